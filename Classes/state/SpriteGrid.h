@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "state/MatrixPos.h"
+
+#include <array>
+
+class SymbolSpriteUnit;
+
+/// Which node shows each cell of the largest reel window. It owns nothing: a cell whose node is gone, like
+/// a cell outside the window, reads as null, and a write outside the window is ignored.
+template <class Node>
+class BasicSpriteGrid {
+public:
+    Node* get(int reel, int row) const {
+        return isInsideLargestWindow(reel, row) ? m_cells[reel][row].get() : nullptr;
+    }
+
+    void set(int reel, int row, Node* node) {
+        if (isInsideLargestWindow(reel, row)) {
+            m_cells[reel][row] = node;
+        }
+    }
+
+    /// Forgets the lowest `rows` rows of every reel.
+    void clear(int rows = kMaxRows) {
+        for (auto& reel : m_cells) {
+            for (int row = 0; row < rows && row < kMaxRows; ++row) {
+                reel[row] = {};
+            }
+        }
+    }
+
+private:
+    std::array<std::array<engine::WeakPtr<Node>, kMaxRows>, kMaxReels> m_cells;
+};
+
+using SpriteGrid = BasicSpriteGrid<SymbolSpriteUnit>;
