@@ -1,0 +1,1 @@
+// Lets a component be configured before it has sources.

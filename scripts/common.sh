@@ -1,0 +1,53 @@
+# Shared by ./play, ./run-tests, ./dev and .ci/run. Everything it prints goes to stderr.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+die() {
+    echo "$(basename "$0"): $*" >&2
+    exit 2
+}
+
+# choose_preset DEFAULT: sets $preset, $jobs and $build_dir from PRESET and JOBS.
+choose_preset() {
+    preset=${PRESET:-$1}
+    jobs=${JOBS:-$(nproc)}
+    [[ $preset =~ ^(quick|sanitize|release)$ ]] || die "PRESET must be quick, sanitize or release, not '$preset'"
+    [[ $jobs =~ ^[1-9][0-9]*$ ]] || die "JOBS must be a positive number, not '$jobs'"
+    build_dir=$root/build/$preset
+}
+
+# install_packages SECTION...: installs what this machine lacks of those sections of packages.txt.
+install_packages() {
+    command -v dpkg-query >/dev/null || return 0
+    local wanted installed missing sudo=()
+    wanted=$(awk -v sections=" $* " '
+        /^\[/ { on = index(sections, " " substr($0, 2, length($0) - 2) " "); next }
+        on && /^[a-z]/' "$root/scripts/packages.txt")
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
+        awk '$1 == "installed" { print $2 }') || true
+    missing=$(comm -23 <(sort <<<"$wanted") <(sort -u <<<"$installed") | xargs)
+    [[ -n $missing ]] || return 0
+
+    echo "Installing missing packages: $missing" >&2
+    [[ $EUID -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq >&2 || true
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2 ||
+        die "could not install: $missing"
+}
+
+# build TARGET...: configures when needed, then builds. No target builds everything.
+build() {
+    # Configuring again picks up libraries that were installed since the last time.
+    local stamp=$build_dir/configured
+    if [[ ! -f $build_dir/build.ninja || ! $stamp -nt /var/lib/dpkg/status ||
+        ! $stamp -nt $root/CMakePresets.json ]]; then
+        (cd "$root" && cmake --preset "$preset" --log-level=WARNING) >&2
+        touch "$stamp"
+    fi
+    ninja -C "$build_dir" -j "$jobs" -k 8 "$@" >&2
+}
+
+# asks_for_help ARGUMENT...
+asks_for_help() {
+    [[ " $* " == *" --help "* || " $* " == *" -h "* ]]
+}
