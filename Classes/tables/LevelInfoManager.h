@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// The catalogue of machines: what the lobby and the VIP room list, which machine is on trial, and which
+/// families a machine belongs to. Every look-up answers for any name.
+class LevelInfoManager {
+public:
+    static LevelInfoManager* SharedLevelInfoManager();
+
+    LevelInfoManager();
+
+    /// The VIP room's list for its scene id, 8; otherwise the lobby's, whose entry 0 is empty so that tile n
+    /// is entry n.
+    const std::vector<std::string>& getLevelInfo(int sceneId);
+    void mergeLevelInfo(const std::vector<std::string>& list, const std::vector<std::string>& other);
+
+    /// The first position in the lobby list, or -1.
+    int getLevelIndexByName(const std::string& name) const;
+    bool getHaveLevelByName(const std::string& name) const;
+    /// The lobby position of a machine that can be on trial (any but the last tile), or -1.
+    int getOneTimePassLevelTouchIdx(const std::string& name) const;
+
+    bool getNotNeedDownLoadLevel(const std::string& name) const;
+    /// The name of the machine's archive, without ".zip".
+    std::string getDownLoadLevelZipName(const std::string& name) const;
+    bool getIsDiamondLevel(const std::string& name) const;
+    bool getIsNewJackpotLevel(const std::string& name) const;
+    bool getLevelIsContinueFreeSpin(const std::string& name) const;
+    std::string getTaskLevelName(const std::string& name) const;
+
+    /// Chooses the trial machine: the first of the downloaded offers that has not run out and whose level
+    /// the player has not reached.
+    void initDynamicLevelInfo();
+    /// The machines offered for a trial so far. A copy, because callers erase while they walk it.
+    std::vector<std::string> getDynamicLevelInfo() const { return m_dynamicLevels; }
+    bool getIsOneTimePassLevel(const std::string& name) const;
+    void eraserExpiredDynamicLevel(const std::string& name);
+
+    std::string sOneTimePassLevelName; ///< The trial machine; empty while none was ever chosen.
+    int iOneTimePassLevel = 0;         ///< The player level at which its trial ends.
+
+private:
+    void initFixLevelInfo();
+    void initVipRoomLevelInfo();
+    void initNotNeedDownLoadLevelInfo();
+    void initOneTimePassLevelTouchIdx();
+    void initDownLoadLevelZipName();
+
+    std::vector<std::string> m_fixLevels;
+    std::vector<std::string> m_vipRoomLevels;
+    std::vector<std::string> m_dynamicLevels;
+    std::vector<std::string> m_mergeLevels;
+    std::vector<std::string> m_notNeedDownLoadLevels;
+    std::map<std::string, int> m_oneTimePassTouchIdx;
+    std::map<std::string, std::string> m_downLoadZipSuffixes;
+    std::map<std::string, std::string> m_taskLevelNames; ///< No machine has one at present.
+    std::map<std::string, bool> m_diamondLevels;         ///< No machine plays for gems at present.
+};
