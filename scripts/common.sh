@@ -41,7 +41,7 @@ build() {
     local stamp=$build_dir/configured
     if [[ ! -f $build_dir/build.ninja || ! $stamp -nt /var/lib/dpkg/status ||
         ! $stamp -nt $root/CMakePresets.json ]]; then
-        (cd "$root" && cmake --preset "$preset" --log-level=WARNING) >&2
+        (cd "$root" && cmake --preset "$preset" >/dev/null)
         touch "$stamp"
     fi
     ninja -C "$build_dir" -j "$jobs" -k 8 "$@" >&2
