@@ -1,0 +1,67 @@
+// The one source of chance: seeded from the system in play, seedable and scriptable in tests.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Random {
+public:
+    /// The game's stream.
+    static Random& get();
+    /// A stream of its own for particles, shakes and the like, which so never shift the game's draws.
+    static Random& decoration();
+
+    Random();
+    explicit Random(std::uint64_t value) { seed(value); }
+
+    void seed(std::uint64_t value);
+    /// Queues the next results of `next`. Each helper uses one draw; `below(n)` gives the scripted value
+    /// modulo n.
+    void script(const std::vector<std::uint32_t>& draws) {
+        m_script.insert(m_script.end(), draws.begin(), draws.end());
+    }
+    void clearScript() { m_script.clear(); }
+    std::size_t scriptedLeft() const { return m_script.size(); }
+
+    /// 32 random bits.
+    std::uint32_t next();
+    /// 0 to `bound` - 1; 0, without a draw, when `bound` is not positive.
+    template <class Int>
+    int below(Int bound) {
+        return bound > 0 ? static_cast<int>(next() % static_cast<std::uint64_t>(bound)) : 0;
+    }
+    /// `low` to `high`, both included.
+    int between(int low, int high) { return low + below(std::int64_t{high} - low + 1); }
+    /// From 0 up to, but not including, 1.
+    float unit() { return static_cast<float>(next() >> 8) / (1 << 24); }
+    float uniform(float low, float high) { return low + (high - low) * unit(); }
+    bool percent(int chance) { return below(100) < chance; }
+
+    /// One element of a list that is not empty.
+    template <class List>
+    decltype(auto) pick(List& list) {
+        return list[static_cast<std::size_t>(below(std::size(list)))];
+    }
+    template <class List>
+    void shuffle(List& list) {
+        for (std::size_t left = std::size(list); left > 1; --left) {
+            std::swap(list[left - 1], list[static_cast<std::size_t>(below(left))]);
+        }
+    }
+
+private:
+    std::uint64_t m_state = 0;
+    std::deque<std::uint32_t> m_script;
+};
+
+/// Short for `Random::get()`: `engine::rng().below(5)`.
+inline Random& rng() {
+    return Random::get();
+}
+
+} // namespace engine
