@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+/// The size that every layout is drawn for. The height always fills the window; the width follows its shape.
+inline constexpr float kDesignWidth = 1370;
+inline constexpr float kDesignHeight = 768;
+
+enum class StrType { Plain = 1, Grouped = 2, ThreeDecimals = 4 };
+
+/// The side of its picture that a cropped sprite keeps.
+enum class DrawPercentDir { Top = 1, Bottom = 2, Left = 3, Right = 4 };
+
+/// Stateless helpers for the whole game: the screen, number and time texts, keys, data files and archives.
+class BaseUtil {
+public:
+    /// What readIntWithChar gives for a missing or empty field.
+    static constexpr int kMissingField = -999;
+    /// What compareNumberString gives when a text is not all digits.
+    static constexpr int kNotANumber = 2;
+
+    // Screen, nodes and sprites.
+
+    static float screenW();
+    static float screenH();
+    static engine::Point screenCenter();
+    /// The window's aspect ratio over the design's: 1 at 1370x768, 0.747 at 4:3.
+    static float aspectScale();
+    /// Anchors the node top left and scales it from the design size to the window.
+    static void ScaleToScreenSize(engine::Node* node, bool fitWidth, bool fitHeight);
+    /// Whether a world point lies in the node's scaled rectangle, visible or not.
+    static bool isTouchOnNode(engine::Node* node, engine::Point worldPoint);
+    static engine::Size GetSpriteImgSize(engine::Sprite* sprite);
+    static void SetSpriteDrawPercent(engine::Sprite* sprite, float fraction, DrawPercentDir keep);
+
+    // Numbers and texts.
+
+    /// A whole or floating number, or a text that holds one.
+    template <class Value>
+    static std::string NumTostr(const Value& value, StrType type = StrType::Plain) {
+        if constexpr (std::is_integral_v<Value>) {
+            return groupIfAsked(std::to_string(value), type);
+        } else if constexpr (std::is_floating_point_v<Value>) {
+            return groupIfAsked(fixedText(value, type), type);
+        } else {
+            return groupIfAsked(std::string(value), type);
+        }
+    }
+    /// Groups a text of digits by thousands; any other text is returned as it is.
+    static std::string StrTostr(const std::string& text);
+    /// The count of decimal digits; 0 for 0.
+    static int GetNumLen(int64_t value);
+    /// True for digits only, and for the empty text.
+    static bool strIsNum(std::string_view text);
+    static bool strEndwith(std::string_view text, char last);
+    /// Field `index` of a list separated by "," or ";". The integer reader takes "*" for a minus sign.
+    static int readIntWithChar(std::string_view list, int index);
+    static std::string readStrWithChar(std::string_view list, int index);
+    static std::string CustomerTolower(std::string text);
+    static std::string CustomerToupper(std::string text);
+    /// Replaces every `oldPart` in place, left to right.
+    static std::string& strrpc(std::string& text, std::string_view oldPart, std::string_view newPart);
+    /// The ordinal suffix of rank `index` + 1; with `withNumber` the whole ordinal, such as "22nd".
+    static std::string GetRankstrEnd(int index, bool withNumber);
+
+    /// -1, 0 or 1 as `a` is smaller, equal or larger; or kNotANumber.
+    static int compareNumberString(std::string_view a, std::string_view b);
+    /// -1, 0 or 1 as version `a` is older, equal or newer. Missing parts count as 0.
+    static int compareStringVersion(std::string_view a, std::string_view b);
+
+    /// "HH:MM:SS", the hours not capped.
+    static std::string getFormatLeftTime(int64_t seconds);
+    /// "MM:SS" within the hour.
+    static std::string getFormatLeftTimeMinuteSecond(int64_t seconds);
+    static int64_t getCurrSystemTimeForAndroid();
+
+    // Random values, identifiers and signing.
+
+    /// Both shuffle in place; the first returns the values as "3;1;".
+    static std::string OutOfOrder(std::span<int> values);
+    static std::vector<int> OutOfOrderToVec(std::span<int> values);
+    /// `count` random parts that add up to `total`.
+    static std::vector<int> takeApartIntNumber(int total, int count);
+    /// 16 characters: the last 12 digits of the time in microseconds, and 4 random hexadecimal digits.
+    static std::string getRandomKeyByTime();
+    static std::string getUUID();
+    /// Base64 of the hexadecimal MD5 digest.
+    static std::string getSignString(std::string_view text);
+    /// Reports a "try", "delete" or "...Rate..." event to the log server; ignores any other type.
+    static void sendSimpleInfo(const std::string& type, const std::string& value, const std::string& game);
+
+    // Files. Those that take full paths are safe on any thread.
+
+    /// The plain content of a file found through the search paths, descrambled if it bears the marker.
+    static std::optional<std::string> getFileData(const std::string& fileName, std::string_view key,
+                                                  std::string_view marker);
+    static std::optional<std::string> getFileByNameFile(const std::string& fileName);
+    static bool isEncryptFile(std::string_view data, std::string_view marker);
+    static void decryptfile(std::string& data, std::string_view key);
+    /// Writes `text` to that name in the writable path.
+    static bool saveFile(std::string_view text, const std::string& fileName);
+    /// Makes one folder, not its parents; true also when it exists.
+    static bool createDirectory(const std::string& path);
+    /// Unpacks a zip, whose folders come before their files, into `folder` (ending in "/"). Stops with false
+    /// at the first entry that fails, leaves the folder or names one of the profile's own files.
+    static bool uncompress(const std::string& zipPath, const std::string& folder);
+    /// Everything under `folder`, each entry before the folder that holds it and `folder` itself last.
+    static std::vector<std::string> getAllFilesInFolder(const std::string& folder);
+    static void setFilePathAtVec(std::vector<std::string>& paths, const std::string& folder);
+    static void removeAllFilesInFolderAndFolder(const std::string& folder);
+    /// The resource folder of the machine in play; relative for the one that ships with the app.
+    static std::string getLevelPath();
+    static std::string getHolidayFolderPath();
+
+private:
+    static std::string fixedText(double value, StrType type);
+    static std::string groupIfAsked(std::string number, StrType type);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// Checks for names that come from downloaded tables, archives or replies and become paths in the profile.
+namespace SafePath {
+
+/// The game's database in the profile.
+inline constexpr std::string_view kDatabaseFile = "quillmoss_db";
+
+/// True for one plain, non-empty path component: no separator, no control character, not "." or "..".
+bool isPlainName(std::string_view name);
+
+/// True for the profile's own files (database, settings, credentials, lock, host state) and their journals
+/// and temporaries, which no download may replace or delete.
+bool isProtectedName(std::string_view name);
+
+/// A plain name that is not protected: safe to write or delete directly under the profile.
+bool isSafeName(std::string_view name);
+
+/// True for a relative path of safe names, optionally ending in "/", as an archive entry must be.
+bool isSafeRelativePath(std::string_view path);
+
+} // namespace SafePath
