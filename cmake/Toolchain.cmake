@@ -21,8 +21,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options(-fpch-preprocess -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 
 # Only outside headers are precompiled: they never change, so one cached copy serves every checkout.
@@ -30,6 +31,14 @@ set(PRECOMPILED_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <functional> <map> <memory> <mutex>
     <numeric> <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility>
     <variant> <vector> <fmt/format.h> <fmt/printf.h>)
+
+# A precompiled header differs each time it is made, so ccache is given a stable description of it instead.
+function(precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    string(MD5 digest "${ARGN}")
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${digest} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+endfunction()
 
 # add_component(NAME FOLDER... [EXCEPT REGEX]): every source under the folders, compiled once.
 function(add_component name)
@@ -43,9 +52,9 @@ function(add_component name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC fmt::fmt)
     if(name STREQUAL "engine")
-        target_precompile_headers(engine PRIVATE ${PRECOMPILED_HEADERS})
+        precompile(engine ${PRECOMPILED_HEADERS})
     elseif(name STREQUAL "test_cases")
-        target_precompile_headers(test_cases PRIVATE ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+        precompile(test_cases ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     else()
         target_precompile_headers(${name} REUSE_FROM engine)
     endif()
