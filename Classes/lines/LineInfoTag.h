@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "lines/SymbolLinkType.h"
+#include "state/MatrixPos.h"
+#include "state/SymbolType.h"
+
+#include <vector>
+
+/// One win. It pays the rate of (symbolType, matchCount) times lineMultiplier times the bet per line.
+struct LineInfoTag {
+    TAG_SYMBOL_TYPE symbolType = SYMBOL_SCORE_9;
+    SymbolLinkTypeTag effectType =
+        EFFECT_IDLE;   ///< Idle for a plain win; else five of a kind, free spin, bonus.
+    int lineIndex = 0; ///< Place in the pay lines in use, not the line's number.
+    int matchCount = 0;
+    int lineMultiplier = 1;
+    std::vector<engine::Point> linePoints; ///< The centre of the line's cell on every reel.
+    std::vector<MatrixPos> winCells;
+
+    bool PointIsEqual(const std::vector<engine::Point>& points) const { return linePoints == points; }
+    bool POSIsEqual(const std::vector<MatrixPos>& cells) const { return winCells == cells; }
+
+    /// The match count takes no part.
+    bool operator==(const LineInfoTag& other) const {
+        return symbolType == other.symbolType && effectType == other.effectType &&
+               lineIndex == other.lineIndex && lineMultiplier == other.lineMultiplier &&
+               PointIsEqual(other.linePoints) && POSIsEqual(other.winCells);
+    }
+};
