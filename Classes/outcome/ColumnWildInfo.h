@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 class SymbolSpriteUnit;
 
