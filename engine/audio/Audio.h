@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class SoundCues;
+class SoundDevice;
+
 /// Names one playing of an effect. Never 0, so 0 can stand for "none".
 using EffectId = unsigned;
 
@@ -67,16 +70,14 @@ public:
     bool isLooping(std::string_view name) const;
 
 private:
-    class Device;
-    class Cues;
-
     void record(Played played);
 
-    std::unique_ptr<Device> m_device;
-    std::unique_ptr<Cues> m_cues;
+    std::unique_ptr<SoundDevice> m_device;
+    std::unique_ptr<SoundCues> m_cues;
     std::vector<Played> m_history;
     std::vector<Played> m_loops;
     std::string m_music;
+    bool m_musicLoops = false;
     bool m_musicPaused = false;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,10 @@ public:
     /// Adds a folder at the end, or the front. One that is there already is not added twice.
     void addSearchPath(std::string_view folder, bool front = false);
     void removeSearchPath(std::string_view folder);
+    /// Changes whenever a name may have come to mean another file, so that caches know to look again.
+    unsigned revision() const { return m_revision; }
+    /// To be called after files were added or replaced under the search paths.
+    void contentChanged() { ++m_revision; }
 
     /// The full path of a file or folder, or nothing. Never a fault.
     std::optional<std::string> find(std::string_view name) const;
@@ -69,6 +74,7 @@ private:
     std::string m_writablePath;
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths;
+    std::atomic<unsigned> m_revision = 0;
 };
 
 } // namespace engine

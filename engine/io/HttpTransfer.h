@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/io/Http.h"
+
+#include <curl/curl.h>
+
+namespace engine {
+
+/// One request as a libcurl handle, with the engine's rules on addresses, time and size. Private to `Http`.
+class HttpTransfer {
+public:
+    enum class Address { Refused, Loopback, Remote };
+
+    static void initLibrary();
+    static Address classify(const std::string& url);
+
+    explicit HttpTransfer(HttpRequest request, std::function<bool()> isCancelled = {});
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    /// Null when the address is refused.
+    CURL* handle() const { return m_handle; }
+    HttpResponse finish(CURLcode result);
+
+private:
+    void setMethod();
+    static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
+    static int onProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t);
+
+    HttpRequest m_request;
+    std::function<bool()> m_isCancelled;
+    CURL* m_handle = nullptr;
+    curl_slist* m_headers = nullptr;
+    std::string m_body;
+    curl_off_t m_reported = 0;
+    bool m_tooLarge = false;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/render/Blend.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
+
+#include <span>
+
+namespace engine {
+
+/// A corner of a triangle: a point of the node, the texture's pixel there (from its top left), and a tint.
+struct MeshVertex {
+    Vec2 position{};
+    Vec2 texel{};
+    Color color{};
+};
+
+/// Draws with OpenGL ES 2.0, in the order it is told. Small textures share one atlas and both blends share
+/// one blend function, so a batch ends only at a clip or a large picture. Its context must be current while
+/// it lives.
+class Renderer {
+public:
+    /// A part of the surface, in pixels from its bottom left.
+    struct Viewport {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// False when the context could not make the shaders; the reason is logged.
+    bool isReady() const;
+
+    /// Clears the surface to black and maps a world of `world` points onto the viewport.
+    void beginFrame(Size world, Viewport viewport);
+    void endFrame();
+    /// The viewport's pixels as last drawn.
+    Image readPixels();
+    /// Waits until all is really drawn: for measuring.
+    void finish();
+    /// Of the frame drawn last.
+    const Statistics& statistics() const { return m_statistics; }
+
+    // Shapes, in the space of `state` and tinted by its colour.
+
+    void drawPicture(const DrawState& state, const Picture& picture, Blend blend = Blend::Normal);
+    /// Stretches `source` (pixels from the texture's top left) over `area`.
+    void drawQuad(const DrawState& state, Texture& texture, const Rect& source, const Rect& area,
+                  Blend blend = Blend::Normal);
+    void fillRect(const DrawState& state, const Rect& area, Blend blend = Blend::Normal);
+    /// Corners in the order bottom left, bottom right, top left, top right. Without a texture, plain colour.
+    void drawQuad(const DrawState& state, Texture* texture, const std::array<MeshVertex, 4>& corners,
+                  Blend blend = Blend::Normal);
+    /// Three indices a triangle; one that names no vertex is left out.
+    void drawTriangles(const DrawState& state, Texture* texture, std::span<const MeshVertex> vertices,
+                       std::span<const std::uint16_t> indices, Blend blend = Blend::Normal);
+
+    // Clips. They nest, and each push needs its pop.
+
+    /// Keeps drawing inside a rectangle of the world.
+    void pushScissor(const Rect& world);
+    void popScissor();
+    /// Keeps drawing to where `drawShape` draws with more alpha than the threshold (with 1, wherever it draws
+    /// at all) or, inverted, to everywhere else.
+    void pushStencil(const std::function<void()>& drawShape, float alphaThreshold = 1, bool inverted = false);
+    void popStencil();
+
+private:
+    struct Pipeline;
+
+    void flush();
+    void applyScissor();
+    void applyStencil();
+    void resetStencilBit(unsigned bit, bool value);
+
+    std::unique_ptr<Pipeline> m_pipeline;
+    Size m_world;
+    Viewport m_viewport;
+    std::vector<Rect> m_scissors;
+    int m_stencilDepth = 0;
+    bool m_drawingStencil = false;
+    Statistics m_statistics;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+/// One texture for each picture file. A name follows the search paths as they change.
+class TextureCache {
+public:
+    static TextureCache& get();
+
+    /// Null, and a content fault, when the file is missing or corrupt.
+    Texture* load(std::string_view name);
+    /// Null without a fault when there is no such file, or it is no picture.
+    Texture* loadOptional(std::string_view name);
+    /// Also has the pixels made ready with the next frame drawn, rather than when they are first needed.
+    Texture* preload(std::string_view name);
+
+    /// Has the next `load` read the file anew. Nodes keep the texture they have.
+    void remove(std::string_view name);
+    /// Drops those that no node or frame holds.
+    void removeUnused();
+    std::size_t count() const { return m_byPath.size(); }
+
+    /// For the renderer: what `preload` was asked for since the last call.
+    std::vector<WeakPtr<Texture>> takePreloads() { return std::exchange(m_preloads, {}); }
+
+private:
+    std::map<std::string, RefPtr<Texture>, std::less<>> m_byPath;
+    std::map<std::string, Texture*, std::less<>> m_byName;
+    std::vector<WeakPtr<Texture>> m_preloads;
+    unsigned m_filesRevision = 0;
+};
+
+} // namespace engine
