@@ -1,0 +1,77 @@
+// Hands touches, the back key and typed text to nodes. The host queues events (in world points) and the
+// director delivers them at the start of the next frame; during a transition they are dropped.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <map>
+
+namespace engine {
+
+/// Something that can hold the keyboard.
+class TextReceiver {
+public:
+    virtual ~TextReceiver();
+
+    virtual void onText(std::string_view utf8) = 0;
+    virtual void onBackspace() = 0;
+    virtual void onReturn() = 0;
+    virtual void onFocusLost() {}
+};
+
+class InputDispatcher {
+public:
+    static InputDispatcher& get();
+    ~InputDispatcher();
+
+    // For hosts.
+
+    void touchBegan(Vec2 at, int id = 0);
+    void touchMoved(Vec2 to, int id = 0);
+    void touchEnded(Vec2 at, int id = 0);
+    void cancelTouches();
+    void backKey();
+    void typeText(std::string utf8);
+    void backspace();
+    void returnKey();
+    /// Whether the keyboard should be up.
+    bool wantsText() const { return m_focus != nullptr; }
+
+    // For the game.
+
+    /// Gives the keyboard to a receiver, or takes it away with null.
+    void setFocus(TextReceiver* receiver);
+    TextReceiver* focus() const { return m_focus; }
+    /// While off, no touch begins.
+    void setTouchesEnabled(bool enabled) { m_touchesEnabled = enabled; }
+    /// The nodes that would be offered a touch now, in order.
+    std::vector<Node*> touchHandlers() const;
+
+private:
+    friend class Director;
+    friend class Node;
+    friend class TextReceiver;
+
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<WeakPtr<Node>> claimers;
+    };
+
+    void deliver(bool inTransition);
+    void begin(int id, Vec2 at);
+    void move(int id, Vec2 to);
+    void finish(int id, Vec2 at);
+    void cancelAll();
+    void pressBack();
+    static void tell(const ActiveTouch& active, void (Node::*hook)(const Touch&));
+
+    std::vector<std::function<void()>> m_events;
+    /// In the order they were enabled.
+    std::vector<Node*> m_touchNodes;
+    std::vector<Node*> m_backKeyNodes;
+    std::map<int, ActiveTouch> m_touches;
+    TextReceiver* m_focus = nullptr;
+    bool m_touchesEnabled = true;
+};
+
+} // namespace engine

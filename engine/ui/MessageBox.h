@@ -1,0 +1,36 @@
+// A plain modal notice or question over every scene. It needs no content, so it works when nothing else does.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class MessageBox : public Layer {
+public:
+    /// Given the index of the chosen button, after the box has closed.
+    using Callback = std::function<void(int)>;
+
+    /// The back key chooses the last button.
+    static MessageBox* show(std::string title, std::string message,
+                            const std::vector<std::string>& buttons = {"OK"}, Callback onChoice = {});
+    /// The box in front, or null.
+    static MessageBox* current();
+
+    MessageBox(std::string title, std::string message, const std::vector<std::string>& buttons,
+               Callback onChoice);
+
+    const std::string& title() const { return m_title; }
+    const std::string& message() const { return m_message; }
+    void choose(int button);
+
+    bool onTouchBegan(const Touch&) override { return true; }
+    void onBackKey() override { choose(m_buttonCount - 1); }
+
+private:
+    std::string m_title;
+    std::string m_message;
+    Callback m_onChoice;
+    int m_buttonCount;
+};
+
+} // namespace engine
