@@ -15,7 +15,6 @@ struct AppSettings {
     std::string analyticsServer; ///< Behaviour events.
     std::string migrationServer;
     std::string socialServer; ///< The social network's Graph API.
-    std::string caFile;       ///< Certificates to trust in place of the system's; empty for the system's.
 
     std::string reachabilityHost = "example.com"; ///< The loading scene's connectivity test connects to it.
     int reachabilityPort = 80;

@@ -36,13 +36,12 @@ public:
 
     static float screenW();
     static float screenH();
-    static engine::Point screenCenter();
     /// The window's aspect ratio over the design's: 1 at 1370x768, 0.747 at 4:3.
     static float aspectScale();
     /// Anchors the node top left and scales it from the design size to the window.
     static void ScaleToScreenSize(engine::Node* node, bool fitWidth, bool fitHeight);
     /// Whether a world point lies in the node's scaled rectangle, visible or not.
-    static bool isTouchOnNode(engine::Node* node, engine::Point worldPoint);
+    static bool isTouchOnNode(engine::Node* node, engine::Vec2 worldPoint);
     static engine::Size GetSpriteImgSize(engine::Sprite* sprite);
     static void SetSpriteDrawPercent(engine::Sprite* sprite, float fraction, DrawPercentDir keep);
 

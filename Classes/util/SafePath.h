@@ -5,8 +5,14 @@
 /// Checks for names that come from downloaded tables, archives or replies and become paths in the profile.
 namespace SafePath {
 
-/// The game's database in the profile.
-inline constexpr std::string_view kDatabaseFile = "quillmoss_db";
+/// The profile's own files.
+inline constexpr const char* kDatabaseFile = "quillmoss_db";
+inline constexpr const char* kSettingsFile = "settings.json";
+inline constexpr const char* kCredentialsFile = "credentials.json";
+inline constexpr const char* kHostStateFile = "host.json";
+inline constexpr const char* kLockFile = "profile.lock";
+/// Where the stand-in server keeps what it is given.
+inline constexpr const char* kStandinFolder = "standin-data";
 
 /// True for one plain, non-empty path component: no separator, no control character, not "." or "..".
 bool isPlainName(std::string_view name);

@@ -1,0 +1,179 @@
+// BaseUtil: data files, folders and archives.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <minizip/unzip.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "util/BaseUtil.h"
+#include "util/SafePath.h"
+
+namespace fs = std::filesystem;
+using engine::Files;
+
+namespace {
+
+constexpr size_t kMaxEntryName = 512;
+constexpr size_t kCopyBytes = 8192;
+/// No archive of the game comes near this; one that does is out to fill the disk.
+constexpr int64_t kMaxUnpackedBytes = int64_t{1} << 30;
+
+/// Unpacks one archive. Each step that fails logs why and gives false.
+class Unpacker {
+public:
+    Unpacker(const std::string& zipPath, std::string folder)
+        : m_zipPath(zipPath), m_folder(std::move(folder)), m_zip(unzOpen(zipPath.c_str()), unzClose) {}
+
+    bool unpackAll() {
+        if (!m_zip) {
+            return fail("can not open downloaded zip file", m_zipPath);
+        }
+        unz_global_info archive{};
+        if (unzGetGlobalInfo(m_zip.get(), &archive) != UNZ_OK) {
+            return fail("can not read file global info of", m_zipPath);
+        }
+        for (uLong entry = 0; entry < archive.number_entry; ++entry) {
+            if (entry > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) {
+                return fail("can not read next file", m_zipPath);
+            }
+            if (!unpackEntry()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static bool fail(std::string_view problem, std::string_view name) {
+        engine::log::warning("{} {}", problem, name);
+        return false;
+    }
+
+    bool unpackEntry() {
+        unz_file_info info{};
+        std::array<char, kMaxEntryName> buffer{};
+        if (unzGetCurrentFileInfo(m_zip.get(), &info, buffer.data(), buffer.size(), nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            info.size_filename >= buffer.size()) {
+            return fail("can not read file info", m_zipPath);
+        }
+        const std::string name(buffer.data(), info.size_filename);
+        if (!SafePath::isSafeRelativePath(name)) {
+            return fail("refused an entry of", m_zipPath);
+        }
+        if (name.ends_with('/')) {
+            return BaseUtil::createDirectory(m_folder + name) || fail("can not create directory", name);
+        }
+        if (unzOpenCurrentFile(m_zip.get()) != UNZ_OK) {
+            return fail("can not open file", name);
+        }
+        const bool copied = copyEntry(name);
+        // Closing is what verifies the checksum.
+        const bool intact = unzCloseCurrentFile(m_zip.get()) == UNZ_OK;
+        return copied && (intact || fail("can not read zip file", name));
+    }
+
+    bool copyEntry(const std::string& name) {
+        std::ofstream file(m_folder + name, std::ios::binary);
+        if (!file) {
+            return fail("can not open destination file", name);
+        }
+        std::array<char, kCopyBytes> piece{};
+        while (const int size = unzReadCurrentFile(m_zip.get(), piece.data(), piece.size())) {
+            if (size < 0) {
+                return fail("can not read zip file", fmt::format("{}, error code is {}", name, size));
+            }
+            if ((m_unpackedBytes += size) > kMaxUnpackedBytes) {
+                return fail("too much to unpack in", m_zipPath);
+            }
+            file.write(piece.data(), size);
+        }
+        return file.flush().good() || fail("can not write destination file", name);
+    }
+
+    std::string m_zipPath;
+    std::string m_folder;
+    std::unique_ptr<void, int (*)(unzFile)> m_zip;
+    int64_t m_unpackedBytes = 0;
+};
+
+} // namespace
+
+std::optional<std::string> BaseUtil::getFileData(const std::string& fileName, std::string_view key,
+                                                 std::string_view marker) {
+    auto data = getFileByNameFile(fileName);
+    if (data && isEncryptFile(*data, marker)) {
+        data->erase(0, marker.size());
+        decryptfile(*data, key);
+    }
+    return data;
+}
+
+std::optional<std::string> BaseUtil::getFileByNameFile(const std::string& fileName) {
+    return Files::shared().readOptional(fileName);
+}
+
+bool BaseUtil::isEncryptFile(std::string_view data, std::string_view marker) {
+    return data.size() > marker.size() && data.starts_with(marker);
+}
+
+void BaseUtil::decryptfile(std::string& data, std::string_view key) {
+    for (size_t i = 0; !key.empty() && i < data.size(); ++i) {
+        data[i] = static_cast<char>(data[i] - key[i % key.size()]);
+    }
+}
+
+bool BaseUtil::saveFile(std::string_view text, const std::string& fileName) {
+    return SafePath::isSafeRelativePath(fileName) &&
+           Files::writeFile(Files::shared().writablePath() + fileName, text);
+}
+
+bool BaseUtil::createDirectory(const std::string& path) {
+    std::error_code error;
+    if (fs::create_directory(path, error)) {
+        fs::permissions(path, fs::perms::all, error);
+    }
+    return fs::is_directory(path, error);
+}
+
+bool BaseUtil::uncompress(const std::string& zipPath, const std::string& folder) {
+    return Unpacker(zipPath, folder).unpackAll();
+}
+
+std::vector<std::string> BaseUtil::getAllFilesInFolder(const std::string& folder) {
+    std::vector<std::string> paths;
+    setFilePathAtVec(paths, folder);
+    return paths;
+}
+
+void BaseUtil::setFilePathAtVec(std::vector<std::string>& paths, const std::string& folder) {
+    if (!Files::isFolder(folder)) {
+        engine::log::debug("cannot open directory: {}", folder);
+        return;
+    }
+    for (const std::string& name : Files::list(folder)) {
+        const std::string path = folder + "/" + name;
+        std::error_code error;
+        // A link counts as a file, so that removing a tree never reaches outside it.
+        if (fs::is_directory(fs::symlink_status(path, error))) {
+            setFilePathAtVec(paths, path);
+        } else {
+            paths.push_back(path);
+        }
+    }
+    paths.push_back(folder);
+}
+
+void BaseUtil::removeAllFilesInFolderAndFolder(const std::string& folder) {
+    for (const std::string& path : getAllFilesInFolder(folder)) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+}
+
+std::string BaseUtil::getHolidayFolderPath() {
+    return Files::shared().writablePath() + "Cvs_Holiday";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+/// Hands out ever more urgent touch priorities, so that the newest popup is served before all older ones and
+/// before the screen beneath. A number is never handed out twice in a run.
+class DialogManager {
+public:
+    static DialogManager* getInstance();
+
+    /// -131, -132, -133 ...
+    int getTouchPriority() { return --m_priority; }
+
+private:
+    int m_priority = -130;
+};

@@ -1,0 +1,74 @@
+#include "util/Draw.h"
+
+#include <limits>
+#include <numeric>
+
+#include "engine/core/Random.h"
+
+namespace Draw {
+
+uint32_t raw() {
+    return engine::rng().next();
+}
+
+int below(int64_t bound) {
+    return engine::rng().below(bound);
+}
+
+int64_t below64(int64_t bound) {
+    if (bound <= 0) {
+        return 0;
+    }
+    uint64_t value = raw();
+    if (bound > std::numeric_limits<uint32_t>::max()) {
+        value = value << 32 | raw();
+    }
+    return static_cast<int64_t>(value % static_cast<uint64_t>(bound));
+}
+
+int between(int low, int high) {
+    return static_cast<int>(low + below64(int64_t{high} - low + 1));
+}
+
+double fraction() {
+    return raw() / (std::numeric_limits<uint32_t>::max() + 1.0);
+}
+
+bool chance(int hits, int outOf) {
+    return below(outOf) < hits;
+}
+
+bool percent(int hits) {
+    return chance(hits, 100);
+}
+
+int weighted(std::span<const int> weights) {
+    const int64_t total = std::accumulate(weights.begin(), weights.end(), int64_t{0});
+    if (total <= 0) {
+        return 0;
+    }
+    int64_t left = below64(total);
+    for (size_t position = 0; position < weights.size(); ++position) {
+        left -= weights[position];
+        if (left < 0) {
+            return static_cast<int>(position);
+        }
+    }
+    return 0;
+}
+
+int weighted(std::initializer_list<int> weights) {
+    return weighted(std::span(weights.begin(), weights.size()));
+}
+
+int weightedAfterFirst(std::span<const int> list) {
+    return list.empty() ? 0 : weighted(list.subspan(1));
+}
+
+std::vector<int> distinct(int count, int bound) {
+    std::vector<int> all(static_cast<size_t>(std::max(bound, 0)));
+    std::iota(all.begin(), all.end(), 0);
+    return sample(std::move(all), count);
+}
+
+} // namespace Draw
