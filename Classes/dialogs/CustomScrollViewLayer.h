@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+enum class TAG_Direction { Horizontal = 0, Vertical = 1 };
+
+/// Moves one container inside a clipped view with drags and a fading glide. It does not swallow touches, and
+/// is served after menus and popups. A container that was pulled past an end jumps back on release.
+class CustomScrollViewLayer : public engine::Layer {
+public:
+    static CustomScrollViewLayer* create(engine::Size contentSize);
+
+    explicit CustomScrollViewLayer(engine::Size contentSize = {});
+
+    /// Adds the node as a child and scrolls it from now on. Null is ignored.
+    void setContainer(engine::Node* container);
+    engine::Node* container() const { return m_container; }
+    void setContainerPos(engine::Vec2 position);
+
+    /// The content's extent; the container may move by as much as that exceeds the window.
+    void setScrollLayerWidth(float width);
+    void setScrollLayerHeight(float height);
+    /// The container may move by as much as the content is wider than this.
+    void setViewSize(engine::Size size);
+    /// Where touches are taken and drawing shows, in world points.
+    void setScrollViewRect(float x, float y, float width, float height);
+    engine::Rect scrollViewRect() const { return m_viewRect; }
+    /// Points scrolled for each point that the finger moves; 2 at first.
+    void setTouchScale(float scale) { m_touchScale = scale; }
+    void setDirection(TAG_Direction direction) { m_direction = direction; }
+    /// Whether a horizontal drag may pull past the ends; on at first.
+    void setOverscroll(bool allowed) { m_overscroll = allowed; }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+    void visit(engine::Renderer& renderer, const engine::DrawState& parent) override;
+
+protected:
+    /// After each horizontal step of a drag or glide.
+    virtual void onScrolled(float /*x*/) {}
+
+private:
+    void glide();
+    /// Moves along the direction, at most `slack` points past either end.
+    void moveBy(engine::Vec2 step, float slack);
+
+    engine::WeakPtr<engine::Node> m_container;
+    engine::Size m_contentSize;
+    engine::Size m_range;
+    engine::Rect m_viewRect;
+    engine::Vec2 m_lastTouch;
+    engine::Vec2 m_velocity;
+    TAG_Direction m_direction = TAG_Direction::Horizontal;
+    float m_touchScale = 2;
+    bool m_touching = false;
+    bool m_overscroll = true;
+};

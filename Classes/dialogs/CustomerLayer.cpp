@@ -1,0 +1,64 @@
+#include "dialogs/CustomerLayer.h"
+
+#include "dialogs/DialogManager.h"
+#include "util/BaseUtil.h"
+#include "util/SoundEffectControl.h"
+
+void CustomerLayer::giveNextPriority(engine::Node* control) {
+    if (control) {
+        control->setTouchPriority(DialogManager::getInstance()->getTouchPriority());
+    }
+}
+
+void CustomerLayer::onEnter() {
+    const int priority = DialogManager::getInstance()->getTouchPriority();
+    setZOrder(-priority);
+    enableTouches(priority);
+    for (const auto& control : m_controls) {
+        giveNextPriority(control);
+    }
+}
+
+bool CustomerLayer::isContainsTouchPoint(engine::Node* node, const engine::Touch& touch) {
+    return node && node->parent() && node->bounds().contains(node->parent()->toLocal(touch.location));
+}
+
+void CustomerLayer::remove() {
+    removeAllChildren();
+    removeFromParent();
+}
+
+void CustomerLayer::removeAfter(std::string_view timeline) {
+    if (playTimeline(timeline)) {
+        onTimelineEnd([this] { remove(); });
+    } else {
+        remove();
+    }
+}
+
+void CustomerLayer::clickAndRemove() {
+    playClickSound();
+    remove();
+}
+
+void CustomerLayer::replaceWith(engine::Node* next) {
+    if (parent()) {
+        parent()->addChild(next);
+    }
+    remove();
+}
+
+void CustomerLayer::fitNarrowScreen() {
+    if (const float scale = BaseUtil::aspectScale(); scale < 1) {
+        setScale(scale);
+    }
+}
+
+void CustomerLayer::addControl(engine::Node* control) {
+    if (control && std::ranges::find(m_controls, control, &engine::WeakPtr<Node>::get) == m_controls.end()) {
+        m_controls.emplace_back(control);
+        if (isRunning()) {
+            giveNextPriority(control);
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+
+/// The base of every popup. On entering it takes the next touch priority and the matching z-order, so the newest
+/// popup is drawn above and served before everything older; the controls named with `bindControl` then take
+/// the priorities after it. It claims every touch unless a subclass decides otherwise.
+///
+/// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
+class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
+public:
+    /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
+    static void giveNextPriority(engine::Node* control);
+
+    void onEnter() override;
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+
+    /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.
+    virtual bool isContainsTouchPoint(engine::Node* node, const engine::Touch& touch);
+
+    /// Closes at once: removes the children, then the popup.
+    virtual void remove();
+    /// Plays the timeline and then calls `remove`; at once when the layout lacks it.
+    void removeAfter(std::string_view timeline);
+    /// What most close buttons do.
+    void clickAndRemove();
+    /// Adds `next` to this popup's parent and closes this one.
+    void replaceWith(engine::Node* next);
+
+    /// Shrinks the popup about its centre on a window that is narrower than the design.
+    void fitNarrowScreen();
+
+    /// The node that was named when the popup was created, while it lives; not yet set in `onNodeLoaded`.
+    engine::Node* opener() const { return m_opener; }
+    void setOpener(engine::Node* opener) { m_opener = opener; }
+
+protected:
+    /// Binds a member like `layout.member`, and has it served before the popup itself.
+    template <class Field> void bindControl(engine::LayoutBinder& layout, std::string_view name, Field& field) {
+        layout.member(name, field);
+        addControl(field.get());
+    }
+    /// The same for a control that code made. Controls take their priorities in the order they were added.
+    void addControl(engine::Node* control);
+
+private:
+    std::vector<engine::WeakPtr<engine::Node>> m_controls;
+    engine::WeakPtr<engine::Node> m_opener;
+};
+
+/// The class name of a layout's root, and the layout's file.
+struct PopupLayout {
+    const char* className;
+    const char* file;
+};
+
+/// Gives a popup its `create` and `open`. The class names its layout and binds what it needs:
+///
+///     class ShopTip : public Popup<ShopTip> {
+///     public:
+///         static constexpr PopupLayout kLayout{"shop_tip", "Orchard_ShopTip"};
+///         void bind(engine::LayoutBinder& layout) override {
+///             bindControl(layout, "menu_btn", m_menu);
+///             layout.callback("button", this, &ShopTip::clickAndRemove);
+///         }
+///     private:
+///         engine::RefPtr<engine::Menu> m_menu;
+///     };
+///
+///     ShopTip::open(screen);
+///
+/// `Base` may be a family's own subclass of CustomerLayer. Where the file varies, pass it to `createFrom`.
+template <class T, class Base = CustomerLayer> class Popup : public Base {
+public:
+    using Base::Base;
+
+    /// Null, with a content fault, when the layout is missing.
+    static T* create(engine::Node* opener = nullptr) { return createFrom(T::kLayout.file, opener); }
+
+    static T* createFrom(std::string_view file, engine::Node* opener = nullptr) {
+        T* popup = engine::loadLayoutAs<T>(T::kLayout.className, file);
+        if (popup) {
+            popup->setOpener(opener);
+        }
+        return popup;
+    }
+
+    /// Creates the popup as a child of `parent`; nothing happens for a null parent.
+    static T* open(engine::Node* parent, int tag = engine::kNoTag) {
+        T* popup = parent ? T::create(parent) : nullptr;
+        if (popup) {
+            parent->addChild(popup, 0, tag);
+        }
+        return popup;
+    }
+};
