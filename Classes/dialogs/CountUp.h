@@ -11,13 +11,14 @@ class Object;
 /// it waits and ends with that node. Keep it as a member: `CountUp m_countUp{*this};`.
 ///
 ///     m_countUp.start({.to = win, .step = win / 20, .interval = 0.05f,
-///                      .show = [this](int64_t value) { showWin(value); }, .done = [this] { showButtons(); }});
+///                      .show = [this](int64_t value) { showWin(value); }, .done = [this] { showButtons();
+///                      }});
 class CountUp {
 public:
     struct Plan {
         int64_t from = 0;
-        int64_t to = 0; ///< May lie below `from`.
-        int64_t step = 1; ///< The size of a step; at least 1 is used, so that small amounts arrive too.
+        int64_t to = 0;     ///< May lie below `from`.
+        int64_t step = 1;   ///< The size of a step; at least 1 is used, so that small amounts arrive too.
         float interval = 0; ///< Seconds between steps; 0 for every frame.
         std::function<void(int64_t)> show{}; ///< After each step, the last one too.
         std::function<void()> done{}; ///< Once, after the target was shown. It may start the next count.

@@ -3,9 +3,9 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 
-/// The base of every popup. On entering it takes the next touch priority and the matching z-order, so the newest
-/// popup is drawn above and served before everything older; the controls named with `bindControl` then take
-/// the priorities after it. It claims every touch unless a subclass decides otherwise.
+/// The base of every popup. On entering it takes the next touch priority and the matching z-order, so the
+/// newest popup is drawn above and served before everything older; the controls named with `bindControl` then
+/// take the priorities after it. It claims every touch unless a subclass decides otherwise.
 ///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
@@ -37,7 +37,8 @@ public:
 
 protected:
     /// Binds a member like `layout.member`, and has it served before the popup itself.
-    template <class Field> void bindControl(engine::LayoutBinder& layout, std::string_view name, Field& field) {
+    template <class Field>
+    void bindControl(engine::LayoutBinder& layout, std::string_view name, Field& field) {
         layout.member(name, field);
         addControl(field.get());
     }
@@ -71,7 +72,8 @@ struct PopupLayout {
 ///     ShopTip::open(screen);
 ///
 /// `Base` may be a family's own subclass of CustomerLayer. Where the file varies, pass it to `createFrom`.
-template <class T, class Base = CustomerLayer> class Popup : public Base {
+template <class T, class Base = CustomerLayer>
+class Popup : public Base {
 public:
     using Base::Base;
 

@@ -8,7 +8,8 @@ namespace engine {
 class Menu;
 }
 
-/// A modal notice with the menu "menu_btn". Any button clicks and closes it, unless a subclass says otherwise.
+/// A modal notice with the menu "menu_btn". Any button clicks and closes it, unless a subclass says
+/// otherwise.
 class NoticeLayer : public CustomerLayer {
 public:
     void bind(engine::LayoutBinder& layout) override;

@@ -7,8 +7,8 @@ class Menu;
 }
 
 /// A popup for any layout whose root is of the class "PopUpLayer". Its buttons "button_star" and
-/// "button_cancel" answer once "actionframestart" has ended. When "actionframeover" or "auto" ends it announces
-/// how it was closed, with its number as the payload, and leaves.
+/// "button_cancel" answer once "actionframestart" has ended. When "actionframeover" or "auto" ends it
+/// announces how it was closed, with its number as the payload, and leaves.
 class PopUpLayer : public CustomerLayer {
 public:
     static constexpr const char* kMsgStarted = "popuplayer_over0";

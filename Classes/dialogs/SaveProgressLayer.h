@@ -6,7 +6,8 @@ namespace engine {
 class Label;
 }
 
-/// Shows the player's save id while the progress is being uploaded, and offers to send the id out of the game.
+/// Shows the player's save id while the progress is being uploaded, and offers to send the id out of the
+/// game.
 class SaveProgressLayer : public Popup<SaveProgressLayer, NoticeLayer> {
 public:
     static constexpr PopupLayout kLayout{"save_progress", "Orchard_SaveProgressTip"};

@@ -45,8 +45,8 @@ constexpr TextSetting kTextSettings[] = {
 const char* assign(AppSettings& settings, std::string_view key, const engine::Json& value) {
     if (key == "reachabilityPort") {
         settings.reachabilityPort = value.isInteger() ? value.asInt() : 0;
-        const bool valid =
-            settings.reachabilityPort > 0 && settings.reachabilityPort <= std::numeric_limits<uint16_t>::max();
+        const bool valid = settings.reachabilityPort > 0 &&
+                           settings.reachabilityPort <= std::numeric_limits<uint16_t>::max();
         return valid ? nullptr : "must be a port number";
     }
     const auto* setting = std::ranges::find(kTextSettings, key, &TextSetting::key);

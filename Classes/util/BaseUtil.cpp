@@ -95,7 +95,8 @@ std::string& BaseUtil::strrpc(std::string& text, std::string_view oldPart, std::
     if (oldPart.empty()) {
         return text;
     }
-    for (size_t at = text.find(oldPart); at != std::string::npos; at = text.find(oldPart, at + newPart.size())) {
+    for (size_t at = text.find(oldPart); at != std::string::npos;
+         at = text.find(oldPart, at + newPart.size())) {
         text.replace(at, oldPart.size(), newPart);
     }
     return text;
