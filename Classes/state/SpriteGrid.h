@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "state/MatrixPos.h"
 
 #include <array>
@@ -26,7 +26,7 @@ public:
     void clear(int rows = kMaxRows) {
         for (auto& reel : m_cells) {
             for (int row = 0; row < rows && row < kMaxRows; ++row) {
-                reel[row] = {};
+                reel[row] = nullptr;
             }
         }
     }

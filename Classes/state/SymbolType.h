@@ -50,5 +50,5 @@ inline constexpr TAG_SYMBOLICON_TYPE ICON_SAME_AS_SYMBOL = 104;
 struct ValidSymbolTag {
     TAG_SYMBOL_TYPE symbolType = SYMBOL_WILD;
     TAG_SYMBOLICON_TYPE iconType = SYMBOL_WILD;
-    engine::Point position{}; ///< The centre of the cell on the screen.
+    engine::Vec2 position{}; ///< The centre of the cell on the screen.
 };
