@@ -1,0 +1,1 @@
+"""Generates Reelhaven's sample content pack. See docs/content.md."""

@@ -1,0 +1,10 @@
+"""Every machine of the pack. Each module here has a list `ROWS`; shipped machines come first."""
+
+import importlib
+import pkgutil
+
+from .machine import Machine
+
+_modules = [importlib.import_module(f"{__name__}.{module.name}") for module in pkgutil.iter_modules(__path__)]
+MACHINES = sorted((row for module in _modules for row in getattr(module, "ROWS", ())), key=lambda row: not row.shipped)
+BY_KEY = {machine.key: machine for machine in MACHINES}

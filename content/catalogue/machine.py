@@ -1,0 +1,48 @@
+"""The record that describes one machine. Its tile, screen, symbols, tables and zip are all made from it."""
+
+from dataclasses import dataclass, field
+
+from content.kit import pack
+from content.kit.colors import Palette
+
+REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
+
+
+@dataclass(frozen=True)
+class Machine:
+    key: str
+    title: str
+    glyphs: str  # Emoji, separated by spaces: the pay symbols, the best first. Card letters make up the nine.
+    palette: Palette
+    wild: str = "🃏"
+    scatter: str = "⭐"
+    bonus: str = "🎁"
+    rows: int = 3
+    reels: int = 5
+    slot_mode: int = 0
+    lines: int = 30
+    features: dict = field(default_factory=dict)  # Rows of the level table, over the defaults.
+    pay_scale: float = 1.0
+    shipped: bool = False  # Comes with the game; the others are downloaded.
+
+    @property
+    def pay_glyphs(self):
+        """The nine pay symbols, the best first: emoji, then as many card letters as are needed."""
+        return (self.glyphs.split() + ["A", "K", "Q", "J", "10", "9"])[:9]
+
+    @property
+    def mascot(self):
+        return self.pay_glyphs[0]
+
+    @property
+    def cell_size(self):
+        return min(200, REEL_AREA[0] // self.reels), min(160, REEL_AREA[1] // self.rows)
+
+    @property
+    def zip_name(self):
+        return self.key
+
+    def folder(self):
+        """`with machine.folder():` declares files that are there only while this machine is open."""
+        archive = "" if self.shipped else f"SlotOrchard/{self.zip_name}.zip"
+        return pack.folder(f"Level_{self.key}", archive, searched=True)

@@ -1,0 +1,1 @@
+"""Content that the whole game shares."""

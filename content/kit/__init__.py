@@ -1,0 +1,9 @@
+"""The template kit. A content module starts with `from content.kit import *`; docs/content.md is the guide."""
+
+from . import art, effects, fonts, motion, pack, paint
+from .art import painter
+from .colors import *
+from .nodes import (Node, Timeline, column, gap, grid, group, icon, label, layer, layout, menu, nested, nine_slice,
+                    particles, row, shade, spread, sprite, text, tile)
+from .templates import (amount, backdrop, badge, banner, boxed, button, buttons, close_button, heading, hit_box, meter,
+                        overlay, pick_grid, popup, prize, round_button, screen, wheel, window)

@@ -1,0 +1,357 @@
+"""Stock pictures. A painter takes its width and height first, and gives a `Picture` that is painted when needed."""
+
+import functools
+import io
+import random
+
+from . import pack, paint
+from .colors import CREAM, GOLD, GREEN, INK, RAINBOW, RED, ROYAL, WHITE, darker, lighter, mix
+
+SCREEN = (1370, 768)
+
+
+class Picture:
+    """A PNG that layouts can show. `pack.add(name, picture)` or `named` also gives it a name that code can ask for."""
+
+    def __init__(self, size, hint, recipe, image):
+        self.size, self.recipe, self.image = size, recipe, image
+        self.name = f"Art/{hint}_{recipe.key[:12]}.png"
+
+    def __repr__(self):
+        return self.name
+
+    def use(self):
+        pack.use_art(self.name, self.recipe)
+        return self.name
+
+    def named(self, name):
+        pack.add(name, self)
+        return self
+
+
+def png_bytes(image):
+    buffer = io.BytesIO()
+    image.save(buffer, "PNG", compress_level=4)
+    return buffer.getvalue()
+
+
+def painter(function):
+    """Turns `f(image, ...)`, which paints on a clear canvas, into `f(width, height, ...)`, which gives a Picture."""
+
+    @functools.wraps(function)
+    def describe(width, height, *args, **options):
+        size = (round(width), round(height))
+
+        def render():
+            image = paint.canvas(*size)
+            function(image, *args, **options)
+            return image
+
+        identity = (function.__qualname__, size, args, sorted(options.items()))
+        recipe = pack.Recipe(lambda: png_bytes(render()), *identity, code=function)
+        return Picture(size, function.__name__.strip("_"), recipe, render)
+
+    return describe
+
+
+@painter
+def blank(image):
+    """Nothing: a marker or a hit box that must be a sprite."""
+
+
+@painter
+def layered(image, *layers):
+    """Pictures laid over each other in one. A layer is a picture, or (picture, dx, dy) from the middle, y upwards."""
+    for layer in layers:
+        picture, dx, dy = layer if isinstance(layer, tuple) else (layer, 0, 0)
+        paint.place(image, picture.image(), (image.width / 2 + dx, image.height / 2 - dy))
+
+
+@painter
+def box(image, color=WHITE, radius=0, opacity=1.0):
+    """A flat, optionally rounded rectangle."""
+    paint.fill(image, paint.rounded(image.size, radius), color, opacity)
+
+
+@painter
+def panel(image, palette=ROYAL, radius=30, rim=6):
+    """A dialog's body: a lit face in a metal frame."""
+    size = image.size
+    paint.fill(image, paint.rounded(size, radius), darker(palette.accent, 0.75))
+    paint.fill(image, paint.rounded(size, radius - 1, 1.5), paint.metal(size, palette.accent))
+    face = paint.rounded(size, radius - rim, rim + 1)
+    paint.fill(image, face, paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.55), palette.dark))
+    light = paint.shifted(paint.falloff(size, 1.6), 0, -size[1] * 0.3)
+    paint.fill(image, paint.both(face, light), palette.light, 0.5)
+    paint.inner_shadow(image, face, 5, 2)
+
+
+@painter
+def card(image, palette=ROYAL, radius=18):
+    """A raised tile that lies on a panel."""
+    size = image.size
+    paint.shadow(image, paint.rounded(size, radius, (3, 2, 3, 5)), 2, 3)
+    paint.fill(image, paint.rounded(size, radius, (2, 0, 2, 4)), paint.gradient(size, lighter(palette.light), palette.mid))
+    face = paint.rounded(size, radius - 2, (4, 2, 4, 6))
+    paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.55), darker(palette.mid, 0.15)))
+
+
+@painter
+def well(image, palette=ROYAL, radius=18):
+    """A dark recess for numbers and lists."""
+    size = image.size
+    paint.fill(image, paint.rounded(size, radius), paint.gradient(size, palette.mid, palette.light), 0.75)
+    face = paint.rounded(size, radius - 2, 2)
+    paint.fill(image, face, paint.gradient(size, darker(palette.dark, 0.55), palette.dark))
+    paint.inner_shadow(image, face)
+
+
+@painter
+def button(image, color=GREEN, radius=None):
+    """A glossy pill; a disc when it is square."""
+    size = width, height = image.size
+    radius = height / 2 if radius is None else radius
+    lip = max(2, height // 16)
+    paint.fill(image, paint.rounded(size, radius), darker(color, 0.8))
+    paint.fill(image, paint.rounded(size, radius - 2, 2), darker(color, 0.42))
+    face = paint.rounded(size, radius - 2, (2, 2, 2, 2 + lip))
+    paint.fill(image, face, paint.gradient(size, lighter(color, 0.3), color, darker(color, 0.2)))
+    side = min(width, height) * 0.09
+    paint.gloss(image, paint.rounded(size, radius - side, (side, 5, side, height * 0.2)), 0.55, 0.6)
+
+
+@painter
+def ribbon(image, color=RED):
+    """A title's banner, with swallow tails."""
+    size = width, height = image.size
+    tail, top = height * 0.62, height * 0.24
+    left = [(0, top), (tail * 1.5, top), (tail * 1.5, height), (0, height), (tail * 0.45, (top + height) / 2)]
+    tails = paint.polygon(size, left, [(width - x, y) for x, y in left])
+    paint.fill(image, tails, paint.gradient(size, darker(color, 0.2), darker(color, 0.55)))
+    front = paint.rounded(size, 12, (tail, 0, tail, height * 0.14))
+    paint.shadow(image, front, 2, 3)
+    paint.fill(image, front, paint.metal(size, GOLD))
+    face = paint.rounded(size, 9, (tail + 3, 3, tail + 3, height * 0.14 + 3))
+    paint.fill(image, face, paint.gradient(size, lighter(color, 0.12), color, darker(color, 0.4)))
+    paint.gloss(image, face, 0.25)
+
+
+@painter
+def frame(image, color=GOLD, radius=16, rim=5, halo=0):
+    """A hollow metal frame, with a glow `halo` points wide around it."""
+    size = image.size
+    ring = paint.without(paint.rounded(size, radius, halo), paint.rounded(size, radius - rim, halo + rim))
+    if halo:
+        paint.fill(image, paint.blurred(ring, halo / 2.5).point(lambda value: min(255, value * 2)), color)
+    paint.fill(image, ring, lighter(color, 0.6) if halo else paint.metal(size, color))
+
+
+@painter
+def medal(image, color=RED, rim=GOLD):
+    """A disc in a metal ring."""
+    size, width = image.size, max(2, min(image.size) / 14)
+    paint.fill(image, paint.ellipse(size), darker(rim, 0.7))
+    paint.fill(image, paint.ellipse(size, 1), paint.metal(size, rim))
+    face = paint.ellipse(size, width + 1)
+    paint.fill(image, face, paint.radial(size, lighter(color, 0.25), darker(color, 0.35)))
+    paint.inner_shadow(image, face, width / 2, width / 3, 0.5)
+
+
+@painter
+def star(image, color=GOLD, points=5, inner=0.5):
+    """A star; with many points and a large `inner`, a sale sticker."""
+    size = width, height = image.size
+    centre, radius = (width / 2, height * (0.54 if points == 5 else 0.5)), min(size) / 2
+    for shrink, color_of in ((1, darker(color, 0.6)), (0.9, paint.gradient(size, lighter(color, 0.6), color, darker(color, 0.2)))):
+        points_of = paint.star_points(centre, radius * shrink, radius * inner * shrink, points)
+        paint.fill(image, paint.polygon(size, points_of), color_of)
+
+
+@painter
+def coin(image, color=GOLD):
+    size, radius = image.size, min(image.size) / 2
+    paint.fill(image, paint.ellipse(size), darker(color, 0.55))
+    paint.fill(image, paint.ellipse(size, radius * 0.06), paint.gradient(size, lighter(color, 0.7), color, darker(color, 0.2)))
+    face = paint.ellipse(size, radius * 0.24)
+    paint.fill(image, face, paint.gradient(size, darker(color, 0.3), color, lighter(color, 0.2)))
+    emblem = paint.polygon(size, paint.star_points((size[0] / 2, size[1] / 2 + radius * 0.04), radius * 0.58, radius * 0.27))
+    paint.shadow(image, emblem, radius / 30, radius / 16, 0.35)
+    paint.fill(image, emblem, lighter(color, 0.7))
+
+
+@painter
+def coin_pile(image, rows=3):
+    """A heap of coins, `rows` high."""
+    width, height = image.size
+    size = min(width / (0.62 * rows + 0.4), height / (0.42 * rows + 0.6))
+    one = coin(size, size).image()
+    for row in reversed(range(rows)):
+        for index in range(rows - row):
+            x = width / 2 + (index - (rows - row - 1) / 2) * size * 0.62
+            paint.place(image, one, (x, height / 2 + ((rows - 1) / 2 - row) * size * 0.42))
+
+
+@painter
+def emoji(image, character):
+    paint.place(image, paint.glyph(character, min(image.size)))
+
+
+@painter
+def words(image, text, color=GOLD, size=None):
+    """Lettering as a picture, as large as fits. A newline starts a new line."""
+    lines = text.split("\n")
+    pitch = image.height / len(lines)
+    for index, line in enumerate(lines):
+        art = paint.lettering(line, size or pitch * 0.82, color, max_width=image.width)
+        paint.place(image, art, (image.width / 2, pitch * (index + 0.5)))
+
+
+_MARKS = {
+    "close": [[(0.2, 0.2), (0.8, 0.8)], [(0.8, 0.2), (0.2, 0.8)]],
+    "check": [[(0.16, 0.54), (0.4, 0.78), (0.85, 0.25)]],
+    "plus": [[(0.5, 0.15), (0.5, 0.85)], [(0.15, 0.5), (0.85, 0.5)]],
+    "minus": [[(0.15, 0.5), (0.85, 0.5)]],
+    "left": [[(0.62, 0.16), (0.3, 0.5), (0.62, 0.84)]],
+    "right": [[(0.38, 0.16), (0.7, 0.5), (0.38, 0.84)]],
+    "up": [[(0.16, 0.64), (0.5, 0.32), (0.84, 0.64)]],
+    "down": [[(0.16, 0.36), (0.5, 0.68), (0.84, 0.36)]],
+    "menu": [[(0.16, y), (0.84, y)] for y in (0.22, 0.5, 0.78)],
+    "info": [[(0.5, 0.15), (0.5, 0.16)], [(0.5, 0.45), (0.5, 0.85)]],
+    "home": [[(0.12, 0.5), (0.5, 0.15), (0.88, 0.5)], [(0.26, 0.45), (0.26, 0.84), (0.74, 0.84), (0.74, 0.45)]],
+}
+MARKS = tuple(_MARKS)
+
+
+@painter
+def mark(image, kind, color=WHITE):
+    """A line icon, one of MARKS."""
+    paths = [[(x * image.width, y * image.height) for x, y in path] for path in _MARKS[kind]]
+    mask = paint.stroke(image.size, min(image.size) * 0.18, *paths)
+    paint.shadow(image, mask, 1, 1.5, 0.6)
+    paint.fill(image, mask, color)
+
+
+@painter
+def glow(image, color=GOLD, power=1.8):
+    paint.fill(image, paint.falloff(image.size, power), color)
+
+
+@painter
+def rays(image, color=GOLD, count=14):
+    """Sunbeams that fade outwards, to turn behind a prize."""
+    centre, step = (image.width / 2, image.height / 2), 360 / count
+    beams = [[centre, paint.around(centre, image.width, step * i), paint.around(centre, image.width, step * (i + 0.45))]
+             for i in range(count)]
+    paint.fill(image, paint.both(paint.polygon(image.size, *beams), paint.falloff(image.size, 1.1)), lighter(color), 0.8)
+    paint.fill(image, paint.falloff(image.size, 3), color, 0.8)
+
+
+@painter
+def sparkle(image, color=CREAM):
+    centre, radius = (image.width / 2, image.height / 2), min(image.size) / 2
+    paint.fill(image, paint.falloff(image.size, 2.5), color)
+    paint.fill(image, paint.polygon(image.size, paint.star_points(centre, radius, radius * 0.16, 4)), lighter(color, 0.7))
+
+
+@painter
+def bar(image, color=GREEN):
+    """The filling of a meter."""
+    shape = paint.rounded(image.size, image.height / 2)
+    paint.fill(image, shape, paint.gradient(image.size, lighter(color, 0.3), color, darker(color, 0.3)))
+    paint.gloss(image, paint.rounded(image.size, image.height / 2, 2), 0.5)
+
+
+@painter
+def backdrop(image, palette=ROYAL, glyphs=()):
+    """A screen's background: a lit gradient with soft lights and, faintly at its sides, a theme's glyphs."""
+    size = width, height = image.size
+    chance = random.Random(repr(palette))
+    image.paste(paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.45), palette.dark))
+    paint.place(image, rays(width / 2, width / 2, palette.light, 18).image().resize((width * 3 // 2,) * 2),
+                (width / 2, height * 0.3), 0.4)
+    for _ in range(26):
+        radius = chance.randint(10, 46)
+        light = paint.canvas(3 * radius, 3 * radius)
+        paint.fill(light, paint.blurred(paint.ellipse(light.size, radius / 2), radius / 8),
+                   chance.choice((palette.light, lighter(palette.accent))), chance.uniform(0.05, 0.16))
+        paint.place(image, light, (chance.uniform(0, width), chance.uniform(0, height)))
+    for index in range(10 if glyphs else 0):
+        art = paint.glyph(glyphs[index % len(glyphs)], chance.randint(90, 140), False)
+        inward = width * (0.04 + 0.07 * (index // 2 % 2))
+        centre = (width - inward if index % 2 else inward, height * (0.14 + 0.18 * (index // 2)))
+        paint.place(image, art.rotate(chance.uniform(-22, 22), paint.Image.BICUBIC, expand=True), centre, 0.26)
+    paint.fill(image, paint.falloff((width * 3 // 2, height * 3 // 2), 0.6).crop(
+        (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value), INK, 0.55)
+
+
+@painter
+def wheel_face(image, count, colors=RAINBOW, clockwise=True):
+    """`count` segments; segment 0 is centred at the top."""
+    size, step = image.size, 360 / count
+    centre, radius = (size[0] / 2, size[1] / 2), size[0] / 2
+    for index in range(count):
+        middle = step * index * (1 if clockwise else -1)
+        wraps = index == count - 1 and index % len(colors) == 0
+        color = colors[len(colors) // 2 if wraps else index % len(colors)]
+        paint.fill(image, paint.slice_of(size, middle - step / 2, middle + step / 2, 2),
+                   paint.radial(size, darker(color, 0.55), lighter(color, 0.08)))
+    spokes = [[centre, paint.around(centre, radius - 4, step * (index + 0.5))] for index in range(count)]
+    paint.fill(image, paint.stroke(size, 3, *spokes), lighter(GOLD))
+
+
+@painter
+def wheel_rim(image, color=GOLD, bulbs=24):
+    size, rim = image.size, image.width * 0.055
+    centre = (size[0] / 2, size[1] / 2)
+    paint.inner_shadow(image, paint.ellipse(size, rim), rim / 3, 0)
+    paint.fill(image, paint.without(paint.ellipse(size), paint.ellipse(size, rim)), paint.metal(size, color))
+    paint.fill(image, paint.without(paint.ellipse(size, rim * 0.2), paint.ellipse(size, rim * 0.8)), darker(RED, 0.45))
+    bulb = layered(rim * 1.3, rim * 1.3, glow(rim * 1.3, rim * 1.3, GOLD, 1), box(rim * 0.42, rim * 0.42, CREAM, rim)).image()
+    for index in range(bulbs):
+        paint.place(image, bulb, paint.around(centre, size[0] / 2 - rim / 2, 360 * index / bulbs))
+
+
+@painter
+def pointer(image, color=RED):
+    """A wheel's pointer, pointing down."""
+    size = width, height = image.size
+    paint.fill(image, paint.polygon(size, [(0, 0), (width, 0), (width / 2, height)]), paint.metal(size, GOLD))
+    face = paint.polygon(size, [(width * 0.15, height * 0.08), (width * 0.85, height * 0.08), (width / 2, height * 0.8)])
+    paint.fill(image, face, paint.gradient(size, lighter(color, 0.2), darker(color, 0.3)))
+
+
+def gem(size):
+    return emoji(size, size, "💎")
+
+
+def sheet(name, frames):
+    """A sprite sheet `name` (a .plist, with its .png) of {frame name: picture}."""
+    width, x, y, row_height = max(1024, *(picture.size[0] for picture in frames.values())), 0, 0, 0
+    corners = []
+    for picture in frames.values():
+        if x + picture.size[0] > width:
+            x, y, row_height = 0, y + row_height + 2, 0
+        corners.append((x, y))
+        x, row_height = x + picture.size[0] + 2, max(row_height, picture.size[1])
+    texture = name.removesuffix(".plist") + ".png"
+    pack.add(texture, _atlas(width, y + row_height, tuple(zip(corners, frames.values()))))
+    entries = {
+        frame_name: {"frame": "{{%d,%d},{%d,%d}}" % (*corner, *picture.size), "offset": "{0,0}", "rotated": False,
+                     "sourceSize": "{%d,%d}" % picture.size}
+        for (frame_name, picture), corner in zip(frames.items(), corners)
+    }
+    metadata = {"format": 2, "textureFileName": texture.rpartition("/")[2]}
+    return pack.add(name, pack.plist_bytes({"frames": entries, "metadata": metadata}))
+
+
+@painter
+def _atlas(image, placed):
+    for corner, picture in placed:
+        image.paste(picture.image(), corner)
+
+
+def glyph_strip(glyph_width, height, characters, color=GOLD):
+    """Equally wide characters side by side, for a glyph-strip label."""
+    cells = tuple(((index * glyph_width, 0), words(glyph_width, height, character, color))
+                  for index, character in enumerate(characters))
+    return _atlas(glyph_width * len(characters), height, cells)

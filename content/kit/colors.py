@@ -1,0 +1,64 @@
+"""Colours as (r, g, b), and the palettes made of them."""
+
+import colorsys
+from typing import NamedTuple
+
+
+def hsv(hue, saturation, value):
+    """Hue in degrees; saturation and value from 0 to 1."""
+    return tuple(round(255 * part) for part in colorsys.hsv_to_rgb(hue % 360 / 360, saturation, value))
+
+
+def mix(a, b, amount):
+    return tuple(round(x + (y - x) * amount) for x, y in zip(a, b))
+
+
+def lighter(color, amount=0.35):
+    return mix(color, WHITE, amount)
+
+
+def darker(color, amount=0.35):
+    return mix(color, INK, amount)
+
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+INK = (14, 6, 30)
+CREAM = (255, 244, 214)
+GOLD = (255, 196, 46)
+SILVER = (190, 202, 222)
+COPPER = (214, 126, 70)
+RED = (228, 52, 66)
+ORANGE = (255, 134, 30)
+GREEN = (62, 190, 60)
+TEAL = (22, 184, 176)
+BLUE = (44, 132, 240)
+PURPLE = (146, 70, 230)
+PINK = (240, 76, 170)
+RAINBOW = (RED, ORANGE, GREEN, BLUE, PURPLE, PINK)
+
+
+class Palette(NamedTuple):
+    dark: tuple
+    mid: tuple
+    light: tuple
+    accent: tuple
+
+
+def palette(hue, accent=GOLD, drift=18, saturation=1.0):
+    """Three shades of a hue, which drifts by `drift` degrees towards the light, and an accent for frames."""
+    return Palette(
+        hsv(hue - drift, 0.86 * saturation, 0.20),
+        hsv(hue, 0.80 * saturation, 0.56),
+        hsv(hue + drift, 0.62 * saturation, 0.92),
+        accent,
+    )
+
+
+ROYAL = palette(272)
+OCEAN = palette(214, drift=-16)
+FOREST = palette(138, drift=-22)
+EMBER = palette(356)
+SUNSET = palette(20, drift=14)
+LAGOON = palette(184, drift=-12)
+BERRY = palette(318)

@@ -1,0 +1,188 @@
+"""The files of the pack: where each goes, and writing only those that changed."""
+
+import contextlib
+import csv
+import functools
+import hashlib
+import inspect
+import io
+import json
+import multiprocessing
+import os
+import plistlib
+import zipfile
+from dataclasses import dataclass
+from pathlib import Path, PurePosixPath
+
+_CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "reelhaven-content"
+
+
+def digest(data):
+    return hashlib.sha1(data if isinstance(data, bytes) else data.encode()).hexdigest()
+
+
+@functools.cache
+def _source_digest(file):
+    return digest(Path(file).read_bytes())
+
+
+class Recipe:
+    """Bytes that are slow to make. They are made only when their arguments or their code have changed."""
+
+    def __init__(self, make, *identity, code=None):
+        files = [inspect.getfile(code or make)] + [Path(__file__).with_name(name) for name in ("paint.py", "colors.py")]
+        self.make = make
+        self.key = digest(repr(([_source_digest(file) for file in files], identity)))
+
+    @property
+    def file(self):
+        return _CACHE / self.key[:2] / self.key
+
+    def cook(self):
+        self.file.parent.mkdir(parents=True, exist_ok=True)
+        partial = self.file.with_suffix(f".{os.getpid()}")
+        partial.write_bytes(self.make())
+        partial.replace(self.file)
+
+
+@dataclass(frozen=True)
+class Place:
+    """A folder of the shipped resources or, with `zip`, a folder inside an archive on the server."""
+
+    folder: str = ""
+    zip: str = ""
+    searched: bool = False
+
+    def path(self, name):
+        return f"{self.folder}/{name}" if self.folder else name
+
+
+_places = [Place()]
+_files = {}  # path in the pack -> bytes or Recipe
+_archives = {}  # path in the pack -> {entry -> bytes or Recipe}
+_art = {}  # name -> (Recipe, the places that use it)
+
+
+@contextlib.contextmanager
+def folder(name, zip="", searched=False):
+    """Sends the files declared inside the block to a shipped folder, or to a folder in a zip on the server.
+
+    `searched` says that the game puts the folder on its search paths, so that art used only there can lie there too.
+    """
+    _places.append(Place(name, zip, searched))
+    try:
+        yield
+    finally:
+        _places.pop()
+
+
+def _key(data):
+    return data.key if isinstance(data, Recipe) else digest(data)
+
+
+def _put(files, path, data):
+    data = getattr(data, "recipe", data)
+    data = data.encode() if isinstance(data, str) else data
+    if path in files and _key(files[path]) != _key(data):
+        raise ValueError(f"'{path}' is declared twice, differently")
+    files[path] = data
+
+
+def _add_at(place, name, data):
+    if place.zip:
+        _put(_archives.setdefault(f"server/{place.zip}", {}), place.path(name), data)
+    else:
+        _put(_files, f"resources/{place.path(name)}", data)
+
+
+def add(name, data):
+    """Adds a text, bytes, a picture or a recipe under a name, in the current folder. Returns the name."""
+    _add_at(_places[-1], name, data)
+    return name
+
+
+def ship(name, data):
+    """Adds a file to the top of the shipped resources, whatever the current folder."""
+    _add_at(Place(), name, data)
+    return name
+
+
+def serve(path, data):
+    """Adds a file to the server's tree."""
+    _put(_files, f"server/{path}", data)
+
+
+def use_art(name, recipe):
+    """Notes that the current folder shows a picture that has no name of its own."""
+    _art.setdefault(name, (recipe, set()))[1].add(_places[-1])
+
+
+def csv_text(rows):
+    text = io.StringIO()
+    csv.writer(text, lineterminator="\n").writerows(rows)
+    return text.getvalue()
+
+
+def json_text(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def plist_bytes(value):
+    return plistlib.dumps(value)
+
+
+def _read(data):
+    return data.file.read_bytes() if isinstance(data, Recipe) else data
+
+
+def _zip_bytes(entries):
+    """A reproducible archive that lists its folders before its files."""
+    folders = {f"{parent}/" for name in entries for parent in PurePosixPath(name).parents if parent.name}
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w") as archive:
+        for name in sorted(folders):
+            archive.writestr(zipfile.ZipInfo(name), b"")
+        for name, data in sorted(entries.items()):
+            method = zipfile.ZIP_STORED if name.endswith(".png") else zipfile.ZIP_DEFLATED
+            archive.writestr(zipfile.ZipInfo(name), _read(data), method)
+    return buffer.getvalue()
+
+
+_uncooked = []
+
+
+def _cook(index):
+    _uncooked[index].cook()
+
+
+def _cook_all(items):
+    recipes = {data.key: data for data in items if isinstance(data, Recipe)}
+    _uncooked[:] = [recipe for recipe in recipes.values() if not recipe.file.exists()]
+    if _uncooked:
+        # Forked workers inherit the recipes, which need not be picklable.
+        with multiprocessing.get_context("fork").Pool(int(os.environ.get("JOBS") or os.cpu_count())) as pool:
+            pool.map(_cook, range(len(_uncooked)), chunksize=4)
+
+
+def write(output):
+    """Brings the folder up to date, removing what is no longer declared."""
+    for name, (recipe, users) in _art.items():
+        place = next(iter(users))
+        _add_at(place if len(users) == 1 and place.searched else Place(), name, recipe)
+
+    keys = {path: _key(data) for path, data in _files.items()}
+    for path, entries in _archives.items():
+        keys[path] = digest(repr(sorted((name, _key(data)) for name, data in entries.items())))
+
+    index = output / ".index"
+    written = json.loads(index.read_text()) if index.exists() else {}
+    stale = [path for path, key in keys.items() if written.get(path) != key or not (output / path).exists()]
+    _cook_all(data for path in stale for data in (_archives[path].values() if path in _archives else [_files[path]]))
+
+    for path in written.keys() - keys.keys():
+        (output / path).unlink(missing_ok=True)
+    for path in stale:
+        (output / path).parent.mkdir(parents=True, exist_ok=True)
+        (output / path).write_bytes(_zip_bytes(_archives[path]) if path in _archives else _read(_files[path]))
+    (output / "server").mkdir(parents=True, exist_ok=True)
+    index.write_text(json.dumps(keys))

@@ -1,0 +1,223 @@
+"""Painting with Pillow: smooth masks, gradients, lettering and glyphs. Pixels run from the top left."""
+
+import functools
+import math
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
+
+from .colors import INK, WHITE, darker, lighter, mix
+
+DISPLAY_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
+TEXT_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-SemiBold.otf"
+FALLBACK_FONT = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+
+_SMOOTH = 3  # Shapes are drawn this many times larger, then reduced.
+
+
+def canvas(width, height):
+    return Image.new("RGBA", (round(width), round(height)))
+
+
+def _mask(size, draw):
+    large = Image.new("L", (size[0] * _SMOOTH, size[1] * _SMOOTH))
+    draw(ImageDraw.Draw(large))
+    return large.reduce(_SMOOTH)
+
+
+def _box(size, inset):
+    left, top, right, bottom = inset if isinstance(inset, tuple) else (inset,) * 4
+    return [left * _SMOOTH, top * _SMOOTH, (size[0] - right) * _SMOOTH - 1, (size[1] - bottom) * _SMOOTH - 1]
+
+
+def rounded(size, radius, inset=0):
+    """The mask of a rounded rectangle. `inset` is one number or (left, top, right, bottom)."""
+    box = [round(edge) for edge in _box(size, inset)]
+    radius = max(0, min(round(radius * _SMOOTH), (box[2] - box[0]) // 2 - 1, (box[3] - box[1]) // 2 - 1))
+    return _mask(size, lambda draw: draw.rounded_rectangle(box, radius, fill=255))
+
+
+def ellipse(size, inset=0):
+    return _mask(size, lambda draw: draw.ellipse(_box(size, inset), fill=255))
+
+
+def slice_of(size, start, end, inset=0):
+    """The mask of a pie slice; degrees run clockwise from the top."""
+    return _mask(size, lambda draw: draw.pieslice(_box(size, inset), start - 90, end - 90, fill=255))
+
+
+def polygon(size, *shapes):
+    """The mask of one or more polygons, each a list of (x, y)."""
+
+    def draw_all(draw):
+        for points in shapes:
+            draw.polygon([(x * _SMOOTH, y * _SMOOTH) for x, y in points], fill=255)
+
+    return _mask(size, draw_all)
+
+
+def stroke(size, width, *paths):
+    """The mask of one or more lines with round ends, each a list of (x, y)."""
+
+    def draw_all(draw):
+        half = width * _SMOOTH / 2
+        for path in paths:
+            points = [(x * _SMOOTH, y * _SMOOTH) for x, y in path]
+            draw.line(points, fill=255, width=round(2 * half))
+            for x, y in points:
+                draw.ellipse([x - half, y - half, x + half, y + half], fill=255)
+
+    return _mask(size, draw_all)
+
+
+def around(centre, radius, degrees):
+    """The point at an angle, clockwise from the top."""
+    angle = math.radians(degrees)
+    return centre[0] + radius * math.sin(angle), centre[1] - radius * math.cos(angle)
+
+
+def star_points(centre, outer, inner, points=5):
+    return [around(centre, inner if i % 2 else outer, 180 * i / points) for i in range(2 * points)]
+
+
+def gradient(size, *colors):
+    """Evenly spaced colours from top to bottom."""
+    column = Image.new("RGB", (1, size[1]))
+    for y in range(size[1]):
+        place = y / max(1, size[1] - 1) * (len(colors) - 1)
+        first = min(int(place), len(colors) - 2)
+        column.putpixel((0, y), mix(colors[first], colors[first + 1], place - first))
+    return column.resize(size, Image.NEAREST)
+
+
+def falloff(size, power=1.0):
+    """A mask that is full in the middle and empty at the edges."""
+    distance = Image.radial_gradient("L").resize(size, Image.BILINEAR)
+    return distance.point(lambda value: round(255 * max(0.0, 1 - value / 180) ** power))
+
+
+def radial(size, inner, outer):
+    return ImageOps.colorize(falloff(size), outer, inner)
+
+
+def metal(size, color):
+    """Polished metal of a colour."""
+    return gradient(size, lighter(color, 0.7), color, darker(color, 0.38), lighter(color, 0.15))
+
+
+def fill(image, mask, paint, opacity=1.0):
+    """Lays a colour, or an image of the same size, over the image through a mask."""
+    layer = paint.convert("RGBA") if isinstance(paint, Image.Image) else Image.new("RGBA", image.size, paint)
+    layer.putalpha(mask if opacity == 1 else mask.point(lambda value: round(value * opacity)))
+    image.alpha_composite(layer)
+
+
+def blurred(mask, radius):
+    return mask.filter(ImageFilter.GaussianBlur(radius))
+
+
+def shifted(mask, dx, dy):
+    moved = Image.new("L", mask.size)
+    moved.paste(mask, (round(dx), round(dy)))
+    return moved
+
+
+def both(a, b):
+    return ImageChops.multiply(a, b)
+
+
+def without(a, b):
+    return ImageChops.subtract(a, b)
+
+
+def shadow(image, mask, blur=3, drop=3, opacity=0.5):
+    fill(image, blurred(shifted(mask, 0, drop), blur), INK, opacity)
+
+
+def inner_shadow(image, mask, blur=4, drop=3, opacity=0.6):
+    fill(image, both(mask, ImageChops.invert(blurred(shifted(mask, 0, drop), blur))), INK, opacity)
+
+
+def gloss(image, mask, opacity=0.4, reach=0.55):
+    """A highlight over the upper part of a shape."""
+    box = mask.getbbox()
+    if not box:
+        return
+    sheen = Image.new("L", mask.size)
+    height = max(1, round((box[3] - box[1]) * reach))
+    sheen.paste(ImageChops.invert(Image.linear_gradient("L")).resize((mask.width, height)), (0, box[1]))
+    fill(image, both(mask, sheen), WHITE, opacity)
+
+
+def place(image, other, centre=None, opacity=1.0):
+    """Lays an image over another, centred on a point (the middle by default)."""
+    x, y = centre or (image.width / 2, image.height / 2)
+    if opacity != 1:
+        other = other.copy()
+        other.putalpha(other.getchannel("A").point(lambda value: round(value * opacity)))
+    layer = canvas(*image.size)
+    layer.paste(other, (round(x - other.width / 2), round(y - other.height / 2)))
+    image.alpha_composite(layer)
+
+
+def fitted(image, width, height):
+    """The image scaled to fit a box, keeping its proportions."""
+    scale = min(width / image.width, height / image.height)
+    return image.resize((max(1, round(image.width * scale)), max(1, round(image.height * scale))), Image.LANCZOS)
+
+
+@functools.cache
+def typeface(size, file=DISPLAY_FONT):
+    return ImageFont.truetype(file, round(size))
+
+
+def cap_height(size):
+    return -typeface(size).getbbox("H", anchor="ls")[1]
+
+
+def outline_width(size):
+    return max(1, round(size / 17))
+
+
+def draw_text(image, origin, text, size, color=WHITE, outline=INK):
+    """Outlined display lettering whose baseline starts at `origin`. Any colour but white is shaded like metal."""
+    font, edge = typeface(size), outline_width(size)
+    face, rim = Image.new("L", image.size), Image.new("L", image.size)
+    ImageDraw.Draw(face).text(origin, text, 255, font, anchor="ls")
+    if outline:
+        ImageDraw.Draw(rim).text(origin, text, 255, font, anchor="ls", stroke_width=edge)
+        fill(image, ImageChops.lighter(rim, shifted(rim, 0, edge)), outline)
+    paint = Image.new("RGB", image.size, color)
+    if outline and color != WHITE:
+        top = round(origin[1] - cap_height(size))
+        paint.paste(lighter(color, 0.8), (0, 0, image.width, max(0, top)))
+        paint.paste(gradient((image.width, cap_height(size)), lighter(color, 0.8), lighter(color, 0.25), color), (0, top))
+    fill(image, face, paint)
+
+
+def lettering(text, size, color=WHITE, outline=INK, max_width=None):
+    """An image of one line of display lettering, with its capitals centred."""
+    margin = 2 * outline_width(size) + 2
+    image = canvas(typeface(size).getlength(text) + 2 * margin, size * 1.2 + margin)
+    draw_text(image, (margin, round((image.height + cap_height(size)) / 2)), text, size, color, outline)
+    return fitted(image, max_width, image.height) if max_width and image.width > max_width else image
+
+
+@functools.cache
+def _emoji(glyph):
+    image = canvas(160, 160)
+    ImageDraw.Draw(image).text((8, 8), glyph, font=ImageFont.truetype(EMOJI_FONT, 109), embedded_color=True)
+    if not image.getbbox():
+        raise ValueError(f"the emoji font has no {glyph!r}")
+    return image.crop(image.getbbox())
+
+
+def glyph(character, size, drop_shadow=True):
+    """A square image of a colour emoji."""
+    image, art = canvas(size, size), canvas(size, size)
+    room = size * (0.9 if drop_shadow else 1)
+    place(art, fitted(_emoji(character), room, room))
+    if drop_shadow:
+        shadow(image, art.getchannel("A"), size / 60, size / 40)
+    image.alpha_composite(art)
+    return image
