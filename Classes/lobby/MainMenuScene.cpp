@@ -1,0 +1,6 @@
+#include "lobby/MainMenuScene.h"
+
+engine::Scene* MainMenuScene::createScene() {
+    // TODO(lobby)
+    return nullptr;
+}

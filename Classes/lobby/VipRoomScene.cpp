@@ -1,0 +1,6 @@
+#include "lobby/VipRoomScene.h"
+
+engine::Scene* VipRoomScene::createScene() {
+    // TODO(lobby)
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "minigames/ActivityLayer.h"
+
+engine::Scene* ActivityLayer::createScene() {
+    // TODO(minigames)
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// The holiday mini-slot.
+class ActivityLayer {
+public:
+    static engine::Scene* createScene();
+};

@@ -1,0 +1,6 @@
+#include "minigames/LottoLayer.h"
+
+engine::Scene* LottoLayer::createScene() {
+    // TODO(minigames)
+    return nullptr;
+}

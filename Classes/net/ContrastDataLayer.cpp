@@ -1,0 +1,5 @@
+#include "net/ContrastDataLayer.h"
+
+void ContrastDataLayer::open(engine::Node* /*parent*/) {
+    // TODO(net)
+}

@@ -1,0 +1,6 @@
+#include "quests/CollectActivityLayer.h"
+
+engine::Scene* CollectActivityLayer::createScene() {
+    // TODO(quests)
+    return nullptr;
+}

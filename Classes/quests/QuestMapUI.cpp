@@ -1,0 +1,6 @@
+#include "quests/QuestMapUI.h"
+
+engine::Scene* QuestMapUI::createScene() {
+    // TODO(quests)
+    return nullptr;
+}

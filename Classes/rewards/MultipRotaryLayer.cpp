@@ -1,0 +1,6 @@
+#include "rewards/MultipRotaryLayer.h"
+
+engine::Scene* MultipRotaryLayer::createScene() {
+    // TODO(rewards)
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// The multiplier bonus wheel.
+class MultipRotaryLayer {
+public:
+    static engine::Scene* createScene();
+};

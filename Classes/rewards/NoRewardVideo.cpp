@@ -1,0 +1,5 @@
+#include "rewards/NoRewardVideo.h"
+
+void NoRewardVideo::open(engine::Node* /*parent*/) {
+    // TODO(rewards)
+}

@@ -1,0 +1,5 @@
+#include "rewards/PromCodeLayer.h"
+
+void PromCodeLayer::open(engine::Node* /*parent*/) {
+    // TODO(rewards)
+}

@@ -1,0 +1,5 @@
+#include "store/CoinStoreLayer.h"
+
+void CoinStoreLayer::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

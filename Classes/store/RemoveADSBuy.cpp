@@ -1,0 +1,5 @@
+#include "store/RemoveADSBuy.h"
+
+void RemoveADSBuy::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

@@ -1,0 +1,11 @@
+#include "tournaments/TaskDateManager.h"
+
+#include "engine/core/Registry.h"
+
+TaskDateManager* TaskDateManager::getInstance() {
+    return &engine::Registry::get<TaskDateManager>();
+}
+
+void TaskDateManager::initTaskData() {
+    // TODO(tournaments)
+}

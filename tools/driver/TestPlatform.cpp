@@ -1,0 +1,38 @@
+#include "tools/driver/TestPlatform.h"
+
+#include <algorithm>
+
+void TestPlatform::finishPurchase(bool ok) {
+    if (ok) {
+        game().onPurchaseReceipt("test-receipt", "test-signature", "test-order-" + text(count("buy")));
+    }
+    game().onPurchaseResult(ok);
+}
+
+void TestPlatform::finishLogin(bool ok) {
+    loggedIn = ok;
+    if (ok) {
+        game().onSocialUser("Test Player", "1000", "test-token");
+    }
+    game().onSocialLogin(ok);
+}
+
+int TestPlatform::count(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(calls, name, &Call::name));
+}
+
+std::vector<std::string> TestPlatform::last(std::string_view name) const {
+    const auto call = std::ranges::find(calls.rbegin(), calls.rend(), name, &Call::name);
+    return call == calls.rend() ? std::vector<std::string>() : call->arguments;
+}
+
+bool TestPlatform::tracked(const std::string& event) const {
+    return std::ranges::any_of(calls, [&](const Call& call) {
+        return (call.name == "trackNamedEvent" || call.name == "trackTokenEvent") &&
+               call.arguments[0] == event;
+    });
+}
+
+std::string TestPlatform::info(Info which) {
+    return which == Info::RandomUuid ? "test-uuid-" + text(++m_uuidCount) : facts[which];
+}
