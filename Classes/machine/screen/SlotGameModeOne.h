@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "machine/screen/SpinStage.h"
 #include "state/SlotMode.h"
 
 #include <cstdint>
@@ -11,13 +12,6 @@ class GameMainLayer;
 class ReelLanding;
 class ReelMotion;
 class SlotReelLayer;
-
-enum SpinStage : int {
-    SPIN_STAGE_IDLE = 0,       ///< no reel moves; a press starts a spin
-    SPIN_STAGE_RUNNING = 1,    ///< every reel has started; a press asks for a quick stop
-    SPIN_STAGE_QUICK_STOP = 2, ///< a press is ignored
-    SPIN_STAGE_STARTING = 3,   ///< a press is ignored
-};
 
 /// Runs the reels of a spinning machine: has the outcome drawn, starts and lands the reels, and hands the
 /// stopped grid to the screen. Every spin is settled exactly once, however it stops.

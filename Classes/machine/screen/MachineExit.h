@@ -1,0 +1,26 @@
+#pragma once
+
+#include "machine/screen/ScreenPart.h"
+
+/// Leaving the machine: asks when something is at stake, then saves, reports the visit, clears the machine's
+/// state and goes back to where the player came from. It happens once.
+class MachineExit : public ScreenPart {
+public:
+    using ScreenPart::ScreenPart;
+
+    /// The home button: asks about a tournament prize, then goes on as `backMainLayer`.
+    void checkGameLayerData();
+    /// Asks about collected bonus items, then leaves.
+    void backMainLayer();
+    void leaveLayerNote();
+    void closeBonusCollectLeaveLayer();
+    /// Asks whether to give up a machine that can be played only once.
+    void checkCurrGameIsOneTimesPassLevel();
+    /// Leaves without asking.
+    void clickBackHomeButton();
+
+private:
+    bool saveUserRecord();
+    void clearMachineState();
+    void reportVisit();
+};

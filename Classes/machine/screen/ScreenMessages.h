@@ -1,0 +1,17 @@
+#pragma once
+
+/// The notifications of the spin button and the bars.
+namespace ScreenMessage {
+inline constexpr const char* kSpinPressed = "touch_spin_btn";
+inline constexpr const char* kAutoSpinStarted = "auto_spin_star";
+/// Anyone may post it to end auto spin.
+inline constexpr const char* kAutoSpinOver = "auto_spin_over";
+inline constexpr const char* kStartAutoSpinTimer = "star_auto_spin_generator";
+inline constexpr const char* kStopAutoSpinTimer = "over_auto_spin_generator";
+inline constexpr const char* kShowFreeSpins = "show_free_spin_num";
+inline constexpr const char* kShowRewardSpins = "show_reward_spin_num";
+/// Counts the balance up. Nothing stands for a gain of coins, `kGemGain` for one of gems.
+inline constexpr const char* kBalanceGained = "update_gamescene_num";
+inline constexpr int kGemGain = 1;
+inline constexpr const char* kLowerTheBet = "lower_the_bet";
+} // namespace ScreenMessage

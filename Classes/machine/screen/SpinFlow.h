@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+#include "machine/screen/ScreenPart.h"
+#include "state/MatrixPos.h"
+
+#include <array>
+
+class SymbolSpriteUnit;
+
+/// The front half of a spin: turns a press or a tick of auto spin into a paid spin, a free spin or a quick
+/// stop. The money is `SpinSettlement`'s.
+class SpinFlow : public ScreenPart {
+public:
+    using ScreenPart::ScreenPart;
+
+    /// Reels whose symbols come to rest on their second timeline at the next spin; a feature sets them.
+    std::array<bool, kMaxReels> m_reelRestsOnSecondTimeline{};
+    /// The unit over the fixed reel of a free-spin round, on the machine that has one.
+    engine::WeakPtr<SymbolSpriteUnit> m_fixedReelUnit;
+
+    /// Counts a spin and picks its payout tier: the request's bookkeeping, which shows nothing.
+    void bookSpin();
+    void normalSpinProc();
+    void freeSpinProc();
+    /// Puts the last spin's symbols to rest and forgets them.
+    void resetSpriteBlock();
+    void clearBottomSymobl();
+    /// Has the set pieces' leftovers removed just after the reels start, `spinDelay` from now.
+    void scheduleCleanUps(float spinDelay, bool alsoSpecialWilds);
+    /// Plays the win timeline of the symbol that last stopped on a cell.
+    static void runSymbolAction(int row, int reel);
+
+    void autoSpinStarGenerator();
+    void overAutoSpinGenerator();
+    void generatorAutoSpin();
+    void updateBtnTime(float elapsed);
+
+    /// Books the free or reward spin that `SpinState`'s test flags ask for, without the spin button.
+    void addTestModeNewCode();
+
+private:
+    // Reached through the screen's operations, which are what timers name.
+    friend class GameMainLayer;
+
+    void onPress();
+    void request();
+    void startMoveAllSymbolSpin();
+    void prepareNextGrid();
+    void onReelsDone(bool done);
+
+    bool areReelsIdle() const;
+    void cancelLineTimers();
+    void refuseSpin();
+    void startReels();
+    void afterReelsStarted();
+    void restSymbol(SymbolSpriteUnit& symbol, int row, int reel);
+    void bookTestFreeSpin();
+    void bookTestRewardSpin();
+
+    bool m_cascadeRuns = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "machine/screen/ScreenPart.h"
+
+#include <cstdint>
+#include <string>
+
+struct LineInfoTag;
+
+/// The money of a spin: the bet, the price of the lines, the credit, the rating of the win and the save.
+/// Nothing here waits or animates, so that the measuring tools settle a spin by the same steps as real play:
+/// `openPaidSpin`, `chargeBet`, the controller's draw, `calculateLastWinCoin`, `addLastWinSomeEffect`.
+class SpinSettlement : public ScreenPart {
+public:
+    using ScreenPart::ScreenPart;
+
+    /// Closes the books of the previous spin, and notes this one's total bet.
+    void openPaidSpin();
+    /// Takes the bet. False, with nothing taken, when the balance is short.
+    bool chargeBet();
+
+    /// Prices the winning lines and credits them: to the balance, or in free spins to the round.
+    void calculateLastWinCoin();
+    /// What one line pays at the bet in play.
+    std::int64_t priceLine(const LineInfoTag& line);
+    /// Rates the win against the bet, and queues its celebration.
+    void addLastWinSomeEffect();
+    /// Books a bonus game's win like a spin's; the game has already paid it.
+    void bookBonusWin(std::int64_t win);
+    /// Keeps the last win as the running win of the free-spin round, or of its bought repeat.
+    static void storeRoundWin();
+    /// Folds the last spin, and `extraWin`, into the visit's mean of win over bet.
+    void foldSpinIntoMean(std::int64_t extraWin = 0);
+
+    /// These two add statements to the spin's batch: the balances and counters, and the largest win.
+    void intervalSaveDataToXml();
+    void saveCurrentWinCoinNumToDB(const std::string& win);
+    /// Hands the batch to the save thread.
+    void saveUpdateSqlToDB();
+
+    /// Counts the spin in its band of win over bet.
+    void addTestWinMultiple();
+
+private:
+    void spinBeforeSubBetCoin();
+    void spinBeforeSubBetDiamond();
+    void countBet();
+    void payCollectedPot();
+    void recordLargestWin(std::int64_t lineWin);
+    void feedOddsPool(std::int64_t win);
+    void queueCelebration(std::int64_t win);
+    void dropMinorFiveOfKind();
+    void countSpinForDevelopers(std::int64_t win);
+};

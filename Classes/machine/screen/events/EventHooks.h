@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Payload.h"
+#include "engine/scene/Node.h"
+#include "machine/screen/ScreenPart.h"
+
+#include <cstdint>
+#include <string>
+
+class SnakeLadderDiceExperienceNode;
+
+/// Where the game's events meet a machine: the spin cycle tells this part what has happened, and it tells the
+/// quests, daily tasks, tournaments, collect event, dice and reports, and puts their nodes on the screen.
+class EventHooks : public ScreenPart {
+public:
+    using ScreenPart::ScreenPart;
+
+    /// Whether the machine is being played as the quest's level.
+    static bool isQuestLevel();
+    /// Advances a quest task, on the quest's level only.
+    static void countQuestTask(const std::string& task, std::int64_t amount = 1);
+    static void countDailyTask(const std::string& task);
+
+    // The screen's life.
+
+    void onLoaded();
+    /// Also adds the events' observers and timers.
+    void onEnter();
+    void onArrivalFromLobby();
+
+    // The spin cycle. None of these waits for anything.
+
+    static void onBetChanged(std::int64_t totalBet);
+    static void onBetPaid(std::int64_t totalBet);
+    /// A paid spin earns dice experience, and may find a collect item.
+    void onPaidSpin();
+    /// The stopped grid has been priced.
+    void onSpinWon(std::int64_t lineWin, std::int64_t win);
+    /// A bonus game has come back with its win.
+    void onBonusWon(std::int64_t win);
+    void sendSpinInfoLog(std::int64_t win, const std::string& kind);
+    bool isDiceTurnDue() const;
+    /// The effects have run out, and the next spin is the player's to start.
+    void onControlReturned();
+    /// Shows a finished daily task, unless one is on show.
+    void offerTaskTip();
+
+    // Effects.
+
+    void showCollectActItemAppear();
+    void playDiceTurn();
+
+    // Tips and popups.
+
+    void showTaskTip();
+    void addLostNetworkTip();
+    /// Pays or shows what a finished rewarded video earned.
+    void delayAddVideoReward();
+    /// Waits, as a per-frame timer, for the spin to end, and then refreshes the machine's stars.
+    void updateStarLightUI();
+
+private:
+    void addQuestPanel();
+    void addCollectCounter();
+    void addQuestTaskLayer();
+    void countQuestSymbols();
+    void finishQuestLevel();
+    void playCollectActItemMove();
+    void addEnterVipDiamondTip();
+    void showBuySuccessTip();
+    void updateRemoveAdsCallBack(const engine::Payload& success);
+    void fbLogInStatusCallBack(const engine::Payload& success);
+
+    engine::WeakPtr<SnakeLadderDiceExperienceNode> m_snakeLadderDiceNode;
+    engine::Vec2 m_collectItemTarget;
+    bool m_bTaskTipShown = false;
+};

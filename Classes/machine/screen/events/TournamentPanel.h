@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Payload.h"
+#include "engine/scene/Node.h"
+#include "machine/screen/ScreenPart.h"
+
+#include <cstdint>
+
+class TournamentGameNode;
+
+/// The machine's tournament: its figures in the top bar, its side panel and its popups. On a machine without
+/// one nothing shows and no win counts.
+class TournamentPanel : public ScreenPart {
+public:
+    using ScreenPart::ScreenPart;
+
+    bool hasTournament() const { return m_bHaveTournament; }
+    /// The side panel, or null.
+    TournamentGameNode* sidePanel() const { return m_tournamentGameNode; }
+    /// Where the tournament's and the events' nodes hang from the top bar, in the window.
+    engine::Vec2 anchorPoint() const;
+
+    void onLoaded();
+    void onEnter();
+    void onPress();
+    /// Scores a win; its statements join the spin's batch.
+    void countWin(std::int64_t win);
+    /// Brings every figure up to date at once.
+    void delayUpdateGlobalSchedule();
+    /// Asks whether to give up a prize; false when none is at stake.
+    bool askBeforeLeaving();
+
+private:
+    void updateTournamentData();
+    void updateTourPlayerWin();
+    void updateTournamentLeftTime();
+    void backgroudBackUpdateTour();
+    void showTournamentRewardTip(const engine::Payload& resultId);
+    void delayShowTournamentRewardTip();
+    void showTournamentNoRankTip();
+    void delayShowTournamentNoRankTip();
+    void addTournamentRecordRankTip();
+    bool showsFigures() const;
+
+    engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
+    int m_iTournamentId = 0;
+    int m_iTournamentResultId = 0;
+    bool m_bHaveTournament = false;
+};
