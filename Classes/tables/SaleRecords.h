@@ -15,8 +15,8 @@ struct SaleGoodsInfo {
 
 /// One slot of a sale that cycles through the day.
 struct DailyCycleSaleInfo {
-    bool flagA = false; ///< Becomes the sale's isStoreBonus while the slot runs.
-    bool flagB = false; ///< Becomes its extraFlag.
+    bool flagA = false;
+    bool flagB = false;
     std::string layoutFile;
     int showSeconds = 0;
     int restSeconds = 0;
@@ -57,24 +57,24 @@ struct SaleControlInfo {
 /// One offer of such a sale.
 struct EachGoodsInfo {
     int goodsId = -1;
-    std::string goodsKey;
+    std::string productId;
     std::string goodsText;
-    std::string priceText;         ///< The sale price in dollars.
-    std::string showPriceText;     ///< The price before the sale.
-    std::int64_t firstNumber = 0;  ///< The base coins.
-    std::int64_t secondNumber = 0; ///< The offered coins.
-    int goodsNumber = 0;           ///< VIP points.
-    std::vector<std::string> numberList;
+    std::string price;            ///< In dollars, with two decimals.
+    std::string listPrice;        ///< The price before the sale.
+    std::int64_t storeAmount = 0; ///< What the store gives for that money; the VIP bonus is a share of it.
+    std::int64_t saleAmount = 0;  ///< What the sale gives.
+    int vipPoints = 0;
+    std::vector<std::string> pictures; ///< One is drawn for each showing.
 };
 
 /// The definition of such a sale.
 struct EachSaleInfo {
-    int saleIndex = -1; ///< Its place in the sale control table.
+    int saleIndex = -1; ///< Its place in the sale control table, which orders the pending sales.
     std::string saleName;
     bool isOnlyOne = false;
-    int showTime = 0;
-    int coolingTime = 0;
-    int controlValue = 6;
+    int showTime = 0;     ///< Seconds.
+    int coolingTime = 0;  ///< Seconds.
+    int controlValue = 6; ///< The priority of its control row.
     std::string themePic;
     std::string startTime;
     std::string endTime;

@@ -1,0 +1,5 @@
+#include "snakeladder/SnakeLadderResources.h"
+
+void removeSnakeLadderResources() {
+    // TODO(snakeladder)
+}

@@ -1,0 +1,148 @@
+#include "tables/LevelInfoManager.h"
+
+#include "engine/core/Registry.h"
+#include "engine/io/Settings.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "tables/CsvUtil.h"
+#include "util/SceneManage.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kNewJackpotLevels[] = {
+    "OrchardNew", "VuvedIveru", "RuzeZirur",       "RuvudArav", "DudorEderav",    "ZiDozez",  "VedavoDeduvu",
+    "RiduzUvuda", "ViziRirid",  "RorovadArurozav", "Vuzid",     "VevivOzovivezu", "ZozoVore",
+};
+
+bool contains(const auto& names, const std::string& name) {
+    return std::ranges::find(names, name) != std::end(names);
+}
+
+template <typename T>
+T valueOr(const std::map<std::string, T>& values, const std::string& name, T fallback) {
+    const auto found = values.find(name);
+    return found != values.end() ? found->second : fallback;
+}
+
+bool trialHasRunOut(const std::string& name) {
+    return engine::Settings::shared().getInt64("start_one_times_pass_" + name) != 0 &&
+           DataCenter::SharedDataCenter()->getLeftOneTimePassTime(name) <= 0;
+}
+
+} // namespace
+
+LevelInfoManager* LevelInfoManager::SharedLevelInfoManager() {
+    return &engine::Registry::get<LevelInfoManager>();
+}
+
+LevelInfoManager::LevelInfoManager() {
+    initFixLevelInfo();
+    initVipRoomLevelInfo();
+    initNotNeedDownLoadLevelInfo();
+    initOneTimePassLevelTouchIdx();
+    initDownLoadLevelZipName();
+}
+
+void LevelInfoManager::initFixLevelInfo() {
+    CsvUtil* tables = CsvUtil::sharedCsvUtil();
+    tables->LoadLevelInfo();
+    m_fixLevels = tables->getLevelConfigLevelName();
+    m_fixLevels.emplace(m_fixLevels.begin());
+}
+
+void LevelInfoManager::initVipRoomLevelInfo() {
+    m_vipRoomLevels = {"WelcomeVipRoom",       "Zezi",      "Zuvezur", "Nilequeen", "Vade", "RiVedidir",
+                       "ZivoRivoveVizidAzizo", "ComingSoon"};
+}
+
+void LevelInfoManager::initNotNeedDownLoadLevelInfo() {
+    m_notNeedDownLoadLevels = {"OrchardNew"};
+}
+
+void LevelInfoManager::initOneTimePassLevelTouchIdx() {
+    for (std::size_t index = 1; index + 1 < m_fixLevels.size(); ++index) {
+        m_oneTimePassTouchIdx[m_fixLevels[index]] = static_cast<int>(index);
+    }
+}
+
+void LevelInfoManager::initDownLoadLevelZipName() {
+    m_downLoadZipSuffixes = {{"RuzeZirur", "_New"}, {"ZiDozez", "_New"}, {"DodozadER", "_New"}};
+}
+
+const std::vector<std::string>& LevelInfoManager::getLevelInfo(int sceneId) {
+    const std::vector<std::string>& list =
+        sceneId == static_cast<int>(eSceneId::VipRoom) ? m_vipRoomLevels : m_fixLevels;
+    mergeLevelInfo(list, m_dynamicLevels);
+    return list;
+}
+
+void LevelInfoManager::mergeLevelInfo(const std::vector<std::string>& list, const std::vector<std::string>&) {
+    m_mergeLevels = list;
+}
+
+int LevelInfoManager::getLevelIndexByName(const std::string& name) const {
+    const auto found = std::ranges::find(m_fixLevels, name);
+    return found != m_fixLevels.end() ? static_cast<int>(found - m_fixLevels.begin()) : -1;
+}
+
+bool LevelInfoManager::getHaveLevelByName(const std::string& name) const {
+    return contains(m_fixLevels, name);
+}
+
+int LevelInfoManager::getOneTimePassLevelTouchIdx(const std::string& name) const {
+    return valueOr(m_oneTimePassTouchIdx, name, -1);
+}
+
+bool LevelInfoManager::getNotNeedDownLoadLevel(const std::string& name) const {
+    return contains(m_notNeedDownLoadLevels, name);
+}
+
+std::string LevelInfoManager::getDownLoadLevelZipName(const std::string& name) const {
+    return name + valueOr(m_downLoadZipSuffixes, name, std::string());
+}
+
+bool LevelInfoManager::getIsDiamondLevel(const std::string& name) const {
+    return valueOr(m_diamondLevels, name, false);
+}
+
+bool LevelInfoManager::getIsNewJackpotLevel(const std::string& name) const {
+    return contains(kNewJackpotLevels, name);
+}
+
+bool LevelInfoManager::getLevelIsContinueFreeSpin(const std::string& name) const {
+    return name == "VuvavorovUrura";
+}
+
+std::string LevelInfoManager::getTaskLevelName(const std::string& name) const {
+    return valueOr(m_taskLevelNames, name, std::string());
+}
+
+void LevelInfoManager::initDynamicLevelInfo() {
+    // When no offer fits, the last one is still listed, though it does not become the trial machine.
+    std::string listed;
+    for (const ExperienceCsvInfoTag& offer : CsvUtil::sharedCsvUtil()->getExperienceCsvInfo()) {
+        listed = offer.levelName;
+        if (!trialHasRunOut(offer.levelName) &&
+            UserDataCenter::ShareUserDataCenter()->getCurrLevelNum() < offer.unlockLevel) {
+            sOneTimePassLevelName = offer.levelName;
+            iOneTimePassLevel = offer.unlockLevel;
+            break;
+        }
+    }
+    if (!listed.empty() && !contains(m_dynamicLevels, listed)) {
+        m_dynamicLevels.push_back(listed);
+    }
+}
+
+bool LevelInfoManager::getIsOneTimePassLevel(const std::string& name) const {
+    return contains(m_dynamicLevels, name);
+}
+
+void LevelInfoManager::eraserExpiredDynamicLevel(const std::string& name) {
+    if (const auto found = std::ranges::find(m_dynamicLevels, name); found != m_dynamicLevels.end()) {
+        m_dynamicLevels.erase(found);
+    }
+}

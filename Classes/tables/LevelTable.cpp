@@ -1,0 +1,96 @@
+#include "tables/LevelTable.h"
+
+#include "state/SymbolType.h"
+#include "tables/CsvTable.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int CsvLevelsInfo::*, kPaySymbolCount> kPaySymbolWeights = {
+    &CsvLevelsInfo::iReelSymLev9Pro, &CsvLevelsInfo::iReelSymLev8Pro, &CsvLevelsInfo::iReelSymLev7Pro,
+    &CsvLevelsInfo::iReelSymLev6Pro, &CsvLevelsInfo::iReelSymLev5Pro, &CsvLevelsInfo::iReelSymLev4Pro,
+    &CsvLevelsInfo::iReelSymLev3Pro, &CsvLevelsInfo::iReelSymLev2Pro, &CsvLevelsInfo::iReelSymLev1Pro,
+};
+
+int weightOnReel(const CsvLevelsInfo::Row& weights, int reel) {
+    const auto index = static_cast<std::size_t>(reel);
+    return index < weights.size() ? weights[index] : 0;
+}
+
+} // namespace
+
+void LevelTable::edit(const LevelSetting& change) {
+    auto next = std::make_shared<CsvLevelsInfo>(*m_info);
+    change(*next);
+    m_info = std::move(next);
+}
+
+void LevelTable::clear() {
+    edit(clearLevelSettings);
+}
+
+bool LevelTable::overlay(const std::string& fileName) {
+    return apply(fileName, false);
+}
+
+bool LevelTable::reload(const std::string& fileName) {
+    return apply(fileName, true);
+}
+
+bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
+    const std::vector<LevelSetting>& settings = settingsOf(fileName);
+    if (settings.empty()) {
+        return false;
+    }
+    edit([&](CsvLevelsInfo& info) {
+        if (clearFirst) {
+            clearLevelSettings(info);
+        }
+        for (const LevelSetting& setting : settings) {
+            setting(info);
+        }
+    });
+    return true;
+}
+
+const std::vector<LevelSetting>& LevelTable::settingsOf(const std::string& fileName) {
+    std::vector<LevelSetting>& settings = m_parsedFiles[fileName];
+    if (!settings.empty()) {
+        return settings;
+    }
+    for (const CsvRow& row : csv::load(fileName)) {
+        if (row.size() < 2) {
+            continue;
+        }
+        if (LevelSetting setting = parseLevelSetting(row[0], row[1])) {
+            settings.push_back(std::move(setting));
+        }
+    }
+    return settings;
+}
+
+int LevelTable::resultWeight(int symbolType, int reel) const {
+    switch (symbolType) {
+    case SYMBOL_SCATTER:
+        return weightOnReel(m_info->vecReelScatterPro, reel);
+    case SYMBOL_BONUS:
+        return weightOnReel(m_info->vecReelBonusPro, reel);
+    case SYMBOL_WILD:
+        return weightOnReel(m_info->vecReelWildProb, reel);
+    default:
+        return isPaySymbol(symbolType) ? (*m_info).*kPaySymbolWeights[static_cast<std::size_t>(symbolType)]
+                                       : 0;
+    }
+}
+
+int LevelTable::fillerWeight(int symbolType, int reel) const {
+    switch (symbolType) {
+    case SYMBOL_SCATTER:
+        return weightOnReel(m_info->vecInvalidScatterProb, reel);
+    case SYMBOL_BONUS:
+        return weightOnReel(m_info->vecInvalidBonusProb, reel);
+    default:
+        return resultWeight(symbolType, reel);
+    }
+}

@@ -1,0 +1,104 @@
+#include "state/DataCenter.h"
+#include "tables/LabelledRow.h"
+#include "tables/download/DownloadedTables.h"
+#include "util/JniGameForAndroidNS.h"
+#include "util/StringUtil.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// In the order of ControlStage.
+constexpr std::array<std::string_view, 11> kStageRows = {
+    "Version_Info", "Excite_Info",        "Prom_Info",       "Ads_Info",      "Sale_Info_New", "Holiday_Info",
+    "Rate_Info",    "GamePromotion_Info", "Experience_Info", "AdSwitch_Info", "Activity_Info",
+};
+
+constexpr std::array<std::string_view, 2> kUpdateRows = {"ForceUpdate", "NormalUpdate"};
+
+/// The size of the list when it lacks the name.
+std::size_t indexOf(const auto& names, std::string_view name) {
+    return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
+}
+
+void readStageRow(DownloadCsvInfoTag& control, std::size_t stage, std::string_view cell) {
+    LabelledRow parts = LabelledRow::ofList(cell);
+    const int flag = parts.integer(0);
+    const int version = parts.integer(1);
+    if (static_cast<ControlStage>(stage) == ControlStage::Holiday) {
+        control.minAppVersion = parts.text(2);
+    }
+    control.stageFlags[stage] = parts.isSound() ? flag : 0;
+    control.stageVersions[stage] = version;
+}
+
+void readSettingRow(const CsvRow& row) {
+    if (row.size() < 3) {
+        return;
+    }
+    DataCenter* data = DataCenter::SharedDataCenter();
+    if (row[0] == "Odds_Control") {
+        data->control.oddsControlA = StringUtil::toInt(row[1]);
+        data->control.oddsControlB = StringUtil::toInt(row[2]);
+    } else if (row[0] == "Pub_Unclock_Control") {
+        data->control.pubUnclockOn = StringUtil::toInt(row[1]) != 0;
+        data->control.pubUnclockText = row[2];
+    }
+}
+
+} // namespace
+
+std::optional<std::string> marketFileName(const std::string& stem, const char* extension) {
+    const std::string market = JniGameForAndroidNS::getCurrentMarket();
+    if (market == "google") {
+        return stem + extension;
+    }
+    if (market == "amazon") {
+        return stem + "_Amazon" + extension;
+    }
+    if (market == "ios") {
+        return stem + "_Ios" + extension;
+    }
+    return std::nullopt;
+}
+
+void DownloadedTables::parseControlCsvOk(const std::string& fileName) {
+    const CsvTable table = csv::load(fileName);
+    if (!csv::startsWith(table, kStageRows.front())) {
+        return;
+    }
+    controlInfo.count = static_cast<int>(table.size());
+    controlInfo.stageFlags.assign(kStageRows.size(), 0);
+    controlInfo.stageVersions.assign(kStageRows.size(), 0);
+    for (const CsvRow& row : table) {
+        if (const std::size_t stage = indexOf(kStageRows, row.front()); stage < kStageRows.size()) {
+            readStageRow(controlInfo, stage, csv::cell(row, 1));
+        } else {
+            readSettingRow(row);
+        }
+    }
+}
+
+void DownloadedTables::parseVersionCsv(const std::string& fileName) {
+    const CsvTable table = csv::load(fileName);
+    if (!csv::startsWith(table, "PromVersion")) {
+        return;
+    }
+    versionInfo = {};
+    for (const CsvRow& row : table) {
+        const std::size_t index = indexOf(kUpdateRows, row.front());
+        if (index == kUpdateRows.size()) {
+            continue;
+        }
+        versionInfo.updateFlags.resize(kUpdateRows.size());
+        versionInfo.messageTexts.resize(kUpdateRows.size());
+        versionInfo.versionTexts.resize(kUpdateRows.size());
+
+        LabelledRow parts = LabelledRow::ofList(csv::cell(row, 1));
+        const int flag = parts.integer(0);
+        versionInfo.messageTexts[index] = parts.text(1);
+        versionInfo.versionTexts[index] = parts.text(2);
+        versionInfo.updateFlags[index] = parts.isSound() ? flag : 0;
+    }
+}
