@@ -15,10 +15,10 @@ struct LineInfoTag {
     int lineIndex = 0; ///< Place in the pay lines in use, not the line's number.
     int matchCount = 0;
     int lineMultiplier = 1;
-    std::vector<engine::Point> linePoints; ///< The centre of the line's cell on every reel.
+    std::vector<engine::Vec2> linePoints; ///< The centre of the line's cell on every reel.
     std::vector<MatrixPos> winCells;
 
-    bool PointIsEqual(const std::vector<engine::Point>& points) const { return linePoints == points; }
+    bool PointIsEqual(const std::vector<engine::Vec2>& points) const { return linePoints == points; }
     bool POSIsEqual(const std::vector<MatrixPos>& cells) const { return winCells == cells; }
 
     /// The match count takes no part.

@@ -19,7 +19,7 @@ int rowsOn(int reel);
 bool contains(const MatrixPos& cell);
 
 TAG_SYMBOL_TYPE at(const MatrixPos& cell);
-engine::Point centreOf(const MatrixPos& cell);
+engine::Vec2 centreOf(const MatrixPos& cell);
 bool shows(TAG_SYMBOL_TYPE type);
 bool reelShows(int reel, TAG_SYMBOL_TYPE type);
 

@@ -40,7 +40,7 @@ struct FreeSpinBigWildIndex {
 
 /// The wild that one reel gets from the moving-wild bonus.
 struct MoveLineInfo {
-    std::vector<engine::Point> vecLinePoints;
+    std::vector<engine::Vec2> vecLinePoints;
     std::vector<MatrixPos> vecLinePos;
     bool bChangeWild = false;
     int iWildMulti = 1;
@@ -63,7 +63,7 @@ struct SepcialSymbolInfo {
     TAG_SYMBOL_TYPE symbolType = SYMBOL_BONUS;
     TAG_SYMBOLICON_TYPE iconType = SYMBOL_BONUS;
     std::string ccbName;
-    engine::Point point{};
+    engine::Vec2 point{};
     MatrixPos pos;
 };
 using SepcialSymbolList = std::vector<std::shared_ptr<SepcialSymbolInfo>>;
