@@ -8,6 +8,11 @@ from content.kit.colors import Palette
 REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
 
 
+def weights(*outcomes):
+    """A weight row of the level table: the total, then the weight of each outcome from 0 on."""
+    return [sum(outcomes), *outcomes]
+
+
 @dataclass(frozen=True)
 class Machine:
     key: str
@@ -21,8 +26,13 @@ class Machine:
     reels: int = 5
     slot_mode: int = 0
     lines: int = 30
+    matrix: str = ""  # The rows of each reel, as in "3-4-5-4-3", when they differ; `rows` is then the most.
+    bonus_game: bool = False  # Bonus symbols land, and three on a line start its game.
     features: dict = field(default_factory=dict)  # Rows of the level table, over the defaults.
-    pay_scale: float = 1.0
+    change_reel: dict | None = None  # Rows over those, for the tables of a machine whose reels change with the bet.
+    pay_scale: float = 1.0  # Scales every line pay, to make room for what the features return.
+    jackpot: bool = False  # Its tile shows a jackpot.
+    lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.
     shipped: bool = False  # Comes with the game; the others are downloaded.
 
     @property
@@ -39,8 +49,17 @@ class Machine:
         return min(200, REEL_AREA[0] // self.reels), min(160, REEL_AREA[1] // self.rows)
 
     @property
+    def matrix_mode(self):
+        return self.matrix or f"{self.rows}x{self.reels}"
+
+    @property
+    def screen_layout(self):
+        """The layout of the machine's screen, as its level table names it."""
+        return f"GameScreen{self.key}"
+
+    @property
     def zip_name(self):
-        return self.key
+        return self.key + ("_New" if self.key in ("RuzeZirur", "ZiDozez", "DodozadER") else "")
 
     def folder(self):
         """`with machine.folder():` declares files that are there only while this machine is open."""

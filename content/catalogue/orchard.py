@@ -2,9 +2,15 @@
 
 from content.kit.colors import FOREST
 
-from .machine import Machine
+from .machine import Machine, weights
 
 ROWS = [
     Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🌳", scatter="🌻", bonus="🧺", slot_mode=76,
-            shipped=True),
+            shipped=True, jackpot=True, lobby_rank=0, pay_scale=0.72,
+            features={
+                "random_one_symbol_num": weights(159, 1),  # No jackpot game, or one.
+                "jackpot_rase_prob": weights(640, 260, 90, 10),  # Mini, minor, major, grand.
+                "random_change_symbol_prob": weights(25, 45, 25, 5),  # Special wilds in a free spin.
+                "random_one_symbol_rase": weights(38, 32, 14, 5, 2, 1, 6, 2),  # x1, 2, 3, 5, 8, 10; +2, +3 spins.
+            }),
 ]

@@ -61,6 +61,7 @@ _places = [Place()]
 _files = {}  # path in the pack -> bytes or Recipe
 _archives = {}  # path in the pack -> {entry -> bytes or Recipe}
 _art = {}  # name -> (Recipe, the places that use it)
+_last_steps = []
 
 
 @contextlib.contextmanager
@@ -78,6 +79,10 @@ def folder(name, zip="", searched=False):
 
 def _key(data):
     return data.key if isinstance(data, Recipe) else digest(data)
+
+
+def _archive_key(entries):
+    return digest(repr(sorted((name, _key(data)) for name, data in entries.items())))
 
 
 def _put(files, path, data):
@@ -110,6 +115,24 @@ def ship(name, data):
 def serve(path, data):
     """Adds a file to the server's tree."""
     _put(_files, f"server/{path}", data)
+
+
+def served(path):
+    """A digest of the file or archive that the server has under a path; None when it has none."""
+    path = f"server/{path}"
+    return _archive_key(_archives[path]) if path in _archives else _key(_files[path]) if path in _files else None
+
+
+def serve_copy(path, copy):
+    """Offers a file or archive of the server under a second path too."""
+    tree = _archives if f"server/{path}" in _archives else _files
+    tree[f"server/{copy}"] = tree[f"server/{path}"]
+
+
+def last(step):
+    """Decorates a function that is to run when every module has declared its files."""
+    _last_steps.append(step)
+    return step
 
 
 def use_art(name, recipe):
@@ -169,10 +192,12 @@ def write(output):
     for name, (recipe, users) in _art.items():
         place = next(iter(users))
         _add_at(place if len(users) == 1 and place.searched else Place(), name, recipe)
+    for step in _last_steps:
+        step()
 
     keys = {path: _key(data) for path, data in _files.items()}
     for path, entries in _archives.items():
-        keys[path] = digest(repr(sorted((name, _key(data)) for name, data in entries.items())))
+        keys[path] = _archive_key(entries)
 
     index = output / ".index"
     written = json.loads(index.read_text()) if index.exists() else {}
