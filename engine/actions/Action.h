@@ -50,6 +50,7 @@ public:
     Action();
     template <class M>
     requires std::is_base_of_v<Motion, M> Action(M motion) : m_motion(new M(std::move(motion))) {}
+    explicit Action(std::unique_ptr<Motion> motion);
     Action(const Action& other);
     Action(Action&& other) noexcept;
     Action& operator=(Action other) noexcept;

@@ -12,6 +12,7 @@ enum class Ease {
     In,
     Out,
     InOut,
+    QuadOut,
     SineIn,
     SineOut,
     SineInOut,

@@ -8,6 +8,8 @@
 namespace engine {
 
 constexpr int kFramesPerSecond = 60;
+/// Makes up for rounding, so that 0.1 s is six frames and not seven.
+constexpr float kTimeTolerance = 1e-4f;
 /// Logic always steps by this much, whatever the display does.
 constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 

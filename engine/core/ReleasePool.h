@@ -10,6 +10,7 @@ namespace engine {
 class ReleasePool {
 public:
     static ReleasePool& get();
+    ~ReleasePool() { drain(); }
 
     void add(Object* object) { m_objects.emplace_back(object); }
     /// Lets go of everything, also of what destructors add meanwhile. The director calls it after each frame;

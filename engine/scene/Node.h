@@ -40,6 +40,8 @@ struct Touch {
 struct DrawState {
     Affine transform;
     Color color;
+    /// The ancestors' part of `color`, which is all that a node that does not cascade passes on.
+    Color inherited{};
 };
 
 enum class Cleanup : bool { No, Yes };
@@ -257,7 +259,7 @@ public:
     /// Draws this node alone.
     virtual void draw(Renderer&, const DrawState&) {}
     DrawState drawState(const DrawState& parent) const {
-        return {parent.transform * transformToParent(), parent.color * m_color};
+        return {parent.transform * transformToParent(), parent.color * m_color, parent.color};
     }
 
 protected:
@@ -273,6 +275,7 @@ private:
     void insertChild(RefPtr<Node> child);
     void enterTree();
     void finishEntering();
+    void listForTouches();
 
     Node* m_parent = nullptr;
     std::vector<RefPtr<Node>> m_children;
@@ -296,6 +299,7 @@ private:
     bool m_running = false;
     bool m_enterFinished = false;
     bool m_touchEnabled = false;
+    bool m_touchListed = false;
     bool m_swallowsTouches = true;
     bool m_backKeyEnabled = false;
 };

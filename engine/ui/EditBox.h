@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class SystemLabel;
+class TextLabel;
 
 class EditBox : public Node, public TextReceiver {
 public:
@@ -47,7 +47,7 @@ private:
     void changed();
     void refresh();
 
-    RefPtr<SystemLabel> m_label;
+    RefPtr<TextLabel> m_label;
     std::function<void()> m_onBegan;
     std::function<void(const std::string&)> m_onChange;
     std::function<void()> m_onEnded;

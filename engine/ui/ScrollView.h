@@ -9,6 +9,8 @@ namespace engine {
 class ScrollView : public Node {
 public:
     enum class Direction { Horizontal, Vertical, Both };
+    /// A touch that moves further than this is a drag, not a tap.
+    static constexpr float kDragThreshold = 12;
 
     explicit ScrollView(Size viewSize = {}, Direction direction = Direction::Both);
 

@@ -1,0 +1,86 @@
+#include "engine/core/Notifications.h"
+
+#include "engine/core/Registry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Notifications::Entry {
+    /// Null once removed.
+    Object* observer;
+    TimerKey key;
+    std::function<void(const Payload&)> handler;
+};
+
+void post(std::string_view name, const Payload& payload) { Notifications::get().post(name, payload); }
+
+Notifications& Notifications::get() { return Registry::get<Notifications>(); }
+
+Notifications::~Notifications() {
+    const auto all = std::exchange(m_entries, {});
+    for (const auto& [name, entries] : all) {
+        for (const auto& entry : entries) {
+            entry->observer->m_observerCount = 0;
+        }
+    }
+}
+
+void Notifications::add(Object& observer, std::string_view name, TimerKey key, std::function<void(const Payload&)> handler) {
+    Entries& entries = m_entries[std::string(name)];
+    const auto isSame = [&](const auto& entry) { return entry->observer == &observer && entry->key == key; };
+    if (std::ranges::none_of(entries, isSame)) {
+        entries.push_back(std::make_shared<Entry>(Entry{&observer, std::move(key), std::move(handler)}));
+        ++observer.m_observerCount;
+    }
+}
+
+void Notifications::removeFrom(Entries& entries, Object& observer) {
+    // A handler's captures may own other observers, so they are destroyed only when the list is whole again.
+    Entries removed;
+    for (const auto& entry : entries) {
+        if (entry->observer == &observer) {
+            entry->observer = nullptr;
+            --observer.m_observerCount;
+            removed.push_back(entry);
+        }
+    }
+    if (!removed.empty()) {
+        std::erase_if(entries, [](const auto& entry) { return !entry->observer; });
+    }
+}
+
+void Notifications::remove(Object& observer, std::string_view name) {
+    if (const auto found = m_entries.find(name); found != m_entries.end()) {
+        removeFrom(found->second, observer);
+    }
+}
+
+void Notifications::removeAll(Object& observer) {
+    for (auto& [name, entries] : m_entries) {
+        removeFrom(entries, observer);
+    }
+}
+
+void Notifications::post(std::string_view name, const Payload& payload) {
+    const auto found = m_entries.find(name);
+    if (found == m_entries.end()) {
+        return;
+    }
+    const Entries snapshot = found->second;
+    for (const auto& entry : snapshot) {
+        if (entry->observer) {
+            entry->handler(payload);
+        }
+    }
+}
+
+std::size_t Notifications::observerCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, entries] : m_entries) {
+        count += entries.size();
+    }
+    return count;
+}
+
+} // namespace engine

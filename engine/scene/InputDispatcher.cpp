@@ -1,0 +1,159 @@
+#include "engine/scene/InputDispatcher.h"
+
+#include "engine/core/Registry.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool takesTouches(const Node& node) { return node.isRunning() && node.isTouchEnabled(); }
+
+} // namespace
+
+TextReceiver::~TextReceiver() {
+    if (auto* input = Registry::find<InputDispatcher>(); input && input->m_focus == this) {
+        input->m_focus = nullptr;
+    }
+}
+
+InputDispatcher& InputDispatcher::get() { return Registry::get<InputDispatcher>(); }
+
+InputDispatcher::~InputDispatcher() = default;
+
+void InputDispatcher::touchBegan(Vec2 at, int id) {
+    m_events.emplace_back([this, id, at] { begin(id, at); });
+}
+
+void InputDispatcher::touchMoved(Vec2 to, int id) {
+    m_events.emplace_back([this, id, to] { move(id, to); });
+}
+
+void InputDispatcher::touchEnded(Vec2 at, int id) {
+    m_events.emplace_back([this, id, at] { finish(id, at); });
+}
+
+void InputDispatcher::cancelTouches() {
+    m_events.emplace_back([this] { cancelAll(); });
+}
+
+void InputDispatcher::backKey() {
+    m_events.emplace_back([this] { pressBack(); });
+}
+
+void InputDispatcher::typeText(std::string utf8) {
+    m_events.emplace_back([this, text = std::move(utf8)] {
+        if (m_focus) {
+            m_focus->onText(text);
+        }
+    });
+}
+
+void InputDispatcher::backspace() {
+    m_events.emplace_back([this] {
+        if (m_focus) {
+            m_focus->onBackspace();
+        }
+    });
+}
+
+void InputDispatcher::returnKey() {
+    m_events.emplace_back([this] {
+        if (m_focus) {
+            m_focus->onReturn();
+        }
+    });
+}
+
+void InputDispatcher::setFocus(TextReceiver* receiver) {
+    TextReceiver* previous = std::exchange(m_focus, receiver);
+    if (previous && previous != receiver) {
+        previous->onFocusLost();
+    }
+}
+
+std::vector<Node*> InputDispatcher::touchHandlers() const {
+    std::vector<Node*> handlers(m_touchNodes.rbegin(), m_touchNodes.rend());
+    std::erase_if(handlers, [](const Node* node) { return !takesTouches(*node); });
+    std::ranges::stable_sort(handlers, {}, &Node::touchPriority);
+    return handlers;
+}
+
+void InputDispatcher::deliver(bool inTransition) {
+    const auto events = std::exchange(m_events, {});
+    if (!inTransition) {
+        for (const auto& event : events) {
+            event();
+        }
+    }
+}
+
+void InputDispatcher::begin(int id, Vec2 at) {
+    if (const auto unfinished = m_touches.extract(id)) {
+        tell(unfinished.mapped(), &Node::onTouchCancelled);
+    }
+    if (!m_touchesEnabled) {
+        return;
+    }
+    ActiveTouch active{{id, at, at, at}, {}};
+    const std::vector<Node*> handlers = touchHandlers();
+    for (Node* node : std::vector<RefPtr<Node>>(handlers.begin(), handlers.end())) {
+        if (takesTouches(*node) && node->onTouchBegan(active.touch)) {
+            active.claimers.emplace_back(node);
+            if (node->swallowsTouches()) {
+                break;
+            }
+        }
+    }
+    m_touches[id] = std::move(active);
+}
+
+void InputDispatcher::move(int id, Vec2 to) {
+    if (const auto found = m_touches.find(id); found != m_touches.end()) {
+        Touch& touch = found->second.touch;
+        touch.previous = std::exchange(touch.location, to);
+        tell(ActiveTouch(found->second), &Node::onTouchMoved);
+    }
+}
+
+void InputDispatcher::finish(int id, Vec2 at) {
+    if (const auto entry = m_touches.extract(id)) {
+        Touch& touch = entry.mapped().touch;
+        touch.previous = std::exchange(touch.location, at);
+        tell(entry.mapped(), &Node::onTouchEnded);
+    }
+}
+
+void InputDispatcher::cancelAll() {
+    for (const auto& [id, active] : std::exchange(m_touches, {})) {
+        tell(active, &Node::onTouchCancelled);
+    }
+}
+
+void InputDispatcher::tell(const ActiveTouch& active, void (Node::*hook)(const Touch&)) {
+    for (const WeakPtr<Node>& claimer : active.claimers) {
+        if (const RefPtr<Node> node = claimer; node && node->isRunning()) {
+            (node.get()->*hook)(active.touch);
+        }
+    }
+}
+
+void InputDispatcher::pressBack() {
+    const std::vector<RefPtr<Node>> listeners(m_backKeyNodes.rbegin(), m_backKeyNodes.rend());
+    const Node* overlay = &Director::get().overlay();
+    // What lies over the scenes is modal.
+    for (Node* node : listeners) {
+        if (node->parent() == overlay) {
+            node->onBackKey();
+            return;
+        }
+    }
+    for (Node* node : listeners) {
+        if (node->isRunning() && node->m_backKeyEnabled) {
+            node->onBackKey();
+        }
+    }
+}
+
+} // namespace engine
