@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Action Motion::reversed() const { return Action(clone()); }
+Action Motion::reversed() const {
+    return Action(clone());
+}
 
 void Motion::seek(Node& node, double seconds) {
     update(node, m_duration > 0 ? static_cast<float>(seconds / m_duration) : 1);

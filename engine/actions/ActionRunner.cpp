@@ -18,7 +18,9 @@ struct ActionRunner::Entry {
     std::int64_t frames = 0;
 };
 
-ActionRunner& ActionRunner::get() { return Registry::get<ActionRunner>(); }
+ActionRunner& ActionRunner::get() {
+    return Registry::get<ActionRunner>();
+}
 
 ActionRunner::ActionRunner() = default;
 
@@ -50,7 +52,9 @@ void ActionRunner::retire(Entry* entry) {
     }
 }
 
-void ActionRunner::stop(Node& node, int tag) { retire(find(node, tag)); }
+void ActionRunner::stop(Node& node, int tag) {
+    retire(find(node, tag));
+}
 
 void ActionRunner::stopAll(Node& node) {
     for (const auto& entry : m_entries) {
@@ -86,10 +90,13 @@ void ActionRunner::step() {
     sweep(m_entries, [](const Entry& entry) { return !entry.node; });
 }
 
-bool ActionRunner::isInterrupted() const { return m_current && !m_current->node; }
+bool ActionRunner::isInterrupted() const {
+    return m_current && !m_current->node;
+}
 
 std::size_t ActionRunner::actionCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(m_entries, [](const auto& entry) { return entry->node != nullptr; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(m_entries, [](const auto& entry) { return entry->node != nullptr; }));
 }
 
 } // namespace engine

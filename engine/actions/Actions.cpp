@@ -11,9 +11,13 @@ namespace {
 enum class Aim { To, By };
 
 /// Exact at both ends.
-float between(float from, float to, float t) { return from * (1 - t) + to * t; }
+float between(float from, float to, float t) {
+    return from * (1 - t) + to * t;
+}
 
-Vec2 between(Vec2 from, Vec2 to, float t) { return from * (1 - t) + to * t; }
+Vec2 between(Vec2 from, Vec2 to, float t) {
+    return from * (1 - t) + to * t;
+}
 
 /// An action without state of its own.
 class Simple : public CustomAction<Simple> {
@@ -43,7 +47,8 @@ struct Path {
     Vec2 at(Vec2 start, float t) const {
         if (isCurve) {
             const float u = 1 - t;
-            return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
+            return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                   end * (t * t * t);
         }
         const float hop = std::fmod(t * static_cast<float>(hops), 1.0f);
         return (t == 1 ? end : mix(start, end, t)) + Vec2{0, 4 * hopHeight * hop * (1 - hop)};
@@ -123,7 +128,9 @@ public:
         }
     }
 
-    Action reversed() const override { return m_aim == Aim::To ? *this : Rotate(duration(), Aim::By, -m_degrees); }
+    Action reversed() const override {
+        return m_aim == Aim::To ? *this : Rotate(duration(), Aim::By, -m_degrees);
+    }
 
 private:
     static constexpr float kFullTurn = 360;
@@ -138,7 +145,9 @@ public:
     FadeTo(float seconds, int opacity) : CustomAction(seconds), m_to(static_cast<float>(opacity)) {}
 
     void start(Node& node) override { m_from = static_cast<float>(node.opacity()); }
-    void update(Node& node, float t) override { node.setOpacity(static_cast<int>(std::lround(between(m_from, m_to, t)))); }
+    void update(Node& node, float t) override {
+        node.setOpacity(static_cast<int>(std::lround(between(m_from, m_to, t))));
+    }
 
 private:
     float m_to;
@@ -162,7 +171,9 @@ public:
     Blink(float seconds, int times) : CustomAction(seconds), m_times(static_cast<float>(times)) {}
 
     void start(Node& node) override { m_wasVisible = node.isVisible(); }
-    void update(Node& node, float t) override { node.setVisible(t == 1 ? m_wasVisible : std::fmod(t * m_times, 1.0f) > 0.5f); }
+    void update(Node& node, float t) override {
+        node.setVisible(t == 1 ? m_wasVisible : std::fmod(t * m_times, 1.0f) > 0.5f);
+    }
 
 private:
     float m_times;
@@ -172,7 +183,8 @@ private:
 class Animate : public CustomAction<Animate> {
 public:
     Animate(float secondsPerFrame, std::vector<std::string> pictures)
-        : CustomAction(secondsPerFrame * static_cast<float>(pictures.size())), m_pictures(std::move(pictures)) {}
+        : CustomAction(secondsPerFrame * static_cast<float>(pictures.size())),
+          m_pictures(std::move(pictures)) {}
 
     void start(Node&) override { m_shown = -1; }
 
@@ -201,53 +213,85 @@ private:
 
 } // namespace
 
-Action moveTo(float seconds, Vec2 position) { return Travel(seconds, Aim::To, {position}); }
+Action moveTo(float seconds, Vec2 position) {
+    return Travel(seconds, Aim::To, {position});
+}
 
-Action moveBy(float seconds, Vec2 offset) { return Travel(seconds, Aim::By, {offset}); }
+Action moveBy(float seconds, Vec2 offset) {
+    return Travel(seconds, Aim::By, {offset});
+}
 
-Action jumpTo(float seconds, Vec2 position, float height, int jumps) { return Travel(seconds, Aim::To, {position, height, jumps}); }
+Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
+    return Travel(seconds, Aim::To, {position, height, jumps});
+}
 
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) { return Travel(seconds, Aim::By, {offset, height, jumps}); }
+Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
+    return Travel(seconds, Aim::By, {offset, height, jumps});
+}
 
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return Travel(seconds, Aim::To, {.end = end, .isCurve = true, .control1 = control1, .control2 = control2});
+    return Travel(seconds, Aim::To,
+                  {.end = end, .isCurve = true, .control1 = control1, .control2 = control2});
 }
 
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return Travel(seconds, Aim::By, {.end = end, .isCurve = true, .control1 = control1, .control2 = control2});
+    return Travel(seconds, Aim::By,
+                  {.end = end, .isCurve = true, .control1 = control1, .control2 = control2});
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
-Action scaleTo(float seconds, float x, float y) { return Scale(seconds, Aim::To, {x, y}); }
+Action scaleTo(float seconds, float x, float y) {
+    return Scale(seconds, Aim::To, {x, y});
+}
 
-Action scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, factor); }
+Action scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, factor, factor);
+}
 
-Action scaleBy(float seconds, float x, float y) { return Scale(seconds, Aim::By, {x, y}); }
+Action scaleBy(float seconds, float x, float y) {
+    return Scale(seconds, Aim::By, {x, y});
+}
 
-Action rotateTo(float seconds, float degrees) { return Rotate(seconds, Aim::To, degrees); }
+Action rotateTo(float seconds, float degrees) {
+    return Rotate(seconds, Aim::To, degrees);
+}
 
-Action rotateBy(float seconds, float degrees) { return Rotate(seconds, Aim::By, degrees); }
+Action rotateBy(float seconds, float degrees) {
+    return Rotate(seconds, Aim::By, degrees);
+}
 
 Action cardTurn(float seconds, float fromDegrees, float byDegrees) {
     return Simple(seconds, [=](Node& node, float t) { node.setTurn({fromDegrees + byDegrees * t, 0}); });
 }
 
 Action fadeIn(float seconds) {
-    return Simple(seconds, [](Node& node, float t) { node.setOpacity(mix(0, kOpaque, t)); }, fadeOut);
+    return Simple(
+        seconds, [](Node& node, float t) { node.setOpacity(mix(0, kOpaque, t)); }, fadeOut);
 }
 
 Action fadeOut(float seconds) {
-    return Simple(seconds, [](Node& node, float t) { node.setOpacity(mix(kOpaque, 0, t)); }, fadeIn);
+    return Simple(
+        seconds, [](Node& node, float t) { node.setOpacity(mix(kOpaque, 0, t)); }, fadeIn);
 }
 
-Action fadeTo(float seconds, int opacity) { return FadeTo(seconds, opacity); }
+Action fadeTo(float seconds, int opacity) {
+    return FadeTo(seconds, opacity);
+}
 
-Action tintTo(float seconds, Color color) { return TintTo(seconds, color); }
+Action tintTo(float seconds, Color color) {
+    return TintTo(seconds, color);
+}
 
-Action blink(float seconds, int times) { return Blink(seconds, times); }
+Action blink(float seconds, int times) {
+    return Blink(seconds, times);
+}
 
-Action animate(float secondsPerFrame, std::vector<std::string> pictures) { return Animate(secondsPerFrame, std::move(pictures)); }
+Action animate(float secondsPerFrame, std::vector<std::string> pictures) {
+    return Animate(secondsPerFrame, std::move(pictures));
+}
 
 Action tween(float seconds, std::function<void(float)> step) {
     return Simple(seconds, [step = std::move(step)](Node&, float t) { step(t); });
@@ -258,11 +302,13 @@ Action delay(float seconds) {
 }
 
 Action show() {
-    return Simple(0, [](Node& node, float) { node.setVisible(true); }, [](float) { return hide(); });
+    return Simple(
+        0, [](Node& node, float) { node.setVisible(true); }, [](float) { return hide(); });
 }
 
 Action hide() {
-    return Simple(0, [](Node& node, float) { node.setVisible(false); }, [](float) { return show(); });
+    return Simple(
+        0, [](Node& node, float) { node.setVisible(false); }, [](float) { return show(); });
 }
 
 Action place(Vec2 position) {
@@ -274,11 +320,14 @@ Action removeSelf() {
 }
 
 Action call(std::function<void()> function) {
-    return function ? Action(Simple(0, [function = std::move(function)](Node&, float) { function(); })) : Action();
+    return function ? Action(Simple(0, [function = std::move(function)](Node&, float) { function(); }))
+                    : Action();
 }
 
 Action call(std::function<void(Node*)> function) {
-    return function ? Action(Simple(0, [function = std::move(function)](Node& node, float) { function(&node); })) : Action();
+    return function
+               ? Action(Simple(0, [function = std::move(function)](Node& node, float) { function(&node); }))
+               : Action();
 }
 
 } // namespace engine::act

@@ -12,9 +12,13 @@ namespace {
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 /// Once an action has been stopped from within, only its instant parts still run.
-bool isCutOff(const Action& part) { return part.duration() > 0 && ActionRunner::get().isInterrupted(); }
+bool isCutOff(const Action& part) {
+    return part.duration() > 0 && ActionRunner::get().isInterrupted();
+}
 
-bool isOver(const Action& part, double seconds) { return seconds + kTimeTolerance >= part.duration(); }
+bool isOver(const Action& part, double seconds) {
+    return seconds + kTimeTolerance >= part.duration();
+}
 
 template <class Derived>
 class Composite : public CustomAction<Derived> {
@@ -27,7 +31,8 @@ public:
 class Sequence : public Composite<Sequence> {
 public:
     Sequence(std::vector<Action> steps, int rounds)
-        : Composite(rounds == kForever ? kEndless : total(steps, rounds)), m_steps(std::move(steps)), m_rounds(rounds) {}
+        : Composite(rounds == kForever ? kEndless : total(steps, rounds)), m_steps(std::move(steps)),
+          m_rounds(rounds) {}
 
     void start(Node&) override { m_cursor = {}; }
 
@@ -140,7 +145,8 @@ private:
 class Eased : public CustomAction<Eased> {
 public:
     Eased(Ease curve, Action inner, float rate, bool mirrored = false)
-        : CustomAction(inner.duration()), m_inner(std::move(inner)), m_curve(curve), m_rate(rate), m_mirrored(mirrored) {}
+        : CustomAction(inner.duration()), m_inner(std::move(inner)), m_curve(curve), m_rate(rate),
+          m_mirrored(mirrored) {}
 
     void start(Node& node) override { m_inner->start(node); }
 
@@ -160,7 +166,8 @@ private:
 
 class OnTarget : public Composite<OnTarget> {
 public:
-    OnTarget(Node* target, Action inner) : Composite(inner.duration()), m_target(target), m_inner(std::move(inner)) {}
+    OnTarget(Node* target, Action inner)
+        : Composite(inner.duration()), m_target(target), m_inner(std::move(inner)) {}
 
     void start(Node&) override {
         if (m_target) {
@@ -183,22 +190,36 @@ private:
 
 } // namespace
 
-Action sequence(std::vector<Action> steps) { return Sequence(std::move(steps), 1); }
+Action sequence(std::vector<Action> steps) {
+    return Sequence(std::move(steps), 1);
+}
 
-Action spawn(std::vector<Action> parts) { return Spawn(std::move(parts)); }
+Action spawn(std::vector<Action> parts) {
+    return Spawn(std::move(parts));
+}
 
-Action after(float seconds, Action action) { return sequence(delay(seconds), std::move(action)); }
+Action after(float seconds, Action action) {
+    return sequence(delay(seconds), std::move(action));
+}
 
-Action after(float seconds, std::function<void()> function) { return after(seconds, call(std::move(function))); }
+Action after(float seconds, std::function<void()> function) {
+    return after(seconds, call(std::move(function)));
+}
 
-Action repeat(Action action, int times) { return Sequence({std::move(action)}, std::max(times, 0)); }
+Action repeat(Action action, int times) {
+    return Sequence({std::move(action)}, std::max(times, 0));
+}
 
-Action forever(Action action) { return Sequence({std::move(action)}, kForever); }
+Action forever(Action action) {
+    return Sequence({std::move(action)}, kForever);
+}
 
 Action eased(Ease curve, Action action, float rate) {
     return action.duration() == kEndless ? action : Eased(curve, std::move(action), rate);
 }
 
-Action on(Node* target, Action action) { return OnTarget(target, std::move(action)); }
+Action on(Node* target, Action action) {
+    return OnTarget(target, std::move(action));
+}
 
 } // namespace engine::act

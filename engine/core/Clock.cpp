@@ -9,11 +9,15 @@ namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 
-std::int64_t microsOf(std::int64_t frames) { return frames * kMicrosPerSecond / kFramesPerSecond; }
+std::int64_t microsOf(std::int64_t frames) {
+    return frames * kMicrosPerSecond / kFramesPerSecond;
+}
 
 } // namespace
 
-Clock& Clock::get() { return Registry::get<Clock>(); }
+Clock& Clock::get() {
+    return Registry::get<Clock>();
+}
 
 std::int64_t Clock::nowMicros() const {
     if (m_isVirtual) {
@@ -50,7 +54,9 @@ std::tm Clock::utcTime(std::int64_t seconds) {
     return fields;
 }
 
-int Clock::utcOffset() const { return static_cast<int>(localTime().tm_gmtoff); }
+int Clock::utcOffset() const {
+    return static_cast<int>(localTime().tm_gmtoff);
+}
 
 void Clock::setNow(std::int64_t seconds) {
     m_microsAtFrameZero = seconds * kMicrosPerSecond - microsOf(m_frame);

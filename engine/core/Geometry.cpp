@@ -17,8 +17,8 @@ Rect Affine::apply(const Rect& rect) const {
     const Vec2 across{a * rect.size.width, b * rect.size.width};
     const Vec2 up{c * rect.size.height, d * rect.size.height};
     return {corner.x + std::min(0.0f, across.x) + std::min(0.0f, up.x),
-            corner.y + std::min(0.0f, across.y) + std::min(0.0f, up.y),
-            std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+            corner.y + std::min(0.0f, across.y) + std::min(0.0f, up.y), std::abs(across.x) + std::abs(up.x),
+            std::abs(across.y) + std::abs(up.y)};
 }
 
 Affine Affine::inverse() const {
@@ -27,8 +27,12 @@ Affine Affine::inverse() const {
     if (determinant == 0) {
         return {0, 0, 0, 0, kFarAway, kFarAway};
     }
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-            (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-MainQueue& MainQueue::get() { return Registry::get<MainQueue>(); }
+MainQueue& MainQueue::get() {
+    return Registry::get<MainQueue>();
+}
 
 void MainQueue::post(std::function<void()> task) {
     const std::scoped_lock lock(m_mutex);

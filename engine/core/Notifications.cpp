@@ -13,9 +13,13 @@ struct Notifications::Entry {
     std::function<void(const Payload&)> handler;
 };
 
-void post(std::string_view name, const Payload& payload) { Notifications::get().post(name, payload); }
+void post(std::string_view name, const Payload& payload) {
+    Notifications::get().post(name, payload);
+}
 
-Notifications& Notifications::get() { return Registry::get<Notifications>(); }
+Notifications& Notifications::get() {
+    return Registry::get<Notifications>();
+}
 
 Notifications::~Notifications() {
     const auto all = std::exchange(m_entries, {});
@@ -26,7 +30,8 @@ Notifications::~Notifications() {
     }
 }
 
-void Notifications::add(Object& observer, std::string_view name, TimerKey key, std::function<void(const Payload&)> handler) {
+void Notifications::add(Object& observer, std::string_view name, TimerKey key,
+                        std::function<void(const Payload&)> handler) {
     Entries& entries = m_entries[std::string(name)];
     const auto isSame = [&](const auto& entry) { return entry->observer == &observer && entry->key == key; };
     if (std::ranges::none_of(entries, isSame)) {

@@ -65,7 +65,9 @@ Object::~Object() {
     }
 }
 
-void Object::keepForFrame() { ReleasePool::get().add(this); }
+void Object::keepForFrame() {
+    ReleasePool::get().add(this);
+}
 
 void Object::after(float delay, std::function<void()> function) {
     Scheduler::get().addOneShot(*this, std::nullopt, delay, detail::handler<float>(std::move(function)));
@@ -75,7 +77,8 @@ void Object::addOneShot(TimerKey key, float delay, std::function<void(float)> ca
     Scheduler::get().addOneShot(*this, std::move(key), delay, std::move(callback));
 }
 
-void Object::addRepeating(TimerKey key, float interval, int repeats, float firstDelay, std::function<void(float)> callback) {
+void Object::addRepeating(TimerKey key, float interval, int repeats, float firstDelay,
+                          std::function<void(float)> callback) {
     Scheduler::get().addRepeating(*this, std::move(key), interval, repeats, firstDelay, std::move(callback));
 }
 
@@ -85,7 +88,9 @@ void Object::cancelTimer(const TimerKey& key) {
     }
 }
 
-bool Object::hasTimer(const TimerKey& key) const { return m_timerCount > 0 && Scheduler::get().has(*this, key); }
+bool Object::hasTimer(const TimerKey& key) const {
+    return m_timerCount > 0 && Scheduler::get().has(*this, key);
+}
 
 void Object::unscheduleAll() {
     if (m_timerCount > 0) {
@@ -93,7 +98,9 @@ void Object::unscheduleAll() {
     }
 }
 
-void Object::scheduleUpdate() { Scheduler::get().addUpdate(*this); }
+void Object::scheduleUpdate() {
+    Scheduler::get().addUpdate(*this);
+}
 
 void Object::unscheduleUpdate() {
     if (m_timerCount > 0) {
@@ -119,7 +126,8 @@ void Object::unobserveAll() {
 
 std::string classNameOf(const Object& object) {
     const char* mangled = typeid(object).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : mangled;
 }
 

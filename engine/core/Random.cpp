@@ -11,16 +11,22 @@ struct DecorationStream : Random {};
 
 } // namespace
 
-Random& Random::get() { return Registry::get<Random>(); }
+Random& Random::get() {
+    return Registry::get<Random>();
+}
 
-Random& Random::decoration() { return Registry::get<DecorationStream>(); }
+Random& Random::decoration() {
+    return Registry::get<DecorationStream>();
+}
 
 Random::Random() {
     std::random_device system;
     seed(std::uint64_t{system()} << 32 | system());
 }
 
-void Random::seed(std::uint64_t value) { m_state = value; }
+void Random::seed(std::uint64_t value) {
+    m_state = value;
+}
 
 std::uint32_t Random::next() {
     if (!m_script.empty()) {

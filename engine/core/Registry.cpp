@@ -18,7 +18,9 @@ std::vector<Entry>& entries() {
 
 } // namespace
 
-void Registry::add(const void* key, void (*destroyer)()) { entries().push_back({key, destroyer}); }
+void Registry::add(const void* key, void (*destroyer)()) {
+    entries().push_back({key, destroyer});
+}
 
 void Registry::destroy(const void* key) {
     const auto found = std::ranges::find(entries(), key, &Entry::key);

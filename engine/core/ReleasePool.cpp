@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ReleasePool& ReleasePool::get() { return Registry::get<ReleasePool>(); }
+ReleasePool& ReleasePool::get() {
+    return Registry::get<ReleasePool>();
+}
 
 void ReleasePool::drain() {
     while (!m_objects.empty()) {

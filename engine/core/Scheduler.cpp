@@ -24,7 +24,9 @@ struct Scheduler::Timer {
     float sinceLastRun = 0;
 };
 
-Scheduler& Scheduler::get() { return Registry::get<Scheduler>(); }
+Scheduler& Scheduler::get() {
+    return Registry::get<Scheduler>();
+}
 
 Scheduler::Scheduler() = default;
 
@@ -35,9 +37,11 @@ Scheduler::~Scheduler() {
     }
 }
 
-Scheduler::Timer& Scheduler::add(Object& owner, Kind kind, std::optional<TimerKey> key, float wait, Callback callback) {
+Scheduler::Timer& Scheduler::add(Object& owner, Kind kind, std::optional<TimerKey> key, float wait,
+                                 Callback callback) {
     ++owner.m_timerCount;
-    return *m_timers.emplace_back(std::make_unique<Timer>(Timer{&owner, kind, std::move(key), std::move(callback), m_frame, wait}));
+    return *m_timers.emplace_back(
+        std::make_unique<Timer>(Timer{&owner, kind, std::move(key), std::move(callback), m_frame, wait}));
 }
 
 Scheduler::Timer* Scheduler::find(const Object& owner, Kind kind, const std::optional<TimerKey>& key) const {
@@ -65,7 +69,8 @@ void Scheduler::addOneShot(Object& owner, std::optional<TimerKey> key, float del
     }
 }
 
-void Scheduler::addRepeating(Object& owner, TimerKey key, float interval, int repeats, float firstDelay, Callback callback) {
+void Scheduler::addRepeating(Object& owner, TimerKey key, float interval, int repeats, float firstDelay,
+                             Callback callback) {
     Timer* timer = find(owner, Kind::Repeating, key);
     if (!timer) {
         timer = &add(owner, Kind::Repeating, std::move(key), firstDelay, std::move(callback));
@@ -89,11 +94,14 @@ bool Scheduler::has(const Object& owner, const TimerKey& key) const {
 
 void Scheduler::addUpdate(Object& owner) {
     if (!find(owner, Kind::Update, std::nullopt)) {
-        add(owner, Kind::Update, std::nullopt, 0, [&owner](float dt) { owner.update(dt); }).repeatsLeft = kForever;
+        add(owner, Kind::Update, std::nullopt, 0, [&owner](float dt) { owner.update(dt); }).repeatsLeft =
+            kForever;
     }
 }
 
-void Scheduler::cancelUpdate(Object& owner) { retire(find(owner, Kind::Update, std::nullopt)); }
+void Scheduler::cancelUpdate(Object& owner) {
+    retire(find(owner, Kind::Update, std::nullopt));
+}
 
 void Scheduler::cancelAll(Object& owner) {
     for (const auto& timer : m_timers) {
@@ -139,7 +147,8 @@ void Scheduler::step(float dt) {
 }
 
 std::size_t Scheduler::timerCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(m_timers, [](const auto& timer) { return timer->owner != nullptr; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(m_timers, [](const auto& timer) { return timer->owner != nullptr; }));
 }
 
 } // namespace engine

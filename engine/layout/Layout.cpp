@@ -193,7 +193,8 @@ private:
     }
 
     void finishChild(Node& child, const NodeSpec& spec) const {
-        auto* binder = spec.className.empty() || spec.type == "layout" ? nullptr : dynamic_cast<LayoutOwner*>(&child);
+        auto* binder =
+            spec.className.empty() || spec.type == "layout" ? nullptr : dynamic_cast<LayoutOwner*>(&child);
         if (binder) {
             LayoutScope propertiesOnly{m_document->file, &spec.keys["properties"]};
             bindTo(*binder, propertiesOnly);
@@ -254,7 +255,9 @@ void registerLoader(std::string_view className, NodeFactory loader) {
     Registry::get<Loaders>().byClass[std::string(className)] = std::move(loader);
 }
 
-void purgeLoaders() { Registry::get<Loaders>().byClass.clear(); }
+void purgeLoaders() {
+    Registry::get<Loaders>().byClass.clear();
+}
 
 Node* detail::readLayout(std::string_view name, LayoutOwner* owner) {
     auto document = LayoutDocument::load(name);

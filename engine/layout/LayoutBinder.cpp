@@ -28,7 +28,9 @@ void CallbackRoutes::call(const Binding& binding, Node* sender) const {
     }
 }
 
-const std::string& LayoutBinder::file() const { return m_scope.file; }
+const std::string& LayoutBinder::file() const {
+    return m_scope.file;
+}
 
 Node* LayoutBinder::findNode(std::string_view name) const {
     const LayoutScope::Member* best = nullptr;

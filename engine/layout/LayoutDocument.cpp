@@ -32,7 +32,8 @@ DocumentCache& currentCache() {
     return cache;
 }
 
-std::optional<Measure> readMeasure(const Json& node, std::string_view key, std::string_view percentKey, std::string_view extraKey) {
+std::optional<Measure> readMeasure(const Json& node, std::string_view key, std::string_view percentKey,
+                                   std::string_view extraKey) {
     if (!node.has(key) && !node.has(extraKey)) {
         return std::nullopt;
     }
@@ -42,9 +43,10 @@ std::optional<Measure> readMeasure(const Json& node, std::string_view key, std::
 std::optional<Track::Property> propertyNamed(std::string_view name) {
     using enum Track::Property;
     static constexpr std::pair<std::string_view, Track::Property> kNames[] = {
-        {"move", Move}, {"scale", Scale}, {"rotation", Rotation}, {"opacity", Opacity},
+        {"move", Move},   {"scale", Scale},     {"rotation", Rotation}, {"opacity", Opacity},
         {"color", Color}, {"visible", Visible}, {"picture", Picture}};
-    const auto* found = std::ranges::find_if(kNames, [name](const auto& entry) { return entry.first == name; });
+    const auto* found =
+        std::ranges::find_if(kNames, [name](const auto& entry) { return entry.first == name; });
     return found == std::end(kNames) ? std::nullopt : std::optional(found->second);
 }
 
@@ -111,7 +113,8 @@ private:
         for (const Json& track : json["tracks"].items()) {
             const auto property = propertyNamed(track["property"].asString());
             if (!property || track["keys"].items().empty()) {
-                log::fault("Layout {}: timeline \"{}\" has a track without a known property or keys", m_document.file, name);
+                log::fault("Layout {}: timeline \"{}\" has a track without a known property or keys",
+                           m_document.file, name);
                 continue;
             }
             const std::size_t slot = m_slots.try_emplace(track["node"].asInt(), m_slots.size()).first->second;
@@ -131,8 +134,8 @@ private:
         std::vector<Track::Key> keys;
         for (const Json& key : json.items()) {
             const Json& value = key[1];
-            keys.push_back({key[std::size_t{0}].asFloat(), readPair(value), readColor(value), value.asString(),
-                            easeNamed(key[2].asString()).value_or(Ease::Linear)});
+            keys.push_back({key[std::size_t{0}].asFloat(), readPair(value), readColor(value),
+                            value.asString(), easeNamed(key[2].asString()).value_or(Ease::Linear)});
         }
         std::ranges::stable_sort(keys, {}, &Track::Key::time);
         return keys;
@@ -189,8 +192,12 @@ bool layoutExists(std::string_view name) {
     return currentCache().documents.contains(file) || Files::shared().exists(file);
 }
 
-bool preloadLayout(std::string_view name) { return LayoutDocument::load(name) != nullptr; }
+bool preloadLayout(std::string_view name) {
+    return LayoutDocument::load(name) != nullptr;
+}
 
-void purgeLayoutCache() { currentCache().documents.clear(); }
+void purgeLayoutCache() {
+    currentCache().documents.clear();
+}
 
 } // namespace engine

@@ -21,7 +21,9 @@ Size readSize(const Json& value) {
     return {pair.x, pair.y};
 }
 
-Blend readBlend(const Json& keys) { return keys["blend"].asString() == "add" ? Blend::Add : Blend::Normal; }
+Blend readBlend(const Json& keys) {
+    return keys["blend"].asString() == "add" ? Blend::Add : Blend::Normal;
+}
 
 /// The enumerator whose place in its enumeration the text has among `names`.
 template <class Enum>
@@ -63,8 +65,10 @@ void configure(TextLabel& label, const Json& keys) {
     label.setFont(keys["font"].asString());
     label.setFontSize(keys["fontSize"].asFloat(TextLabel::kDefaultFontSize));
     label.setBox(readSize(keys["box"]));
-    label.setVerticalAlign(readChoice(keys["verticalAlign"], {"top", "center", "bottom"}, VerticalAlign::Top));
-    label.setOutline(keys["outline"].asFloat(), keys.has("outlineColor") ? readColor(keys["outlineColor"]) : kBlack);
+    label.setVerticalAlign(
+        readChoice(keys["verticalAlign"], {"top", "center", "bottom"}, VerticalAlign::Top));
+    label.setOutline(keys["outline"].asFloat(),
+                     keys.has("outlineColor") ? readColor(keys["outlineColor"]) : kBlack);
     configureText(label, keys);
 }
 
@@ -100,7 +104,9 @@ void configure(ScrollView& view, const Json& keys) {
 }
 
 template <class T>
-Node* make() { return create<T>(); }
+Node* make() {
+    return create<T>();
+}
 
 template <class T>
 constexpr NodeType withKeys(std::string_view name) {

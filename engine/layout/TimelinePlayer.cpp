@@ -25,7 +25,8 @@ Track::Key valueAt(const Track& track, float time) {
         return track.keys.front();
     }
     Track::Key value = track.keys[next - 1];
-    if (next < track.keys.size() && track.property != Property::Visible && track.property != Property::Picture) {
+    if (next < track.keys.size() && track.property != Property::Visible &&
+        track.property != Property::Picture) {
         const Track::Key& to = track.keys[next];
         const float t = ease(value.ease, (time - value.time) / (to.time - value.time));
         if (track.property == Property::Color) {
@@ -45,13 +46,20 @@ bool animates(const Timeline& timeline, const Track& like) {
 
 } // namespace
 
-TimelinePlayer::TimelinePlayer(Node& root, std::shared_ptr<const LayoutDocument> document, CallbackRoutes routes)
-    : m_root(&root), m_document(std::move(document)), m_routes(std::move(routes)), m_targets(m_document->slotCount) {}
+TimelinePlayer::TimelinePlayer(Node& root, std::shared_ptr<const LayoutDocument> document,
+                               CallbackRoutes routes)
+    : m_root(&root), m_document(std::move(document)), m_routes(std::move(routes)),
+      m_targets(m_document->slotCount) {}
 
 void TimelinePlayer::setTarget(std::size_t slot, Node& node) {
     const auto* sprite = dynamic_cast<Sprite*>(&node);
-    m_targets[slot] = {&node, node.position(), {node.scaleX(), node.scaleY()}, node.rotation(),
-                       node.color().withAlpha(node.opacity()), node.isVisible(), sprite ? sprite->pictureName() : ""};
+    m_targets[slot] = {&node,
+                       node.position(),
+                       {node.scaleX(), node.scaleY()},
+                       node.rotation(),
+                       node.color().withAlpha(node.opacity()),
+                       node.isVisible(),
+                       sprite ? sprite->pictureName() : ""};
 }
 
 float TimelinePlayer::duration(std::string_view name) const {
@@ -116,7 +124,8 @@ void TimelinePlayer::step() {
     showAt(ends ? timeline.duration : time);
 
     const unsigned generation = m_generation;
-    while (m_nextCue < timeline.cues.size() && (ends || timeline.cues[m_nextCue].time <= time + kTimeTolerance)) {
+    while (m_nextCue < timeline.cues.size() &&
+           (ends || timeline.cues[m_nextCue].time <= time + kTimeTolerance)) {
         const Timeline::Cue& cue = timeline.cues[m_nextCue++];
         if (cue.sound.empty()) {
             m_routes.call(cue.callback, root);
@@ -156,12 +165,24 @@ void TimelinePlayer::apply(const Track& track, const Track::Key& value) {
         return;
     }
     switch (track.property) {
-    case Property::Move: node->setPosition(target.position + value.numbers); break;
-    case Property::Scale: node->setScale(target.scale.x * value.numbers.x, target.scale.y * value.numbers.y); break;
-    case Property::Rotation: node->setRotation(value.numbers.x); break;
-    case Property::Opacity: node->setOpacity(static_cast<int>(std::lround(value.numbers.x))); break;
-    case Property::Color: node->setColor(value.color); break;
-    case Property::Visible: node->setVisible(value.numbers.x != 0); break;
+    case Property::Move:
+        node->setPosition(target.position + value.numbers);
+        break;
+    case Property::Scale:
+        node->setScale(target.scale.x * value.numbers.x, target.scale.y * value.numbers.y);
+        break;
+    case Property::Rotation:
+        node->setRotation(value.numbers.x);
+        break;
+    case Property::Opacity:
+        node->setOpacity(static_cast<int>(std::lround(value.numbers.x)));
+        break;
+    case Property::Color:
+        node->setColor(value.color);
+        break;
+    case Property::Visible:
+        node->setVisible(value.numbers.x != 0);
+        break;
     case Property::Picture:
         if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->pictureName() != value.picture) {
             sprite->setPicture(value.picture);
@@ -174,11 +195,20 @@ void TimelinePlayer::restore(const Track& track) {
     const Target& target = m_targets[track.slot];
     Track::Key rest{.color = target.color, .picture = target.picture};
     switch (track.property) {
-    case Property::Scale: rest.numbers = {1, 1}; break;
-    case Property::Rotation: rest.numbers.x = target.rotation; break;
-    case Property::Opacity: rest.numbers.x = target.color.a; break;
-    case Property::Visible: rest.numbers.x = target.visible ? 1 : 0; break;
-    default: break;
+    case Property::Scale:
+        rest.numbers = {1, 1};
+        break;
+    case Property::Rotation:
+        rest.numbers.x = target.rotation;
+        break;
+    case Property::Opacity:
+        rest.numbers.x = target.color.a;
+        break;
+    case Property::Visible:
+        rest.numbers.x = target.visible ? 1 : 0;
+        break;
+    default:
+        break;
     }
     apply(track, rest);
 }

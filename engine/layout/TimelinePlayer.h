@@ -1,4 +1,5 @@
-// Plays the timelines of one layout, one at a time. Game code uses it through `Node::playTimeline` and its kin.
+// Plays the timelines of one layout, one at a time. Game code uses it through `Node::playTimeline` and its
+// kin.
 #pragma once
 
 #include "engine/layout/LayoutScope.h"

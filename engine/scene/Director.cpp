@@ -14,7 +14,9 @@
 
 namespace engine {
 
-Director& Director::get() { return Registry::get<Director>(); }
+Director& Director::get() {
+    return Registry::get<Director>();
+}
 
 Director::Director() {
     // Worker threads use these two, so they exist before any worker and outlive them all.
@@ -157,7 +159,8 @@ void Director::step(const std::function<void()>& present) {
 
 void Director::draw(Renderer& renderer) {
     if (m_change) {
-        m_change->transition.draw(renderer, *m_running, *m_change->next, m_change->elapsed / m_change->transition.seconds);
+        m_change->transition.draw(renderer, *m_running, *m_change->next,
+                                  m_change->elapsed / m_change->transition.seconds);
     } else if (m_running) {
         m_running->visit(renderer, {});
     }

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-bool takesTouches(const Node& node) { return node.isRunning() && node.isTouchEnabled(); }
+bool takesTouches(const Node& node) {
+    return node.isRunning() && node.isTouchEnabled();
+}
 
 } // namespace
 
@@ -18,7 +20,9 @@ TextReceiver::~TextReceiver() {
     }
 }
 
-InputDispatcher& InputDispatcher::get() { return Registry::get<InputDispatcher>(); }
+InputDispatcher& InputDispatcher::get() {
+    return Registry::get<InputDispatcher>();
+}
 
 InputDispatcher::~InputDispatcher() = default;
 

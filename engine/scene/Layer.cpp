@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Size visibleSize() { return Director::get().visibleSize(); }
+Size visibleSize() {
+    return Director::get().visibleSize();
+}
 
 Layer::Layer() {
     Node::setSize(visibleSize());

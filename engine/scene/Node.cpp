@@ -33,7 +33,9 @@ RefPtr<Node> takeOut(std::vector<RefPtr<Node>>& nodes, const Node* node) {
 
 } // namespace
 
-Node::Node() { setPaused(true); }
+Node::Node() {
+    setPaused(true);
+}
 
 Node::~Node() {
     for (Node* child : m_children) {
@@ -59,7 +61,8 @@ Affine Node::transformToParent() const {
         transform.d *= std::cos(toRadians(m_turn.y));
     }
     if (m_skew.x != 0 || m_skew.y != 0) {
-        transform = transform * Affine{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1, 0, 0};
+        transform =
+            transform * Affine{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1, 0, 0};
     }
     if (m_rotation != 0) {
         const float cos = std::cos(toRadians(m_rotation));
@@ -77,7 +80,9 @@ Affine Node::transformToWorld() const {
     return m_parent ? m_parent->transformToWorld() * transformToParent() : transformToParent();
 }
 
-bool Node::isShown() const { return m_visible && (!m_parent || m_parent->isShown()); }
+bool Node::isShown() const {
+    return m_visible && (!m_parent || m_parent->isShown());
+}
 
 void Node::setZOrder(Number z) {
     m_zOrder = z.value;
@@ -87,7 +92,8 @@ void Node::setZOrder(Number z) {
 }
 
 void Node::insertChild(RefPtr<Node> child) {
-    const auto place = std::ranges::upper_bound(m_children, child->m_zOrder, {}, [](const auto& node) { return node->m_zOrder; });
+    const auto place = std::ranges::upper_bound(m_children, child->m_zOrder, {},
+                                                [](const auto& node) { return node->m_zOrder; });
     m_children.insert(place, std::move(child));
 }
 
@@ -152,7 +158,9 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
     }
 }
 
-void Node::removeChildByTag(Number tag, Cleanup cleanup) { removeChild(childByTag(tag.value), cleanup); }
+void Node::removeChildByTag(Number tag, Cleanup cleanup) {
+    removeChild(childByTag(tag.value), cleanup);
+}
 
 void Node::removeAllChildren(Cleanup cleanup) {
     forEachChild(*this, [&](Node& child) { removeChild(&child, cleanup); });
@@ -210,7 +218,9 @@ void Node::cleanup() {
     onCleanup();
 }
 
-void Node::run(Action action, Number tag) { ActionRunner::get().add(*this, std::move(action), tag.value); }
+void Node::run(Action action, Number tag) {
+    ActionRunner::get().add(*this, std::move(action), tag.value);
+}
 
 void Node::stopAction(Number tag) {
     if (m_actionCount > 0) {
@@ -227,17 +237,29 @@ void Node::stopAllActions() {
     }
 }
 
-bool Node::hasAction(Number tag) const { return m_actionCount > 0 && ActionRunner::get().has(*this, tag.value); }
+bool Node::hasAction(Number tag) const {
+    return m_actionCount > 0 && ActionRunner::get().has(*this, tag.value);
+}
 
-bool Node::playTimeline(std::string_view name) { return m_timelines && m_timelines->play(name); }
+bool Node::playTimeline(std::string_view name) {
+    return m_timelines && m_timelines->play(name);
+}
 
-bool Node::hasTimeline(std::string_view name) const { return m_timelines && m_timelines->has(name); }
+bool Node::hasTimeline(std::string_view name) const {
+    return m_timelines && m_timelines->has(name);
+}
 
-float Node::timelineDuration(std::string_view name) const { return m_timelines ? m_timelines->duration(name) : 0; }
+float Node::timelineDuration(std::string_view name) const {
+    return m_timelines ? m_timelines->duration(name) : 0;
+}
 
-std::string Node::runningTimeline() const { return m_timelines ? m_timelines->running() : std::string(); }
+std::string Node::runningTimeline() const {
+    return m_timelines ? m_timelines->running() : std::string();
+}
 
-std::string Node::lastTimeline() const { return m_timelines ? m_timelines->lastEnded() : std::string(); }
+std::string Node::lastTimeline() const {
+    return m_timelines ? m_timelines->lastEnded() : std::string();
+}
 
 void Node::onTimelineEnd(std::function<void()> callback) {
     if (m_timelines) {
@@ -245,7 +267,9 @@ void Node::onTimelineEnd(std::function<void()> callback) {
     }
 }
 
-void Node::setTimelines(TimelinePlayer* player) { m_timelines = player; }
+void Node::setTimelines(TimelinePlayer* player) {
+    m_timelines = player;
+}
 
 void Node::enableTouches(Number priority, bool swallows) {
     m_touchPriority = priority.value;

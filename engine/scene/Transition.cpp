@@ -13,12 +13,16 @@ using Kind = Transition::Kind;
 Vec2 entryOffset(Kind kind, Size screen) {
     switch (kind) {
     case Kind::SlideFromLeft:
-    case Kind::CoverFromLeft: return {-screen.width, 0};
+    case Kind::CoverFromLeft:
+        return {-screen.width, 0};
     case Kind::SlideFromRight:
-    case Kind::CoverFromRight: return {screen.width, 0};
+    case Kind::CoverFromRight:
+        return {screen.width, 0};
     case Kind::SlideFromTop:
-    case Kind::CoverFromTop: return {0, screen.height};
-    default: return {0, -screen.height};
+    case Kind::CoverFromTop:
+        return {0, screen.height};
+    default:
+        return {0, -screen.height};
     }
 }
 
@@ -40,7 +44,8 @@ void Transition::draw(Renderer& renderer, Node& from, Node& to, float progress) 
     } else if (kind == Kind::FlipX || kind == Kind::FlipY) {
         const float squeeze = std::abs(std::cos(progress * kPi));
         const Affine turn = kind == Kind::FlipX ? Affine::scaling(squeeze, 1) : Affine::scaling(1, squeeze);
-        drawOnScreen(renderer, facing, Affine::translation(screen.center()) * turn * Affine::translation(-screen.center()));
+        drawOnScreen(renderer, facing,
+                     Affine::translation(screen.center()) * turn * Affine::translation(-screen.center()));
     } else {
         const float moved = ease(Ease::SineOut, progress);
         const Vec2 entry = entryOffset(kind, screen);

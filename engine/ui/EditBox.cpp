@@ -14,9 +14,13 @@ constexpr float kPadding = 10;
 constexpr float kFontShareOfHeight = 0.55f;
 
 /// Whether a byte of UTF-8 starts a character.
-bool isLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
+bool isLeadByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
 
-int characterCount(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, isLeadByte)); }
+int characterCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, isLeadByte));
+}
 
 } // namespace
 
@@ -105,9 +109,12 @@ bool EditBox::accepts(char first) const {
         return false;
     }
     switch (m_input) {
-    case Input::Digits: return std::isdigit(byte) != 0;
-    case Input::Decimal: return std::isdigit(byte) != 0 || (first == '.' && m_text.find('.') == std::string::npos);
-    default: return std::iscntrl(byte) == 0;
+    case Input::Digits:
+        return std::isdigit(byte) != 0;
+    case Input::Decimal:
+        return std::isdigit(byte) != 0 || (first == '.' && m_text.find('.') == std::string::npos);
+    default:
+        return std::iscntrl(byte) == 0;
     }
 }
 
@@ -119,7 +126,9 @@ void EditBox::onText(std::string_view utf8) {
             taking = accepts(byte);
         }
         if (taking) {
-            m_text += m_input == Input::Capitals ? static_cast<char>(std::toupper(static_cast<unsigned char>(byte))) : byte;
+            m_text += m_input == Input::Capitals
+                          ? static_cast<char>(std::toupper(static_cast<unsigned char>(byte)))
+                          : byte;
         }
     }
     if (m_text.size() != before) {
@@ -154,7 +163,8 @@ void EditBox::refresh() {
     }
     const auto length = static_cast<std::size_t>(characterCount(m_text));
     m_label->setColor(m_textColor);
-    m_label->setText((m_input == Input::Password ? std::string(length, '*') : m_text) + (isEditing() ? "|" : ""));
+    m_label->setText((m_input == Input::Password ? std::string(length, '*') : m_text) +
+                     (isEditing() ? "|" : ""));
 }
 
 } // namespace engine

@@ -10,7 +10,9 @@ constexpr float kSunkScale = 0.94f;
 constexpr Color kPressedTint{225, 225, 225};
 constexpr Color kDisabledTint{130, 130, 130};
 
-Node* faceOf(std::string_view picture) { return picture.empty() ? nullptr : create<Sprite>(picture); }
+Node* faceOf(std::string_view picture) {
+    return picture.empty() ? nullptr : create<Sprite>(picture);
+}
 
 } // namespace
 
@@ -23,9 +25,13 @@ bool isReachable(const Node& node, Vec2 world) {
     return node.isShown();
 }
 
-MenuItem::MenuItem() { setAnchor(kAnchorCenter); }
+MenuItem::MenuItem() {
+    setAnchor(kAnchorCenter);
+}
 
-MenuItem::MenuItem(std::string_view picture, std::string_view pressedPicture, std::string_view disabledPicture) : MenuItem() {
+MenuItem::MenuItem(std::string_view picture, std::string_view pressedPicture,
+                   std::string_view disabledPicture)
+    : MenuItem() {
     setPicture(picture);
     setPressedPicture(pressedPicture);
     setDisabledPicture(disabledPicture);
@@ -38,11 +44,17 @@ void MenuItem::activate() {
     }
 }
 
-void MenuItem::setPicture(std::string_view picture) { setFace(faceOf(picture)); }
+void MenuItem::setPicture(std::string_view picture) {
+    setFace(faceOf(picture));
+}
 
-void MenuItem::setPressedPicture(std::string_view picture) { setPressedFace(faceOf(picture)); }
+void MenuItem::setPressedPicture(std::string_view picture) {
+    setPressedFace(faceOf(picture));
+}
 
-void MenuItem::setDisabledPicture(std::string_view picture) { setDisabledFace(faceOf(picture)); }
+void MenuItem::setDisabledPicture(std::string_view picture) {
+    setDisabledFace(faceOf(picture));
+}
 
 void MenuItem::setFace(Node* face) {
     m_face = face;
@@ -60,7 +72,8 @@ void MenuItem::visit(Renderer& renderer, const DrawState& parent) {
         state.color = state.color * kDisabledTint;
     } else if (m_enabled && m_selected && !m_pressedFace) {
         const Vec2 center = size().center();
-        state.transform = state.transform * Affine::translation(center) * Affine::scaling(kSunkScale, kSunkScale) * Affine::translation(-center);
+        state.transform = state.transform * Affine::translation(center) *
+                          Affine::scaling(kSunkScale, kSunkScale) * Affine::translation(-center);
         state.color = state.color * kPressedTint;
     }
     drawTree(renderer, state);
@@ -79,7 +92,9 @@ void MenuItem::draw(Renderer& renderer, const DrawState& state) {
     }
 }
 
-Menu::Menu() { enableTouches(kMenuPriority); }
+Menu::Menu() {
+    enableTouches(kMenuPriority);
+}
 
 Menu* Menu::with(std::initializer_list<MenuItem*> items) {
     auto* menu = create<Menu>();
@@ -111,9 +126,13 @@ void Menu::select(MenuItem* item) {
     }
 }
 
-void Menu::alignInRow(float gap) { align({1, 0}, gap); }
+void Menu::alignInRow(float gap) {
+    align({1, 0}, gap);
+}
 
-void Menu::alignInColumn(float gap) { align({0, -1}, gap); }
+void Menu::alignInColumn(float gap) {
+    align({0, -1}, gap);
+}
 
 void Menu::align(Vec2 direction, float gap) {
     const auto extent = [direction](const Node* item) {
@@ -141,7 +160,8 @@ bool Menu::onTouchBegan(const Touch& touch) {
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    const bool scrolls = touch.location.distanceTo(touch.start) > ScrollView::kDragThreshold && ancestor<ScrollView>();
+    const bool scrolls =
+        touch.location.distanceTo(touch.start) > ScrollView::kDragThreshold && ancestor<ScrollView>();
     select(scrolls ? nullptr : itemAt(touch.location));
 }
 
@@ -153,8 +173,12 @@ void Menu::onTouchEnded(const Touch&) {
     }
 }
 
-void Menu::onTouchCancelled(const Touch&) { select(nullptr); }
+void Menu::onTouchCancelled(const Touch&) {
+    select(nullptr);
+}
 
-void Menu::onExit() { select(nullptr); }
+void Menu::onExit() {
+    select(nullptr);
+}
 
 } // namespace engine

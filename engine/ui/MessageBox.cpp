@@ -33,8 +33,10 @@ MenuItem* makeButton(const std::string& caption) {
 
 } // namespace
 
-MessageBox* MessageBox::show(std::string title, std::string message, const std::vector<std::string>& buttons, Callback onChoice) {
-    return Director::get().overlay().add<MessageBox>(std::move(title), std::move(message), buttons, std::move(onChoice));
+MessageBox* MessageBox::show(std::string title, std::string message, const std::vector<std::string>& buttons,
+                             Callback onChoice) {
+    return Director::get().overlay().add<MessageBox>(std::move(title), std::move(message), buttons,
+                                                     std::move(onChoice));
 }
 
 MessageBox* MessageBox::current() {
@@ -42,7 +44,8 @@ MessageBox* MessageBox::current() {
     return boxes.empty() ? nullptr : boxes.back();
 }
 
-MessageBox::MessageBox(std::string title, std::string message, const std::vector<std::string>& buttons, Callback onChoice)
+MessageBox::MessageBox(std::string title, std::string message, const std::vector<std::string>& buttons,
+                       Callback onChoice)
     : m_title(std::move(title)), m_message(std::move(message)), m_onChoice(std::move(onChoice)),
       m_buttonCount(static_cast<int>(buttons.size())) {
     enableTouches(kPriority);

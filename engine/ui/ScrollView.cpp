@@ -42,17 +42,21 @@ Vec2 ScrollView::minOffset() const {
     return {std::min(0.0f, width() - content.width), height() - content.height};
 }
 
-Vec2 ScrollView::maxOffset() const { return {0, std::max(0.0f, minOffset().y)}; }
+Vec2 ScrollView::maxOffset() const {
+    return {0, std::max(0.0f, minOffset().y)};
+}
 
 Vec2 ScrollView::clamped(Vec2 offset) const {
     const Vec2 low = minOffset();
     const Vec2 high = maxOffset();
     const Vec2 within{std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y)};
-    return {m_direction == Direction::Vertical ? offset.x : within.x, m_direction == Direction::Horizontal ? offset.y : within.y};
+    return {m_direction == Direction::Vertical ? offset.x : within.x,
+            m_direction == Direction::Horizontal ? offset.y : within.y};
 }
 
 Vec2 ScrollView::alongDirection(Vec2 step) const {
-    return {m_direction == Direction::Vertical ? 0 : step.x, m_direction == Direction::Horizontal ? 0 : step.y};
+    return {m_direction == Direction::Vertical ? 0 : step.x,
+            m_direction == Direction::Horizontal ? 0 : step.y};
 }
 
 void ScrollView::setOffset(Vec2 offset) {
@@ -62,7 +66,9 @@ void ScrollView::setOffset(Vec2 offset) {
 
 void ScrollView::scrollTo(Vec2 target, float seconds) {
     stopMoving();
-    const auto step = [this, from = offset(), target](float t) { moveContent(t == 1 ? target : mix(from, target, t)); };
+    const auto step = [this, from = offset(), target](float t) {
+        moveContent(t == 1 ? target : mix(from, target, t));
+    };
     run(act::eased(Ease::SineOut, act::tween(seconds, step)), kScrollActionTag);
 }
 
@@ -120,7 +126,9 @@ void ScrollView::onTouchEnded(const Touch&) {
     }
 }
 
-void ScrollView::onTouchCancelled(const Touch& touch) { ScrollView::onTouchEnded(touch); }
+void ScrollView::onTouchCancelled(const Touch& touch) {
+    ScrollView::onTouchEnded(touch);
+}
 
 void ScrollView::visit(Renderer& renderer, const DrawState& parent) {
     if (!m_clips || !isVisible()) {

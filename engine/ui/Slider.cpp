@@ -28,7 +28,8 @@ void Slider::setRange(float minimum, float maximum) {
 
 void Slider::setValue(float value) {
     m_value = std::clamp(value, m_minimum, m_maximum);
-    const float filled = m_maximum > m_minimum ? width() * (m_value - m_minimum) / (m_maximum - m_minimum) : 0;
+    const float filled =
+        m_maximum > m_minimum ? width() * (m_value - m_minimum) / (m_maximum - m_minimum) : 0;
     m_fillWindow->setSize({filled, height()});
     m_thumb->setPosition(filled, height() / 2);
 }

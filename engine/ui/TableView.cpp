@@ -7,7 +7,9 @@ namespace engine {
 TableView::TableView(TableSource* source, Size viewSize, Direction direction)
     : ScrollView(viewSize, direction), m_source(source) {}
 
-float TableView::scrolled() const { return isVertical() ? offset().y - minOffset().y : -offset().x; }
+float TableView::scrolled() const {
+    return isVertical() ? offset().y - minOffset().y : -offset().x;
+}
 
 void TableView::setScrolled(float distance) {
     setOffset(clamped(isVertical() ? Vec2{0, minOffset().y + distance} : Vec2{-distance, 0}));
@@ -43,7 +45,9 @@ Node* TableView::cellAt(int index) const {
     return found == m_cells.end() ? nullptr : found->second.get();
 }
 
-void TableView::scrollToCell(int index) { setScrolled(m_edges[static_cast<std::size_t>(std::clamp(index, 0, count()))]); }
+void TableView::scrollToCell(int index) {
+    setScrolled(m_edges[static_cast<std::size_t>(std::clamp(index, 0, count()))]);
+}
 
 void TableView::showCell(int index) {
     Node* cell = m_source->makeCell(*this, index);
@@ -58,7 +62,8 @@ void TableView::showCell(int index) {
 void TableView::didScroll() {
     constexpr float kSliver = 0.5f;
     const int first = std::max(0, indexAt(scrolled()));
-    const int last = std::min(count() - 1, indexAt(scrolled() + (isVertical() ? height() : width()) - kSliver));
+    const int last =
+        std::min(count() - 1, indexAt(scrolled() + (isVertical() ? height() : width()) - kSliver));
     std::erase_if(m_cells, [&](const auto& entry) {
         const bool outOfView = entry.first < first || entry.first > last;
         if (outOfView) {
