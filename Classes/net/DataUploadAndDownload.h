@@ -2,19 +2,49 @@
 
 #include <string>
 
-/// Keeps the progress on the save server, fetches it back, and redeems gift codes.
+struct UploadData;
+
+namespace engine {
+struct HttpResponse;
+}
+
+/// Keeps the progress on the save server, fetches it back, and redeems gift codes. Nothing is retried.
 class DataUploadAndDownload {
 public:
-    static DataUploadAndDownload* getInstance();
-
-    void initSaveGameID();
-    void uploadUserData();
-    void downloadUserData();
-
     /// Posted with a Result when a restore, delete or gift-code request has ended.
     static constexpr const char* kMsgRequestCompleted = "msg_request_completed";
     enum class Result { NoReply = 0, RecordFound = 3, RecordMissing = 4, CodeAccepted = 5, CodeRefused = 6 };
 
+    static DataUploadAndDownload* getInstance();
+
+    void initSaveGameID();
+
+    /// Says so on the running scene when it fails.
+    void uploadUserData();
+    /// Fetches the record of `restoreSaveGameId` into the remote slots of UserDataCenter.
+    void downloadUserData();
+    void deleteUserData();
+    /// Replaces this device's progress with the remote slots. It changes nothing, and gives false, when they
+    /// hold a value that the game cannot go on with.
+    bool takeOverRemoteRecord();
+
+    void getPromCodeReward(std::string code);
+    /// Tells the server that the last code was paid.
+    void deletePromCode();
+
+    /// The bodies of the restore and gift-code requests.
+    std::string getBuffer() const;
+    std::string getCode() const;
+
     std::string ownSaveGameId;
     std::string restoreSaveGameId;
+    std::string promCode;
+    std::string promReply; ///< The whole reply to the last accepted code.
+
+private:
+    enum class RequestKind { Save, Restore, Delete, Code };
+
+    UploadData localRecord() const;
+    void send(RequestKind kind, const char* path, std::string body);
+    void onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response);
 };

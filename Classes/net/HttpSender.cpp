@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kContentType = "Content-Type: application/json; charset=utf-8";
 
-std::string logServerUrl(const std::string& folder) {
-    const std::string market = JniGameForAndroidNS::getCurrentMarket();
-    const bool known = market == "google" || market == "amazon" || market == "ios";
-    return known ? AppSettings::url(AppSettings::current().logServer, folder + market) : std::string();
-}
-
 } // namespace
 
 HttpSender* HttpSender::getInstance() {
@@ -59,12 +53,18 @@ void HttpSender::setSign(std::vector<std::string>& headers, const std::string& b
     headers.push_back("Sign: " + BaseUtil::getSignString(salted));
 }
 
+std::string HttpSender::marketUrl(const std::string& server, const std::string& folder) {
+    const std::string market = JniGameForAndroidNS::getCurrentMarket();
+    const bool known = market == "google" || market == "amazon" || market == "ios";
+    return known ? AppSettings::url(server, folder + market) : std::string();
+}
+
 std::string HttpSender::getLogServerUrl() {
-    return logServerUrl("/SlotOrchard/");
+    return marketUrl(AppSettings::current().logServer, "/SlotOrchard/");
 }
 
 std::string HttpSender::getIapVerifyUrl() {
-    return logServerUrl("/iap/SlotOrchard/");
+    return marketUrl(AppSettings::current().logServer, "/iap/SlotOrchard/");
 }
 
 void HttpSender::send(const std::string& url, std::string body, std::vector<std::string> headers,

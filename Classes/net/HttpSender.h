@@ -35,7 +35,8 @@ public:
     void setTag(std::string tag) { m_pendingTag = std::move(tag); }
     const std::string& getTag() const { return m_pendingTag; }
 
-    /// Both are empty for an unknown market, and without a log server.
+    /// server + folder + market. Like the two below, it is empty for an unknown market or without a server.
+    static std::string marketUrl(const std::string& server, const std::string& folder);
     static std::string getLogServerUrl();
     static std::string getIapVerifyUrl();
 

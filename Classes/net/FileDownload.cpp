@@ -1,0 +1,56 @@
+#include "net/FileDownload.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "util/BaseUtil.h"
+
+#include <fstream>
+
+using engine::Files;
+
+namespace {
+
+constexpr int kStatusOk = 200;
+constexpr double kTimeLimitSeconds = 600;
+constexpr std::size_t kSizeLimit = 256 << 20;
+
+} // namespace
+
+FileDownload::FileDownload(std::string url, std::string path, std::string unpackFolder)
+    : m_url(std::move(url)), m_path(std::move(path)), m_unpackFolder(std::move(unpackFolder)),
+      m_worker([this] { m_state = transfer() && unpack() ? State::Done : State::Failed; }) {}
+
+FileDownload::~FileDownload() {
+    m_aborted = true;
+    m_worker.join();
+}
+
+bool FileDownload::transfer() {
+    const std::string partial = m_path + ".part";
+    std::ofstream file(partial, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    engine::HttpRequest request{.url = m_url, .timeoutSeconds = kTimeLimitSeconds, .maxBytes = kSizeLimit};
+    request.sink = [&file](std::string_view block) { return file.write(block.data(), std::ssize(block)).good(); };
+    request.onProgress = [this](std::int64_t received, std::int64_t total) {
+        m_percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
+    };
+    const engine::HttpResponse response = engine::Http::perform(request, [this] { return m_aborted.load(); });
+    file.close();
+
+    if (response.ok() && response.status == kStatusOk && file.good() && Files::rename(partial, m_path)) {
+        return true;
+    }
+    Files::remove(partial);
+    return false;
+}
+
+bool FileDownload::unpack() const {
+    if (m_unpackFolder.empty()) {
+        return true;
+    }
+    const bool unpacked = BaseUtil::uncompress(m_path, m_unpackFolder);
+    Files::remove(m_path);
+    return unpacked;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/BackgroundWork.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+/// Fetches one file on a thread of its own. A failed transfer leaves an earlier copy as it was, and the state
+/// turns to Done only when everything is in place.
+class FileDownload {
+public:
+    enum class State { Running, Failed, Done };
+
+    /// With a folder to unpack into, the file is a zip, which is deleted afterwards.
+    FileDownload(std::string url, std::string path, std::string unpackFolder = {});
+    /// Aborts, and joins the thread.
+    ~FileDownload();
+
+    State state() const { return m_state; }
+    /// 0 while the size is unknown.
+    int percent() const { return m_percent; }
+    void setAborted(bool aborted) { m_aborted = aborted; }
+
+private:
+    bool transfer();
+    bool unpack() const;
+
+    const std::string m_url;
+    const std::string m_path;
+    const std::string m_unpackFolder;
+    std::atomic<State> m_state = State::Running;
+    std::atomic<int> m_percent = 0;
+    std::atomic<bool> m_aborted = false;
+    engine::BackgroundWork m_work{"download", [this] { return m_state != State::Running; }};
+    std::thread m_worker;
+};

@@ -1,0 +1,6 @@
+#include "quests/QuestStanding.h"
+
+QuestStanding currentQuestStanding() {
+    // TODO(quests)
+    return {};
+}

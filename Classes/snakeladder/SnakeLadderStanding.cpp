@@ -1,0 +1,6 @@
+#include "snakeladder/SnakeLadderStanding.h"
+
+SnakeLadderStanding currentSnakeLadderStanding() {
+    // TODO(snakeladder)
+    return {};
+}

@@ -1,0 +1,1 @@
+"""Layouts of the download and cloud-save dialogs."""

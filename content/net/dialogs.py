@@ -1,0 +1,31 @@
+from content.kit import *
+
+popup("Orchard_DownloadLayer", cls="DownloadLayer", title="NEW MACHINE", closing="disappear", body=[
+    icon("🎰", 130),
+    group(text("This machine is ready for you. Download it now?", width=460, member="download"),
+          text("Ten downloads are running. Please wait for one to finish.", width=460, member="cantdown")),
+    menu(spread([button("LATER", "pressClose", color=BLUE), button("OK", "pressOk")], 28), member="menu"),
+])
+
+
+def record_column(index, title, choice, tag, color):
+    def line(mark, member):
+        return row(mark, label("", 30, width=270, member=f"{member}{index}", align="left"), spacing=14)
+
+    return column(
+        boxed(label(title, 32, GOLD),
+              label("", 22, CREAM, width=330, member=f"time{index}"),
+              line(sprite(art.coin(44, 44)), "coin"),
+              line(sprite(art.gem(44)), "diamond"),
+              line(sprite(art.star(44, 44)), "level"),
+              line(sprite("Orchard_vip_v_0.png", member=f"im_vip{index}", extent=(110, 110), scale=0.4), "vip_level"),
+              style=art.well, spacing=14),
+        menu(button(choice, "button", tag, color), member=f"menu{index}"),
+    )
+
+
+popup("Orchard_Account", cls="account", title="CHOOSE YOUR PROGRESS",
+      close=menu(close_button("button", tag=2), member="menu_x"), body=[
+    text("Restoring replaces the progress on this device.", width=700),
+    row(record_column(0, "THIS DEVICE", "KEEP", 0, BLUE), record_column(1, "SAVED GAME", "RESTORE", 1, GREEN), spacing=30),
+])

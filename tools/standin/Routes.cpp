@@ -1,0 +1,12 @@
+#include "tools/standin/Routes.h"
+
+namespace standin {
+
+Routes allRoutes() {
+    Routes routes;
+    addReportRoutes(routes);
+    addAccountRoutes(routes);
+    return routes;
+}
+
+} // namespace standin

@@ -1,0 +1,229 @@
+#include "tools/standin/StandinServer.h"
+
+#include "engine/io/Files.h"
+#include "util/BaseUtil.h"
+#include "util/SafePath.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+using engine::Files;
+using engine::Json;
+
+namespace standin {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kSignedCalls = "/support/v3/";
+constexpr std::size_t kWorkerCount = 12;
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
+enum Status { kOk = 200, kForbidden = 403, kNotFound = 404, kServerError = 500 };
+
+std::unique_ptr<httplib::Server> makeListener(const Server::Options& options) {
+    if (options.certificateFile.empty()) {
+        return std::make_unique<httplib::Server>();
+    }
+    return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+}
+
+bool isSignedWith(const Request& request, const std::string& salt) {
+    const auto nonce = request.headers.find("Nonce");
+    const auto sign = request.headers.find("Sign");
+    const std::string nonceText = nonce == request.headers.end() ? "" : nonce->second;
+    return sign != request.headers.end() &&
+           sign->second == BaseUtil::getSignString(BaseUtil::getSignString(request.body) + salt + nonceText);
+}
+
+} // namespace
+
+class Server::Host {
+public:
+    explicit Host(Options serverOptions) : options(std::move(serverOptions)), m_listener(makeListener(options)) {
+        if (!options.contentFolder.ends_with('/')) {
+            options.contentFolder += '/';
+        }
+        if (!options.dataFolder.empty()) {
+            m_storeFile = options.dataFolder + "/store.json";
+            m_store = Json::parse(Files::readFile(m_storeFile).value_or("")).value_or(Json());
+        }
+        listen();
+    }
+
+    ~Host() {
+        setFault(Fault::None, {});
+        m_listener->stop();
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+    void setFault(Fault fault, std::string prefix) {
+        const std::lock_guard lock(mutex);
+        m_fault = fault;
+        m_faultPrefix = std::move(prefix);
+        m_faultChanged.notify_all();
+    }
+
+    Options options;
+    std::string origin;
+
+    std::mutex mutex; ///< Guards what follows, and the store.
+    Routes routes = allRoutes();
+    std::vector<Request> received;
+    int stalled = 0;
+
+private:
+    void listen() {
+        const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
+            const Reply reply = respond({in.method, in.path, in.body, {in.headers.begin(), in.headers.end()},
+                                         {in.params.begin(), in.params.end()}});
+            out.status = reply.status;
+            out.set_content(reply.body, "application/octet-stream");
+            if (!reply.location.empty()) {
+                out.set_header("Location", reply.location);
+            }
+        };
+        m_listener->Get(".*", serve).Post(".*", serve);
+        m_listener->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+        // An idle connection that was kept alive would hold up stopping.
+        m_listener->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
+
+        const int port = m_listener->bind_to_any_port(kLoopback);
+        if (port < 0) {
+            return;
+        }
+        origin = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", kLoopback, port);
+        m_thread = std::thread([this] { m_listener->listen_after_bind(); });
+        // A stop that came before it runs would be lost.
+        while (!m_listener->is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    Fault faultFor(const Request& request) const {
+        return request.path.starts_with(m_faultPrefix) ? m_fault : Fault::None;
+    }
+
+    Reply respond(const Request& request) {
+        std::unique_lock lock(mutex);
+        if (options.keepsRequests) {
+            received.push_back(request);
+        }
+        switch (faultFor(request)) {
+        case Fault::Stall:
+            ++stalled;
+            m_faultChanged.wait(lock, [&] { return faultFor(request) != Fault::Stall; });
+            --stalled;
+            return kServerError;
+        case Fault::Fail:
+            return kServerError;
+        case Fault::Rubbish:
+            return {kOk, "PK\x03\x04<html>\xff\xfe{\"a\":[,\n,,\"\r\n../..,-1"};
+        case Fault::None:
+            break;
+        }
+        if (request.path.starts_with(kSignedCalls) && !options.apiSalt.empty() &&
+            !isSignedWith(request, options.apiSalt)) {
+            return kForbidden;
+        }
+        if (const Handler* handler = handlerFor(request.path)) {
+            return call(*handler, request);
+        }
+        lock.unlock();
+        return download(request.path);
+    }
+
+    const Handler* handlerFor(const std::string& path) const {
+        const Handler* longest = nullptr;
+        for (const auto& [route, handler] : routes) {
+            if (route == path || (route.ends_with('/') && path.starts_with(route))) {
+                longest = &handler;
+            }
+        }
+        return longest;
+    }
+
+    Reply call(const Handler& handler, const Request& request) {
+        const Json before = m_store;
+        Context context{m_store, origin, options.contentFolder};
+        Reply reply = handler(request, context);
+        const bool unsaved = !m_storeFile.empty() && m_store != before;
+        return unsaved && !Files::writeFile(m_storeFile, m_store.dump()) ? Reply(kServerError) : reply;
+    }
+
+    Reply download(const std::string& path) const {
+        const std::string name = path.empty() ? path : path.substr(1);
+        if (!SafePath::isSafeRelativePath(name) || !Files::isFile(options.contentFolder + name)) {
+            return kNotFound;
+        }
+        std::optional<std::string> bytes = Files::readFile(options.contentFolder + name);
+        return bytes ? Reply(kOk, std::move(*bytes)) : Reply(kServerError);
+    }
+
+    std::unique_ptr<httplib::Server> m_listener;
+    std::thread m_thread;
+    Json m_store;
+    std::string m_storeFile;
+    Fault m_fault = Fault::None;
+    std::string m_faultPrefix;
+    std::condition_variable m_faultChanged;
+};
+
+std::unique_ptr<Server> Server::start(Options options) {
+    auto server = std::make_unique<Server>(std::move(options));
+    return server->origin().empty() ? nullptr : std::move(server);
+}
+
+Server::Server(Options options) : m_host(std::make_unique<Host>(std::move(options))) {}
+
+Server::~Server() = default;
+
+const std::string& Server::origin() const {
+    return m_host->origin;
+}
+
+std::vector<Request> Server::requests(std::string_view prefix) const {
+    const std::lock_guard lock(m_host->mutex);
+    std::vector<Request> matching;
+    std::ranges::copy_if(m_host->received, std::back_inserter(matching),
+                         [&](const Request& request) { return request.path.starts_with(prefix); });
+    return matching;
+}
+
+std::vector<Json> Server::reports(std::string_view type) const {
+    std::vector<Json> matching;
+    for (const Request& request : requests()) {
+        if (Json report = request.json(); report["type"].asString() == type) {
+            matching.push_back(std::move(report));
+        }
+    }
+    return matching;
+}
+
+void Server::forgetRequests() {
+    const std::lock_guard lock(m_host->mutex);
+    m_host->received.clear();
+}
+
+void Server::setFault(Fault fault, std::string prefix) {
+    m_host->setFault(fault, std::move(prefix));
+}
+
+int Server::stalledCount() const {
+    const std::lock_guard lock(m_host->mutex);
+    return m_host->stalled;
+}
+
+void Server::answer(const std::string& path, Handler handler) {
+    const std::lock_guard lock(m_host->mutex);
+    m_host->routes[path] = std::move(handler);
+}
+
+void Server::answer(const std::string& path, Reply reply) {
+    answer(path, [reply = std::move(reply)](const Request&, Context&) { return reply; });
+}
+
+} // namespace standin

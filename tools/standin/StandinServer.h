@@ -1,0 +1,60 @@
+// Stands in for all of the game's servers on one loopback port: it serves the pack's downloads and answers the
+// calls of Routes.h. Tests also read what it received, and make it misbehave.
+#pragma once
+
+#include "tools/standin/Routes.h"
+
+#include <memory>
+#include <vector>
+
+namespace standin {
+
+/// Every operation is safe from any thread.
+class Server {
+public:
+    struct Options {
+        std::string contentFolder{}; ///< The pack's server/ folder.
+        std::string dataFolder{};    ///< Where saves and used codes are kept; in memory only when empty.
+        std::string apiSalt{};       ///< When given, calls that must be signed are checked against it.
+        bool keepsRequests = false;
+        std::string certificateFile{}; ///< With `keyFile`, makes it speak HTTPS.
+        std::string keyFile{};
+    };
+
+    enum class Fault {
+        None,
+        Fail,    ///< Status 500.
+        Stall,   ///< No answer until the fault is lifted or the server stops.
+        Rubbish, ///< Status 200 with bytes that are no JSON, table or archive.
+    };
+
+    /// Null when it cannot listen.
+    static std::unique_ptr<Server> start(Options options);
+
+    explicit Server(Options options);
+    /// Stops, and joins its threads.
+    ~Server();
+
+    /// Such as "http://127.0.0.1:40123".
+    const std::string& origin() const;
+
+    /// The requests so far whose path starts with `prefix`, oldest first.
+    std::vector<Request> requests(std::string_view prefix = {}) const;
+    /// The reports, events and purchase records so far whose "type" is this one.
+    std::vector<engine::Json> reports(std::string_view type) const;
+    void forgetRequests();
+
+    /// Applies to every path that starts with `prefix`, in place of the earlier fault.
+    void setFault(Fault fault, std::string prefix = {});
+    /// How many requests a stall is holding.
+    int stalledCount() const;
+    /// Answers a path, a download's too, in place of the usual handler.
+    void answer(const std::string& path, Handler handler);
+    void answer(const std::string& path, Reply reply);
+
+private:
+    class Host;
+    std::unique_ptr<Host> m_host;
+};
+
+} // namespace standin
