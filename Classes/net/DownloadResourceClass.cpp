@@ -1,9 +1,154 @@
 #include "net/DownloadResourceClass.h"
 
+#include "engine/core/Notifications.h"
+#include "engine/core/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/ui/MessageBox.h"
+#include "minigames/ActivityDataManager.h"
+#include "net/FileDownload.h"
+#include "state/DataCenter.h"
+#include "tables/DownloadChain.h"
+#include "tables/LevelInfoManager.h"
+#include "util/AppSettings.h"
+#include "util/SafePath.h"
+
+namespace {
+
+constexpr float kMachinePollInterval = 0.1f;
+constexpr float kEveryFrame = 0;
+constexpr float kStallLimitSeconds = 50;
+constexpr int kAlmostDone = 99;
+
+/// Keeps the running downloads alive; the end of the run aborts them.
+struct RunningDownloads {
+    static std::vector<engine::RefPtr<DownloadResourceClass>>& list() {
+        return engine::Registry::get<RunningDownloads>().downloads;
+    }
+    std::vector<engine::RefPtr<DownloadResourceClass>> downloads;
+};
+
+std::string writablePath() {
+    return engine::Files::shared().writablePath();
+}
+
+/// Empty, which fails the download, without a server or for a name that is not safe to write.
+std::string addressOf(const std::string& baseUrl, const std::string& fileName) {
+    return SafePath::isSafeName(fileName) ? AppSettings::url(baseUrl, fileName) : std::string();
+}
+
+void showFailure() {
+    engine::MessageBox::show("Warning", "Download Failed.");
+}
+
+} // namespace
+
 DownloadResourceClass* DownloadResourceClass::create() {
     return engine::create<DownloadResourceClass>();
 }
 
-void DownloadResourceClass::downloadFile(const std::string&, const std::string&) {
-    // TODO(net)
+std::string DownloadResourceClass::machineZipPath(int levelTag, eSceneId scene) {
+    return fmt::sprintf(scene == eSceneId::VipRoom ? "%svr_level%d.zip" : "%slevel%d.zip", writablePath(), levelTag);
+}
+
+DownloadResourceClass::DownloadResourceClass() : m_sceneId(SceneManage::GetSceneIdCurr()) {}
+
+DownloadResourceClass::~DownloadResourceClass() = default;
+
+void DownloadResourceClass::download(int levelTag) {
+    m_levelIdex = levelTag;
+    m_levelName = DataCenter::SharedDataCenter()->getCsvNameByTag(levelTag, true, static_cast<int>(m_sceneId));
+    const std::string zipName = LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(m_levelName);
+    start(AppSettings::url(AppSettings::current().contentServer, fmt::sprintf("/SlotOrchard/%s.zip", zipName)),
+          machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine);
+}
+
+void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::string& fileName) {
+    start(addressOf(baseUrl, fileName), writablePath() + fileName, DownloadChain::isArchiveDownload(), kEveryFrame,
+          &DownloadResourceClass::endChainFile);
+}
+
+void DownloadResourceClass::downloadActivityZip(const std::string& baseUrl, const std::string& fileName) {
+    start(addressOf(baseUrl, fileName), writablePath() + fileName, false, kEveryFrame,
+          &DownloadResourceClass::endActivityZip);
+}
+
+int DownloadResourceClass::getProgress() const {
+    return m_transfer ? std::min(m_transfer->percent(), kAlmostDone) : 0;
+}
+
+void DownloadResourceClass::start(std::string url, std::string path, bool unpacks, float pollInterval, Ending ending) {
+    if (!isScheduled(&DownloadResourceClass::checkProgress)) {
+        RunningDownloads::list().emplace_back(this);
+    }
+    m_transfer.reset();
+    if (!url.empty()) {
+        m_transfer = std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "");
+    }
+    m_ending = ending;
+    m_maxProgress = 0;
+    m_stalledSeconds = 0;
+    schedule(&DownloadResourceClass::checkProgress, pollInterval);
+}
+
+void DownloadResourceClass::checkProgress(float elapsed) {
+    const FileDownload::State state = m_transfer ? m_transfer->state() : FileDownload::State::Failed;
+    if (state == FileDownload::State::Running) {
+        const int percent = m_transfer->percent();
+        m_stalledSeconds = percent > m_maxProgress ? 0 : m_stalledSeconds + elapsed;
+        m_maxProgress = std::max(m_maxProgress, percent);
+        m_transfer->setAborted(m_stalledSeconds >= kStallLimitSeconds);
+        return;
+    }
+
+    keepForFrame();
+    std::erase(RunningDownloads::list(), this);
+    unschedule(&DownloadResourceClass::checkProgress);
+    m_transfer.reset();
+    engine::Files::shared().contentChanged();
+    (this->*m_ending)(state == FileDownload::State::Done);
+}
+
+void DownloadResourceClass::endMachine(bool succeeded) {
+    DataCenter* data = DataCenter::SharedDataCenter();
+    const int trialTag =
+        LevelInfoManager::SharedLevelInfoManager()->getOneTimePassLevelTouchIdx(data->lobby.trialMachineName);
+    const bool isTrial = !isForVipRoom() && m_levelIdex == trialTag;
+    const auto setStatus = [&](LEVEL_DOWNLOAD_STATUS status) {
+        data->setDownloadStatusForTag(status, m_levelIdex, static_cast<int>(m_sceneId));
+    };
+
+    if (succeeded) {
+        data->popDownVec(this);
+        setStatus(LEVEL_DOWNLOAD_STATUS::Ready);
+        engine::post(isForVipRoom() ? kMsgVipDone : kMsgDone, this);
+        if (isTrial) {
+            engine::post(kMsgTrialDone, this);
+        }
+    } else if (m_levelIdex != 0) {
+        setStatus(LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        engine::post(isForVipRoom() ? kMsgVipFailed : kMsgFailed, this);
+        if (isTrial) {
+            engine::post(kMsgTrialFailed, this);
+        }
+        data->popDownVec(this);
+        if (data->delayDownloadFaildMessageBox()) {
+            showFailure();
+        }
+    }
+}
+
+void DownloadResourceClass::endChainFile(bool succeeded) {
+    if (succeeded) {
+        DownloadChain::completeDownload();
+    }
+}
+
+void DownloadResourceClass::endActivityZip(bool succeeded) {
+    ActivityDataManager* activity = DataCenter::SharedDataCenter()->getActivityDataManager();
+    if (!succeeded) {
+        showFailure();
+        activity->setDownloadOngoing(false);
+    } else if (activity->getDownloadOngoing()) {
+        activity->downloadActivitZipOK();
+    }
 }
