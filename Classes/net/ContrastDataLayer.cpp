@@ -1,6 +1,6 @@
 #include "net/ContrastDataLayer.h"
 
-#include "dialogs/RestoreFailLayer.h"
+#include "dialogs/Notices.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kTakeOverTag = 1;
 
-constexpr std::array kVipTierNames = {"NULL", "BRONZE", "SILVER", "GOLD",    "PLATINUM", "EMERALD", "SAPPHIRE", "RUBY",
-                                      "PEARL", "AGATE", "DIAMOND", "BLACK", "MASTER",   "NOBEL",   "ZEVI",     "KING"};
+constexpr std::array kVipTierNames = {"NULL",     "BRONZE", "SILVER", "GOLD",  "PLATINUM", "EMERALD",
+                                      "SAPPHIRE", "RUBY",   "PEARL",  "AGATE", "DIAMOND",  "BLACK",
+                                      "MASTER",   "NOBEL",  "ZEVI",   "KING"};
 
 void returnToLobby() {
     DataCenter* data = DataCenter::SharedDataCenter();

@@ -20,7 +20,8 @@ private:
     /// The labels of one record.
     struct Column {
         void bind(engine::LayoutBinder& layout, const std::string& suffix);
-        void show(const std::string& saved, const std::string& coins, std::int64_t gems, int playerLevel, int vip) const;
+        void show(const std::string& saved, const std::string& coins, std::int64_t gems, int playerLevel,
+                  int vip) const;
 
         engine::RefPtr<engine::Label> time, coin, diamond, level, vipLevel;
         engine::RefPtr<engine::Sprite> vipBadge;

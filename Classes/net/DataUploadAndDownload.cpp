@@ -1,6 +1,6 @@
 #include "net/DataUploadAndDownload.h"
 
-#include "dialogs/RestoreFailLayer.h"
+#include "dialogs/Notices.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Http.h"
@@ -64,7 +64,8 @@ void fillRemoteSlots(const Json& reply, const UploadData& local) {
 bool isSound(const RemoteUserRecord& remote) {
     const bool coinsAreAnAmount = !remote.coins.empty() && BaseUtil::strIsNum(remote.coins);
     return coinsAreAnAmount && remote.level >= 1 && remote.vipLevel >= 1 && remote.vipPoint >= 0 &&
-           remote.diamond >= 0 && remote.experience >= 0 && remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0;
+           remote.diamond >= 0 && remote.experience >= 0 && remote.reliefFundsTimes >= 0 &&
+           remote.multipWheel >= 0;
 }
 
 void storeLocally(const RemoteUserRecord& remote) {
@@ -192,9 +193,10 @@ std::string DataUploadAndDownload::getCode() const {
 }
 
 void DataUploadAndDownload::send(RequestKind kind, const char* path, std::string body) {
-    HttpSender::getInstance()->post(
-        AppSettings::url(AppSettings::current().saveServer, path), std::move(body),
-        [kind](const engine::HttpResponse& response) { getInstance()->onHttpRequestCompleted(kind, response); });
+    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().saveServer, path),
+                                    std::move(body), [kind](const engine::HttpResponse& response) {
+                                        getInstance()->onHttpRequestCompleted(kind, response);
+                                    });
 }
 
 void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response) {

@@ -29,7 +29,8 @@ void DownloadLayer::pressOk() {
     if (m_canDownload) {
         DataCenter* data = DataCenter::SharedDataCenter();
         m_menu->setEnabled(false);
-        data->setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Downloading, data->getCurrTouchLevelIdxTag());
+        data->setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Downloading,
+                                           data->getCurrTouchLevelIdxTag());
         engine::post(data->getSceneType() == SCENE_TYPE::VipRoom ? kMsgStartVipDownload : kMsgStartDownload);
         engine::post(kMsgVideoTip);
     }

@@ -7,8 +7,9 @@
 #include "minigames/ActivityDataManager.h"
 #include "net/FileDownload.h"
 #include "state/DataCenter.h"
-#include "tables/DownloadChain.h"
+#include "tables/CsvUtil.h"
 #include "tables/LevelInfoManager.h"
+#include "tables/download/DownloadChain.h"
 #include "util/AppSettings.h"
 #include "util/SafePath.h"
 
@@ -26,6 +27,10 @@ struct RunningDownloads {
     }
     std::vector<engine::RefPtr<DownloadResourceClass>> downloads;
 };
+
+DownloadChain& chain() {
+    return CsvUtil::sharedCsvUtil()->downloadChain();
+}
 
 std::string writablePath() {
     return engine::Files::shared().writablePath();
@@ -47,7 +52,8 @@ DownloadResourceClass* DownloadResourceClass::create() {
 }
 
 std::string DownloadResourceClass::machineZipPath(int levelTag, eSceneId scene) {
-    return fmt::sprintf(scene == eSceneId::VipRoom ? "%svr_level%d.zip" : "%slevel%d.zip", writablePath(), levelTag);
+    return fmt::sprintf(scene == eSceneId::VipRoom ? "%svr_level%d.zip" : "%slevel%d.zip", writablePath(),
+                        levelTag);
 }
 
 DownloadResourceClass::DownloadResourceClass() : m_sceneId(SceneManage::GetSceneIdCurr()) {}
@@ -56,14 +62,17 @@ DownloadResourceClass::~DownloadResourceClass() = default;
 
 void DownloadResourceClass::download(int levelTag) {
     m_levelIdex = levelTag;
-    m_levelName = DataCenter::SharedDataCenter()->getCsvNameByTag(levelTag, true, static_cast<int>(m_sceneId));
-    const std::string zipName = LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(m_levelName);
-    start(AppSettings::url(AppSettings::current().contentServer, fmt::sprintf("/SlotOrchard/%s.zip", zipName)),
-          machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine);
+    m_levelName =
+        DataCenter::SharedDataCenter()->getCsvNameByTag(levelTag, true, static_cast<int>(m_sceneId));
+    const std::string zipName =
+        LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(m_levelName);
+    start(
+        AppSettings::url(AppSettings::current().contentServer, fmt::sprintf("/SlotOrchard/%s.zip", zipName)),
+        machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine);
 }
 
 void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::string& fileName) {
-    start(addressOf(baseUrl, fileName), writablePath() + fileName, DownloadChain::isArchiveDownload(), kEveryFrame,
+    start(addressOf(baseUrl, fileName), writablePath() + fileName, chain().isArchiveDownload(), kEveryFrame,
           &DownloadResourceClass::endChainFile);
 }
 
@@ -76,13 +85,15 @@ int DownloadResourceClass::getProgress() const {
     return m_transfer ? std::min(m_transfer->percent(), kAlmostDone) : 0;
 }
 
-void DownloadResourceClass::start(std::string url, std::string path, bool unpacks, float pollInterval, Ending ending) {
+void DownloadResourceClass::start(std::string url, std::string path, bool unpacks, float pollInterval,
+                                  Ending ending) {
     if (!isScheduled(&DownloadResourceClass::checkProgress)) {
         RunningDownloads::list().emplace_back(this);
     }
     m_transfer.reset();
     if (!url.empty()) {
-        m_transfer = std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "");
+        m_transfer =
+            std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "");
     }
     m_ending = ending;
     m_maxProgress = 0;
@@ -139,7 +150,7 @@ void DownloadResourceClass::endMachine(bool succeeded) {
 
 void DownloadResourceClass::endChainFile(bool succeeded) {
     if (succeeded) {
-        DownloadChain::completeDownload();
+        chain().completeDownload(true);
     }
 }
 

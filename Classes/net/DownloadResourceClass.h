@@ -27,8 +27,8 @@ public:
     DownloadResourceClass();
     ~DownloadResourceClass() override;
 
-    /// Fetches and unpacks the machine of a tile of the scene that this was made in. The caller marks the tile
-    /// and lists the download with `DataCenter::pushDownVec`; the end undoes both.
+    /// Fetches and unpacks the machine of a tile of the scene that this was made in. The caller marks the
+    /// tile and lists the download with `DataCenter::pushDownVec`; the end undoes both.
     void download(int levelTag);
     /// Fetches the chain's current file, unpacks it if it is an archive, and on success lets the chain go on.
     void downloadFile(const std::string& baseUrl, const std::string& fileName);

@@ -32,7 +32,9 @@ bool FileDownload::transfer() {
         return false;
     }
     engine::HttpRequest request{.url = m_url, .timeoutSeconds = kTimeLimitSeconds, .maxBytes = kSizeLimit};
-    request.sink = [&file](std::string_view block) { return file.write(block.data(), std::ssize(block)).good(); };
+    request.sink = [&file](std::string_view block) {
+        return file.write(block.data(), std::ssize(block)).good();
+    };
     request.onProgress = [this](std::int64_t received, std::int64_t total) {
         m_percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
     };

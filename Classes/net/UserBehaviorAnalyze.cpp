@@ -164,7 +164,8 @@ void UserBehaviorAnalyze::sendRespinBigWinInfo(const Pairs& pairs, const std::st
     sendBehaviorInfo(kPurchaseType, purchaseType, kClose);
 }
 
-void UserBehaviorAnalyze::sendSpinInfo(std::int64_t win, const std::string& mode, const std::string& session) {
+void UserBehaviorAnalyze::sendSpinInfo(std::int64_t win, const std::string& mode,
+                                       const std::string& session) {
     Event event(session, "spin");
     event.addBalances().add("win", win).addVipLevel().addGame().add("mode", mode).addBet();
     if (const QuestStanding quest = currentQuestStanding(); quest.isPlaying) {
@@ -193,8 +194,9 @@ void UserBehaviorAnalyze::sendQuestInfo(const std::string& behavior) {
 
 void UserBehaviorAnalyze::sendQuestOpenInfo(int days) {
     const QuestStanding quest = currentQuestStanding();
-    postQuestEvent("openclosequest",
-                   Json::object({{"name", quest.activityName}, {"days", days}, {"difficulty", quest.difficulty}}));
+    postQuestEvent(
+        "openclosequest",
+        Json::object({{"name", quest.activityName}, {"days", days}, {"difficulty", quest.difficulty}}));
 }
 
 void UserBehaviorAnalyze::sendQuestCourse(const std::string& finish, const std::string& task) {
@@ -213,7 +215,8 @@ void UserBehaviorAnalyze::sendQuestCourse(const std::string& finish, const std::
     postQuestEvent("finishquest", std::move(report));
 }
 
-void UserBehaviorAnalyze::sendQuestError(const std::string& text, std::uint64_t dataSize, std::uint64_t nodeSize) {
+void UserBehaviorAnalyze::sendQuestError(const std::string& text, std::uint64_t dataSize,
+                                         std::uint64_t nodeSize) {
     Json report;
     if (text == "end") {
         report.set("dataSize", std::to_string(dataSize)).set("nodeSize", std::to_string(nodeSize));
@@ -255,5 +258,6 @@ void UserBehaviorAnalyze::sendSnakeOpenClose() {
 }
 
 void UserBehaviorAnalyze::sendSnakeCollect(std::int64_t cost, int spins, int rolls) {
-    postSnakeEvent(Event("snakecollect"), Json::object({{"CostCoin", cost}, {"SpinTimes", spins}, {"GetRoll", rolls}}));
+    postSnakeEvent(Event("snakecollect"),
+                   Json::object({{"CostCoin", cost}, {"SpinTimes", spins}, {"GetRoll", rolls}}));
 }

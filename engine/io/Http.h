@@ -24,6 +24,8 @@ struct HttpRequest {
     std::size_t maxBytes = 16 << 20;
     /// Called on the main thread as the body arrives; `total` is 0 while unknown.
     std::function<void(std::int64_t received, std::int64_t total)> onProgress{};
+    /// Takes the body block by block, on the transferring thread, in place of the response; false aborts.
+    std::function<bool(std::string_view block)> sink{};
 };
 
 struct HttpResponse {

@@ -76,8 +76,10 @@ void addAccountRoutes(Routes& routes) {
     routes["/codeserver/code/useCode"] = useCode;
     routes["/codeserver/code/delCode"] = dropCode;
     routes["/support/v2/callback/campaign/SlotOrchard/"] = always(Json::object({{"group", 0}}));
-    routes["/migration/v1/migration/check"] = always(Json::object({{"code", "SUCCESS"}, {"migration", false}}));
-    routes["/migration/v1/migration/sync"] = always(Json::object({{"code", "SUCCESS"}, {"token", "SAMPLE-TOKEN"}}));
+    routes["/migration/v1/migration/check"] =
+        always(Json::object({{"code", "SUCCESS"}, {"migration", false}}));
+    routes["/migration/v1/migration/sync"] =
+        always(Json::object({{"code", "SUCCESS"}, {"token", "SAMPLE-TOKEN"}}));
 }
 
 } // namespace standin

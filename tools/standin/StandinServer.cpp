@@ -41,7 +41,8 @@ bool isSignedWith(const Request& request, const std::string& salt) {
 
 class Server::Host {
 public:
-    explicit Host(Options serverOptions) : options(std::move(serverOptions)), m_listener(makeListener(options)) {
+    explicit Host(Options serverOptions)
+        : options(std::move(serverOptions)), m_listener(makeListener(options)) {
         if (!options.contentFolder.ends_with('/')) {
             options.contentFolder += '/';
         }
@@ -78,7 +79,10 @@ public:
 private:
     void listen() {
         const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
-            const Reply reply = respond({in.method, in.path, in.body, {in.headers.begin(), in.headers.end()},
+            const Reply reply = respond({in.method,
+                                         in.path,
+                                         in.body,
+                                         {in.headers.begin(), in.headers.end()},
                                          {in.params.begin(), in.params.end()}});
             out.status = reply.status;
             out.set_content(reply.body, "application/octet-stream");
@@ -95,7 +99,8 @@ private:
         if (port < 0) {
             return;
         }
-        origin = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", kLoopback, port);
+        origin =
+            fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", kLoopback, port);
         m_thread = std::thread([this] { m_listener->listen_after_bind(); });
         // A stop that came before it runs would be lost.
         while (!m_listener->is_running()) {

@@ -1,5 +1,5 @@
-// Stands in for all of the game's servers on one loopback port: it serves the pack's downloads and answers the
-// calls of Routes.h. Tests also read what it received, and make it misbehave.
+// Stands in for all of the game's servers on one loopback port: it serves the pack's downloads and answers
+// the calls of Routes.h. Tests also read what it received, and make it misbehave.
 #pragma once
 
 #include "tools/standin/Routes.h"

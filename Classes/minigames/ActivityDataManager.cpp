@@ -1,0 +1,5 @@
+#include "minigames/ActivityDataManager.h"
+
+void ActivityDataManager::downloadActivitZipOK() {
+    // TODO(minigames)
+}
