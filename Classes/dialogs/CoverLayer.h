@@ -24,7 +24,6 @@ private:
     void initGuideGameSpin();
     void initGuideBonusWheel();
     engine::Node* addPicture(const std::string& name, engine::Vec2 position, int zOrder = 0);
-    void onTargetTapped(int place);
 
     std::vector<engine::RefPtr<engine::Node>> m_targets;
 };

@@ -27,7 +27,7 @@ private:
     void act(Button button) override;
     void toggleSwitch(const char* key);
     void showSwitches();
-    void updateFbLogStatus(const engine::Payload& loggedIn);
+    void updateFbLogStatus();
     void removeADSCallback(const engine::Payload& bought);
 
     engine::RefPtr<engine::Node> m_soundOffMark;

@@ -116,6 +116,8 @@ public:
     /// Unpacks a zip, whose folders come before their files, into `folder` (ending in "/"). Stops with false
     /// at the first entry that fails, leaves the folder or names one of the profile's own files.
     static bool uncompress(const std::string& zipPath, const std::string& folder);
+    /// The names of a zip's entries; none when it cannot be read.
+    static std::vector<std::string> listZip(const std::string& zipPath);
     /// Everything under `folder`, each entry before the folder that holds it and `folder` itself last.
     static std::vector<std::string> getAllFilesInFolder(const std::string& folder);
     static void setFilePathAtVec(std::vector<std::string>& paths, const std::string& folder);

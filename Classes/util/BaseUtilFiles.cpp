@@ -21,11 +21,27 @@ constexpr size_t kCopyBytes = 8192;
 /// No archive of the game comes near this; one that does is out to fill the disk.
 constexpr int64_t kMaxUnpackedBytes = int64_t{1} << 30;
 
+using Zip = std::unique_ptr<void, int (*)(unzFile)>;
+
+Zip openZip(const std::string& path) {
+    return {unzOpen(path.c_str()), unzClose};
+}
+
+std::optional<std::string> currentEntryName(const Zip& zip) {
+    unz_file_info info{};
+    std::array<char, kMaxEntryName> name{};
+    const int status = unzGetCurrentFileInfo(zip.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
+    if (status != UNZ_OK || info.size_filename >= name.size()) {
+        return std::nullopt;
+    }
+    return std::string(name.data(), info.size_filename);
+}
+
 /// Unpacks one archive. Each step that fails logs why and gives false.
 class Unpacker {
 public:
     Unpacker(const std::string& zipPath, std::string folder)
-        : m_zipPath(zipPath), m_folder(std::move(folder)), m_zip(unzOpen(zipPath.c_str()), unzClose) {}
+        : m_zipPath(zipPath), m_folder(std::move(folder)), m_zip(openZip(zipPath)) {}
 
     bool unpackAll() {
         if (!m_zip) {
@@ -53,14 +69,11 @@ private:
     }
 
     bool unpackEntry() {
-        unz_file_info info{};
-        std::array<char, kMaxEntryName> buffer{};
-        if (unzGetCurrentFileInfo(m_zip.get(), &info, buffer.data(), buffer.size(), nullptr, 0, nullptr, 0) !=
-                UNZ_OK ||
-            info.size_filename >= buffer.size()) {
+        const auto entryName = currentEntryName(m_zip);
+        if (!entryName) {
             return fail("can not read file info", m_zipPath);
         }
-        const std::string name(buffer.data(), info.size_filename);
+        const std::string& name = *entryName;
         if (!SafePath::isSafeRelativePath(name)) {
             return fail("refused an entry of", m_zipPath);
         }
@@ -96,7 +109,7 @@ private:
 
     std::string m_zipPath;
     std::string m_folder;
-    std::unique_ptr<void, int (*)(unzFile)> m_zip;
+    Zip m_zip;
     int64_t m_unpackedBytes = 0;
 };
 
@@ -141,6 +154,17 @@ bool BaseUtil::createDirectory(const std::string& path) {
 
 bool BaseUtil::uncompress(const std::string& zipPath, const std::string& folder) {
     return Unpacker(zipPath, folder).unpackAll();
+}
+
+std::vector<std::string> BaseUtil::listZip(const std::string& zipPath) {
+    std::vector<std::string> names;
+    const Zip zip = openZip(zipPath);
+    for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
+        if (auto name = currentEntryName(zip)) {
+            names.push_back(std::move(*name));
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> BaseUtil::getAllFilesInFolder(const std::string& folder) {

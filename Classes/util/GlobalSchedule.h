@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-
-/// The timers that run whatever scene is shown. Screens and rules stop and restart them by name; what they do
-/// belongs to higher features and is handed in by app/ at launch.
+/// The timers that run whatever scene is shown: the tournaments, the countdowns of the trial machines, and the
+/// question for the player's customer group. Screens stop and restart single ones.
 class GlobalSchedule {
 public:
     enum class Timer { TournamentTick = 0, TournamentUi = 1, TimedMachines = 2 };
@@ -14,13 +12,8 @@ public:
     /// Settings key: the group that the support service put the player in; 0 until it names one.
     static constexpr const char* kCustomerGroupKey = "customer_group_flag";
 
-    struct Hooks {
-        std::function<void()> tickTournaments;
-        std::function<void()> onCustomerGroup;
-    };
-
     /// Starts the timers, once for the run.
-    static void start(Hooks hooks);
+    static void start();
     static void stop(Timer timer);
     /// Restarts a timer; the timed-machine check then runs on every frame.
     static void resume(Timer timer);

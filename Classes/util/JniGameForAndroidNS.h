@@ -18,8 +18,6 @@ inline constexpr const char* kMsgFbLoginStatus = "msg_fb_login_status";
 inline constexpr const char* kMsgFbLogout = "msg_fb_logout";
 inline constexpr const char* kMsgVideoReward = "msg_vidio_reward";
 
-/// Settings key: the player has paid, and is shown no interstitials.
-inline constexpr const char* kPayerKey = "buy_something_success";
 /// Settings keys of the social account, and the credential entry of its access token.
 inline constexpr const char* kSocialUserIdKey = "userid";
 inline constexpr const char* kSocialNameKey = "fbname";

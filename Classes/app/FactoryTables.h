@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// Fills the tables through which low code opens high code: scenes by id, and machine screens and bonus games
+/// by level key. Each table has a file of its own, and a new screen is one row there.
+namespace FactoryTables {
+
+/// `startMachine` is a level key for the loading scene to open in place of the lobby, or empty.
+void fill(const std::string& startMachine);
+
+void fillScenes(const std::string& startMachine);
+void fillMachines();
+void fillBonusGames();
+
+} // namespace FactoryTables

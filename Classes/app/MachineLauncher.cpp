@@ -1,0 +1,99 @@
+#include "app/MachineLauncher.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "state/DataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
+#include "util/AppSettings.h"
+#include "util/BaseUtil.h"
+#include "util/SafePath.h"
+#include "util/SceneManage.h"
+
+using engine::Files;
+
+namespace MachineLauncher {
+namespace {
+
+constexpr size_t kMaxArchiveBytes = 256 << 20;
+constexpr double kDownloadTimeOutSeconds = 300;
+
+std::string folderOf(const std::string& levelKey) {
+    return Files::shared().writablePath() + "Level_" + levelKey;
+}
+
+int lobbyPosition(const std::string& levelKey) {
+    return LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName(levelKey);
+}
+
+bool unpack(const std::string& levelKey, const std::string& archive) {
+    const std::string zipPath = folderOf(levelKey) + ".zip";
+    const bool unpacked =
+        Files::writeFile(zipPath, archive) && BaseUtil::uncompress(zipPath, Files::shared().writablePath());
+    Files::remove(zipPath);
+    if (!unpacked) {
+        // Half a machine must not pass for a whole one at the next start.
+        BaseUtil::removeAllFilesInFolderAndFolder(folderOf(levelKey));
+    } else if (const int position = lobbyPosition(levelKey); position > 0) {
+        DataCenter::SharedDataCenter().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Ready, position,
+                                                               static_cast<int>(eSceneId::Lobby));
+    }
+    return unpacked;
+}
+
+/// Calls `done` with what went wrong, or with an empty text.
+void fetch(const std::string& levelKey, std::function<void(const std::string&)> done) {
+    const std::string zipName = LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(levelKey);
+    engine::Http::shared().send(
+        {.url = AppSettings::url(AppSettings::current().contentServer, "/SlotOrchard/" + zipName + ".zip"),
+         .timeoutSeconds = kDownloadTimeOutSeconds,
+         .maxBytes = kMaxArchiveBytes},
+        [levelKey, done = std::move(done)](const engine::HttpResponse& response) {
+            if (!response.ok()) {
+                done("its archive could not be fetched: " + response.error);
+            } else {
+                done(unpack(levelKey, response.body) ? "" : "its archive could not be unpacked");
+            }
+        });
+}
+
+} // namespace
+
+void open(const std::string& levelKey, std::function<void()> onFailure) {
+    const auto enter = [levelKey, onFailure = std::move(onFailure)](const std::string& problem) {
+        if (problem.empty() && select(levelKey)) {
+            SceneManage::switchThroughTransition(eSceneId::Machine);
+            return;
+        }
+        engine::log::error("cannot open the machine {}: {}", levelKey, problem.empty() ? "it has no table" : problem);
+        if (onFailure) {
+            onFailure();
+        }
+    };
+    if (!SafePath::isPlainName(levelKey)) {
+        enter("that is not a level key");
+    } else if (isOnDevice(levelKey)) {
+        enter({});
+    } else {
+        fetch(levelKey, enter);
+    }
+}
+
+bool isOnDevice(const std::string& levelKey) {
+    return LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(levelKey) ||
+           Files::isFolder(folderOf(levelKey));
+}
+
+bool select(const std::string& levelKey) {
+    DataCenter& data = DataCenter::SharedDataCenter();
+    const int position = std::max(lobbyPosition(levelKey), 0);
+    data.setCurrLevelCsvName(levelKey);
+    data.setCurrTouchLevelIdxTag(position);
+    data.machine.gemBetMode = DataCenter::getIsDiamondLevel(levelKey);
+    data.machine.isJackpotMachine = CsvUtil::sharedCsvUtil()->getLevelInfoConfig(levelKey).isJackpot;
+    data.machine.jackpotTileIndex = position;
+    return CsvUtil::sharedCsvUtil()->getCsvForPayoutCtrlOpenLevel(levelKey);
+}
+
+} // namespace MachineLauncher

@@ -1,0 +1,126 @@
+#include "app/PlatformCallbacks.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Credentials.h"
+#include "social/FBCommunityMode.h"
+#include "social/InviteMode.h"
+#include "state/DataCenter.h"
+#include "tables/DownloadRecords.h"
+#include "util/AppSettings.h"
+#include "util/BuyKind.h"
+#include "util/FirebaseCenter.h"
+#include "util/HourlyBonusTime.h"
+#include "util/JniGameForAndroidNS.h"
+
+namespace {
+
+void postOutcome(const char* notification, bool ok) {
+    engine::post(notification, ok ? engine::Payload(1) : engine::Payload());
+}
+
+} // namespace
+
+PlatformCallbacks::PlatformCallbacks(Platform& platform)
+    : m_platform(platform), m_mainQueue(engine::MainQueue::get()), m_clock(engine::Clock::get()),
+      m_settings(engine::Settings::shared()), m_appSettings(AppSettings::current()) {
+    m_platform.setListener(this);
+}
+
+PlatformCallbacks::~PlatformCallbacks() {
+    m_platform.setListener(nullptr);
+}
+
+void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std::string& signature,
+                                          const std::string& transactionId) {
+    onMainThread([=] {
+        PurchaseFields& purchase = DataCenter::SharedDataCenter().purchase;
+        purchase.iapReceipt = receipt;
+        purchase.iapSignature = signature;
+        purchase.iapTransactionId = transactionId;
+    });
+}
+
+void PlatformCallbacks::onPurchaseResult(bool ok) {
+    onMainThread([ok] {
+        const auto kind = static_cast<BuyKind>(DataCenter::SharedDataCenter().purchase.buyKind);
+        if (const char* notification = purchaseNotification(kind)) {
+            postOutcome(notification, ok);
+        }
+    });
+}
+
+void PlatformCallbacks::onRewardVideoComplete(bool watched) {
+    announce(JniGameForAndroidNS::kMsgVideoReward, watched);
+}
+
+void PlatformCallbacks::onSocialUser(const std::string& name, const std::string& userId, const std::string& token) {
+    onMainThread([=] {
+        auto& settings = engine::Settings::shared();
+        settings.setString(JniGameForAndroidNS::kSocialUserIdKey, userId);
+        settings.setString(JniGameForAndroidNS::kSocialNameKey, name);
+        settings.flush();
+        engine::Credentials::shared().set(JniGameForAndroidNS::kSocialTokenEntry, token);
+    });
+}
+
+void PlatformCallbacks::onSocialLogin(bool ok) {
+    announce(JniGameForAndroidNS::kMsgFbLoginStatus, ok);
+}
+
+void PlatformCallbacks::onSocialLogout(bool ok) {
+    announce(JniGameForAndroidNS::kMsgFbLogout, ok);
+}
+
+void PlatformCallbacks::onFriendsInvited(bool ok) {
+    onMainThread([ok] { InviteMode::SharedInviteMode()->setInvite(ok); });
+}
+
+void PlatformCallbacks::onGiftSent(bool ok) {
+    onMainThread([ok] { InviteMode::SharedInviteMode()->setSendGift(ok); });
+}
+
+void PlatformCallbacks::onCommunityLink(const std::string& link) {
+    onMainThread([link] { FBCommunityMode::SharedFBCommunityMode()->onFBCommunity(link); });
+}
+
+void PlatformCallbacks::onPushToken(const std::string& token) {
+    onMainThread([token] { FirebaseCenter::SharedFirebaseCenter()->sendFireBaseToken(token); });
+}
+
+void PlatformCallbacks::onRemoteConfig(const std::string& key, const std::string& value) {
+    onMainThread([=] { FirebaseCenter::SharedFirebaseCenter()->setABTestRemoteConfig(key, value); });
+}
+
+std::string PlatformCallbacks::adAppId() {
+    return m_appSettings.adAppId;
+}
+
+std::string PlatformCallbacks::adInterstitialId() {
+    return m_appSettings.adInterstitialId;
+}
+
+std::string PlatformCallbacks::adRewardId() {
+    return m_appSettings.adRewardId;
+}
+
+int PlatformCallbacks::adSwitchFlag() {
+    return m_settings.getInt(kAdSwitchSaveFlagKey, 1);
+}
+
+int PlatformCallbacks::secondsToFullBonus() {
+    return HourlyBonusTime::secondsToFull(m_clock.now(), m_settings.getInt64(HourlyBonusTime::kLastCollectedKey));
+}
+
+void PlatformCallbacks::onMainThread(std::function<void()> effect) {
+    if (std::this_thread::get_id() == m_mainThread) {
+        effect();
+    } else {
+        m_mainQueue.post(std::move(effect));
+    }
+}
+
+void PlatformCallbacks::announce(const char* notification, bool ok) {
+    onMainThread([=] { postOutcome(notification, ok); });
+}

@@ -1,0 +1,36 @@
+#include "app/FactoryTables.h"
+#include "app/LoadingLayer.h"
+#include "app/TransitionLayer.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/VipRoomScene.h"
+#include "machine/screen/GameScene.h"
+#include "minigames/ActivityLayer.h"
+#include "minigames/LottoLayer.h"
+#include "quests/CollectActivityLayer.h"
+#include "quests/QuestMapUI.h"
+#include "rewards/MultipRotaryLayer.h"
+#include "util/SceneManage.h"
+
+void FactoryTables::fill(const std::string& startMachine) {
+    fillScenes(startMachine);
+    fillMachines();
+    fillBonusGames();
+}
+
+void FactoryTables::fillScenes(const std::string& startMachine) {
+    const std::pair<eSceneId, SceneManage::Factory> rows[] = {
+        {eSceneId::Loading, [startMachine] { return LoadingLayer::createScene(startMachine); }},
+        {eSceneId::Transition, TransitionLayer::createScene},
+        {eSceneId::MultiplierWheel, MultipRotaryLayer::createScene},
+        {eSceneId::Lobby, MainMenuScene::createScene},
+        {eSceneId::Machine, GameScene::createScene},
+        {eSceneId::VipRoom, VipRoomScene::createScene},
+        {eSceneId::Activity, ActivityLayer::createScene},
+        {eSceneId::Lotto, LottoLayer::createScene},
+        {eSceneId::QuestMap, QuestMapUI::createScene},
+        {eSceneId::CollectEvent, CollectActivityLayer::createScene},
+    };
+    for (const auto& [id, factory] : rows) {
+        SceneManage::registerScene(id, factory);
+    }
+}

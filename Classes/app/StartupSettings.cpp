@@ -1,0 +1,114 @@
+#include "app/StartupSettings.h"
+
+#include "dialogs/CoverLayer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "state/DataCenter.h"
+#include "tables/DownloadRecords.h"
+#include "util/AppKeys.h"
+#include "util/BaseUtil.h"
+#include "util/GlobalConstants.h"
+#include "util/JniGameForAndroidNS.h"
+#include "util/NumAddAndSub.h"
+#include "util/TimeUtil.h"
+
+using engine::Settings;
+
+namespace StartupSettings {
+namespace {
+
+constexpr const char* kVersionKey = "curr_user_version";
+constexpr const char* kFreeScratchVideosKey = "scratch_card_video_num";
+constexpr int kFirstCopperTickets = 3;
+constexpr int64_t kPiggyFloorStep = 10'000'000;
+constexpr int kBigSpenderCents = 9999;
+
+void handleUpgrade(Settings& settings) {
+    const std::string running = JniGameForAndroidNS::getVersionName();
+    if (BaseUtil::compareStringVersion(settings.getString(kVersionKey, running), running) < 0) {
+        BaseUtil::removeAllFilesInFolderAndFolder(engine::Files::shared().writablePath() + "Level_Owl");
+        settings.setInt(kHolidayMd5Key, -1);
+        DataCenter::SharedDataCenter().popups.appUpdated = true;
+    }
+    settings.setString(kVersionKey, running);
+}
+
+void giveFirstLottoTickets(Settings& settings) {
+    const auto [copper, silver, golden] = g_lottoTicketCountKeys;
+    if (settings.getInt(copper, -1) < 0) {
+        settings.setInt(copper, kFirstCopperTickets);
+        settings.setInt(silver, 0);
+        settings.setInt(golden, 0);
+    }
+}
+
+void raisePiggyBankToFloor(Settings& settings) {
+    const std::string floor = std::to_string(kPiggyFloorStep * (DataCenter::getPiggyBreakTimes() + 1));
+    if (NumAddAndSub::isLess(settings.getString(DataCenter::kPiggyCoinsKey), floor)) {
+        settings.setString(DataCenter::kPiggyCoinsKey, floor);
+    }
+}
+
+void handleFirstStart(Settings& settings) {
+    const DataCenter& data = DataCenter::SharedDataCenter();
+    JniGameForAndroidNS::sendFirebaseLevelNum("level_num_count", data.getCurrLevelIdx());
+    settings.setInt("get_mysteryaward_level", 0);
+    settings.setInt(DataCenter::kPiggyBreakNumKey, 0);
+    settings.setInt(DataCenter::kPiggyBreakTotalKey, 0);
+    settings.setInt(kFreeScratchVideosKey, 1);
+    settings.setInt64(kFirstInstallTimeKey, DataCenter::getCurrSystemTime());
+    data.getUserBehaviorAnalyze().sendBehaviorInfo("newuser", "", "");
+
+    const bool keptProgress = data.getCurrLevelIdx() > 1 || data.getCurrLevelExper() > 0;
+    if (keptProgress) {
+        settings.setBool(kNoLongerNewKey, true);
+    }
+}
+
+void handleLaterStart(Settings& settings) {
+    settings.setBool("new_user_guide", true);
+    if (settings.getBool(CoverLayer::kGuideFinishedKey)) {
+        settings.setBool(CoverLayer::kGuideKey, true);
+    }
+    settings.setBool("scratch_card_first_click", true);
+    if (settings.getInt64("scratch_card_video_lastshow_time") == 0) {
+        settings.setInt(kFreeScratchVideosKey, 1);
+        JniGameForAndroidNS::sendFirebaseEventName("scratchcard_free_times");
+    }
+    // One day, whatever the key's name says.
+    if (DataCenter::getCurrSystemTime() - settings.getInt64(kFirstInstallTimeKey) >= TimeUtil::kSecondsPerDay) {
+        settings.setBool(kNoLongerNewKey, true);
+    }
+}
+
+} // namespace
+
+void atLaunch() {
+    Settings& settings = Settings::shared();
+    handleUpgrade(settings);
+    giveFirstLottoTickets(settings);
+    CoverLayer::markGuideFinished();
+    settings.flush();
+}
+
+void atLoading() {
+    Settings& settings = Settings::shared();
+    raisePiggyBankToFloor(settings);
+    if (settings.getInt64(kFirstInstallTimeKey) == 0) {
+        handleFirstStart(settings);
+    } else {
+        handleLaterStart(settings);
+    }
+    if (settings.getBool(kNoLongerNewKey)) {
+        settings.setBool(kPromotionsAllowedKey, true);
+    }
+    DataCenter::changeOldRespinToNewRespin();
+    DataCenter::changeOldDoubleToNewDouble();
+    if (DataCenter::getInappPurchaseTotal() >= kBigSpenderCents) {
+        settings.setBool(kBigSpenderKey, true);
+    }
+    settings.flush();
+}
+
+} // namespace StartupSettings

@@ -1,0 +1,105 @@
+#include "dialogs/CustomScrollViewLayer.h"
+
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int kTouchPriority = 1;
+constexpr float kOverscroll = 100;
+/// What is left of the glide's speed after each frame.
+constexpr float kFriction = 0.9f;
+
+/// Content that is smaller than the view has a negative range, and rests at 0.
+float limited(float position, float range, float slack) {
+    return std::clamp(position, -std::max(range, 0.0f) - slack, slack);
+}
+
+} // namespace
+
+CustomScrollViewLayer* CustomScrollViewLayer::create(engine::Size contentSize) {
+    return engine::create<CustomScrollViewLayer>(contentSize);
+}
+
+CustomScrollViewLayer::CustomScrollViewLayer(engine::Size contentSize) : m_contentSize(contentSize) {
+    enableTouches(kTouchPriority, false);
+}
+
+void CustomScrollViewLayer::setContainer(engine::Node* container) {
+    if (container) {
+        m_container = container;
+        addChild(container);
+    }
+}
+
+void CustomScrollViewLayer::setContainerPos(engine::Vec2 position) {
+    if (m_container) {
+        m_container->setPosition(position);
+    }
+}
+
+void CustomScrollViewLayer::setScrollLayerWidth(float width) {
+    m_range.width = width - engine::visibleSize().width;
+}
+
+void CustomScrollViewLayer::setScrollLayerHeight(float height) {
+    m_range.height = height - engine::visibleSize().height;
+}
+
+void CustomScrollViewLayer::setViewSize(engine::Size size) {
+    m_range.width = m_contentSize.width - size.width;
+}
+
+void CustomScrollViewLayer::setScrollViewRect(float x, float y, float width, float height) {
+    m_viewRect = {x, y, width, height};
+}
+
+bool CustomScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
+    if (!m_viewRect.contains(touch.location)) {
+        return false;
+    }
+    // A finger that is put down stops the glide, and a mere tap does not start it again.
+    unschedule(&CustomScrollViewLayer::glide);
+    m_velocity = {};
+    m_lastTouch = touch.location;
+    m_touching = true;
+    return true;
+}
+
+void CustomScrollViewLayer::onTouchMoved(const engine::Touch& touch) {
+    if (!m_touching) {
+        return;
+    }
+    const engine::Vec2 delta = touch.location - std::exchange(m_lastTouch, touch.location);
+    m_velocity = delta * m_touchScale;
+    const bool mayOverscroll = m_overscroll || m_direction == TAG_Direction::Vertical;
+    moveBy({m_velocity.x, delta.y}, mayOverscroll ? kOverscroll : 0);
+}
+
+void CustomScrollViewLayer::onTouchEnded(const engine::Touch&) {
+    if (std::exchange(m_touching, false)) {
+        schedule(&CustomScrollViewLayer::glide);
+    }
+}
+
+void CustomScrollViewLayer::glide() {
+    moveBy(m_velocity, 0);
+    m_velocity = m_velocity * kFriction;
+}
+
+void CustomScrollViewLayer::moveBy(engine::Vec2 step, float slack) {
+    if (!m_container) {
+        return;
+    }
+    if (m_direction == TAG_Direction::Horizontal) {
+        m_container->setX(limited(m_container->x() + step.x, m_range.width, slack));
+        onScrolled(m_container->x());
+    } else if (m_direction == TAG_Direction::Vertical) {
+        m_container->setY(limited(m_container->y() + step.y, m_range.height, slack));
+    }
+}
+
+void CustomScrollViewLayer::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
+    renderer.pushScissor(m_viewRect);
+    Layer::visit(renderer, parent);
+    renderer.popScissor();
+}

@@ -1,0 +1,27 @@
+#include "util/FirebaseCenter.h"
+
+#include "engine/core/Registry.h"
+#include "net/ClientLog.h"
+#include "net/HttpSender.h"
+#include "util/AppSettings.h"
+#include "util/JniGameForAndroidNS.h"
+
+FirebaseCenter* FirebaseCenter::SharedFirebaseCenter() {
+    return &engine::Registry::get<FirebaseCenter>();
+}
+
+void FirebaseCenter::setABTestRemoteConfig(const std::string& key, const std::string& value) {
+    m_remoteConfig[key] = value;
+}
+
+std::string FirebaseCenter::getABTestRemoteConfigValue(const std::string& key) const {
+    const auto entry = m_remoteConfig.find(key);
+    return entry == m_remoteConfig.end() ? std::string() : entry->second;
+}
+
+void FirebaseCenter::sendFireBaseToken(const std::string& token) {
+    FireBaseInfo record(JniGameForAndroidNS::getDeviceUuid(), JniGameForAndroidNS::getVersionName());
+    record.token = token;
+    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().apiServer, "/support/v3/firebase/token"),
+                                    record.toJson(), {}, HttpSender::Sign::Yes);
+}
