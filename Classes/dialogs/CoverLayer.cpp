@@ -4,6 +4,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
+#include "machine/screen/ScreenMessages.h"
 #include "state/DataCenter.h"
 #include "tables/LevelInfoManager.h"
 #include "util/SceneManage.h"
@@ -129,7 +130,7 @@ void CoverLayer::onTouchEnded(const engine::Touch& touch) {
             continue;
         }
         if (step == Step::PressSpin) {
-            engine::post("touch_spin_btn");
+            engine::post(ScreenMessage::kSpinPressed);
         } else if (step == Step::OpenWheel) {
             playClickSound();
             SceneManage::SWitchToScene(eSceneId::MultiplierWheel, eAnimationType::Fade, kWheelFadeSeconds);

@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/screen/ScreenMessages.h"
 #include "net/DataUploadAndDownload.h"
 #include "rewards/PromCodeLayer.h"
 #include "state/DataCenter.h"
@@ -127,7 +128,7 @@ void OptionSettingLayer::addcoin() {
 
     const SCENE_TYPE scene = data.getSceneType();
     if (scene == SCENE_TYPE::Machine) {
-        engine::post("update_gamescene_num");
+        engine::post(ScreenMessage::kBalanceGained);
     } else if (scene == SCENE_TYPE::Lobby || scene == SCENE_TYPE::VipRoom) {
         engine::post("update_coin_diamond_effect");
         engine::post("update_coin_or_diamond_anima");

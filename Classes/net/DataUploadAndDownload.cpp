@@ -79,7 +79,7 @@ void storeLocally(const RemoteUserRecord& remote) {
 
     engine::Settings& settings = engine::Settings::shared();
     settings.setInt(kReliefFundsKey, remote.reliefFundsTimes);
-    settings.setBool(JniGameForAndroidNS::kPayerKey, remote.hasPurchase);
+    settings.setBool(DataCenter::kBoughtSomethingKey, remote.hasPurchase);
     settings.setInt64(kDoubleExperienceKey, remote.doubleTimeExp);
     settings.setInt64(kRespinTimeKey, remote.respinTime);
     settings.setInt(kMultiplierWheelsKey, remote.multipWheel);
@@ -133,7 +133,7 @@ UploadData DataUploadAndDownload::localRecord() const {
     record.experience = data->getCurrLevelExper();
     record.vipLevle = user->getVipLevel();
     record.vipPonits = user->getVipPoints();
-    record.hasPurchase = settings.getBool(JniGameForAndroidNS::kPayerKey);
+    record.hasPurchase = settings.getBool(DataCenter::kBoughtSomethingKey);
     record.reliefFundsTimes = settings.getInt(kReliefFundsKey);
     record.doubleTimeExp = settings.getInt64(kDoubleExperienceKey);
     record.respinTime = settings.getInt64(kRespinTimeKey);

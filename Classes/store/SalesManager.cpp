@@ -18,3 +18,7 @@ void SalesManager::setAllSaleInfo(std::map<std::string, EachSaleInfo> catalogue)
     m_catalogue = std::move(catalogue);
     m_isDownload = false;
 }
+
+void SalesManager::initEVNum() {
+    // TODO(store)
+}

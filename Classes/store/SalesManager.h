@@ -21,6 +21,9 @@ public:
     int getPopupLimit() const { return m_popupLimit; }
     void setPopupLimit(int limit) { m_popupLimit = limit; }
 
+    /// Steps the sale ladder, once for each day of play.
+    void initEVNum();
+
     // TODO(store): pending sales and the price ladder.
 
 private:
