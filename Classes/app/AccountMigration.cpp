@@ -49,13 +49,13 @@ void AccountMigration::onHttpRequestMigrationCheckCompleted(const Json& reply) {
 }
 
 void AccountMigration::sendMigrationSyncMessage() {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     send("/migration/v1/migration/sync",
          Json::object({{"platform", JniGameForAndroidNS::getCurrentMarket()},
                        {"udid", playerId()},
                        {"registerTime", "0"},
                        {"level", std::to_string(data.getCurrLevelIdx())},
-                       {"vipLevel", std::to_string(UserDataCenter::ShareUserDataCenter().getVipLevel())},
+                       {"vipLevel", std::to_string(UserDataCenter::ShareUserDataCenter()->getVipLevel())},
                        {"coin", std::to_string(StringUtil::toInt64(data.getTotalCoinNum()))},
                        {"purchaseCounts", std::to_string(DataCenter::getInappPurchaseCount())},
                        {"purchaseAmount", fmt::format("{:.2f}", DataCenter::getInappPurchaseTotal() / 100.0)},

@@ -6,9 +6,9 @@ namespace engine {
 class Json;
 }
 
-/// Asks the migration service whether this player is to move to the maker's other game. If so, and the service
-/// accepts the progress, it shows the migration panel on its parent. Every other outcome, silence included,
-/// calls `onStay` once.
+/// Asks the migration service whether this player is to move to the maker's other game. If so, and the
+/// service accepts the progress, it shows the migration panel on its parent. Every other outcome, silence
+/// included, calls `onStay` once.
 class AccountMigration : public engine::Node {
 public:
     explicit AccountMigration(std::function<void()> onStay) : m_onStay(std::move(onStay)) {}

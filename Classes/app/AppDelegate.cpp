@@ -45,7 +45,7 @@ void setSearchPaths(engine::Files& files) {
 }
 
 void startManagers() {
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     Config::SharedConfig();
     DataUploadAndDownload::getInstance()->initSaveGameID();
     TaskDateManager::getInstance()->initTaskData();
@@ -58,13 +58,13 @@ void startManagers() {
 }
 
 void loadAverageBet() {
-    QuestFields& quest = DataCenter::SharedDataCenter().quest;
+    QuestFields& quest = DataCenter::SharedDataCenter()->quest;
     quest.averageBet = engine::Settings::shared().getInt64(kAverageBetKey);
     quest.averageBetSpins = engine::Settings::shared().getInt(kAverageBetSpinsKey);
 }
 
 void saveGame() {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     data.saveTotalCoinNumToXml();
     data.saveTotalDiamondNumToXml();
     data.saveCurrLevelIdxToXml();
@@ -79,8 +79,9 @@ void saveGame() {
 }
 
 void offerReturnAd() {
-    DataCenter& data = DataCenter::SharedDataCenter();
-    if (data.getCurrLevelIdx() < kFirstLevelWithReturnAds || std::exchange(data.ads.leftGameOnPurpose, false)) {
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    if (data.getCurrLevelIdx() < kFirstLevelWithReturnAds ||
+        std::exchange(data.ads.leftGameOnPurpose, false)) {
         return;
     }
     if (JniGameForAndroidNS::getAdsShowOver()) {
@@ -134,7 +135,7 @@ void AppDelegate::onBackground() {
     engine::Audio::shared().pauseAllEffects();
 
     PlayerReports::reportRecordIfInconsistent("enterbackground");
-    if (!UserDataCenter::ShareUserDataCenter().checkUserInfo()) {
+    if (!UserDataCenter::ShareUserDataCenter()->checkUserInfo()) {
         engine::director().end();
     }
     saveGame();

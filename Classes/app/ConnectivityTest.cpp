@@ -59,11 +59,12 @@ void start() {
         return;
     }
     const AppSettings& settings = AppSettings::current();
-    worker.thread = std::jthread([&worker, host = settings.reachabilityHost, port = settings.reachabilityPort] {
-        const char* result = check_net(host, port) ? kMsgOk : kMsgError;
-        worker.mainQueue.post([result] { engine::post(result); });
-        worker.running = false;
-    });
+    worker.thread =
+        std::jthread([&worker, host = settings.reachabilityHost, port = settings.reachabilityPort] {
+            const char* result = check_net(host, port) ? kMsgOk : kMsgError;
+            worker.mainQueue.post([result] { engine::post(result); });
+            worker.running = false;
+        });
 }
 
 } // namespace ConnectivityTest

@@ -83,7 +83,7 @@ void LoadingLayer::updateTime(float elapsed) {
 }
 
 void LoadingLayer::updateCvsControlDownOk() {
-    if (!std::exchange(DataCenter::SharedDataCenter().control.controlTableReady, false)) {
+    if (!std::exchange(DataCenter::SharedDataCenter()->control.controlTableReady, false)) {
         return;
     }
     unschedule(&LoadingLayer::updateCvsControlDownOk);
@@ -96,7 +96,7 @@ void LoadingLayer::updateCvsControlDownOk() {
 }
 
 void LoadingLayer::updateCvsVersionDownOk() {
-    if (!std::exchange(DataCenter::SharedDataCenter().control.versionTableReady, false)) {
+    if (!std::exchange(DataCenter::SharedDataCenter()->control.versionTableReady, false)) {
         return;
     }
     unschedule(&LoadingLayer::updateCvsVersionDownOk);
@@ -108,7 +108,9 @@ void LoadingLayer::updateCvsVersionDownOk() {
 
 bool LoadingLayer::showUpdatePrompt() {
     const DownLoadVersionCsvInfo& table = CsvUtil::sharedCsvUtil()->getDownloadVersionInfo();
-    const auto isOn = [&](size_t row) { return row < table.updateFlags.size() && table.updateFlags[row] == 1; };
+    const auto isOn = [&](size_t row) {
+        return row < table.updateFlags.size() && table.updateFlags[row] == 1;
+    };
     // A forced row that is switched on hides the normal one, even when the app is new enough for it.
     const bool forced = isOn(table.kForced);
     const size_t row = forced ? table.kForced : table.kNormal;
@@ -139,8 +141,8 @@ void LoadingLayer::moveOnSoon() {
 }
 
 void LoadingLayer::goMapLayer() {
-    const bool isStartOfRun =
-        SceneManage::GetSceneIdCurr() == eSceneId::Loading && SceneManage::GetSceneIdOld() == eSceneId::Loading;
+    const bool isStartOfRun = SceneManage::GetSceneIdCurr() == eSceneId::Loading &&
+                              SceneManage::GetSceneIdOld() == eSceneId::Loading;
     if (!isStartOfRun) {
         goToMainMenu();
     } else if (!std::exchange(m_requestSent, true)) {
@@ -150,7 +152,7 @@ void LoadingLayer::goMapLayer() {
 
 void LoadingLayer::goToMainMenu() {
     JniGameForAndroidNS::showIOS14IDFASystemBox();
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     data.control.loadingNetConnected = false;
     data.setMapLayerType(0);
     SceneManage::SWitchToScene(eSceneId::Lobby, eAnimationType::Fade, kLobbyFadeSeconds);
@@ -183,13 +185,13 @@ void LoadingLayer::threadStart() {
 
 void LoadingLayer::onConnectivityResult(bool connected) {
     if (!std::exchange(m_switching, true)) {
-        DataCenter::SharedDataCenter().control.loadingNetConnected = connected;
+        DataCenter::SharedDataCenter()->control.loadingNetConnected = connected;
         scheduleOnce(&LoadingLayer::changeScene, kAfterConnectivityDelay);
     }
 }
 
 void LoadingLayer::changeScene() {
     JniGameForAndroidNS::initParseUser();
-    DataCenter::SharedDataCenter().setMapLayerType(0);
+    DataCenter::SharedDataCenter()->setMapLayerType(0);
     SceneManage::switchThroughTransition(eSceneId::Lobby);
 }

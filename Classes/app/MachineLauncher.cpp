@@ -36,8 +36,8 @@ bool unpack(const std::string& levelKey, const std::string& archive) {
         // Half a machine must not pass for a whole one at the next start.
         BaseUtil::removeAllFilesInFolderAndFolder(folderOf(levelKey));
     } else if (const int position = lobbyPosition(levelKey); position > 0) {
-        DataCenter::SharedDataCenter().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Ready, position,
-                                                               static_cast<int>(eSceneId::Lobby));
+        DataCenter::SharedDataCenter()->setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Ready, position,
+                                                                static_cast<int>(eSceneId::Lobby));
     }
     return unpacked;
 }
@@ -66,7 +66,8 @@ void open(const std::string& levelKey, std::function<void()> onFailure) {
             SceneManage::switchThroughTransition(eSceneId::Machine);
             return;
         }
-        engine::log::error("cannot open the machine {}: {}", levelKey, problem.empty() ? "it has no table" : problem);
+        engine::log::error("cannot open the machine {}: {}", levelKey,
+                           problem.empty() ? "it has no table" : problem);
         if (onFailure) {
             onFailure();
         }
@@ -86,7 +87,7 @@ bool isOnDevice(const std::string& levelKey) {
 }
 
 bool select(const std::string& levelKey) {
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     const int position = std::max(lobbyPosition(levelKey), 0);
     data.setCurrLevelCsvName(levelKey);
     data.setCurrTouchLevelIdxTag(position);

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-/// Opens a machine by its level key without the lobby, whatever the player's level: for `--machine` and tools.
+/// Opens a machine by its level key without the lobby, whatever the player's level: for `--machine` and
+/// tools.
 namespace MachineLauncher {
 
 /// Fetches the machine's archive unless it is on the device, then switches to the machine through the

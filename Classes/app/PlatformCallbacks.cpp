@@ -35,7 +35,7 @@ PlatformCallbacks::~PlatformCallbacks() {
 void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std::string& signature,
                                           const std::string& transactionId) {
     onMainThread([=] {
-        PurchaseFields& purchase = DataCenter::SharedDataCenter().purchase;
+        PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
         purchase.iapReceipt = receipt;
         purchase.iapSignature = signature;
         purchase.iapTransactionId = transactionId;
@@ -44,7 +44,7 @@ void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std:
 
 void PlatformCallbacks::onPurchaseResult(bool ok) {
     onMainThread([ok] {
-        const auto kind = static_cast<BuyKind>(DataCenter::SharedDataCenter().purchase.buyKind);
+        const BuyKind kind = DataCenter::SharedDataCenter()->purchase.buyKind;
         if (const char* notification = purchaseNotification(kind)) {
             postOutcome(notification, ok);
         }
@@ -55,7 +55,8 @@ void PlatformCallbacks::onRewardVideoComplete(bool watched) {
     announce(JniGameForAndroidNS::kMsgVideoReward, watched);
 }
 
-void PlatformCallbacks::onSocialUser(const std::string& name, const std::string& userId, const std::string& token) {
+void PlatformCallbacks::onSocialUser(const std::string& name, const std::string& userId,
+                                     const std::string& token) {
     onMainThread([=] {
         auto& settings = engine::Settings::shared();
         settings.setString(JniGameForAndroidNS::kSocialUserIdKey, userId);
@@ -110,7 +111,8 @@ int PlatformCallbacks::adSwitchFlag() {
 }
 
 int PlatformCallbacks::secondsToFullBonus() {
-    return HourlyBonusTime::secondsToFull(m_clock.now(), m_settings.getInt64(HourlyBonusTime::kLastCollectedKey));
+    return HourlyBonusTime::secondsToFull(m_clock.now(),
+                                          m_settings.getInt64(HourlyBonusTime::kLastCollectedKey));
 }
 
 void PlatformCallbacks::onMainThread(std::function<void()> effect) {

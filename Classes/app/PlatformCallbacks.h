@@ -13,8 +13,8 @@ class MainQueue;
 class Settings;
 } // namespace engine
 
-/// Turns what the host reports into notifications and state. It listens for as long as it lives. An event that
-/// comes on another thread takes effect on the main thread at the next frame.
+/// Turns what the host reports into notifications and state. It listens for as long as it lives. An event
+/// that comes on another thread takes effect on the main thread at the next frame.
 class PlatformCallbacks : public PlatformListener {
 public:
     explicit PlatformCallbacks(Platform& platform);

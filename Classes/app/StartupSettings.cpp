@@ -29,7 +29,7 @@ void handleUpgrade(Settings& settings) {
     if (BaseUtil::compareStringVersion(settings.getString(kVersionKey, running), running) < 0) {
         BaseUtil::removeAllFilesInFolderAndFolder(engine::Files::shared().writablePath() + "Level_Owl");
         settings.setInt(kHolidayMd5Key, -1);
-        DataCenter::SharedDataCenter().popups.appUpdated = true;
+        DataCenter::SharedDataCenter()->popups.appUpdated = true;
     }
     settings.setString(kVersionKey, running);
 }
@@ -51,14 +51,14 @@ void raisePiggyBankToFloor(Settings& settings) {
 }
 
 void handleFirstStart(Settings& settings) {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     JniGameForAndroidNS::sendFirebaseLevelNum("level_num_count", data.getCurrLevelIdx());
     settings.setInt("get_mysteryaward_level", 0);
     settings.setInt(DataCenter::kPiggyBreakNumKey, 0);
     settings.setInt(DataCenter::kPiggyBreakTotalKey, 0);
     settings.setInt(kFreeScratchVideosKey, 1);
     settings.setInt64(kFirstInstallTimeKey, DataCenter::getCurrSystemTime());
-    data.getUserBehaviorAnalyze().sendBehaviorInfo("newuser", "", "");
+    data.getUserBehaviorAnalyze()->sendBehaviorInfo("newuser", "", "");
 
     const bool keptProgress = data.getCurrLevelIdx() > 1 || data.getCurrLevelExper() > 0;
     if (keptProgress) {
@@ -77,7 +77,8 @@ void handleLaterStart(Settings& settings) {
         JniGameForAndroidNS::sendFirebaseEventName("scratchcard_free_times");
     }
     // One day, whatever the key's name says.
-    if (DataCenter::getCurrSystemTime() - settings.getInt64(kFirstInstallTimeKey) >= TimeUtil::kSecondsPerDay) {
+    if (DataCenter::getCurrSystemTime() - settings.getInt64(kFirstInstallTimeKey) >=
+        TimeUtil::kSecondsPerDay) {
         settings.setBool(kNoLongerNewKey, true);
     }
 }

@@ -50,13 +50,30 @@ struct PictureRun {
 };
 
 constexpr PictureRun kCommonPictures[] = {
-    {"Orchard_big_win_bg.png"}, {"Orchard_big_win.png"}, {"Orchard_Big.png"}, {"Orchard_bigWin.png"},
-    {"Orchard_mega.png"}, {"Orchard_free_free.png"}, {"Orchard_free_spin.png"}, {"Orchard_freespin_free.png"},
-    {"Orchard_freespin_kuang.png"}, {"Orchard_freespin_spin.png"}, {"Orchard_levelup_bg.png"},
-    {"Orchard_levelup_title.png"}, {"Orchard_levelup_title2.png"}, {"Orchard_levelup_title_bg.png"},
-    {"Orchard_levelup_star.png"}, {"Orchard_levelup_effect_{}.png", 0, 10}, {"Orchard_reelEffect_{}.png", 0, 8},
-    {"Orchard_kind_of.png"}, {"Orchard_kind_s.png"}, {"Orchard_kuosan_{:02}.png", 0, 13}, {"Orchard_coin.png"},
-    {"Orchard_coin{}.png", 1, 6}, {"Orchard_bonus.png"}, {"Orchard_bonus_game.png"},
+    {"Orchard_big_win_bg.png"},
+    {"Orchard_big_win.png"},
+    {"Orchard_Big.png"},
+    {"Orchard_bigWin.png"},
+    {"Orchard_mega.png"},
+    {"Orchard_free_free.png"},
+    {"Orchard_free_spin.png"},
+    {"Orchard_freespin_free.png"},
+    {"Orchard_freespin_kuang.png"},
+    {"Orchard_freespin_spin.png"},
+    {"Orchard_levelup_bg.png"},
+    {"Orchard_levelup_title.png"},
+    {"Orchard_levelup_title2.png"},
+    {"Orchard_levelup_title_bg.png"},
+    {"Orchard_levelup_star.png"},
+    {"Orchard_levelup_effect_{}.png", 0, 10},
+    {"Orchard_reelEffect_{}.png", 0, 8},
+    {"Orchard_kind_of.png"},
+    {"Orchard_kind_s.png"},
+    {"Orchard_kuosan_{:02}.png", 0, 13},
+    {"Orchard_coin.png"},
+    {"Orchard_coin{}.png", 1, 6},
+    {"Orchard_bonus.png"},
+    {"Orchard_bonus_game.png"},
     {"Orchard_bonus_effect{}.png", 0, 7},
 };
 
@@ -127,7 +144,7 @@ void TransitionLayer::adjustLoadPic() {
 
 void TransitionLayer::startLoadPicCache() {
     Files::shared().addSearchPath(BaseUtil::getLevelPath());
-    m_pendingImages = machineFiles(DataCenter::SharedDataCenter().getcurrLevelCvsName());
+    m_pendingImages = machineFiles(DataCenter::SharedDataCenter()->getcurrLevelCvsName());
     addCommonElementToCache();
     scheduleOnce(&TransitionLayer::updateLoadPic, 0);
 }
@@ -161,8 +178,9 @@ std::vector<std::string> getFilesOfDirInAssets(const std::string& pattern) {
     const std::string package = JniGameForAndroidNS::getApkPath();
     const std::string root = package.empty() ? Files::shared().resourceRoot() : "assets/";
     std::vector<std::string> found;
-    for (const std::string& path :
-         package.empty() ? BaseUtil::getAllFilesInFolder(root.substr(0, root.size() - 1)) : BaseUtil::listZip(package)) {
+    for (const std::string& path : package.empty()
+                                       ? BaseUtil::getAllFilesInFolder(root.substr(0, root.size() - 1))
+                                       : BaseUtil::listZip(package)) {
         if (path.starts_with(root) && path.find(pattern, root.size()) != std::string::npos) {
             found.push_back(path.substr(root.size()));
         }

@@ -25,7 +25,7 @@ constexpr const char* kSpinAnchor = "guide_game_spin";
 constexpr const char* kWheelAnchor = "guide_bonus_wheel";
 
 Step currentStep() {
-    return static_cast<Step>(DataCenter::SharedDataCenter().lobby.guideStep);
+    return static_cast<Step>(DataCenter::SharedDataCenter()->lobby.guideStep);
 }
 
 /// One jump a second, for ever.
@@ -63,7 +63,7 @@ void CoverLayer::initGuideSlot() {
     constexpr Vec2 kZudorurOffset{3, 29};
     constexpr float kTipDrop = 241;
 
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     addPicture("main_cover_bg.png", size().center());
     for (int tile = 1; tile <= data.getBigLevelNumForMap(data.getMapLayerType()); ++tile) {
         const std::string key = data.getCsvNameByTag(tile, true);
@@ -71,7 +71,8 @@ void CoverLayer::initGuideSlot() {
             continue;
         }
         const Vec2 anchor = data.getGuidePos(key);
-        Node* target = addPicture(key + "_guide.png", anchor + (key == "Zudorur" ? kZudorurOffset : kTileOffset));
+        Node* target =
+            addPicture(key + "_guide.png", anchor + (key == "Zudorur" ? kZudorurOffset : kTileOffset));
         target->setScale(data.getGuideScale(key));
         m_targets.emplace_back(target);
         addPicture("guide_slot_tip.png", {target->x(), anchor.y - kTipDrop})->setScale(0.52f, 0.8f);
@@ -79,7 +80,7 @@ void CoverLayer::initGuideSlot() {
 }
 
 void CoverLayer::initGuideGameSpin() {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     const float scale = data.getGuideScale(kSpinAnchor);
     const Vec2 button = (data.getGuidePos(kSpinAnchor) - Vec2{19, 0}) * scale;
     addPicture(data.machine.tabletLayout ? "game_cover_bg_pad.png" : "game_cover_bg.png", size().center());
@@ -90,13 +91,14 @@ void CoverLayer::initGuideGameSpin() {
     target->setVisible(false);
     m_targets.emplace_back(target);
 
-    Node* tip = addPicture("guide_spin_tip.png", {button.x - 10, 2 * button.y + target->height() / 2}, kAboveCover);
+    Node* tip =
+        addPicture("guide_spin_tip.png", {button.x - 10, 2 * button.y + target->height() / 2}, kAboveCover);
     tip->setScale(scale * 0.9f);
     bounce(*tip, 5, 30);
 }
 
 void CoverLayer::initGuideBonusWheel() {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     addPicture("main_cover_bg.png", size().center());
 
     Node* wheel = addPicture("guide_bonus_wheel.png", data.getGuidePos(kWheelAnchor), kAboveCover);

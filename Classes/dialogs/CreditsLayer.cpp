@@ -18,7 +18,7 @@ void CreditsLayer::bind(engine::LayoutBinder& layout) {
 void CreditsLayer::showCoinStore() {
     constexpr int kCoinPage = 0;
     playClickSound();
-    DataCenter::SharedDataCenter().purchase.buyGoodsType = kCoinPage;
+    DataCenter::SharedDataCenter()->purchase.buyGoodsType = kCoinPage;
     CoinStoreLayer::open(parent());
 }
 
@@ -27,7 +27,7 @@ void CreditsLayer::showRewardVideo() {
     if (CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
         auto* videos = NewRewardVideoControl::SharedNewVideoControl();
         videos->showRewardVideo();
-        DataCenter::SharedDataCenter().ads.videoFromButton = true;
+        DataCenter::SharedDataCenter()->ads.videoFromButton = true;
         if (videos->currNoRewardVideo()) {
             NoRewardVideo::open(parent());
         }

@@ -20,8 +20,8 @@ void truncate(std::string& text, size_t bytes) {
 
 } // namespace
 
-CursorTextField* CursorTextField::textFieldWithPlaceHolder(const std::string& placeholder, const std::string& font,
-                                                           float fontSize) {
+CursorTextField* CursorTextField::textFieldWithPlaceHolder(const std::string& placeholder,
+                                                           const std::string& font, float fontSize) {
     auto* field = engine::create<CursorTextField>(placeholder, font, fontSize);
     field->openIME();
     return field;

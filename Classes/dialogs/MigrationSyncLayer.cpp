@@ -56,7 +56,8 @@ void MigrationSyncLayer::onButtonClick(engine::Node* button) {
     playClickSound();
     if (button->tag() == kCopyTag) {
         JniGameForAndroidNS::copyToClipBoard(m_token);
-        engine::MessageBox::show(m_token, "Token copied. Please open the Marrowfen Slots and paste it in the Settings.");
+        engine::MessageBox::show(
+            m_token, "Token copied. Please open the Marrowfen Slots and paste it in the Settings.");
     } else if (m_userExisted && JniGameForAndroidNS::adjustPromAction(m_packageName)) {
         JniGameForAndroidNS::openGamePromUrl(m_packageName, "");
     } else {

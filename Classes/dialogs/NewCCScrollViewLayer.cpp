@@ -15,7 +15,7 @@ constexpr float kNarrowAspect = 0.845f;
 constexpr engine::Vec2 kPastPromotion{-220, 0};
 
 engine::Vec2& savedPosition() {
-    LobbyFields& lobby = DataCenter::SharedDataCenter().lobby;
+    LobbyFields& lobby = DataCenter::SharedDataCenter()->lobby;
     return lobby.lobbyListMode == 0 ? lobby.lobbyListPos : lobby.lobbyListPosAlt;
 }
 
@@ -41,7 +41,7 @@ void NewCCScrollViewLayer::setContainer(engine::Node* container, int tag, TAG_Di
 }
 
 void NewCCScrollViewLayer::onEnter() {
-    LobbyFields& lobby = DataCenter::SharedDataCenter().lobby;
+    LobbyFields& lobby = DataCenter::SharedDataCenter()->lobby;
     ScrolledTileList* list = tileList();
     if (list) {
         chooseStartPosition(*list);
@@ -64,16 +64,18 @@ void NewCCScrollViewLayer::onExit() {
 }
 
 void NewCCScrollViewLayer::chooseStartPosition(ScrolledTileList& list) {
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     LobbyFields& lobby = data.lobby;
     if (const int target = std::exchange(lobby.lobbyTargetLevelTag, kNoTarget); target != kNoTarget) {
         const std::string key = data.getCsvNameByTag(target + 1, true);
-        const float tileX = list.getNodeUIPosByID(CsvUtil::sharedCsvUtil()->getLevelInfoConfig(key).nodeIndex).x;
+        const float tileX =
+            list.getNodeUIPosByID(CsvUtil::sharedCsvUtil()->getLevelInfoConfig(key).nodeIndex).x;
         if (tileX > kNearStart) {
             lobby.lobbyListPos = {BaseUtil::screenW() / 2 - tileX, 0};
         }
     }
-    if (lobby.lobbyPromShiftPending && list.isPromotionTileVisible() && BaseUtil::aspectScale() < kNarrowAspect) {
+    if (lobby.lobbyPromShiftPending && list.isPromotionTileVisible() &&
+        BaseUtil::aspectScale() < kNarrowAspect) {
         lobby.lobbyListPos = kPastPromotion;
     }
 }

@@ -120,7 +120,7 @@ void OptionSettingLayer::removeADSCallback(const engine::Payload& bought) {
 void OptionSettingLayer::addcoin() {
     constexpr int64_t kCoins = 100'000'000;
     constexpr int64_t kGems = 1'000'000;
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     data.addTotalCoinNum(kCoins);
     data.saveTotalCoinNumToXml();
     data.addTotalDiamondNum(kGems);

@@ -42,7 +42,8 @@ void PopUpLayer::close(const char* announcement) {
     if (!std::exchange(m_buttonsActive, false)) {
         return;
     }
-    sound().playEffectMusic(DataCenter::SharedDataCenter().getcurrLevelCvsName() + "_buttonclicked_effect.mp3");
+    sound().playEffectMusic(DataCenter::SharedDataCenter()->getcurrLevelCvsName() +
+                            "_buttonclicked_effect.mp3");
     m_announcement = announcement;
     playTimeline(kClosingTimeline);
 }

@@ -48,8 +48,8 @@ void QuitGameLayer::onPress(engine::Node* button) {
 
 void QuitGameLayer::saveGameDataBeforQuitGame() {
     PlayerReports::reportRecordIfInconsistent("quitgamelayerbutton");
-    if (UserDataCenter::ShareUserDataCenter().checkUserInfo()) {
-        const DataCenter& data = DataCenter::SharedDataCenter();
+    if (UserDataCenter::ShareUserDataCenter()->checkUserInfo()) {
+        const DataCenter& data = *DataCenter::SharedDataCenter();
         data.saveTotalCoinNumToXml();
         data.saveTotalDiamondNumToXml();
         data.saveCurrLevelIdxToXml();
@@ -63,7 +63,8 @@ void QuitGameLayer::saveGameDataBeforQuitGame() {
 
 void QuitGameLayer::sendCoinFullMessage() {
     const int64_t lastCollected = engine::Settings::shared().getInt64(HourlyBonusTime::kLastCollectedKey);
-    JniGameForAndroidNS::sendGameExitFlag(HourlyBonusTime::secondsToFull(DataCenter::getCurrSystemTime(), lastCollected));
+    JniGameForAndroidNS::sendGameExitFlag(
+        HourlyBonusTime::secondsToFull(DataCenter::getCurrSystemTime(), lastCollected));
 }
 
 void QuitGameLayer::delayEnd() {

@@ -38,7 +38,7 @@ void UnlockLayer::bind(engine::LayoutBinder& layout) {
 }
 
 void UnlockLayer::onNodeLoaded() {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     const int tile = data.getCurrTouchLevelIdxTag();
     m_unlockLevel = data.getCurrTouchBigLevelIdxForTag(tile);
     m_price = unlockPrice(tile);
@@ -54,7 +54,7 @@ void UnlockLayer::onNodeLoaded() {
 }
 
 void UnlockLayer::unlockLevel() {
-    DataCenter& data = DataCenter::SharedDataCenter();
+    DataCenter& data = *DataCenter::SharedDataCenter();
     if (data.getTotalDiamondNum() < m_price) {
         data.purchase.buyGoodsType = kGemPage;
         CoinStoreLayer::open(this);
@@ -63,7 +63,7 @@ void UnlockLayer::unlockLevel() {
     data.setCurrLevelIdx(m_unlockLevel, true);
     data.subTotalDiamondNum(m_price);
     data.saveTotalDiamondNumToXml();
-    UserDataCenter::ShareUserDataCenter().setCurrLevelExperVal(0);
+    UserDataCenter::ShareUserDataCenter()->setCurrLevelExperVal(0);
     data.setCurrLevelExper(0);
     SceneManage::switchThroughTransition(eSceneId::Lobby);
 }

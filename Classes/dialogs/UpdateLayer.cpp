@@ -55,7 +55,8 @@ void UpdateLayer::showNote(std::string note) {
     const engine::Size box{m_notes->width(), kNoteHeight};
     auto* page = engine::create<engine::Node>();
     page->setSize(box);
-    page->add<engine::TextLabel>(note, kNoteFont, kNoteFontSize, box, engine::Align::Left)->setPosition(box.center());
+    page->add<engine::TextLabel>(note, kNoteFont, kNoteFontSize, box, engine::Align::Left)
+        ->setPosition(box.center());
     m_notes->setContainer(page);
     m_notes->scrollToTop();
 }

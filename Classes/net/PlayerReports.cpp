@@ -11,7 +11,7 @@ namespace PlayerReports {
 namespace {
 
 void reportUser(const char* trigger) {
-    const DataCenter& data = DataCenter::SharedDataCenter();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     UserInfo record(JniGameForAndroidNS::getDeviceUuid(), JniGameForAndroidNS::getVersionName());
     record.level = data.getCurrLevelIdx();
     record.coin = data.getTotalCoinNum();
@@ -35,7 +35,7 @@ void reportLogout() {
 }
 
 void reportRecordIfInconsistent(const std::string& position) {
-    const UserDataCenter& user = UserDataCenter::ShareUserDataCenter();
+    const UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
     if (!user.checkUserInfoSendErrorLog()) {
         return;
     }

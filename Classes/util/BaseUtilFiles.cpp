@@ -30,7 +30,8 @@ Zip openZip(const std::string& path) {
 std::optional<std::string> currentEntryName(const Zip& zip) {
     unz_file_info info{};
     std::array<char, kMaxEntryName> name{};
-    const int status = unzGetCurrentFileInfo(zip.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
+    const int status =
+        unzGetCurrentFileInfo(zip.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
     if (status != UNZ_OK || info.size_filename >= name.size()) {
         return std::nullopt;
     }

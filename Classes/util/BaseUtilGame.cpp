@@ -21,12 +21,12 @@ void BaseUtil::sendSimpleInfo(const std::string& type, const std::string& value,
     if (!isRating) {
         event.set("game", game);
     }
-    event.set("level", std::to_string(DataCenter::SharedDataCenter().getCurrLevelIdx()));
+    event.set("level", std::to_string(DataCenter::SharedDataCenter()->getCurrLevelIdx()));
     HttpSender::report(event.dump());
 }
 
 std::string BaseUtil::getLevelPath() {
-    const std::string& key = DataCenter::SharedDataCenter().getcurrLevelCvsName();
+    const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
     const auto& lobby = LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(0);
     const bool shipped = lobby.size() > 1 && lobby[1] == key;
     return (shipped ? "" : engine::Files::shared().writablePath()) + "Level_" + key;

@@ -22,6 +22,7 @@ std::string FirebaseCenter::getABTestRemoteConfigValue(const std::string& key) c
 void FirebaseCenter::sendFireBaseToken(const std::string& token) {
     FireBaseInfo record(JniGameForAndroidNS::getDeviceUuid(), JniGameForAndroidNS::getVersionName());
     record.token = token;
-    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().apiServer, "/support/v3/firebase/token"),
-                                    record.toJson(), {}, HttpSender::Sign::Yes);
+    HttpSender::getInstance()->post(
+        AppSettings::url(AppSettings::current().apiServer, "/support/v3/firebase/token"), record.toJson(), {},
+        HttpSender::Sign::Yes);
 }

@@ -20,7 +20,7 @@ constexpr float kCustomerGroupSeconds = 60;
 constexpr float kCustomerGroupFirstDelay = 5;
 
 bool isOnline() {
-    return DataCenter::SharedDataCenter().tournament.networkReachable;
+    return DataCenter::SharedDataCenter()->tournament.networkReachable;
 }
 
 bool lacksCustomerGroup() {
@@ -98,8 +98,9 @@ private:
     void getCustomerLevel() {
         const std::string path = "/support/v2/callback/campaign/SlotOrchard/" +
                                  engine::Http::escape(JniGameForAndroidNS::getDeviceUuid());
-        engine::Http::shared().get(AppSettings::url(AppSettings::current().apiServer, path),
-                                   [this](const engine::HttpResponse& response) { responseCallback(response); });
+        engine::Http::shared().get(
+            AppSettings::url(AppSettings::current().apiServer, path),
+            [this](const engine::HttpResponse& response) { responseCallback(response); });
     }
 
     void responseCallback(const engine::HttpResponse& response) {

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The timers that run whatever scene is shown: the tournaments, the countdowns of the trial machines, and the
-/// question for the player's customer group. Screens stop and restart single ones.
+/// The timers that run whatever scene is shown: the tournaments, the countdowns of the trial machines, and
+/// the question for the player's customer group. Screens stop and restart single ones.
 class GlobalSchedule {
 public:
     enum class Timer { TournamentTick = 0, TournamentUi = 1, TimedMachines = 2 };

@@ -25,12 +25,18 @@ engine::Transition::Kind kindOf(eAnimationType animation) {
     using enum eAnimationType;
     using Kind = engine::Transition::Kind;
     constexpr std::pair<eAnimationType, Kind> kKinds[] = {
-        {SlideInLeft, Kind::SlideFromLeft}, {SlideInRight, Kind::SlideFromRight},
-        {SlideInTop, Kind::SlideFromTop},   {SlideInBottom, Kind::SlideFromBottom},
-        {MoveInLeft, Kind::CoverFromLeft},  {MoveInRight, Kind::CoverFromRight},
-        {MoveInTop, Kind::CoverFromTop},    {MoveInBottom, Kind::CoverFromBottom},
-        {FlipX, Kind::FlipX},               {FlipY, Kind::FlipY},
-        {PageForward, Kind::CoverFromRight}, {PageBackward, Kind::CoverFromLeft},
+        {SlideInLeft, Kind::SlideFromLeft},
+        {SlideInRight, Kind::SlideFromRight},
+        {SlideInTop, Kind::SlideFromTop},
+        {SlideInBottom, Kind::SlideFromBottom},
+        {MoveInLeft, Kind::CoverFromLeft},
+        {MoveInRight, Kind::CoverFromRight},
+        {MoveInTop, Kind::CoverFromTop},
+        {MoveInBottom, Kind::CoverFromBottom},
+        {FlipX, Kind::FlipX},
+        {FlipY, Kind::FlipY},
+        {PageForward, Kind::CoverFromRight},
+        {PageBackward, Kind::CoverFromLeft},
     };
     for (const auto& [type, kind] : kKinds) {
         if (type == animation) {
