@@ -4,12 +4,15 @@
 
 namespace engine {
 
+class GlSurface;
+
 /// A surface to draw on without a display, for screenshots, pixel tests and measuring. One at a time, and not
 /// beside a window.
 class Offscreen {
 public:
     /// Null, with a log line, when the machine has no OpenGL ES.
     static std::unique_ptr<Offscreen> open(PixelSize size);
+    Offscreen(std::unique_ptr<GlSurface> surface, PixelSize size);
     ~Offscreen();
 
     Renderer& renderer() { return *m_renderer; }
@@ -23,10 +26,8 @@ public:
     bool savePng(const std::string& path) { return pixels().savePng(path); }
 
 private:
-    Offscreen() = default;
-
     PixelSize m_size;
-    std::unique_ptr<class GlSurface> m_surface;
+    std::unique_ptr<GlSurface> m_surface;
     std::unique_ptr<Renderer> m_renderer;
 };
 

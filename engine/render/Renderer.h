@@ -8,6 +8,10 @@
 
 namespace engine {
 
+class Batch;
+class TextureStore;
+struct TextureSlot;
+
 /// A corner of a triangle: a point of the node, the texture's pixel there (from its top left), and a tint.
 struct MeshVertex {
     Vec2 position{};
@@ -70,16 +74,17 @@ public:
     void popStencil();
 
 private:
-    struct Pipeline;
-
-    void flush();
+    /// Readies the batch for a texture drawn at `scale` points a pixel. Null when it cannot be drawn.
+    const TextureSlot* select(Texture* texture, float scale, bool isSolid);
+    bool isInvisible(const DrawState& state) const { return state.color.a == 0 && !m_drawingStencil; }
     void applyScissor();
     void applyStencil();
-    void resetStencilBit(unsigned bit, bool value);
 
-    std::unique_ptr<Pipeline> m_pipeline;
+    std::unique_ptr<Batch> m_batch;
+    std::unique_ptr<TextureStore> m_textures;
     Size m_world;
     Viewport m_viewport;
+    /// The whole world, then each scissor within the one before.
     std::vector<Rect> m_scissors;
     int m_stencilDepth = 0;
     bool m_drawingStencil = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/ContentCache.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -28,10 +29,11 @@ public:
     std::vector<WeakPtr<Texture>> takePreloads() { return std::exchange(m_preloads, {}); }
 
 private:
+    Texture* open(std::string_view name);
+
     std::map<std::string, RefPtr<Texture>, std::less<>> m_byPath;
-    std::map<std::string, Texture*, std::less<>> m_byName;
+    ContentCache<Texture*> m_byName;
     std::vector<WeakPtr<Texture>> m_preloads;
-    unsigned m_filesRevision = 0;
 };
 
 } // namespace engine

@@ -46,6 +46,8 @@ public:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void swapPicture(Picture picture);
+
     Picture m_picture;
     Vec2 m_stretch{1, 1};
     Blend m_blend = Blend::Normal;

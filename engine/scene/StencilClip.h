@@ -24,6 +24,8 @@ public:
     void visit(Renderer& renderer, const DrawState& parent) override;
 
 private:
+    bool looksAfterStencil() const;
+
     RefPtr<Node> m_stencil;
     float m_alphaThreshold = 1;
     bool m_inverted = false;

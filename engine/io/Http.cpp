@@ -1,0 +1,234 @@
+#include "engine/io/Http.h"
+
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Registry.h"
+#include "engine/io/HttpTransfer.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr int kPollMilliseconds = 1000;
+
+} // namespace
+
+/// Runs all transfers side by side on one thread. Callbacks never leave the main thread: only ids cross over.
+class Http::Worker : public std::enable_shared_from_this<Worker> {
+public:
+    ~Worker() { curl_multi_cleanup(m_multi); }
+
+    RequestId send(HttpRequest request, Callback callback) {
+        const RequestId id = ++m_lastId;
+        const bool wantsProgress = static_cast<bool>(request.onProgress);
+        m_listeners.emplace(id, Listener{std::move(callback), std::exchange(request.onProgress, {})});
+        if (wantsProgress) {
+            request.onProgress = [this, id](std::int64_t received, std::int64_t total) {
+                onMainThread([=](Worker& self) { self.reportProgress(id, received, total); });
+            };
+        }
+        auto transfer = std::make_unique<HttpTransfer>(std::move(request));
+        if (!transfer->handle()) {
+            answer(id, transfer->finish(CURLE_URL_MALFORMAT));
+            return id;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_waiting.emplace(id, std::move(transfer));
+            ++m_unfinished;
+        }
+        if (!m_thread.joinable()) {
+            m_thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
+        }
+        curl_multi_wakeup(m_multi);
+        return id;
+    }
+
+    void cancel(RequestId id) {
+        if (m_listeners.erase(id) > 0) {
+            const std::lock_guard lock(m_mutex);
+            m_cancelled.push_back(id);
+            curl_multi_wakeup(m_multi);
+        }
+    }
+
+    bool waitUntilIdle(double seconds) {
+        std::unique_lock lock(m_mutex);
+        const auto isIdle = [this] { return m_unfinished == 0; };
+        return seconds > 0 ? m_idle.wait_for(lock, std::chrono::duration<double>(seconds), isIdle) : isIdle();
+    }
+
+    void stop() {
+        if (m_thread.joinable()) {
+            m_thread.request_stop();
+            curl_multi_wakeup(m_multi);
+            m_thread.join();
+        }
+    }
+
+private:
+    using Transfers = std::map<RequestId, std::unique_ptr<HttpTransfer>>;
+
+    struct Listener {
+        Callback onDone;
+        std::function<void(std::int64_t, std::int64_t)> onProgress;
+    };
+
+    void run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            takeOrders();
+            int active = 0;
+            curl_multi_perform(m_multi, &active);
+            collectFinished();
+            curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        while (!m_running.empty()) {
+            retire(m_running.begin());
+        }
+    }
+
+    void takeOrders() {
+        std::unique_lock lock(m_mutex);
+        Transfers fresh = std::exchange(m_waiting, {});
+        const std::vector<RequestId> cancelled = std::exchange(m_cancelled, {});
+        lock.unlock();
+
+        for (const auto& [id, transfer] : fresh) {
+            curl_multi_add_handle(m_multi, transfer->handle());
+        }
+        m_running.merge(fresh);
+        for (const RequestId id : cancelled) {
+            if (const auto found = m_running.find(id); found != m_running.end()) {
+                retire(found);
+            }
+        }
+    }
+
+    void collectFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            const auto found = std::ranges::find(m_running, message->easy_handle,
+                                                 [](const auto& entry) { return entry.second->handle(); });
+            if (message->msg == CURLMSG_DONE && found != m_running.end()) {
+                answer(found->first, found->second->finish(message->data.result));
+                retire(found);
+            }
+        }
+    }
+
+    void retire(Transfers::iterator transfer) {
+        curl_multi_remove_handle(m_multi, transfer->second->handle());
+        m_running.erase(transfer);
+        const std::lock_guard lock(m_mutex);
+        --m_unfinished;
+        m_idle.notify_all();
+    }
+
+    void answer(RequestId id, HttpResponse response) {
+        onMainThread([id, response = std::move(response)](Worker& self) {
+            const auto listener = self.m_listeners.extract(id);
+            if (listener && listener.mapped().onDone) {
+                listener.mapped().onDone(response);
+            }
+        });
+    }
+
+    void reportProgress(RequestId id, std::int64_t received, std::int64_t total) {
+        if (const auto found = m_listeners.find(id); found != m_listeners.end()) {
+            // A copy, since the listener may cancel its own request.
+            const auto onProgress = found->second.onProgress;
+            onProgress(received, total);
+        }
+    }
+
+    void onMainThread(std::function<void(Worker&)> work) {
+        m_mainQueue.post([weak = weak_from_this(), work = std::move(work)] {
+            if (const auto self = weak.lock()) {
+                work(*self);
+            }
+        });
+    }
+
+    MainQueue& m_mainQueue = MainQueue::get();
+    CURLM* m_multi = curl_multi_init();
+
+    // The main thread's.
+    RequestId m_lastId = 0;
+    std::map<RequestId, Listener> m_listeners;
+
+    // The worker thread's.
+    Transfers m_running;
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    Transfers m_waiting;
+    std::vector<RequestId> m_cancelled;
+    int m_unfinished = 0;
+
+    BackgroundWork m_work{"http", [this] { return waitUntilIdle(0); }};
+    std::jthread m_thread;
+};
+
+Http& Http::shared() {
+    return Registry::get<Http>();
+}
+
+Http::Http() {
+    HttpTransfer::initLibrary();
+    m_worker = std::make_shared<Worker>();
+}
+
+Http::~Http() {
+    m_worker->stop();
+}
+
+Http::RequestId Http::send(HttpRequest request, Callback callback) {
+    return m_worker->send(std::move(request), std::move(callback));
+}
+
+Http::RequestId Http::get(std::string url, Callback callback) {
+    return send({.url = std::move(url)}, std::move(callback));
+}
+
+Http::RequestId Http::post(std::string url, std::string body, Callback callback) {
+    return send({.url = std::move(url), .method = HttpRequest::Method::Post, .body = std::move(body)},
+                std::move(callback));
+}
+
+void Http::cancel(RequestId id) {
+    m_worker->cancel(id);
+}
+
+HttpResponse Http::perform(const HttpRequest& request, const std::function<bool()>& isCancelled) {
+    HttpTransfer::initLibrary();
+    HttpTransfer transfer(request, isCancelled);
+    return transfer.finish(transfer.handle() ? curl_easy_perform(transfer.handle()) : CURLE_URL_MALFORMAT);
+}
+
+bool Http::isIdle() const {
+    return m_worker->waitUntilIdle(0);
+}
+
+bool Http::waitUntilIdle(double seconds) {
+    return m_worker->waitUntilIdle(seconds);
+}
+
+bool Http::isAllowedAddress(const std::string& url) {
+    return HttpTransfer::classify(url) != HttpTransfer::Address::Refused;
+}
+
+std::string Http::escape(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    return escaped ? escaped.get() : "";
+}
+
+} // namespace engine

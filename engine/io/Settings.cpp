@@ -1,0 +1,133 @@
+#include "engine/io/Settings.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+bool keepAside(const std::string& path) {
+    std::string aside = path + ".bad";
+    for (int copy = 2; Files::isFile(aside) || Files::isFolder(aside); ++copy) {
+        aside = path + ".bad" + std::to_string(copy);
+    }
+    return Files::rename(path, aside);
+}
+
+} // namespace
+
+Settings& Settings::shared() {
+    return Registry::get<Settings>();
+}
+
+Settings::~Settings() {
+    flush();
+}
+
+void Settings::open(const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    m_values.clear();
+    m_path = path;
+    m_changed = false;
+    if (!Files::isFile(path)) {
+        return;
+    }
+    const auto stored = Json::parse(Files::readFile(path).value_or(""));
+    if (stored && stored->isObject()) {
+        m_values.insert(stored->members().begin(), stored->members().end());
+    } else if (keepAside(path)) {
+        log::warning("Cannot read {}: it is kept aside, and the defaults are used", path);
+    } else {
+        log::warning("Cannot read or move {}: changes will not be saved", path);
+        m_path.clear();
+    }
+}
+
+void Settings::keepInMemory() {
+    const std::lock_guard lock(m_mutex);
+    m_path.clear();
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+    return get(key).toInt64(fallback) != 0;
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+    return get(key).toInt(fallback);
+}
+
+std::int64_t Settings::getInt64(std::string_view key, std::int64_t fallback) const {
+    return get(key).toInt64(fallback);
+}
+
+float Settings::getFloat(std::string_view key, float fallback) const {
+    return Json(getDouble(key, fallback)).asFloat(fallback);
+}
+
+double Settings::getDouble(std::string_view key, double fallback) const {
+    return get(key).toDouble(fallback);
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    return get(key).toString(fallback);
+}
+
+bool Settings::has(std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
+    return m_values.contains(key);
+}
+
+void Settings::remove(std::string_view key) {
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_values.find(key); found != m_values.end()) {
+        m_values.erase(found);
+        m_changed = true;
+    }
+}
+
+void Settings::clear() {
+    const std::lock_guard lock(m_mutex);
+    m_changed = m_changed || !m_values.empty();
+    m_values.clear();
+}
+
+std::vector<std::string> Settings::keys() const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::string> result;
+    for (const auto& [key, value] : m_values) {
+        result.push_back(key);
+    }
+    return result;
+}
+
+bool Settings::flush() {
+    const std::lock_guard lock(m_mutex);
+    if (!m_changed || m_path.empty()) {
+        return true;
+    }
+    const Json all = Json::object({m_values.begin(), m_values.end()});
+    m_changed = !Files::writeFile(m_path, all.dumpIndented(), m_ownerOnly);
+    return !m_changed;
+}
+
+void Settings::set(std::string_view key, Json value) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) {
+        m_values.emplace(key, std::move(value));
+    } else if (found->second == value) {
+        return;
+    } else {
+        found->second = std::move(value);
+    }
+    m_changed = true;
+}
+
+Json Settings::get(std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? Json() : found->second;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+struct BitmapGlyph {
+    Texture* texture = nullptr;
+    /// Pixels from the texture's top left.
+    Rect source;
+    /// Rightward from the pen, and downward from the top of the line.
+    Vec2 offset;
+    float advance = 0;
+};
+
+/// A font in the BMFont text format.
+class BitmapFont : public Object {
+public:
+    /// Parsed once for each file. Null, and a content fault, when it or its pictures are missing or corrupt.
+    static BitmapFont* load(std::string_view name);
+
+    float lineHeight() const { return m_lineHeight; }
+    /// Null for a character that the font lacks.
+    const BitmapGlyph* glyph(char32_t code) const;
+    float kerning(char32_t first, char32_t second) const;
+
+private:
+    bool parse(std::string_view text, const std::string& folder);
+
+    float m_lineHeight = 0;
+    std::map<int, RefPtr<Texture>> m_pages;
+    std::unordered_map<char32_t, BitmapGlyph> m_glyphs;
+    std::map<std::pair<char32_t, char32_t>, float> m_kerning;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/GlSurface.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+
+bool startVideo(GlSurface::Kind kind) {
+    if (kind == GlSurface::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    const bool driverWasChosen = isSet("SDL_VIDEODRIVER");
+    if (!driverWasChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        return false;
+    }
+    if (!driverWasChosen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_OVERRIDE);
+    }
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+} // namespace
+
+std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, PixelSize size) {
+    if (!startVideo(kind)) {
+        if (kind == Kind::Window) {
+            log::error("There is no display to open a window on: start the game from a desktop session.");
+        } else {
+            log::error("Cannot draw offscreen: {}", SDL_GetError());
+        }
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (kind == Kind::Window) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    auto surface = std::make_unique<GlSurface>();
+    surface->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                         size.height, flags);
+    surface->m_context = surface->m_window ? SDL_GL_CreateContext(surface->m_window) : nullptr;
+    if (!surface->m_context) {
+        log::error("Cannot draw with OpenGL ES 2.0: {}", SDL_GetError());
+        return nullptr;
+    }
+    return surface;
+}
+
+GlSurface::~GlSurface() {
+    if (m_context) {
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An SDL window with a current OpenGL ES 2.0 context that has a stencil.
+class GlSurface {
+public:
+    enum class Kind { Window, Offscreen };
+
+    /// Null, with one line in the log, when there is no display (for a window) or no OpenGL ES. A window starts
+    /// hidden.
+    static std::unique_ptr<GlSurface> open(Kind kind, const std::string& title, PixelSize size);
+
+    GlSurface() = default;
+    GlSurface(const GlSurface&) = delete;
+    GlSurface& operator=(const GlSurface&) = delete;
+    ~GlSurface();
+
+    SDL_Window* window() const { return m_window; }
+
+private:
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Batch.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TextureStore.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kStencilBits = 8;
+/// Linear filtering starts to skip pixels a little under half size.
+constexpr float kSmallestSmoothScale = 0.45f;
+
+Batch::Vertex makeVertex(Vec2 world, const MeshVertex& vertex, Color tint, const TextureSlot& slot, Blend blend) {
+    Color color = premultiplied(vertex.color == kWhite ? tint : vertex.color * tint);
+    if (blend == Blend::Add) {
+        color.a = 0;
+    }
+    const Vec2 uv{slot.origin.x + vertex.texel.x * slot.step.x, slot.origin.y + vertex.texel.y * slot.step.y};
+    return {world, uv, color};
+}
+
+bool isOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return right <= area.minX() || left >= area.maxX() || top <= area.minY() || bottom >= area.maxY();
+}
+
+float stretch(Vec2 points, Vec2 texels) {
+    const float squaredTexels = texels.dot(texels);
+    return squaredTexels > 0 ? std::sqrt(points.dot(points) / squaredTexels) : 1;
+}
+
+std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
+    return {{{{area.minX(), area.minY()}, {source.minX(), source.maxY()}},
+             {{area.maxX(), area.minY()}, {source.maxX(), source.maxY()}},
+             {{area.minX(), area.maxY()}, {source.minX(), source.minY()}},
+             {{area.maxX(), area.maxY()}, {source.maxX(), source.minY()}}}};
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : m_batch(std::make_unique<Batch>()), m_textures(std::make_unique<TextureStore>([this] { m_batch->flush(); })) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::isReady() const {
+    return m_batch->isReady();
+}
+
+void Renderer::beginFrame(Size world, Viewport viewport) {
+    m_world = world;
+    m_viewport = viewport;
+    m_scissors = {Rect{{}, world}};
+    m_stencilDepth = 0;
+    for (const auto& texture : TextureCache::get().takePreloads()) {
+        if (texture) {
+            m_textures->slot(*texture, 0);
+        }
+    }
+    m_batch->begin(world);
+    applyScissor();
+    applyStencil();
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::endFrame() {
+    m_batch->flush();
+    m_textures->collect();
+    m_statistics = {m_batch->drawCalls(), m_batch->triangles()};
+}
+
+Image Renderer::readPixels() {
+    Image image(m_viewport.width, m_viewport.height);
+    const int width = image.width();
+    glReadPixels(m_viewport.x, m_viewport.y, width, image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.line(0));
+    for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(image.line(top), image.line(top) + width, image.line(bottom));
+    }
+    return image;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+void Renderer::drawPicture(const DrawState& state, const Picture& picture, Blend blend) {
+    if (!picture) {
+        return;
+    }
+    auto corners = cornersOf(picture.area(), picture.rect);
+    if (picture.rotated) {
+        for (MeshVertex& corner : corners) {
+            corner.texel = picture.texelAt(corner.position);
+        }
+    }
+    drawQuad(state, picture.texture, corners, blend);
+}
+
+void Renderer::drawQuad(const DrawState& state, Texture& texture, const Rect& source, const Rect& area,
+                        Blend blend) {
+    drawQuad(state, &texture, cornersOf(area, source), blend);
+}
+
+void Renderer::fillRect(const DrawState& state, const Rect& area, Blend blend) {
+    drawQuad(state, nullptr, cornersOf(area, {}), blend);
+}
+
+void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::array<MeshVertex, 4>& corners,
+                        Blend blend) {
+    if (isInvisible(state)) {
+        return;
+    }
+    std::array<Vec2, 4> world;
+    bool isSolid = blend == Blend::Normal && state.color.a == kOpaque;
+    for (std::size_t i = 0; i < world.size(); ++i) {
+        world[i] = state.transform.apply(corners[i].position);
+        isSolid = isSolid && corners[i].color.a == kOpaque;
+    }
+    if (isOutside(world, m_scissors.back())) {
+        return;
+    }
+    const float scale = std::max(stretch(world[1] - world[0], corners[1].texel - corners[0].texel),
+                                 stretch(world[2] - world[0], corners[2].texel - corners[0].texel));
+    const TextureSlot* slot = select(texture, scale, isSolid);
+    if (!slot) {
+        return;
+    }
+    const auto vertex = [&](std::size_t i) { return makeVertex(world[i], corners[i], state.color, *slot, blend); };
+    const Batch::Vertex bottomRight = vertex(1);
+    const Batch::Vertex topLeft = vertex(2);
+    m_batch->add(vertex(0), bottomRight, topLeft);
+    m_batch->add(topLeft, bottomRight, vertex(3));
+}
+
+void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const MeshVertex> vertices,
+                             std::span<const std::uint16_t> indices, Blend blend) {
+    const TextureSlot* slot = isInvisible(state) || indices.empty() ? nullptr : select(texture, 1, false);
+    if (!slot) {
+        return;
+    }
+    const auto vertex = [&](std::size_t i) {
+        const MeshVertex& source = vertices[indices[i]];
+        return makeVertex(state.transform.apply(source.position), source, state.color, *slot, blend);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < vertices.size()) {
+            m_batch->add(vertex(i), vertex(i + 1), vertex(i + 2));
+        }
+    }
+}
+
+const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid) {
+    float pixelScale = scale * static_cast<float>(m_viewport.height) / m_world.height;
+    int level = 0;
+    for (; pixelScale < kSmallestSmoothScale && level + 1 < TextureStore::kLevels; ++level) {
+        pixelScale *= 2;
+    }
+    const TextureSlot& slot = texture ? m_textures->slot(*texture, level) : m_textures->white();
+    if (slot.handle == 0) {
+        return nullptr;
+    }
+    // Backdrops cover most pixels of a frame, and are much cheaper without blending.
+    m_batch->use(slot.handle, !(isSolid && slot.opaque));
+    return &slot;
+}
+
+void Renderer::pushScissor(const Rect& world) {
+    m_scissors.push_back(m_scissors.back().intersection(world));
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    if (m_scissors.size() > 1) {
+        m_scissors.pop_back();
+        applyScissor();
+    }
+}
+
+void Renderer::applyScissor() {
+    m_batch->flush();
+    if (m_scissors.size() == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto toPixels = [](float points, float worldLength, int pixels) {
+        return static_cast<int>(std::lround(points / worldLength * static_cast<float>(pixels)));
+    };
+    const Rect area = m_scissors.back().size.isEmpty() ? Rect{} : m_scissors.back();
+    const int left = toPixels(area.minX(), m_world.width, m_viewport.width);
+    const int right = toPixels(area.maxX(), m_world.width, m_viewport.width);
+    const int bottom = toPixels(area.minY(), m_world.height, m_viewport.height);
+    const int top = toPixels(area.maxY(), m_world.height, m_viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_viewport.x + left, m_viewport.y + bottom, right - left, top - bottom);
+}
+
+// Each depth of nesting has one bit of the stencil, and drawing needs all of them set. Clips beyond the last
+// bit, and clips inside a stencil's own shape, cut nothing.
+void Renderer::pushStencil(const std::function<void()>& drawShape, float alphaThreshold, bool inverted) {
+    if (m_drawingStencil || m_stencilDepth++ >= kStencilBits) {
+        return;
+    }
+    const GLint bit = 1 << (m_stencilDepth - 1);
+    m_batch->setAlphaTest(alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(static_cast<GLuint>(bit));
+    glClearStencil(inverted ? bit : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, inverted ? 0 : bit, static_cast<GLuint>(bit));
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+
+    m_drawingStencil = true;
+    drawShape();
+    m_drawingStencil = false;
+
+    m_batch->setAlphaTest(std::nullopt);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyStencil();
+}
+
+void Renderer::popStencil() {
+    if (!m_drawingStencil && m_stencilDepth > 0) {
+        --m_stencilDepth;
+        applyStencil();
+    }
+}
+
+void Renderer::applyStencil() {
+    m_batch->flush();
+    if (m_stencilDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const GLint bits = (1 << std::min(m_stencilDepth, kStencilBits)) - 1;
+    glStencilFunc(GL_EQUAL, bits, static_cast<GLuint>(bits));
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+Image decodeFile(const std::string& path) {
+    auto image = Image::decode(Files::readFile(path).value_or(""));
+    if (!image) {
+        log::fault("Corrupt picture: {}", path);
+        return {};
+    }
+    return std::move(*image);
+}
+
+} // namespace
+
+TextureCache& TextureCache::get() {
+    return Registry::get<TextureCache>();
+}
+
+Texture* TextureCache::load(std::string_view name) {
+    Texture* texture = loadOptional(name);
+    if (!texture) {
+        log::fault("{} picture: {}", Files::shared().exists(name) ? "Corrupt" : "Missing", name);
+    }
+    return texture;
+}
+
+Texture* TextureCache::loadOptional(std::string_view name) {
+    return m_byName.get(name, [&] { return open(name); });
+}
+
+Texture* TextureCache::open(std::string_view name) {
+    const auto path = Files::shared().find(name);
+    if (!path) {
+        return nullptr;
+    }
+    auto entry = m_byPath.find(*path);
+    if (entry == m_byPath.end()) {
+        const auto size = Image::measure(*path);
+        if (!size) {
+            return nullptr;
+        }
+        auto* texture = create<Texture>(std::string(name), *size, [path = *path] { return decodeFile(path); });
+        entry = m_byPath.emplace(*path, texture).first;
+    }
+    return entry->second;
+}
+
+Texture* TextureCache::preload(std::string_view name) {
+    Texture* texture = load(name);
+    if (texture && std::ranges::find(m_preloads, texture, &WeakPtr<Texture>::get) == m_preloads.end()) {
+        m_preloads.emplace_back(texture);
+    }
+    return texture;
+}
+
+void TextureCache::remove(std::string_view name) {
+    m_byName.clear();
+    m_byPath.erase(Files::shared().fullPath(name));
+}
+
+void TextureCache::removeUnused() {
+    m_byName.clear();
+    std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(m_preloads, [](const WeakPtr<Texture>& texture) { return !texture; });
+}
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/render/TextureStore.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser.
+constexpr int kAtlasSide = 4048;
+constexpr int kLargestAtlasArea = 640 * 640;
+constexpr int kShelfStep = 8;
+constexpr int kBorder = 1;
+
+GLuint makeTexture(int width, int height, const Color* pixels) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return handle;
+}
+
+/// Repeats the edge pixels outward, so that filtering never reaches a neighbour in the atlas.
+Image bordered(const Image& image) {
+    Image result(image.width() + 2 * kBorder, image.height() + 2 * kBorder);
+    for (int row = 0; row < result.height(); ++row) {
+        const Color* source = image.line(std::clamp(row - kBorder, 0, image.height() - 1));
+        Color* target = result.line(row);
+        target[0] = source[0];
+        std::copy_n(source, image.width(), target + kBorder);
+        target[result.width() - 1] = source[image.width() - 1];
+    }
+    return result;
+}
+
+} // namespace
+
+TextureStore::TextureStore(std::function<void()> beforeReuse) : m_beforeReuse(std::move(beforeReuse)) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
+    m_atlasSide = std::min(kAtlasSide, m_maxSide);
+    m_atlas = makeTexture(m_atlasSide, m_atlasSide, nullptr);
+}
+
+TextureStore::~TextureStore() {
+    for (const auto& residence : m_residences) {
+        release(*residence);
+        residence->store = nullptr;
+    }
+    glDeleteTextures(1, &m_atlas);
+}
+
+const TextureSlot& TextureStore::slot(Texture& texture, int level) {
+    TextureResidence& residence = residenceOf(texture);
+    TextureSlot& wanted = residence.levels[static_cast<std::size_t>(level)];
+    if (wanted.handle == 0 && !residence.failed) {
+        load(texture, residence, level);
+    }
+    return wanted;
+}
+
+const TextureSlot& TextureStore::white() {
+    if (m_white.handle == 0) {
+        const TextureSlot pixel = uploadToAtlas(Image(1, 1, kWhite));
+        m_white = {m_atlas, pixel.origin + pixel.step / 2, {}, false};
+    }
+    return m_white;
+}
+
+void TextureStore::collect() {
+    std::erase_if(m_residences, [this](const auto& residence) {
+        const bool orphaned = residence.use_count() == 1;
+        if (orphaned) {
+            release(*residence);
+        }
+        return orphaned;
+    });
+}
+
+TextureResidence& TextureStore::residenceOf(Texture& texture) {
+    auto& residence = texture.m_residence;
+    if (!residence || residence->store != this || residence->revision != texture.revision()) {
+        residence = m_residences.emplace_back(std::make_shared<TextureResidence>());
+        residence->store = this;
+        residence->revision = texture.revision();
+    }
+    return *residence;
+}
+
+void TextureStore::load(Texture& texture, TextureResidence& residence, int level) {
+    Image image = texture.pixels();
+    residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
+    if (residence.failed) {
+        if (!image.empty()) {
+            log::warning("Too large to draw: {}", texture.name());
+        }
+        return;
+    }
+    // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels.
+    const int lastLevel = level == 0 ? 0 : kLevels - 1;
+    for (int current = 0; current <= lastLevel; ++current) {
+        if (current > 0) {
+            image = image.halved();
+        }
+        TextureSlot& slot = residence.levels[static_cast<std::size_t>(current)];
+        if (slot.handle != 0 || (current == 0 && level > 0)) {
+            continue;
+        }
+        // One that keeps changing would soon fill the atlas with its old states.
+        const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
+                            std::max(image.width(), image.height()) <= m_atlasSide / 2;
+        slot = shares ? uploadToAtlas(image) : uploadAlone(image);
+        slot.step = slot.step / static_cast<float>(1 << current);
+    }
+}
+
+TextureSlot TextureStore::uploadAlone(const Image& image) const {
+    const GLuint handle = makeTexture(image.width(), image.height(), image.line(0));
+    return {handle, {}, {1.0 / image.width(), 1.0 / image.height()}, image.isOpaque()};
+}
+
+TextureSlot TextureStore::uploadToAtlas(const Image& image) {
+    const Image padded = bordered(image);
+    auto place = reserve(padded.width(), padded.height());
+    if (!place) {
+        restartAtlas();
+        place = reserve(padded.width(), padded.height());
+    }
+    if (!place) {
+        return {};
+    }
+    glBindTexture(GL_TEXTURE_2D, m_atlas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place->left, place->top, padded.width(), padded.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, padded.line(0));
+    const float step = 1 / static_cast<float>(m_atlasSide);
+    return {m_atlas, Vec2{place->left + kBorder, place->top + kBorder} * step, {step, step}, false};
+}
+
+std::optional<TextureStore::Place> TextureStore::reserve(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& candidate) {
+        const bool snug = candidate.height >= shelfHeight && 2 * candidate.height <= 3 * shelfHeight;
+        return snug && candidate.used + width <= m_atlasSide;
+    });
+    if (shelf == m_shelves.end()) {
+        const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+        if (top + shelfHeight > m_atlasSide) {
+            return std::nullopt;
+        }
+        shelf = m_shelves.insert(shelf, {top, shelfHeight, 0});
+    }
+    return Place{std::exchange(shelf->used, shelf->used + width), shelf->top};
+}
+
+void TextureStore::restartAtlas() {
+    m_beforeReuse();
+    m_shelves.clear();
+    m_white = {};
+    for (const auto& residence : m_residences) {
+        for (TextureSlot& slot : residence->levels) {
+            if (slot.handle == m_atlas) {
+                slot = {};
+            }
+        }
+    }
+}
+
+void TextureStore::release(TextureResidence& residence) const {
+    for (TextureSlot& slot : residence.levels) {
+        if (slot.handle != m_atlas) {
+            glDeleteTextures(1, &slot.handle);
+        }
+        slot = {};
+    }
+}
+
+} // namespace engine

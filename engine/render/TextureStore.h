@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+/// Where one size of a texture lies in video memory.
+struct TextureSlot {
+    GLuint handle = 0;
+    /// Texture coordinates are `origin` plus `step` for each pixel of the full-size texture.
+    Vec2 origin;
+    Vec2 step;
+    /// Known only of textures outside the atlas.
+    bool opaque = false;
+};
+
+/// Puts textures into video memory when they are first drawn. Small ones share an atlas, which starts afresh
+/// when it is full; large ones get a texture each, freed when their `Texture` dies. Private to `Renderer`.
+class TextureStore {
+public:
+    /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the atlas.
+    static constexpr int kLevels = 3;
+
+    /// `beforeReuse` must draw whatever still refers to the atlas.
+    explicit TextureStore(std::function<void()> beforeReuse);
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    /// A handle of 0 when the pixels cannot be had.
+    const TextureSlot& slot(Texture& texture, int level);
+    /// Every coordinate of this one is opaque white.
+    const TextureSlot& white();
+    /// Frees what belonged to textures that have died.
+    void collect();
+
+private:
+    struct Shelf {
+        int top = 0, height = 0, used = 0;
+    };
+    struct Place {
+        int left = 0, top = 0;
+    };
+
+    TextureResidence& residenceOf(Texture& texture);
+    void load(Texture& texture, TextureResidence& residence, int level);
+    TextureSlot uploadAlone(const Image& image) const;
+    TextureSlot uploadToAtlas(const Image& image);
+    std::optional<Place> reserve(int width, int height);
+    void restartAtlas();
+    void release(TextureResidence& residence) const;
+
+    std::function<void()> m_beforeReuse;
+    GLuint m_atlas = 0;
+    int m_maxSide = 0;
+    int m_atlasSide = 0;
+    std::vector<Shelf> m_shelves;
+    TextureSlot m_white;
+    std::vector<std::shared_ptr<TextureResidence>> m_residences;
+};
+
+struct TextureResidence {
+    std::array<TextureSlot, TextureStore::kLevels> levels;
+    const TextureStore* store = nullptr;
+    unsigned revision = 0;
+    bool failed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,246 @@
+#include "platform/desktop/Window.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/GlSurface.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
+#include "engine/scene/TextLabel.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+using engine::director;
+using engine::InputDispatcher;
+using engine::PixelSize;
+
+namespace {
+
+using Ticker = std::chrono::steady_clock;
+
+constexpr auto kFrame = Ticker::duration(std::chrono::seconds(1)) / engine::kFramesPerSecond;
+/// A slow display is made up for by stepping more than once a picture; a longer gap is a stall, and is dropped.
+constexpr int kMostStepsAtOnce = 6;
+constexpr PixelSize kSmallestWindow{480, 270};
+constexpr float kMostOfDisplay = 0.9f;
+constexpr int kMouseTouch = 0;
+constexpr std::uint64_t kStatisticsMilliseconds = 500;
+
+PixelSize sizeForDisplay() {
+    constexpr engine::Size kDesign = engine::kDesignSize;
+    SDL_Rect usable{};
+    float scale = 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        scale = std::min({scale, kMostOfDisplay * static_cast<float>(usable.w) / kDesign.width,
+                          kMostOfDisplay * static_cast<float>(usable.h) / kDesign.height});
+    }
+    return {static_cast<int>(std::ceil(kDesign.width * scale)), static_cast<int>(kDesign.height * scale)};
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size) {
+    const bool sizeIsGiven = size.width > 0 && size.height > 0;
+    auto surface = engine::GlSurface::open(engine::GlSurface::Kind::Window, title, kSmallestWindow);
+    if (!surface) {
+        return nullptr;
+    }
+    if (!sizeIsGiven) {
+        size = sizeForDisplay();
+    }
+    SDL_Window* handle = surface->window();
+    SDL_SetWindowMinimumSize(handle, kSmallestWindow.width, kSmallestWindow.height);
+    SDL_SetWindowSize(handle, size.width, size.height);
+    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    auto window = std::make_unique<Window>(std::move(surface));
+    if (!window->m_renderer.isReady()) {
+        return nullptr;
+    }
+    director().setWindowSize({size.width, size.height});
+    SDL_ShowWindow(handle);
+    return window;
+}
+
+Window::Window(std::unique_ptr<engine::GlSurface> surface) : m_surface(std::move(surface)) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+void Window::run() {
+    auto due = Ticker::now();
+    while (!director().hasEnded()) {
+        std::this_thread::sleep_until(due);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handle(event);
+        }
+        if (m_minimised && !m_closing) {
+            SDL_WaitEvent(nullptr);
+            continue;
+        }
+        auto steps = 1 + (Ticker::now() - due) / kFrame;
+        if (steps > kMostStepsAtOnce) {
+            steps = 1;
+            due = Ticker::now();
+        }
+        due += steps * kFrame;
+        for (; steps > 1 && !director().hasEnded(); --steps) {
+            director().step();
+        }
+        if (!director().hasEnded()) {
+            director().step([this] { present(); });
+        }
+        syncTextInput();
+    }
+    m_statistics.reset();
+}
+
+engine::Renderer::Viewport Window::fit(engine::Size world, PixelSize surface) {
+    const float scale = std::min(static_cast<float>(surface.width) / world.width,
+                                 static_cast<float>(surface.height) / world.height);
+    const int width = std::max(1, static_cast<int>(std::lround(world.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(world.height * scale)));
+    return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        m_closing = true;
+        if (!director().isInBackground()) {
+            director().enterBackground();
+        }
+        director().end();
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+        handleKey(event);
+        break;
+    case SDL_TEXTINPUT:
+        InputDispatcher::get().typeText(event.text.text);
+        break;
+    default:
+        handlePointer(event);
+        break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event) {
+    const Uint8 change = event.window.event;
+    const bool returned = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                          change == SDL_WINDOWEVENT_SHOWN;
+    if (m_closing) {
+        return;
+    }
+    if (change == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
+        m_minimised = true;
+        InputDispatcher::get().cancelTouches();
+        director().enterBackground();
+    } else if (returned && m_minimised) {
+        m_minimised = false;
+        director().enterForeground();
+    }
+}
+
+void Window::handlePointer(const SDL_Event& event) {
+    InputDispatcher& input = InputDispatcher::get();
+    const auto mouseAt = [this](int x, int y) {
+        const PixelSize size = windowSize();
+        return toWorld(static_cast<float>(x) / static_cast<float>(size.width),
+                       static_cast<float>(y) / static_cast<float>(size.height));
+    };
+    const auto fingerAt = [&] { return toWorld(event.tfinger.x, event.tfinger.y); };
+    const auto fingerId = [&] { return kMouseTouch + 1 + static_cast<int>(event.tfinger.fingerId & 0xffff); };
+
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        input.touchBegan(mouseAt(event.button.x, event.button.y), kMouseTouch);
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        input.touchEnded(mouseAt(event.button.x, event.button.y), kMouseTouch);
+    } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
+        input.touchMoved(mouseAt(event.motion.x, event.motion.y), kMouseTouch);
+    } else if (event.type == SDL_FINGERDOWN) {
+        input.touchBegan(fingerAt(), fingerId());
+    } else if (event.type == SDL_FINGERUP) {
+        input.touchEnded(fingerAt(), fingerId());
+    } else if (event.type == SDL_FINGERMOTION) {
+        input.touchMoved(fingerAt(), fingerId());
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    InputDispatcher& input = InputDispatcher::get();
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_BACKSPACE) {
+        input.backspace();
+    }
+    if (event.key.repeat) {
+        return;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        input.backKey();
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        input.returnKey();
+    }
+}
+
+void Window::syncTextInput() {
+    const bool wanted = InputDispatcher::get().wantsText();
+    if (wanted && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+    } else if (!wanted && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
+void Window::present() {
+    const engine::Size world = director().visibleSize();
+    m_renderer.beginFrame(world, fit(world, surfaceSize()));
+    director().draw(m_renderer);
+    if (director().showsStats()) {
+        drawStatistics();
+    }
+    m_renderer.endFrame();
+    SDL_GL_SwapWindow(m_surface->window());
+}
+
+void Window::drawStatistics() {
+    if (!m_statistics) {
+        m_statistics = engine::create<engine::TextLabel>();
+        m_statistics->setAnchor({});
+        m_statistics->setOutline(2);
+    }
+    ++m_framesCounted;
+    if (const std::uint64_t elapsed = SDL_GetTicks64() - m_countedSince; elapsed >= kStatisticsMilliseconds) {
+        const double perSecond = 1000.0 * std::exchange(m_framesCounted, 0) / static_cast<double>(elapsed);
+        m_statistics->setText(fmt::format("{:.0f} fps, {} draw calls", perSecond, m_renderer.statistics().drawCalls));
+        m_countedSince += elapsed;
+    }
+    m_statistics->visit(m_renderer, {});
+}
+
+PixelSize Window::windowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(m_surface->window(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::surfaceSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_surface->window(), &size.width, &size.height);
+    return size;
+}
+
+engine::Vec2 Window::toWorld(float across, float down) const {
+    const engine::Size world = director().visibleSize();
+    const PixelSize surface = surfaceSize();
+    const auto view = fit(world, surface);
+    const engine::Vec2 pixel{across * static_cast<float>(surface.width) - static_cast<float>(view.x),
+                             (1 - down) * static_cast<float>(surface.height) - static_cast<float>(view.y)};
+    return {pixel.x * world.width / static_cast<float>(view.width),
+            pixel.y * world.height / static_cast<float>(view.height)};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+union SDL_Event;
+
+namespace engine {
+class GlSurface;
+class TextLabel;
+} // namespace engine
+
+/// The game's window and frame loop: mouse, touch and keys go in, frames come out at a fixed 1/60 s.
+///
+///     if (const auto window = Window::open("Reelhaven"); window && engine::director().launch(app)) window->run();
+///
+/// The world is 768 points high and takes its width from the window as it opens. Screens are laid out for that
+/// width, so a later resize scales the picture and fills the rest with black bars.
+class Window {
+public:
+    /// Null, with one clear line in the log, when there is no display or no OpenGL ES. Sets the director's
+    /// visible size, so it comes before the launch. Without a size it takes one that suits the display.
+    static std::unique_ptr<Window> open(const std::string& title, engine::PixelSize size = {});
+    explicit Window(std::unique_ptr<engine::GlSurface> surface);
+    ~Window();
+
+    /// Returns when the director has ended. Minimising is going to the background; closing is going to the
+    /// background, then ending. Esc is the back key.
+    void run();
+
+    /// The largest part of a surface that has the world's shape, centred.
+    static engine::Renderer::Viewport fit(engine::Size world, engine::PixelSize surface);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void handlePointer(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void syncTextInput();
+    void present();
+    void drawStatistics();
+
+    engine::PixelSize windowSize() const;
+    engine::PixelSize surfaceSize() const;
+    /// From fractions of the window, counted from its top left.
+    engine::Vec2 toWorld(float across, float down) const;
+
+    std::unique_ptr<engine::GlSurface> m_surface;
+    engine::Renderer m_renderer;
+    engine::RefPtr<engine::TextLabel> m_statistics;
+    std::uint64_t m_countedSince = 0;
+    int m_framesCounted = 0;
+    bool m_minimised = false;
+    bool m_closing = false;
+};
