@@ -80,7 +80,8 @@ std::string SoundCues::resolve(std::string_view name) const {
         }
     }
     for (const auto& [pattern, cue] : m_patterns) {
-        if (fnmatch(pattern.c_str(), whole.c_str(), 0) == 0 || fnmatch(pattern.c_str(), bare.c_str(), 0) == 0) {
+        if (fnmatch(pattern.c_str(), whole.c_str(), 0) == 0 ||
+            fnmatch(pattern.c_str(), bare.c_str(), 0) == 0) {
             return fullPath(cue);
         }
     }

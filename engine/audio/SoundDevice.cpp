@@ -146,7 +146,8 @@ void SoundDevice::unloadIfIdle(const std::string& path) {
 
 int SoundDevice::channelOf(EffectId id) const {
     const auto found = std::ranges::find(m_effectOnChannel, id);
-    return id == 0 || found == m_effectOnChannel.end() ? -1 : static_cast<int>(found - m_effectOnChannel.begin());
+    return id == 0 || found == m_effectOnChannel.end() ? -1
+                                                       : static_cast<int>(found - m_effectOnChannel.begin());
 }
 
 } // namespace engine

@@ -211,7 +211,8 @@ std::vector<std::string> Files::list(const std::string& folder) {
 
 bool Files::isPlainName(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(kForbidden) == std::string_view::npos;
 }
 
 std::string Files::folderOf(std::string_view path) {

@@ -27,7 +27,8 @@ bool isLoopback(const std::string& host) {
 
 // Zero would mean no limit to libcurl.
 long milliseconds(double seconds) {
-    return std::max(1L, static_cast<long>((seconds > 0 ? std::min(seconds, kLongestTimeout) : kLongestTimeout) * 1000));
+    return std::max(
+        1L, static_cast<long>((seconds > 0 ? std::min(seconds, kLongestTimeout) : kLongestTimeout) * 1000));
 }
 
 HttpResponse::Failure failureOf(CURLcode result) {
@@ -55,7 +56,8 @@ void HttpTransfer::initLibrary() {
 
 HttpTransfer::Address HttpTransfer::classify(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (url.find('\0') != std::string::npos || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    if (url.find('\0') != std::string::npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return Address::Refused;
     }
     const std::string scheme = urlPart(parsed.get(), CURLUPART_SCHEME);
@@ -110,7 +112,8 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::setMethod() {
     using enum HttpRequest::Method;
     if (m_request.method == Post || m_request.method == Put) {
-        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(m_request.body.size()));
         curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_request.body.data());
     }
     if (m_request.method == Put || m_request.method == Delete) {

@@ -64,11 +64,13 @@ std::optional<Json> convert(const rapidjson::Value& value, int depth) {
     return value.IsNumber() ? Json(value.GetDouble()) : Json();
 }
 
-template <class Writer> void writeText(Writer& writer, const std::string& text) {
+template <class Writer>
+void writeText(Writer& writer, const std::string& text) {
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-template <class Writer> void write(Writer& writer, const Json& value) {
+template <class Writer>
+void write(Writer& writer, const Json& value) {
     if (value.isArray()) {
         writer.StartArray();
         for (const Json& item : value.items()) {
@@ -95,14 +97,16 @@ template <class Writer> void write(Writer& writer, const Json& value) {
     }
 }
 
-template <class Writer> std::string dumpWith(const Json& value) {
+template <class Writer>
+std::string dumpWith(const Json& value) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     write(writer, value);
     return {buffer.GetString(), buffer.GetSize()};
 }
 
-template <class Number> std::optional<Number> parseNumber(std::string_view text) {
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) {
         return std::nullopt;

@@ -58,7 +58,8 @@ Picture readFrame(const Json& frame, Texture* texture) {
 
 std::string pictureOf(std::string_view plist, const Json& sheet) {
     const std::string named = sheet["metadata"]["textureFileName"].asString();
-    return named.empty() ? std::string(plist.substr(0, plist.rfind('.'))) + ".png" : Files::folderOf(plist) + named;
+    return named.empty() ? std::string(plist.substr(0, plist.rfind('.'))) + ".png"
+                         : Files::folderOf(plist) + named;
 }
 
 } // namespace
@@ -114,7 +115,8 @@ void FrameCache::removeUnused() {
         const int holders = texture ? texture->referenceCount() - kHeldByTextureCache : 0;
         --outsideHolders.try_emplace(texture, holders).first->second;
     }
-    std::erase_if(m_frames, [&](const auto& frame) { return outsideHolders[frame.second.picture.texture] <= 0; });
+    std::erase_if(m_frames,
+                  [&](const auto& frame) { return outsideHolders[frame.second.picture.texture] <= 0; });
 }
 
 } // namespace engine

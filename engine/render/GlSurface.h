@@ -13,8 +13,8 @@ class GlSurface {
 public:
     enum class Kind { Window, Offscreen };
 
-    /// Null, with one line in the log, when there is no display (for a window) or no OpenGL ES. A window starts
-    /// hidden.
+    /// Null, with one line in the log, when there is no display (for a window) or no OpenGL ES. A window
+    /// starts hidden.
     static std::unique_ptr<GlSurface> open(Kind kind, const std::string& title, PixelSize size);
 
     GlSurface() = default;

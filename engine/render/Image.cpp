@@ -77,7 +77,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     }
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                          SDL_FreeSurface);
-    const Surface straight(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+    const Surface straight(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                  : nullptr,
                            SDL_FreeSurface);
     if (!straight || straight->w > kMaxSide || straight->h > kMaxSide) {
         return std::nullopt;
@@ -85,7 +86,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     Image image(straight->w, straight->h);
     // SDL premultiplies only this format, but all that matters to it is that alpha is the last byte.
     SDL_PremultiplyAlpha(image.width(), image.height(), SDL_PIXELFORMAT_ARGB8888, straight->pixels,
-                         straight->pitch, SDL_PIXELFORMAT_ARGB8888, image.line(0), image.width() * kBytesPerPixel);
+                         straight->pitch, SDL_PIXELFORMAT_ARGB8888, image.line(0),
+                         image.width() * kBytesPerPixel);
     return image;
 }
 
@@ -112,8 +114,9 @@ bool Image::savePng(const std::string& path) const {
             pixel = {pixel.r * 255 / pixel.a, pixel.g * 255 / pixel.a, pixel.b * 255 / pixel.a, pixel.a};
         }
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.line(0), m_width, m_height, 8 * kBytesPerPixel,
-                                                             m_width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.line(0), m_width, m_height,
+                                                             8 * kBytesPerPixel, m_width * kBytesPerPixel,
+                                                             SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     Files::makeFolders(Files::folderOf(path));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {

@@ -13,7 +13,8 @@ constexpr int kStencilBits = 8;
 /// Linear filtering starts to skip pixels a little under half size.
 constexpr float kSmallestSmoothScale = 0.45f;
 
-Batch::Vertex makeVertex(Vec2 world, const MeshVertex& vertex, Color tint, const TextureSlot& slot, Blend blend) {
+Batch::Vertex makeVertex(Vec2 world, const MeshVertex& vertex, Color tint, const TextureSlot& slot,
+                         Blend blend) {
     Color color = premultiplied(vertex.color == kWhite ? tint : vertex.color * tint);
     if (blend == Blend::Add) {
         color.a = 0;
@@ -43,7 +44,8 @@ std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
 } // namespace
 
 Renderer::Renderer()
-    : m_batch(std::make_unique<Batch>()), m_textures(std::make_unique<TextureStore>([this] { m_batch->flush(); })) {}
+    : m_batch(std::make_unique<Batch>()),
+      m_textures(std::make_unique<TextureStore>([this] { m_batch->flush(); })) {}
 
 Renderer::~Renderer() = default;
 
@@ -131,7 +133,9 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
     if (!slot) {
         return;
     }
-    const auto vertex = [&](std::size_t i) { return makeVertex(world[i], corners[i], state.color, *slot, blend); };
+    const auto vertex = [&](std::size_t i) {
+        return makeVertex(world[i], corners[i], state.color, *slot, blend);
+    };
     const Batch::Vertex bottomRight = vertex(1);
     const Batch::Vertex topLeft = vertex(2);
     m_batch->add(vertex(0), bottomRight, topLeft);

@@ -45,7 +45,8 @@ Texture* TextureCache::open(std::string_view name) {
         if (!size) {
             return nullptr;
         }
-        auto* texture = create<Texture>(std::string(name), *size, [path = *path] { return decodeFile(path); });
+        auto* texture =
+            create<Texture>(std::string(name), *size, [path = *path] { return decodeFile(path); });
         entry = m_byPath.emplace(*path, texture).first;
     }
     return entry->second;

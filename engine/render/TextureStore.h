@@ -20,7 +20,8 @@ struct TextureSlot {
 /// when it is full; large ones get a texture each, freed when their `Texture` dies. Private to `Renderer`.
 class TextureStore {
 public:
-    /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the atlas.
+    /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the
+    /// atlas.
     static constexpr int kLevels = 3;
 
     /// `beforeReuse` must draw whatever still refers to the atlas.

@@ -109,7 +109,8 @@ float Typeface::advance(char32_t code, char32_t next) {
     const auto [entry, isNew] = m_advances.try_emplace({code, next});
     if (isNew && code >= U' ') {
         TTF_Font* font = fontFor(code);
-        const int kerning = next > U' ' && fontFor(next) == font ? TTF_GetFontKerningSizeGlyphs32(font, code, next) : 0;
+        const int kerning =
+            next > U' ' && fontFor(next) == font ? TTF_GetFontKerningSizeGlyphs32(font, code, next) : 0;
         entry->second = static_cast<float>(metricsOf(font, code).advance + kerning) / kDensity;
     }
     return entry->second;

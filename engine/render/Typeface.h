@@ -19,7 +19,8 @@ public:
         Rect area;
     };
 
-    /// A name that is no file stands for the pack's font. Null, and a content fault, when that cannot be read.
+    /// A name that is no file stands for the pack's font. Null, and a content fault, when that cannot be
+    /// read.
     static Typeface* load(std::string_view name, float size);
 
     Typeface(const std::string& path, int pixelSize);

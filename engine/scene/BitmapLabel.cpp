@@ -52,7 +52,8 @@ Size BitmapLabel::layOut() {
     std::vector<float> advances(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (const BitmapGlyph* glyph = m_font->glyph(codes[i])) {
-            advances[i] = glyph->advance + (i + 1 < codes.size() ? m_font->kerning(codes[i], codes[i + 1]) : 0);
+            advances[i] =
+                glyph->advance + (i + 1 < codes.size() ? m_font->kerning(codes[i], codes[i + 1]) : 0);
         }
     }
     const std::vector<TextLine> lines = breakLines(codes, advances, m_wrapWidth);

@@ -57,7 +57,8 @@ void Canvas::eraseWithMask(const Image& mask, Vec2 center) {
     const Size size{mask.width(), mask.height()};
     const Rect area{center - size.center(), size};
     edit(area, [&](Vec2 point, Color pixel) {
-        const int kept = mask.pixel(static_cast<int>(point.x - area.minX()), static_cast<int>(area.maxY() - point.y)).a;
+        const int kept =
+            mask.pixel(static_cast<int>(point.x - area.minX()), static_cast<int>(area.maxY() - point.y)).a;
         return pixel * Color{kept, kept, kept, kept};
     });
 }

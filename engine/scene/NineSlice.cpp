@@ -53,7 +53,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
         for (std::size_t x = 0; x < 3; ++x) {
             if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1]) {
                 renderer.drawQuad(state, m_picture.texture,
-                                  {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x + 1, y + 1)}, m_blend);
+                                  {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x + 1, y + 1)},
+                                  m_blend);
             }
         }
     }

@@ -57,8 +57,10 @@ std::optional<ParticleStyle> read(std::string_view file) {
     style.positionVariance = {number("sourcePositionVariancex"), number("sourcePositionVariancey")};
     const std::array<std::string, 4> channels{"Red", "Green", "Blue", "Alpha"};
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        style.startColor[i] = {number("startColor" + channels[i]), number("startColorVariance" + channels[i])};
-        style.endColor[i] = {number("finishColor" + channels[i]), number("finishColorVariance" + channels[i])};
+        style.startColor[i] = {number("startColor" + channels[i]),
+                               number("startColorVariance" + channels[i])};
+        style.endColor[i] = {number("finishColor" + channels[i]),
+                             number("finishColorVariance" + channels[i])};
     }
 
     style.circles = plist["emitterType"].toInt() == kCirclingEmitter;

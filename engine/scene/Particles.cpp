@@ -9,11 +9,14 @@ namespace engine {
 namespace {
 
 float roll(Spread spread) {
-    return spread.variance == 0 ? spread.value : spread.value + spread.variance * Random::decoration().uniform(-1, 1);
+    return spread.variance == 0 ? spread.value
+                                : spread.value + spread.variance * Random::decoration().uniform(-1, 1);
 }
 
 Color roll(const std::array<Spread, 4>& color) {
-    const auto channel = [&](std::size_t i) { return static_cast<int>(255 * std::clamp(roll(color[i]), 0.0f, 1.0f)); };
+    const auto channel = [&](std::size_t i) {
+        return static_cast<int>(255 * std::clamp(roll(color[i]), 0.0f, 1.0f));
+    };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
@@ -91,7 +94,8 @@ Particles::Particle Particles::spawn(Vec2 birthplace) const {
         particle.radius = extent(m_style.startRadius, m_style.endRadius);
         particle.turnRate = toRadians(roll(m_style.degreesPerSecond));
     } else {
-        particle.position = {roll(Spread{0, m_style.positionVariance.x}), roll(Spread{0, m_style.positionVariance.y})};
+        particle.position = {roll(Spread{0, m_style.positionVariance.x}),
+                             roll(Spread{0, m_style.positionVariance.y})};
         particle.velocity = direction(particle.angle) * roll(m_style.speed);
         particle.radialAcceleration = roll(m_style.radialAcceleration);
         particle.tangentialAcceleration = roll(m_style.tangentialAcceleration);
@@ -110,7 +114,8 @@ void Particles::move(Particle& particle, float dt) const {
         return;
     }
     Vec2 acceleration = m_style.gravity;
-    if ((particle.radialAcceleration != 0 || particle.tangentialAcceleration != 0) && particle.position != Vec2{}) {
+    if ((particle.radialAcceleration != 0 || particle.tangentialAcceleration != 0) &&
+        particle.position != Vec2{}) {
         const Vec2 outward = particle.position.normalized();
         acceleration += outward * particle.radialAcceleration;
         acceleration += Vec2{-outward.y, outward.x} * particle.tangentialAcceleration;
@@ -120,7 +125,9 @@ void Particles::move(Particle& particle, float dt) const {
 }
 
 Affine Particles::transformToSpace() const {
-    return m_space == Space::World ? transformToWorld() : m_space == Space::Parent ? transformToParent() : Affine{};
+    return m_space == Space::World    ? transformToWorld()
+           : m_space == Space::Parent ? transformToParent()
+                                      : Affine{};
 }
 
 void Particles::draw(Renderer& renderer, const DrawState& state) {

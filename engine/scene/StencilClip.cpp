@@ -45,7 +45,11 @@ void StencilClip::visit(Renderer& renderer, const DrawState& parent) {
         return;
     }
     const DrawState own = drawState(parent);
-    renderer.pushStencil([&] { m_stencil->visit(renderer, {own.transform, kWhite}); }, m_alphaThreshold, m_inverted);
+    renderer.pushStencil(
+        [&] {
+            m_stencil->visit(renderer, {own.transform, kWhite});
+        },
+        m_alphaThreshold, m_inverted);
     drawTree(renderer, own);
     renderer.popStencil();
 }

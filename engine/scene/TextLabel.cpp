@@ -54,7 +54,8 @@ Size TextLabel::layOut() {
     }
     const std::vector<TextLine> lines = breakLines(codes, advances, m_box.width);
     const float textHeight = m_typeface->lineHeight() * static_cast<float>(lines.size());
-    const Size size{m_box.width > 0 ? m_box.width : widestOf(lines), m_box.height > 0 ? m_box.height : textHeight};
+    const Size size{m_box.width > 0 ? m_box.width : widestOf(lines),
+                    m_box.height > 0 ? m_box.height : textHeight};
 
     float bottom = size.height;
     if (m_verticalAlign != VerticalAlign::Top) {

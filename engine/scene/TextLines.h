@@ -16,8 +16,8 @@ struct TextLine {
     float width = 0;
 };
 
-/// Breaks at line feeds and, when `wrapWidth` is positive, after spaces, between Chinese characters, and inside
-/// a word too long for a line. `advances` has the width of each character.
+/// Breaks at line feeds and, when `wrapWidth` is positive, after spaces, between Chinese characters, and
+/// inside a word too long for a line. `advances` has the width of each character.
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float wrapWidth);
 
 float widestOf(const std::vector<TextLine>& lines);

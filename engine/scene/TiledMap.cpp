@@ -45,8 +45,9 @@ Json propertiesOf(const XMLElement& element) {
 
 const XMLElement* readRoot(tinyxml2::XMLDocument& document, std::string_view file, const char* name) {
     const std::string text = Files::shared().readOptional(file).value_or("");
-    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? document.FirstChildElement(name)
-                                                                             : nullptr;
+    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS
+               ? document.FirstChildElement(name)
+               : nullptr;
 }
 
 std::vector<std::uint32_t> tilesOf(const XMLElement& data) {
@@ -60,7 +61,8 @@ std::vector<std::uint32_t> tilesOf(const XMLElement& data) {
         }
     } else if (encoding == "base64") {
         const std::string packed = decodeBase64(text);
-        const std::string bytes = attribute(data, "compression").empty() ? packed : inflated(packed).value_or("");
+        const std::string bytes =
+            attribute(data, "compression").empty() ? packed : inflated(packed).value_or("");
         tiles.resize(bytes.size() / sizeof(std::uint32_t));
         for (std::size_t i = 0; i < tiles.size() * sizeof(std::uint32_t); ++i) {
             tiles[i / 4] |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << 8 * (i % 4);
@@ -92,8 +94,10 @@ public:
         m_map.m_properties = propertiesOf(*root);
         const auto [shorter, longer] = std::minmax(m_map.m_columns, m_map.m_rows);
         return shorter > 0 && longer <= kLongestSide && !m_map.m_tileSize.isEmpty() &&
-               std::ranges::all_of(childrenNamed(root, "tileset"), [this](auto* set) { return readTileSet(*set); }) &&
-               std::ranges::all_of(childrenNamed(root, "layer"), [this](auto* layer) { return readLayer(*layer); });
+               std::ranges::all_of(childrenNamed(root, "tileset"),
+                                   [this](auto* set) { return readTileSet(*set); }) &&
+               std::ranges::all_of(childrenNamed(root, "layer"),
+                                   [this](auto* layer) { return readLayer(*layer); });
     }
 
 private:
@@ -114,7 +118,8 @@ private:
             set.texture = TextureCache::get().load(Files::folderOf(file) + attribute(*image, "source"));
         }
         for (const XMLElement* tile : childrenNamed(element, "tile")) {
-            m_map.m_tileProperties.set(std::to_string(set.firstId + tile->UnsignedAttribute("id")), propertiesOf(*tile));
+            m_map.m_tileProperties.set(std::to_string(set.firstId + tile->UnsignedAttribute("id")),
+                                       propertiesOf(*tile));
         }
         m_map.m_tileSets.push_back(set);
         return !set.tileSize.isEmpty();
@@ -123,10 +128,11 @@ private:
     bool readLayer(const XMLElement& element) {
         const XMLElement* data = element.FirstChildElement("data");
         const float opacity = element.FloatAttribute("opacity", 1);
-        m_map.m_layers.push_back({.name = attribute(element, "name"),
-                                  .visible = element.IntAttribute("visible", 1) != 0,
-                                  .opacity = opacity > 0 ? static_cast<int>(kOpaque * std::min(opacity, 1.0f)) : 0,
-                                  .tiles = data ? tilesOf(*data) : std::vector<std::uint32_t>()});
+        m_map.m_layers.push_back(
+            {.name = attribute(element, "name"),
+             .visible = element.IntAttribute("visible", 1) != 0,
+             .opacity = opacity > 0 ? static_cast<int>(kOpaque * std::min(opacity, 1.0f)) : 0,
+             .tiles = data ? tilesOf(*data) : std::vector<std::uint32_t>()});
         return std::ssize(m_map.m_layers.back().tiles) == m_map.m_columns * m_map.m_rows;
     }
 
@@ -139,7 +145,8 @@ bool TiledMap::init(std::string_view file) {
         log::fault("Missing or corrupt map: {}", file);
         return false;
     }
-    setSize({m_tileSize.width * static_cast<float>(m_columns), m_tileSize.height * static_cast<float>(m_rows)});
+    setSize(
+        {m_tileSize.width * static_cast<float>(m_columns), m_tileSize.height * static_cast<float>(m_rows)});
     return true;
 }
 

@@ -20,7 +20,8 @@ namespace {
 using Ticker = std::chrono::steady_clock;
 
 constexpr auto kFrame = Ticker::duration(std::chrono::seconds(1)) / engine::kFramesPerSecond;
-/// A slow display is made up for by stepping more than once a picture; a longer gap is a stall, and is dropped.
+/// A slow display is made up for by stepping more than once a picture; a longer gap is a stall, and is
+/// dropped.
 constexpr int kMostStepsAtOnce = 6;
 constexpr PixelSize kSmallestWindow{480, 270};
 constexpr float kMostOfDisplay = 0.9f;
@@ -217,7 +218,8 @@ void Window::drawStatistics() {
     ++m_framesCounted;
     if (const std::uint64_t elapsed = SDL_GetTicks64() - m_countedSince; elapsed >= kStatisticsMilliseconds) {
         const double perSecond = 1000.0 * std::exchange(m_framesCounted, 0) / static_cast<double>(elapsed);
-        m_statistics->setText(fmt::format("{:.0f} fps, {} draw calls", perSecond, m_renderer.statistics().drawCalls));
+        m_statistics->setText(
+            fmt::format("{:.0f} fps, {} draw calls", perSecond, m_renderer.statistics().drawCalls));
         m_countedSince += elapsed;
     }
     m_statistics->visit(m_renderer, {});

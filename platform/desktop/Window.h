@@ -11,10 +11,11 @@ class TextLabel;
 
 /// The game's window and frame loop: mouse, touch and keys go in, frames come out at a fixed 1/60 s.
 ///
-///     if (const auto window = Window::open("Reelhaven"); window && engine::director().launch(app)) window->run();
+///     if (const auto window = Window::open("Reelhaven"); window && engine::director().launch(app))
+///     window->run();
 ///
-/// The world is 768 points high and takes its width from the window as it opens. Screens are laid out for that
-/// width, so a later resize scales the picture and fills the rest with black bars.
+/// The world is 768 points high and takes its width from the window as it opens. Screens are laid out for
+/// that width, so a later resize scales the picture and fills the rest with black bars.
 class Window {
 public:
     /// Null, with one clear line in the log, when there is no display or no OpenGL ES. Sets the director's
