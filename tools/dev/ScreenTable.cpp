@@ -1,0 +1,46 @@
+#include "tools/dev/ScreenTable.h"
+
+#include "engine/io/Files.h"
+#include "engine/scene/ColorLayer.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr engine::Color kBlankColor{44, 52, 96};
+
+} // namespace
+
+bool Screen::bringUp(Driver& driver) const {
+    driver.options.machine = machine;
+    if (base == Base::Loading) {
+        driver.launch();
+    } else if (!driver.start()) {
+        return false;
+    }
+    if (base == Base::Blank) {
+        driver.show(engine::create<engine::ColorLayer>(kBlankColor));
+    }
+    if (open) {
+        open(driver);
+    }
+    return true;
+}
+
+Screen& ScreenTable::add(std::string name, std::function<void(Driver&)> open) {
+    return m_screens.emplace_back(Screen{std::move(name), std::move(open)});
+}
+
+const Screen* ScreenTable::find(std::string_view name) const {
+    const auto found = std::ranges::find(m_screens, name, &Screen::name);
+    return found == m_screens.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> catalogueKeys() {
+    std::istringstream lines(engine::Files::readFile(packFolder() + "resources/machines.txt").value_or(""));
+    std::vector<std::string> keys;
+    for (std::string key; lines >> key;) {
+        keys.push_back(key);
+    }
+    return keys;
+}

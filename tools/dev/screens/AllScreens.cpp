@@ -1,0 +1,12 @@
+// The features that have screens, in alphabetical order: each has a file in this folder and two lines here.
+#include "tools/dev/ScreenTable.h"
+
+void addEngineScreens(ScreenTable& screens);
+void addMachineScreens(ScreenTable& screens);
+
+ScreenTable ScreenTable::all() {
+    ScreenTable screens;
+    addEngineScreens(screens);
+    addMachineScreens(screens);
+    return screens;
+}
