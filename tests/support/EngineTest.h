@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-/// A run of the engine without the game: an empty scene, a virtual clock, a seeded random source and the pack's
-/// resources. A content fault fails the test unless it calls `expectFault`.
+/// A run of the engine without the game: an empty scene, a virtual clock, a seeded random source and the
+/// pack's resources. A content fault fails the test unless it calls `expectFault`.
 class EngineTest : public testing::Test, public Stage {
 public:
     EngineTest();
@@ -19,7 +19,9 @@ public:
     void writeFile(const std::string& name, std::string_view bytes);
     /// Creates a node on the scene.
     template <class T = engine::Node, class... Args>
-    T* add(Args&&... args) { return scene()->add<T>(std::forward<Args>(args)...); }
+    T* add(Args&&... args) {
+        return scene()->add<T>(std::forward<Args>(args)...);
+    }
 
 private:
     TempFolder m_folder;

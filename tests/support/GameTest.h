@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-/// The whole game on a temporary profile. Set `options` and `platform`, then call `start()`, `startMachine(key)`
-/// or `launch()`. A content fault fails the test unless it calls `expectFault`.
+/// The whole game on a temporary profile. Set `options` and `platform`, then call `start()`,
+/// `startMachine(key)` or `launch()`. A content fault fails the test unless it calls `expectFault`.
 class GameTest : public testing::Test, public Driver {
 public:
     GameTest();

@@ -14,7 +14,9 @@ constexpr float kStartLimitSeconds = 120;
 
 Driver::Driver() = default;
 
-Driver::~Driver() { kill(); }
+Driver::~Driver() {
+    kill();
+}
 
 std::string Driver::profile() const {
     if (options.profile.empty()) {
@@ -36,7 +38,9 @@ standin::Server& Driver::server() {
     return *m_server;
 }
 
-bool Driver::isStalled() const { return m_server && m_server->stalledCount() > 0; }
+bool Driver::isStalled() const {
+    return m_server && m_server->stalledCount() > 0;
+}
 
 void Driver::makeApplication() {
     if (m_application) {
@@ -72,8 +76,9 @@ bool Driver::start() {
     launch();
     m_reached = Reached::Started;
     const eSceneId goal = options.machine.empty() ? eSceneId::Lobby : eSceneId::Machine;
-    return waitUntil([goal] { return SceneManage::GetSceneIdCurr() == goal && !engine::director().isChangingScene(); },
-                     kStartLimitSeconds);
+    return waitUntil(
+        [goal] { return SceneManage::GetSceneIdCurr() == goal && !engine::director().isChangingScene(); },
+        kStartLimitSeconds);
 }
 
 bool Driver::startMachine(std::string levelKey) {
@@ -100,8 +105,13 @@ void Driver::kill() {
 bool Driver::restart() {
     quit();
     switch (m_reached) {
-    case Reached::Prepared: prepare(); return true;
-    case Reached::Launched: launch(); return true;
-    default: return start();
+    case Reached::Prepared:
+        prepare();
+        return true;
+    case Reached::Launched:
+        launch();
+        return true;
+    default:
+        return start();
     }
 }

@@ -11,8 +11,8 @@ namespace standin {
 class Server;
 }
 
-/// Runs the real game headless, on a scriptable platform and against the stand-in server. Equal options, profile
-/// and taps give an equal game. One at a time.
+/// Runs the real game headless, on a scriptable platform and against the stand-in server. Equal options,
+/// profile and taps give an equal game. One at a time.
 class Driver : public Stage {
 public:
     /// Read at each launch.
@@ -22,7 +22,7 @@ public:
         std::uint64_t seed = 1;
         std::int64_t startTime = kDefaultStartTime; ///< `quit` moves it on to the time of quitting.
         engine::Size window = engine::kDesignSize;
-        bool online = true;          ///< Whether the settings are pointed at the stand-in server.
+        bool online = true;        ///< Whether the settings are pointed at the stand-in server.
         bool keepsRequests = true; ///< Whether that server remembers what it received.
         AppSettings settings{};
     };

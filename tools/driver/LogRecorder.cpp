@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kLinesKept = 1000;
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ LogRecorder::LogRecorder() {
     });
 }
 
-LogRecorder::~LogRecorder() { engine::log::setSink({}); }
+LogRecorder::~LogRecorder() {
+    engine::log::setSink({});
+}
 
 void LogRecorder::expectFault(std::string text) {
     const std::scoped_lock lock(m_mutex);
@@ -41,7 +45,8 @@ std::vector<std::string> LogRecorder::takeFailures() {
     const std::scoped_lock lock(m_mutex);
     std::vector<std::string> failures;
     for (const std::string& fault : m_faults) {
-        if (std::ranges::none_of(m_expected, [&](const std::string& text) { return contains(fault, text); })) {
+        if (std::ranges::none_of(m_expected,
+                                 [&](const std::string& text) { return contains(fault, text); })) {
             failures.push_back(fault);
         }
     }

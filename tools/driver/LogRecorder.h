@@ -13,8 +13,8 @@ public:
 
     /// Announces faults that contain the text, before or after they happen. At least one must.
     void expectFault(std::string text);
-    /// What went wrong since the last call, each once: faults that were not expected, and expected ones that did
-    /// not come.
+    /// What went wrong since the last call, each once: faults that were not expected, and expected ones that
+    /// did not come.
     std::vector<std::string> takeFailures();
     /// Whether one of the latest lines, of any level, contains the text.
     bool logged(std::string_view text) const;

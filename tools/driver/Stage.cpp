@@ -28,9 +28,13 @@ int framesIn(float seconds) {
     return static_cast<int>(std::ceil((seconds - engine::kTimeTolerance) * engine::kFramesPerSecond));
 }
 
-Vec2 middleOf(const Node& node) { return node.toWorld(node.size().center()); }
+Vec2 middleOf(const Node& node) {
+    return node.toWorld(node.size().center());
+}
 
-bool isOnScreen(Vec2 point) { return engine::Rect{{}, engine::visibleSize()}.contains(point); }
+bool isOnScreen(Vec2 point) {
+    return engine::Rect{{}, engine::visibleSize()}.contains(point);
+}
 
 void collect(Node* node, std::vector<Node*>& into) {
     if (node) {
@@ -92,7 +96,8 @@ void Stage::settle() {
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
-    for (auto busy = engine::BackgroundWork::busy(); !busy.empty() && !isStalled(); busy = engine::BackgroundWork::busy()) {
+    for (auto busy = engine::BackgroundWork::busy(); !busy.empty() && !isStalled();
+         busy = engine::BackgroundWork::busy()) {
         if (std::chrono::steady_clock::now() > deadline) {
             engine::log::fault("The background work \"{}\" does not finish", busy.front());
             engine::director().end();
@@ -109,7 +114,9 @@ void Stage::step(int frames) {
     }
 }
 
-void Stage::wait(float seconds) { step(framesIn(seconds)); }
+void Stage::wait(float seconds) {
+    step(framesIn(seconds));
+}
 
 bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = framesIn(seconds); !condition(); --left) {
@@ -121,11 +128,17 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-void Stage::scriptDraws(const std::vector<std::uint32_t>& draws) { engine::Random::get().script(draws); }
+void Stage::scriptDraws(const std::vector<std::uint32_t>& draws) {
+    engine::Random::get().script(draws);
+}
 
-void Stage::setTime(std::int64_t secondsSince1970) { engine::Clock::get().setNow(secondsSince1970); }
+void Stage::setTime(std::int64_t secondsSince1970) {
+    engine::Clock::get().setNow(secondsSince1970);
+}
 
-void Stage::skipTime(std::int64_t seconds) { engine::Clock::get().advance(seconds); }
+void Stage::skipTime(std::int64_t seconds) {
+    engine::Clock::get().advance(seconds);
+}
 
 engine::Scene* Stage::show(Node* content) {
     engine::director().replaceScene(engine::Scene::with(content));
@@ -209,7 +222,8 @@ std::string Stage::describe(Node* root) const {
 bool Stage::screenshot(const std::string& path) {
     const engine::Size world = engine::visibleSize();
     if (!m_offscreen) {
-        m_offscreen = engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+        m_offscreen =
+            engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
     }
     if (!m_offscreen) {
         return false;
@@ -239,7 +253,9 @@ bool Stage::tapMember(std::string_view name, engine::Number tag) {
     return tap(dynamic_cast<const engine::Menu*>(node) ? node->childAt(0) : node);
 }
 
-bool Stage::tapLabel(std::string_view text) { return tap(findLabel(text)); }
+bool Stage::tapLabel(std::string_view text) {
+    return tap(findLabel(text));
+}
 
 void Stage::hold(Vec2 point, float seconds) {
     InputDispatcher::get().touchBegan(point);
@@ -253,7 +269,8 @@ void Stage::drag(Vec2 from, Vec2 to, float seconds) {
     const int frames = std::max(1, framesIn(seconds));
     for (int frame = 1; frame <= frames; ++frame) {
         step();
-        InputDispatcher::get().touchMoved(engine::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        InputDispatcher::get().touchMoved(
+            engine::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     }
     InputDispatcher::get().touchEnded(to);
     step();

@@ -76,20 +76,21 @@ public:
     std::string textOf(std::string_view name, engine::Node* root = nullptr) const;
     /// Of all visible labels.
     std::vector<std::string> texts(engine::Node* root = nullptr) const;
-    /// Enabled buttons on screen, and the middle of other nodes that take touches, in the order they are served.
-    /// The list ends at the first layer that swallows, as a popup does, unless `pastLayers`.
+    /// Enabled buttons on screen, and the middle of other nodes that take touches, in the order they are
+    /// served. The list ends at the first layer that swallows, as a popup does, unless `pastLayers`.
     std::vector<Tappable> tappables(bool pastLayers = false) const;
     /// The tree as indented text, to see why a test fails.
     std::string describe(engine::Node* root = nullptr) const;
     /// Draws the screen into a PNG; false when that cannot be done.
     bool screenshot(const std::string& path);
 
-    // Touching. All of it goes through the touch dispatcher, so a covered button stays unpressed. The result tells
-    // only whether there was something visible on screen to aim at.
+    // Touching. All of it goes through the touch dispatcher, so a covered button stays unpressed. The result
+    // tells only whether there was something visible on screen to aim at.
 
     void tap(engine::Vec2 point) { hold(point, 0); }
     bool tap(const engine::Node* node);
-    /// The front-most visible node with that member name, or its child with the tag. A menu stands for its first item.
+    /// The front-most visible node with that member name, or its child with the tag. A menu stands for its
+    /// first item.
     bool tapMember(std::string_view name, engine::Number tag = engine::kNoTag);
     bool tapLabel(std::string_view text);
     void hold(engine::Vec2 point, float seconds);

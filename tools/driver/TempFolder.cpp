@@ -15,4 +15,6 @@ TempFolder::TempFolder() {
     m_path += '/';
 }
 
-TempFolder::~TempFolder() { engine::Files::remove(m_path); }
+TempFolder::~TempFolder() {
+    engine::Files::remove(m_path);
+}

@@ -3,6 +3,8 @@
 
 void addEngineScreens(ScreenTable& screens) {
     screens.add("engine/message-box", [](Driver&) {
-        engine::MessageBox::show("Sandbox store", "Buy 1,000,000 coins? This is a sample store: no money moves.", {"Buy", "Cancel"});
+        engine::MessageBox::show("Sandbox store",
+                                 "Buy 1,000,000 coins? This is a sample store: no money moves.",
+                                 {"Buy", "Cancel"});
     });
 }
