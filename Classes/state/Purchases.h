@@ -64,6 +64,7 @@ public:
     static constexpr std::string_view kNowSaleProductKey = "now_sale_buy_product_idx";
     static constexpr std::string_view kLastSaleProductKey = "last_sale_buy_product_idx";
     static constexpr std::string_view kSaleRandomTimeKey = "sale_random_time";
+    static constexpr const char* kMsgShowReceipt = "buy_success_show_tip";
 
     /// A piggy product takes the tier of the purchase in progress. Of an unknown id only the id is set.
     _INAPP_INFO getInappInfo(std::string_view productId) const;
@@ -102,6 +103,8 @@ public:
     /// Grants and saves the pending coins and the tier's VIP points, counts the purchase and reports it.
     void purchaseCoinSuccess(_INAPP_TYPE reason);
 
+    /// Whether the first-purchase bonus is used, and a package is recorded for the sale offer.
+    static bool hasSalePackage();
     /// Keeps the sale offer's package for the day, or draws the next day's.
     void updateSaleBetIdx();
     void randomSaleBetIdx(int lowest);

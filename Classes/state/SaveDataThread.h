@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BackgroundWork.h"
 #include "state/SqlStatement.h"
 
 #include <condition_variable>
@@ -39,4 +40,5 @@ private:
     bool m_saving = false;
     bool m_stopping = false;
     std::thread m_worker;
+    engine::BackgroundWork m_work{"saving", [this] { return isIdle(); }};
 };

@@ -74,6 +74,9 @@ public:
 private:
     friend class SaveDataThread;
 
+    /// The connection, once the save thread has run all that it was given.
+    SqlConnection& settled();
+
     std::unique_ptr<SqlConnection> m_connection;
     std::unique_ptr<SaveDataThread> m_saveThread;
 };

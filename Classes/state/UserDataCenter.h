@@ -55,7 +55,7 @@ struct RemoteUserRecord {
 /// Keeps the user record in memory and writes every change through to the table `userInfo`. On its first
 /// run it seeds the table from what an older install left. Main thread only.
 ///
-/// A setter that is given an impossible value (coins that are no amount, negative gems, experience or VIP
+/// A setter that is given an impossible value (an empty coin text, negative gems, experience or VIP
 /// points, a level below 1) stores nothing and ends the application. A setter with a batch appends its
 /// statements, for the caller to push to the save thread.
 class UserDataCenter {

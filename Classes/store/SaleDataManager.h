@@ -14,6 +14,9 @@ public:
 
     // TODO(store): which sale is active, and its bonuses.
 
+    /// False only while the first-purchase bonus is on offer.
+    bool isFisrtPurchase() const { return true; } // TODO(store)
+
 private:
     std::vector<DownLoadSaleCsvInfo> m_sales;
     int m_onceCycleTime = 0;

@@ -26,6 +26,9 @@ public:
 
     // TODO(store): pending sales and the price ladder.
 
+    /// Moves the price ladder after a purchase.
+    void changeEVNun(int /*cents*/) {} // TODO(store)
+
 private:
     std::map<std::string, EachSaleInfo> m_catalogue;
     bool m_isDownload = true;

@@ -1,0 +1,11 @@
+#include "social/InboxMode.h"
+
+#include "engine/core/Registry.h"
+
+InboxMode* InboxMode::SharedInboxMode() {
+    return &engine::Registry::get<InboxMode>();
+}
+
+void InboxMode::initInboxIfo() {
+    // TODO(social)
+}

@@ -1,0 +1,17 @@
+#include "state/BonusGameTable.h"
+
+#include "engine/core/Registry.h"
+
+BonusGameTable* BonusGameTable::shared() {
+    return &engine::Registry::get<BonusGameTable>();
+}
+
+engine::Scene* BonusGameTable::create(std::string_view levelKey, bool jackpotBet) const {
+    const auto found = m_rows.find(levelKey);
+    if (found == m_rows.end()) {
+        return nullptr;
+    }
+    const Row& row = found->second;
+    const Factory& factory = jackpotBet && row.jackpotGame ? row.jackpotGame : row.game;
+    return factory ? factory() : nullptr;
+}

@@ -1,0 +1,162 @@
+#include "state/MachineTiles.h"
+
+#include "engine/io/Settings.h"
+#include "net/DownloadResourceClass.h"
+#include "state/GameCalendar.h"
+#include "tables/LevelInfoManager.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+using enum LEVEL_DOWNLOAD_STATUS;
+
+constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+constexpr int kMachineScreen = static_cast<int>(eSceneId::Machine);
+constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
+
+constexpr int kVipRoomPositions = 7;
+constexpr std::int64_t kSecondsBetweenFailureBoxes = 3;
+
+/// A new storage name makes every player download a re-released machine again.
+constexpr std::pair<std::string_view, std::string_view> kReleaseSuffixes[] = {
+    {"VedavoDeduvu", "_v3"},         {"DodozadER", "_v3"}, {"DudorEderav", "_v3"},
+    {"ZivoRivoveVizidAzizo", "_v2"}, {"Zivevozo", "_v2"},  {"ZiDozez", "_v3"},
+    {"RorovadArurozav", "_v2"},      {"ViziRirid", "_v2"}, {"Rovivazad2018", "_v2"},
+    {"VevivOzovivezu", "_v2"},       {"DodAzezar", "_v2"}, {"RiduzUvuda", "_v2"},
+};
+
+bool isVipRoom(int scene) {
+    return (scene == MachineTiles::kCurrentScene ? static_cast<int>(SceneManage::GetSceneIdCurr()) : scene) ==
+           kVipRoom;
+}
+
+std::string machineAt(int position, int scene) {
+    if (scene == MachineTiles::kCurrentScene) {
+        scene = static_cast<int>(SceneManage::GetSceneIdCurr());
+        if (scene == kMachineScreen) {
+            scene = static_cast<int>(SceneManage::GetSceneIdOld());
+        }
+    }
+    const auto& list = LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(scene);
+    return position >= 0 && position < std::ssize(list) ? list[position] : std::string();
+}
+
+std::string statusKey(int position, int scene) {
+    if (isVipRoom(scene)) {
+        return "download_status_vr_" + MachineTiles::getOldLevelSavedSuffIdx(machineAt(position, kVipRoom));
+    }
+    // The list of the scene that was asked for, so that a lobby download that ends while the player is in
+    // the VIP room is not filed under a machine of that room.
+    const int list = scene == kMachineScreen ? MachineTiles::kCurrentScene : scene;
+    return "download_status_" + MachineTiles::getOldLevelSavedSuffIdx(machineAt(position, list));
+}
+
+bool isTag(int tag) {
+    return tag >= 0 && tag < LevelMap::kEntriesPerPage;
+}
+
+} // namespace
+
+MachineTiles::MachineTiles() = default;
+MachineTiles::~MachineTiles() = default;
+
+std::string MachineTiles::getCsvNameByTag(int position, bool keep, int scene) {
+    std::string levelKey = machineAt(position, scene);
+    if (!keep) {
+        m_strCurrLevelCsvName = levelKey;
+    }
+    return levelKey;
+}
+
+bool MachineTiles::getIsDiamondLevel(const std::string& levelKey) {
+    return LevelInfoManager::SharedLevelInfoManager()->getIsDiamondLevel(levelKey);
+}
+
+TagTouchLevelBtnStatus MachineTiles::getTouchLevelBtnStatus(int tag, int scene) const {
+    const TouchStates& states = isVipRoom(scene) ? m_vipRoomTouchStates : m_lobbyTouchStates;
+    return isTag(tag) ? states[tag] : TagTouchLevelBtnStatus::Locked;
+}
+
+void MachineTiles::setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus status, int tag, int scene) {
+    if (isTag(tag)) {
+        (isVipRoom(scene) ? m_vipRoomTouchStates : m_lobbyTouchStates)[tag] = status;
+    }
+}
+
+void MachineTiles::SetTouchLevelBtnStatus(TagTouchLevelBtnStatus status, int index, int scene) {
+    const int tag = getBigLevelIdxTag(index);
+    setTouchLevelBtnStatusForTag(status, tag, kLobby);
+    setTouchLevelBtnStatusForTag(status, tag, scene);
+}
+
+std::string MachineTiles::getOldLevelSavedSuffIdx(std::string_view levelKey) {
+    std::string name(levelKey);
+    for (const auto& [machine, suffix] : kReleaseSuffixes) {
+        if (machine == levelKey) {
+            name += suffix;
+        }
+    }
+    return name;
+}
+
+LEVEL_DOWNLOAD_STATUS MachineTiles::getDownloadStatusForTag(int position, int scene) const {
+    return static_cast<LEVEL_DOWNLOAD_STATUS>(engine::Settings::shared().getInt(statusKey(position, scene)));
+}
+
+void MachineTiles::setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS status, int position, int scene) {
+    engine::Settings::shared().setInt(statusKey(position, scene), static_cast<int>(status));
+    engine::Settings::shared().flush();
+}
+
+LEVEL_DOWNLOAD_STATUS MachineTiles::getDownloadStatusForMap(int index, int scene) const {
+    return getDownloadStatusForTag(getBigLevelIdxTag(index), scene);
+}
+
+void MachineTiles::setDownloadStatusForMap(LEVEL_DOWNLOAD_STATUS status, int index, int scene) {
+    setDownloadStatusForTag(status, getBigLevelIdxTag(index), scene);
+}
+
+void MachineTiles::cleanDownloadingFlg() {
+    const LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
+    for (int position = 1; position <= getMaxLevelIdxTag(); ++position) {
+        const LEVEL_DOWNLOAD_STATUS status = getDownloadStatusForTag(position, kLobby);
+        if (catalogue.getNotNeedDownLoadLevel(machineAt(position, kLobby))) {
+            if (status != Ready) {
+                setDownloadStatusForTag(Ready, position, kLobby);
+            }
+        } else if (status == Starting || status == Downloading) {
+            setDownloadStatusForTag(NotDownloaded, position, kLobby);
+        }
+    }
+    for (int position = 0; position < kVipRoomPositions; ++position) {
+        const LEVEL_DOWNLOAD_STATUS status = getDownloadStatusForTag(position, kVipRoom);
+        if (status == Starting || status == Downloading || status == Downloaded) {
+            setDownloadStatusForTag(NotDownloaded, position, kVipRoom);
+        }
+    }
+}
+
+MachineTiles::Downloads MachineTiles::getDownVec() const {
+    return m_downloads;
+}
+
+void MachineTiles::pushDownVec(DownloadResourceClass* download) {
+    m_downloads.emplace_back(download);
+}
+
+MachineTiles::Downloads MachineTiles::popDownVec(DownloadResourceClass* download) {
+    const auto found = std::ranges::find(m_downloads, download, &Downloads::value_type::get);
+    if (found != m_downloads.end()) {
+        m_downloads.erase(found);
+    }
+    return m_downloads;
+}
+
+bool MachineTiles::delayDownloadFaildMessageBox() {
+    const std::int64_t now = GameCalendar::getCurrSystemTime();
+    if (now - m_lastFailureBoxTime < kSecondsBetweenFailureBoxes) {
+        return false;
+    }
+    m_lastFailureBoxTime = now;
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "state/PlayerEconomy.h"
+
+#include "engine/core/Log.h"
+#include "state/UserDataCenter.h"
+#include "state/VipInfoManager.h"
+#include "state/XMLParser.h"
+#include "util/NumAddAndSub.h"
+
+namespace {
+
+// What takes the place of an impossible stored value.
+constexpr std::string_view kRepairedCoins = "20000000";
+constexpr std::int64_t kRepairedGems = 10;
+constexpr int kRepairedLevel = 100;
+
+constexpr int kLevelsPerAward = 10;
+
+UserDataCenter& user() {
+    return *UserDataCenter::ShareUserDataCenter();
+}
+
+/// A sign or a letter would enter the digit arithmetic and ruin the total for good.
+bool canCount(std::string_view amount) {
+    if (amount.empty() || NumAddAndSub::isAmount(amount)) {
+        return true;
+    }
+    engine::log::error("\"{}\" is not an amount of coins", amount);
+    return false;
+}
+
+} // namespace
+
+void PlayerEconomy::initGameData() {
+    UserDataCenter& record = user();
+    if (const std::string coins = record.getCoinNum(); coins.empty() || NumAddAndSub::toInt64(coins) < 0) {
+        record.setCoinNum(kRepairedCoins);
+    }
+    if (record.getDiamond() < 0) {
+        record.setDiamondNum(kRepairedGems);
+    }
+    if (record.getCurrLevelNum() < 0) {
+        record.setCurrLevelIdx(kRepairedLevel);
+    }
+    if (record.getExperVal() < 0) {
+        record.setCurrLevelExperVal(0);
+    }
+    if (record.getVipLevel() < 1) {
+        record.setVipLevel(1);
+    }
+    if (record.getVipPoints() < 0) {
+        record.setVipPoints(0);
+    }
+
+    m_coins = record.getCoinNum();
+    m_gems = record.getDiamond();
+    m_totalSpins = record.getTotalSpinNum();
+    m_level = record.getCurrLevelNum();
+    m_experience = record.getExperVal();
+}
+
+void PlayerEconomy::addTotalCoinNum(std::string_view amount) {
+    if (canCount(amount)) {
+        m_coins = NumAddAndSub::addNumber(m_coins, amount);
+    }
+}
+
+void PlayerEconomy::addTotalCoinNum(std::int64_t amount) {
+    addTotalCoinNum(std::to_string(amount));
+}
+
+bool PlayerEconomy::subTotalCoinNum(std::string_view amount) {
+    if (!canCount(amount) || NumAddAndSub::isLess(m_coins, amount)) {
+        return false;
+    }
+    m_coins = NumAddAndSub::subNumber(m_coins, amount);
+    return true;
+}
+
+std::int64_t PlayerEconomy::getCoinNumToUmeng() const {
+    constexpr std::size_t kDropped = 2;
+    const std::size_t kept = m_coins.size() < kDropped ? m_coins.size() : m_coins.size() - kDropped;
+    return NumAddAndSub::toInt64(m_coins.substr(0, kept));
+}
+
+void PlayerEconomy::setCurrLevelIdx(int level, bool saveNow) {
+    if (saveNow) {
+        user().setCurrLevelIdx(level);
+    }
+    m_level = level;
+}
+
+void PlayerEconomy::setCurrLevelIdx(int level, SqlBatch& batch) {
+    user().setCurrLevelIdx(level, batch);
+    m_level = level;
+}
+
+void PlayerEconomy::addLastWin(std::string_view amount) {
+    if (canCount(amount)) {
+        m_lastWin = NumAddAndSub::addNumber(m_lastWin, amount);
+    }
+}
+
+void PlayerEconomy::addLastWin(std::int64_t amount) {
+    addLastWin(std::to_string(amount));
+}
+
+void PlayerEconomy::addTotalVipPointsNum(int points) {
+    const VipStanding before{user().getVipLevel(), user().getVipPoints()};
+    const VipStanding after = VipInfoManager::getInstance()->addPoints(before, points);
+    if (after.level > before.level) {
+        vipLevelUpFlag = true;
+    }
+    user().setVipLevel(after.level);
+    user().setVipPoints(after.points);
+}
+
+void PlayerEconomy::saveTotalCoinNumToXml() const {
+    user().setCoinNum(m_coins);
+}
+
+void PlayerEconomy::saveTotalDiamondNumToXml() const {
+    user().setDiamondNum(m_gems);
+}
+
+void PlayerEconomy::saveTotalSpinNumToXml() const {
+    user().setTotalSpinNum(m_totalSpins);
+}
+
+void PlayerEconomy::saveCurrLevelIdxToXml() const {
+    user().setCurrLevelIdx(m_level);
+}
+
+void PlayerEconomy::saveCurrLevelExperToXml() const {
+    user().setCurrLevelExperVal(m_experience);
+}
+
+void PlayerEconomy::saveTableTimeToXml() const {
+    engine::log::debug("!");
+    XMLParser::SharedXMLParser()->setTableTime(m_tableTime);
+}
+
+bool PlayerEconomy::isMysteryAwardTip(int level) {
+    return level > 0 && level <= getMaxLevel() && level % kLevelsPerAward == 0;
+}
+
+int PlayerEconomy::getNowLevelRangeIdx(int level) {
+    return level <= 0 ? -1 : (std::min(level, getMaxLevel()) - 1) / kLevelsPerAward;
+}
+
+int PlayerEconomy::getObjLevelIdx() const {
+    return m_level >= getMaxLevel() ? 0 : (m_level / kLevelsPerAward + 1) * kLevelsPerAward;
+}

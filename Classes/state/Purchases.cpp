@@ -1,0 +1,260 @@
+#include "state/Purchases.h"
+
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "net/ClientLog.h"
+#include "net/HttpSender.h"
+#include "state/DataCenter.h"
+#include "store/SaleDataManager.h"
+#include "store/SalesManager.h"
+#include "util/Draw.h"
+#include "util/JniGameForAndroidNS.h"
+
+namespace {
+
+struct Tier {
+    int dollars;
+    int cents;
+    std::int64_t coins;
+    std::int64_t gems;
+    int vipPoints;
+    int offerWeight;
+};
+
+constexpr std::array<Tier, Purchases::kTierCount> kTiers{{
+    {2, 199, 3'000'000, 5, 200, 20},
+    {5, 499, 15'000'000, 18, 500, 20},
+    {10, 999, 60'000'000, 40, 1'000, 20},
+    {20, 1'999, 180'000'000, 90, 2'000, 20},
+    {50, 4'999, 650'000'000, 350, 5'000, 10},
+    {100, 9'999, 2'000'000'000, 1'000, 10'000, 10},
+}};
+
+/// Reaching each of these takes one more of the smallest packages off an offer.
+constexpr std::int64_t kBalanceFloors[] = {30'000'000, 100'000'000, 200'000'000, 1'000'000'000,
+                                           4'000'000'001};
+constexpr std::int64_t kSpentCentsFloors[] = {4'900, 9'900};
+
+constexpr int kTopTier = Purchases::kTierCount - 1;
+constexpr int kTierOfEmptyId = 2;
+constexpr int kBigSpenderCents = 9'999;
+
+constexpr std::string_view kPurchaseTotalKey = "inapp_purchase_total";
+constexpr std::string_view kPurchaseCountKey = "inapp_purchase_count";
+constexpr std::string_view kBigSpenderKey = "msg_buy_99_dollar_product";
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+bool isTier(int tier) {
+    return tier >= 0 && tier <= kTopTier;
+}
+
+int floorsReached(std::span<const std::int64_t> floors, std::int64_t amount) {
+    return static_cast<int>(std::ranges::upper_bound(floors, amount) - floors.begin());
+}
+
+int drawTierFrom(int lowest) {
+    std::array<int, Purchases::kTierCount> weights{};
+    for (int tier = lowest; tier <= kTopTier; ++tier) {
+        weights[tier] = kTiers[tier].offerWeight;
+    }
+    return Draw::weighted(weights);
+}
+
+std::string_view reasonText(_INAPP_TYPE reason) {
+    constexpr std::string_view kTexts[] = {"respin",      "respinAfter", "bigWin",    "50times",
+                                           "tourEnhance", "tourFail",    "removeads", "bonus"};
+    const auto index = static_cast<std::size_t>(reason);
+    return index < std::size(kTexts) ? kTexts[index] : "";
+}
+
+void addToSetting(std::string_view key, int amount) {
+    settings().setInt(key, settings().getInt(key) + amount);
+    settings().flush();
+}
+
+} // namespace
+
+_INAPP_INFO Purchases::getInappInfo(std::string_view productId) const {
+    const auto product = [&](std::int64_t amount, int tier) {
+        return getInappInfoToIapNum({.amount = amount, .productId = std::string(productId), .tier = tier},
+                                    tier);
+    };
+    for (int tier = 0; tier <= kTopTier; ++tier) {
+        if (productId == getBuyType(tier) || (productId.empty() && tier == kTierOfEmptyId)) {
+            return product(kTiers[tier].coins, tier);
+        }
+        if (productId == "reelhaven_gem_package_" + std::to_string(tier + 1)) {
+            return product(kTiers[tier].gems, tier);
+        }
+    }
+    if (productId == "reelhaven_pig_a" || productId == "reelhaven_pig_b" || productId == "reelhaven_pig_c") {
+        return product(0, purchase.buyPackageIndex);
+    }
+    return {.productId = std::string(productId)};
+}
+
+_INAPP_INFO Purchases::getInappInfoToIapNum(_INAPP_INFO info, int tier) {
+    if (isTier(tier)) {
+        info.dollars = kTiers[tier].dollars;
+        info.cents = kTiers[tier].cents;
+    }
+    return info;
+}
+
+std::string Purchases::getBuyType(int tier) {
+    return "reelhaven_coin_package_" + std::to_string(std::clamp(tier, 0, kTopTier) + 1);
+}
+
+int Purchases::getTierVipPoints(int tier) {
+    return isTier(tier) ? kTiers[tier].vipPoints : 0;
+}
+
+std::string Purchases::getRandomBuyType() const {
+    return offerPackage(drawTierFrom(0));
+}
+
+std::string Purchases::getRandomBuyType(std::int64_t balance) const {
+    return offerPackage(drawTierFrom(floorsReached(kBalanceFloors, balance)));
+}
+
+std::string Purchases::getRandomRespinBuyType() const {
+    return offerPackage(Draw::between(floorsReached(kSpentCentsFloors, getInappPurchaseTotal()), kTopTier));
+}
+
+std::string Purchases::offerPackage(int tier) const {
+    // The repeat offers keep showing the package that they first drew.
+    if (purchase.buyKind == BuyKind::RepeatFreeSpin || purchase.buyKind == BuyKind::StoreOverScreen) {
+        settings().setInt(kSaleBuyTypeKey, tier);
+    }
+    return getBuyType(tier);
+}
+
+int Purchases::getInappPurchaseTotal() {
+    return settings().getInt(kPurchaseTotalKey);
+}
+
+void Purchases::setInappPurchaseTotal(int cents) {
+    addToSetting(kPurchaseTotalKey, cents);
+}
+
+int Purchases::getInappPurchaseCount() {
+    return settings().getInt(kPurchaseCountKey);
+}
+
+void Purchases::setInappPurchaseCount() {
+    addToSetting(kPurchaseCountKey, 1);
+}
+
+void Purchases::setBuyCoinNum(std::int64_t coins) {
+    m_pendingCoins = coins;
+    m_pendingGems = 0;
+}
+
+void Purchases::setBuyDiamondNum(std::int64_t gems) {
+    m_pendingGems = gems;
+    m_pendingCoins = 0;
+}
+
+void Purchases::resetCoinDiamondData() {
+    m_succeeded = false;
+    m_pendingCoins = 0;
+    m_pendingGems = 0;
+}
+
+void Purchases::purchaseCoinSuccess(_INAPP_TYPE reason) {
+    settings().setBool(kBoughtSomethingKey, true);
+    settings().flush();
+
+    PlayerEconomy& economy = *DataCenter::SharedDataCenter();
+    economy.addTotalCoinNum(m_pendingCoins);
+    economy.saveTotalCoinNumToXml();
+
+    setInappPurchaseTotal(purchase.buyPriceCents);
+    setInappPurchaseCount();
+    if (getInappPurchaseTotal() >= kBigSpenderCents) {
+        settings().setBool(kBigSpenderKey, true);
+        settings().flush();
+    }
+
+    economy.addTotalVipPointsNum(getTierVipPoints(purchase.buyPackageIndex));
+    engine::post(kMsgShowReceipt);
+    reportPurchase(reason);
+    advanceSales();
+}
+
+void Purchases::reportPurchase(_INAPP_TYPE reason) const {
+    if (reason == _INAPP_TYPE::Respin || reason == _INAPP_TYPE::RespinAfter) {
+        JniGameForAndroidNS::sendFirebaseSuccessRespin("success_respin");
+    } else if (reason == _INAPP_TYPE::RemoveAds) {
+        JniGameForAndroidNS::sendFirebaseSuccessRemove("success_removeads");
+    }
+    JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", reasonText(reason),
+                                             getBuyType(purchase.buyPackageIndex));
+
+    ClientInfo client(JniGameForAndroidNS::getDeviceUuid());
+    client.revenue = m_dollars;
+    client.currency = "USD";
+    client.android_id = JniGameForAndroidNS::getDeviceId();
+    client.gps_adid = JniGameForAndroidNS::getGoogleAdid();
+
+    const PlayerEconomy& economy = *DataCenter::SharedDataCenter();
+    IapVerify record(client.udid);
+    record.buyType = reasonText(reason);
+    record.productId = purchase.buyProductId;
+    record.receipt = purchase.iapReceipt;
+    record.signature = purchase.iapSignature;
+    record.transactionId = purchase.iapTransactionId;
+    record.price = purchase.buyPriceCents;
+    record.coinValue = std::to_string(m_pendingCoins);
+    record.coin = economy.getTotalCoinNum();
+    record.diamond = economy.getTotalDiamondNum();
+    record.level = economy.getCurrLevelIdx();
+    HttpSender::getInstance()->post(HttpSender::getIapVerifyUrl(), record.toJson(client));
+}
+
+void Purchases::advanceSales() const {
+    SalesManager::getInstance()->changeEVNun(purchase.buyPriceCents);
+    if (settings().getBool(kFirstBuySaleBonusKey) &&
+        purchase.buyPackageIndex > settings().getInt(kNowSaleProductKey, -1)) {
+        settings().setInt(kNowSaleProductKey, purchase.buyPackageIndex);
+    }
+    // Despite its name, false means that the first-purchase bonus is still on offer.
+    if (!DataCenter::SharedDataCenter()->getSaleDataManager()->isFisrtPurchase()) {
+        settings().setBool(kFirstBuySaleBonusKey, true);
+        settings().setInt(kNowSaleProductKey, 0);
+        settings().setInt64(kSaleRandomTimeKey, GameCalendar::getCurrSystemTime());
+    }
+    settings().flush();
+}
+
+bool Purchases::hasSalePackage() {
+    return settings().getBool(kFirstBuySaleBonusKey) && (settings().getInt(kNowSaleProductKey, -1) != -1 ||
+                                                         settings().getInt(kLastSaleProductKey, -1) != -1);
+}
+
+void Purchases::updateSaleBetIdx() {
+    if (!hasSalePackage()) {
+        return;
+    }
+    const std::int64_t now = GameCalendar::getCurrSystemTime();
+    const bool isNewDay = GameCalendar::GetDiffDays(settings().getInt64(kSaleRandomTimeKey), now) > 0;
+    if (isNewDay) {
+        settings().setInt64(kSaleRandomTimeKey, now);
+    }
+    const int drawnToday = isNewDay ? -1 : settings().getInt(kLastSaleProductKey, -1);
+    if (drawnToday != -1) {
+        purchase.storeSaleIndex = drawnToday;
+    } else {
+        randomSaleBetIdx(settings().getInt(kNowSaleProductKey, -1));
+    }
+}
+
+void Purchases::randomSaleBetIdx(int lowest) {
+    // Whoever bought the largest package still gets a choice of two.
+    purchase.storeSaleIndex = Draw::between(std::clamp(lowest, 0, kTopTier - 1), kTopTier);
+    settings().setInt(kLastSaleProductKey, purchase.storeSaleIndex);
+    settings().flush();
+}

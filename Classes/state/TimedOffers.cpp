@@ -1,0 +1,241 @@
+#include "state/TimedOffers.h"
+
+#include "engine/io/Settings.h"
+#include "state/GameCalendar.h"
+#include "util/NumAddAndSub.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kSaleMinutes = 15;
+constexpr std::int64_t kPassSeconds = 24 * kHour;
+constexpr int kDaysBetweenTrials = 3;
+
+constexpr std::array<std::int64_t, 3> kPiggyCapacities{120'000'000, 240'000'000, 360'000'000};
+/// The share of a bet that is saved, by how often the bank has been broken.
+constexpr std::array kPiggyRates{0.30f, 0.15f, 0.10f, 0.05f, 0.03f};
+constexpr std::int64_t kPiggyFillStep = 100;
+
+constexpr std::string_view kSaleStartKey = "haveSaleTime";
+constexpr std::string_view kIsSalingKey = "IsSaling";
+constexpr std::string_view kIsRepeatingKey = "IsRepeating";
+constexpr std::string_view kIsDoubleExpKey = "IsDoubleExp";
+constexpr std::string_view kLastPassStartKey = "one_times_level_start_time";
+constexpr std::string_view kLastPassEndKey = "one_times_level_end_time";
+constexpr std::string_view kLastPassNameKey = "one_times_level_name";
+constexpr std::string_view kTurnTableSpinsKey = "TurnTableSpinTimes";
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+std::int64_t now() {
+    return GameCalendar::getCurrSystemTime();
+}
+
+/// A boost that runs until a stored time.
+struct Boost {
+    std::string_view endKey;
+    std::string_view extendedAtKey;
+    std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
+    std::int64_t (*oldLength)();
+
+    std::int64_t timeLeft() const {
+        // Setting the clock back earns nothing.
+        if (now() < settings().getInt64(extendedAtKey, now())) {
+            return 0;
+        }
+        return settings().getInt64(endKey) + (settings().getBool(convertedKey) ? 0 : oldLength()) - now();
+    }
+
+    void extend(int seconds) const {
+        const std::int64_t from = timeLeft() > 0 ? settings().getInt64(endKey) : now();
+        settings().setInt64(endKey, from + seconds);
+        settings().setInt64(extendedAtKey, now());
+        settings().flush();
+    }
+
+    void convert() const {
+        if (settings().getBool(convertedKey)) {
+            return;
+        }
+        if (const std::int64_t left = timeLeft(); left > 0 && settings().getInt64(endKey) != 0) {
+            settings().setInt64(endKey, now() + left);
+        }
+        settings().setBool(convertedKey, true);
+        settings().flush();
+    }
+};
+
+constexpr Boost kRepeat{TimedOffers::kRepeatTimeKey, "start_respin_time", "new_respin_calculate",
+                        [] { return kHour; }};
+constexpr Boost kDoubleExp{TimedOffers::kDoubleExpTimeKey, "start_double_time", "new_double_calculate",
+                           [] { return settings().getInt64("added_double_time"); }};
+
+std::string passStartKey(std::string_view levelKey) {
+    return fmt::format("start_one_times_pass_{}", levelKey);
+}
+
+std::string passEndKey(std::string_view levelKey) {
+    return fmt::format("end_one_times_pass_{}", levelKey);
+}
+
+void rememberAsLastPass(std::string_view levelKey) {
+    settings().setInt64(kLastPassStartKey, settings().getInt64(passStartKey(levelKey)));
+    settings().setInt64(kLastPassEndKey, settings().getInt64(passEndKey(levelKey)));
+    settings().setString(kLastPassNameKey, levelKey);
+    settings().flush();
+}
+
+} // namespace
+
+int TimedOffers::getPiggyBreakTimes() {
+    return std::clamp<int>(settings().getInt(kPiggyBreakNumKey), 0, kPiggyCapacities.size() - 1);
+}
+
+std::int64_t TimedOffers::getPiggyCapacity() {
+    return kPiggyCapacities[getPiggyBreakTimes()];
+}
+
+void TimedOffers::fillPiggyBank(std::int64_t bet) {
+    const std::int64_t saved = NumAddAndSub::toInt64(settings().getString(kPiggyCoinsKey));
+    const std::int64_t capacity = getPiggyCapacity();
+    if (saved >= capacity) {
+        return;
+    }
+    const int breaks = std::clamp<int>(settings().getInt(kPiggyBreakTotalKey), 0, kPiggyRates.size() - 1);
+    const auto share = static_cast<std::int64_t>(static_cast<float>(bet) * kPiggyRates[breaks]);
+    const std::int64_t fill = share / kPiggyFillStep * kPiggyFillStep;
+    settings().setString(kPiggyCoinsKey, std::to_string(std::min(saved + fill, capacity)));
+    settings().flush();
+}
+
+bool TimedOffers::getIsFSSale() {
+    return settings().getBool(kIsSalingKey);
+}
+
+void TimedOffers::setIsFSSale(bool running) {
+    settings().setBool(kIsSalingKey, running);
+    settings().flush();
+}
+
+void TimedOffers::setSaleTime() {
+    settings().setInt64(kSaleStartKey, now());
+    settings().flush();
+}
+
+std::int64_t TimedOffers::getSaleTime() {
+    return settings().getInt64(kSaleStartKey) + kSaleMinutes * kMinute - now();
+}
+
+std::string TimedOffers::getSaleLeftTime() {
+    constexpr std::int64_t kMinutesAfterClockWentBack = 60;
+    const std::int64_t left = getSaleTime();
+    if (left <= 0) {
+        return std::string(kNoTimeLeft);
+    }
+    const std::int64_t minutes = left / kMinute;
+    return fmt::format("{}:{:02}", minutes > kSaleMinutes ? kMinutesAfterClockWentBack : minutes,
+                       left % kMinute);
+}
+
+std::int64_t TimedOffers::getRepeatTime() {
+    return kRepeat.timeLeft();
+}
+
+void TimedOffers::setRepeatTime(int seconds) {
+    kRepeat.extend(seconds);
+}
+
+bool TimedOffers::getIsBuyRepeat() {
+    return settings().getBool(kIsRepeatingKey);
+}
+
+void TimedOffers::setIsBuyRepeat(bool running) {
+    settings().setBool(kIsRepeatingKey, running);
+}
+
+std::int64_t TimedOffers::getDoubleExpTime() {
+    return kDoubleExp.timeLeft();
+}
+
+void TimedOffers::setDoubleExpTime(int seconds) {
+    setIsDoubleExp(true);
+    kDoubleExp.extend(seconds);
+}
+
+bool TimedOffers::getIsDoubleExp() {
+    return settings().getBool(kIsDoubleExpKey);
+}
+
+void TimedOffers::setIsDoubleExp(bool running) {
+    settings().setBool(kIsDoubleExpKey, running);
+}
+
+void TimedOffers::adjustIsDoubleExp() {
+    // The second in which it was granted counts, or entering the lobby in that second would forfeit it.
+    if (now() < settings().getInt64(kDoubleExp.extendedAtKey) ||
+        now() >= settings().getInt64(kDoubleExp.endKey)) {
+        setIsDoubleExp(false);
+    }
+}
+
+void TimedOffers::changeOldRespinToNewRespin() {
+    kRepeat.convert();
+}
+
+void TimedOffers::changeOldDoubleToNewDouble() {
+    kDoubleExp.convert();
+}
+
+void TimedOffers::setOneTimesPassTime(std::string_view levelKey) {
+    if (hasOneTimePassStarted(levelKey)) {
+        return;
+    }
+    const std::int64_t start = now();
+    settings().setInt64(passStartKey(levelKey), start);
+    settings().setInt64(passEndKey(levelKey), start + kPassSeconds);
+    rememberAsLastPass(levelKey);
+}
+
+std::int64_t TimedOffers::getLeftOneTimePassTime(std::string_view levelKey) {
+    if (now() < settings().getInt64(passStartKey(levelKey))) {
+        return 0;
+    }
+    return std::max<std::int64_t>(settings().getInt64(passEndKey(levelKey)) - now(), 0);
+}
+
+bool TimedOffers::hasOneTimePassStarted(std::string_view levelKey) {
+    return settings().getInt64(passStartKey(levelKey)) != 0;
+}
+
+bool TimedOffers::isTrialMachineDue(std::string_view levelKey) {
+    return settings().getString(kLastPassNameKey) == levelKey ||
+           GameCalendar::GetDiffDays(settings().getInt64(kLastPassEndKey), now()) >= kDaysBetweenTrials;
+}
+
+void TimedOffers::adoptOneTimePass(std::string_view levelKey) {
+    if (hasOneTimePassStarted(levelKey) && settings().getInt64(kLastPassStartKey) == 0) {
+        rememberAsLastPass(levelKey);
+    }
+}
+
+bool TimedOffers::getLimitTimeStatus() {
+    return now() - settings().getInt64(kOpenPromotionTimeKey) < kHour;
+}
+
+int TimedOffers::getTurnTableSpinTimes() {
+    return settings().getInt(kTurnTableSpinsKey);
+}
+
+void TimedOffers::setTurnTableSpinTimes(int spins) {
+    settings().setInt(kTurnTableSpinsKey, spins);
+    settings().flush();
+}
+
+void TimedOffers::addTurnTableSpinTimes(int spins) {
+    setTurnTableSpinTimes(getTurnTableSpinTimes() + spins);
+}

@@ -1,0 +1,406 @@
+#include "state/UserDataCenter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "social/InboxMode.h"
+#include "social/InviteMode.h"
+#include "state/GameCalendar.h"
+#include "state/SqliteDataCenter.h"
+#include "state/XMLParser.h"
+#include "util/BaseUtil.h"
+#include "util/Draw.h"
+#include "util/JniGameForAndroidNS.h"
+#include "util/NumAddAndSub.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::string_view kTable = "userInfo";
+
+// The rows. An install that kept the record in the settings store used the same names there.
+constexpr std::string_view kCoins = "coinNum";
+constexpr std::string_view kLevel = "currLevelNum";
+constexpr std::string_view kExperience = "experValue";
+constexpr std::string_view kGems = "diamondNum";
+constexpr std::string_view kSpins = "totalSpinNum";
+constexpr std::string_view kStars = "starNum";
+constexpr std::string_view kVipLevel = "viplevel";
+constexpr std::string_view kVipPoints = "vippoint";
+constexpr std::string_view kRewardMaxLevel = "rewardMaxLevel";
+constexpr std::string_view kRewardNowLevel = "rewardNowLevel";
+constexpr std::string_view kRewardTimes = "rewardTimes";
+constexpr std::string_view kRewardGold = "rewardGold";
+constexpr std::string_view kDragonCount = "qdragonCollectNum";
+constexpr std::string_view kDragonGold = "qdragonCollectGold";
+constexpr std::string_view kRewardButton = "rewardBtnStatus";
+
+// Which generations of storage this install has left behind.
+constexpr std::string_view kXmlImportedKey = "use_ccuserdefault_xml";
+constexpr std::string_view kUsesDatabaseKey = "use_sqlite_db";
+
+/// What a player starts with when nothing usable could be imported; the shipped XML file says the same.
+constexpr std::string_view kStartCoins = "6000000";
+constexpr std::int64_t kStartGems = 10;
+
+constexpr std::string_view kDeviceIdPrefix = "reel";
+
+/// Calls `visit(row, field)` for each stored number, in the order of the rows.
+template <class Record, class Visit>
+void forEachNumber(Record& record, Visit visit) {
+    visit(kLevel, record.iCurrentLevelNum);
+    visit(kExperience, record.lHasExperValue);
+    visit(kGems, record.lDiamondNum);
+    visit(kSpins, record.iTotalSpinNum);
+    visit(kStars, record.iStarNum);
+    visit(kVipLevel, record.iVipLevel);
+    visit(kVipPoints, record.iVipPoints);
+    visit(kRewardMaxLevel, record.iMaxLevel);
+    visit(kRewardNowLevel, record.iNowLevel);
+    visit(kRewardTimes, record.iTouchTimes);
+    visit(kRewardGold, record.llNowGold);
+    visit(kDragonCount, record.iColectNum);
+    visit(kDragonGold, record.llColectGold);
+    visit(kRewardButton, record.iBtnStatus);
+}
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+SqliteDataCenter& database() {
+    return *SqliteDataCenter::getInstance();
+}
+
+SqliteDataCenter::Cells readRow(std::string_view key) {
+    return database().searchWhereData({"select Value from userInfo where Key = ?", key});
+}
+
+// The column's type makes a text of every number.
+
+template <class Value>
+SqlStatement insertion(std::string_view key, const Value& value) {
+    return {"insert or ignore into userInfo(Key,Value) values (?,?)", key, value};
+}
+
+template <class Value>
+SqlStatement update(std::string_view key, const Value& value) {
+    return {"update userInfo set Value = ? where Key = ?", value, key};
+}
+
+template <class Value>
+void appendUpsert(SqlBatch& batch, std::string_view key, const Value& value) {
+    batch.push_back(insertion(key, ""));
+    batch.push_back(update(key, value));
+}
+
+/// Runs at once what a batch setter appends.
+template <class Append>
+void storeNow(Append append) {
+    SqlBatch batch;
+    append(batch);
+    database().updateDatas(batch);
+}
+
+/// Ends the application rather than let a broken value replace the last good one.
+bool require(bool isValid, std::string_view what) {
+    if (!isValid) {
+        engine::log::error("the user record's {} is out of range; ending", what);
+        engine::Director::get().end();
+    }
+    return isValid;
+}
+
+/// An import that fails the check would end every later start.
+void repairImport(UserDataConfig& record) {
+    if (record.iCurrentLevelNum < 1) {
+        record = {.sCoinNum = std::string(kStartCoins), .lDiamondNum = kStartGems, .iCurrentLevelNum = 1};
+    }
+    if (!NumAddAndSub::isAmount(record.sCoinNum)) {
+        record.sCoinNum = kStartCoins;
+    }
+    forEachNumber(record, [](std::string_view, auto& number) { number = number < 0 ? 0 : number; });
+}
+
+} // namespace
+
+UserDataCenter* UserDataCenter::ShareUserDataCenter() {
+    return &engine::Registry::get<UserDataCenter>();
+}
+
+UserDataCenter::UserDataCenter() {
+    initUserDataCenter();
+}
+
+void UserDataCenter::initUserDataCenter() {
+    initUserDataConfig();
+
+    if (settings().getString(kMultiplierOrderKey).empty()) {
+        std::array segments{1, 7};
+        settings().setString(kMultiplierOrderKey, BaseUtil::OutOfOrder(segments));
+    }
+    const std::string deviceId = JniGameForAndroidNS::getDeviceUuid();
+    settings().setString(kUserUdidKey,
+                         deviceId.empty() ? std::string(kDeviceIdPrefix) + getSaveGameId() : deviceId);
+    settings().flush();
+
+    InboxMode::SharedInboxMode()->initInboxIfo();
+    InviteMode::SharedInviteMode()->initFriends();
+    InviteMode::SharedInviteMode()->initInviteableFriends();
+}
+
+void UserDataCenter::initUserDataConfig() {
+    const bool xmlImported = settings().getBool(kXmlImportedKey);
+    const bool usesDatabase = settings().getBool(kUsesDatabaseKey);
+    if (!xmlImported || !usesDatabase || !database().isExistTableByName(kTable)) {
+        if (xmlImported && !usesDatabase) {
+            importSettings();
+        } else {
+            importLegacyXml();
+        }
+        repairImport(m_UserDataConfig);
+        initSqliteDB();
+        settings().setBool(kXmlImportedKey, true);
+        settings().setBool(kUsesDatabaseKey, true);
+        settings().flush();
+    }
+    // Also after seeding: when only the settings were lost, the rows hold the real progress.
+    initUserInfo();
+    logRecord();
+    require(checkUserInfo(), "stored state");
+}
+
+void UserDataCenter::importLegacyXml() {
+    const XmlGameData& xml = XMLParser::SharedXMLParser()->getXmlGameData();
+    m_UserDataConfig = {.sCoinNum = xml.coinNum,
+                        .lDiamondNum = xml.diamondNum,
+                        .iCurrentLevelNum = xml.currLevelNum,
+                        .lHasExperValue = xml.experValue,
+                        .iStarNum = xml.starNum,
+                        .iTotalSpinNum = xml.totalSpinNum};
+}
+
+void UserDataCenter::importSettings() {
+    m_UserDataConfig.sCoinNum = settings().getString(kCoins);
+    m_UserDataConfig.experState = settings().getInt("experState");
+    forEachNumber(m_UserDataConfig, []<class Number>(std::string_view key, Number& number) {
+        if (key != kVipLevel && key != kVipPoints) {
+            number = static_cast<Number>(settings().getInt64(key));
+        }
+    });
+}
+
+/// Rows that exist stay as they are.
+void UserDataCenter::initSqliteDB() {
+    engine::log::debug("-------- 初始化 db 数据！ ");
+    SqlBatch rows;
+    if (!database().isExistTableByName(kTable)) {
+        // In one transaction with its rows, so that a kill never leaves an empty table.
+        rows.emplace_back("create table userInfo(id integer primary key autoincrement, "
+                          "Key varchar(1000) UNIQUE , Value varchar(1000))");
+    }
+    rows.push_back(insertion(kCoins, m_UserDataConfig.sCoinNum));
+    forEachNumber(m_UserDataConfig,
+                  [&](std::string_view key, auto number) { rows.push_back(insertion(key, number)); });
+    database().updateDatas(rows);
+}
+
+void UserDataCenter::initUserInfo() {
+    UserDataConfig& record = m_UserDataConfig;
+    record.sCoinNum = getData(kCoins);
+    forEachNumber(record, []<class Number>(std::string_view key, Number& number) {
+        const int missing = key == kRewardTimes ? UserDataConfig{}.iTouchTimes : -1;
+        number = static_cast<Number>(SqliteDataCenter::getInt64_t(readRow(key), missing));
+    });
+    record.llNowGold = std::max<std::int64_t>(record.llNowGold, 0);
+    record.llColectGold = std::max<std::int64_t>(record.llColectGold, 0);
+}
+
+void UserDataCenter::logRecord() const {
+    engine::log::debug("===== m_UserDataConfig: {}", getCurrAllData());
+}
+
+std::string UserDataCenter::getCoinNum() {
+    std::string& coins = m_UserDataConfig.sCoinNum;
+    const std::int64_t unpaid = settings().getInt64(kFreeSpinFirstWinKey);
+    if (unpaid > 0 && NumAddAndSub::isAmount(coins)) {
+        // The key is the win's only copy until the sum is stored.
+        const std::string sum = NumAddAndSub::addNumber(coins, std::to_string(unpaid));
+        if (database().updateData(update(kCoins, sum))) {
+            coins = sum;
+            settings().setInt64(kFreeSpinFirstWinKey, 0);
+            settings().flush();
+        }
+    }
+    return coins;
+}
+
+void UserDataCenter::setCoinNum(std::string_view coins) {
+    storeNow([&](SqlBatch& batch) { setCoinNum(coins, batch); });
+}
+
+void UserDataCenter::setCoinNum(std::string_view coins, SqlBatch& batch) {
+    if (require(!coins.empty(), kCoins)) {
+        batch.push_back(update(kCoins, coins));
+        m_UserDataConfig.sCoinNum = coins;
+    }
+}
+
+void UserDataCenter::setDiamondNum(std::int64_t gems) {
+    storeNow([&](SqlBatch& batch) { setDiamondNum(gems, batch); });
+}
+
+void UserDataCenter::setDiamondNum(std::int64_t gems, SqlBatch& batch) {
+    if (require(gems >= 0, kGems)) {
+        batch.push_back(update(kGems, gems));
+        m_UserDataConfig.lDiamondNum = gems;
+    }
+}
+
+void UserDataCenter::setCurrLevelExperVal(std::int64_t experience) {
+    storeNow([&](SqlBatch& batch) { setCurrLevelExperVal(experience, batch); });
+}
+
+void UserDataCenter::setCurrLevelExperVal(std::int64_t experience, SqlBatch& batch) {
+    if (require(experience >= 0, kExperience)) {
+        batch.push_back(update(kExperience, experience));
+        m_UserDataConfig.lHasExperValue = experience;
+    }
+}
+
+void UserDataCenter::setCurrLevelIdx(int level) {
+    storeNow([&](SqlBatch& batch) { setCurrLevelIdx(level, batch); });
+}
+
+void UserDataCenter::setCurrLevelIdx(int level, SqlBatch& batch) {
+    if (require(level >= 1, kLevel)) {
+        batch.push_back(update(kLevel, level));
+        m_UserDataConfig.iCurrentLevelNum = level;
+        sendAdjustLevelup(level);
+    }
+}
+
+void UserDataCenter::setStarNum(int stars) {
+    storeNow([&](SqlBatch& batch) { setStarNum(stars, batch); });
+}
+
+void UserDataCenter::setStarNum(int stars, SqlBatch& batch) {
+    batch.push_back(update(kStars, stars));
+    m_UserDataConfig.iStarNum = stars;
+}
+
+void UserDataCenter::setTotalSpinNum(int spins) {
+    storeNow([&](SqlBatch& batch) { setTotalSpinNum(spins, batch); });
+}
+
+void UserDataCenter::setTotalSpinNum(int spins, SqlBatch& batch) {
+    batch.push_back(update(kSpins, spins));
+    m_UserDataConfig.iTotalSpinNum = spins;
+}
+
+void UserDataCenter::setRewardData(int highestStep, int currentStep, int plays, std::int64_t coins) {
+    storeNow([&](SqlBatch& batch) { setRewardData(highestStep, currentStep, plays, coins, batch); });
+}
+
+void UserDataCenter::setRewardData(int highestStep, int currentStep, int plays, std::int64_t coins,
+                                   SqlBatch& batch) {
+    appendUpsert(batch, kRewardMaxLevel, m_UserDataConfig.iMaxLevel = highestStep);
+    appendUpsert(batch, kRewardNowLevel, m_UserDataConfig.iNowLevel = currentStep);
+    appendUpsert(batch, kRewardTimes, m_UserDataConfig.iTouchTimes = plays);
+    appendUpsert(batch, kRewardGold, m_UserDataConfig.llNowGold = coins);
+}
+
+void UserDataCenter::setVipLevel(int level) {
+    if (require(level >= 1, kVipLevel)) {
+        m_UserDataConfig.iVipLevel = level;
+        setData(kVipLevel, std::to_string(level));
+    }
+}
+
+void UserDataCenter::setVipPoints(int points) {
+    if (require(points >= 0, kVipPoints)) {
+        m_UserDataConfig.iVipPoints = points;
+        setData(kVipPoints, std::to_string(points));
+    }
+}
+
+void UserDataCenter::setBtnStatus(int status) {
+    m_UserDataConfig.iBtnStatus = status;
+    setData(kRewardButton, std::to_string(status));
+}
+
+void UserDataCenter::setQDragonClolectData(std::int64_t coins, int count) {
+    m_UserDataConfig.llColectGold = coins;
+    m_UserDataConfig.iColectNum = count;
+    storeNow([&](SqlBatch& batch) {
+        appendUpsert(batch, kDragonGold, coins);
+        appendUpsert(batch, kDragonCount, count);
+    });
+}
+
+void UserDataCenter::setData(std::string_view key, std::string_view value) {
+    storeNow([&](SqlBatch& batch) { appendUpsert(batch, key, value); });
+}
+
+std::string UserDataCenter::getData(std::string_view key) {
+    return SqliteDataCenter::getString(readRow(key), "");
+}
+
+std::string UserDataCenter::getSaveGameId() {
+    std::string id = getData(kSaveGameIdRow);
+    if (id.empty()) {
+        constexpr std::int64_t kTwelveHexDigits = 0xffff'ffff'ffff;
+        constexpr int kSuffixBound = 0xffff;
+        id = fmt::format("{:012x}{:04x}", GameCalendar::getCurrSystemUTime() & kTwelveHexDigits,
+                         Draw::below(kSuffixBound));
+        setData(kSaveGameIdRow, id);
+    }
+    return id;
+}
+
+bool UserDataCenter::checkUserInfo() const {
+    const UserDataConfig& record = m_UserDataConfig;
+    return NumAddAndSub::toInt64(record.sCoinNum) >= 0 && record.iCurrentLevelNum >= 1 &&
+           record.lHasExperValue >= 0 && record.lDiamondNum >= 0 && record.iVipLevel >= 1 &&
+           record.iVipPoints >= 0;
+}
+
+bool UserDataCenter::checkUserInfoSendErrorLog() const {
+    bool anyNegative = false;
+    forEachNumber(m_UserDataConfig, [&](std::string_view, auto number) { anyNegative |= number < 0; });
+    return anyNegative || !checkUserInfo();
+}
+
+std::string UserDataCenter::getCurrAllData() const {
+    const UserDataConfig& r = m_UserDataConfig;
+    return fmt::format("coinNum = {},diamondNum = {},currLevelNum = {},experValue = {},starNum = {},"
+                       "totalSpinNum = {},viplevel = {},vippoint = {},rewardMaxLevel ={},rewardNowLevel={},"
+                       "rewardTimes = {},rewardGold = {},rewardBtnStatus = {},qdragonCollectNum = {},"
+                       "qdragonCollectGold = {}",
+                       r.sCoinNum, r.lDiamondNum, r.iCurrentLevelNum, r.lHasExperValue, r.iStarNum,
+                       r.iTotalSpinNum, r.iVipLevel, r.iVipPoints, r.iMaxLevel, r.iNowLevel, r.iTouchTimes,
+                       r.llNowGold, r.iBtnStatus, r.iColectNum, r.llColectGold);
+}
+
+void UserDataCenter::sendAdjustLevelup(int level) {
+    constexpr std::string_view kNextMilestoneKey = "adjust_last_level";
+    constexpr int kFirstMilestone = 9;
+    constexpr int kLevelsApart = 10;
+    constexpr std::array kTokens{"r7h2sa", "v3c9pk", "x5n1dw", "b8q4tz", "h2w7ne", "c9m3vy", "p4x8rj",
+                                 "t6b2kq", "y1f5hc", "k8d3ug", "s2r9wm", "u5j4pe", "w7t1ax", "e3y6nb",
+                                 "g9k2rf", "i4v8sd", "o6c1hz", "a2p7yj", "l5x3qv"};
+
+    const int milestone = (level - kFirstMilestone) / kLevelsApart;
+    if (level < kFirstMilestone || level < settings().getInt(kNextMilestoneKey, kFirstMilestone) ||
+        milestone >= std::ssize(kTokens)) {
+        return;
+    }
+    JniGameForAndroidNS::jniAdjustEventTrack(kTokens[milestone], "");
+    // The last milestone is never passed, so each of its ten levels reports it.
+    if (milestone + 1 < std::ssize(kTokens)) {
+        settings().setInt(kNextMilestoneKey, kFirstMilestone + (milestone + 1) * kLevelsApart);
+        settings().flush();
+    }
+}

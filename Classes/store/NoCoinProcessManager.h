@@ -1,0 +1,6 @@
+#pragma once
+
+/// Leads a player who has run out of coins through the offers. DataCenter owns the one instance.
+class NoCoinProcessManager {
+    // TODO(store)
+};
