@@ -5,6 +5,8 @@
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "state/VipInfoManager.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
 #include "util/Draw.h"
@@ -179,8 +181,15 @@ void Purchases::purchaseCoinSuccess(_INAPP_TYPE reason) {
         settings().flush();
     }
 
-    economy.addTotalVipPointsNum(getTierVipPoints(purchase.buyPackageIndex));
+    // The receipt is for the VIP level that the purchase was made at, so the new one is stored after it.
+    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    const VipStanding vip = VipInfoManager::getInstance()->addPoints(
+        {user.getVipLevel(), user.getVipPoints()}, getTierVipPoints(purchase.buyPackageIndex));
+    economy.vipLevelUpFlag |= vip.level > user.getVipLevel();
     engine::post(kMsgShowReceipt);
+    user.setVipLevel(vip.level);
+    user.setVipPoints(vip.points);
+
     reportPurchase(reason);
     advanceSales();
 }

@@ -1,0 +1,90 @@
+#include "state/SaveDataThread.h"
+#include "tests/state/StateTest.h"
+
+#include <thread>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Database : public StateTest {
+public:
+    Database() { database().createTable("create table notes(id integer primary key, text)", "notes"); }
+
+    static SaveDataThread& saver() { return *SaveDataThread::getInstance(); }
+    static SqlStatement note(int id) { return {"insert into notes(id) values (?)", id}; }
+    static SqliteDataCenter::Cells ids() { return database().searchWhereData("select id from notes"); }
+};
+
+TEST_F(Database, BoundTextIsOnlyDataAndComesBackInEveryShape) {
+    const std::string hostile = "'); drop table notes; --";
+    ASSERT_TRUE(database().insertData({"insert into notes values (?, ?)", 5'000'000'000, hostile}));
+    ASSERT_TRUE(database().insertData(note(1)));
+    database().createTable("create table notes(other)", "notes");
+
+    EXPECT_THAT(database().searchWhereData("select * from notes"),
+                ElementsAre("1", "", "5000000000", hostile));
+    EXPECT_THAT(database().searchData({"select id, text as id from notes where text = ?", hostile}),
+                ElementsAre(SqliteDataCenter::Row{{"id", "5000000000"}}));
+    EXPECT_EQ(database().searchDataCount("select count(*) from notes"), 2);
+    EXPECT_FALSE(database().isExistTableByName("x' or '1' = '1"));
+    EXPECT_EQ(SqliteDataCenter::getInt({"12abc"}, 7), 12);
+    EXPECT_EQ(SqliteDataCenter::getInt({""}, 7), 0);
+    EXPECT_EQ(SqliteDataCenter::getInt({}, 7), 7);
+}
+
+TEST_F(Database, FailuresAreFaultsAndRollTheirBatchBack) {
+    expectFault("no such table: nowhere");
+    expectFault("values (?, ?)");
+    EXPECT_FALSE(database().updateDatas({note(1), "delete from nowhere", note(2)}));
+    EXPECT_FALSE(database().insertData({"insert into notes values (?, ?)", 1}));
+    EXPECT_THAT(ids(), IsEmpty());
+
+    EXPECT_TRUE(database().updateDatas({note(3)}));
+    EXPECT_THAT(ids(), ElementsAre("3"));
+}
+
+TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueLogsItsDrop) {
+    {
+        const auto blocked = database().lock();
+        // One more than the queue holds may fit, as the worker takes the first out before it blocks.
+        for (int id = 1; id <= 102; ++id) {
+            saver().push({{"insert into notes(text) values (?)", id}});
+        }
+        EXPECT_FALSE(saver().isIdle());
+        EXPECT_TRUE(logged("dropped"));
+    }
+    SqliteDataCenter::destoryInstance();
+
+    EXPECT_THAT(ids().size(), testing::AnyOf(100u, 101u));
+    EXPECT_EQ(database().searchDataCount("select count(*) from notes where id = text and id <= 100"), 100);
+}
+
+TEST_F(Database, ADirectWriteIsNotOvertakenByOlderBatches) {
+    user();
+    {
+        const auto blocked = database().lock();
+        for (int coins = 1; coins <= 20; ++coins) {
+            SqlBatch batch;
+            user().setCoinNum(std::to_string(coins), batch);
+            saver().push(batch);
+        }
+    }
+    user().setCoinNum("777");
+    saver().waitUntilIdle();
+    EXPECT_EQ(UserDataCenter::getData("coinNum"), "777");
+}
+
+TEST_F(Database, ASimulationStartsFromTheFileAndLeavesItAlone) {
+    saver().push({note(1)});
+    database().keepInMemory();
+    saver().push({note(2)});
+    EXPECT_TRUE(saver().isIdle());
+    EXPECT_THAT(ids(), ElementsAre("1", "2"));
+
+    SqliteDataCenter::destoryInstance();
+    EXPECT_THAT(ids(), ElementsAre("1"));
+}
+
+} // namespace

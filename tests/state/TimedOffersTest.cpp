@@ -1,0 +1,114 @@
+#include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
+#include "tables/download/DownloadedTables.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using Offers = StateTest;
+
+TEST_F(Offers, TheSaleWindowCountsDown) {
+    DataCenter::setSaleTime();
+    skipTime(55);
+    EXPECT_EQ(DataCenter::getSaleLeftTime(), "14:05");
+    skipTime(844);
+    EXPECT_EQ(DataCenter::getSaleLeftTime(), "0:01");
+    skipTime(1);
+    EXPECT_EQ(DataCenter::getSaleLeftTime(), "haveNoTime");
+    skipTime(-1000);
+    EXPECT_EQ(DataCenter::getSaleLeftTime(), "60:40");
+}
+
+TEST_F(Offers, ABoostIsExtendedWhileItRunsAndStartedAfreshOnceOver) {
+    DataCenter::changeOldRespinToNewRespin();
+    DataCenter::setRepeatTime(3600);
+    skipTime(600);
+    DataCenter::setRepeatTime(3600);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 6600);
+    skipTime(-1);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 0);
+    skipTime(kDay);
+    DataCenter::setRepeatTime(60);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 60);
+}
+
+TEST_F(Offers, OldStartTimesAreConvertedOnce) {
+    const std::int64_t now = DataCenter::getCurrSystemTime();
+    settings().setInt64("haveRepeatTime", now - 2600);
+    settings().setInt64("haveDoubleExpTime", now - 100);
+    settings().setInt64("added_double_time", 300);
+    for (int start = 0; start < 2; ++start) {
+        DataCenter::changeOldRespinToNewRespin();
+        DataCenter::changeOldDoubleToNewDouble();
+    }
+    EXPECT_EQ(settings().getInt64("haveRepeatTime"), now + 1000);
+    EXPECT_EQ(DataCenter::getDoubleExpTime(), 200);
+}
+
+TEST_F(Offers, DoubleExperienceLastsFromItsFirstSecondToItsEnd) {
+    DataCenter::changeOldDoubleToNewDouble();
+    DataCenter::setDoubleExpTime(100);
+    DataCenter::adjustIsDoubleExp();
+    EXPECT_TRUE(DataCenter::getIsDoubleExp());
+    skipTime(100);
+    DataCenter::adjustIsDoubleExp();
+    EXPECT_FALSE(DataCenter::getIsDoubleExp());
+}
+
+TEST_F(Offers, AMachineHasOnePassAndTheNextWaitsThreeDays) {
+    EXPECT_EQ(DataCenter::getLeftOneTimePassTime("Zeus"), 0);
+    DataCenter::setOneTimesPassTime("Zeus");
+    skipTime(kDay - 1);
+    EXPECT_EQ(DataCenter::getLeftOneTimePassTime("Zeus"), 1);
+    EXPECT_TRUE(DataCenter::isTrialMachineDue("Zeus"));
+    skipTime(2 * kDay);
+    DataCenter::setOneTimesPassTime("Zeus");
+    EXPECT_EQ(DataCenter::getLeftOneTimePassTime("Zeus"), 0);
+    EXPECT_FALSE(DataCenter::isTrialMachineDue("Thor"));
+    skipTime(kDay);
+    EXPECT_TRUE(DataCenter::isTrialMachineDue("Thor"));
+}
+
+TEST_F(Offers, TheTrialMachineShowsFromLevelFortyUntilItIsUnlockedOrOver) {
+    CsvUtil::sharedCsvUtil()->downloadedTables().vecExperienceCsvInfo = {{"Zeus", 60, 1}};
+    LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
+    const auto shownAt = [](int level) {
+        data().setCurrLevelIdx(level, false);
+        data().updateVecLevelInfo();
+        return data().lobby.trialMachineShown;
+    };
+    catalogue.initDynamicLevelInfo();
+    EXPECT_FALSE(shownAt(40));
+    settings().setBool("experience_Zeus", true);
+    EXPECT_FALSE(shownAt(39));
+    EXPECT_TRUE(shownAt(40));
+    EXPECT_EQ(data().lobby.trialMachineName, "Zeus");
+    EXPECT_FALSE(shownAt(60));
+    EXPECT_FALSE(catalogue.getIsOneTimePassLevel("Zeus"));
+
+    catalogue.initDynamicLevelInfo();
+    DataCenter::setOneTimesPassTime("Zeus");
+    shownAt(50);
+    EXPECT_TRUE(catalogue.getIsOneTimePassLevel("Zeus"));
+    skipTime(kDay);
+    shownAt(50);
+    EXPECT_FALSE(catalogue.getIsOneTimePassLevel("Zeus"));
+}
+
+TEST_F(Offers, ThePiggyBankFillsInHundredsUpToItsCapacity) {
+    struct Case {
+        const char* before;
+        int breaks;
+        std::int64_t bet;
+        const char* after;
+    };
+    for (const Case& c : {Case{"", 0, 1250, "300"}, Case{"0", 9, 101'000, "3000"},
+                          Case{"119999950", 0, 1250, "120000000"}, Case{"130000000", 0, 1250, "130000000"}}) {
+        settings().setString(DataCenter::kPiggyCoinsKey, c.before);
+        settings().setInt(DataCenter::kPiggyBreakTotalKey, c.breaks);
+        DataCenter::fillPiggyBank(c.bet);
+        EXPECT_EQ(settings().getString(DataCenter::kPiggyCoinsKey), c.after);
+    }
+}
+
+} // namespace
