@@ -1,4 +1,3 @@
-#include "tables/LevelInfoManager.h"
 #include "tests/state/StateTest.h"
 #include "util/SceneManage.h"
 
@@ -56,23 +55,17 @@ TEST_F(Tiles, EachRoomKeepsItsOwnStates) {
 }
 
 TEST_F(Tiles, AStartRepairsInterruptedDownloads) {
-    const auto& machines = LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(kLobby);
-    const auto machine = std::ranges::find_if(
-        machines, [](const auto& key) { return DataCenter::getOldLevelSavedSuffIdx(key) == key + "_v2"; });
-    ASSERT_NE(machine, machines.end());
-    const int rereleased = static_cast<int>(machine - machines.begin());
-    const int other = rereleased == 20 ? 21 : 20;
-    data().setDownloadStatusForTag(Downloading, rereleased);
-    EXPECT_EQ(settings().getInt("download_status_" + *machine + "_v2"), 2);
-    data().setDownloadStatusForTag(Downloaded, other);
     data().setDownloadStatusForTag(NotDownloaded, 1);
-    data().setDownloadStatusForTag(Downloaded, 1, kVipRoom);
+    data().setDownloadStatusForTag(Downloading, 2);
+    data().setDownloadStatusForTag(Downloaded, 3);
+    data().setDownloadStatusForTag(Downloaded, 6, kVipRoom);
+    EXPECT_EQ(settings().getInt("download_status_vr_ZivoRivoveVizidAzizo_v2"), 3);
 
     restart();
-    EXPECT_EQ(data().getDownloadStatusForTag(rereleased), NotDownloaded);
-    EXPECT_EQ(data().getDownloadStatusForTag(other), Downloaded);
-    EXPECT_EQ(data().getDownloadStatusForTag(1), Ready);
-    EXPECT_EQ(data().getDownloadStatusForTag(1, kVipRoom), NotDownloaded);
+    EXPECT_EQ(data().getDownloadStatusForTag(1), Ready) << "the first machine ships with the game";
+    EXPECT_EQ(data().getDownloadStatusForTag(2), NotDownloaded);
+    EXPECT_EQ(data().getDownloadStatusForTag(3), Downloaded);
+    EXPECT_EQ(data().getDownloadStatusForTag(6, kVipRoom), NotDownloaded);
 }
 
 TEST_F(Tiles, FailureBoxesAreThreeSecondsApart) {
