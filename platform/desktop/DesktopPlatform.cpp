@@ -1,0 +1,158 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "engine/core/MainQueue.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/MessageBox.h"
+#include "platform/desktop/SampleAd.h"
+#include "util/SafePath.h"
+
+#include <SDL_clipboard.h>
+#include <fmt/format.h>
+
+#include <random>
+
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+constexpr const char* kDeviceKey = "device";
+constexpr const char* kLoggedInKey = "loggedIn";
+constexpr const char* kSocialTitle = "Sample social account";
+constexpr int kInterstitialSeconds = 2;
+constexpr int kVideoSeconds = 4;
+
+/// A version 4 UUID. It does not draw from the game's source, which a seed must reproduce.
+std::string randomUuid() {
+    std::random_device random;
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", random(), random() & 0xffff, random() & 0xfff,
+                       0x8000 | (random() & 0x3fff), random() & 0xffff, random());
+}
+
+/// Also lets the caller raise its touch shield first, so that the host's own layer ends up ahead of it.
+void nextFrame(std::function<void()> task) {
+    engine::MainQueue::get().post(std::move(task));
+}
+
+void showAd(const char* headline, int seconds, SampleAd::Callback onEnd) {
+    nextFrame([=] { engine::director().overlay().add<SampleAd>(headline, seconds, onEnd); });
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(const std::string& profileFolder, std::string market) : m_market(std::move(market)) {
+    m_state.open(profileFolder + SafePath::kHostStateFile);
+    if (m_state.getString(kDeviceKey).empty()) {
+        m_state.setString(kDeviceKey, randomUuid());
+        m_state.flush();
+    }
+}
+
+std::string DesktopPlatform::info(Info which) {
+    switch (which) {
+    case Info::DeviceUuid:
+    case Info::DeviceUuidNew:
+    case Info::DeviceId:
+        return m_state.getString(kDeviceKey);
+    case Info::VersionName:
+        return kVersion;
+    case Info::Market:
+        return m_market;
+    case Info::RandomUuid:
+        return randomUuid();
+    case Info::AdvertisingId:
+    case Info::PackagePath:
+        break;
+    }
+    return {};
+}
+
+void DesktopPlatform::buy(const std::string& productId) {
+    ask("Sandbox store", fmt::format("Buy {}?\nThis is a test purchase: no money moves.", productId), "Buy",
+        [productId](PlatformListener& game, bool yes) {
+            if (yes) {
+                game.onPurchaseReceipt("sandbox:" + productId, "sandbox", randomUuid());
+            }
+            game.onPurchaseResult(yes);
+        });
+}
+
+bool DesktopPlatform::isLoggedIn() {
+    return m_state.getBool(kLoggedInKey);
+}
+
+void DesktopPlatform::logInOrInvite() {
+    if (isLoggedIn()) {
+        tellOfPage("an invitation to your friends");
+        return;
+    }
+    ask(kSocialTitle, "Log in as Sam Sample?\nThe account and its friends exist only on this computer.", "Log in",
+        [this](PlatformListener& game, bool yes) {
+            setLoggedIn(yes);
+            if (yes) {
+                game.onSocialUser("Sam Sample", "1000", "sample-" + randomUuid());
+            }
+            game.onSocialLogin(yes);
+        });
+}
+
+void DesktopPlatform::logOut() {
+    nextFrame([this] {
+        setLoggedIn(false);
+        if (listener()) {
+            listener()->onSocialLogout(true);
+        }
+    });
+}
+
+void DesktopPlatform::inviteFriends(const std::string& /*friendIds*/) {
+    ask(kSocialTitle, "Invite the chosen friends?", "Invite",
+        [](PlatformListener& game, bool yes) { game.onFriendsInvited(yes); });
+}
+
+void DesktopPlatform::sendGift(const std::string& /*itemType*/, const std::string& /*friendIds*/) {
+    ask(kSocialTitle, "Send a gift to the chosen friends?", "Send",
+        [](PlatformListener& game, bool yes) { game.onGiftSent(yes); });
+}
+
+void DesktopPlatform::share(const std::string& /*pictureLink*/, const std::string& message) {
+    tell(kSocialTitle, "On a phone, this would be shared:\n" + message);
+}
+
+void DesktopPlatform::showMediatedInterstitial() {
+    showAd("Sample ad", kInterstitialSeconds, {});
+}
+
+void DesktopPlatform::showMediatedRewardVideo() {
+    showAd("Sample video", kVideoSeconds, [this](bool watched) {
+        if (listener()) {
+            listener()->onRewardVideoComplete(watched);
+        }
+    });
+}
+
+void DesktopPlatform::exportSaveId(const std::string& saveId) {
+    const bool copied = SDL_SetClipboardText(saveId.c_str()) == 0;
+    tell(saveId, copied ? "Your ID is on the clipboard." : "Please write your ID down.");
+}
+
+void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer) {
+    nextFrame([=, this] {
+        engine::MessageBox::show(title, question, {yes, "Cancel"}, [this, answer](int button) {
+            if (listener()) {
+                answer(*listener(), button == 0);
+            }
+        });
+    });
+}
+
+void DesktopPlatform::tell(std::string title, std::string message) {
+    nextFrame([=] { engine::MessageBox::show(title, message); });
+}
+
+void DesktopPlatform::tellOfPage(const std::string& page) {
+    tell("Desktop edition", fmt::format("On a phone, this would open {}.", page));
+}
+
+void DesktopPlatform::setLoggedIn(bool loggedIn) {
+    m_state.setBool(kLoggedInKey, loggedIn);
+    m_state.flush();
+}
