@@ -7,14 +7,22 @@ namespace {
 const char* methodOf(Platform::Info which) {
     using enum Platform::Info;
     switch (which) {
-    case DeviceUuid: return "jniGetUUID";
-    case DeviceUuidNew: return "jniGetUUIDNew";
-    case VersionName: return "JniGetVersion";
-    case Market: return "JniGetCurrentMarket";
-    case DeviceId: return "JniGetAndroidId";
-    case AdvertisingId: return "JniGetGpsId";
-    case RandomUuid: return "jniGetAndroidRandomUUID";
-    case PackagePath: return "jniGetApkPath";
+    case DeviceUuid:
+        return "jniGetUUID";
+    case DeviceUuidNew:
+        return "jniGetUUIDNew";
+    case VersionName:
+        return "JniGetVersion";
+    case Market:
+        return "JniGetCurrentMarket";
+    case DeviceId:
+        return "JniGetAndroidId";
+    case AdvertisingId:
+        return "JniGetGpsId";
+    case RandomUuid:
+        return "jniGetAndroidRandomUUID";
+    case PackagePath:
+        return "jniGetApkPath";
     }
     return "";
 }
@@ -22,12 +30,18 @@ const char* methodOf(Platform::Info which) {
 const char* methodOf(Platform::Signal which) {
     using enum Platform::Signal;
     switch (which) {
-    case AdShown: return "JniAdjustEventAds";
-    case SocialLogin: return "sendJniFbLogin";
-    case SpinStopMode: return "sendJniSpinStopMode";
-    case SpinNormalMode: return "sendJniSpinNormalMode";
-    case UserSessionStart: return "initJniParseUser";
-    case ExitGame: return "onJniExitGame";
+    case AdShown:
+        return "JniAdjustEventAds";
+    case SocialLogin:
+        return "sendJniFbLogin";
+    case SpinStopMode:
+        return "sendJniSpinStopMode";
+    case SpinNormalMode:
+        return "sendJniSpinNormalMode";
+    case UserSessionStart:
+        return "initJniParseUser";
+    case ExitGame:
+        return "onJniExitGame";
     }
     return "";
 }

@@ -16,20 +16,25 @@ bool failed(JNIEnv& env) {
 }
 
 /// `object` is null for a static method of `type`.
-jvalue callMethod(JNIEnv& env, jclass type, jobject object, jmethodID method, char resultCode, const jvalue* values) {
+jvalue callMethod(JNIEnv& env, jclass type, jobject object, jmethodID method, char resultCode,
+                  const jvalue* values) {
     jvalue result = kNothing;
     switch (resultCode) {
     case 'V':
-        object ? env.CallVoidMethodA(object, method, values) : env.CallStaticVoidMethodA(type, method, values);
+        object ? env.CallVoidMethodA(object, method, values)
+               : env.CallStaticVoidMethodA(type, method, values);
         break;
     case 'Z':
-        result.z = object ? env.CallBooleanMethodA(object, method, values) : env.CallStaticBooleanMethodA(type, method, values);
+        result.z = object ? env.CallBooleanMethodA(object, method, values)
+                          : env.CallStaticBooleanMethodA(type, method, values);
         break;
     case 'I':
-        result.i = object ? env.CallIntMethodA(object, method, values) : env.CallStaticIntMethodA(type, method, values);
+        result.i = object ? env.CallIntMethodA(object, method, values)
+                          : env.CallStaticIntMethodA(type, method, values);
         break;
     default:
-        result.l = object ? env.CallObjectMethodA(object, method, values) : env.CallStaticObjectMethodA(type, method, values);
+        result.l = object ? env.CallObjectMethodA(object, method, values)
+                          : env.CallStaticObjectMethodA(type, method, values);
         break;
     }
     return failed(env) ? kNothing : result;

@@ -14,16 +14,22 @@ std::string toUtf8(JNIEnv& env, jstring text);
 jstring toJava(JNIEnv& env, const std::string& text);
 
 /// The JNI code of each type that crosses the bridge.
-template <class T> constexpr const char* kTypeCode = nullptr;
-template <> inline constexpr const char* kTypeCode<void> = "V";
-template <> inline constexpr const char* kTypeCode<bool> = "Z";
-template <> inline constexpr const char* kTypeCode<int> = "I";
-template <> inline constexpr const char* kTypeCode<int64_t> = "J";
-template <> inline constexpr const char* kTypeCode<std::string> = "Ljava/lang/String;";
+template <class T>
+constexpr const char* kTypeCode = nullptr;
+template <>
+inline constexpr const char* kTypeCode<void> = "V";
+template <>
+inline constexpr const char* kTypeCode<bool> = "Z";
+template <>
+inline constexpr const char* kTypeCode<int> = "I";
+template <>
+inline constexpr const char* kTypeCode<int64_t> = "J";
+template <>
+inline constexpr const char* kTypeCode<std::string> = "Ljava/lang/String;";
 
-/// Calls methods of one Java class by name, from any thread; the signature follows from the C++ types. A missing
-/// class, method or instance, and an exception, give the result's default. No call leaves a local reference or
-/// an exception behind.
+/// Calls methods of one Java class by name, from any thread; the signature follows from the C++ types. A
+/// missing class, method or instance, and an exception, give the result's default. No call leaves a local
+/// reference or an exception behind.
 class JavaCaller {
 public:
     /// Calls static methods or, with `instanceGetter`, those of the object that this static method returns at
@@ -33,13 +39,14 @@ public:
     JavaCaller& operator=(const JavaCaller&) = delete;
     ~JavaCaller();
 
-    template <class Result = void, class... Args> Result call(const char* method, const Args&... arguments) const {
+    template <class Result = void, class... Args>
+    Result call(const char* method, const Args&... arguments) const {
         const Frame frame(m_vm);
         JNIEnv* env = frame.env();
         if (!env || !m_class) {
             return Result();
         }
-        const std::string signature = (std::string("(") + ... + kTypeCode<Args>) + ")" + kTypeCode<Result>;
+        const std::string signature = (std::string("(") + ... + kTypeCode<Args>)+")" + kTypeCode<Result>;
         const jvalue result = invoke(*env, method, signature, {toValue(*env, arguments)...});
         if constexpr (std::is_same_v<Result, bool>) {
             return result.z != JNI_FALSE;

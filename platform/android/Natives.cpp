@@ -43,45 +43,62 @@ JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_BuyStatus(JNI
     forward(&PlatformListener::onPurchaseResult, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_sendIapString(JNIEnv* env, jclass, jstring receipt, jstring signature, jstring transactionId) {
-    forward(&PlatformListener::onPurchaseReceipt, toUtf8(*env, receipt), toUtf8(*env, signature), toUtf8(*env, transactionId));
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_sendIapString(JNIEnv* env, jclass,
+                                                                                 jstring receipt,
+                                                                                 jstring signature,
+                                                                                 jstring transactionId) {
+    forward(&PlatformListener::onPurchaseReceipt, toUtf8(*env, receipt), toUtf8(*env, signature),
+            toUtf8(*env, transactionId));
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_displayRewardVideoComplete(JNIEnv*, jclass, jboolean ok) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_displayRewardVideoComplete(JNIEnv*, jclass,
+                                                                                              jboolean ok) {
     forward(&PlatformListener::onRewardVideoComplete, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_setUserData(JNIEnv* env, jclass, jstring name, jstring userId, jstring token) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_setUserData(JNIEnv* env, jclass,
+                                                                               jstring name, jstring userId,
+                                                                               jstring token) {
     forward(&PlatformListener::onSocialUser, toUtf8(*env, name), toUtf8(*env, userId), toUtf8(*env, token));
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookLoginStatus(JNIEnv*, jclass, jboolean ok) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookLoginStatus(JNIEnv*, jclass,
+                                                                                       jboolean ok) {
     forward(&PlatformListener::onSocialLogin, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookLogOutStatus(JNIEnv*, jclass, jboolean ok) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookLogOutStatus(JNIEnv*, jclass,
+                                                                                        jboolean ok) {
     forward(&PlatformListener::onSocialLogout, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookInviteStatus(JNIEnv*, jclass, jboolean) {}
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookInviteStatus(JNIEnv*, jclass,
+                                                                                        jboolean) {}
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookInviteFriendsStatus(JNIEnv*, jclass, jboolean ok) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookInviteFriendsStatus(JNIEnv*,
+                                                                                               jclass,
+                                                                                               jboolean ok) {
     forward(&PlatformListener::onFriendsInvited, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookSendGiftStatus(JNIEnv*, jclass, jboolean ok) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_facebookSendGiftStatus(JNIEnv*, jclass,
+                                                                                          jboolean ok) {
     forward(&PlatformListener::onGiftSent, ok != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_onFBCommunity(JNIEnv* env, jclass, jstring link) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_onFBCommunity(JNIEnv* env, jclass,
+                                                                                 jstring link) {
     forward(&PlatformListener::onCommunityLink, toUtf8(*env, link));
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_firebaseSendToken(JNIEnv* env, jclass, jstring token) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_firebaseSendToken(JNIEnv* env, jclass,
+                                                                                     jstring token) {
     forward(&PlatformListener::onPushToken, toUtf8(*env, token));
 }
 
-JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_setABTestRemoteConfig(JNIEnv* env, jclass, jstring key, jstring value) {
+JNIEXPORT void JNICALL Java_com_brightkiln_reelhaven_JniBridgeCtrl_setABTestRemoteConfig(JNIEnv* env, jclass,
+                                                                                         jstring key,
+                                                                                         jstring value) {
     forward(&PlatformListener::onRemoteConfig, toUtf8(*env, key), toUtf8(*env, value));
 }
 

@@ -23,8 +23,8 @@ constexpr int kVideoSeconds = 4;
 /// A version 4 UUID. It does not draw from the game's source, which a seed must reproduce.
 std::string randomUuid() {
     std::random_device random;
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", random(), random() & 0xffff, random() & 0xfff,
-                       0x8000 | (random() & 0x3fff), random() & 0xffff, random());
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", random(), random() & 0xffff,
+                       random() & 0xfff, 0x8000 | (random() & 0x3fff), random() & 0xffff, random());
 }
 
 /// Also lets the caller raise its touch shield first, so that the host's own layer ends up ahead of it.
@@ -38,7 +38,8 @@ void showAd(const char* headline, int seconds, SampleAd::Callback onEnd) {
 
 } // namespace
 
-DesktopPlatform::DesktopPlatform(const std::string& profileFolder, std::string market) : m_market(std::move(market)) {
+DesktopPlatform::DesktopPlatform(const std::string& profileFolder, std::string market)
+    : m_market(std::move(market)) {
     m_state.open(profileFolder + SafePath::kHostStateFile);
     if (m_state.getString(kDeviceKey).empty()) {
         m_state.setString(kDeviceKey, randomUuid());
@@ -84,8 +85,8 @@ void DesktopPlatform::logInOrInvite() {
         tellOfPage("an invitation to your friends");
         return;
     }
-    ask(kSocialTitle, "Log in as Sam Sample?\nThe account and its friends exist only on this computer.", "Log in",
-        [this](PlatformListener& game, bool yes) {
+    ask(kSocialTitle, "Log in as Sam Sample?\nThe account and its friends exist only on this computer.",
+        "Log in", [this](PlatformListener& game, bool yes) {
             setLoggedIn(yes);
             if (yes) {
                 game.onSocialUser("Sam Sample", "1000", "sample-" + randomUuid());

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-/// The desktop's stand-ins for a phone's services: a sandbox store that asks first and moves no money, ads and
-/// videos as short overlays, and one sample social account. Nothing leaves the machine, and analytics are
+/// The desktop's stand-ins for a phone's services: a sandbox store that asks first and moves no money, ads
+/// and videos as short overlays, and one sample social account. Nothing leaves the machine, and analytics are
 /// dropped. As on a phone, no answer comes within the call that asked for it.
 class DesktopPlatform : public Platform {
 public:
@@ -38,7 +38,9 @@ public:
     void openSupportEmail() override { tellOfPage("an e-mail to the support team"); }
     void openPrivacyPolicy() override { tellOfPage("the privacy policy"); }
     void openPromotedApp(const std::string& /*package*/) override { tellOfPage("the other game"); }
-    void openPromotedGame(const std::string& app, const std::string& /*link*/) override { openPromotedApp(app); }
+    void openPromotedGame(const std::string& app, const std::string& /*link*/) override {
+        openPromotedApp(app);
+    }
     void exportSaveId(const std::string& saveId) override;
 
 private:

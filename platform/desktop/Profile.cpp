@@ -36,7 +36,8 @@ std::unique_ptr<Profile> Profile::open(const std::string& folder, std::string& e
     }
 
     // The system drops the lock with the process, so a crash leaves none behind.
-    const int lock = ::open((path + SafePath::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int lock =
+        ::open((path + SafePath::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0) {
         return fail(std::strerror(errno));
     }

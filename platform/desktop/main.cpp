@@ -11,6 +11,7 @@
 #include "util/SafePath.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <csignal>
 #include <filesystem>
@@ -34,11 +35,13 @@ int fail(std::string_view problem, int status = EXIT_FAILURE) {
 /// The build puts the pack beside the programs' folder.
 std::string packFolder() {
     std::error_code ignored;
-    return (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "pack/").string();
+    return (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "pack/")
+        .string();
 }
 
 bool isInPack(const std::string& pack, const std::string& machine) {
-    const std::string catalogue = "\n" + engine::Files::readFile(pack + "resources/machines.txt").value_or("");
+    const std::string catalogue =
+        "\n" + engine::Files::readFile(pack + "resources/machines.txt").value_or("");
     return catalogue.find("\n" + machine + "\n") != std::string::npos;
 }
 
@@ -65,7 +68,8 @@ int play(const Arguments& arguments) {
         return fail(fmt::format("the content pack is missing from {}", pack));
     }
     if (!arguments.machine.empty() && !isInPack(pack, arguments.machine)) {
-        return fail(fmt::format("there is no machine '{}' (see ./dev machines)", arguments.machine), kBadUsage);
+        return fail(fmt::format("there is no machine '{}' (see ./dev machines)", arguments.machine),
+                    kBadUsage);
     }
     std::string error;
     auto settings = arguments.config ? AppSettings::load(*arguments.config, error) : AppSettings();
@@ -99,8 +103,10 @@ int play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App command("Reelhaven: a slot-machine game played with virtual coins.");
-    command.add_option("--profile", arguments.profile, "Where the player's progress is kept")->type_name("DIR");
-    command.add_option("--config", arguments.config, "Servers and keys; see docs/settings.md")->type_name("FILE");
+    command.add_option("--profile", arguments.profile, "Where the player's progress is kept")
+        ->type_name("DIR");
+    command.add_option("--config", arguments.config, "Servers and keys; see docs/settings.md")
+        ->type_name("FILE");
     command.add_option("--seed", arguments.seed, "Makes the draws repeatable")->type_name("N");
     command.add_option("--machine", arguments.machine, "Goes straight to this machine")->type_name("KEY");
     try {

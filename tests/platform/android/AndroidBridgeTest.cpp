@@ -24,7 +24,8 @@ JavaVM& virtualMachine() {
         for (std::string& text : texts) {
             options.push_back({text.data(), nullptr});
         }
-        JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+        JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(),
+                                 JNI_FALSE};
         JavaVM* created = nullptr;
         void* env = nullptr;
         if (JNI_CreateJavaVM(&created, &env, &arguments) != JNI_OK) {
@@ -111,7 +112,8 @@ TEST_F(AndroidBridge, AdsAndPagesReachTheActivity) {
 
 TEST_F(AndroidBridge, AnalyticsAndMarksReachTheActivity) {
     using enum Platform::Signal;
-    for (const auto signal : {AdShown, SocialLogin, SpinStopMode, SpinNormalMode, UserSessionStart, ExitGame}) {
+    for (const auto signal :
+         {AdShown, SocialLogin, SpinStopMode, SpinNormalMode, UserSessionStart, ExitGame}) {
         host.signal(signal);
     }
     for (const auto mark : {Platform::Mark::LeftWithHomeKey, Platform::Mark::AdFinishedWhileAway}) {
@@ -130,16 +132,18 @@ TEST_F(AndroidBridge, AnalyticsAndMarksReachTheActivity) {
     host.trackLevel("i", 7);
     host.trackUserPurchase(8);
     host.trackUserState(1, 2, 3, 4);
-    EXPECT_EQ(takeLog(), "jniSendFirebaseEventName[a] JniAdjustEventTrack[b, {}] sendJniTrackerMsg[c, d, e, 5000000000] "
-                         "JniAdjustEventPurchase[5] jniSendFacebookIapType[f, g, 499, h] sendJniUMLevelTracker[i, 7] "
-                         "sendJniParseInappData[8] sendJniParseInfo[1, 2, 3, 4]");
+    EXPECT_EQ(takeLog(),
+              "jniSendFirebaseEventName[a] JniAdjustEventTrack[b, {}] sendJniTrackerMsg[c, d, e, 5000000000] "
+              "JniAdjustEventPurchase[5] jniSendFacebookIapType[f, g, 499, h] sendJniUMLevelTracker[i, 7] "
+              "sendJniParseInappData[8] sendJniParseInfo[1, 2, 3, 4]");
 }
 
 TEST_F(AndroidBridge, ReadsFactsOnAnyThreadWithoutPilingUpReferences) {
     using enum Platform::Info;
     const std::pair<Platform::Info, const char*> facts[] = {
-        {DeviceUuid, "uuid"}, {DeviceUuidNew, "new-uuid"}, {VersionName, "1.2.3"}, {Market, "amazon"},
-        {DeviceId, "android-id"}, {AdvertisingId, ""}, {RandomUuid, "random"}, {PackagePath, "/app.apk"}};
+        {DeviceUuid, "uuid"},   {DeviceUuidNew, "new-uuid"}, {VersionName, "1.2.3"},
+        {Market, "amazon"},     {DeviceId, "android-id"},    {AdvertisingId, ""},
+        {RandomUuid, "random"}, {PackagePath, "/app.apk"}};
     const auto readAll = [&] {
         for (const auto& [which, expected] : facts) {
             EXPECT_EQ(host.info(which), expected);
@@ -159,7 +163,8 @@ TEST_F(AndroidBridge, WhatJavaLacksOrThrowsGivesDefaults) {
     }
     EXPECT_EQ(bridge.call<int>("noSuchMethod", std::string("text")), 0);
     EXPECT_FALSE(jni::JavaCaller(virtualMachine(), "no/such/Class").call<bool>("jniGetFacebookStatus"));
-    EXPECT_EQ(jni::JavaCaller(virtualMachine(), kActivityClass, "noSuchGetter").call<int>("getJniAdsInterval"), 0);
+    EXPECT_EQ(
+        jni::JavaCaller(virtualMachine(), kActivityClass, "noSuchGetter").call<int>("getJniAdsInterval"), 0);
 }
 
 TEST_F(AndroidBridge, NativesReachTheListenerUntilItDisconnects) {

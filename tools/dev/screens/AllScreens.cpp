@@ -1,11 +1,13 @@
 // The features that have screens, in alphabetical order: each has a file in this folder and two lines here.
 #include "tools/dev/ScreenTable.h"
 
+void addAppScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
+    addAppScreens(screens);
     addEngineScreens(screens);
     addMachineScreens(screens);
     return screens;
