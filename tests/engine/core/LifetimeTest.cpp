@@ -1,0 +1,130 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+using LifetimeTest = EngineTest;
+using NotificationTest = EngineTest;
+using ServiceTest = EngineTest;
+
+TEST_F(LifetimeTest, ANewObjectLivesToTheEndOfTheFrameUnlessHeld) {
+    const WeakPtr<Node> dropped = create<Node>();
+    RefPtr<Node> held = create<Node>();
+    const WeakPtr<Node> watcher = held;
+    EXPECT_TRUE(dropped);
+    step();
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(watcher);
+    held.reset();
+    EXPECT_FALSE(watcher);
+}
+
+TEST_F(LifetimeTest, CreateHandsArgumentsToInitAndGivesNullWhenItFails) {
+    struct Card : Node {
+        bool init(int value) { return (rank = value) > 0; }
+        int rank = 0;
+    };
+    EXPECT_EQ(create<Card>(7)->rank, 7);
+    EXPECT_EQ(create<Card>(0), nullptr);
+}
+
+TEST_F(LifetimeTest, AHandlerMayRemoveItsOwnNodeAndGoOn) {
+    const WeakPtr<Node> node = add();
+    bool survived = false;
+    node->after(0, [&] {
+        node->removeFromParent();
+        node->removeFromParent();
+        survived = node != nullptr;
+    });
+    step();
+    EXPECT_TRUE(survived);
+    EXPECT_FALSE(node);
+}
+
+TEST_F(ServiceTest, TheRegistryAllowsNestedCreationAndDestroysInReverse) {
+    struct Journal {
+        std::vector<std::string>* lines = nullptr;
+    };
+    struct Inner {
+        ~Inner() { Registry::get<Journal>().lines->push_back("inner"); }
+    };
+    struct Outer {
+        Outer() {
+            Registry::get<Inner>();
+            EXPECT_EQ(&Registry::get<Outer>(), this);
+        }
+        ~Outer() { Registry::get<Journal>().lines->push_back("outer"); }
+    };
+    std::vector<std::string> lines;
+    Registry::get<Journal>().lines = &lines;
+    Registry::get<Outer>();
+    endRun();
+    EXPECT_THAT(lines, ElementsAre("outer", "inner"));
+    EXPECT_EQ(Registry::find<Outer>(), nullptr);
+}
+
+TEST_F(ServiceTest, TheVirtualClockMovesWithFramesInItsOwnZone) {
+    Clock& clock = Clock::get();
+    clock.setUtcOffset(13 * 3600);
+    wait(2);
+    skipTime(60);
+    EXPECT_EQ(clock.now(), kDefaultStartTime + 62);
+    EXPECT_EQ(clock.localTime().tm_mday, 16);
+    EXPECT_EQ(clock.localTime().tm_hour, 1);
+    EXPECT_EQ(clock.fromLocalTime(clock.localTime()), clock.now());
+}
+
+TEST_F(ServiceTest, ScriptedAndDecorativeDrawsLeaveTheSeededStreamAlone) {
+    Random twin(5);
+    rng().seed(5);
+    scriptDraws({13, 2});
+    Random::decoration().next();
+    EXPECT_EQ(rng().below(10), 3);
+    EXPECT_EQ(rng().below(0), 0);
+    EXPECT_EQ(rng().between(-1, 5), 1);
+    EXPECT_EQ(rng().next(), twin.next());
+}
+
+TEST_F(NotificationTest, PayloadsTellNothingFromZeroAndPostsNest) {
+    Object observer;
+    std::vector<std::string> heard;
+    observer.observe("n", [&](const Payload& payload) {
+        if (const auto* text = payload.as<Boxed<std::string>>()) {
+            post("n", -4);
+            heard.push_back(text->value);
+        } else {
+            heard.push_back(payload.isEmpty() ? "nothing" : std::to_string(payload.asInt()));
+        }
+    });
+    post("n");
+    post("n", 0);
+    post("n", box<std::string>("outer"));
+    EXPECT_THAT(heard, ElementsAre("nothing", "0", "-4", "outer"));
+}
+
+TEST_F(NotificationTest, ObserversRemovedDestroyedOrAddedDuringAPostAreNotCalled) {
+    Object first, removed, added;
+    auto destroyed = std::make_unique<Object>();
+    std::string heard;
+    first.observe("n", [&] {
+        heard += 'f';
+        removed.unobserve("n");
+        destroyed.reset();
+        added.observe("n", [&] { heard += 'a'; });
+    });
+    removed.observe("n", [&] { heard += 'r'; });
+    destroyed->observe("n", [&] { heard += 'd'; });
+    post("n");
+    post("n");
+    EXPECT_EQ(heard, "ffa");
+    EXPECT_EQ(Notifications::get().observerCount(), 2U);
+}
+
+} // namespace
+} // namespace engine

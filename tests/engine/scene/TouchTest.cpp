@@ -1,0 +1,77 @@
+#include "engine/scene/InputDispatcher.h"
+#include "tests/support/EngineTest.h"
+
+#include <climits>
+
+namespace engine {
+namespace {
+
+class TouchTest : public EngineTest {
+protected:
+    /// Writes its letter when a touch begins, and the capital when it ends.
+    struct Handler : Node {
+        bool onTouchBegan(const Touch&) override {
+            *journal += letter;
+            if (whenTouched) {
+                std::exchange(whenTouched, nullptr)();
+            }
+            return claims;
+        }
+        void onTouchEnded(const Touch&) override { *journal += static_cast<char>(std::toupper(letter)); }
+
+        std::string* journal = nullptr;
+        char letter = 0;
+        bool claims = true;
+        std::function<void()> whenTouched;
+    };
+
+    Handler* handler(char letter, int priority, bool swallows = false) {
+        auto* node = add<Handler>();
+        node->journal = &m_journal;
+        node->letter = letter;
+        node->enableTouches(priority, swallows);
+        return node;
+    }
+    std::string journalOfTap() {
+        tap(screenCenter());
+        return std::exchange(m_journal, {});
+    }
+
+    std::string m_journal;
+};
+
+TEST_F(TouchTest, GoesByPriorityThenLatestFirstUntilAClaimerSwallows) {
+    Handler* last = handler('z', INT_MAX);
+    handler('c', 5, true);
+    handler('b', 5);
+    handler('a', INT_MIN, true)->claims = false;
+    EXPECT_EQ(journalOfTap(), "abcBC");
+    last->setTouchPriority(-1);
+    EXPECT_EQ(journalOfTap(), "azbcZBC");
+}
+
+TEST_F(TouchTest, ANodeTakesNothingOffStageAndComesBackToItsOldPlace) {
+    const RefPtr<Handler> older = handler('b', 0);
+    handler('a', 0);
+    older->removeFromParent();
+    EXPECT_EQ(journalOfTap(), "aA");
+    scene()->addChild(older);
+    EXPECT_EQ(journalOfTap(), "abAB");
+}
+
+TEST_F(TouchTest, ChangesDuringADispatchAreSafe) {
+    Handler* first = handler('a', 0);
+    Handler* second = handler('b', 1);
+    Handler* third = handler('c', 2);
+    second->whenTouched = [=, this] {
+        first->removeFromParent();
+        third->removeFromParent();
+        handler('d', 3);
+    };
+    EXPECT_EQ(journalOfTap(), "abB");
+    EXPECT_EQ(journalOfTap(), "bdBD");
+    EXPECT_EQ(InputDispatcher::get().touchHandlers().size(), 2U);
+}
+
+} // namespace
+} // namespace engine
