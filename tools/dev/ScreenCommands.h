@@ -1,0 +1,12 @@
+// What `./dev machines`, `screens`, `open` and `shots` do. Each returns its exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+int listMachines();
+int listScreens();
+/// `size` is "WIDTHxHEIGHT", or empty for the default.
+int openScreen(const std::string& name, const std::string& size);
+/// A name that ends in '/' stands for all that start with it, and no name for all.
+int renderScreens(const std::string& folder, const std::vector<std::string>& names, const std::string& size);

@@ -1,0 +1,55 @@
+// The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
+// arguments here and does its work in a file of its own.
+#include "tools/dev/ScreenCommands.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+/// What the chosen command does; it returns the exit status.
+using Run = std::function<int()>;
+
+CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& summary, Run& chosen, Run run) {
+    return *app.add_subcommand(name, summary)->callback([&chosen, run = std::move(run)] { chosen = run; });
+}
+
+void addScreenCommands(CLI::App& app, Run& chosen) {
+    struct Arguments {
+        std::string name, folder, size;
+        std::vector<std::string> names;
+    };
+    const auto given = std::make_shared<Arguments>();
+
+    addCommand(app, "machines", "List the catalogue's level keys", chosen, listMachines);
+    addCommand(app, "screens", "List every screen and popup", chosen, listScreens);
+
+    CLI::App& open = addCommand(app, "open", "Open a screen or popup in a window, on a throwaway profile", chosen,
+                                [given] { return openScreen(given->name, given->size); });
+    open.add_option("NAME", given->name, "One of ./dev screens")->required();
+
+    CLI::App& shots = addCommand(app, "shots", "Render screens and popups to PNG, without a display", chosen,
+                                 [given] { return renderScreens(given->folder, given->names, given->size); });
+    shots.add_option("DIR", given->folder, "The folder for the pictures")->required();
+    shots.add_option("NAME", given->names, "Screens, or a group such as store/; all by default");
+
+    for (CLI::App* command : {&open, &shots}) {
+        command->add_option("--size", given->size, "The window's shape; 1370x768 by default")->type_name("WxH");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Reelhaven's developer tools.", "./dev");
+    app.require_subcommand(0, 1);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "; see ./dev --help\n"; });
+
+    Run chosen = [] {
+        std::fputs("A command is required; see ./dev --help\n", stderr);
+        return EXIT_FAILURE;
+    };
+    addScreenCommands(app, chosen);
+
+    CLI11_PARSE(app, argc, argv);
+    return chosen();
+}
