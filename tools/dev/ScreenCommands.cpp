@@ -13,14 +13,19 @@ int fail(const std::string& message) {
     return EXIT_FAILURE;
 }
 
-int failUnknown(const std::string& name) { return fail(fmt::format("No screen is called \"{}\"; see ./dev screens", name)); }
+int failUnknown(const std::string& name) {
+    return fail(fmt::format("No screen is called \"{}\"; see ./dev screens", name));
+}
 
-int failSize(const std::string& size) { return fail(fmt::format("\"{}\" is not a size such as 1024x768", size)); }
+int failSize(const std::string& size) {
+    return fail(fmt::format("\"{}\" is not a size such as 1024x768", size));
+}
 
 std::optional<engine::PixelSize> parseSize(const std::string& text) {
     constexpr int kMinSide = 200;
     constexpr int kMaxSide = 4096;
-    engine::PixelSize size{static_cast<int>(engine::kDesignSize.width), static_cast<int>(engine::kDesignSize.height)};
+    engine::PixelSize size{static_cast<int>(engine::kDesignSize.width),
+                           static_cast<int>(engine::kDesignSize.height)};
     char rest = 0;
     if (!text.empty() && std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2) {
         return std::nullopt;
@@ -112,7 +117,8 @@ int renderScreens(const std::string& folder, const std::vector<std::string>& nam
         return failSize(size);
     }
     for (const std::string& name : names) {
-        if (std::ranges::none_of(table.screens(), [&](const Screen& screen) { return matches(screen, name); })) {
+        if (std::ranges::none_of(table.screens(),
+                                 [&](const Screen& screen) { return matches(screen, name); })) {
             return failUnknown(name);
         }
     }
@@ -121,7 +127,8 @@ int renderScreens(const std::string& folder, const std::vector<std::string>& nam
     }
     bool allWell = true;
     for (const Screen& screen : table.screens()) {
-        if (names.empty() || std::ranges::any_of(names, [&](const std::string& name) { return matches(screen, name); })) {
+        if (names.empty() ||
+            std::ranges::any_of(names, [&](const std::string& name) { return matches(screen, name); })) {
             allWell &= render(screen, folder, *pixels);
         }
     }

@@ -9,7 +9,8 @@ namespace {
 /// What the chosen command does; it returns the exit status.
 using Run = std::function<int()>;
 
-CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& summary, Run& chosen, Run run) {
+CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& summary, Run& chosen,
+                     Run run) {
     return *app.add_subcommand(name, summary)->callback([&chosen, run = std::move(run)] { chosen = run; });
 }
 
@@ -23,8 +24,8 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
     addCommand(app, "machines", "List the catalogue's level keys", chosen, listMachines);
     addCommand(app, "screens", "List every screen and popup", chosen, listScreens);
 
-    CLI::App& open = addCommand(app, "open", "Open a screen or popup in a window, on a throwaway profile", chosen,
-                                [given] { return openScreen(given->name, given->size); });
+    CLI::App& open = addCommand(app, "open", "Open a screen or popup in a window, on a throwaway profile",
+                                chosen, [given] { return openScreen(given->name, given->size); });
     open.add_option("NAME", given->name, "One of ./dev screens")->required();
 
     CLI::App& shots = addCommand(app, "shots", "Render screens and popups to PNG, without a display", chosen,
@@ -33,7 +34,8 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
     shots.add_option("NAME", given->names, "Screens, or a group such as store/; all by default");
 
     for (CLI::App* command : {&open, &shots}) {
-        command->add_option("--size", given->size, "The window's shape; 1370x768 by default")->type_name("WxH");
+        command->add_option("--size", given->size, "The window's shape; 1370x768 by default")
+            ->type_name("WxH");
     }
 }
 
@@ -42,7 +44,9 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
 int main(int argc, char** argv) {
     CLI::App app("Reelhaven's developer tools.", "./dev");
     app.require_subcommand(0, 1);
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "; see ./dev --help\n"; });
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(error.what()) + "; see ./dev --help\n";
+    });
 
     Run chosen = [] {
         std::fputs("A command is required; see ./dev --help\n", stderr);

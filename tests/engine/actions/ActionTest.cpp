@@ -31,8 +31,9 @@ TEST_F(ActionTest, MovesEndExactlyOnTimeAndOnTarget) {
 }
 
 TEST_F(ActionTest, MovesAddUpAndAReversedActionUndoesItself) {
-    const Action there = act::spawn(act::sequence(act::bezierBy(0.2f, {5, 50}, {40, 60}, {64, 0}), act::hide()),
-                                    act::moveBy(0.5f, {0, 32}), act::scaleBy(0.1f, 2), act::rotateBy(0.3f, 720));
+    const Action there =
+        act::spawn(act::sequence(act::bezierBy(0.2f, {5, 50}, {40, 60}, {64, 0}), act::hide()),
+                   act::moveBy(0.5f, {0, 32}), act::scaleBy(0.1f, 2), act::rotateBy(0.3f, 720));
     m_node->run(there);
     wait(0.5f);
     EXPECT_NEAR(m_node->position().distanceTo({64, 32}), 0, 1e-3);
@@ -47,7 +48,8 @@ TEST_F(ActionTest, MovesAddUpAndAReversedActionUndoesItself) {
 TEST_F(ActionTest, EveryEasingIsContinuousAndMayOvershootThroughASpawn) {
     for (int curve = static_cast<int>(Ease::In); curve <= static_cast<int>(Ease::ElasticOut); ++curve) {
         for (float t = 0; t <= 1; t += 1.0f / 1024) {
-            ASSERT_NEAR(ease(Ease(curve), t), ease(Ease(curve), t + 1.0f / 1024), 0.04) << curve << " at " << t;
+            ASSERT_NEAR(ease(Ease(curve), t), ease(Ease(curve), t + 1.0f / 1024), 0.04)
+                << curve << " at " << t;
         }
     }
     m_node->run(act::eased(Ease::BackOut, act::spawn(act::scaleTo(1, 2), note('a'))));
@@ -70,7 +72,8 @@ TEST_F(ActionTest, ThoseEndingInOneFrameEndInTheOrderTheyStarted) {
 TEST_F(ActionTest, AfterAStopFromWithinOnlyTheInstantStepsRightAfterItRun) {
     for (const Action& stop : {act::removeSelf(), act::call([](Node* node) { node->stopAllActions(); })}) {
         m_journal.clear();
-        add()->run(act::forever(act::sequence(act::delay(0.1f), stop, note('a'), note('b'), act::delay(0.001f), note('c'))));
+        add()->run(act::forever(
+            act::sequence(act::delay(0.1f), stop, note('a'), note('b'), act::delay(0.001f), note('c'))));
         wait(1);
         EXPECT_EQ(m_journal, "ab");
     }

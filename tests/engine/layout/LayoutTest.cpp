@@ -39,7 +39,8 @@ struct Owner : Object, LayoutOwner {
 using LayoutTest = EngineTest;
 
 TEST_F(LayoutTest, BindsARootClassBeforeItsLoadedHookAndRoutesItsButtons) {
-    writeFile("Panel.ccbi", R"({"root": {"type": "layer", "class": "panel", "properties": {"price": 30}, "children": [
+    writeFile("Panel.ccbi",
+              R"({"root": {"type": "layer", "class": "panel", "properties": {"price": 30}, "children": [
         {"type": "menu", "member": "menu", "pos": [50, 50], "posPercent": true, "offset": [0, 10], "children": [
             {"type": "button", "tag": 4, "size": [100, 40], "callback": "press"}]}]}})");
     registerLoader<Layer>("panel");
@@ -56,7 +57,8 @@ TEST_F(LayoutTest, BindsARootClassBeforeItsLoadedHookAndRoutesItsButtons) {
 TEST_F(LayoutTest, NestedLayoutsBindToTheOwnerWhileItLives) {
     writeFile("Inner.ccbi", R"({"root": {"type": "menu", "tag": 1, "children": [
         {"type": "button", "member": "inner", "size": [50, 50], "callback": "tell"}]}})");
-    writeFile("Outer.ccbi", R"({"root": {"children": [{"type": "layout", "file": "Inner", "tag": 2, "pos": [80, 80]}]}})");
+    writeFile("Outer.ccbi",
+              R"({"root": {"children": [{"type": "layout", "file": "Inner", "tag": 2, "pos": [80, 80]}]}})");
     int presses = 0;
     auto owner = std::make_unique<Owner>(presses);
     Node* root = loadLayout("Outer.ccbi", owner.get());
@@ -74,8 +76,8 @@ TEST_F(LayoutTest, BadFilesAreFaultsThatNameThem) {
     writeFile("Loop.ccbi", R"({"root": {"children": [{"type": "layout", "file": "Loop"}]}})");
     writeFile("Odd.ccbi", R"({"root": {"type": "what", "pos": "x", "children": [3, null]},
                               "autoplay": "a", "timelines": {"a": {"tracks": [{"node": 9, "property": "move", "keys": [1]}]}}})");
-    for (const char* fault : {"Gone.ccbi is missing", "Cut.ccbi is corrupt", "\"menu\" has the wrong type", "Loop", "Odd.ccbi",
-                              "needs a loader", "wrong class"}) {
+    for (const char* fault : {"Gone.ccbi is missing", "Cut.ccbi is corrupt", "\"menu\" has the wrong type",
+                              "Loop", "Odd.ccbi", "needs a loader", "wrong class"}) {
         expectFault(fault);
     }
     EXPECT_EQ(loadLayout("Gone"), nullptr);
