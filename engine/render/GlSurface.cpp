@@ -3,11 +3,28 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
 namespace {
 
 constexpr const char* kOffscreenDriver = "offscreen";
+
+/// A graphics driver keeps some memory for good. Unloading it with its last context would lose that memory each
+/// time, which the leak checker reports, and would make the next surface slow to open.
+void keepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) {
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
+}
 
 bool startVideo(GlSurface::Kind kind) {
     if (kind == GlSurface::Kind::Offscreen) {
@@ -60,6 +77,7 @@ std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, 
         log::error("Cannot draw with OpenGL ES 2.0: {}", SDL_GetError());
         return nullptr;
     }
+    keepLibrariesLoaded();
     return surface;
 }
 

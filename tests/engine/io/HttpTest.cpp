@@ -1,0 +1,101 @@
+#include "engine/io/Http.h"
+
+#include "tests/support/EngineTest.h"
+
+#include <future>
+#include <httplib.h>
+
+using namespace engine;
+using Failure = HttpResponse::Failure;
+
+namespace {
+
+class HttpTest : public EngineTest {
+public:
+    HttpTest() {
+        using httplib::Request, httplib::Response;
+        m_server.Post("/echo", [](const Request& request, Response& response) {
+            response.set_content(request.get_header_value("X-Mark") + request.body, "text/plain");
+        });
+        m_server.Get("/stall", [this](const Request&, Response&) { m_released.wait(); });
+        m_server.Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain", [](std::size_t, httplib::DataSink& sink) { return sink.write("0123456789", 10); });
+        });
+        m_server.Get("/away", [](const Request&, Response& response) { response.set_redirect("/echo"); });
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    ~HttpTest() override {
+        m_release.set_value();
+        m_server.stop();
+    }
+
+    std::string url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", m_port, path); }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        Http::shared().send(std::move(request), [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer) << "answered inside the call";
+        step();
+        return answer.value();
+    }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future();
+    httplib::Server m_server;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+TEST_F(HttpTest, PostsBytesAndAnswersOnTheNextFrame) {
+    const std::string body("a\0b", 3);
+    std::int64_t received = 0;
+    const HttpResponse response = fetch({.url = url("/echo"),
+                                         .method = HttpRequest::Method::Post,
+                                         .body = body,
+                                         .headers = {"X-Mark: !"},
+                                         .tag = "mine",
+                                         .onProgress = [&](std::int64_t now, std::int64_t) { received = now; }});
+    EXPECT_TRUE(response.ok());
+    EXPECT_EQ(response.body, "!" + body);
+    EXPECT_EQ(response.tag, "mine");
+    EXPECT_EQ(received, 4);
+}
+
+TEST_F(HttpTest, EveryFailureIsReported) {
+    EXPECT_EQ(fetch({.url = ""}).failure, Failure::BadAddress);
+    EXPECT_EQ(fetch({.url = url("/stall"), .timeoutSeconds = 0.05}).failure, Failure::Timeout);
+    EXPECT_EQ(fetch({.url = url("/endless"), .maxBytes = 1000}).failure, Failure::TooLarge);
+    EXPECT_EQ(fetch({.url = url("/away")}).failure, Failure::Network) << "followed a redirect to plain HTTP";
+
+    const HttpResponse missing = Http::perform({.url = url("/nothing")});
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(missing.ok());
+}
+
+TEST_F(HttpTest, ACancelledRequestEndsWithoutItsCallback) {
+    Http& http = Http::shared();
+    const auto id = http.get(url("/stall"), [](const HttpResponse&) { ADD_FAILURE(); });
+    EXPECT_FALSE(http.isIdle());
+    http.cancel(id);
+    EXPECT_TRUE(http.waitUntilIdle(10));
+    step();
+}
+
+TEST(HttpAddressTest, PlainHttpReachesOnlyTheLoopback) {
+    for (const char* url : {"https://a.example/x", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
+        EXPECT_TRUE(Http::isAllowedAddress(url)) << url;
+    }
+    for (const char* url : {"http://a.example/", "http://127.0.0.1.a.example/", "http://127.0.0.1@a.example/",
+                            "file://localhost/etc/passwd", "/only/a/path", ""}) {
+        EXPECT_FALSE(Http::isAllowedAddress(url)) << url;
+    }
+}
+
+} // namespace

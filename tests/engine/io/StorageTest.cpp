@@ -1,0 +1,127 @@
+#include "engine/io/Credentials.h"
+#include "engine/io/Files.h"
+#include "engine/io/Plist.h"
+#include "tests/support/EngineTest.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST(JsonTest, LookUpsOfAnyShapeGiveTheFallback) {
+    const Json json = *Json::parse(R"({"list": [1, "2", null], "big": 5000000000, "huge": 1e300})");
+    EXPECT_EQ(json["list"][0].asInt(-1), 1);
+    EXPECT_EQ(json["list"][1].asInt(-1), -1);
+    EXPECT_EQ(json["list"][1].toInt(-1), 2);
+    EXPECT_EQ(json["list"][9]["deeper"][0].asString("none"), "none");
+    EXPECT_EQ(json["big"].asInt64(), 5'000'000'000);
+    EXPECT_EQ(json["big"].asInt(-1), -1);
+    EXPECT_EQ(json["huge"].asInt64(-1), -1);
+    EXPECT_EQ(Json("12abc").toInt(-1), -1);
+}
+
+TEST(JsonTest, WritesInOrderAndRefusesRubbish) {
+    const Json json = Json::object({{"z", "a\"b"}, {"a", Json::array({1, 2.5, true, Json()})}});
+    EXPECT_EQ(json.dump(), R"({"z":"a\"b","a":[1,2.5,true,null]})");
+    EXPECT_EQ(Json::parse(json.dumpIndented()), json);
+
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::vector<std::string>{"", "{", "{} x", "<html>", deep}) {
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
+    }
+}
+
+TEST_F(StorageTest, PropertyListsRoundTripAndCorruptOnesAreNamed) {
+    const Json value = Json::object(
+        {{"text", "<a & b>"}, {"blank", " "}, {"empty", ""}, {"list", Json::array({1, 0.5, false, Json::object()})}});
+    ASSERT_TRUE(Plist::write(folder() + "deep/state.plist", value));
+    EXPECT_EQ(Plist::read("deep/state.plist"), value);
+
+    writeFile("cut.plist", Plist::dump(value).substr(0, 120));
+    EXPECT_FALSE(Plist::read("cut.plist"));
+    EXPECT_TRUE(logged("cut.plist"));
+    EXPECT_FALSE(Plist::parse("<plist><dict><key>lonely</key></dict></plist>"));
+}
+
+TEST_F(StorageTest, NamesFollowTheSearchPathsInOrder) {
+    Files& files = Files::shared();
+    writeFile("old/a.txt", "old");
+    writeFile("new/a.txt", "new");
+    files.addSearchPath(folder() + "old");
+    files.addSearchPath(folder() + "new");
+    EXPECT_EQ(files.read("a.txt"), "old");
+    files.addSearchPath(folder() + "new", true);
+    EXPECT_EQ(files.read("a.txt"), "new");
+
+    EXPECT_TRUE(files.exists("old"));
+    EXPECT_FALSE(files.exists(""));
+    EXPECT_FALSE(files.readOptional("old"));
+    EXPECT_FALSE(files.readOptional("A.txt"));
+    expectFault("gone.txt");
+    EXPECT_FALSE(files.read("gone.txt"));
+}
+
+TEST_F(StorageTest, SettingsSurviveAndAreWrittenOnlyWhenChanged) {
+    const std::string path = folder() + "settings.json";
+    Settings settings;
+    settings.open(path);
+    settings.setInt64("coins", 9'007'199'254'740'993);
+    settings.setFloat("scale", 0.845f);
+    settings.setBool("muted", true);
+    settings.setString("name", "玩家\n");
+    ASSERT_TRUE(settings.flush());
+
+    settings.open(path);
+    EXPECT_EQ(settings.getInt64("coins"), 9'007'199'254'740'993);
+    EXPECT_EQ(settings.getFloat("scale"), 0.845f);
+    EXPECT_TRUE(settings.getBool("muted"));
+    EXPECT_EQ(settings.getString("name"), "玩家\n");
+    EXPECT_EQ(settings.getInt("absent", 7), 7);
+
+    Files::remove(path);
+    settings.setBool("muted", true);
+    settings.flush();
+    EXPECT_THAT(Files::list(folder()), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, UnreadableSettingsAreKeptAside) {
+    const std::string path = folder() + "settings.json";
+    for (const char* rubbish : {"{\"coins\": 1", "[]"}) {
+        writeFile("settings.json", rubbish);
+        Settings settings;
+        settings.open(path);
+        EXPECT_EQ(settings.getInt("coins", -1), -1);
+        settings.setInt("coins", 2);
+    }
+    EXPECT_TRUE(logged("settings.json"));
+    EXPECT_EQ(Files::readFile(path + ".bad"), "{\"coins\": 1");
+    EXPECT_EQ(Files::readFile(path + ".bad2"), "[]");
+}
+
+TEST_F(StorageTest, AFailedFlushIsReportedAndTriedAgain) {
+    writeFile("profile", "a file where the folder should be");
+    Settings settings;
+    settings.open(folder() + "profile/settings.json");
+    settings.setInt("coins", 1);
+    EXPECT_FALSE(settings.flush());
+    Files::remove(folder() + "profile");
+    EXPECT_TRUE(settings.flush());
+    EXPECT_TRUE(Files::isFile(folder() + "profile/settings.json"));
+}
+
+TEST_F(StorageTest, CredentialsAreWrittenAtOnceForTheOwnerOnly) {
+    using std::filesystem::perms;
+    const std::string path = folder() + "credentials";
+    Credentials::shared().open(path);
+    Credentials::shared().set("token", "secret");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+
+    Credentials later;
+    later.open(path);
+    EXPECT_EQ(later.get("token"), "secret");
+}
+
+} // namespace

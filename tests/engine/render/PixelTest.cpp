@@ -1,0 +1,221 @@
+#include "engine/render/FrameCache.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/GlyphLabel.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Progress.h"
+#include "engine/scene/ScissorClip.h"
+#include "engine/scene/Shape.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/StencilClip.h"
+#include "engine/scene/TextLabel.h"
+#include "engine/scene/TiledMap.h"
+#include "tests/engine/render/PictureTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 100;
+
+class PixelTest : public PictureTest {
+public:
+    void SetUp() override { ASSERT_TRUE(m_screen); }
+
+    /// A node on the scene with its bottom left corner at the origin.
+    template <class T, class... Args>
+    T* put(Args&&... args) {
+        T* node = add<T>(std::forward<Args>(args)...);
+        node->setAnchor({});
+        return node;
+    }
+    Image render() {
+        m_screen->render(*scene());
+        return m_screen->pixels();
+    }
+    /// A letter for the colour at each point: Red, Green, Blue, White, Yellow, '.' for black, '?' for others.
+    std::string colorsAt(const std::vector<Vec2>& points) {
+        const std::vector<std::pair<Color, char>> names{{kRed, 'R'},   {kGreen, 'G'},  {kBlue, 'B'},
+                                                        {kWhite, 'W'}, {kYellow, 'Y'}, {kBlack, '.'}};
+        const Image image = render();
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Color color = image.pixel(static_cast<int>(point.x), kSide - 1 - static_cast<int>(point.y));
+            const auto match = std::ranges::find_if(names, [color](const auto& name) {
+                const Color known = name.first;
+                return std::abs(known.r - color.r) + std::abs(known.g - color.g) + std::abs(known.b - color.b) < 8;
+            });
+            letters += match == names.end() ? '?' : match->second;
+        }
+        return letters;
+    }
+    /// Top left, top right, bottom left and bottom right of a 20 by 20 square at the origin.
+    std::string quarters() { return colorsAt({{5, 15}, {15, 15}, {5, 5}, {15, 5}}); }
+    int drawCalls() const { return m_screen->renderer().statistics().drawCalls; }
+
+private:
+    std::unique_ptr<Offscreen> m_screen = Offscreen::open({kSide, kSide});
+};
+
+TEST_F(PixelTest, SpritesFlipTurnAndTint) {
+    auto* sprite = add<Sprite>("quarters.png");
+    sprite->setPosition(10, 10);
+    EXPECT_EQ(quarters(), "RGBW");
+    EXPECT_EQ(colorsAt({{0, 0}, {19, 19}, {20, 19}}), "BG.");
+    sprite->setFlipX(true);
+    EXPECT_EQ(quarters(), "GRWB");
+    sprite->reset("quarters.png");
+    sprite->setRotation(90);
+    EXPECT_EQ(quarters(), "BRWG");
+    sprite->setColor(kYellow);
+    EXPECT_EQ(quarters(), ".RYG");
+}
+
+TEST_F(PixelTest, SheetFramesMayBeTurnedAndTrimmed) {
+    writeFile("quarters.plist", R"(<plist><dict><key>frames</key><dict><key>turned</key><dict>
+        <key>frame</key><string>{{0,0},{20,10}}</string><key>rotated</key><true/>
+        <key>offset</key><string>{0,5}</string><key>sourceSize</key><string>{20,20}</string>
+        </dict></dict></dict></plist>)");
+    ASSERT_TRUE(FrameCache::get().addSheet("quarters.plist"));
+    put<Sprite>("turned");
+    EXPECT_EQ(quarters(), "RB..");
+}
+
+TEST_F(PixelTest, AlphaCoversAndLightAddsInOneBatch) {
+    Image(20, 20, Color{0, 255, 0, 128}).savePng(folder() + "veil.png");
+    put<ColorLayer>(kRed);
+    auto* veil = put<Sprite>("veil.png");
+    EXPECT_NEAR(render().pixel(5, 95).r, 127, 2);
+    EXPECT_NEAR(render().pixel(5, 95).g, 128, 2);
+    veil->setOpacity(128);
+    EXPECT_NEAR(render().pixel(5, 95).r, 191, 2);
+
+    veil->setOpacity(0);
+    put<Sprite>("quarters.png")->setBlend(Blend::Add);
+    EXPECT_EQ(quarters(), "RY?W");
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(PixelTest, FineDetailShrinksToItsMean) {
+    Image stripes(200, 200, kBlack);
+    for (int row = 0; row < 200; row += 4) {
+        std::fill_n(stripes.line(row), 200, kWhite);
+    }
+    put<Sprite>(Picture::of(create<Texture>(stripes)))->setScale(0.125f);
+    EXPECT_NEAR(render().pixel(10, 90).r, 64, 4);
+}
+
+TEST_F(PixelTest, PicturesStayRightWhenTheAtlasOverflows) {
+    put<Sprite>("quarters.png");
+    auto* large = put<Sprite>();
+    large->setPosition(50, 50);
+    for (int round = 0; round < 50; ++round) {
+        large->setPicture(Picture::of(create<Texture>(Image(600, 600, round % 2 ? kRed : kBlue))));
+        ASSERT_EQ(colorsAt({{15, 15}, {70, 70}}), round % 2 ? "GR" : "GB") << round;
+        step();
+    }
+}
+
+TEST_F(PixelTest, ScissorsNestAndEnd) {
+    auto* inner = add<ScissorClip>(Size{50, 50})->add<ScissorClip>(Size{50, 50});
+    inner->setPosition(25, 25);
+    inner->add<ColorLayer>(kRed)->setPosition(-100, -100);
+    put<ColorLayer>(kGreen, Size{10, 10})->setPosition(80, 80);
+    EXPECT_EQ(colorsAt({{24, 30}, {25, 25}, {49, 49}, {50, 30}, {85, 85}}), ".RR.G");
+}
+
+TEST_F(PixelTest, StencilsCutInvertAndNest) {
+    auto* corner = create<Shape>();
+    corner->addPolygon({{0, 0}, {0, 60}, {20, 60}, {20, 20}, {60, 20}, {60, 0}}, kTransparent);
+    Image half(20, 20);
+    std::fill_n(half.line(0), 20 * 10, kWhite);
+    auto* upperHalf = create<Sprite>(Picture::of(create<Texture>(half)));
+    upperHalf->setAnchor({});
+
+    auto* outer = add<StencilClip>(corner);
+    outer->add<ColorLayer>(kRed);
+    auto* inner = outer->add<StencilClip>(upperHalf);
+    inner->add<ColorLayer>(kGreen);
+    const std::vector<Vec2> points{{5, 5}, {5, 15}, {50, 10}, {30, 30}};
+    EXPECT_EQ(colorsAt(points), "GGR.");
+    inner->setAlphaThreshold(0.05f);
+    EXPECT_EQ(colorsAt(points), "RGR.");
+    inner->setInverted(true);
+    EXPECT_EQ(colorsAt(points), "GRG.");
+}
+
+TEST_F(PixelTest, BitmapAndGlyphLabelsPlaceTheirLetters) {
+    auto* label = put<BitmapLabel>("AB\nBA", "tiny.fnt");
+    EXPECT_EQ(quarters(), "RGGR");
+    label->letter(1)->setVisible(false);
+    label->letter(3);
+    EXPECT_EQ(quarters(), "R.GR");
+    label->removeFromParent();
+
+    put<GlyphLabel>("39", "quarters.png", Size{10, 10}, '0')->setText("392");
+    EXPECT_EQ(colorsAt({{5, 5}, {15, 5}, {25, 5}}), "W.B");
+}
+
+TEST_F(PixelTest, TextIsCentredInItsOutline) {
+    auto* label = add<TextLabel>("I", "No such font", 80);
+    label->setPosition(50, 50);
+    label->setColor(kGreen);
+    label->setOutline(6, kRed);
+    std::vector<Vec2> row;
+    std::vector<Vec2> column;
+    for (int at = 0; at < kSide; ++at) {
+        row.emplace_back(at, 50);
+        column.emplace_back(50, at);
+    }
+    for (const std::string& cut : {colorsAt(row), colorsAt(column)}) {
+        EXPECT_THAT(cut, testing::MatchesRegex("[.?]+R{4,7}[?]*G+[?]*R{4,7}[.?]+"));
+        EXPECT_NEAR(cut.find('G') + cut.rfind('G'), kSide - 1, 3) << cut;
+    }
+}
+
+TEST_F(PixelTest, ProgressShowsItsShare) {
+    using enum Progress::Fill;
+    auto* progress = put<Progress>("quarters.png");
+    const std::vector<std::tuple<Progress::Fill, float, std::string>> cases{
+        {Right, 50, "R.B."},  {Left, 50, ".G.W"},   {Up, 50, "..BW"},      {Down, 50, "RG.."},
+        {Radial, 25, ".G.."}, {Radial, 75, ".GBW"}, {Radial, 200, "RGBW"}, {Right, -1, "...."}};
+    for (const auto& [fill, percent, expected] : cases) {
+        progress->setFill(fill);
+        progress->setPercent(percent);
+        EXPECT_EQ(quarters(), expected);
+    }
+}
+
+TEST_F(PixelTest, ANineSliceStretchesOnlyItsMiddle) {
+    put<NineSlice>("quarters.png", Size{100, 20})->setInsets({.left = 12, .right = 2});
+    EXPECT_EQ(colorsAt({{8, 15}, {11, 15}, {40, 15}, {99, 5}}), "RGGW");
+}
+
+TEST_F(PixelTest, ACanvasShowsWhatWasErased) {
+    auto* canvas = put<Canvas>("quarters.png");
+    EXPECT_EQ(quarters(), "RGBW");
+    canvas->eraseCircle({0, 20}, 9);
+    canvas->eraseRect({10, -50, 500, 60});
+    EXPECT_EQ(quarters(), ".GB.");
+    EXPECT_EQ(canvas->image().pixel(0, 0), kTransparent);
+    EXPECT_EQ(canvas->image().pixel(9, 9), kRed);
+}
+
+TEST_F(PixelTest, AMapDrawsItsVisibleLayersAndKnowsItsProperties) {
+    writeFile("board.tmx", R"(<map width="2" height="2" tilewidth="10" tileheight="10">
+        <properties><property name="prize" value="500"/></properties>
+        <tileset firstgid="1" tilewidth="10" tileheight="10"><image source="quarters.png"/>
+          <tile id="2"><properties><property name="kind" value="snake"/></properties></tile></tileset>
+        <layer name="ground"><data encoding="csv">4,0,
+          2,1</data></layer>
+        <layer name="rules" visible="0"><data encoding="base64">AAAAAAMAAAAAAAAAAAAAAA==</data></layer></map>)");
+    auto* map = add<TiledMap>("board.tmx");
+    EXPECT_EQ(quarters(), "W.GR");
+    EXPECT_EQ(map->properties()["prize"].toInt(), 500);
+    EXPECT_EQ(map->tileProperties(map->tileAt("rules", 1, 0))["kind"].asString(), "snake");
+    EXPECT_EQ(map->tileAt("ground", 2, 0), 0);
+}
+
+} // namespace
