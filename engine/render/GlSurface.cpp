@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kOffscreenDriver = "offscreen";
 
-/// A graphics driver keeps some memory for good. Unloading it with its last context would lose that memory each
-/// time, which the leak checker reports, and would make the next surface slow to open.
+/// A graphics driver keeps some memory for good. Unloading it with its last context would lose that memory
+/// each time, which the leak checker reports, and would make the next surface slow to open.
 void keepLibrariesLoaded() {
     std::vector<std::string> paths;
     dl_iterate_phdr(

@@ -19,8 +19,9 @@ public:
         });
         m_server.Get("/stall", [this](const Request&, Response&) { m_released.wait(); });
         m_server.Get("/endless", [](const Request&, Response& response) {
-            response.set_chunked_content_provider(
-                "text/plain", [](std::size_t, httplib::DataSink& sink) { return sink.write("0123456789", 10); });
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                return sink.write("0123456789", 10);
+            });
         });
         m_server.Get("/away", [](const Request&, Response& response) { response.set_redirect("/echo"); });
         m_server.set_keep_alive_max_count(1);
@@ -35,7 +36,9 @@ public:
         m_server.stop();
     }
 
-    std::string url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", m_port, path); }
+    std::string url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", m_port, path);
+    }
 
     HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> answer;
@@ -56,12 +59,13 @@ private:
 TEST_F(HttpTest, PostsBytesAndAnswersOnTheNextFrame) {
     const std::string body("a\0b", 3);
     std::int64_t received = 0;
-    const HttpResponse response = fetch({.url = url("/echo"),
-                                         .method = HttpRequest::Method::Post,
-                                         .body = body,
-                                         .headers = {"X-Mark: !"},
-                                         .tag = "mine",
-                                         .onProgress = [&](std::int64_t now, std::int64_t) { received = now; }});
+    const HttpResponse response =
+        fetch({.url = url("/echo"),
+               .method = HttpRequest::Method::Post,
+               .body = body,
+               .headers = {"X-Mark: !"},
+               .tag = "mine",
+               .onProgress = [&](std::int64_t now, std::int64_t) { received = now; }});
     EXPECT_TRUE(response.ok());
     EXPECT_EQ(response.body, "!" + body);
     EXPECT_EQ(response.tag, "mine");
@@ -89,7 +93,8 @@ TEST_F(HttpTest, ACancelledRequestEndsWithoutItsCallback) {
 }
 
 TEST(HttpAddressTest, PlainHttpReachesOnlyTheLoopback) {
-    for (const char* url : {"https://a.example/x", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
+    for (const char* url :
+         {"https://a.example/x", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
         EXPECT_TRUE(Http::isAllowedAddress(url)) << url;
     }
     for (const char* url : {"http://a.example/", "http://127.0.0.1.a.example/", "http://127.0.0.1@a.example/",

@@ -35,8 +35,10 @@ TEST(JsonTest, WritesInOrderAndRefusesRubbish) {
 }
 
 TEST_F(StorageTest, PropertyListsRoundTripAndCorruptOnesAreNamed) {
-    const Json value = Json::object(
-        {{"text", "<a & b>"}, {"blank", " "}, {"empty", ""}, {"list", Json::array({1, 0.5, false, Json::object()})}});
+    const Json value = Json::object({{"text", "<a & b>"},
+                                     {"blank", " "},
+                                     {"empty", ""},
+                                     {"list", Json::array({1, 0.5, false, Json::object()})}});
     ASSERT_TRUE(Plist::write(folder() + "deep/state.plist", value));
     EXPECT_EQ(Plist::read("deep/state.plist"), value);
 

@@ -52,7 +52,7 @@ TEST_F(DrawnNodesTest, TexturesFollowTheSearchPathsAndGoWhenUnused) {
 
 TEST_F(DrawnNodesTest, BitmapTextKernsWrapsAndShrinks) {
     const std::vector<std::tuple<std::string, float, Size>> cases{
-        {"BB", 0, {18, 10}},    {"AB AB A", 46, {45, 20}}, {"AB AB A", 44, {35, 20}},
+        {"BB", 0, {18, 10}},     {"AB AB A", 46, {45, 20}}, {"AB AB A", 44, {35, 20}},
         {"AAAAA", 25, {20, 30}}, {"A\xff?A", 0, {20, 10}},  {"", 0, {0, 0}}};
     for (const auto& [text, wrapWidth, size] : cases) {
         EXPECT_EQ(create<BitmapLabel>(text, "tiny.fnt", wrapWidth)->size(), size) << text;
@@ -98,8 +98,12 @@ TEST_F(DrawnNodesTest, BadContentIsNamedAndGivesNothing) {
     const std::string png = *Files::shared().read("quarters.png");
     const std::string map = R"(<map width="2" height="2" tilewidth="1" tileheight="1">
                                <layer><data encoding="csv">1,2,3</data></layer></map>)";
-    const std::vector<std::string> spoilt{"", "rubbish", png.substr(0, png.size() / 2), "<plist><dict>",
-                                          "common lineHeight=10\nchar id=65 page=7", map};
+    const std::vector<std::string> spoilt{"",
+                                          "rubbish",
+                                          png.substr(0, png.size() / 2),
+                                          "<plist><dict>",
+                                          "common lineHeight=10\nchar id=65 page=7",
+                                          map};
     for (std::size_t i = 0; i <= spoilt.size(); ++i) {
         const auto file = [&](std::string_view ending) {
             const std::string name = fmt::format("bad{}{}", i, ending);

@@ -4,8 +4,8 @@
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
 
-/// Has a few tiny pictures: "quarters.png" is 20 by 20, red and green above blue and white, and "tiny.fnt" has
-/// a red 'A' and a green 'B' of 10 by 10.
+/// Has a few tiny pictures: "quarters.png" is 20 by 20, red and green above blue and white, and "tiny.fnt"
+/// has a red 'A' and a green 'B' of 10 by 10.
 class PictureTest : public EngineTest {
 public:
     PictureTest() {

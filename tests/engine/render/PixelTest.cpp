@@ -45,7 +45,9 @@ public:
             const Color color = image.pixel(static_cast<int>(point.x), kSide - 1 - static_cast<int>(point.y));
             const auto match = std::ranges::find_if(names, [color](const auto& name) {
                 const Color known = name.first;
-                return std::abs(known.r - color.r) + std::abs(known.g - color.g) + std::abs(known.b - color.b) < 8;
+                return std::abs(known.r - color.r) + std::abs(known.g - color.g) +
+                           std::abs(known.b - color.b) <
+                       8;
             });
             letters += match == names.end() ? '?' : match->second;
         }
