@@ -1,0 +1,133 @@
+#include "lines/ResultGrid.h"
+
+#include "lines/Lists.h"
+#include "state/Config.h"
+
+#include <numeric>
+
+namespace grid {
+
+int reels() {
+    return std::clamp(Config::SharedConfig()->getReelColumnNum(), 0, kMaxReels);
+}
+
+int rows() {
+    return std::clamp(Config::SharedConfig()->getReelRowNum(), 0, kMaxRows);
+}
+
+int rowsOn(int reel) {
+    return std::min(Config::SharedConfig()->getReelSymbolNum(reel), rows());
+}
+
+bool contains(const MatrixPos& cell) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < rows() && cell.y < reels();
+}
+
+TAG_SYMBOL_TYPE at(const MatrixPos& cell) {
+    return contains(cell) ? Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).symbolType : SYMBOL_UNKNOWN;
+}
+
+engine::Point centreOf(const MatrixPos& cell) {
+    return Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).position;
+}
+
+bool reelShows(int reel, TAG_SYMBOL_TYPE type) {
+    for (int row = 0; row < rows(); ++row) {
+        if (at({row, reel}) == type)
+            return true;
+    }
+    return false;
+}
+
+bool shows(TAG_SYMBOL_TYPE type) {
+    for (int reel = 0; reel < reels(); ++reel) {
+        if (reelShows(reel, type))
+            return true;
+    }
+    return false;
+}
+
+void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
+    if (contains(cell))
+        Config::SharedConfig()->saveSelValidSymbolType(cell.x, cell.y, type, ICON_SAME_AS_SYMBOL);
+}
+
+void putAll(const Cells& cells, TAG_SYMBOL_TYPE type) {
+    for (const MatrixPos& cell : cells)
+        put(cell, type);
+}
+
+void fillReel(int reel, TAG_SYMBOL_TYPE type) {
+    for (int row = 0; row < rows(); ++row)
+        put({row, reel}, type);
+}
+
+void fillReelsOf(const Cells& cells, TAG_SYMBOL_TYPE type) {
+    for (const MatrixPos& cell : cells)
+        fillReel(cell.y, type);
+}
+
+Cells byReel() {
+    const int height = rows();
+    Cells cells(height * reels());
+    for (int i = 0; i < lists::count(cells); ++i)
+        cells[i] = {i % height, i / height};
+    return cells;
+}
+
+Cells byRow() {
+    const int width = reels();
+    Cells cells(width * rows());
+    for (int i = 0; i < lists::count(cells); ++i)
+        cells[i] = {i / width, i % width};
+    return cells;
+}
+
+Cells visible() {
+    return lists::keepIf(byReel(), [](const MatrixPos& cell) { return cell.x < rowsOn(cell.y); });
+}
+
+Cells ofReel(int reel) {
+    return lists::keepIf(byReel(), [=](const MatrixPos& cell) { return cell.y == reel; });
+}
+
+std::vector<int> reelList() {
+    std::vector<int> list(reels());
+    std::iota(list.begin(), list.end(), 0);
+    return list;
+}
+
+Cells holding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    std::erase_if(cells, [=](const MatrixPos& cell) { return !lists::contains(types, at(cell)); });
+    return cells;
+}
+
+Cells notHolding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    std::erase_if(cells, [=](const MatrixPos& cell) { return lists::contains(types, at(cell)); });
+    return cells;
+}
+
+Cells offReel(Cells cells, int reel) {
+    std::erase_if(cells, [=](const MatrixPos& cell) { return cell.y == reel; });
+    return cells;
+}
+
+Cells except(Cells cells, const Cells& leftOut) {
+    std::erase_if(cells, [&](const MatrixPos& cell) { return lists::contains(leftOut, cell); });
+    return cells;
+}
+
+std::vector<ValidSymbolTag> snapshot() {
+    std::vector<ValidSymbolTag> saved;
+    for (const MatrixPos& cell : byReel())
+        saved.push_back(Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y));
+    return saved;
+}
+
+void restore(const std::vector<ValidSymbolTag>& saved, int shift) {
+    const Cells cells = byReel();
+    for (std::size_t i = 0; i < std::min(cells.size(), saved.size()); ++i)
+        put({cells[i].x, cells[i].y + shift}, saved[i].symbolType);
+}
+
+} // namespace grid

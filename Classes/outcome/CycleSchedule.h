@@ -1,0 +1,54 @@
+#pragma once
+
+#include "lines/Lists.h"
+
+#include <vector>
+
+/// Where a schedule stands in its cycle.
+struct ProbCtrlDataTag {
+    static constexpr int kNewCycle = -1;
+
+    int index = kNewCycle;               ///< Of the spin about to be drawn.
+    std::vector<std::vector<int>> spins; ///< For each outcome, the spins still to get it.
+};
+
+/// Deals outcomes out over a cycle of spins, so that each comes exactly as often as its row says. A row is
+/// the cycle's length, then how many of its spins get outcome 1, 2, and so on. When the counts add up to
+/// more than the length, the last outcomes get what is left.
+class CycleSchedule {
+public:
+    /// Takes a row of the right size, and keeps the old one otherwise.
+    void load(const std::vector<int>& row, std::size_t size) {
+        if (row.size() == size)
+            m_row = row;
+    }
+
+    /// Calls `onOutcome(n)` when this spin gets outcome n, and moves on to the next spin.
+    template <class OnOutcome> void step(OnOutcome onOutcome) {
+        if (isOver())
+            startCycle();
+        for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
+            if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index))
+                onOutcome(outcome);
+        }
+        ++m_cycle.index;
+    }
+
+    bool isOver() const { return m_cycle.index == ProbCtrlDataTag::kNewCycle || m_cycle.index >= m_row.front(); }
+    void startCycle() { startCycle(m_row); }
+    /// Deals by another row than its own, which still says when the cycle is over.
+    void startCycle(const std::vector<int>& row);
+    /// The next spin starts a new cycle.
+    void restart() { m_cycle.index = ProbCtrlDataTag::kNewCycle; }
+    /// The next step uses up no spin of the cycle.
+    void skipNextSpin() { --m_cycle.index; }
+    /// The next spin gets this outcome and no other.
+    void forceNextSpin(int outcome);
+
+    int lastSpin() const { return m_cycle.index - 1; }
+    std::vector<int>& spinsWith(int outcome);
+
+private:
+    std::vector<int> m_row{0};
+    ProbCtrlDataTag m_cycle;
+};

@@ -1,0 +1,140 @@
+#include "outcome/GuaranteedLines.h"
+
+#include "outcome/SymbolDraw.h"
+#include "state/DataCenter.h"
+
+namespace {
+
+constexpr std::size_t kLineLength = 3;
+
+struct SymbolRange {
+    TAG_SYMBOL_TYPE low;
+    TAG_SYMBOL_TYPE high;
+};
+
+constexpr SymbolRange kAnyPay{SYMBOL_SCORE_9, SYMBOL_SCORE_1};
+constexpr SymbolRange kBelowTop{SYMBOL_SCORE_8, SYMBOL_SCORE_1};
+constexpr SymbolRange kTop{SYMBOL_SCORE_9, SYMBOL_SCORE_9};
+constexpr SymbolRange kWild{SYMBOL_WILD, SYMBOL_WILD};
+
+/// The line's symbol for a slot mode or a machine. No range leaves it as it is.
+template <class Key> struct LineRule {
+    Key key;
+    std::optional<SymbolRange> symbols;
+};
+
+constexpr LineRule<TYPE_SLOT_GAME_MODE> kSharedModes[] = {
+    {MODE_FREESPIN_FIX_FIRST_REEL, kTop},
+    {MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD, kBelowTop},
+    {MODE_BONUS_ROUND_CHANGE_TO_WILD, kWild},
+    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, kBelowTop},
+    {MODE_CHANGE_TWO_BIG_WILD, kWild},
+    {MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, kWild},
+};
+
+// These two are for machines with their own rules, which get one line a round. The machine's row wins.
+constexpr LineRule<TYPE_SLOT_GAME_MODE> kOnceModes[] = {
+    {MODE_REWARD_AUTOSPIN_STACKED, kWild},
+    {MODE_FREESPIN_DIVIDE_WILD, {}},
+    {MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED, kWild},
+    {MODE_FREESPIN_FIX_BIG_WILD_COLLECT_UNIT, SymbolRange{SYMBOL_SCORE_9, SYMBOL_SCORE_4}},
+    {MODE_BONUS_CHANGE_BIG_WILD_ZAZARO, kWild},
+    {MODE_BONUS_WILD_TO_BIG_WILD, kTop},
+    {MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD, kBelowTop},
+    {MODE_BONUS_RANDOM_CHANGE_WILD, kBelowTop},
+    {MODE_NEW_FREESPIN_FIX_BIG_WILD, kWild},
+    {MODE_MOVE_BIG_SYMBOL, kBelowTop},
+    {MODE_EXIST_WILD_CHANGE_TO_MORE_WILD, kBelowTop},
+    {MODE_BIG_WILD_MODE_FREESPIN_ONE_FULL_WILD, kBelowTop},
+    {MODE_COMMON_SLOT_GAME_ONE_WILD, kBelowTop},
+};
+constexpr LineRule<std::string_view> kOnceMachines[] = {
+    {"Revaveri", {}},
+    {"RarovivIra", kWild},
+    {"DoruZodorUdi", {}},
+    {"RereriNew", {}},
+    {"ZiruVidu", SymbolRange{SYMBOL_SCORE_9, SYMBOL_SCORE_2}},
+    {"ZurozarOre", SymbolRange{SYMBOL_SCORE_7, SYMBOL_SCORE_1}},
+    {"ViziRirid", kBelowTop},
+};
+
+/// True when a row has the key.
+template <class Key, std::size_t N>
+bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key, SymbolRange& symbols) {
+    const auto* rule = std::ranges::find(rules, key, &LineRule<Key>::key);
+    if (rule == std::end(rules))
+        return false;
+    symbols = rule->symbols.value_or(symbols);
+    return true;
+}
+
+} // namespace
+
+bool GuaranteedLines::isOwed() const {
+    return !m_ctrl.getHasForcedLine() && DataCenter::SharedDataCenter()->getLastWin().find_first_not_of('0') == std::string::npos;
+}
+
+Cells GuaranteedLines::pickLosingLine(std::size_t length) {
+    Cells cells = Draw::pick(lines().getSpinInValidLineInfo()).winCells;
+    cells.resize(std::min(cells.size(), length));
+    return cells;
+}
+
+TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
+    const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
+    const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
+    SymbolRange symbols = kAnyPay;
+    if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) && chosen != SYMBOL_NONE)
+        symbols = {chosen, chosen};
+    applyRule(kSharedModes, mode, symbols);
+
+    bool once = mode == MODE_MOVE_ALL_SYMBOL;
+    if (spin::hasOwnRules()) {
+        if (mode == MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE)
+            symbols.low = symbols.high = m_ctrl.getNewLevelModeChooseSymbolType();
+        if (mode != MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD || !lines().checkBounsGameEffect())
+            once |= applyRule(kOnceModes, mode, symbols);
+        once |= applyRule(kOnceMachines, spin::levelKey(), symbols);
+    }
+    m_ctrl.setHasForcedLine(once);
+    return Draw::between(symbols.low, symbols.high);
+}
+
+void GuaranteedLines::freespinAddVaildLine() {
+    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD ? DataCenter::SharedDataCenter()->FREEHITCOUNT : lines().getFreeSpinCount();
+    if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed())
+        return;
+
+    // A big symbol on the middle reels needs just one wild before it.
+    const bool leadsIntoBigSymbol = spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL && lines().checkNextSpinEffectType(EFFECT_BIG_SYMBOL_CHANGE);
+    Cells cells = pickLosingLine(leadsIntoBigSymbol ? 1 : kLineLength);
+    if (cells.empty())
+        return;
+    if (spin::modeIn({MODE_BIG_WILD, MODE_COMMON_SLOT_GAME_ONE_WILD}))
+        cells = grid::notHolding(cells, {SYMBOL_WILD});
+    grid::putAll(cells, leadsIntoBigSymbol ? SYMBOL_WILD : chooseSymbol());
+    lines().repetCalcKeeping({EFFECT_BIG_SYMBOL_CHANGE});
+}
+
+void GuaranteedLines::freespinAddVadldLineDownMode() {
+    if (lines().getFreeSpinCount() != 0 || !spin::isFreeSpin() || !isOwed())
+        return;
+    const Cells cells = pickLosingLine(kLineLength);
+    const bool sparesTop = spin::slotMode() == MODE_DOWN_PORGRESS_MODE && !lines().checkBounsGameEffect();
+    grid::putAll(cells, sparesTop ? symbolDraw::payBelowTop() : symbolDraw::anyPay());
+}
+
+void GuaranteedLines::respinAddVaildLine() {
+    if (!m_ctrl.getIsRewardAutoSpin() || !lines().getSpinValidLineInfo().empty() || spin::rewardSpinsLeft() != 1)
+        return;
+    const Cells cells = pickLosingLine(kLineLength);
+    if (cells.size() < kLineLength)
+        return;
+    // The first reel is held, and so is a top symbol on the second.
+    const bool wild = spin::hasOwnRules() && spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED;
+    const TAG_SYMBOL_TYPE symbol = wild ? SYMBOL_WILD : symbolDraw::anyPay();
+    if (grid::at(cells[1]) != SYMBOL_SCORE_9)
+        grid::put(cells[1], symbol);
+    grid::put(cells[2], symbol);
+    lines().repetCalcLineInfo();
+}

@@ -1,0 +1,64 @@
+#include "outcome/Placement.h"
+
+#include "lines/Lists.h"
+#include "outcome/SymbolDraw.h"
+#include "util/Draw.h"
+
+namespace placement {
+
+Cells takeCells(Cells& pool, int count) {
+    Cells taken;
+    while (lists::count(taken) < count && !pool.empty())
+        taken.push_back(Draw::take(pool));
+    return taken;
+}
+
+MatrixPos anyCellOf(int reel) {
+    return {Draw::below(grid::rows()), reel};
+}
+
+Cells onDistinctReels(std::vector<int>& freeReels, int count) {
+    Cells cells;
+    while (lists::count(cells) < count && !freeReels.empty())
+        cells.push_back(anyCellOf(Draw::take(freeReels)));
+    return cells;
+}
+
+Cells onLeadingReels(std::vector<int>& freeReels, int count) {
+    constexpr int kLeadingReels = 3;
+    constexpr int kLeadingPicks = 2;
+    std::vector<int> leading = lists::keepIf(freeReels, [](int reel) { return reel < kLeadingReels; });
+    Cells cells = onDistinctReels(leading, std::min(count, kLeadingPicks));
+    for (const MatrixPos& cell : cells)
+        lists::removeFirst(freeReels, cell.y);
+    lists::append(cells, onDistinctReels(freeReels, count - kLeadingPicks));
+    return cells;
+}
+
+std::optional<int> drawAllowedReel(const std::vector<int>& allowed, const std::function<int()>& drawReel) {
+    if (allowed.empty())
+        return std::nullopt;
+    const auto isAllowed = [&](int reel) { return lists::contains(allowed, reel); };
+    const int reel = Draw::until(drawReel, isAllowed);
+    return isAllowed(reel) ? std::optional(reel) : std::nullopt;
+}
+
+void addNeighbours(Cells& chosen, const MatrixPos& cell, int count, bool sparesScatters) {
+    Cells around{{cell.x, cell.y - 1}, {cell.x, cell.y + 1}, {cell.x - 1, cell.y}, {cell.x + 1, cell.y}};
+    std::erase_if(around, [&](const MatrixPos& next) {
+        return !grid::contains(next) || lists::contains(chosen, next) || (sparesScatters && grid::at(next) == SYMBOL_SCATTER);
+    });
+    lists::append(chosen, takeCells(around, count));
+}
+
+int removeAll(TAG_SYMBOL_TYPE symbol) {
+    const Cells cells = grid::holding(grid::byReel(), {symbol});
+    grid::redraw(cells, symbolDraw::anyPay);
+    return lists::count(cells);
+}
+
+void scatterOver(const Cells& cells, TAG_SYMBOL_TYPE symbol, int count) {
+    grid::putAll(Draw::sample(cells, count), symbol);
+}
+
+} // namespace placement

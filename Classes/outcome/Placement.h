@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lines/ResultGrid.h"
+
+#include <functional>
+#include <optional>
+
+/// The ways in which the features pick cells. Each gives what fits, and never waits for more.
+namespace placement {
+
+/// Takes up to `count` cells out of a pool, in the order drawn.
+Cells takeCells(Cells& pool, int count);
+
+MatrixPos anyCellOf(int reel);
+
+/// Takes up to `count` reels out of `freeReels`, and gives a cell on each.
+Cells onDistinctReels(std::vector<int>& freeReels, int count);
+
+/// The same for a forced win: up to `count`, the first two on the three leftmost reels.
+Cells onLeadingReels(std::vector<int>& freeReels, int count);
+
+/// Draws reels by a table's weights until one is among `allowed`; nothing when the weights reach none.
+std::optional<int> drawAllowedReel(const std::vector<int>& allowed, const std::function<int()>& drawReel);
+
+/// Adds up to `count` of a cell's four neighbours to `chosen`, none of them twice.
+void addNeighbours(Cells& chosen, const MatrixPos& cell, int count, bool sparesScatters);
+
+/// Turns every such symbol into a pay symbol, and says how many there were.
+int removeAll(TAG_SYMBOL_TYPE symbol);
+
+/// Writes the symbol into up to `count` of the cells.
+void scatterOver(const Cells& cells, TAG_SYMBOL_TYPE symbol, int count);
+
+} // namespace placement

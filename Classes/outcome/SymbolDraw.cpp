@@ -1,0 +1,132 @@
+#include "outcome/SymbolDraw.h"
+
+#include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
+#include "lines/SpinContext.h"
+#include "tables/CsvUtil.h"
+#include "util/Draw.h"
+
+namespace symbolDraw {
+namespace {
+
+constexpr int kKeepWeight = 12;
+
+/// `count` types from `first` on.
+struct TypeRange {
+    TAG_SYMBOL_TYPE first;
+    int count;
+
+    TAG_SYMBOL_TYPE draw() const { return first + Draw::below(count); }
+
+    TAG_SYMBOL_TYPE drawOtherThan(TAG_SYMBOL_TYPE type) const {
+        if (type < first || type >= first + count)
+            return draw();
+        const TAG_SYMBOL_TYPE drawn = first + Draw::below(count - 1);
+        return drawn < type ? drawn : drawn + 1;
+    }
+};
+
+constexpr TypeRange paySymbolsFrom(TAG_SYMBOL_TYPE first) {
+    return {first, kPaySymbolCount - first};
+}
+
+/// The top symbol is the big one in these modes, and comes only from its schedule.
+bool topSymbolIsBig() {
+    return spin::modeIn({MODE_BIG_SYMBOL, MODE_SQUARE_SYMBOL, MODE_CHANGE_TO_WILD});
+}
+
+bool topSymbolIsBigInFreeSpins() {
+    return spin::slotMode() == MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE && spin::inFreeSpins();
+}
+
+TypeRange fillerReplacements() {
+    const bool sparesTop = topSymbolIsBig() || topSymbolIsBigInFreeSpins() || spin::slotMode() == MODE_WILD_RANDOM_MOVE;
+    return paySymbolsFrom(sparesTop ? SYMBOL_SCORE_8 : SYMBOL_SCORE_9);
+}
+
+TypeRange gridReplacements() {
+    return spin::slotMode() == MODE_CHANGE_TWO_BIG_WILD ? paySymbolsFrom(SYMBOL_SCORE_7) : fillerReplacements();
+}
+
+TypeRange symbolsInPlay() {
+    const int types = spin::symbolTypeCount();
+    if (topSymbolIsBig())
+        return {1, types};
+    return topSymbolIsBigInFreeSpins() ? TypeRange{1, types - 1} : TypeRange{0, types};
+}
+
+TypeRange proposals(int reel) {
+    const int types = spin::symbolTypeCount();
+    const auto freeSpin = [] { return spin::isFreeSpin() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag(); };
+    switch (spin::slotMode()) {
+    case MODE_FREE_SPIN_CHANGE_WILD:
+        return {0, freeSpin() ? types - 1 : types};
+    case MODE_FREESPIN_FIX_FIRST_REEL:
+        return reel == 0 && freeSpin() ? TypeRange{1, types - 1} : TypeRange{0, types};
+    case MODE_WILD_RANDOM_MOVE:
+        return {1, types - 1};
+    case MODE_CHANGE_TWO_BIG_WILD:
+        return {2, types};
+    default:
+        return symbolsInPlay();
+    }
+}
+
+TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replacements) {
+    if (weight < 0)
+        return replacements.draw();
+    if (weight == 0 || Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight)
+        return type;
+    return replacements.drawOtherThan(type);
+}
+
+} // namespace
+
+TAG_SYMBOL_TYPE oneSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
+    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getReelSymProByEnumSymType(type, reel), gridReplacements());
+}
+
+TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
+    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getInvalidSpecSymbProb(type, reel), fillerReplacements());
+}
+
+void reelSymbolProbCtrl() {
+    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    const TypeRange replacements = gridReplacements();
+    const int reels = grid::reels();
+    const int rows = grid::rows();
+    for (int reel = 0; reel < reels; ++reel) {
+        const TypeRange proposed = proposals(reel);
+        for (int row = 0; row < rows; ++row) {
+            const TAG_SYMBOL_TYPE type = proposed.draw();
+            grid::put({row, reel}, keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
+        }
+    }
+}
+
+TAG_SYMBOL_TYPE randomExceptSpeciSymbol(TAG_SYMBOL_TYPE first, TAG_SYMBOL_TYPE second) {
+    const TypeRange range = symbolsInPlay();
+    return Draw::until([&] { return range.draw(); }, [=](TAG_SYMBOL_TYPE type) { return type != first && type != second; });
+}
+
+TAG_SYMBOL_TYPE anyPay() {
+    return paySymbolsFrom(SYMBOL_SCORE_9).draw();
+}
+
+TAG_SYMBOL_TYPE payBelowTop() {
+    return paySymbolsFrom(SYMBOL_SCORE_8).draw();
+}
+
+TAG_SYMBOL_TYPE machinePay() {
+    return Draw::below(spin::symbolTypeCount() - 3);
+}
+
+TAG_SYMBOL_TYPE highPay() {
+    return Draw::below(spin::symbolTypeCount() - kPaySymbolCount);
+}
+
+TAG_SYMBOL_TYPE payOtherThan(TAG_SYMBOL_TYPE type) {
+    return paySymbolsFrom(SYMBOL_SCORE_9).drawOtherThan(type);
+}
+
+} // namespace symbolDraw
