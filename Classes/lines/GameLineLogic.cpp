@@ -282,7 +282,7 @@ void GameLineLogic::procLineSymbolInfo(ValidSymbolTag* cells, TAG_SYMBOL_TYPE ty
 int GameLineLogic::isChange2BigSquare() const {
     for (int reel = 0; reel < kSquareReels; ++reel) {
         if (!grid::notHolding(grid::ofReel(reel), {SYMBOL_SCORE_9, SYMBOL_SCORE_8}).empty())
-            return DataCenter::SharedDataCenter()->getSquareModeInfo().flag ? 0 : reel;
+            return DataCenter::SharedDataCenter()->getSquareModeInfo().fullSquareOnly ? 0 : reel;
     }
     return kSquareReels;
 }
@@ -308,7 +308,7 @@ void GameLineLogic::removeSpecialVaildLine() {
         removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
     }
     const DataCenter& data = *DataCenter::SharedDataCenter();
-    if (data.RESPINFLAG && (data.REWARDFLAG || spin::rewardSpinsLeft() > 0)) {
+    if (data.respin.isRespinReelMode && (data.respin.isInRespinMode || spin::rewardSpinsLeft() > 0)) {
         m_vecSpinValidLineInfo.clear();
         removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FIVE_OF_KIND);
     }

@@ -27,7 +27,7 @@ TAG_SYMBOL_TYPE at(const MatrixPos& cell) {
     return contains(cell) ? Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).symbolType : SYMBOL_UNKNOWN;
 }
 
-engine::Point centreOf(const MatrixPos& cell) {
+engine::Vec2 centreOf(const MatrixPos& cell) {
     return Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).position;
 }
 

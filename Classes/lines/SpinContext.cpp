@@ -27,11 +27,11 @@ int symbolTypeCount() {
 }
 
 bool inFreeSpins() {
-    return DataCenter::SharedDataCenter()->isInFreeSpin;
+    return DataCenter::SharedDataCenter()->freeSpin.isInFreeSpin;
 }
 
 bool isFreeSpin() {
-    return DataCenter::SharedDataCenter()->getCurrSpinMode() == SPIN_MODE_FREE;
+    return DataCenter::SharedDataCenter()->getCurrSpinMode() == SPIN_MODE::Free;
 }
 
 int rewardSpinsLeft() {

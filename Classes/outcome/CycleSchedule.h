@@ -24,9 +24,11 @@ public:
     }
 
     /// Calls `onOutcome(n)` when this spin gets outcome n, and moves on to the next spin.
-    template <class OnOutcome> void step(OnOutcome onOutcome) {
+    template <class OnOutcome> void step(OnOutcome onOutcome) { step(onOutcome, m_row); }
+    /// The same, with new cycles dealt by another row. Its own still says when one is over.
+    template <class OnOutcome> void step(OnOutcome onOutcome, const std::vector<int>& dealtRow) {
         if (isOver())
-            startCycle();
+            startCycle(dealtRow);
         for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
             if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index))
                 onOutcome(outcome);
@@ -36,8 +38,6 @@ public:
 
     bool isOver() const { return m_cycle.index == ProbCtrlDataTag::kNewCycle || m_cycle.index >= m_row.front(); }
     void startCycle() { startCycle(m_row); }
-    /// Deals by another row than its own, which still says when the cycle is over.
-    void startCycle(const std::vector<int>& row);
     /// The next spin starts a new cycle.
     void restart() { m_cycle.index = ProbCtrlDataTag::kNewCycle; }
     /// The next step uses up no spin of the cycle.
@@ -49,6 +49,8 @@ public:
     std::vector<int>& spinsWith(int outcome);
 
 private:
+    void startCycle(const std::vector<int>& row);
+
     std::vector<int> m_row{0};
     ProbCtrlDataTag m_cycle;
 };

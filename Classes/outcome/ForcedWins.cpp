@@ -5,7 +5,7 @@
 #include "outcome/Placement.h"
 #include "outcome/TriggerSchedule.h"
 #include "state/DataCenter.h"
-#include "NUMADD"
+#include "util/NumAddAndSub.h"
 
 namespace {
 
@@ -95,20 +95,21 @@ FeatureRelief featureRelief() {
 void ForcedWins::grantReliefIfDue() {
     DataCenter& data = *DataCenter::SharedDataCenter();
     m_relief = false;
-    m_reliefLimit = reliefLimitFor(data.getCurrLevelIdx(), data.RELIEFCOLUMN);
+    m_reliefLimit = reliefLimitFor(data.getCurrLevelIdx(), data.outcome.reliefColumn);
     if (!isReliefDue())
         return;
     ctrlOnceBigMegaWin();
     m_relief = true;
-    data.RELIEFCOLUMN = Draw::below(kReliefColumnCount);
+    data.outcome.reliefColumn = Draw::below(kReliefColumnCount);
 }
 
 bool ForcedWins::isReliefDue() const {
     const DataCenter& data = *DataCenter::SharedDataCenter();
     if (m_reliefLimit == 0 || spin::isFreeSpin() || spin::inFreeSpins() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag() ||
-        data.DIAMONDFLAG || data.PENDINGSPECIAL != 0)
+        data.machine.gemBetMode || data.respin.bigWinCtrlWin != 0)
         return false;
-    return ISBELOW &&
+    const std::string funds = NumAddAndSub::addNumber(data.getTotalCoinNum(), data.getLastWin());
+ return NumAddAndSub::isLess(funds, reliefLimit()) &&
            engine::Settings::shared().getInt(kReliefFundsTimesKey) <= kLastReliefFundsTime;
 }
 

@@ -101,7 +101,7 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
 }
 
 void GuaranteedLines::freespinAddVaildLine() {
-    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD ? DataCenter::SharedDataCenter()->FREEHITCOUNT : lines().getFreeSpinCount();
+    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft : lines().getFreeSpinCount();
     if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed())
         return;
 

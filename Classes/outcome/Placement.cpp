@@ -43,6 +43,25 @@ std::optional<int> drawAllowedReel(const std::vector<int>& allowed, const std::f
     return isAllowed(reel) ? std::optional(reel) : std::nullopt;
 }
 
+Cells onWeightedReels(std::vector<int>& freeReels, int count, const std::function<int()>& drawReel) {
+    Cells cells;
+    while (lists::count(cells) < count) {
+        const std::optional<int> reel = drawAllowedReel(freeReels, drawReel);
+        if (!reel)
+            break;
+        lists::removeFirst(freeReels, *reel);
+        cells.push_back(anyCellOf(*reel));
+    }
+    return cells;
+}
+
+Cells plant(TAG_SYMBOL_TYPE symbol, int count) {
+    std::vector<int> reels = grid::reelList();
+    Cells cells = onDistinctReels(reels, count);
+    grid::putAll(cells, symbol);
+    return cells;
+}
+
 void addNeighbours(Cells& chosen, const MatrixPos& cell, int count, bool sparesScatters) {
     Cells around{{cell.x, cell.y - 1}, {cell.x, cell.y + 1}, {cell.x - 1, cell.y}, {cell.x + 1, cell.y}};
     std::erase_if(around, [&](const MatrixPos& next) {

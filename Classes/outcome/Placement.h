@@ -22,6 +22,12 @@ Cells onLeadingReels(std::vector<int>& freeReels, int count);
 /// Draws reels by a table's weights until one is among `allowed`; nothing when the weights reach none.
 std::optional<int> drawAllowedReel(const std::vector<int>& allowed, const std::function<int()>& drawReel);
 
+/// Like `onDistinctReels`, with the reels drawn by such weights.
+Cells onWeightedReels(std::vector<int>& freeReels, int count, const std::function<int()>& drawReel);
+
+/// Writes the symbol once on each of up to `count` reels, and says where.
+Cells plant(TAG_SYMBOL_TYPE symbol, int count);
+
 /// Adds up to `count` of a cell's four neighbours to `chosen`, none of them twice.
 void addNeighbours(Cells& chosen, const MatrixPos& cell, int count, bool sparesScatters);
 

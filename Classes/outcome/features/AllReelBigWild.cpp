@@ -1,0 +1,74 @@
+#include "outcome/features/AllReelBigWild.h"
+
+#include "state/Config.h"
+#include "tables/CsvUtil.h"
+
+namespace {
+
+enum Kind : int { SingleWild = 0, TopBlock = 1, SecondBlock = 2 };
+
+constexpr int kBlockHeight = 3;
+constexpr std::size_t kStripLength = 700;
+constexpr std::array<int, 3> kCrossings[] = {
+    {TopBlock, TopBlock, SecondBlock}, {SecondBlock, SecondBlock, TopBlock}, {TopBlock, SecondBlock, TopBlock}};
+
+} // namespace
+
+void AllReelBigWild::randomFreeSpinBigWildAllReelSymbolData() {
+    m_hasStrips = true;
+    m_shared.m_iCurrFreeSpinNum = lines().getCurrFreeSpinEffectTimes();
+    const bool crossed = isCrossedSpin();
+    const std::array<int, 3> crossing = Draw::pick(kCrossings);
+    for (const int reel : grid::reelList()) {
+        lines().changeReelActionInfo(reel, REEL_NORMAL);
+        lines().setReelLenght();
+        buildStrip(reel, crossed && reel < lists::count(crossing) ? std::optional(crossing[reel]) : std::nullopt);
+        writeWindow(reel);
+    }
+}
+
+bool AllReelBigWild::isCrossedSpin() {
+    if (m_VecCrossCtrlNum.empty()) {
+        const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+        const int percent = level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
+        const int spins = lines().getCurrFreeSpinEffectTimes();
+        for (const int drawn : Draw::distinct(spins * percent / 100, spins))
+            m_VecCrossCtrlNum.push_back(drawn + 1);
+    }
+    return lists::contains(m_VecCrossCtrlNum, lines().getFreeSpinCount());
+}
+
+void AllReelBigWild::buildStrip(int reel, std::optional<int> onlyKind) {
+    Strip& strip = m_strips[reel];
+    strip = m_carried[reel];
+    const std::size_t length = strip.size() + kStripLength;
+    while (strip.size() < length) {
+        int kind = onlyKind ? *onlyKind : Draw::until(ProbabilityCtrl::getFreeSpinBigWildAndWildProb, [](int drawn) { return drawn <= SecondBlock; });
+        if (kind > SecondBlock) // The weights name no kind at all.
+            onlyKind = kind = SingleWild;
+        if (kind == SingleWild) {
+            strip.push_back({0, SYMBOL_WILD});
+            continue;
+        }
+        for (int part = 0; part < kBlockHeight; ++part)
+            strip.push_back({part, kind == TopBlock ? SYMBOL_SCORE_9 : SYMBOL_SCORE_8});
+    }
+}
+
+void AllReelBigWild::writeWindow(int reel) const {
+    const int first = grid::rows() * lines().getReelActionLength(reel);
+    const int end = std::min(Config::SharedConfig()->getSliderSymbolNum(), lists::count(m_strips[reel]));
+    for (int place = std::max(first, 0); place < std::min(first + grid::rows(), end); ++place)
+        grid::put({place - first, reel}, m_strips[reel][place].type);
+}
+
+void AllReelBigWild::carry(Strip parts, int reel) {
+    if (reel >= 0 && reel < kMaxReels)
+        m_carried[reel] = std::move(parts);
+}
+
+void AllReelBigWild::reset() {
+    m_hasStrips = false;
+    m_carried = {};
+    m_VecCrossCtrlNum.clear();
+}

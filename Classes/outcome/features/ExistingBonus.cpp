@@ -1,0 +1,90 @@
+#include "outcome/features/ExistingBonus.h"
+
+#include "outcome/Placement.h"
+#include "outcome/SymbolDraw.h"
+
+namespace {
+
+constexpr int kBigWinReels = 3;
+constexpr int kMiddleRow = 1;
+
+} // namespace
+
+void ExistingBonus::randomExistBonusChange() {
+    m_shared.specialCells.clear();
+    m_shared.cellsToTurnWild.clear();
+    m_bigWildCells.clear();
+    if (awardsFreeSpins()) {
+        placement::removeAll(SYMBOL_BONUS);
+    } else if (spin::inFreeSpins()) {
+        drawFreeSpin();
+    } else {
+        m_shared.specialCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
+        if (!m_shared.specialCells.empty())
+            m_shared.cellsToTurnWild = Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_BONUS, SYMBOL_WILD}), m_ctrl.getSymbolChangeToWildNum());
+    }
+}
+
+void ExistingBonus::drawFreeSpin() {
+    const int spinsLeft = lines().getFreeSpinCount();
+    if (m_shared.bigWinOwed && m_bigWinCount == kNotScheduled && spinsLeft > 0)
+        m_bigWinCount = Draw::between(1, spinsLeft);
+
+    Cells& bonuses = m_shared.specialCells;
+    bonuses = grid::holding(grid::byReel(), {SYMBOL_BONUS});
+    std::vector<int> freeReels = lists::keepIf(grid::reelList(), [](int reel) { return !grid::reelShows(reel, SYMBOL_BONUS); });
+    if (bonuses.empty() && (m_bigWinCount != kNotScheduled || m_ctrl.getFSChangeBigWildNum() > 0)) {
+        bonuses = placement::onDistinctReels(freeReels, 1);
+        grid::putAll(bonuses, SYMBOL_BONUS);
+    }
+    if (bonuses.empty())
+        return;
+
+    if (m_shared.bigWinOwed && spinsLeft == m_bigWinCount)
+        return drawBigWin(freeReels);
+    m_bigWildCells = placement::onWeightedReels(freeReels, m_ctrl.getExistBonusChangeBigWildNum(), ProbabilityCtrl::getFSApearChangeWildPos);
+    for (MatrixPos& cell : m_bigWildCells)
+        cell.x = kMiddleRow;
+}
+
+/// Three wild reels, and top symbols on the leading reel that they leave.
+void ExistingBonus::drawBigWin(std::vector<int> freeReels) {
+    m_bigWinCount = kNotScheduled;
+    m_shared.bigWinOwed = false;
+    m_bigWildCells = placement::onLeadingReels(freeReels, kBigWinReels);
+    for (int reel = kBigWinReels - 1; reel >= 0; --reel) {
+        if (std::ranges::count(m_bigWildCells, reel, &MatrixPos::y) == 0) {
+            grid::redraw(grid::notHolding(grid::ofReel(reel), {SYMBOL_BONUS}), symbolDraw::highPay);
+            return;
+        }
+    }
+}
+
+void ExistingBonus::randomExistBonusFixSymbolCtrl() {
+    const bool addsBonus = machineHas(OutcomeTrait::AddsFreeSpinBonus);
+    const TAG_SYMBOL_TYPE marker = addsBonus ? SYMBOL_WILD : SYMBOL_SCORE_9;
+    m_markers.clear();
+    m_shared.wildCells.clear();
+    Cells& bonuses = m_shared.bonusCells;
+    bonuses = grid::holding(grid::byRow(), {SYMBOL_BONUS});
+    if (bonuses.empty() && addsBonus && spin::inFreeSpins() && !awardsFreeSpins() && m_ctrl.getFSAddProb() > 0)
+        bonuses = placement::plant(SYMBOL_BONUS, 1);
+    m_shared.haveBonus = !bonuses.empty();
+    m_shared.changedSymbol = m_shared.haveBonus && grid::redraw(grid::holding(grid::byRow(), {marker}), symbolDraw::payBelowTop);
+    if (!m_shared.haveBonus || awardsFreeSpins())
+        return;
+
+    const bool boosted = std::exchange(m_shared.experienceSpin, false);
+    const int count = m_shared.takeBigWin() || boosted ? kBigWinReels : m_ctrl.getExistBonusChangeBigWild();
+    for (Cells open = grid::except(grid::byReel(), bonuses); lists::count(m_markers) < count && !open.empty();) {
+        m_markers.push_back(Draw::pick(open));
+        open = grid::offReel(open, m_markers.back().y);
+    }
+    grid::putAll(m_markers, marker);
+    m_shared.changedSymbol |= !m_markers.empty();
+}
+
+void ExistingBonus::reset() {
+    m_bigWildCells.clear();
+    m_markers.clear();
+}

@@ -1,0 +1,130 @@
+#include "outcome/features/FixedSymbols.h"
+
+#include "outcome/Placement.h"
+#include "outcome/SymbolDraw.h"
+
+namespace {
+
+constexpr TAG_SYMBOL_TYPE kSticky = SYMBOL_SCORE_9;
+constexpr TAG_SYMBOL_TYPE kStandIn = SYMBOL_SCORE_4;
+constexpr int kFirstBigWinCells = 2;
+constexpr int kAllBigWinCells = 6;
+
+TAG_SYMBOL_TYPE bystander() {
+    return Draw::until(symbolDraw::machinePay, [](TAG_SYMBOL_TYPE type) { return type != kSticky && type != kStandIn; });
+}
+
+} // namespace
+
+void FixedSymbols::repeatFixSymbolInfoToNextData() const {
+    if (freeSpinsAhead())
+        grid::putAll(m_vecFreeSpinFixSymbol, kSticky);
+}
+
+void FixedSymbols::randomFreeSpinFixSymbolCtrl() {
+    if (!refillCountdown())
+        return cleanFreeSpinFixVec();
+    --m_shared.m_iCurrFreeSpinNum;
+    m_firstReelCells.clear();
+    if (!m_firstReelFixed) {
+        m_firstReelFixed = m_ctrl.getIsFixFirstReelProb();
+        if (m_firstReelFixed)
+            m_firstReelCells = {placement::anyCellOf(kFixedReel)};
+        return grid::putAll(m_firstReelCells, kSticky);
+    }
+    // The stop collects the new cells together with those that landed by themselves.
+    grid::fillReel(kFixedReel, kSticky);
+    grid::putAll(placement::takeCells(m_openCells, m_ctrl.getFreeSpinAddFixNum()), kSticky);
+}
+
+Cells FixedSymbols::prepareOpenCells() const {
+    grid::redraw(grid::holding(grid::ofReel(kFixedReel), {SYMBOL_SCATTER}), symbolDraw::machinePay);
+    grid::redraw(grid::holding(m_allFixedCells, {SYMBOL_SCATTER}), bystander);
+    const Cells open = grid::except(grid::offReel(grid::byReel(), kFixedReel), m_allFixedCells);
+    grid::redraw(grid::holding(open, {kSticky, kStandIn}), bystander);
+    return grid::notHolding(open, {SYMBOL_SCATTER});
+}
+
+int FixedSymbols::extraCellsForBigWin() {
+    if (!m_shared.bigWinOwed)
+        return 0;
+    const int extra = m_bigWinCells == 0 ? kFirstBigWinCells : 1;
+    m_bigWinCells += extra;
+    if (m_bigWinCells >= kAllBigWinCells) {
+        m_shared.bigWinOwed = false;
+        m_bigWinCells = 0;
+    }
+    return extra;
+}
+
+void FixedSymbols::randomFixSymbolCtrl() {
+    m_ctrl.setFixBigWildState(true);
+    if (!refillCountdown())
+        return cleanFreeSpinFixVec();
+    Cells open = prepareOpenCells();
+    const int extra = extraCellsForBigWin();
+    const int count = m_ctrl.getFreeSpinAddFixNum() + extra;
+
+    Cells& fixed = m_vecFreeSpinFixSymbol;
+    fixed.clear();
+    if (extra == kFirstBigWinCells) {
+        // Next to the wild reel, so that they pay at once.
+        for (const int reel : {1, 2})
+            lists::append(fixed, Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
+    }
+    lists::append(fixed, Draw::sample(grid::except(open, fixed), count - lists::count(fixed)));
+    lists::append(m_allFixedCells, fixed);
+    grid::putAll(fixed, kStandIn);
+}
+
+bool FixedSymbols::evaluateKeepingAward(bool keepsCount) {
+    const bool awarded = lines().checkFreeSpinEffect();
+    const int award = lines().getNextFreeTimes();
+    lines().repetCalcKeepingRoundEffects({EFFECT_FREE_SPIN});
+    if (awarded && keepsCount && award > 0)
+        lines().setNextFreeTimes(award);
+    return lines().checkFreeSpinOverEffect();
+}
+
+void FixedSymbols::replaceFixSymbolInfo() {
+    if (machineHas(OutcomeTrait::FixedWildFirstReel))
+        return replaceFreeSpinSymbol();
+    if (!m_firstReelFixed)
+        return;
+
+    const bool freezesNow = !m_firstReelCells.empty();
+    grid::fillReelsOf(m_firstReelCells, kSticky);
+    grid::putAll(m_vecFreeSpinFixSymbol, kSticky);
+    const Cells others = grid::offReel(grid::byReel(), kFixedReel);
+    m_vecFreeSpinFixSymbol = grid::holding(others, {kSticky});
+    m_openCells = grid::notHolding(others, {kSticky});
+
+    if ((freezesNow || !m_vecFreeSpinFixSymbol.empty()) && evaluateKeepingAward(freezesNow))
+        queue(EFFECT_FORZEN_SYMBOL_THAW);
+    if (!m_vecFreeSpinFixSymbol.empty())
+        queue(EFFECT_FIX_SYMBOL);
+    if (freezesNow)
+        queue(EFFECT_FIRST_REEL_FIX);
+}
+
+void FixedSymbols::replaceFreeSpinSymbol() {
+    grid::fillReel(kFixedReel, SYMBOL_WILD);
+    grid::putAll(m_allFixedCells, kSticky);
+    if (evaluateKeepingAward(true))
+        m_ctrl.setFixBigWildState(false);
+    queue(EFFECT_FIX_SYMBOL);
+}
+
+void FixedSymbols::cleanFreeSpinFixVec() {
+    m_firstReelFixed = false;
+    m_firstReelCells.clear();
+    m_vecFreeSpinFixSymbol.clear();
+    m_openCells.clear();
+    m_allFixedCells.clear();
+    m_ctrl.setFixBigWildState(false);
+}
+
+void FixedSymbols::reset() {
+    cleanFreeSpinFixVec();
+    m_bigWinCells = 0;
+}

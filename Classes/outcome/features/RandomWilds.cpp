@@ -1,0 +1,105 @@
+#include "outcome/features/RandomWilds.h"
+
+#include "outcome/Placement.h"
+#include "state/DataCenter.h"
+
+namespace {
+
+constexpr int kFreeHits = 3;
+constexpr int kReplays = 2;
+constexpr int kRightTeaserReel = 4;
+
+} // namespace
+
+void RandomWilds::randomChangeWildCtrl() {
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    if (lines().getFreeSpinBeginFlag()) {
+        data.freeSpin.freeHitsLeft = kFreeHits;
+        lines().setNextFreeTimes(kFreeHits);
+    }
+    if (data.spin.randomWildRestarts == 0)
+        cleanRandomWildModeInfo();
+    if (spin::inFreeSpins())
+        moveFreeSpinWild();
+    else if (!lines().getFreeSpinBeginFlag())
+        cleanFreespinRandomWildInfo();
+    if (m_bRandomWildMode)
+        return continueSequence();
+
+    m_vecRandomWildPos.clear();
+    m_vecInValidRandomWildPos.clear();
+    if (lines().checkFreeSpinEffect())
+        return;
+    if (m_ctrl.getIsRandomWild())
+        startSequence();
+    else if (m_ctrl.getIsRandomInvalidWild() && !spin::inFreeSpins())
+        tease();
+}
+
+void RandomWilds::moveFreeSpinWild() {
+    if (m_bRandomWildMode)
+        return;
+    const Cells open = grid::notHolding(grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos), {SYMBOL_SCATTER});
+    m_vecFreeSpinRandomWildPos = Draw::sample(open, 1);
+    if (!open.empty())
+        queue(EFFECT_FREE_CHANGE_RANDOM_WILD);
+}
+
+void RandomWilds::startSequence() {
+    m_bRandomWildMode = true;
+    DataCenter::SharedDataCenter()->spin.randomWildRestarts = kReplays;
+    if (!spin::inFreeSpins())
+        m_vecRandomWildPos.push_back(placement::anyCellOf(0));
+    m_vecRandomWildPos.push_back(placement::anyCellOf(grid::reels() - 1));
+    grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
+    m_shared.m_vecValidSymbolInfo = grid::snapshot();
+    lists::append(m_vecRandomWildPos, m_vecFreeSpinRandomWildPos);
+}
+
+void RandomWilds::continueSequence() {
+    grid::restore(m_shared.m_vecValidSymbolInfo);
+    lists::append(m_vecRandomWildPos, Draw::sample(grid::except(grid::byReel(), m_vecRandomWildPos), 1));
+    grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
+    m_shared.m_vecValidSymbolInfo = grid::snapshot();
+}
+
+void RandomWilds::tease() {
+    const int reel = Draw::percent(50) ? 0 : std::min(kRightTeaserReel, grid::reels() - 1);
+    m_vecInValidRandomWildPos = {placement::anyCellOf(reel)};
+    grid::putAll(m_vecInValidRandomWildPos, SYMBOL_WILD);
+}
+
+void RandomWilds::replaceFreeSpinRandomWild() {
+    bool& hit = DataCenter::SharedDataCenter()->freeSpin.randomWildOnLine;
+    hit = false;
+    if (m_vecFreeSpinRandomWildPos.empty())
+        return;
+    if (spin::isFreeSpin()) {
+        grid::putAll(m_vecFreeSpinRandomWildPos, SYMBOL_WILD);
+        lines().repetCalcKeepingRoundEffects({EFFECT_FREE_CHANGE_RANDOM_WILD, EFFECT_CHANGE_RANDOM_WILD});
+    }
+    hit = adjustRandomWildInValidLine() && !m_bRandomWildMode;
+    if (hit)
+        queue(EFFECT_SUB_FREESPIN_COUNT);
+}
+
+bool RandomWilds::adjustRandomWildInValidLine() const {
+    return lines().isWinningCell(m_vecFreeSpinRandomWildPos.front());
+}
+
+void RandomWilds::cleanRandomWildModeInfo() {
+    m_vecRandomWildPos.clear();
+    m_shared.m_vecValidSymbolInfo.clear();
+    m_bRandomWildMode = false;
+}
+
+void RandomWilds::cleanFreespinRandomWildInfo() {
+    m_vecFreeSpinRandomWildPos.clear();
+    lines().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_CHANGE_RANDOM_WILD);
+}
+
+void RandomWilds::reset() {
+    cleanRandomWildModeInfo();
+    m_vecInValidRandomWildPos.clear();
+    m_vecFreeSpinRandomWildPos.clear();
+}

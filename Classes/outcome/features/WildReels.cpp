@@ -1,0 +1,52 @@
+#include "outcome/features/WildReels.h"
+
+
+namespace {
+
+bool detectHaveBigSymbol(int reel) {
+    return grid::reelShows(reel, SYMBOL_SCORE_9);
+}
+
+std::vector<int> removeInvalidReel() {
+    return lists::keepIf(grid::reelList(), std::not_fn(detectHaveBigSymbol));
+}
+
+} // namespace
+
+void WildReels::changeToWildProbCtrl() {
+    m_shared.changedReels.clear();
+    if (!bonusOrFreeSpinsQueued())
+        m_schedule.step([this](int count) { ctrlChangeWild(count); });
+}
+
+bool WildReels::ctrlChangeWild(int count) {
+    const std::vector<int> candidates = removeInvalidReel();
+    const bool fits = lists::count(candidates) >= count;
+    m_shared.changedReels = Draw::sample(candidates, fits ? count : 0);
+    for (const int reel : m_shared.changedReels)
+        grid::fillReel(reel, SYMBOL_WILD);
+    return fits;
+}
+
+void WildReels::changeToBigWildProbCtrl() {
+    m_shared.changedReels.clear();
+    m_bonusCells.clear();
+    for (const MatrixPos& bonus : grid::holding(grid::byReel(), {SYMBOL_BONUS})) {
+        if (!lists::contains(m_shared.changedReels, bonus.y)) {
+            m_shared.changedReels.push_back(bonus.y);
+            m_bonusCells.push_back(bonus);
+        }
+    }
+    if (m_bonusCells.empty())
+        return;
+
+    // What the covered symbols had triggered still counts.
+    grid::fillReelsOf(m_bonusCells, SYMBOL_WILD);
+    const int award = lines().getNextFreeTimes();
+    if (machineHas(OutcomeTrait::NoBonusGameAfterWildReels))
+        lines().repetCalcKeeping({EFFECT_FREE_SPIN});
+    else
+        lines().repetCalcKeeping({EFFECT_BONUS, EFFECT_FREE_SPIN});
+    lines().setNextFreeTimes(award);
+    queue(EFFECT_CHANGE_TO_BIG_WILD);
+}
