@@ -7,10 +7,10 @@
 namespace {
 
 constexpr float kHalfWidth = 3.5f;
-constexpr std::array kPictures{
-    "Orchard_line_color_green.png",       "Orchard_line_color_lightblue.png", "Orchard_line_color_yellow.png",
-    "Orchard_line_color_darkred.png",     "Orchard_line_color_lightpurple.png", "Orchard_line_color_darkblue.png",
-    "Orchard_line_color_darkpurple.png",  "Orchard_line_red.png"};
+constexpr std::array kPictures{"Orchard_line_color_green.png",       "Orchard_line_color_lightblue.png",
+                               "Orchard_line_color_yellow.png",      "Orchard_line_color_darkred.png",
+                               "Orchard_line_color_lightpurple.png", "Orchard_line_color_darkblue.png",
+                               "Orchard_line_color_darkpurple.png",  "Orchard_line_red.png"};
 
 } // namespace
 

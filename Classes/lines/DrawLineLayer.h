@@ -8,7 +8,8 @@
 class DrawLineLayer : public engine::Layer {
 public:
     static DrawLineLayer* create(const LineInfoTag& win) { return engine::create<DrawLineLayer>(win); }
-    explicit DrawLineLayer(const LineInfoTag& win) : m_symEfectType(win.effectType), m_drawLinePos(win.linePoints) {}
+    explicit DrawLineLayer(const LineInfoTag& win)
+        : m_symEfectType(win.effectType), m_drawLinePos(win.linePoints) {}
 
     bool init() override;
 

@@ -45,7 +45,8 @@ public:
 
     Scanner(GameLineLogic& logic, Pass pass)
         : m_logic(logic), m_config(*Config::SharedConfig()), m_first(pass == Pass::First),
-          m_countsBonus(!m_first || !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD})) {
+          m_countsBonus(!m_first ||
+                        !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD})) {
         const bool squares = m_config.getSlotMode() == MODE_SQUARE_SYMBOL;
         const int rows = grid::rows();
         for (int reel = 0; reel < m_reels; ++reel) {
@@ -153,7 +154,8 @@ private:
 
     void payRun(TAG_SYMBOL_TYPE symbol, int length) {
         LineInfoTag win = runRecord(symbol, length);
-        if (length == m_reels && !(symbol == SYMBOL_SPECIAL_1 && machineHas(OutcomeTrait::SpecialsAreNoFiveOfKind))) {
+        if (length == m_reels &&
+            !(symbol == SYMBOL_SPECIAL_1 && machineHas(OutcomeTrait::SpecialsAreNoFiveOfKind))) {
             win.effectType = EFFECT_FIVE_OF_KIND;
             m_logic.addAnimationOrEffectType(EFFECT_FIVE_OF_KIND);
         }
@@ -165,7 +167,8 @@ private:
         LineInfoTag win = record(symbol, EFFECT_IDLE, (1u << length) - 1);
         for (int reel = 0; !m_first && reel < m_reels; ++reel) {
             if (m_types[reel] == m_wild)
-                win.lineMultiplier *= ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(m_line->rowOnReel[reel], reel);
+                win.lineMultiplier *=
+                    ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(m_line->rowOnReel[reel], reel);
         }
         return win;
     }
@@ -221,7 +224,8 @@ void GameLineLogic::updateLineTypeByCsv() {
     sharedGameLineInfo();
     if (spin::slotMode() == MODE_CHANGE_BET_CHANGE_REEL && ProbabilityCtrl::SharedProbaInfo()->isTallReel())
         return;
-    m_vecLineType.resize(std::clamp(Config::SharedConfig()->getGameLineNum(), 0, lists::count(m_vecLineType)));
+    m_vecLineType.resize(
+        std::clamp(Config::SharedConfig()->getGameLineNum(), 0, lists::count(m_vecLineType)));
 }
 
 void GameLineLogic::lineLogicCalculate() {
@@ -234,7 +238,8 @@ void GameLineLogic::lineLogicCalculate() {
         addAnimationOrEffectType(ANIMATION_SQUARE);
     if (isCascadingMode(mode) && !m_vecSpinValidLineInfo.empty())
         addAnimationOrEffectType(EFFECT_DOWN_MODE_EXPLOSION);
-    m_bFreeSpinBeginFlag = m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() && hasFreeSpinRounds(mode);
+    m_bFreeSpinBeginFlag =
+        m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() && hasFreeSpinRounds(mode);
     removeSpecialVaildLine();
 }
 
@@ -299,8 +304,9 @@ void GameLineLogic::removeSpinValidLineInfoByType(TAG_SYMBOL_TYPE type) {
 }
 
 void GameLineLogic::removeSpecialVaildLine() {
-    if (!spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK, MODE_JACKPOT_LIGHTNING_LOCK,
-                       MODE_SCTTER_CHANGE_WILD, MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE}) ||
+    if (!spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK,
+                       MODE_JACKPOT_LIGHTNING_LOCK, MODE_SCTTER_CHANGE_WILD,
+                       MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE}) ||
         !machineHas(OutcomeTrait::LinkRespinLines))
         return;
     if (ProbabilityCtrl::SharedProbaInfo()->getRandomBigSymbolType() == SYMBOL_SCATTER) {
@@ -313,7 +319,8 @@ void GameLineLogic::removeSpecialVaildLine() {
         removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FIVE_OF_KIND);
     }
     std::erase_if(m_vecSpinValidLineInfo, [](const LineInfoTag& win) {
-        return win.symbolType == SYMBOL_SPECIAL_1 || win.symbolType == SYMBOL_SPECIAL_2 || isJackpotSymbol(win.symbolType);
+        return win.symbolType == SYMBOL_SPECIAL_1 || win.symbolType == SYMBOL_SPECIAL_2 ||
+               isJackpotSymbol(win.symbolType);
     });
 }
 
@@ -346,10 +353,12 @@ std::vector<LineInfoTag> GameLineLogic::getSpinInValidLineInfo() const {
 
 std::vector<int> GameLineLogic::getBonusNotInLine(const std::vector<int>& reels) const {
     return lists::keepIf(reels, [this](int reel) {
-        return std::ranges::none_of(grid::ofReel(reel), [this](const MatrixPos& cell) { return isWinningCell(cell); });
+        return std::ranges::none_of(grid::ofReel(reel),
+                                    [this](const MatrixPos& cell) { return isWinningCell(cell); });
     });
 }
 
 bool GameLineLogic::isWinningCell(const MatrixPos& cell) const {
-    return std::ranges::any_of(m_vecSpinValidLineInfo, [&](const LineInfoTag& win) { return lists::contains(win.winCells, cell); });
+    return std::ranges::any_of(m_vecSpinValidLineInfo,
+                               [&](const LineInfoTag& win) { return lists::contains(win.winCells, cell); });
 }

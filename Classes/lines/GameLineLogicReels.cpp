@@ -61,7 +61,8 @@ void GameLineLogic::markLine(unsigned hits, int reels, bool speedsUpLaterReels) 
             continue;
         markHit(m_arrReelActionType[reel], seen, reel == kTooLateReel);
         if (++seen == 2 && speedsUpLaterReels)
-            std::fill(m_arrReelActionType.begin() + reel + 1, m_arrReelActionType.begin() + reels, REEL_SPEED_UP);
+            std::fill(m_arrReelActionType.begin() + reel + 1, m_arrReelActionType.begin() + reels,
+                      REEL_SPEED_UP);
     }
 }
 
@@ -135,10 +136,12 @@ void GameLineLogic::setRunLengths(int normal, int normalStep, int longest, int l
 void GameLineLogic::setReelLenght() {
     const Config& config = *Config::SharedConfig();
     const int normal = config.getNormalRunTimes();
-    setRunLengths(normal, config.getNormalRunIntervalReel(), config.getMaxEffectRunTimes(), config.getEffectRunIntervalReel());
+    setRunLengths(normal, config.getNormalRunIntervalReel(), config.getMaxEffectRunTimes(),
+                  config.getEffectRunIntervalReel());
 
     // The three middle reels carry one big symbol between them, so they run and stop as one.
-    if (spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL || DataCenter::SharedDataCenter()->getCurrIsLightningLockLevelFs()) {
+    if (spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL ||
+        DataCenter::SharedDataCenter()->getCurrIsLightningLockLevelFs()) {
         m_arrReelActionLength[0] = normal + 1;
         for (const int reel : {1, 2, 3}) {
             m_arrReelActionLength[reel] = normal + 2;
@@ -147,7 +150,8 @@ void GameLineLogic::setReelLenght() {
         if (m_arrReelActionType[4] == REEL_SPEED_UP || checkBounsGameEffect() || checkFreeSpinEffect())
             m_arrReelActionType[3] = REEL_SECOND_HIT;
     }
-    if (spin::slotMode() == MODE_MOVE_ALL_SYMBOL && !ProbabilityCtrl::SharedProbaInfo()->getVecValidSymbolInfo().empty())
+    if (spin::slotMode() == MODE_MOVE_ALL_SYMBOL &&
+        !ProbabilityCtrl::SharedProbaInfo()->getVecValidSymbolInfo().empty())
         m_arrReelActionLength[0] = kShiftedFirstReelLength;
 }
 

@@ -23,16 +23,26 @@ constexpr TraitRow kTraits[] = {
     {SpecialsAreNoFiveOfKind, {"RorovadArurozav", "VevivOzovivezu"}},
     {BonusKeepsReelPace, {"SleepingBeauty"}},
     {RemarksBonusReels, {"Zudorur", "Zovo"}},
-    {LinkRespinLines, {"VuvedIveru", "RidEzore", "DudorEderav", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda", "DodozadER", "ViziRirid", "Vuzid", "VevivOzovivezu", "Rovivazad2018", "DoriVezi"}},
-    {ListedWildMultipliers, {"Dazov", "RarovivIra", "DoruZodorUdi", "Zuza", "OrchardNew", "VedavoDeduvu", "RiduzUvuda", "ZozoVore"}},
+    {LinkRespinLines,
+     {"VuvedIveru", "RidEzore", "DudorEderav", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu",
+      "RiduzUvuda", "DodozadER", "ViziRirid", "Vuzid", "VevivOzovivezu", "Rovivazad2018", "DoriVezi"}},
+    {ListedWildMultipliers,
+     {"Dazov", "RarovivIra", "DoruZodorUdi", "Zuza", "OrchardNew", "VedavoDeduvu", "RiduzUvuda", "ZozoVore"}},
     {StackedFill, {"ZizedArora", "RuvUdaz", "Vodizido"}},
     {ClearsBigSymbolsBeforeStacks, {"Vodizido"}},
     {FourRowBigSymbol, {"ZurozarOre"}},
     {NoFreeSpinBigSymbol, {"VedavoDeduvu", "RiduzUvuda", "ViziRirid", "VevivOzovivezu"}},
     {ReliefByScattersOverMode, {"DoriVezi"}},
     {ReliefByScattersOverStacks, {"Dragonfist"}},
-    {ReliefByScatters, {"Zivevozo", "DoruZodorUdi", "Zaraz", "Ravo", "VovivuzidAri", "Vezedur", "Voziz", "ZUZURE", "Revaveri", "RuzavezaZid", "RereriNew", "Vodizido", "Zoriru", "Vuvuzedoruzur", "VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "RavEzeR", "ViziRirid", "Rovivazad2018"}},
-    {ReliefByOwnRules, {"RidEzore", "RuzereraVeva", "OrchardNew", "DudorEderav", "RuvudArav", "RazovoZuved", "ZivoRivoveVizidAzizo", "VedavoDeduvu", "RiduzUvuda", "ZozoVore", "VuvavorovUrura", "DodAzezar", "Vuzid", "VevivOzovivezu"}},
+    {ReliefByScatters,
+     {"Zivevozo", "DoruZodorUdi",  "Zaraz",        "Ravo",        "VovivuzidAri",    "Vezedur",
+      "Voziz",    "ZUZURE",        "Revaveri",     "RuzavezaZid", "RereriNew",       "Vodizido",
+      "Zoriru",   "Vuvuzedoruzur", "VuvedIveru",   "RuzeZirur",   "RorovadArurozav", "ZiDozez",
+      "RavEzeR",  "ViziRirid",     "Rovivazad2018"}},
+    {ReliefByOwnRules,
+     {"RidEzore", "RuzereraVeva", "OrchardNew", "DudorEderav", "RuvudArav", "RazovoZuved",
+      "ZivoRivoveVizidAzizo", "VedavoDeduvu", "RiduzUvuda", "ZozoVore", "VuvavorovUrura", "DodAzezar",
+      "Vuzid", "VevivOzovivezu"}},
     {StickyBonusReels, {"Rereri"}},
     {NoBonusGameAfterWildReels, {"Vir777"}},
     {FixedWildFirstReel, {"RovozaRedizeVuva"}},
@@ -51,7 +61,8 @@ constexpr TraitRow kTraits[] = {
 
 constexpr bool rowsFollowTheEnum() {
     int next = 0;
-    return std::ranges::all_of(kTraits, [&](const TraitRow& row) { return row.trait == OutcomeTrait{next++}; }) &&
+    return std::ranges::all_of(kTraits,
+                               [&](const TraitRow& row) { return row.trait == OutcomeTrait{next++}; }) &&
            OutcomeTrait{next} == Count;
 }
 static_assert(rowsFollowTheEnum());

@@ -24,7 +24,8 @@ bool contains(const MatrixPos& cell) {
 }
 
 TAG_SYMBOL_TYPE at(const MatrixPos& cell) {
-    return contains(cell) ? Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).symbolType : SYMBOL_UNKNOWN;
+    return contains(cell) ? Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).symbolType
+                          : SYMBOL_UNKNOWN;
 }
 
 engine::Vec2 centreOf(const MatrixPos& cell) {

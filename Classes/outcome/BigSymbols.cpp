@@ -51,7 +51,8 @@ void BigSymbols::updataBigWildSymNewPorb() {
 }
 
 void BigSymbols::reelBigSymbolProbCtrl() {
-    const bool sparesChosenSymbol = spin::slotMode() == MODE_BIG_WILD_AND_FIX_SYMBOL && m_shared.m_eChooseSymbolType != SYMBOL_NONE;
+    const bool sparesChosenSymbol =
+        spin::slotMode() == MODE_BIG_WILD_AND_FIX_SYMBOL && m_shared.m_eChooseSymbolType != SYMBOL_NONE;
     for (int index = 0; index < grid::reels(); ++index) {
         Reel& reel = m_reels[index];
         reel.fillerAllowed = false;
@@ -65,7 +66,8 @@ void BigSymbols::squareSymbolProbCtrl() {
 }
 
 void BigSymbols::ctrlBigSymbol(int reel) {
-    setStartRow(reel, machineHas(OutcomeTrait::FourRowBigSymbol) ? Draw::between(1 - kFourRows, kFourRows - 2) : randomStartRow());
+    setStartRow(reel, machineHas(OutcomeTrait::FourRowBigSymbol) ? Draw::between(1 - kFourRows, kFourRows - 2)
+                                                                 : randomStartRow());
     updataCtrlBigSymbolAfter();
 }
 

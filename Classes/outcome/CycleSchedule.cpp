@@ -11,7 +11,8 @@ void CycleSchedule::startCycle(const std::vector<int>& row) {
     if (wanted == 0 || row.front() <= 0)
         return;
 
-    const std::vector<int> drawn = Draw::distinct(static_cast<int>(std::min<std::int64_t>(wanted, row.front())), row.front());
+    const std::vector<int> drawn =
+        Draw::distinct(static_cast<int>(std::min<std::int64_t>(wanted, row.front())), row.front());
     auto next = drawn.begin();
     for (std::size_t outcome = 1; outcome < row.size(); ++outcome) {
         const auto end = next + std::clamp<std::ptrdiff_t>(row[outcome], 0, drawn.end() - next);

@@ -24,9 +24,13 @@ public:
     }
 
     /// Calls `onOutcome(n)` when this spin gets outcome n, and moves on to the next spin.
-    template <class OnOutcome> void step(OnOutcome onOutcome) { step(onOutcome, m_row); }
+    template <class OnOutcome>
+    void step(OnOutcome onOutcome) {
+        step(onOutcome, m_row);
+    }
     /// The same, with new cycles dealt by another row. Its own still says when one is over.
-    template <class OnOutcome> void step(OnOutcome onOutcome, const std::vector<int>& dealtRow) {
+    template <class OnOutcome>
+    void step(OnOutcome onOutcome, const std::vector<int>& dealtRow) {
         if (isOver())
             startCycle(dealtRow);
         for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
@@ -36,7 +40,9 @@ public:
         ++m_cycle.index;
     }
 
-    bool isOver() const { return m_cycle.index == ProbCtrlDataTag::kNewCycle || m_cycle.index >= m_row.front(); }
+    bool isOver() const {
+        return m_cycle.index == ProbCtrlDataTag::kNewCycle || m_cycle.index >= m_row.front();
+    }
     void startCycle() { startCycle(m_row); }
     /// The next spin starts a new cycle.
     void restart() { m_cycle.index = ProbCtrlDataTag::kNewCycle; }

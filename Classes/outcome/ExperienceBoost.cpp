@@ -11,7 +11,8 @@ constexpr int kLatestScatterSpin = 30;
 } // namespace
 
 void ExperienceBoost::experienceBonusCtrl() {
-    if (m_iExperIdx == kNotChosen ? bringForward(m_bonuses, kLatestBonusSpin) : m_iExperIdx == m_bonuses.lastSpin())
+    if (m_iExperIdx == kNotChosen ? bringForward(m_bonuses, kLatestBonusSpin)
+                                  : m_iExperIdx == m_bonuses.lastSpin())
         m_shared.experienceSpin = true;
 }
 
@@ -49,6 +50,7 @@ void ExperienceBoost::resetExperienceKeyValue() const {
     if (m_iExperIdx != (freeSpins ? m_scatters : m_bonuses).lastSpin())
         return;
     engine::Settings& settings = engine::Settings::shared();
-    settings.setBool((freeSpins ? "experience_free_ctrl_" : "experience_bonus_ctrl") + spin::levelKey(), true);
+    settings.setBool((freeSpins ? "experience_free_ctrl_" : "experience_bonus_ctrl") + spin::levelKey(),
+                     true);
     settings.flush();
 }

@@ -58,7 +58,8 @@ FeatureRelief featureRelief() {
     case MODE_MOVE_CHANGE_TO_WILD:
         return {.bonuses = 3, .sparesCycle = false};
     case MODE_CHANGE_TO_BIG_WILD:
-        return machineHas(OutcomeTrait::StickyBonusReels) ? FeatureRelief{.bonuses = 2} : FeatureRelief{.bonuses = 3, .owesBigWin = false};
+        return machineHas(OutcomeTrait::StickyBonusReels) ? FeatureRelief{.bonuses = 2}
+                                                          : FeatureRelief{.bonuses = 3, .owesBigWin = false};
     case MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD:
         return {.bonuses = 1};
     case MODE_MOVE_ROW_CHANGE_TO_WILD:
@@ -86,7 +87,9 @@ FeatureRelief featureRelief() {
     default:
         if (machineHas(OutcomeTrait::ReliefByScatters))
             return kThreeScatters;
-        return spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED || machineHas(OutcomeTrait::ReliefByOwnRules) ? kFlagOnly : kNothing;
+        return spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED || machineHas(OutcomeTrait::ReliefByOwnRules)
+                   ? kFlagOnly
+                   : kNothing;
     }
 }
 
@@ -105,17 +108,19 @@ void ForcedWins::grantReliefIfDue() {
 
 bool ForcedWins::isReliefDue() const {
     const DataCenter& data = *DataCenter::SharedDataCenter();
-    if (m_reliefLimit == 0 || spin::isFreeSpin() || spin::inFreeSpins() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag() ||
-        data.machine.gemBetMode || data.respin.bigWinCtrlWin != 0)
+    if (m_reliefLimit == 0 || spin::isFreeSpin() || spin::inFreeSpins() ||
+        GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag() || data.machine.gemBetMode ||
+        data.respin.bigWinCtrlWin != 0)
         return false;
     const std::string funds = NumAddAndSub::addNumber(data.getTotalCoinNum(), data.getLastWin());
- return NumAddAndSub::isLess(funds, reliefLimit()) &&
+    return NumAddAndSub::isLess(funds, reliefLimit()) &&
            engine::Settings::shared().getInt(kReliefFundsTimesKey) <= kLastReliefFundsTime;
 }
 
 void ForcedWins::ctrlOnceBigMegaWin() {
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
-    if (mode == MODE_BIG_WILD || (mode == MODE_BIG_SYMBOL && !machineHas(OutcomeTrait::ReliefByScattersOverMode)))
+    if (mode == MODE_BIG_WILD ||
+        (mode == MODE_BIG_SYMBOL && !machineHas(OutcomeTrait::ReliefByScattersOverMode)))
         return playFirstGameMegaWin();
     if (mode == MODE_SQUARE_SYMBOL)
         return m_bigSymbols.placeFromLeft(kFullBigWinReels);

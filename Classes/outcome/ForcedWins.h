@@ -9,7 +9,8 @@ class TriggerSchedule;
 /// machine's big wins, it triggers the feature and leaves the big-win flag for it.
 class ForcedWins {
 public:
-    ForcedWins(SharedOutcome& shared, BigSymbols& bigSymbols, TriggerSchedule& bonuses, TriggerSchedule& scatters)
+    ForcedWins(SharedOutcome& shared, BigSymbols& bigSymbols, TriggerSchedule& bonuses,
+               TriggerSchedule& scatters)
         : m_shared(shared), m_bigSymbols(bigSymbols), m_bonuses(bonuses), m_scatters(scatters) {}
 
     /// One spin's step.

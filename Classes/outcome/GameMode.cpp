@@ -18,7 +18,8 @@ MatrixPos transposed(const MatrixPos& cell) {
 } // namespace
 
 GameMode::GameMode()
-    : m_levelData(engine::Plist::readOptional(spin::levelKey() + "_leveldata.plist").value_or(engine::Json())) {}
+    : m_levelData(
+          engine::Plist::readOptional(spin::levelKey() + "_leveldata.plist").value_or(engine::Json())) {}
 
 void GameMode::setBonus() {
     m_bonusPos = getVecPosByType(SYMBOL_BONUS);
@@ -71,13 +72,15 @@ Cells GameMode::getOneSymbolPosVec(TAG_SYMBOL_TYPE type) {
 }
 
 Cells GameMode::getSymbolPosVec(const std::vector<TAG_SYMBOL_TYPE>& types) {
-    return lists::keepIf(grid::visible(), [&](const MatrixPos& cell) { return lists::contains(types, grid::at(cell)); });
+    return lists::keepIf(grid::visible(),
+                         [&](const MatrixPos& cell) { return lists::contains(types, grid::at(cell)); });
 }
 
 Cells GameMode::getNormalSymbolPos() {
     return grid::notHolding(grid::visible(),
-                            {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3,
-                             SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR, SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+                            {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
+                             SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
+                             SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
 }
 
 Cells GameMode::getAllowChangeVecPos(const std::vector<TAG_SYMBOL_TYPE>& types) {
@@ -94,7 +97,8 @@ Cells GameMode::getExcpetTypePos(Cells cells, const std::vector<TAG_SYMBOL_TYPE>
 }
 
 Cells GameMode::getExcpetColAndPosVec(const Cells& cells, const std::vector<int>& reels) {
-    return lists::keepIf(grid::except(grid::visible(), cells), [&](const MatrixPos& cell) { return !lists::contains(reels, cell.y); });
+    return lists::keepIf(grid::except(grid::visible(), cells),
+                         [&](const MatrixPos& cell) { return !lists::contains(reels, cell.y); });
 }
 
 std::vector<int> GameMode::getAllowChangeCol(const std::vector<TAG_SYMBOL_TYPE>& types) {
@@ -123,7 +127,9 @@ Cells GameMode::getAllChangePosEachCol() {
     const Cells plain = grid::notHolding(grid::visible(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
     Cells picked;
     for (const int reel : grid::reelList())
-        lists::append(picked, Draw::sample(lists::keepIf(plain, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
+        lists::append(
+            picked,
+            Draw::sample(lists::keepIf(plain, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
     return picked;
 }
 
@@ -165,7 +171,8 @@ void GameMode::changeSymbolTypeFromVec(int count, Cells cells, TAG_SYMBOL_TYPE t
     grid::putAll(placement::takeCells(cells, count), type);
 }
 
-void GameMode::changeOneSymbolToOtherPlace(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE avoid, int excludedReel, const MatrixPos& from) {
+void GameMode::changeOneSymbolToOtherPlace(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE avoid, int excludedReel,
+                                           const MatrixPos& from) {
     std::vector<int> reels = getAllowChangeCol({type});
     lists::removeFirst(reels, excludedReel);
     const Cells open = grid::notHolding(grid::visible(), {avoid});

@@ -18,18 +18,16 @@ constexpr SymbolRange kTop{SYMBOL_SCORE_9, SYMBOL_SCORE_9};
 constexpr SymbolRange kWild{SYMBOL_WILD, SYMBOL_WILD};
 
 /// The line's symbol for a slot mode or a machine. No range leaves it as it is.
-template <class Key> struct LineRule {
+template <class Key>
+struct LineRule {
     Key key;
     std::optional<SymbolRange> symbols;
 };
 
 constexpr LineRule<TYPE_SLOT_GAME_MODE> kSharedModes[] = {
-    {MODE_FREESPIN_FIX_FIRST_REEL, kTop},
-    {MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD, kBelowTop},
-    {MODE_BONUS_ROUND_CHANGE_TO_WILD, kWild},
-    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, kBelowTop},
-    {MODE_CHANGE_TWO_BIG_WILD, kWild},
-    {MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, kWild},
+    {MODE_FREESPIN_FIX_FIRST_REEL, kTop},     {MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD, kBelowTop},
+    {MODE_BONUS_ROUND_CHANGE_TO_WILD, kWild}, {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, kBelowTop},
+    {MODE_CHANGE_TWO_BIG_WILD, kWild},        {MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, kWild},
 };
 
 // These two are for machines with their own rules, which get one line a round. The machine's row wins.
@@ -71,7 +69,8 @@ bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key, S
 } // namespace
 
 bool GuaranteedLines::isOwed() const {
-    return !m_ctrl.getHasForcedLine() && DataCenter::SharedDataCenter()->getLastWin().find_first_not_of('0') == std::string::npos;
+    return !m_ctrl.getHasForcedLine() &&
+           DataCenter::SharedDataCenter()->getLastWin().find_first_not_of('0') == std::string::npos;
 }
 
 Cells GuaranteedLines::pickLosingLine(std::size_t length) {
@@ -84,7 +83,8 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
     SymbolRange symbols = kAnyPay;
-    if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) && chosen != SYMBOL_NONE)
+    if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) &&
+        chosen != SYMBOL_NONE)
         symbols = {chosen, chosen};
     applyRule(kSharedModes, mode, symbols);
 
@@ -101,12 +101,15 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
 }
 
 void GuaranteedLines::freespinAddVaildLine() {
-    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft : lines().getFreeSpinCount();
+    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD
+                              ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft
+                              : lines().getFreeSpinCount();
     if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed())
         return;
 
     // A big symbol on the middle reels needs just one wild before it.
-    const bool leadsIntoBigSymbol = spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL && lines().checkNextSpinEffectType(EFFECT_BIG_SYMBOL_CHANGE);
+    const bool leadsIntoBigSymbol = spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL &&
+                                    lines().checkNextSpinEffectType(EFFECT_BIG_SYMBOL_CHANGE);
     Cells cells = pickLosingLine(leadsIntoBigSymbol ? 1 : kLineLength);
     if (cells.empty())
         return;
@@ -125,7 +128,8 @@ void GuaranteedLines::freespinAddVadldLineDownMode() {
 }
 
 void GuaranteedLines::respinAddVaildLine() {
-    if (!m_ctrl.getIsRewardAutoSpin() || !lines().getSpinValidLineInfo().empty() || spin::rewardSpinsLeft() != 1)
+    if (!m_ctrl.getIsRewardAutoSpin() || !lines().getSpinValidLineInfo().empty() ||
+        spin::rewardSpinsLeft() != 1)
         return;
     const Cells cells = pickLosingLine(kLineLength);
     if (cells.size() < kLineLength)

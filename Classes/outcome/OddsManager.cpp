@@ -57,7 +57,10 @@ void OddsManager::setWaterRate() {
 
 void OddsManager::getPoolData() {
     SqliteDataCenter& database = *SqliteDataCenter::getInstance();
-    database.createTable("create table odds_control_info(id integer primary key autoincrement,bet varchar(1000),cycle varchar(1000),spinTimes varchar(1000),oddsTimes varchar(1000),isTrigger varchar(1000),profit varchar(1000),oddsType varchar(1000))", kTable);
+    database.createTable("create table odds_control_info(id integer primary key autoincrement,bet "
+                         "varchar(1000),cycle varchar(1000),spinTimes varchar(1000),oddsTimes "
+                         "varchar(1000),isTrigger varchar(1000),profit varchar(1000),oddsType varchar(1000))",
+                         kTable);
     for (SqliteDataCenter::Row& row : database.searchData("select * from odds_control_info")) {
         PoolInfo pool;
         pool.bet = std::atoll(row["bet"].c_str());
@@ -92,8 +95,10 @@ void OddsManager::updateInfoByBet() {
         initPool();
         m_pools.push_back(m_pool);
         SqliteDataCenter::getInstance()->insertData(
-            {"insert into odds_control_info(bet,cycle,spinTimes,oddsTimes,isTrigger,profit,oddsType) values (?,?,?,?,?,?,?)",
-             m_pool.bet, m_pool.cycle, m_pool.spinTimes, m_pool.oddsTimes, m_pool.isTrigger, m_pool.profit, m_pool.oddsType});
+            {"insert into odds_control_info(bet,cycle,spinTimes,oddsTimes,isTrigger,profit,oddsType) values "
+             "(?,?,?,?,?,?,?)",
+             m_pool.bet, m_pool.cycle, m_pool.spinTimes, m_pool.oddsTimes, m_pool.isTrigger, m_pool.profit,
+             m_pool.oddsType});
     }
     if (overlayShown()) {
         displayDate();
@@ -107,8 +112,10 @@ void OddsManager::saveOddsInfo(const PoolInfo& pool) {
         return;
     *kept = pool;
     SqliteDataCenter::getInstance()->updateData(
-        {"update odds_control_info set cycle = ?,spinTimes = ?,oddsTimes = ?,isTrigger = ?,profit = ?,oddsType = ? where bet = ?",
-         pool.cycle, pool.spinTimes, pool.oddsTimes, pool.isTrigger, pool.profit, pool.oddsType, std::to_string(pool.bet)});
+        {"update odds_control_info set cycle = ?,spinTimes = ?,oddsTimes = ?,isTrigger = ?,profit = "
+         "?,oddsType = ? where bet = ?",
+         pool.cycle, pool.spinTimes, pool.oddsTimes, pool.isTrigger, pool.profit, pool.oddsType,
+         std::to_string(pool.bet)});
 }
 
 void OddsManager::initPool() {
@@ -119,7 +126,8 @@ void OddsManager::initPool() {
 }
 
 void OddsManager::updateAfterSpin(std::int64_t win, bool countSpin) {
-    if ((overlayShown() && m_overlay->mode() != OddsOverlay::kAutomaticMode) || playerLevel() <= kLastUnsteeredLevel)
+    if ((overlayShown() && m_overlay->mode() != OddsOverlay::kAutomaticMode) ||
+        playerLevel() <= kLastUnsteeredLevel)
         return;
     if (countSpin) {
         ++m_pool.spinTimes;
@@ -153,7 +161,8 @@ void OddsManager::enter(OddsType state) {
 }
 
 void OddsManager::refreshPool() {
-    const bool lowSpellOver = m_pool.profit >= 0 || m_pool.oddsTimes >= std::max(kShortestLowSpell, m_pool.cycle / 3);
+    const bool lowSpellOver =
+        m_pool.profit >= 0 || m_pool.oddsTimes >= std::max(kShortestLowSpell, m_pool.cycle / 3);
     if (publicPool() > 0) {
         enter(ODDS_HIGH);
     } else if (m_pool.profit >= m_pool.top) {
@@ -162,7 +171,8 @@ void OddsManager::refreshPool() {
             m_pool.profit -= m_pool.waterLine;
     } else if (m_pool.profit <= m_pool.bottom) {
         enter(ODDS_LOW);
-    } else if ((m_pool.oddsType == ODDS_HIGH && m_pool.profit <= 0) || (m_pool.oddsType == ODDS_LOW && lowSpellOver)) {
+    } else if ((m_pool.oddsType == ODDS_HIGH && m_pool.profit <= 0) ||
+               (m_pool.oddsType == ODDS_LOW && lowSpellOver)) {
         enter(ODDS_NORMAL);
     }
 
@@ -187,7 +197,8 @@ int OddsManager::getCurrOdds() const {
 void OddsManager::displayDate() const {
     if (!overlayShown())
         return;
-    const int state = m_pool.oddsType >= ODDS_NULL && m_pool.oddsType <= ODDS_LOW ? m_pool.oddsType : ODDS_NULL;
+    const int state =
+        m_pool.oddsType >= ODDS_NULL && m_pool.oddsType <= ODDS_LOW ? m_pool.oddsType : ODDS_NULL;
     m_overlay->show({m_pool, std::to_string(m_takeRate) + "%", kStateNames[state], kPhaseNames[state],
                      m_pool.isTrigger ? "true" : "false", publicPool()});
 }
@@ -199,15 +210,19 @@ void OddsManager::savaJson(const std::string& path) const {
         Json spins = Json::array();
         for (const Each_Spin_Result& spin : cycle.spins)
             spins.push(Json::object({{"profit", spin.total}, {"odds", spin.oddsType}}));
-        cycles.push(Json::object({{"Cycle", cycle.start.cycle}, {"Line", cycle.start.waterLine}, {"Top", cycle.start.top},
-                                  {"Bottom", cycle.start.bottom}, {"Info", spins}}));
+        cycles.push(Json::object({{"Cycle", cycle.start.cycle},
+                                  {"Line", cycle.start.waterLine},
+                                  {"Top", cycle.start.top},
+                                  {"Bottom", cycle.start.bottom},
+                                  {"Info", spins}}));
     }
     engine::Files::writeFile(path, cycles.dump());
 }
 
 void OddsManager::initDataInTest(const std::string& dumpPath) {
     savaJson(dumpPath);
-    SqliteDataCenter::getInstance()->deleteData({"delete from odds_control_info where bet = ?", std::to_string(m_totalBet)});
+    SqliteDataCenter::getInstance()->deleteData(
+        {"delete from odds_control_info where bet = ?", std::to_string(m_totalBet)});
     std::erase_if(m_pools, [this](const PoolInfo& pool) { return pool.bet == m_totalBet; });
     m_pool = {};
     updateInfoByBet();

@@ -40,7 +40,9 @@ protected:
     static GameLineLogic& lines() { return *GameLineLogic::SharedLineInfo(); }
     static void queue(SymbolLinkTypeTag effect) { lines().addAnimationOrEffectType(effect); }
     static bool awardsFreeSpins() { return lines().getNextFreeTimes() > 0; }
-    static bool bonusOrFreeSpinsQueued() { return lines().checkBounsGameEffect() || lines().checkFreeSpinEffect(); }
+    static bool bonusOrFreeSpinsQueued() {
+        return lines().checkBounsGameEffect() || lines().checkFreeSpinEffect();
+    }
     /// Free spins are left to play, or have just been awarded.
     static bool freeSpinsAhead() { return lines().getFreeSpinCount() > 0 || awardsFreeSpins(); }
 

@@ -65,7 +65,8 @@ Cells plant(TAG_SYMBOL_TYPE symbol, int count) {
 void addNeighbours(Cells& chosen, const MatrixPos& cell, int count, bool sparesScatters) {
     Cells around{{cell.x, cell.y - 1}, {cell.x, cell.y + 1}, {cell.x - 1, cell.y}, {cell.x + 1, cell.y}};
     std::erase_if(around, [&](const MatrixPos& next) {
-        return !grid::contains(next) || lists::contains(chosen, next) || (sparesScatters && grid::at(next) == SYMBOL_SCATTER);
+        return !grid::contains(next) || lists::contains(chosen, next) ||
+               (sparesScatters && grid::at(next) == SYMBOL_SCATTER);
     });
     lists::append(chosen, takeCells(around, count));
 }

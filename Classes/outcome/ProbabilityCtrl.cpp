@@ -20,7 +20,8 @@ bool freeSpinOrFirstOfRound() {
     return spin::isFreeSpin() || beginsFreeSpins();
 }
 
-template <class... Features> void resetAll(Features&... features) {
+template <class... Features>
+void resetAll(Features&... features) {
     (features.reset(), ...);
 }
 
@@ -87,7 +88,9 @@ bool ProbabilityCtrl::drawsBigSymbols() const {
 void ProbabilityCtrl::prepareSymbolSet() {
     Config& config = *Config::SharedConfig();
     const bool gainsBigSymbol = spin::slotMode() == MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE;
-    if (!gainsBigSymbol && !spin::modeIn({MODE_FREESPIN_DIVIDE_WILD, MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE, MODE_BONUS_CHOICE_PLAY_MODE}))
+    if (!gainsBigSymbol &&
+        !spin::modeIn({MODE_FREESPIN_DIVIDE_WILD, MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE,
+                       MODE_BONUS_CHOICE_PLAY_MODE}))
         return;
     if (drawsBigSymbols() != gainsBigSymbol) {
         config.updataWildType();
@@ -101,7 +104,8 @@ void ProbabilityCtrl::prepareSymbolSet() {
 }
 
 void ProbabilityCtrl::fillGrid() {
-    const bool stacked = spin::slotMode() == MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED || machineHas(OutcomeTrait::StackedFill);
+    const bool stacked =
+        spin::slotMode() == MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED || machineHas(OutcomeTrait::StackedFill);
     if (!stacked || machineHas(OutcomeTrait::ClearsBigSymbolsBeforeStacks))
         m_features->bigSymbols.reset();
     if (stacked)
@@ -129,7 +133,8 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         f.randomBigSymbol.randomChangeBigSymbol();
         break;
     case MODE_JACKPOT_LIGHTNING_LOCK:
-        if (spin::inFreeSpins() && spin::rewardSpinsLeft() == 0 && !machineHas(OutcomeTrait::NoFreeSpinBigSymbol))
+        if (spin::inFreeSpins() && spin::rewardSpinsLeft() == 0 &&
+            !machineHas(OutcomeTrait::NoFreeSpinBigSymbol))
             f.randomBigSymbol.randomChangeBigSymbolType(false, SYMBOL_NONE);
         break;
     case MODE_MOVE_ALL_SYMBOL:
@@ -185,7 +190,8 @@ void ProbabilityCtrl::updataRioFsBonusProb() {
 }
 
 void ProbabilityCtrl::updataRioNormalBonusProb() {
-    m_features->bonuses.load(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecBonusAccuProb, TriggerSchedule::kRowSize);
+    m_features->bonuses.load(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecBonusAccuProb,
+                             TriggerSchedule::kRowSize);
     clearnAllCountBeforNewBigLevel();
 }
 
@@ -201,7 +207,12 @@ void ProbabilityCtrl::clearnAllCountBeforNewBigLevel() {
 
 void ProbabilityCtrl::cleanSpecialVec() {
     OutcomeFeatures& f = *m_features;
-    resetAll(f.bigSymbols, f.randomBigSymbol, f.forcedWins, f.experienceBoost, f.symbolTables, f.allReelBigWild, f.bigWildMarkers, f.bonusBigWilds, f.bonusChoice, f.bonusCollect, f.booters, f.changedSymbols, f.columnWilds, f.endLineBigWild, f.existingBonus, f.fixedReelWilds, f.fixedSymbols, f.fixedWilds, f.moveAllSymbols, f.movingBigWild, f.movingRows, f.movingWildBonus, f.offLineWilds, f.plantedWilds, f.raisedSymbol, f.randomWilds, f.rewardAutoSpin, f.rotaryBonus, f.rotatingSymbols, f.seededWilds, f.selectedSymbol, f.stickyBonusReels, f.wildReels);
+    resetAll(f.bigSymbols, f.randomBigSymbol, f.forcedWins, f.experienceBoost, f.symbolTables,
+             f.allReelBigWild, f.bigWildMarkers, f.bonusBigWilds, f.bonusChoice, f.bonusCollect, f.booters,
+             f.changedSymbols, f.columnWilds, f.endLineBigWild, f.existingBonus, f.fixedReelWilds,
+             f.fixedSymbols, f.fixedWilds, f.moveAllSymbols, f.movingBigWild, f.movingRows, f.movingWildBonus,
+             f.offLineWilds, f.plantedWilds, f.raisedSymbol, f.randomWilds, f.rewardAutoSpin, f.rotaryBonus,
+             f.rotatingSymbols, f.seededWilds, f.selectedSymbol, f.stickyBonusReels, f.wildReels);
     // A big win that is owed follows the player to the next machine.
     const bool bigWinOwed = f.shared.bigWinOwed;
     f.shared = {};
@@ -210,7 +221,8 @@ void ProbabilityCtrl::cleanSpecialVec() {
     m_haveBonus = false;
     m_tallReel = false;
     m_betButtonsEnabled = true;
-    for (SepcialSymbolList* list : {&m_rapidSymbols, &m_sidedRapidSymbols, &m_countingRapidSymbols, &m_mixedRapidSymbols})
+    for (SepcialSymbolList* list :
+         {&m_rapidSymbols, &m_sidedRapidSymbols, &m_countingRapidSymbols, &m_mixedRapidSymbols})
         list->clear();
     GameLineLogic::SharedLineInfo()->setReelNotHaveEffectIdx(0);
 }

@@ -40,12 +40,14 @@ bool topSymbolIsBigInFreeSpins() {
 }
 
 TypeRange fillerReplacements() {
-    const bool sparesTop = topSymbolIsBig() || topSymbolIsBigInFreeSpins() || spin::slotMode() == MODE_WILD_RANDOM_MOVE;
+    const bool sparesTop =
+        topSymbolIsBig() || topSymbolIsBigInFreeSpins() || spin::slotMode() == MODE_WILD_RANDOM_MOVE;
     return paySymbolsFrom(sparesTop ? SYMBOL_SCORE_8 : SYMBOL_SCORE_9);
 }
 
 TypeRange gridReplacements() {
-    return spin::slotMode() == MODE_CHANGE_TWO_BIG_WILD ? paySymbolsFrom(SYMBOL_SCORE_7) : fillerReplacements();
+    return spin::slotMode() == MODE_CHANGE_TWO_BIG_WILD ? paySymbolsFrom(SYMBOL_SCORE_7)
+                                                        : fillerReplacements();
 }
 
 TypeRange symbolsInPlay() {
@@ -57,7 +59,9 @@ TypeRange symbolsInPlay() {
 
 TypeRange proposals(int reel) {
     const int types = spin::symbolTypeCount();
-    const auto freeSpin = [] { return spin::isFreeSpin() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag(); };
+    const auto freeSpin = [] {
+        return spin::isFreeSpin() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag();
+    };
     switch (spin::slotMode()) {
     case MODE_FREE_SPIN_CHANGE_WILD:
         return {0, freeSpin() ? types - 1 : types};
@@ -83,11 +87,13 @@ TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replac
 } // namespace
 
 TAG_SYMBOL_TYPE oneSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
-    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getReelSymProByEnumSymType(type, reel), gridReplacements());
+    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getReelSymProByEnumSymType(type, reel),
+                         gridReplacements());
 }
 
 TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
-    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getInvalidSpecSymbProb(type, reel), fillerReplacements());
+    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getInvalidSpecSymbProb(type, reel),
+                         fillerReplacements());
 }
 
 void reelSymbolProbCtrl() {
@@ -99,14 +105,16 @@ void reelSymbolProbCtrl() {
         const TypeRange proposed = proposals(reel);
         for (int row = 0; row < rows; ++row) {
             const TAG_SYMBOL_TYPE type = proposed.draw();
-            grid::put({row, reel}, keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
+            grid::put({row, reel},
+                      keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
         }
     }
 }
 
 TAG_SYMBOL_TYPE randomExceptSpeciSymbol(TAG_SYMBOL_TYPE first, TAG_SYMBOL_TYPE second) {
     const TypeRange range = symbolsInPlay();
-    return Draw::until([&] { return range.draw(); }, [=](TAG_SYMBOL_TYPE type) { return type != first && type != second; });
+    return Draw::until([&] { return range.draw(); },
+                       [=](TAG_SYMBOL_TYPE type) { return type != first && type != second; });
 }
 
 TAG_SYMBOL_TYPE anyPay() {

@@ -20,14 +20,16 @@ int SymbolTables::getSymbolMaxZorder() const {
 }
 
 std::string SymbolTables::getBonusTypeName(int kind) {
-    constexpr const char* kMedals[] = {"Socre_Riogold1.ccbi", "Socre_Riosilver1.ccbi", "Socre_Riocopper1.ccbi"};
+    constexpr const char* kMedals[] = {"Socre_Riogold1.ccbi", "Socre_Riosilver1.ccbi",
+                                       "Socre_Riocopper1.ccbi"};
     return kind >= 0 && kind < std::ssize(kMedals) ? kMedals[kind] : "";
 }
 
 SymbolInfoTag SymbolTables::changeBonusCCBName(const SymbolInfoTag& info) {
     SymbolInfoTag changed = info;
     if (info.symbolType == SYMBOL_BONUS) {
-        changed.variantIndex = ProbabilityCtrl::getRandomInfo(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecRandomBonusType);
+        changed.variantIndex =
+            ProbabilityCtrl::getRandomInfo(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecRandomBonusType);
         changed.ccbName = getBonusTypeName(changed.variantIndex);
     }
     return changed;

@@ -19,7 +19,8 @@ void TriggerSchedule::setAllowedReels(std::vector<int> reels) {
 bool TriggerSchedule::mayCover(const MatrixPos& cell) const {
     const TAG_SYMBOL_TYPE type = grid::at(cell);
     const TAG_SYMBOL_TYPE otherTrigger = m_symbol == SYMBOL_SCATTER ? SYMBOL_BONUS : SYMBOL_SCATTER;
-    return type != otherTrigger && type != SYMBOL_WILD && type != Config::SharedConfig()->getBigSymbolType() &&
+    return type != otherTrigger && type != SYMBOL_WILD &&
+           type != Config::SharedConfig()->getBigSymbolType() &&
            (m_allowedReels.empty() || lists::contains(m_allowedReels, cell.y));
 }
 

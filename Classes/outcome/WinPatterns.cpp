@@ -74,8 +74,9 @@ void ctrlBigMegaWinForNewYear(int wildReel, const Cells& wilds) {
 }
 
 void GoldendDragonBigWinCtrl() {
-    write(kGoldenDragon, {Draw::between(SYMBOL_SCORE_9, SYMBOL_SCORE_8), Draw::between(SYMBOL_SCORE_7, SYMBOL_SCORE_5),
-                          Draw::between(SYMBOL_SCORE_4, SYMBOL_SCORE_2)});
+    write(kGoldenDragon,
+          {Draw::between(SYMBOL_SCORE_9, SYMBOL_SCORE_8), Draw::between(SYMBOL_SCORE_7, SYMBOL_SCORE_5),
+           Draw::between(SYMBOL_SCORE_4, SYMBOL_SCORE_2)});
 }
 
 } // namespace winPatterns

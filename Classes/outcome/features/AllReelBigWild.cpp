@@ -9,8 +9,9 @@ enum Kind : int { SingleWild = 0, TopBlock = 1, SecondBlock = 2 };
 
 constexpr int kBlockHeight = 3;
 constexpr std::size_t kStripLength = 700;
-constexpr std::array<int, 3> kCrossings[] = {
-    {TopBlock, TopBlock, SecondBlock}, {SecondBlock, SecondBlock, TopBlock}, {TopBlock, SecondBlock, TopBlock}};
+constexpr std::array<int, 3> kCrossings[] = {{TopBlock, TopBlock, SecondBlock},
+                                             {SecondBlock, SecondBlock, TopBlock},
+                                             {TopBlock, SecondBlock, TopBlock}};
 
 } // namespace
 
@@ -22,7 +23,8 @@ void AllReelBigWild::randomFreeSpinBigWildAllReelSymbolData() {
     for (const int reel : grid::reelList()) {
         lines().changeReelActionInfo(reel, REEL_NORMAL);
         lines().setReelLenght();
-        buildStrip(reel, crossed && reel < lists::count(crossing) ? std::optional(crossing[reel]) : std::nullopt);
+        buildStrip(reel,
+                   crossed && reel < lists::count(crossing) ? std::optional(crossing[reel]) : std::nullopt);
         writeWindow(reel);
     }
 }
@@ -30,7 +32,8 @@ void AllReelBigWild::randomFreeSpinBigWildAllReelSymbolData() {
 bool AllReelBigWild::isCrossedSpin() {
     if (m_VecCrossCtrlNum.empty()) {
         const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
-        const int percent = level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
+        const int percent =
+            level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
         const int spins = lines().getCurrFreeSpinEffectTimes();
         for (const int drawn : Draw::distinct(spins * percent / 100, spins))
             m_VecCrossCtrlNum.push_back(drawn + 1);
@@ -43,7 +46,9 @@ void AllReelBigWild::buildStrip(int reel, std::optional<int> onlyKind) {
     strip = m_carried[reel];
     const std::size_t length = strip.size() + kStripLength;
     while (strip.size() < length) {
-        int kind = onlyKind ? *onlyKind : Draw::until(ProbabilityCtrl::getFreeSpinBigWildAndWildProb, [](int drawn) { return drawn <= SecondBlock; });
+        int kind = onlyKind ? *onlyKind
+                            : Draw::until(ProbabilityCtrl::getFreeSpinBigWildAndWildProb,
+                                          [](int drawn) { return drawn <= SecondBlock; });
         if (kind > SecondBlock) // The weights name no kind at all.
             onlyKind = kind = SingleWild;
         if (kind == SingleWild) {

@@ -6,18 +6,18 @@
 /// nowhere else, and a spin that awards more free spins gets none.
 class BigWildMarkers : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomFreespinChangeSpecialBigwild();
-/// The variant that picks its reels by weight, and turns single cells on the others wild as well.
-void randomFreeSpinBigWildChangeWild();
-void reset() { m_markers.clear(); }
+    void randomFreespinChangeSpecialBigwild();
+    /// The variant that picks its reels by weight, and turns single cells on the others wild as well.
+    void randomFreeSpinBigWildChangeWild();
+    void reset() { m_markers.clear(); }
 
-const Cells& markers() const { return m_markers; }
+    const Cells& markers() const { return m_markers; }
 
 private:
-/// Takes the marker's symbol off the grid. False when this spin gets no markers.
-bool clearTheWay(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (*replacement)());
+    /// Takes the marker's symbol off the grid. False when this spin gets no markers.
+    bool clearTheWay(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (*replacement)());
 
-Cells m_markers;
+    Cells m_markers;
 };

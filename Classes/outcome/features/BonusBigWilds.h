@@ -6,18 +6,18 @@
 /// from the left doubles.
 class BonusBigWilds : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomBonusChangeBigWild();
-void reset();
+    void randomBonusChangeBigWild();
+    void reset();
 
-/// One bonus on each such reel: outside free spins, and in them, from the left.
-const Cells& plainCells() const { return m_plainCells; }
-const Cells& multipliedCells() const { return m_multipliedCells; }
+    /// One bonus on each such reel: outside free spins, and in them, from the left.
+    const Cells& plainCells() const { return m_plainCells; }
+    const Cells& multipliedCells() const { return m_multipliedCells; }
 
 private:
-void drawFreeSpin();
+    void drawFreeSpin();
 
-Cells m_plainCells;
-Cells m_multipliedCells;
+    Cells m_plainCells;
+    Cells m_multipliedCells;
 };

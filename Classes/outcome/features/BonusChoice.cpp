@@ -22,7 +22,8 @@ void BonusChoice::removeBonusScatterSymbol() {
 void BonusChoice::setWildInChoiceRewardAutoSpin() {
     removeBonusScatterSymbol();
     grid::putAll(m_fixedWilds, SYMBOL_WILD);
-    Cells shown = Draw::sample(grid::notHolding(grid::byReel(), {SYMBOL_WILD}), m_ctrl.getRewardAutoSpinAddWildProb());
+    Cells shown =
+        Draw::sample(grid::notHolding(grid::byReel(), {SYMBOL_WILD}), m_ctrl.getRewardAutoSpinAddWildProb());
     grid::putAll(shown, SYMBOL_WILD);
 
     const Cells fresh = grid::except(grid::holding(grid::byReel(), {SYMBOL_WILD}), m_fixedWilds);

@@ -6,26 +6,26 @@
 /// wilds and pay only at the end.
 class BonusChoice : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-/// Before the spin, for the respins.
-void randomChoiceRewardAutoSpinInfo();
-/// Picks the cells for the thrown wilds, and publishes them.
-void randomChoiceAddWildTypeInfo() const;
-/// At the stop.
-void setFixWildEffect();
-/// Throws the wilds onto the grid of the last stop, and makes its presentation start over.
-void resetMatrixThenRepeatCalculate();
-void clearFixWildPosVec();
-void reset() { m_fixedWilds.clear(); }
+    /// Before the spin, for the respins.
+    void randomChoiceRewardAutoSpinInfo();
+    /// Picks the cells for the thrown wilds, and publishes them.
+    void randomChoiceAddWildTypeInfo() const;
+    /// At the stop.
+    void setFixWildEffect();
+    /// Throws the wilds onto the grid of the last stop, and makes its presentation start over.
+    void resetMatrixThenRepeatCalculate();
+    void clearFixWildPosVec();
+    void reset() { m_fixedWilds.clear(); }
 
-const Cells& fixedWilds() const { return m_fixedWilds; }
+    const Cells& fixedWilds() const { return m_fixedWilds; }
 
 private:
-void setWildInChoiceRewardAutoSpin();
-static void removeBonusScatterSymbol();
-static void addEffectAfterResetMatrix();
+    void setWildInChoiceRewardAutoSpin();
+    static void removeBonusScatterSymbol();
+    static void addEffectAfterResetMatrix();
 
-Cells m_fixedWilds;
-std::vector<ValidSymbolTag> m_vecLastMatrixInfo;
+    Cells m_fixedWilds;
+    std::vector<ValidSymbolTag> m_vecLastMatrixInfo;
 };

@@ -25,7 +25,8 @@ void BonusCollect::changeNotLineWildPos() {
         return;
     stageBigWin();
     moveCarriedWilds();
-    grid::redraw(grid::except(grid::holding(grid::byReel(), {SYMBOL_WILD}), m_vecMatrixWildPos), bonusesSpread() ? symbolDraw::payBelowTop : symbolDraw::anyPay);
+    grid::redraw(grid::except(grid::holding(grid::byReel(), {SYMBOL_WILD}), m_vecMatrixWildPos),
+                 bonusesSpread() ? symbolDraw::payBelowTop : symbolDraw::anyPay);
     if (m_vecMatrixWildPos.empty())
         pushWildsIn();
     else
@@ -68,7 +69,8 @@ void BonusCollect::randomBonusCollect() {
     m_shared.bonusCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
     if (bonusesSpread()) {
         m_lastCarried.clear();
-        if (spin::inFreeSpins() && grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop))
+        if (spin::inFreeSpins() &&
+            grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop))
             lines().repetCalcKeepingRoundEffects();
         pickBonusNeighbours();
     }
@@ -101,7 +103,8 @@ void BonusCollect::pickBonusNeighbours() {
     if (!machineHas(OutcomeTrait::BonusesSpreadWilds))
         return;
     for (const MatrixPos& bonus : m_shared.bonusCells) {
-        const int count = bigWin ? kMostNeighbours : std::min(m_ctrl.getBonusRoundChangeWildNum(), kMostNeighbours);
+        const int count =
+            bigWin ? kMostNeighbours : std::min(m_ctrl.getBonusRoundChangeWildNum(), kMostNeighbours);
         m_shared.bonusNeighbours.push_back(bonus);
         placement::addNeighbours(m_shared.bonusNeighbours, bonus, count, awardsFreeSpins());
     }
@@ -130,7 +133,11 @@ void BonusCollect::changeBonusCollectData() {
         payBonuses();
 
     const bool spreads = machineHas(OutcomeTrait::BonusesSpreadWilds) && !m_shared.bonusNeighbours.empty();
-    StopRewrite{.due = spreads, .cells = m_shared.bonusNeighbours, .effect = EFFECT_BONUS_ROUND_CHANGE_WILD, .dropsBonusGame = true}.apply();
+    StopRewrite{.due = spreads,
+                .cells = m_shared.bonusNeighbours,
+                .effect = EFFECT_BONUS_ROUND_CHANGE_WILD,
+                .dropsBonusGame = true}
+        .apply();
     if (spreads) {
         spin::publish(featureKey::kChangeBonus, m_shared.bonusCells);
         spin::publish(featureKey::kSpecialChangeWild, m_shared.bonusNeighbours);
@@ -143,7 +150,8 @@ void BonusCollect::changeBonusCollectData() {
 }
 
 void BonusCollect::reset() {
-    for (Cells* cells : {&m_vecMatrixWildPos, &m_vecStayWildPos, &m_vecMoveWildPos, &m_vecPushSpaceWild, &m_lastCarried})
+    for (Cells* cells :
+         {&m_vecMatrixWildPos, &m_vecStayWildPos, &m_vecMoveWildPos, &m_vecPushSpaceWild, &m_lastCarried})
         cells->clear();
     m_bigWinStage = 0;
 }

@@ -17,7 +17,8 @@ void Booters::randomBootersAppear() {
 
     for (int placed = 0; placed < count; ++placed) {
         const bool drops = (first + placed) % kPair == 0;
-        MatrixPos cell{Draw::below(grid::rows()), drops ? Draw::below(kMiddleReel) : Draw::between(kMiddleReel + 1, grid::reels() - 1)};
+        MatrixPos cell{Draw::below(grid::rows()),
+                       drops ? Draw::below(kMiddleReel) : Draw::between(kMiddleReel + 1, grid::reels() - 1)};
         if (bigWin)
             cell.y = drops ? kMiddleReel - 1 : kMiddleReel + 1;
         grid::put(cell, drops ? SYMBOL_SCORE_9 : SYMBOL_SCORE_8);

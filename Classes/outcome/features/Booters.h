@@ -6,20 +6,22 @@
 /// both their reels turn wild.
 class Booters : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomBootersAppear();
-void reset() { m_pair.clear(); }
+    void randomBootersAppear();
+    void reset() { m_pair.clear(); }
 
-/// All three are empty unless there is a pair.
-Cells dropCells() const { return lists::keepIf(m_pair, [](const MatrixPos& cell) { return cell.y < kMiddleReel; }); }
-Cells catchCells() const { return grid::except(m_pair, dropCells()); }
-const Cells& allCells() const { return m_pair; }
+    /// All three are empty unless there is a pair.
+    Cells dropCells() const {
+        return lists::keepIf(m_pair, [](const MatrixPos& cell) { return cell.y < kMiddleReel; });
+    }
+    Cells catchCells() const { return grid::except(m_pair, dropCells()); }
+    const Cells& allCells() const { return m_pair; }
 
 private:
-static constexpr int kMiddleReel = 2;
+    static constexpr int kMiddleReel = 2;
 
-static void prepareBigWin();
+    static void prepareBigWin();
 
-Cells m_pair;
+    Cells m_pair;
 };

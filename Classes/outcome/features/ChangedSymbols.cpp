@@ -46,7 +46,8 @@ void ChangedSymbols::cleanFreeSpinChangeVec() {
 void ChangedSymbols::addRandomChooseSymbol() const {
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
     if (chosen != SYMBOL_NONE)
-        placement::scatterOver(grid::notHolding(grid::byReel(), {chosen}), chosen, m_ctrl.getFreeSpinAddFixNum());
+        placement::scatterOver(grid::notHolding(grid::byReel(), {chosen}), chosen,
+                               m_ctrl.getFreeSpinAddFixNum());
 }
 
 void ChangedSymbols::reset() {

@@ -19,7 +19,8 @@ Cells ColumnWilds::grownCells(int reel) const {
 
 void ColumnWilds::randomWildInfo() {
     const Cells bonuses = grid::holding(grid::byReel(), {SYMBOL_BONUS});
-    std::vector<int> freeReels = lists::keepIf(grid::reelList(), [this](int reel) { return !m_arrColumnWildInfo[reel].bHaveWild; });
+    std::vector<int> freeReels =
+        lists::keepIf(grid::reelList(), [this](int reel) { return !m_arrColumnWildInfo[reel].bHaveWild; });
     m_vecNewWildPos = placement::onDistinctReels(freeReels, m_ctrl.getTheWildNum());
     grid::putAll(m_vecNewWildPos, SYMBOL_WILD);
     for (const MatrixPos& cell : m_vecNewWildPos)
@@ -31,7 +32,9 @@ void ColumnWilds::randomWildInfo() {
     for (const int reel : grid::reelList()) {
         const Cells grown = grownCells(reel);
         lists::append(covered, grown);
-        lists::append(hidden, lists::keepIf(grown, [&](const MatrixPos& cell) { return cell == grown.front() || grid::at(cell) == SYMBOL_BONUS; }));
+        lists::append(hidden, lists::keepIf(grown, [&](const MatrixPos& cell) {
+                          return cell == grown.front() || grid::at(cell) == SYMBOL_BONUS;
+                      }));
     }
     grid::putAll(hidden, SYMBOL_WILD);
     if (lines().checkBounsGameEffect() && grid::except(bonuses, covered) != bonuses)

@@ -34,7 +34,9 @@ bool EndLineBigWild::isBigWinDue() {
 
 bool EndLineBigWild::placeWolf(bool bigWin) {
     const int lastReel = grid::reels() - 1;
-    const bool coversTrigger = awardsFreeSpins() || (grid::reelShows(lastReel, SYMBOL_BONUS) && lists::count(grid::holding(grid::byRow(), {SYMBOL_BONUS})) >= 3);
+    const bool coversTrigger =
+        awardsFreeSpins() || (grid::reelShows(lastReel, SYMBOL_BONUS) &&
+                              lists::count(grid::holding(grid::byRow(), {SYMBOL_BONUS})) >= 3);
     const bool lastChance = bigWin && lines().getFreeSpinCount() == 1 && !awardsFreeSpins();
     if (coversTrigger && !lastChance) {
         m_bigWinSpin += bigWin ? 1 : 0;

@@ -21,7 +21,9 @@ void ExistingBonus::randomExistBonusChange() {
     } else {
         m_shared.specialCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
         if (!m_shared.specialCells.empty())
-            m_shared.cellsToTurnWild = Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_BONUS, SYMBOL_WILD}), m_ctrl.getSymbolChangeToWildNum());
+            m_shared.cellsToTurnWild =
+                Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_BONUS, SYMBOL_WILD}),
+                             m_ctrl.getSymbolChangeToWildNum());
     }
 }
 
@@ -32,7 +34,8 @@ void ExistingBonus::drawFreeSpin() {
 
     Cells& bonuses = m_shared.specialCells;
     bonuses = grid::holding(grid::byReel(), {SYMBOL_BONUS});
-    std::vector<int> freeReels = lists::keepIf(grid::reelList(), [](int reel) { return !grid::reelShows(reel, SYMBOL_BONUS); });
+    std::vector<int> freeReels =
+        lists::keepIf(grid::reelList(), [](int reel) { return !grid::reelShows(reel, SYMBOL_BONUS); });
     if (bonuses.empty() && (m_bigWinCount != kNotScheduled || m_ctrl.getFSChangeBigWildNum() > 0)) {
         bonuses = placement::onDistinctReels(freeReels, 1);
         grid::putAll(bonuses, SYMBOL_BONUS);
@@ -42,7 +45,8 @@ void ExistingBonus::drawFreeSpin() {
 
     if (m_shared.bigWinOwed && spinsLeft == m_bigWinCount)
         return drawBigWin(freeReels);
-    m_bigWildCells = placement::onWeightedReels(freeReels, m_ctrl.getExistBonusChangeBigWildNum(), ProbabilityCtrl::getFSApearChangeWildPos);
+    m_bigWildCells = placement::onWeightedReels(freeReels, m_ctrl.getExistBonusChangeBigWildNum(),
+                                                ProbabilityCtrl::getFSApearChangeWildPos);
     for (MatrixPos& cell : m_bigWildCells)
         cell.x = kMiddleRow;
 }
@@ -67,16 +71,19 @@ void ExistingBonus::randomExistBonusFixSymbolCtrl() {
     m_shared.wildCells.clear();
     Cells& bonuses = m_shared.bonusCells;
     bonuses = grid::holding(grid::byRow(), {SYMBOL_BONUS});
-    if (bonuses.empty() && addsBonus && spin::inFreeSpins() && !awardsFreeSpins() && m_ctrl.getFSAddProb() > 0)
+    if (bonuses.empty() && addsBonus && spin::inFreeSpins() && !awardsFreeSpins() &&
+        m_ctrl.getFSAddProb() > 0)
         bonuses = placement::plant(SYMBOL_BONUS, 1);
     m_shared.haveBonus = !bonuses.empty();
-    m_shared.changedSymbol = m_shared.haveBonus && grid::redraw(grid::holding(grid::byRow(), {marker}), symbolDraw::payBelowTop);
+    m_shared.changedSymbol =
+        m_shared.haveBonus && grid::redraw(grid::holding(grid::byRow(), {marker}), symbolDraw::payBelowTop);
     if (!m_shared.haveBonus || awardsFreeSpins())
         return;
 
     const bool boosted = std::exchange(m_shared.experienceSpin, false);
     const int count = m_shared.takeBigWin() || boosted ? kBigWinReels : m_ctrl.getExistBonusChangeBigWild();
-    for (Cells open = grid::except(grid::byReel(), bonuses); lists::count(m_markers) < count && !open.empty();) {
+    for (Cells open = grid::except(grid::byReel(), bonuses);
+         lists::count(m_markers) < count && !open.empty();) {
         m_markers.push_back(Draw::pick(open));
         open = grid::offReel(open, m_markers.back().y);
     }

@@ -69,10 +69,12 @@ void FixedReelWilds::randomFreeSpinChangeWild() {
         std::vector<int> reels;
         for (const MatrixPos& cell : open)
             reels.push_back(cell.y);
-        const std::optional<int> reel = placement::drawAllowedReel(reels, ProbabilityCtrl::getSetWildColumnNum);
+        const std::optional<int> reel =
+            placement::drawAllowedReel(reels, ProbabilityCtrl::getSetWildColumnNum);
         if (!reel)
             break;
-        const MatrixPos chosen = Draw::pick(lists::keepIf(open, [&](const MatrixPos& cell) { return cell.y == *reel; }));
+        const MatrixPos chosen =
+            Draw::pick(lists::keepIf(open, [&](const MatrixPos& cell) { return cell.y == *reel; }));
         lists::removeFirst(open, chosen);
         m_vecChangeSymbolWildPos.push_back(chosen);
     }
@@ -86,7 +88,8 @@ void FixedReelWilds::changeSymbolWildInfo() {
         effect = EFFECT_CHANGE_BIG_SYMBOL;
     else if (machineHas(OutcomeTrait::FixedWildDropsWilds))
         effect = EFFECT_FREESPIN_FIX_DROP_WILD;
-    StopRewrite{.due = spin::inFreeSpins(), .cells = m_shownCells, .effect = effect, .dropsBonusGame = true}.apply();
+    StopRewrite{.due = spin::inFreeSpins(), .cells = m_shownCells, .effect = effect, .dropsBonusGame = true}
+        .apply();
 }
 
 void FixedReelWilds::reset() {

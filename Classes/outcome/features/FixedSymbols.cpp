@@ -11,7 +11,8 @@ constexpr int kFirstBigWinCells = 2;
 constexpr int kAllBigWinCells = 6;
 
 TAG_SYMBOL_TYPE bystander() {
-    return Draw::until(symbolDraw::machinePay, [](TAG_SYMBOL_TYPE type) { return type != kSticky && type != kStandIn; });
+    return Draw::until(symbolDraw::machinePay,
+                       [](TAG_SYMBOL_TYPE type) { return type != kSticky && type != kStandIn; });
 }
 
 } // namespace
@@ -70,7 +71,9 @@ void FixedSymbols::randomFixSymbolCtrl() {
     if (extra == kFirstBigWinCells) {
         // Next to the wild reel, so that they pay at once.
         for (const int reel : {1, 2})
-            lists::append(fixed, Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
+            lists::append(
+                fixed,
+                Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
     }
     lists::append(fixed, Draw::sample(grid::except(open, fixed), count - lists::count(fixed)));
     lists::append(m_allFixedCells, fixed);

@@ -6,15 +6,15 @@
 /// kept in the game state, where the screen reads them.
 class GoldenDragon : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-/// Picks the reel, and moves scatters and bonuses off it.
-void GameSpinNext_ZORORUZIROVO();
-void GameSpinLast_ZORORUZIROVO();
+    /// Picks the reel, and moves scatters and bonuses off it.
+    void GameSpinNext_ZORORUZIROVO();
+    void GameSpinLast_ZORORUZIROVO();
 
-static std::vector<int> GetFixReelId();
-static void CleanFixReelIdByID(int reel);
+    static std::vector<int> GetFixReelId();
+    static void CleanFixReelIdByID(int reel);
 
 private:
-static void resetSpecialSymbolToVaildLine(TAG_SYMBOL_TYPE symbol, int wildReel);
+    static void resetSpecialSymbolToVaildLine(TAG_SYMBOL_TYPE symbol, int wildReel);
 };

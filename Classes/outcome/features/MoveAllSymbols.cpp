@@ -1,6 +1,5 @@
 #include "outcome/features/MoveAllSymbols.h"
 
-
 void MoveAllSymbols::adjustCurrHasValidLine() {
     std::vector<ValidSymbolTag>& saved = m_shared.m_vecValidSymbolInfo;
     saved.clear();

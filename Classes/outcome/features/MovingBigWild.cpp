@@ -15,5 +15,6 @@ void MovingBigWild::randomFreeSpinMoveBigWild() {
 }
 
 void MovingBigWild::changeFreeSpinMoveBigWildData() const {
-    StopRewrite{.due = m_reel != kNoReel, .reelsOf = {{0, m_reel}}, .effect = EFFECT_FREESPIN_MOVE_BIG_WILD}.apply();
+    StopRewrite{.due = m_reel != kNoReel, .reelsOf = {{0, m_reel}}, .effect = EFFECT_FREESPIN_MOVE_BIG_WILD}
+        .apply();
 }

@@ -6,18 +6,18 @@
 /// the first.
 class MovingBigWild : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-static constexpr int kEntryReel = 4;
+    static constexpr int kEntryReel = 4;
 
-/// Before the spin: moves it, and clears its reel of scatters and wilds.
-void randomFreeSpinMoveBigWild();
-/// At the stop.
-void changeFreeSpinMoveBigWildData() const;
-void reset() { m_reel = kNoReel; }
+    /// Before the spin: moves it, and clears its reel of scatters and wilds.
+    void randomFreeSpinMoveBigWild();
+    /// At the stop.
+    void changeFreeSpinMoveBigWildData() const;
+    void reset() { m_reel = kNoReel; }
 
-int reel() const { return m_reel; }
+    int reel() const { return m_reel; }
 
 private:
-int m_reel = kNoReel;
+    int m_reel = kNoReel;
 };

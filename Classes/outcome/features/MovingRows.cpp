@@ -1,6 +1,5 @@
 #include "outcome/features/MovingRows.h"
 
-
 namespace {
 
 constexpr int kBigWinWilds = 8;
@@ -8,7 +7,9 @@ constexpr int kFewestBigWinWilds = 2;
 
 /// A row's share of a big win's wilds. The last row takes what is left.
 int takeShare(int& budget, bool lastRow) {
-    const int share = lastRow ? budget : std::min(budget, Draw::between(kFewestBigWinWilds, std::min(budget, grid::reels() - 1)));
+    const int share =
+        lastRow ? budget
+                : std::min(budget, Draw::between(kFewestBigWinWilds, std::min(budget, grid::reels() - 1)));
     budget -= share;
     return share;
 }
@@ -27,7 +28,9 @@ void MovingRows::randomMoveRowChangeToWildSymbolCtrl() {
     const Cells open = awardsFreeSpins() ? grid::notHolding(grid::byRow(), {SYMBOL_SCATTER}) : grid::byRow();
     for (const int row : m_rows) {
         const int count = bigWin ? takeShare(budget, row == m_rows.back()) : m_ctrl.getMoveRowChangeToWild();
-        lists::append(m_wildCells, Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.x == row; }), count));
+        lists::append(
+            m_wildCells,
+            Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.x == row; }), count));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "outcome/features/MovingWildBonus.h"
 
-#include "outcome/Placement.h"
 #include "engine/io/Settings.h"
+#include "outcome/Placement.h"
 #include "state/DataCenter.h"
 
 namespace {
@@ -26,7 +26,8 @@ void MovingWildBonus::randomMoveChangeTowildCtrl() {
     }
 
     const bool bigWin = m_shared.takeBigWin();
-    std::vector<int> bigWinMultipliers(kBigWinMultipliers.begin(), kBigWinMultipliers.begin() + grid::reels());
+    std::vector<int> bigWinMultipliers(kBigWinMultipliers.begin(),
+                                       kBigWinMultipliers.begin() + grid::reels());
     for (const int reel : grid::reelList()) {
         Cells open = grid::ofReel(reel);
         if (lines().checkFreeSpinEffect())

@@ -16,11 +16,13 @@ std::optional<int> multiplierAt(const std::vector<structChangeMultiWild>& wilds,
 
 void MultiplierWilds::changeToMultiWildProbCtrl() {
     m_shared.placedMultiWilds.clear();
-    m_schedule.step([this](int count) { ctrlChangeMultiWild(count); }, CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecChangeToMultiWildProb);
+    m_schedule.step([this](int count) { ctrlChangeMultiWild(count); },
+                    CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecChangeToMultiWildProb);
 }
 
 void MultiplierWilds::ctrlChangeMultiWild(int count) {
-    for (const MatrixPos& cell : Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), count)) {
+    for (const MatrixPos& cell :
+         Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), count)) {
         m_shared.placedMultiWilds.push_back({cell.x, cell.y, m_ctrl.getSmallWildMultiProbCtrl()});
         grid::put(cell, SYMBOL_WILD);
     }
@@ -50,9 +52,10 @@ void MultiplierWilds::addSymbolWildMatrix(const MatrixPos& cell) {
 int MultiplierWilds::getStructWildMulti(int row, int reel) const {
     if (spin::modeIn({MODE_CHANGE_TO_SMALL_WILD, MODE_BONUS_CHANGE_BIG_WILD}))
         return multiplierAt(m_shared.placedMultiWilds, row, reel).value_or(1);
-    if (spin::modeIn({MODE_SMALL_WILD_TO_MULTIPLE, MODE_OUSIDE_LINE_CHANGE_BIG_WILD, MODE_FREESPIN_DIVIDE_WILD,
-                      MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED, MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD,
-                      MODE_MOVE_BIG_SYMBOL, MODE_EXIST_WILD_CHANGE_TO_MORE_WILD}) ||
+    if (spin::modeIn({MODE_SMALL_WILD_TO_MULTIPLE, MODE_OUSIDE_LINE_CHANGE_BIG_WILD,
+                      MODE_FREESPIN_DIVIDE_WILD, MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
+                      MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD, MODE_MOVE_BIG_SYMBOL,
+                      MODE_EXIST_WILD_CHANGE_TO_MORE_WILD}) ||
         machineHas(OutcomeTrait::ListedWildMultipliers))
         return multiplierAt(m_shared.m_vecSymbolWild, row, reel).value_or(1);
     if (spin::slotMode() == MODE_MOVE_CHANGE_TO_WILD) {

@@ -6,21 +6,21 @@
 /// Wilds that multiply the lines through them: placed by a schedule, or given to the wilds of a win.
 class MultiplierWilds : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void load(const std::vector<int>& row) { m_schedule.load(row, kRowSize); }
-void restartCycle() { m_schedule.restart(); }
+    void load(const std::vector<int>& row) { m_schedule.load(row, kRowSize); }
+    void restartCycle() { m_schedule.restart(); }
 
-void changeToMultiWildProbCtrl();
-/// At the stop: gives each wild of a line win a multiplier.
-void randomWildMultiCtrl();
-int getStructWildMulti(int row, int reel) const;
+    void changeToMultiWildProbCtrl();
+    /// At the stop: gives each wild of a line win a multiplier.
+    void randomWildMultiCtrl();
+    int getStructWildMulti(int row, int reel) const;
 
 private:
-static constexpr std::size_t kRowSize = 4;
+    static constexpr std::size_t kRowSize = 4;
 
-void ctrlChangeMultiWild(int count);
-void addSymbolWildMatrix(const MatrixPos& cell);
+    void ctrlChangeMultiWild(int count);
+    void addSymbolWildMatrix(const MatrixPos& cell);
 
-CycleSchedule m_schedule;
+    CycleSchedule m_schedule;
 };

@@ -25,8 +25,11 @@ Cells targetCells(int bigWildReel, std::size_t wilds) {
 
 void OffLineWilds::changeWillWildPos() const {
     grid::putAll(m_vecWillChangeWildPosCopy, SYMBOL_WILD);
-    const Cells open = grid::offReel(grid::notHolding(grid::byRow(), {SYMBOL_SCATTER}), m_ctrl.getFreeSpinChangeColNum() - 1);
-    placement::scatterOver(open, SYMBOL_WILD, spin::inFreeSpins() ? m_ctrl.getSymbolFSChangeToWildNum() : m_ctrl.getSymbolChangeToWildNum());
+    const Cells open = grid::offReel(grid::notHolding(grid::byRow(), {SYMBOL_SCATTER}),
+                                     m_ctrl.getFreeSpinChangeColNum() - 1);
+    placement::scatterOver(open, SYMBOL_WILD,
+                           spin::inFreeSpins() ? m_ctrl.getSymbolFSChangeToWildNum()
+                                               : m_ctrl.getSymbolChangeToWildNum());
 }
 
 void OffLineWilds::changeWildNotLineWildPos() {

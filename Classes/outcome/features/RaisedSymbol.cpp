@@ -10,10 +10,12 @@ void RaisedSymbol::randomFreeSpinFirstUpSymbol() {
     // The table counts its symbols from the cheapest up.
     const int rank = Draw::pick(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecFreeSpinChangeToSpecial);
     const int specials = spin::slotMode() == MODE_BIG_WILD_AND_FIX_SYMBOL ? 2 : 3;
-    m_shared.m_eChooseSymbolType = std::clamp(spin::symbolTypeCount() - specials - rank, SYMBOL_SCORE_9, SYMBOL_SCORE_1);
+    m_shared.m_eChooseSymbolType =
+        std::clamp(spin::symbolTypeCount() - specials - rank, SYMBOL_SCORE_9, SYMBOL_SCORE_1);
 
     const int middle = grid::reels() / 2;
-    m_vecChooseFirstSymbolPos = grid::rows() == 3 ? Cells{{grid::reels() / 3, middle}} : Cells{{1, middle}, {2, middle}};
+    m_vecChooseFirstSymbolPos =
+        grid::rows() == 3 ? Cells{{grid::reels() / 3, middle}} : Cells{{1, middle}, {2, middle}};
     lists::append(m_vecChooseLineSymbolPos, m_vecChooseFirstSymbolPos);
     queue(EFFECT_FIRST_SYMBOL_UP);
 }

@@ -6,21 +6,21 @@
 /// cell in which it has appeared keeps it.
 class RaisedSymbol : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomFreeSpinFirstUpSymbol();
-/// Writes the kept cells into the new grid.
-void replaceValidSymbol() const;
-/// At the stop: adds the cells in which it has landed.
-void replaceChooseLineSymbol();
-/// Ends the round, and starts the next if its last spin has won one.
-void clearChooseLineSymol();
-void reset();
+    void randomFreeSpinFirstUpSymbol();
+    /// Writes the kept cells into the new grid.
+    void replaceValidSymbol() const;
+    /// At the stop: adds the cells in which it has landed.
+    void replaceChooseLineSymbol();
+    /// Ends the round, and starts the next if its last spin has won one.
+    void clearChooseLineSymol();
+    void reset();
 
-const Cells& firstCells() const { return m_vecChooseFirstSymbolPos; }
-const Cells& keptCells() const { return m_vecChooseLineSymbolPos; }
+    const Cells& firstCells() const { return m_vecChooseFirstSymbolPos; }
+    const Cells& keptCells() const { return m_vecChooseLineSymbolPos; }
 
 private:
-Cells m_vecChooseFirstSymbolPos;
-Cells m_vecChooseLineSymbolPos;
+    Cells m_vecChooseFirstSymbolPos;
+    Cells m_vecChooseLineSymbolPos;
 };

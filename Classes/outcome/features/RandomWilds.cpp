@@ -39,7 +39,8 @@ void RandomWilds::randomChangeWildCtrl() {
 void RandomWilds::moveFreeSpinWild() {
     if (m_bRandomWildMode)
         return;
-    const Cells open = grid::notHolding(grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos), {SYMBOL_SCATTER});
+    const Cells open =
+        grid::notHolding(grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos), {SYMBOL_SCATTER});
     m_vecFreeSpinRandomWildPos = Draw::sample(open, 1);
     if (!open.empty())
         queue(EFFECT_FREE_CHANGE_RANDOM_WILD);

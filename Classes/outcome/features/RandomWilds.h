@@ -6,28 +6,28 @@
 /// one only teases. Free spins have a wild on the first reel, and last until it has won three times.
 class RandomWilds : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomChangeWildCtrl();
-/// At the stop: writes the free-spin wild, and counts a hit when it wins.
-void replaceFreeSpinRandomWild();
-void cleanRandomWildModeInfo();
-void cleanFreespinRandomWildInfo();
-void reset();
+    void randomChangeWildCtrl();
+    /// At the stop: writes the free-spin wild, and counts a hit when it wins.
+    void replaceFreeSpinRandomWild();
+    void cleanRandomWildModeInfo();
+    void cleanFreespinRandomWildInfo();
+    void reset();
 
-const Cells& sequenceWilds() const { return m_vecRandomWildPos; }
-const Cells& teaserWilds() const { return m_vecInValidRandomWildPos; }
-const Cells& freeSpinWilds() const { return m_vecFreeSpinRandomWildPos; }
+    const Cells& sequenceWilds() const { return m_vecRandomWildPos; }
+    const Cells& teaserWilds() const { return m_vecInValidRandomWildPos; }
+    const Cells& freeSpinWilds() const { return m_vecFreeSpinRandomWildPos; }
 
 private:
-void moveFreeSpinWild();
-void startSequence();
-void continueSequence();
-void tease();
-bool adjustRandomWildInValidLine() const;
+    void moveFreeSpinWild();
+    void startSequence();
+    void continueSequence();
+    void tease();
+    bool adjustRandomWildInValidLine() const;
 
-bool m_bRandomWildMode = false;
-Cells m_vecRandomWildPos;
-Cells m_vecInValidRandomWildPos;
-Cells m_vecFreeSpinRandomWildPos;
+    bool m_bRandomWildMode = false;
+    Cells m_vecRandomWildPos;
+    Cells m_vecInValidRandomWildPos;
+    Cells m_vecFreeSpinRandomWildPos;
 };

@@ -39,7 +39,8 @@ void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, bool mayStart) {
 void RewardAutoSpin::randomRewardAutoSpinCtrl() {
     if (continueSeries())
         return;
-    startOrBreak(SYMBOL_SCORE_9, !spin::isFreeSpin() && lines().getFreeSpinCount() == 0 && !lines().checkFreeSpinEffect());
+    startOrBreak(SYMBOL_SCORE_9,
+                 !spin::isFreeSpin() && lines().getFreeSpinCount() == 0 && !lines().checkFreeSpinEffect());
     m_teases = m_ctrl.getInVaildReward();
 }
 
@@ -79,7 +80,8 @@ void RewardAutoSpin::specialWildToNextDataInRidUzur() {
         lists::append(m_vecSpecialWildSymbolPos, grid::holding(grid::byReel(), {SYMBOL_WILD}));
 
     // Free spins that run out during the series end with its last respin.
-    m_roundEndPostponed |= spin::isFreeSpin() && lines().checkFreeSpinOverEffect() && !lines().checkFreeSpinEffect();
+    m_roundEndPostponed |=
+        spin::isFreeSpin() && lines().checkFreeSpinOverEffect() && !lines().checkFreeSpinEffect();
     lines().repetCalcKeeping({EFFECT_LEVELUP});
     queue(EFFECT_REWARD_AUTOSPIN);
     if (m_roundEndPostponed && spin::rewardSpinsLeft() == 0) {

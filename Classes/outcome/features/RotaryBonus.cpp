@@ -1,6 +1,5 @@
 #include "outcome/features/RotaryBonus.h"
 
-
 namespace {
 
 constexpr int kSegments = 6;
@@ -10,7 +9,8 @@ struct AmountWheels {
     std::array<int, kSegments> third; ///< Even segments add, odd ones multiply.
 
     int result(int secondIndex, int thirdIndex) const {
-        return thirdIndex % 2 == 0 ? second[secondIndex] + third[thirdIndex] : second[secondIndex] * third[thirdIndex];
+        return thirdIndex % 2 == 0 ? second[secondIndex] + third[thirdIndex]
+                                   : second[secondIndex] * third[thirdIndex];
     }
 };
 
@@ -37,7 +37,9 @@ void RotaryBonus::randomRotaryBonusCtrl() {
 }
 
 void RotaryBonus::initRotaryData() {
-    m_wheels = {.firstIndex = Draw::below(kSegments), .secondIndex = Draw::below(kSegments), .thirdIndex = Draw::below(kSegments)};
+    m_wheels = {.firstIndex = Draw::below(kSegments),
+                .secondIndex = Draw::below(kSegments),
+                .thirdIndex = Draw::below(kSegments)};
     if (m_wheels.firstIndex % 2 == 0) {
         m_wheels.freeSpinTotal = kFreeSpinWheels.result(m_wheels.secondIndex, m_wheels.thirdIndex);
     } else {

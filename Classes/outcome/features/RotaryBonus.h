@@ -6,20 +6,20 @@
 /// amount, and the third adds to it or multiplies it.
 class RotaryBonus : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void randomRotaryBonusCtrl();
-void reset();
+    void randomRotaryBonusCtrl();
+    void reset();
 
-bool isStarted() const { return m_started; }
-const StcRotaryInfo& wheels() const { return m_wheels; }
-/// The lowest scatter of each reel that has one.
-const Cells& scatterCells() const { return m_scatterCells; }
+    bool isStarted() const { return m_started; }
+    const StcRotaryInfo& wheels() const { return m_wheels; }
+    /// The lowest scatter of each reel that has one.
+    const Cells& scatterCells() const { return m_scatterCells; }
 
 private:
-void initRotaryData();
+    void initRotaryData();
 
-bool m_started = false;
-StcRotaryInfo m_wheels;
-Cells m_scatterCells;
+    bool m_started = false;
+    StcRotaryInfo m_wheels;
+    Cells m_scatterCells;
 };

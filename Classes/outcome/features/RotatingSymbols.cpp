@@ -16,13 +16,16 @@ void RotatingSymbols::randomChangeWildPos() {
     m_bonusCell = bonuses.back();
 
     reset();
-    m_vecRotateSymbolPos = lists::keepIf(grid::byRow(), [](const MatrixPos& cell) { return grid::at(cell) <= SYMBOL_SCORE_4; });
+    m_vecRotateSymbolPos =
+        lists::keepIf(grid::byRow(), [](const MatrixPos& cell) { return grid::at(cell) <= SYMBOL_SCORE_4; });
     if (m_vecRotateSymbolPos.empty()) {
         grid::put(bonuses.front(), symbolDraw::anyPay());
         m_ctrl.setHaveBouns(false);
         return lines().repetCalcKeepingRoundEffects();
     }
-    m_vecChangeWildPos = Draw::sample(m_vecRotateSymbolPos, spin::inFreeSpins() ? m_ctrl.getSymbolChangeToWildNum() : m_ctrl.getChangeWildProb());
+    m_vecChangeWildPos =
+        Draw::sample(m_vecRotateSymbolPos,
+                     spin::inFreeSpins() ? m_ctrl.getSymbolChangeToWildNum() : m_ctrl.getChangeWildProb());
     spin::publish(featureKey::kRotateSymbolPos, m_vecRotateSymbolPos);
     spin::publish(featureKey::kChangeWildPos, m_vecChangeWildPos);
 }

@@ -26,7 +26,8 @@ void SeededWilds::randomFSWildSetPos() {
         m_shared.changedSymbol = true;
     } else {
         std::vector<int> freeReels = grid::reelList();
-        wilds = placement::onWeightedReels(freeReels, m_ctrl.getSpecialChangeBigWildNum(), ProbabilityCtrl::randomSpecialShowCol);
+        wilds = placement::onWeightedReels(freeReels, m_ctrl.getSpecialChangeBigWildNum(),
+                                           ProbabilityCtrl::randomSpecialShowCol);
         grid::putAll(wilds, SYMBOL_WILD);
     }
     if (lines().getFreeSpinCount() == 1)

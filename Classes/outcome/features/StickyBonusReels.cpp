@@ -11,8 +11,10 @@ void StickyBonusReels::writeBigWin() {
     grid::putAll(placement::onDistinctReels(leading, 2), SYMBOL_BONUS);
 
     std::vector<TAG_SYMBOL_TYPE> drawn;
-    grid::redraw(grid::notHolding(grid::ofReel(leading.front()), {SYMBOL_SCATTER}), [&] { return drawn.emplace_back(symbolDraw::highPay()); });
-    grid::redraw(grid::notHolding(grid::ofReel(kMatchingReel), {SYMBOL_SCATTER}), [&] { return Draw::pick(drawn); });
+    grid::redraw(grid::notHolding(grid::ofReel(leading.front()), {SYMBOL_SCATTER}),
+                 [&] { return drawn.emplace_back(symbolDraw::highPay()); });
+    grid::redraw(grid::notHolding(grid::ofReel(kMatchingReel), {SYMBOL_SCATTER}),
+                 [&] { return Draw::pick(drawn); });
 }
 
 void StickyBonusReels::freeSpinBonusChangeBigWild() {
@@ -35,7 +37,9 @@ void StickyBonusReels::freeSpinBonusChangeBigWild() {
         }
     }
 
-    const auto addBonuses = [&](int count) { grid::putAll(placement::onDistinctReels(openReels, count), SYMBOL_BONUS); };
+    const auto addBonuses = [&](int count) {
+        grid::putAll(placement::onDistinctReels(openReels, count), SYMBOL_BONUS);
+    };
     if (spin::inFreeSpins())
         addBonuses(std::min(m_ctrl.getFSChangeBigWildNum(), grid::reels() - bonusCount));
     if (bonusRemoved && !lines().getFreeSpinBeginFlag())

@@ -11,7 +11,8 @@ void TriggeredWilds::randomBonusRoundChangeToWild() {
     if (spin::inFreeSpins())
         return grid::putAll(m_shared.bonusCells, SYMBOL_SCORE_8);
     for (const MatrixPos& bonus : m_shared.bonusCells)
-        placement::addNeighbours(m_shared.bonusNeighbours, bonus, m_ctrl.getBonusRoundChangeWildNum(), awardsFreeSpins());
+        placement::addNeighbours(m_shared.bonusNeighbours, bonus, m_ctrl.getBonusRoundChangeWildNum(),
+                                 awardsFreeSpins());
 }
 
 void TriggeredWilds::randomBonusSymbolChangeWild() {
@@ -23,7 +24,8 @@ void TriggeredWilds::randomBonusSymbolChangeWild() {
         grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop);
         lines().repetCalcKeepingRoundEffects();
     } else {
-        m_shared.cellsToTurnWild = grid::holding(grid::byRow(), {SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1});
+        m_shared.cellsToTurnWild =
+            grid::holding(grid::byRow(), {SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1});
     }
 }
 
@@ -35,7 +37,9 @@ void TriggeredWilds::randomFreeSpinSpecialSymbolAppear() {
     if (!spin::inFreeSpins())
         return;
 
-    const auto openCells = [] { return grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}); };
+    const auto openCells = [] {
+        return grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+    };
     scatters = grid::holding(grid::byRow(), {SYMBOL_SCATTER});
     if (!awardsFreeSpins()) {
         const bool removed = grid::redraw(scatters, symbolDraw::payBelowTop);

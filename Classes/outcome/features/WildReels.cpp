@@ -1,6 +1,5 @@
 #include "outcome/features/WildReels.h"
 
-
 namespace {
 
 bool detectHaveBigSymbol(int reel) {

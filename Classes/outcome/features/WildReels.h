@@ -7,24 +7,24 @@
 /// symbol has landed.
 class WildReels : OutcomeFeature {
 public:
-using OutcomeFeature::OutcomeFeature;
+    using OutcomeFeature::OutcomeFeature;
 
-void load(const std::vector<int>& row) { m_schedule.load(row, kRowSize); }
-void restartCycle() { m_schedule.restart(); }
+    void load(const std::vector<int>& row) { m_schedule.load(row, kRowSize); }
+    void restartCycle() { m_schedule.restart(); }
 
-/// The scheduled change. A spin that triggers something is not counted.
-void changeToWildProbCtrl();
-/// Turns this many reels wild. False, with nothing changed, when too few are without a big symbol.
-bool ctrlChangeWild(int count);
-void changeToBigWildProbCtrl();
+    /// The scheduled change. A spin that triggers something is not counted.
+    void changeToWildProbCtrl();
+    /// Turns this many reels wild. False, with nothing changed, when too few are without a big symbol.
+    bool ctrlChangeWild(int count);
+    void changeToBigWildProbCtrl();
 
-/// The lowest bonus of each reel that one has turned wild.
-const Cells& bonusCells() const { return m_bonusCells; }
-void reset() { m_bonusCells.clear(); }
+    /// The lowest bonus of each reel that one has turned wild.
+    const Cells& bonusCells() const { return m_bonusCells; }
+    void reset() { m_bonusCells.clear(); }
 
 private:
-static constexpr std::size_t kRowSize = 4;
+    static constexpr std::size_t kRowSize = 4;
 
-CycleSchedule m_schedule;
-Cells m_bonusCells;
+    CycleSchedule m_schedule;
+    Cells m_bonusCells;
 };

@@ -1,0 +1,1 @@
+"""Pay lines: the pictures that wins are drawn with, and the one layout whose lines are a file."""
