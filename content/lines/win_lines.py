@@ -5,8 +5,9 @@ from content.kit.art import painter
 from content.kit.colors import darker, lighter
 
 COLORS = {
-    "color_green": "#3ddc5a", "color_lightblue": "#4fd8ff", "color_yellow": "#ffe03a", "color_darkred": "#ff7a2e",
-    "color_lightpurple": "#ee8cff", "color_darkblue": "#4a7dff", "color_darkpurple": "#a855ff", "red": "#ff3b4e",
+    "color_green": (61, 220, 90), "color_lightblue": (79, 216, 255), "color_yellow": (255, 224, 58),
+    "color_darkred": (214, 64, 30), "color_lightpurple": (238, 140, 255), "color_darkblue": (74, 125, 255),
+    "color_darkpurple": (168, 85, 255), "red": (255, 59, 78),
 }
 
 
