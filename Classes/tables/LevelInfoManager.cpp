@@ -1,7 +1,6 @@
 #include "tables/LevelInfoManager.h"
 
 #include "engine/core/Registry.h"
-#include "engine/io/Settings.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
@@ -28,8 +27,7 @@ T valueOr(const std::map<std::string, T>& values, const std::string& name, T fal
 }
 
 bool trialHasRunOut(const std::string& name) {
-    return engine::Settings::shared().getInt64("start_one_times_pass_" + name) != 0 &&
-           DataCenter::SharedDataCenter()->getLeftOneTimePassTime(name) <= 0;
+    return DataCenter::hasOneTimePassStarted(name) && DataCenter::getLeftOneTimePassTime(name) <= 0;
 }
 
 } // namespace

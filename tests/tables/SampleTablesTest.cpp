@@ -1,0 +1,93 @@
+// What the game relies on in the sample pack's tables.
+
+#include "lines/GameLineLogic.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "state/Config.h"
+#include "state/VipInfoManager.h"
+#include "tables/LevelInfoManager.h"
+#include "tables/PayoutControl.h"
+#include "tests/tables/TablesFixture.h"
+#include "util/SceneManage.h"
+
+#include "engine/core/Random.h"
+
+using SampleTables = TablesFixture;
+
+TEST_F(SampleTables, EveryLobbyMachineHasEveryTierWithTheSamePays) {
+    LevelInfoManager machines;
+    const std::vector<std::string>& lobby = machines.getLevelInfo(static_cast<int>(eSceneId::Lobby));
+    ASSERT_EQ(lobby.size(), 35U);
+    EXPECT_EQ(machines.getOneTimePassLevelTouchIdx("OrchardNew"), 1);
+    EXPECT_EQ(lobby.back(), "ComingSoon");
+
+    for (std::size_t tile = 1; lobby[tile] != "ComingSoon"; ++tile) {
+        std::set<int> topPays;
+        for (int tier = PAYOUT_0P9; tier <= PAYOUT_1P5; ++tier) {
+            const std::string file =
+                levelTableFileName(lobby[tile], static_cast<PAYOUT_CTRL_MODE>(tier), false);
+            tables().clearCsvLevelInfo();
+            ASSERT_TRUE(tables().levelsInfoParser(file)) << file;
+            const auto info = tables().getCsvLevelData();
+            ASSERT_EQ(info->stcAllSymbol.vecCommonSymbol.size(), 9U) << file;
+            EXPECT_EQ(std::ssize(info->vecReelWildProb), info->iColumnNumber) << file;
+            topPays.insert(info->stcAllSymbol.vecCommonSymbol[0].iPay5);
+        }
+        EXPECT_EQ(topPays.size(), 1U) << lobby[tile];
+    }
+}
+
+TEST_F(SampleTables, EachBetLadderBeginsLikeTheNext) {
+    const std::vector<EachLevelInfo> levels = tables().getVecLevelExperienceValue();
+    ASSERT_EQ(levels.size(), 269U);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        const std::vector<std::int64_t>& lower = levels[level - 1].vecBetCoin;
+        EXPECT_EQ(std::ranges::mismatch(lower, levels[level].vecBetCoin).in1, lower.end()) << level;
+        EXPECT_GT(levels[level].experience, levels[level - 1].experience) << level;
+    }
+    // A smaller base bet would leave the lowest jackpots of a 25-line machine without growth.
+    EXPECT_GE(levels.back().vecBetCoin.front() * 25, 14'400);
+}
+
+TEST_F(SampleTables, CoverEveryStepThatTheGameCanReach) {
+    Config::SharedConfig();
+    EXPECT_EQ(VipInfoManager::getInstance()->getVipLevelSize(), 15);
+    EXPECT_EQ(tables().getVecRewardInfo().size(), 50U);
+    EXPECT_EQ(tables().getLevelUpFixedInfo().size(), 20U);
+    for (const LevelUpFixedInfo& band : tables().getLevelUpFixedInfo()) {
+        EXPECT_TRUE(tables().getLevelUpProbabilityInfo().contains(band.rewardName2)) << band.rewardName2;
+    }
+    EXPECT_FALSE(tables().loadTournamentValue().empty());
+    for (const LottoConfigInfo& card : tables().loadLottoValue()) {
+        const std::size_t poolAndWheel = 2;
+        EXPECT_EQ(card.vecRatio.size(), card.vecCoins.size() + card.vecCopperTicket.size() +
+                                            card.vecSilverTicket.size() + card.vecGoldenTicket.size() +
+                                            card.vecDiamond.size() + card.vecDoubleExpTime.size() +
+                                            card.vecRespinTime.size() + poolAndWheel);
+    }
+}
+
+TEST_F(SampleTables, APlainMachineReturnsWhatItsTierIsNamedAfter) {
+    constexpr int kDraws = 24'000;
+    engine::rng().seed(1);
+    GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
+    for (const char* key : {"Eskimo", "Pirates"}) {
+        for (const auto& [level, payout] : {std::pair{1, 1.2}, {40, 0.95}}) {
+            data().setCurrLevelIdx(level, false);
+            data().setCurrLevelCsvName(key);
+            ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel(key));
+            lines.updateLineTypeByCsv();
+
+            double won = 0;
+            int paidSpins = kDraws;
+            for (int draw = 0; draw < kDraws; ++draw) {
+                ProbabilityCtrl::SharedProbaInfo()->SlotProbabilityCtrl();
+                lines.lineLogicCalculate();
+                paidSpins -= lines.getNextFreeTimes();
+                for (const LineInfoTag& win : lines.getSpinValidLineInfo()) {
+                    won += data().getSymbolWinRate(win.symbolType, win.matchCount);
+                }
+            }
+            EXPECT_NEAR(won / tables().getLineTotalNum() / paidSpins, payout, 0.07) << key << " at " << level;
+        }
+    }
+}

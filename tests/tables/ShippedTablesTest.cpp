@@ -1,0 +1,99 @@
+#include "tables/ShippedTables.h"
+#include "state/UserDataCenter.h"
+#include "state/VipInfoManager.h"
+#include "tables/LevelInfoManager.h"
+#include "tables/download/DownloadedTables.h"
+#include "tests/tables/TablesFixture.h"
+
+#include <fmt/format.h>
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ShippedTables : public TablesFixture {
+protected:
+    /// The columns of tiles of these sizes, named "0", "1", ...
+    std::vector<int> columnsOf(const std::vector<int>& sizes) {
+        std::string text;
+        for (std::size_t row = 0; row < 34; ++row) {
+            text += fmt::format("n:{},s:{},l:1,k:0,f:empty,j:0\n", row, row < sizes.size() ? sizes[row] : 1);
+        }
+        write("Orchard_level_config.csv", text);
+        tables().LoadLevelInfo();
+        std::vector<int> columns;
+        for (std::size_t row = 0; row < sizes.size(); ++row) {
+            columns.push_back(tables().getLevelInfoConfig(std::to_string(row)).nodeIndex);
+        }
+        return columns;
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedTables, TwoSmallTilesShareAColumnExceptAtTheStart) {
+    EXPECT_THAT(columnsOf({1, 1, 0, 0, 1, 0, 0, 0, 0, 1}), ElementsAre(0, 1, 2, 2, 3, 4, 4, 5, 5, 6));
+    EXPECT_THAT(columnsOf({0, 0, 1}), ElementsAre(0, 1, 2));
+    EXPECT_FALSE(tables().getLevelInfoConfig("Unknown").isValid);
+}
+
+TEST_F(ShippedTables, ShortTablesAndRowsAreClearErrors) {
+    write("Orchard_level_config.csv", "n:A,s:1,l:2,k:1,f:B,j:1\nn:Short,s:1\n");
+    tables().LoadLevelInfo();
+    EXPECT_THAT(tables().getLevelConfigLevelName(), ElementsAre("A"));
+    EXPECT_THAT(tables().getLevelInfoConfig("A"), FieldsAre("A", 0, 1, 2, true, "B", true, 1, true));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Orchard_level_config.csv has 1 sound rows")));
+
+    write("Orchard_each_level_experience.csv", "1,100,5,40;100\n2,9000000000,6,40;100;200\n3,7\n");
+    const std::vector<EachLevelInfo> levels = readExperienceTable(4);
+    ASSERT_EQ(levels.size(), 4U);
+    EXPECT_EQ(levels[0].experience, 100);
+    EXPECT_EQ(levels[3].experience, 9'000'000'000);
+    EXPECT_THAT(levels[3].vecBetCoin, ElementsAre(40, 100, 200));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("2 sound rows for 4")));
+
+    write("Orchard_Cvs_Vip_Info.csv", "1,5000,20,2,15\n2,9,9\n");
+    VipInfoManager vip;
+    readVipTable(vip);
+    EXPECT_EQ(vip.getVipLevelSize(), 1);
+    EXPECT_EQ(vip.getVipLevelDiamondBonus(1), 15);
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Vip_Info.csv: row 2")));
+}
+
+TEST_F(ShippedTables, ReadsTournamentAndLottoColumns) {
+    write("Orchard_Cvs_Tournament_Info.csv", "Cup: A,t:1,p:2,i:3,m:X;Y,r:5,a:6,n:7,b:40;30,u:9\n");
+    EXPECT_THAT(tables().loadTournamentValue(), ElementsAre(FieldsAre("Cup: A", 2, 3, ElementsAre("X", "Y"),
+                                                                      5, 9, 7, 6, 1, ElementsAre(40, 30))));
+
+    const std::string prizes = ",c:1;9000000000,p:2,c:3,s:4,g:5,d:6,w:7,e:8,r:9\n";
+    write("Orchard_Cvs_Lotto_Info.csv",
+          "golden_ratio,99\ncopper" + prizes + "silver" + prizes + "copper_ratio,1;2\nsilver_ratio,3\n");
+    const std::vector<LottoConfigInfo> cards = tables().loadLottoValue();
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_THAT(cards[0], FieldsAre("copper", ElementsAre(1, 9'000'000'000), ElementsAre(6), ElementsAre(9),
+                                    ElementsAre(8), 7, ElementsAre(3), ElementsAre(4), ElementsAre(5), 2,
+                                    ElementsAre(3)));
+    EXPECT_THAT(cards[1].vecRatio, ElementsAre(1, 2));
+}
+
+TEST_F(ShippedTables, TheTrialIsTheFirstOfferStillOpenToThePlayer) {
+    write("trials.csv", "Late,90,3\nEarly,30,1\n../Evil,99,0\nShort,99\nMiddle,60,2\n");
+    tables().downloadedTables().parseExperienceCsvOk("trials.csv");
+    LevelInfoManager machines;
+    const auto trialAt = [&](int level) {
+        UserDataCenter::ShareUserDataCenter()->setCurrLevelIdx(level);
+        machines.initDynamicLevelInfo();
+        return machines.sOneTimePassLevelName;
+    };
+
+    EXPECT_EQ(trialAt(95), "");
+    EXPECT_THAT(machines.getDynamicLevelInfo(), ElementsAre("Late"));
+    EXPECT_EQ(trialAt(30), "Middle");
+    EXPECT_EQ(machines.iOneTimePassLevel, 60);
+    settings().setInt64("start_one_times_pass_Middle", 1);
+    settings().setInt64("end_one_times_pass_Middle", 2);
+    EXPECT_EQ(trialAt(30), "Late");
+    EXPECT_THAT(machines.getDynamicLevelInfo(), ElementsAre("Late", "Middle"));
+}
