@@ -41,7 +41,7 @@ struct Screen {
 ///
 ///     void addStoreScreens(ScreenTable& screens) {
 ///         screens.popup<CoinStoreLayer>("store/coins");
-///         screens.add("store/out-of-coins", [](Driver& game) { ... }).onMachine("Orchard");
+///         screens.add("store/out-of-coins", [](Driver& game) { ... }).onMachine("OrchardNew");
 ///     }
 class ScreenTable {
 public:
