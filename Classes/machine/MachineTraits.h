@@ -6,7 +6,6 @@
 /// level keys in MachineTraits.cpp; shared code asks for a trait and never compares keys.
 enum class MachineTrait {
     // The screen's layout and placement.
-    BindsNpcLayer,
     BindsPayline,
     BindsProgressNode,
     BindsJackpotLayer,

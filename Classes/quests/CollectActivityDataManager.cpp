@@ -9,3 +9,22 @@ CollectActivityDataManager* CollectActivityDataManager::getInstance() {
 void CollectActivityDataManager::updateCollectActivityData() {
     // TODO(quests)
 }
+
+bool CollectActivityDataManager::getHaveCollectActivity() const {
+    // TODO(quests)
+    return {};
+}
+
+int CollectActivityDataManager::getCollectActStatus() const {
+    // TODO(quests)
+    return {};
+}
+
+bool CollectActivityDataManager::iSAddCollectItemEffect() {
+    // TODO(quests)
+    return {};
+}
+
+void CollectActivityDataManager::updateCollectUserInfoDifficultyDegree(std::int64_t /*totalBet*/) {
+    // TODO(quests)
+}

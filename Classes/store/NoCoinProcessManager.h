@@ -2,5 +2,6 @@
 
 /// Leads a player who has run out of coins through the offers. DataCenter owns the one instance.
 class NoCoinProcessManager {
-    // TODO(store)
+public:
+    void setInNoCoinPrecess(bool running);
 };

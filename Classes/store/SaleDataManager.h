@@ -17,6 +17,9 @@ public:
     /// False only while the first-purchase bonus is on offer.
     bool isFisrtPurchase() const { return true; } // TODO(store)
 
+    bool isSalePromotion(bool select);
+    void setCurrLayerID(int id);
+
 private:
     std::vector<DownLoadSaleCsvInfo> m_sales;
     int m_onceCycleTime = 0;

@@ -22,3 +22,27 @@ void SalesManager::setAllSaleInfo(std::map<std::string, EachSaleInfo> catalogue)
 void SalesManager::initEVNum() {
     // TODO(store)
 }
+
+bool SalesManager::getOnlyOneSale() const {
+    // TODO(store)
+    return {};
+}
+
+bool SalesManager::getHaveLimitSale() const {
+    // TODO(store)
+    return {};
+}
+
+bool SalesManager::getIsOnlyOneAppear() const {
+    // TODO(store)
+    return {};
+}
+
+void SalesManager::updateSalesInfoBy(const std::string& /*trigger*/) {
+    // TODO(store)
+}
+
+bool SalesManager::haveSale() {
+    // TODO(store)
+    return {};
+}

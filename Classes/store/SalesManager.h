@@ -29,6 +29,12 @@ public:
     /// Moves the price ladder after a purchase.
     void changeEVNun(int /*cents*/) {} // TODO(store)
 
+    bool getOnlyOneSale() const;
+    bool getHaveLimitSale() const;
+    bool getIsOnlyOneAppear() const;
+    void updateSalesInfoBy(const std::string& trigger);
+    bool haveSale();
+
 private:
     std::map<std::string, EachSaleInfo> m_catalogue;
     bool m_isDownload = true;

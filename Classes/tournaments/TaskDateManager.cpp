@@ -9,3 +9,12 @@ TaskDateManager* TaskDateManager::getInstance() {
 void TaskDateManager::initTaskData() {
     // TODO(tournaments)
 }
+
+void TaskDateManager::updateTaskData(const std::string& /*task*/) {
+    // TODO(tournaments)
+}
+
+int TaskDateManager::getCompletedTipID() {
+    // TODO(tournaments)
+    return -1;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/SqlStatement.h"
+
 /// Runs the simulated tournaments.
 class TournamentManager {
 public:
@@ -8,4 +10,15 @@ public:
     void onAppLoading();
     void adjustNetWork();
     void updateAllTour();
+
+    void onEnterForeground();
+    int getTournamentConut() const;
+    int getTournamentId(const std::string& levelKey) const;
+    std::int64_t getPrizePool(int id) const;
+    int getPlayerRank(int id) const;
+    std::int64_t getPlayerWin(int id) const;
+    std::int64_t getLeftTime(int id) const;
+    std::int64_t getTournamentReward(int id, int place) const;
+    void onSpin(std::int64_t win, const std::string& levelKey, SqlBatch& batch);
+    void saveTournamentData(SqlBatch& batch);
 };

@@ -16,8 +16,7 @@ public:
     /// Loads the average bet.
     explicit BetSelector(GameMainLayer& screen);
 
-    /// The ladder's bet for one line and for all of them, at the chosen step.
-    static std::int64_t lineBet();
+    /// The ladder's bet for all lines at the chosen step.
     static std::int64_t coinBet();
     /// The gems that a spin costs at the chosen step.
     static int gemBet();

@@ -108,11 +108,16 @@ public:
     void cancel(F Owner::*step) {
         unschedule(stepOwner<Owner>(), step);
     }
+    /// Has a step answer a notification until the screen goes off stage.
+    template <class Owner, class F>
+    void listen(std::string_view name, F Owner::*step) {
+        observe(name, stepOwner<Owner>(), step);
+    }
 
     ScreenNodes& nodes();
     SpinState& spinState();
     SpinWin& spinWin();
-    VisitStats& visit();
+    VisitStats& visitStats();
 
     SpinFlow& spinFlow();
     SpinSettlement& settlement();
@@ -143,7 +148,7 @@ public:
     /// A reel's moving layer, and the sprite behind it; null for a reel that the machine lacks.
     SlotReelLayer* reelLayer(int reel) const;
     engine::Sprite* reelUnit(int reel);
-    /// The layer over the reels; null when the machine binds none.
+    /// The layer over the reels; null when the machine's layout has none.
     engine::Node* getNpcLayer();
     /// The height that the scene fits between the bars.
     float getReelHeight() const { return m_fReelHeight; }
@@ -212,7 +217,14 @@ public:
     static engine::Vec2 switchToNodePoint(const engine::Node* target, const engine::Node* node);
     /// The heading of a flight from `previous` to `current`, in degrees clockwise from straight up.
     static float getWildAngle(engine::Vec2 current, engine::Vec2 previous);
+
+    // ---- Shakes, for set pieces.
+
     void runShakeScreenAni();
+    /// The shake, and then the chosen symbol's animation.
+    void playShakeBgAni();
+    /// The shake, while a figure flies across the window.
+    void playBgAnima();
 
     // ---- Bars.
 

@@ -10,6 +10,9 @@ enum class BarButton;
 /// from them while a spin runs.
 class ScreenControls : public ScreenPart {
 public:
+    /// Seconds for which a spin or a popup button keeps the popup buttons from answering.
+    static constexpr float kCoolDown = 1;
+
     using ScreenPart::ScreenPart;
 
     /// Adds the spin button, and readies the bars' buttons.
@@ -20,6 +23,7 @@ public:
     /// Hand a touch on the shield to the spin button.
     void quicklySpinEffect(const engine::Touch& touch);
     void recoverSpinBtn(const engine::Touch& touch);
+    void cancelSpinBtnTouch(const engine::Touch& touch);
 
     bool ButtonIsCanClicked() const;
     void onButtonClicked(BarButton button);
@@ -33,8 +37,8 @@ public:
     void removeSwallowLayer();
 
     // The button of the double-up wheel.
-    void inVisibleTurntableBtn();
-    void enableTurntableBtn();
+    void inVisibleTurntableBtn() { showTurntableBtn(false); }
+    void enableTurntableBtn() { showTurntableBtn(true); }
     /// Offers the wheel after a win that ended the spin.
     void gamingBtnStatus();
 
@@ -45,6 +49,7 @@ private:
     void widenBetButtons();
     void openPopupOf(BarButton button);
     void openOptions();
+    void showTurntableBtn(bool shown);
 
     engine::WeakPtr<SpinBtnNode> m_spinBtnNode;
     engine::WeakPtr<engine::Node> m_swallowLayer;

@@ -21,7 +21,7 @@ public:
     void initTopBtnPosition();
     /// Writes the player's level and the experience bar's percentage.
     void writeLevel();
-    /// Builds the machine's cascade bar, once.
+    /// Builds the machine's cascade bar, if it has one.
     void addCascadeBar();
     /// Drains the cascade bar, or steps the multiplier bar back, for a new spin.
     void resetForSpin();

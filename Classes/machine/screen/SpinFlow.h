@@ -12,6 +12,9 @@ class SymbolSpriteUnit;
 /// stop. The money is `SpinSettlement`'s.
 class SpinFlow : public ScreenPart {
 public:
+    /// Settings key: the relief wins that the player has had.
+    static constexpr const char* kReliefWinsKey = "relief_funds_times";
+
     using ScreenPart::ScreenPart;
 
     /// Reels whose symbols come to rest on their second timeline at the next spin; a feature sets them.
@@ -51,6 +54,7 @@ private:
 
     bool areReelsIdle() const;
     void cancelLineTimers();
+    void startOrStop(bool starts);
     void refuseSpin();
     void startReels();
     void afterReelsStarted();

@@ -3,7 +3,6 @@
 #include "machine/screen/ScreenPart.h"
 
 #include <cstdint>
-#include <string>
 
 struct LineInfoTag;
 
@@ -27,15 +26,19 @@ public:
     void addLastWinSomeEffect();
     /// Books a bonus game's win like a spin's; the game has already paid it.
     void bookBonusWin(std::int64_t win);
+    /// Counts a win that a feature paid by itself towards the visit's totals.
+    void bookFeatureWin(std::int64_t win);
     /// Keeps the last win as the running win of the free-spin round, or of its bought repeat.
     static void storeRoundWin();
     /// Folds the last spin, and `extraWin`, into the visit's mean of win over bet.
     void foldSpinIntoMean(std::int64_t extraWin = 0);
 
+    /// Makes the table of each machine's largest win, unless it is there.
+    static void createRecordTable();
     /// These two add statements to the spin's batch: the balances and counters, and the largest win.
     void intervalSaveDataToXml();
-    void saveCurrentWinCoinNumToDB(const std::string& win);
-    /// Hands the batch to the save thread.
+    void saveCurrentWinCoinNumToDB(std::int64_t win);
+    /// Hands the batch to the save thread, with the balances as they are now.
     void saveUpdateSqlToDB();
 
     /// Counts the spin in its band of win over bet.
@@ -51,4 +54,6 @@ private:
     void queueCelebration(std::int64_t win);
     void dropMinorFiveOfKind();
     void countSpinForDevelopers(std::int64_t win);
+
+    bool m_hadRewardSpins = false;
 };

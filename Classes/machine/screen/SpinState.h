@@ -1,8 +1,9 @@
 #pragma once
 
+#include "state/SqlStatement.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 /// What decides whether a spin may start. The spin flow, the effects and the features all write it.
 struct SpinState {
@@ -42,7 +43,7 @@ struct SpinWin {
     std::int64_t m_lRavEzeRCollect = 0; ///< Put aside by a collect feature; the win starts from it.
     float fLastWinBetNumRatio = 0;
     /// Statements for the save thread, which gets them when the spin is settled.
-    std::vector<std::string> m_vecUpdateSql;
+    SqlBatch m_vecUpdateSql;
 };
 
 /// What the report on leaving says about the visit.

@@ -15,7 +15,7 @@ public:
 private:
     void updateDoubleExp();
     void addDoubleExpTip();
-    void removeDooubleExpTip();
+    void removeDooubleExpTip(float fadeSeconds);
     void addSpecialPrivilege();
 
     engine::WeakPtr<engine::Node> m_nodeDoubleExp;

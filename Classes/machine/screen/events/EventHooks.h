@@ -27,6 +27,8 @@ public:
     /// Also adds the events' observers and timers.
     void onEnter();
     void onArrivalFromLobby();
+    /// Readies the questionnaire or an ad, and stores the quest's tallies. True when the quest map is next.
+    static bool onLeaving();
 
     // The spin cycle. None of these waits for anything.
 
@@ -40,8 +42,8 @@ public:
     void onBonusWon(std::int64_t win);
     void sendSpinInfoLog(std::int64_t win, const std::string& kind);
     bool isDiceTurnDue() const;
-    /// The effects have run out, and the next spin is the player's to start.
-    void onControlReturned();
+    /// The effects have run out, outside free spins. `spinsFollow` when more start by themselves.
+    void onControlReturned(bool spinsFollow);
     /// Shows a finished daily task, unless one is on show.
     void offerTaskTip();
 
@@ -63,7 +65,9 @@ private:
     void addQuestPanel();
     void addCollectCounter();
     void addQuestTaskLayer();
+    void countQuestSpin(std::int64_t lineWin, std::int64_t win);
     void countQuestSymbols();
+    bool hasDiceBar() const;
     void finishQuestLevel();
     void playCollectActItemMove();
     void addEnterVipDiamondTip();

@@ -17,7 +17,7 @@ public:
     void resetSaleButton();
     /// Keeps the sale button current every second, for as long as there is something to watch.
     void watchSales();
-    void openSale();
+    static void openSale();
     static void openStore(bool onGemTab);
     static void openOutOfCoinsOffer();
 

@@ -11,7 +11,7 @@ public:
     static constexpr int kSteps = 5;
     static constexpr int kFirstMultiplier = 2;
 
-    static CandyProgressNode* createCandyProgressNode(engine::LayoutOwner* owner);
+    static CandyProgressNode* createCandyProgressNode();
     CandyProgressNode();
 
     void bind(engine::LayoutBinder& layout) override;

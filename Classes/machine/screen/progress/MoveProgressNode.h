@@ -7,7 +7,7 @@ class MoveProgressNode : public VerticalBarLayer {
 public:
     static constexpr const char* kCountKey = "curr_progress_val";
 
-    static MoveProgressNode* createMoveProgressNode(engine::LayoutOwner* owner);
+    static MoveProgressNode* createMoveProgressNode();
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
@@ -19,12 +19,10 @@ public:
 
 private:
     void progressMoveUp();
-    void startOver();
     void myParentShowNewAllEffect();
 
     float m_fLastMoveVal = 0;
     float m_fEndMoveVal = 0;
-    int m_overflow = 0;
     bool m_hasMore = false;
     bool m_isReplaying = false;
 };

@@ -11,7 +11,6 @@ class Slider;
 /// The player's experience bar. It books a spin's experience at once, levels included, and then grows to it.
 class ProgressBar : public engine::Node {
 public:
-    static ProgressBar* create() { return engine::create<ProgressBar>(); }
     ProgressBar();
     ~ProgressBar() override;
     bool init() override;

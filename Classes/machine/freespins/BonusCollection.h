@@ -3,7 +3,7 @@
 #include "machine/screen/ScreenPart.h"
 
 /// The meter that collects bonus symbols until it pays.
-class BonusCollect : public ScreenPart {
+class BonusCollection : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
 

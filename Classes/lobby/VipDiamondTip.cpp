@@ -1,0 +1,5 @@
+#include "lobby/VipDiamondTip.h"
+
+void VipDiamondTip::open(engine::Node* /*parent*/) {
+    // TODO(lobby)
+}

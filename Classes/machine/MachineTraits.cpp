@@ -1,0 +1,97 @@
+#include "machine/MachineTraits.h"
+
+#include <bitset>
+#include <map>
+#include <vector>
+
+#include "state/DataCenter.h"
+
+namespace {
+
+using enum MachineTrait;
+
+struct TraitRow {
+    MachineTrait trait;
+    std::vector<std::string_view> levelKeys;
+};
+
+// The lists look alike but differ by single keys, so none is derived from another.
+std::vector<TraitRow> traitRows() {
+    return {
+        {BindsPayline, {"Raze"}},
+        {BindsProgressNode, {"QDragon"}},
+        {BindsJackpotLayer,
+         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda", "ViziRirid",
+          "DudorEderav", "Vuzid"}},
+        {BindsJackpotLock,
+         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda",
+          "ViziRirid"}},
+        {SitsLower, {"ZivoRivoveVizidAzizo"}},
+        {StretchesReelBackground, {"Panda"}},
+        {BackgroundBehindReels, {"Vade"}},
+        {FillsReelsAtLoad, {"Vodizido"}},
+        {StartsOwnMusic,
+         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "RavEzeR", "DudorEderav", "RazovoZuved",
+          "ZivoRivoveVizidAzizo", "RuvudArav", "VedavoDeduvu", "RiduzUvuda", "ViziRirid", "DodAzezar",
+          "Vuzid", "VevivOzovivezu", "Rovivazad2018", "DoriVezi"}},
+
+        {MultiplierBar, {"Candy"}},
+        {BonusCollectMeter, {"Raze"}},
+        {Fireworks, {"NewYear"}},
+        {Rhino, {"Rhino"}},
+
+        {AnimatesScreenOnSpin, {"Vav"}},
+        {FlagsReelsForIdle, {"Vedudadora"}},
+        {FixedReelUnitInFreeSpins, {"ZazEdurev"}},
+        {DropsSymbolCompletion, {"Vuzid"}},
+        {RewardCountInFreeSpins, {"ViziRirid"}},
+        {FinalMultiplier, {"Vovur", "RazovoZuved", "ZivoRivoveVizidAzizo"}},
+        {WinStartsFromCollected, {"RavEzeR"}},
+        {ChainsOnSecondStepEffect, {"Dedad"}},
+        {ChainsOnRespinEffect, {"RuzereraVeva", "DodAzezar"}},
+        {RewardSpinsFeedOddsPool, {"ZudevivIvEved"}},
+
+        {OwnRotateEffect, {"VovEveraza"}},
+        {OwnBigWildEffect, {"ZadavivaDiz"}},
+        {FreeSpinReelWilds, {"DivuriVivovo_r2"}},
+        {Train, {"Zuvezur"}},
+        {ClearsFixedSymbolsAfterFreeSpins, {"RovozaRedizeVuva"}},
+        {ClearsFixedUnitsAfterFreeSpins, {"Raze", "Zuvezur"}},
+        {ClearsSpecialWildsAfterFreeSpins, {"Rereri"}},
+        {RemovesFixedBigWildAfterFreeSpins, {"Reriredu"}},
+
+        {LightningLines,
+         {"RuzeZirur", "RorovadArurozav", "ZiDozez", "RavEzeR", "DudorEderav", "RazovoZuved",
+          "ZivoRivoveVizidAzizo", "VedavoDeduvu", "RiduzUvuda", "DodAzezar", "ViziRirid", "Vuzid", "ZozoVore",
+          "VevivOzovivezu", "Rovivazad2018", "DoriVezi"}},
+
+        {CountsTestRewardSpins,
+         {"Ghost", "RuvUdaz", "RuzereraVeva", "RidEzore", "DudorEderav", "VuvedIveru", "RuzeZirur",
+          "RorovadArurozav", "ZiDozez", "ZudevivIvEved", "ZazadozurAviz", "VedavoDeduvu", "Vuzid"}},
+        {RewardSpinHook, {"RuzereraVeva"}},
+    };
+}
+
+using TraitSet = std::bitset<static_cast<size_t>(Count)>;
+
+std::map<std::string_view, TraitSet> traitsByKey() {
+    std::map<std::string_view, TraitSet> traits;
+    for (const TraitRow& row : traitRows()) {
+        for (std::string_view key : row.levelKeys) {
+            traits[key].set(static_cast<size_t>(row.trait));
+        }
+    }
+    return traits;
+}
+
+} // namespace
+
+bool machineHas(std::string_view levelKey, MachineTrait trait) {
+    static const auto kTraits = traitsByKey();
+    const auto found = kTraits.find(levelKey);
+    return found != kTraits.end() && found->second.test(static_cast<size_t>(trait));
+}
+
+bool machineHas(MachineTrait trait) {
+    return machineHas(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), trait);
+}

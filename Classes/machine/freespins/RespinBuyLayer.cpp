@@ -1,0 +1,5 @@
+#include "machine/freespins/RespinBuyLayer.h"
+
+void RespinBuyLayer::open(engine::Node* /*parent*/, int /*appearType*/) {
+    // TODO(machine/freespins)
+}

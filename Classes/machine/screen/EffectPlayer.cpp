@@ -1,0 +1,151 @@
+#include "machine/screen/EffectPlayer.h"
+
+#include "engine/core/Log.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRepeat.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/EffectTable.h"
+#include "machine/screen/ScreenControls.h"
+#include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/screen/events/StoreOffers.h"
+#include "machine/wins/LineDisplay.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
+
+using namespace machine;
+
+namespace {
+
+// Whatever an effect leaves under one of these tags goes when the next one starts.
+constexpr int kPassingRootTags[] = {10001,
+                                    10002,
+                                    10003,
+                                    RootTag::kFiveOfKind,
+                                    RootTag::kFeatureBanner,
+                                    RootTag::kBigWin,
+                                    RootTag::kFreeSpinResult,
+                                    10014};
+constexpr int kPassingScreenTags[] = {126, 10008, 10010, 10011, 10012, 10013};
+
+/// Whether the rules of the mode carry their named cell lists from one spin into the next.
+bool keepsCellLists(TYPE_SLOT_GAME_MODE mode) {
+    constexpr TYPE_SLOT_GAME_MODE kExceptions[] = {
+        MODE_OUSIDE_LINE_CHANGE_BIG_WILD, MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
+        MODE_FREESPIN_MOVE_END_LINE_UNIT, MODE_BIG_WILD_MODE_FREESPIN_ONE_FULL_WILD,
+        MODE_CHANGE_BET_CHANGE_REEL};
+    return mode >= MODE_MOVE_WILD_AND_BIG_WILD && mode != MODE_NONE &&
+           std::ranges::count(kExceptions, mode) == 0;
+}
+
+} // namespace
+
+void EffectPlayer::playNext() {
+    m_screen.cancel(&GameMainLayer::showNewAllEffect);
+    m_bIsPlayingEffect = true;
+    removeBeforeEffectNode();
+    if (lineLogic().getEffectTypeSize() < 1) {
+        endCycle();
+        return;
+    }
+    const SymbolLinkTypeTag effect = lineLogic().getOneEffectType();
+    setNowPlaying(effect);
+    lineLogic().removeUsedEffectType();
+    if (const EffectHandler handler = findEffectHandler(effect)) {
+        handler(m_screen);
+    } else {
+        m_screen.showGameSpecialEffect(effect);
+    }
+}
+
+void EffectPlayer::skip(SymbolLinkTypeTag effect) {
+    engine::log::warning("{} has nothing to show for effect {}", levelKey(), static_cast<int>(effect));
+    m_screen.showNewAllEffect();
+}
+
+void EffectPlayer::setNowPlaying(SymbolLinkTypeTag effect) {
+    m_iNowPlayEffectType = effect;
+    lineLogic().setNowPlayEffectType(effect);
+}
+
+void EffectPlayer::removeBeforeEffectNode() {
+    for (int tag : kPassingRootTags) {
+        rootLayer().removeChildByTag(tag);
+    }
+    for (int tag : kPassingScreenTags) {
+        m_screen.removeChildByTag(tag);
+    }
+}
+
+void EffectPlayer::endCycle() {
+    SpinState& spin = m_screen.spinState();
+    DataCenter& state = gameState();
+    spin.m_bEffectCallBackOver = true;
+    m_bIsPlayingEffect = false;
+    setNowPlaying(EFFECT_NONE);
+
+    if (!isFreeSpinning()) {
+        returnControlToPlayer();
+    }
+    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine) {
+        m_screen.addShieldLayer();
+    }
+    if (!state.freeSpin.repeatDue) {
+        m_screen.balance().updateShowLastWinCoin();
+    }
+    if (!keepsCellLists(m_screen.slotMode())) {
+        state.clearEffectVecPosMap();
+    }
+    if (std::exchange(state.freeSpin.roundEnded, false)) {
+        m_screen.part<StoreOffers>().onRoundEnded();
+    }
+    if (std::exchange(state.freeSpin.repeatDue, false)) {
+        m_screen.freeSpinRepeat().repeatInitFreeSpinTime();
+    }
+    m_screen.events().offerTaskTip();
+    m_screen.bets().addNewMaxBetTip();
+    if (state.spin.featureGrantedSpin) {
+        m_screen.normalSpinBtnCall();
+    }
+}
+
+void EffectPlayer::returnControlToPlayer() {
+    const DataCenter& state = gameState();
+    m_screen.removeShieldLayer();
+    const bool spinsFollow = state.respin.rewardSpinNum > 0 || state.freeSpin.repeatDue;
+    if (state.getCurrSpinMode() == SPIN_MODE::Normal && !spinsFollow && !state.spin.featureGrantedSpin) {
+        m_screen.part<ScreenControls>().spinButton()->inviteLater();
+    }
+    m_screen.events().onControlReturned(spinsFollow);
+}
+
+void EffectPlayer::resetPlayEffect() {
+    ProbabilityCtrl::SharedProbaInfo()->resetMatrixThenRepeatCalculate();
+    m_screen.cancel(&LineDisplay::hideAllValidLine);
+    m_screen.cleanValidSymbolFrameInfo();
+    m_screen.clearBeforLineInfo();
+
+    m_screen.calculateLastWinCoin();
+    m_screen.addLastWinSomeEffect();
+    gameState().addBonusWinCoin(m_screen.spinWin().m_lWinCoin);
+    m_screen.prepareSpinAfterValidLine();
+    m_screen.prepareValidSymbolFrame();
+    m_screen.saveUpdateSqlToDB();
+    lineLogic().saveCurrSpinAllEffectData();
+
+    lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_ADD_WILD);
+    m_screen.showNewAllEffect();
+    m_screen.prepareNextSpinInfo();
+}
+
+void EffectPlayer::hideAndResetUnit(engine::Node* unit) {
+    constexpr float kParkingHeight = 7.0f / 6;
+    if (auto* symbol = dynamic_cast<SymbolSpriteUnit*>(unit)) {
+        symbol->setY(reelConfig().getReelHeigth() * kParkingHeight);
+        symbol->setVisible(false);
+        symbol->runAnimation(ANIM_IDLE);
+    }
+}

@@ -1,0 +1,125 @@
+#include "machine/screen/GameScene.h"
+
+#include "engine/core/Registry.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
+#include "tables/CsvUtil.h"
+#include "util/SceneManage.h"
+
+#include <map>
+
+using namespace machine;
+
+namespace {
+
+constexpr int kRootLayerZOrder = 2;
+constexpr float kLoweredBy = 10;
+
+struct MachineScenes {
+    engine::WeakPtr<GameScene> current;
+    std::map<std::string, engine::NodeFactory> screens;
+};
+
+MachineScenes& machineScenes() {
+    return engine::Registry::get<MachineScenes>();
+}
+
+float narrowWindowScale() {
+    constexpr float kUsual = 0.845f;
+    constexpr std::pair<std::string_view, float> kExceptions[] = {{"Vuzid", 0.65f}, {"DoriVezi", 0.9f}};
+    for (const auto& [key, scale] : kExceptions) {
+        if (key == levelKey()) {
+            return scale;
+        }
+    }
+    return kUsual;
+}
+
+/// So that the lobby offers the machine's download again.
+void markAsNotDownloaded() {
+    const bool fromVipRoom = SceneManage::GetSceneIdOld() == eSceneId::VipRoom;
+    const eSceneId list = fromVipRoom ? eSceneId::VipRoom : eSceneId::Lobby;
+    gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::NotDownloaded,
+                                        gameState().getCurrTouchLevelIdxTag(), static_cast<int>(list));
+}
+
+} // namespace
+
+void GameScene::registerScreen(const std::string& levelKey, engine::NodeFactory loader) {
+    machineScenes().screens[levelKey] = std::move(loader);
+}
+
+engine::Scene* GameScene::createScene() {
+    auto* scene = engine::create<GameScene>();
+    scene->setAnchor({});
+    return engine::Scene::with(scene);
+}
+
+GameScene* GameScene::Instance() {
+    return machineScenes().current;
+}
+
+bool GameScene::init() {
+    machineScenes().current = this;
+    InitRes();
+    return true;
+}
+
+void GameScene::InitRes() {
+    gameState().machine.tabletLayout = false;
+    const std::string screenName = CsvUtil::sharedCsvUtil()->getCsvLevelInfoSlotGameUI();
+    m_levelBgLayer = engine::create<LevelBgLayer>();
+    if (!m_levelBgLayer) {
+        return;
+    }
+    addChild(m_levelBgLayer, kRootLayerZOrder);
+    BrintleBuilderBgLoader(screenName + "Bg.ccbi", "game_screen_bg", GAME_SCENE_BACKGROUND,
+                           GameMainBgLayerLoader());
+    setLoarderLayer(screenName);
+}
+
+engine::Node* GameScene::BrintleBuilderBgLoader(const std::string& file, const char* className,
+                                                GAME_SCENE_TAG tag, engine::NodeFactory loader) {
+    engine::registerLoader(className, std::move(loader));
+    engine::Node* root = engine::loadLayout(file);
+    addChild(root, tag, tag);
+    return root;
+}
+
+engine::Node* GameScene::BrintleBuilderLoader(const std::string& file, const char* className,
+                                              GAME_SCENE_TAG tag, engine::NodeFactory loader) {
+    engine::Node* root = BrintleBuilderBgLoader(file, className, tag, std::move(loader));
+    if (!root) {
+        markAsNotDownloaded();
+    }
+    return root;
+}
+
+void GameScene::setLoarderLayer(const std::string& layout) {
+    const auto& screens = machineScenes().screens;
+    const auto row = screens.find(levelKey());
+    engine::NodeFactory loader = row != screens.end() ? row->second : CCbLoaderGameMainLayer();
+    m_gameMainLayer = dynamic_cast<GameMainLayer*>(
+        BrintleBuilderLoader(layout, "game_screen", GAME_SCENE_SCREEN, std::move(loader)));
+    placeScreen();
+}
+
+void GameScene::placeScreen() {
+    if (isNarrowWindow()) {
+        m_fGameLayerScale = narrowWindowScale();
+    } else if (m_gameMainLayer) {
+        m_fGameLayerScale = m_levelBgLayer->machineAreaHeight() / m_gameMainLayer->getReelHeight();
+    }
+    if (!m_gameMainLayer) {
+        return;
+    }
+    m_gameMainLayer->setScale(m_fGameLayerScale);
+    m_gameMainLayer->setY(m_levelBgLayer->machinePosY() -
+                          (machineHas(MachineTrait::SitsLower) ? kLoweredBy : 0));
+
+    engine::Sprite* reelBackground = m_gameMainLayer->nodes().m_spriteReelBg;
+    if (reelBackground && machineHas(MachineTrait::StretchesReelBackground)) {
+        reelBackground->setScaleY(2 - m_fGameLayerScale);
+    }
+}

@@ -1,0 +1,166 @@
+#include "machine/screen/ScreenSetup.h"
+
+#include "devtools/ShowLogDataManager.h"
+#include "devtools/ShowLogLayer.h"
+#include "engine/core/Random.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/GameSceneBars.h"
+#include "machine/screen/ReelGeometry.h"
+#include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SlotGameModeTwo.h"
+#include "machine/screen/SpinFlow.h"
+#include "machine/screen/SpinSettlement.h"
+#include "machine/screen/events/EventHooks.h"
+
+using namespace machine;
+
+namespace {
+
+/// The frames of a long animation, which would stutter if they were read as it plays.
+struct Preload {
+    std::string_view levelKey;
+    const char* pattern;
+    int first;
+    int last;
+};
+
+constexpr Preload kPreloads[] = {
+    {"Zeus", "zeus_{}.jpg", 1, 13},
+    {"Zovo", "Jack_beam_{}.png", 0, 11},
+    {"Zovo", "Jack_big_{}.png", 0, 19},
+};
+
+void preloadPictures() {
+    for (const Preload& preload : kPreloads) {
+        for (int frame = preload.first; preload.levelKey == levelKey() && frame <= preload.last; ++frame) {
+            engine::Picture::optional(fmt::format(fmt::runtime(preload.pattern), frame));
+        }
+    }
+}
+
+void noteFirstVisit() {
+    settings().setBool(fmt::format("enter_level_{}_status", levelKey()), true);
+    settings().flush();
+}
+
+void drawReliefColumn() {
+    constexpr int kLastReliefWin = 5;
+    constexpr int kReliefColumns = 5;
+    if (settings().getInt(SpinFlow::kReliefWinsKey) <= kLastReliefWin) {
+        gameState().outcome.reliefColumn = engine::rng().below(kReliefColumns);
+    }
+}
+
+} // namespace
+
+void ScreenSetup::bind(engine::LayoutBinder& layout) {
+    ScreenNodes& nodes = m_screen.nodes();
+    std::span reels(nodes.m_spriteReelUnit.data(), static_cast<std::size_t>(reelConfig().getReelColumnNum()));
+    layout.members("reel_unit{}", reels);
+    layout.member("invalid_reel", nodes.m_spriteInvalidReel);
+    layout.optionalMember("downModeProgressNode", nodes.m_downModeProgressNode);
+    layout.optionalMember("npclayer", nodes.m_npcLayer);
+    if (machineHas(MachineTrait::BindsPayline)) {
+        layout.member("payline", nodes.m_payline);
+    }
+    if (machineHas(MachineTrait::BindsProgressNode)) {
+        layout.member("progressNode", nodes.m_progressNode);
+    }
+    if (machineHas(MachineTrait::BindsJackpotLayer)) {
+        layout.member("jackpotLayer", nodes.m_jackpotLayer);
+    }
+    if (machineHas(MachineTrait::BindsJackpotLock)) {
+        layout.member("winMoney", nodes.m_winMoney);
+        layout.member("jackpotLockPrompt", nodes.m_jackpotLockPrompt);
+    }
+    layout.property("reel_height", m_screen.m_fReelHeight);
+    layout.callback("botton", &m_screen, &GameMainLayer::onButtonClicked);
+}
+
+void ScreenSetup::onLoaded() {
+    m_screen.m_iSlotMode = reelConfig().getSlotMode();
+    takeOverBars();
+    gameState().clearSprite();
+    SpinSettlement::createRecordTable();
+    m_screen.events().onLoaded();
+    noteFirstVisit();
+    preloadPictures();
+    drawReliefColumn();
+
+    m_screen.geometry().publish();
+    lineLogic().updateLineTypeByCsv();
+    lineLogic().setReelLenght();
+    if (ShowLogDataManager::getInstance()->getIsShowLog()) {
+        ShowLogLayer::showMachineLoaded();
+    }
+    createReelController();
+    m_screen.initAllSymbolBlockPos();
+
+    initGameSceenData();
+    m_screen.part<ScreenControls>().build();
+    if (m_screen.slotMode() == MODE_MOVE_ALL_SYMBOL) {
+        addReelBackground();
+    } else if (m_screen.slotMode() == MODE_SQUARE_SYMBOL) {
+        engine::preloadLayout(fmt::format("Socre_{}_11.ccbi", themeName()));
+    }
+    gameState().machine.jackpotBetFlag = false;
+    if (machineHas(MachineTrait::FillsReelsAtLoad)) {
+        m_screen.gameModeOne()->drawReel();
+    }
+}
+
+void ScreenSetup::takeOverBars() {
+    ScreenNodes& nodes = m_screen.nodes();
+    static_cast<TopBarNodes&>(nodes) = rootLayer().topUI()->nodes();
+    static_cast<BottomBarNodes&>(nodes) = rootLayer().bottomUI()->nodes();
+    if (const GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        nodes.m_nodeBackground = backdrop->background();
+    }
+}
+
+void ScreenSetup::createReelController() {
+    std::vector<engine::Node*> reels;
+    std::vector<engine::Vec2> origins;
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        if (!m_screen.reelUnit(reel)) {
+            return;
+        }
+        // Free spins tint the reel, but not its symbols.
+        m_screen.reelUnit(reel)->setCascades(false);
+        reels.push_back(m_screen.reelUnit(reel));
+        origins.push_back(m_screen.geometry().reelOrigin(reel));
+    }
+    if (isCascadingMode(m_screen.slotMode())) {
+        m_screen.m_layerGameModeTwo = SlotGameModeTwo::create(reels, origins, &m_screen);
+        m_screen.addChild(m_screen.m_layerGameModeTwo);
+    } else if (m_screen.slotMode() != MODE_NONE) {
+        m_screen.m_layerGameMode = SlotGameModeOne::create(reels, origins, m_screen.slotMode(), &m_screen);
+        m_screen.addChild(m_screen.m_layerGameMode);
+    }
+}
+
+void ScreenSetup::initGameSceenData() {
+    m_screen.balance().initLabels();
+    m_screen.bets().chooseOpeningBet();
+    m_screen.part<ScreenMeters>().initTopBtnPosition();
+}
+
+/// Where the whole grid moves, one picture stands behind the reels in place of their frame.
+void ScreenSetup::addReelBackground() {
+    constexpr float kTabletScale = 0.845f;
+    ScreenNodes& nodes = m_screen.nodes();
+    nodes.m_spriteReelBg = engine::create<engine::Sprite>(fmt::format("reel_bg_{}.jpg", levelKey()));
+    m_screen.addChild(nodes.m_spriteReelBg, 1);
+    if (nodes.m_spriteInvalidReel) {
+        nodes.m_spriteInvalidReel->setVisible(false);
+        nodes.m_spriteReelBg->setPosition(nodes.m_spriteInvalidReel->worldPosition());
+    }
+    if (gameState().machine.tabletLayout) {
+        nodes.m_spriteReelBg->setScale(kTabletScale);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+class SpinBtn;
+
+/// The spin button: its word, the count of free or reward spins left, and the glow that invites an idle
+/// player. It only posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step.
+class SpinBtnNode : public engine::Node {
+public:
+    SpinBtnNode();
+    ~SpinBtnNode() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override { unobserveAll(); }
+
+    engine::Size buttonSize() const;
+    /// Glows after some seconds without a press.
+    void inviteLater();
+    void hideEffect();
+    void updatePressSpin();
+
+    /// For touches that the shield lets through.
+    void touchBegin(const engine::Touch& touch);
+    void touchEnd(const engine::Touch& touch);
+    void touchCancel(const engine::Touch& touch);
+
+private:
+    void pressSpin();
+    void showEffect();
+    void autoSpinStar();
+    void autoSpinOver();
+    void showFreeSpinNum();
+    void showRewardSpinNum();
+    void showCount(const char* words, int count);
+    void showWord(const char* word);
+
+    engine::RefPtr<SpinBtn> m_menu;
+    engine::RefPtr<engine::Sprite> m_word;
+    engine::RefPtr<engine::Label> m_counter;
+    engine::RefPtr<engine::Node> m_glow;
+};

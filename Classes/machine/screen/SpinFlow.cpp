@@ -1,0 +1,362 @@
+#include "machine/screen/SpinFlow.h"
+
+#include "devtools/ShowLogDataManager.h"
+#include "devtools/ShowLogLayer.h"
+#include "dialogs/CoverLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SlotGameModeTwo.h"
+#include "machine/screen/SpinSettlement.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/screen/events/StoreOffers.h"
+#include "machine/setpieces/SetPieces.h"
+#include "machine/wins/LevelProgress.h"
+#include "machine/wins/LineDisplay.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvUtil.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kAutoSpinTick = 0.5f;
+constexpr float kAutoSpinPause = 1.5f;
+constexpr float kCleanUpDelay = 0.1f;
+constexpr float kWildCleanUpDelay = 0.2f;
+constexpr int kGuideStepAfterSpin = 2;
+
+void endSpinGuide() {
+    if (!settings().getBool(CoverLayer::kGuideFinishedKey)) {
+        rootLayer().removeChildByTag(RootTag::kGuideCover);
+        gameState().lobby.guideStep = kGuideStepAfterSpin;
+    }
+}
+
+bool playsGrantedSpins(TYPE_SLOT_GAME_MODE mode) {
+    return mode == MODE_JACKPOT_LOCK_IT_LINK || mode == MODE_JACKPOT_LIGHTNING_LOCK ||
+           mode == MODE_LONG_COLUMN_WILD || mode == MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE;
+}
+
+} // namespace
+
+// ---- From a press to a spin.
+
+void SpinFlow::onPress() {
+    endSpinGuide();
+    if (gameState().getIsBackToMap() || std::exchange(gameState().spin.holdStartedAutoSpin, false)) {
+        return;
+    }
+    SpinState& state = m_screen.spinState();
+    const bool mayInterrupt = state.areGatesClosed() && gameState().getQuickStopSlotMode() && !state.isHeld();
+
+    if (isFreeSpinning() && state.m_bIsFreeSpinGeneratorBegan) {
+        m_screen.cancel(&FreeSpinRound::freeSpinAction);
+        m_screen.freeSpins().freeSpinAction();
+    } else if (isFreeSpinning() && mayInterrupt) {
+        m_screen.SpinBtnEnProc();
+    } else if (!isFreeSpinning() && (mayInterrupt || (state.areGatesOpen() && !state.isHeld()))) {
+        m_screen.SpinBtnEnProc();
+        scheduleCleanUps(0, true);
+    } else if (m_screen.slotMode() == MODE_MOVE_ALL_SYMBOL && state.m_bMoveAllSymbolAutoArmed) {
+        m_screen.cancel(&GameMainLayer::MoveAllSymbolToSpin);
+        m_screen.MoveAllSymbolToSpin();
+    }
+}
+
+void SpinFlow::request() {
+    if (gameState().getIsBackToMap()) {
+        return;
+    }
+    SpinState& state = m_screen.spinState();
+    state.m_fSpinBtnCoolDown = ScreenControls::kCoolDown;
+    if (std::exchange(state.m_bRepeatFsBuy, false)) {
+        gameState().freeSpin.repeatStarted = false;
+    }
+    m_screen.cancel(&GameMainLayer::SpinBtnEnProc);
+    cancelLineTimers();
+    m_screen.addShieldLayer();
+    m_screen.part<ScreenControls>().inVisibleTurntableBtn();
+    if (std::exchange(state.m_bResumeFreeSpinMusic, false)) {
+        playMachineMusic();
+    }
+
+    // A quick stop is no spin: it is not counted, and must not change the tier under the running reels.
+    const bool starts = areReelsIdle();
+    if (starts) {
+        bookSpin();
+    }
+    state.closeGates();
+    startOrStop(starts);
+
+    m_screen.settlement().intervalSaveDataToXml();
+    m_screen.updataShowCoin();
+    if (starts && isFreeSpinning()) {
+        EventHooks::countDailyTask("task_free_spin");
+    }
+    if (machineHas(MachineTrait::AnimatesScreenOnSpin)) {
+        m_screen.playGameScreenAnimation();
+    }
+}
+
+bool SpinFlow::areReelsIdle() const {
+    return !m_cascadeRuns && m_screen.getSpinStage() == SPIN_STAGE_IDLE;
+}
+
+void SpinFlow::cancelLineTimers() {
+    m_screen.cancel(&LineDisplay::hideAllValidLine);
+    m_screen.cancel(&LineDisplay::hideNormalAllLine);
+    m_screen.cancel(&LineDisplay::displayValidLineSequence);
+    m_screen.cancel(&LineDisplay::displayValidLineSequenceLightning);
+    m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
+}
+
+void SpinFlow::bookSpin() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    gameState().addTotalSpinNum();
+    if (outcome.getIsReliefFunds()) {
+        settings().setInt(kReliefWinsKey, settings().getInt(kReliefWinsKey) + 1);
+        settings().flush();
+    }
+    CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
+    if (ShowLogDataManager::getInstance()->getIsShowLog()) {
+        ShowLogLayer::showSpinRequested();
+    }
+    outcome.setIsReliefFunds(false);
+}
+
+void SpinFlow::startOrStop(bool starts) {
+    if (!starts) {
+        if (m_screen.getSpinStage() == SPIN_STAGE_RUNNING) {
+            m_screen.gameModeOne()->SpinBtnEnProc();
+        }
+        return;
+    }
+    sound().playEffectMusic("Orchard_spin.mp3");
+    if (isFreeSpinning()) {
+        freeSpinProc();
+    } else {
+        normalSpinProc();
+    }
+}
+
+void SpinFlow::normalSpinProc() {
+    m_screen.settlement().openPaidSpin();
+    if (std::exchange(gameState().spin.featureGrantedSpin, false)) {
+        if (playsGrantedSpins(m_screen.slotMode())) {
+            startReels();
+        }
+        afterReelsStarted();
+        return;
+    }
+    if (!m_screen.settlement().chargeBet()) {
+        refuseSpin();
+        return;
+    }
+    m_screen.events().onPaidSpin();
+    startReels();
+    afterReelsStarted();
+}
+
+void SpinFlow::freeSpinProc() {
+    startReels();
+    afterReelsStarted();
+}
+
+void SpinFlow::refuseSpin() {
+    endAutoSpin();
+    m_screen.removeShieldLayer();
+    m_screen.spinState().openGates();
+    StoreOffers::openOutOfCoinsOffer();
+}
+
+void SpinFlow::startReels() {
+    gameState().spin.running = true;
+    if (SlotGameModeTwo* cascade = m_screen.gameModeTwo()) {
+        m_cascadeRuns = true;
+        m_screen.part<ScreenMeters>().resetForSpin();
+        cascade->SpinBtnEnProc();
+    } else if (SlotGameModeOne* reels = m_screen.gameModeOne()) {
+        resetSpriteBlock();
+        reels->SpinBtnEnProc();
+    } else {
+        // A broken layout or table has left the screen without reels; the player can still go home.
+        m_screen.removeShieldLayer();
+    }
+}
+
+void SpinFlow::afterReelsStarted() {
+    m_screen.part<LevelProgress>().updataProgressValue();
+    m_screen.showGameAnima();
+    clearBottomSymobl();
+}
+
+void SpinFlow::onReelsDone(bool done) {
+    m_screen.spinState().m_bDoneCallBackOver = done;
+    m_cascadeRuns = m_cascadeRuns && !done;
+}
+
+void SpinFlow::scheduleCleanUps(float spinDelay, bool alsoSpecialWilds) {
+    m_screen.runLater(&SetPieces::clearFreeSpinWildSymbol, spinDelay + kWildCleanUpDelay);
+    m_screen.runLater(&SetPieces::clearFreeSpinFixSymbol, spinDelay + kCleanUpDelay);
+    m_screen.runLater(&SetPieces::cleanFisrtFixSymbolAndForzenSymbol, spinDelay + kCleanUpDelay);
+    m_screen.runLater(&SetPieces::removeAllRotary, spinDelay + kCleanUpDelay);
+    if (alsoSpecialWilds) {
+        m_screen.runLater(&SetPieces::clearSpecialWildSymbol, spinDelay + kCleanUpDelay);
+    }
+}
+
+// ---- Spins that no press starts.
+
+void SpinFlow::autoSpinStarGenerator() {
+    m_screen.runEvery(&SpinFlow::generatorAutoSpin, kAutoSpinTick);
+}
+
+void SpinFlow::overAutoSpinGenerator() {
+    m_screen.cancel(&SpinFlow::generatorAutoSpin);
+}
+
+void SpinFlow::generatorAutoSpin() {
+    SpinState& state = m_screen.spinState();
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Auto && state.areGatesOpen()) {
+        state.closeGates();
+        m_screen.runLater(&GameMainLayer::SpinBtnEnProc, kAutoSpinPause);
+        scheduleCleanUps(kAutoSpinPause, false);
+    }
+}
+
+void SpinFlow::startMoveAllSymbolSpin() {
+    SpinState& state = m_screen.spinState();
+    if (!isFreeSpinning()) {
+        state.m_bMoveAllSymbolAutoArmed = false;
+        m_screen.cancel(&SetPieces::generatoMoveAllSymbolSpin);
+    }
+    m_screen.cancel(&LineDisplay::hideAllValidLine);
+    sound().playEffectMusic("panda_move.mp3");
+    m_screen.addShieldLayer();
+    m_screen.part<ScreenControls>().inVisibleTurntableBtn();
+    state.closeGates();
+    state.m_bMoveAllSymbolPending = false;
+    gameState().addTotalSpinNum();
+    m_screen.settlement().intervalSaveDataToXml();
+    startReels();
+}
+
+void SpinFlow::prepareNextGrid() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    m_screen.gameModeOne()->resetReelInfo();
+    outcome.SlotProbabilityCtrl();
+    lineLogic().lineLogicCalculate();
+    lineLogic().setReelLenght();
+    if (outcome.getIsRewardAutoSpin()) {
+        outcome.randomChoiceRewardAutoSpinInfo();
+    }
+    if (lineLogic().checkBounsGameEffect()) {
+        outcome.randomChoiceAddWildTypeInfo();
+    }
+    m_screen.gameModeOne()->drawReel();
+}
+
+void SpinFlow::updateBtnTime(float elapsed) {
+    float& coolDown = m_screen.spinState().m_fSpinBtnCoolDown;
+    coolDown = std::max(coolDown - elapsed, 0.0f);
+}
+
+// ---- The last spin's symbols.
+
+void SpinFlow::resetSpriteBlock() {
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            if (SymbolSpriteUnit* symbol = gameState().getSprite(reel, row)) {
+                restSymbol(*symbol, row, reel);
+            }
+        }
+    }
+    gameState().clearSprite();
+}
+
+void SpinFlow::restSymbol(SymbolSpriteUnit& symbol, int row, int reel) {
+    if (m_screen.slotMode() == MODE_CHANGE_TO_SMALL_WILD) {
+        symbol.runAnimation(symbol.tag() == ReelTag::kMultiWild ? ANIM_ACTION : ANIM_IDLE);
+    } else if (machineHas(MachineTrait::FlagsReelsForIdle)) {
+        const bool flagged =
+            std::exchange(m_reelRestsOnSecondTimeline[static_cast<std::size_t>(reel)], false);
+        symbol.runAnimation(flagged ? ANIM_ACTION_2 : ANIM_IDLE);
+    } else if (machineHas(MachineTrait::FixedReelUnitInFreeSpins) && gameState().freeSpin.isInFreeSpin &&
+               reel == ProbabilityCtrl::SharedProbaInfo()->getFixReelNum()) {
+        if (m_fixedReelUnit) {
+            m_fixedReelUnit->runAnimation(ANIM_ACTION_2);
+        }
+    } else if (m_screen.slotMode() == MODE_JACKPOT_LIGHTNING_LOCK) {
+        symbol.runJackpotLightningLockBigSymbolAni(row, reel, true);
+    } else if (machineHas(MachineTrait::DropsSymbolCompletion)) {
+        symbol.onAnimationEnd(nullptr);
+        symbol.runAnimation(ANIM_IDLE);
+    } else if (gameState().spin.reloadFrame) {
+        symbol.runAnimationByName("reloadframe");
+    }
+}
+
+void SpinFlow::clearBottomSymobl() {
+    for (int reel = 0; SlotReelLayer* layer = m_screen.reelLayer(reel); ++reel) {
+        layer->removeSymbolBottmQuick();
+    }
+}
+
+void SpinFlow::runSymbolAction(int row, int reel) {
+    if (SymbolSpriteUnit* symbol = gameState().getPreSprite(reel, row)) {
+        symbol->runAnimation(ANIM_ACTION);
+    }
+}
+
+// ---- Booking a measured spin.
+
+void SpinFlow::addTestModeNewCode() {
+    SpinState& state = m_screen.spinState();
+    if (!std::exchange(state.m_bTestModeSpin, false)) {
+        return;
+    }
+    if (std::exchange(state.m_bTestModeFreeSpin, false)) {
+        bookTestFreeSpin();
+    }
+    if (std::exchange(state.m_bTestModeRewardSpin, false)) {
+        bookTestRewardSpin();
+    }
+}
+
+/// The settlement counts the free spin itself.
+void SpinFlow::bookTestFreeSpin() {
+    if (m_screen.slotMode() == MODE_RANDOM_WILD) {
+        return;
+    }
+    lineLogic().subOnceFreeSpinCount();
+    engine::post(ScreenMessage::kShowFreeSpins);
+    if (isFreeSpinning() && lineLogic().getFreeSpinCount() == 0 && lineLogic().getNextFreeTimes() == 0) {
+        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    }
+}
+
+void SpinFlow::bookTestRewardSpin() {
+    const int left = --gameState().respin.rewardSpinNum;
+    if (machineHas(MachineTrait::CountsTestRewardSpins)) {
+        engine::post(ScreenMessage::kShowRewardSpins);
+    }
+    if (left == 0) {
+        m_screen.spinState().m_bRewardSpinMode = false;
+    }
+    if (machineHas(MachineTrait::RewardSpinHook)) {
+        m_screen.spinBtnCallBackForSubclass();
+    }
+    gameState().addTotalSpinNum();
+    m_screen.settlement().intervalSaveDataToXml();
+    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+        m_screen.runLater(&BalanceDisplay::cleanLastWinInfo);
+    }
+}

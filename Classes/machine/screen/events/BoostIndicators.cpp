@@ -1,0 +1,89 @@
+#include "machine/screen/events/BoostIndicators.h"
+
+#include "engine/actions/Actions.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/progress/ProgressBar.h"
+#include "rewards/SpecialPrivilegeLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kTipTag = 134;
+constexpr int kTipZOrder = 3;
+constexpr int kEffectTag = 135;
+constexpr int kEffectZOrder = 4;
+
+} // namespace
+
+void BoostIndicators::onEnter() {
+    m_screen.listen("collectact_collect_doubleexp", &BoostIndicators::updateDoubleExpUI);
+    updateDoubleExpUI();
+    m_screen.runEvery(&BoostIndicators::addSpecialPrivilege, 1);
+    addSpecialPrivilege();
+}
+
+void BoostIndicators::updateDoubleExpUI() {
+    m_screen.runEvery(&BoostIndicators::updateDoubleExp, 1);
+    updateDoubleExp();
+}
+
+void BoostIndicators::updateDoubleExp() {
+    constexpr float kFadeOutSeconds = 1.5f;
+    if (!DataCenter::getIsDoubleExp()) {
+        m_screen.cancel(&BoostIndicators::updateDoubleExp);
+        return;
+    }
+    if (!m_nodeDoubleExp) {
+        addDoubleExpTip();
+    }
+    if (DataCenter::getDoubleExpTime() <= 0) {
+        DataCenter::clearDoubleExpData();
+        removeDooubleExpTip(kFadeOutSeconds);
+    }
+    m_screen.part<ScreenMeters>().levelBar()->showDoubleProgress(DataCenter::getIsDoubleExp());
+}
+
+void BoostIndicators::addDoubleExpTip() {
+    constexpr engine::Vec2 kOffset{-90, -16};
+    constexpr float kFadeInSeconds = 2;
+    const ScreenNodes& nodes = m_screen.nodes();
+    const float scale = nodes.m_spriteShotTop->scale();
+    m_nodeDoubleExp = engine::create<engine::Sprite>("Orchard_exptip.png");
+    m_nodeDoubleExp->setAnchor({0, 0.5f});
+    m_nodeDoubleExp->setPosition(nodes.m_labelLevel->worldPosition() +
+                                 engine::Vec2{kOffset.x * scale, kOffset.y});
+    m_nodeDoubleExp->setScale(scale);
+    m_nodeDoubleExp->setOpacity(0);
+    m_nodeDoubleExp->run(act::fadeIn(kFadeInSeconds));
+    rootLayer().addChild(m_nodeDoubleExp, kTipZOrder, kTipTag);
+}
+
+void BoostIndicators::removeDooubleExpTip(float fadeSeconds) {
+    engine::Node* tip = std::exchange(m_nodeDoubleExp, nullptr);
+    tip->stopAllActions();
+    tip->run(act::sequence(act::fadeTo(fadeSeconds, 0), act::removeSelf()));
+}
+
+void BoostIndicators::addDoubleExpEffect() {
+    if (engine::Node* effect = m_nodeDoubleExp ? engine::loadLayout("Orchard_ExpTip") : nullptr) {
+        effect->setPosition(m_nodeDoubleExp->position());
+        effect->onTimelineEnd([effect] { effect->removeFromParent(); });
+        rootLayer().addChild(effect, kEffectZOrder, kEffectTag);
+    }
+}
+
+void BoostIndicators::addSpecialPrivilege() {
+    const bool anyRuns = DataCenter::getIsDoubleExp() || settings().getInt("haveMultipWheelNum") != 0 ||
+                         DataCenter::getRepeatTime() > 0;
+    if (m_nodeSpecialPrivilege && !anyRuns) {
+        std::exchange(m_nodeSpecialPrivilege, nullptr)->removeFromParent();
+    } else if (!m_nodeSpecialPrivilege && anyRuns &&
+               (m_nodeSpecialPrivilege = SpecialPrivilegeLayer::create(&m_screen))) {
+        const engine::Size window = engine::visibleSize();
+        m_nodeSpecialPrivilege->setPosition(window.width, window.height / 2);
+        rootLayer().addChild(m_nodeSpecialPrivilege);
+    }
+}

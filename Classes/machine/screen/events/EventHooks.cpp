@@ -1,0 +1,397 @@
+#include "machine/screen/events/EventHooks.h"
+
+#include "engine/actions/Actions.h"
+#include "lobby/VipDiamondTip.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusHandOff.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/BoostIndicators.h"
+#include "machine/screen/events/ScratchCardOffer.h"
+#include "machine/screen/events/StoreOffers.h"
+#include "machine/screen/events/TournamentPanel.h"
+#include "machine/wins/StarLight.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "outcome/GameMode.h"
+#include "quests/CollectActivityDataManager.h"
+#include "quests/CollectActivityGameFixItem.h"
+#include "quests/CollectActivityItem.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestShowNode.h"
+#include "quests/QuestTaskCompleted.h"
+#include "quests/QuestTaskShow.h"
+#include "rewards/NewAdsControl.h"
+#include "rewards/VideoReward.h"
+#include "snakeladder/SnakeLadderDiceExperienceNode.h"
+#include "snakeladder/SnakeLadderEvent.h"
+#include "store/BuyTip.h"
+#include "tables/CsvUtil.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskTip.h"
+#include "util/BaseUtil.h"
+#include "util/JniGameForAndroidNS.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kQuestSpinsKey = "completed_task_spin_num";
+constexpr const char* kQuestWinKey = "completed_task_win_coin";
+constexpr const char* kQuestBetKey = "completed_task_cost_num";
+
+constexpr int kPanelZOrder = 127;
+constexpr int kCollectItemTag = 4321;
+constexpr float kTipDelay = 1;
+
+QuestDataManager& quests() {
+    return *QuestDataManager::getInstance();
+}
+
+CollectActivityDataManager& collectEvent() {
+    return *CollectActivityDataManager::getInstance();
+}
+
+bool isQuestionnaireDue() {
+    constexpr std::array kFirstLevelOfQuestionnaire = {18, 28, 38, 48, 78, 108};
+    const auto next = static_cast<std::size_t>(settings().getInt("show_qusetionnaire_idx"));
+    return !betsInGems() && next < kFirstLevelOfQuestionnaire.size() &&
+           gameState().getCurrLevelIdx() >= kFirstLevelOfQuestionnaire[next];
+}
+
+} // namespace
+
+bool EventHooks::isQuestLevel() {
+    return quests().getIsQuestScene() && quests().isTaskLevel();
+}
+
+void EventHooks::countQuestTask(const std::string& task, std::int64_t amount) {
+    if (isQuestLevel()) {
+        quests().updateTaskInfo(task, amount);
+    }
+}
+
+void EventHooks::countDailyTask(const std::string& task) {
+    TaskDateManager::getInstance()->updateTaskData(task);
+}
+
+// ---- The screen's life.
+
+void EventHooks::onLoaded() {
+    if (isQuestLevel()) {
+        addQuestPanel();
+    }
+    addCollectCounter();
+    m_screen.part<TournamentPanel>().onLoaded();
+    m_screen.part<StoreOffers>().onLoaded();
+}
+
+void EventHooks::addQuestPanel() {
+    constexpr engine::Vec2 kPlace{9, 650};
+    if (engine::Node* panel = QuestShowNode::create(&m_screen)) {
+        rootLayer().addChild(panel, kPanelZOrder);
+        panel->setPosition(kPlace);
+    }
+    QuestFields& quest = gameState().quest;
+    quest.questSpinCount = settings().getInt(kQuestSpinsKey);
+    quest.questWinTotal = settings().getInt64(kQuestWinKey);
+    quest.questBetTotal = settings().getInt64(kQuestBetKey);
+}
+
+void EventHooks::addCollectCounter() {
+    constexpr int kNeedsNewerApp = 4;
+    constexpr engine::Vec2 kOffset{80, -100};
+    if (!collectEvent().getHaveCollectActivity() || collectEvent().getCollectActStatus() == kNeedsNewerApp) {
+        return;
+    }
+    const float scale = isNarrowWindow() ? 0.7f : 1.0f;
+    m_collectItemTarget = engine::Vec2{0, m_screen.part<TournamentPanel>().anchorPoint().y} + kOffset * scale;
+    if (engine::Node* counter = CollectActivityGameFixItem::create(&m_screen)) {
+        rootLayer().addChild(counter, kPanelZOrder, RootTag::kCollectCounter);
+        counter->setScale(scale);
+        counter->setPosition(m_collectItemTarget);
+        collectEvent().isCounterShown = true;
+    }
+}
+
+void EventHooks::onEnter() {
+    m_screen.listen("task_completed_tip", &EventHooks::showTaskTip);
+    m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
+    m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
+    m_screen.listen(purchaseNotification(BuyKind::RemoveAds), &EventHooks::updateRemoveAdsCallBack);
+    m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
+    m_screen.runLater(&EventHooks::addEnterVipDiamondTip, kTipDelay);
+
+    m_screen.part<TournamentPanel>().onEnter();
+    m_screen.part<StoreOffers>().onEnter();
+    m_screen.part<BoostIndicators>().onEnter();
+    if (!m_snakeLadderDiceNode) {
+        m_snakeLadderDiceNode = addSnakeLadderDiceExperienceNode(&rootLayer());
+    }
+}
+
+void EventHooks::onArrivalFromLobby() {
+    constexpr float kIntroductionDelay = 0.5f;
+    if (isQuestLevel()) {
+        m_screen.runLater(&EventHooks::addQuestTaskLayer, kIntroductionDelay);
+    }
+}
+
+void EventHooks::addQuestTaskLayer() {
+    QuestTaskShow::open(&rootLayer());
+}
+
+bool EventHooks::onLeaving() {
+    constexpr int kFirstLevelWithAds = 9;
+    constexpr int kBackToLobbyPlacement = 1;
+    if (isQuestionnaireDue()) {
+        gameState().popups.questionnairePending = true;
+    } else if (gameState().getCurrLevelIdx() >= kFirstLevelWithAds &&
+               CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
+        NewAdsControl::SharedNewAdsControl()->adjustAppType(kBackToLobbyPlacement);
+    }
+    if (!quests().getIsQuestScene()) {
+        return false;
+    }
+    const QuestFields& quest = gameState().quest;
+    settings().setInt(kQuestSpinsKey, quest.questSpinCount);
+    settings().setInt64(kQuestWinKey, quest.questWinTotal);
+    settings().setInt64(kQuestBetKey, quest.questBetTotal);
+    settings().flush();
+    return true;
+}
+
+// ---- The spin cycle.
+
+void EventHooks::onBetChanged(std::int64_t totalBet) {
+    collectEvent().updateCollectUserInfoDifficultyDegree(totalBet);
+}
+
+void EventHooks::onBetPaid(std::int64_t totalBet) {
+    if (isQuestLevel()) {
+        gameState().quest.questBetTotal += totalBet;
+        ++gameState().quest.questSpinCount;
+        quests().updateTaskInfo("Spin", 1);
+    }
+}
+
+void EventHooks::onPaidSpin() {
+    m_screen.part<StoreOffers>().showPiggyFed();
+    if (hasDiceBar()) {
+        addSnakeLadderDiceExperience(m_snakeLadderDiceNode);
+    }
+    collectEvent().isArmed = true;
+}
+
+void EventHooks::onSpinWon(std::int64_t lineWin, std::int64_t win) {
+    if (isQuestLevel()) {
+        countQuestSpin(lineWin, win);
+    }
+    m_screen.part<TournamentPanel>().countWin(win);
+    const char* freeKind = gameState().freeSpin.repeatRunning ? "freeSpin2" : "freeSpin";
+    sendSpinInfoLog(win, isFreeSpinning() ? freeKind : "normal");
+}
+
+void EventHooks::countQuestSpin(std::int64_t lineWin, std::int64_t win) {
+    if (lineWin > 0) {
+        quests().updateTaskInfo("WinTimes", 1);
+        quests().updateTaskInfo("WinCoin", lineWin);
+    }
+    countQuestSymbols();
+    if (isFreeSpinning()) {
+        if (win > 0) {
+            quests().updateTaskInfo("FreeSpinWin", win);
+        }
+        quests().updateTaskInfo("FreeSpinTimes", 1);
+    }
+    gameState().quest.questWinTotal += win;
+}
+
+void EventHooks::countQuestSymbols() {
+    const Config& config = reelConfig();
+    for (int row = 0; row < config.getReelRowNum(); ++row) {
+        for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
+            if (row < config.getReelSymbolNum(reel)) {
+                quests().updateTaskInfo(quests().getSymbolNameInQuest(config.symbolAt(row, reel)), 1);
+            }
+        }
+    }
+    GameMode* rules = m_screen.getGameMode();
+    if (const int jackpotSymbols = rules ? rules->jpSymbolNum() : 0; jackpotSymbols != 0) {
+        quests().updateTaskInfo("RuvudAravs", jackpotSymbols);
+    }
+}
+
+void EventHooks::onBonusWon(std::int64_t win) {
+    m_screen.runLater(&EventHooks::showTaskTip, kTipDelay);
+    m_screen.part<TournamentPanel>().countWin(win);
+    if (isQuestLevel()) {
+        gameState().quest.questWinTotal += win;
+        gameState().quest.questPendingWin = win;
+        m_screen.runLater(&BonusHandOff::addQuestTaskBonusGameWin, kTipDelay);
+    }
+}
+
+void EventHooks::sendSpinInfoLog(std::int64_t win, const std::string& kind) {
+    std::string& key = m_screen.visitStats().m_strSpinKey;
+    if (key.empty()) {
+        key = BaseUtil::getRandomKeyByTime();
+    }
+    gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, kind, key);
+}
+
+void EventHooks::onControlReturned(bool spinsFollow) {
+    if (!spinsFollow && quests().getIsQuestScene() && quests().getIsCompleted()) {
+        finishQuestLevel();
+    }
+    if (collectEvent().isCounterShown && !collectEvent().getHaveCollectActivity()) {
+        collectEvent().isCounterShown = false;
+        rootLayer().removeChildByTag(RootTag::kCollectCounter);
+    }
+}
+
+void EventHooks::finishQuestLevel() {
+    endAutoSpin();
+    m_screen.spinState().openGates();
+    QuestFields& quest = gameState().quest;
+    quest.questWinTotal = 0;
+    quest.questBetTotal = 0;
+    quest.questSpinCount = 0;
+    gameState().getUserBehaviorAnalyze()->sendQuestCourse("FinishLevel", "");
+    QuestTaskCompleted::open(&rootLayer());
+}
+
+// ---- Effects.
+
+bool EventHooks::hasDiceBar() const {
+    return m_snakeLadderDiceNode && m_snakeLadderDiceNode->parent();
+}
+
+bool EventHooks::isDiceTurnDue() const {
+    return hasDiceBar() && snakeLadderIsOpen(true);
+}
+
+void EventHooks::playDiceTurn() {
+    if (hasDiceBar()) {
+        m_snakeLadderDiceNode->beClicked();
+    } else {
+        m_screen.showNewAllEffect();
+    }
+}
+
+void EventHooks::showCollectActItemAppear() {
+    constexpr float kShownSeconds = 1.5f;
+    if (engine::Node* item = CollectActivityItem::create(&m_screen)) {
+        item->setPosition(engine::screenCenter());
+        rootLayer().addChild(item, 0, kCollectItemTag);
+    }
+    m_screen.runLater(&EventHooks::playCollectActItemMove, kShownSeconds);
+}
+
+void EventHooks::playCollectActItemMove() {
+    constexpr float kFlightSeconds = 0.4f;
+    auto* item = rootLayer().child<CollectActivityItem>(kCollectItemTag);
+    if (!item) {
+        m_screen.showNewAllEffect();
+        return;
+    }
+    item->playMoveAnima();
+    item->run(act::moveTo(kFlightSeconds, m_collectItemTarget));
+}
+
+// ---- Tips and popups.
+
+void EventHooks::offerTaskTip() {
+    if (!std::exchange(m_bTaskTipShown, true)) {
+        showTaskTip();
+    }
+}
+
+void EventHooks::showTaskTip() {
+    constexpr int kTipZOrder = 128;
+    constexpr float kLift = 60;
+    const int task = TaskDateManager::getInstance()->getCompletedTipID();
+    TaskTip* tip = task >= 0 ? TaskTip::create(&m_screen) : nullptr;
+    if (!tip) {
+        m_bTaskTipShown = false;
+        return;
+    }
+    tip->initUIByID(task);
+    const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
+    const engine::Size window = engine::visibleSize();
+    tip->setPosition(window.width / 2, window.height + bar.scaleY() * (kLift - bar.bounds().size.height));
+    rootLayer().addChild(tip, kTipZOrder);
+    sound().playEffectMusic("Orchard_task_step_win.mp3");
+    m_screen.balance().addCoin();
+}
+
+void EventHooks::addLostNetworkTip() {
+    constexpr int kTipZOrder = 10003;
+    if (rootLayer().child(RootTag::kReconnectTip)) {
+        return;
+    }
+    if (engine::Node* tip = engine::loadLayout("Orchard_ReconnectTip")) {
+        tip->setPosition(m_screen.part<TournamentPanel>().anchorPoint());
+        rootLayer().addChild(tip, kTipZOrder, RootTag::kReconnectTip);
+    }
+}
+
+void EventHooks::delayAddVideoReward() {
+    AdFields& ads = gameState().ads;
+    if (std::exchange(ads.videoForScratchCard, false)) {
+        ScratchCardOffer::grantCard();
+    } else if (VideoReward* popup = VideoReward::create(&m_screen)) {
+        if (!std::exchange(ads.keepVideoReward, false)) {
+            popup->setLabCoin();
+        }
+        rootLayer().addChild(popup);
+    }
+}
+
+void EventHooks::addEnterVipDiamondTip() {
+    const std::string key = "first_enter_diamondlevel_" + levelKey();
+    if (betsInGems() && !settings().getBool(key)) {
+        VipDiamondTip::open(&rootLayer());
+        settings().setBool(key, true);
+        settings().flush();
+    }
+}
+
+void EventHooks::showBuySuccessTip() {
+    constexpr int kOnAMachine = 1;
+    if (gameState().purchase.buyKind != BuyKind::CoinStore) {
+        BuyTip::open(&rootLayer(), kOnAMachine);
+    }
+}
+
+void EventHooks::updateRemoveAdsCallBack(const engine::Payload& success) {
+    if (!success.isEmpty()) {
+        gameState().purchaseCoinSuccess(_INAPP_TYPE::RemoveAds);
+    }
+}
+
+void EventHooks::fbLogInStatusCallBack(const engine::Payload& success) {
+    constexpr const char* kRewardedKey = "fb_first_login";
+    constexpr std::int64_t kReward = 3'000'000;
+    if (success.isEmpty() || settings().getBool(kRewardedKey)) {
+        return;
+    }
+    settings().setBool(kRewardedKey, true);
+    settings().flush();
+    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+    gameState().addTotalCoinNum(kReward);
+    gameState().saveTotalCoinNumToXml();
+    m_screen.balance().updateCoin();
+}
+
+void EventHooks::updateStarLightUI() {
+    constexpr int kStarsTag = 100;
+    if (const engine::Node* holder = m_screen.nodes().m_nodeStarlight) {
+        auto* stars = holder->child<StarLight>(kStarsTag);
+        if (!stars || !m_screen.spinState().areGatesOpen()) {
+            return;
+        }
+        stars->updateStarLight();
+    }
+    m_screen.cancel(&EventHooks::updateStarLightUI);
+}

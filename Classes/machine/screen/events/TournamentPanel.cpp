@@ -1,0 +1,208 @@
+#include "machine/screen/events/TournamentPanel.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
+#include "tournaments/TournamentGameNode.h"
+#include "tournaments/TournamentManager.h"
+#include "tournaments/TournamentRecordRank.h"
+#include "tournaments/TournamentTipLeave.h"
+#include "tournaments/TournamentTipNoRank.h"
+#include "tournaments/TournamentTipResult.h"
+#include "util/BaseUtil.h"
+#include "util/GlobalSchedule.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kNoTournament = -1;
+constexpr int kPanelZOrder = 127;
+constexpr int kSidePanelTag = 9999;
+constexpr float kPopupDelay = 0.5f;
+
+TournamentManager& tournaments() {
+    return *TournamentManager::getInstance();
+}
+
+float scaleOfWin(std::int64_t win) {
+    constexpr std::pair<std::int64_t, float> kScaleFrom[] = {
+        {100'000'000'000, 0.35f}, {10'000'000'000, 0.4f}, {1'000'000'000, 0.43f},
+        {100'000'000, 0.5f},      {10'000'000, 0.55f},
+    };
+    for (const auto& [from, scale] : kScaleFrom) {
+        if (win >= from) {
+            return scale;
+        }
+    }
+    return 0.6f;
+}
+
+/// Only one of the tournament's popups shows at a time.
+void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
+    for (int earlier : {RootTag::kTournamentLeave, RootTag::kTournamentNoRank, RootTag::kTournamentResult}) {
+        rootLayer().removeChildByTag(earlier);
+    }
+    rootLayer().addChild(popup, zOrder, tag);
+}
+
+} // namespace
+
+engine::Vec2 TournamentPanel::anchorPoint() const {
+    const ScreenNodes& nodes = m_screen.nodes();
+    return nodes.m_nodeTournament ? nodes.m_nodeTournament->worldPosition()
+                                  : nodes.m_spriteShotTop->worldBounds().origin;
+}
+
+bool TournamentPanel::showsFigures() const {
+    return m_bHaveTournament && m_screen.nodes().m_nodeTournament;
+}
+
+void TournamentPanel::onLoaded() {
+    if (tournaments().getTournamentConut() != 0) {
+        m_iTournamentId = tournaments().getTournamentId(levelKey());
+        m_bHaveTournament = m_iTournamentId != kNoTournament;
+        gameState().tournament.machineHasTournament = m_bHaveTournament;
+    }
+    if (engine::Node* figures = m_screen.nodes().m_nodeTournament) {
+        figures->setVisible(m_bHaveTournament);
+    }
+    updateTournamentData();
+    updateTourPlayerWin();
+    updateTournamentLeftTime();
+}
+
+void TournamentPanel::onEnter() {
+    m_screen.listen(GlobalSchedule::kMsgTournamentGameUi, &TournamentPanel::updateTournamentData);
+    m_screen.listen("tournament_rank_reward", &TournamentPanel::showTournamentRewardTip);
+    m_screen.listen("tournament_no_rank", &TournamentPanel::showTournamentNoRankTip);
+    m_screen.listen("tour_update_record_rank", &TournamentPanel::addTournamentRecordRankTip);
+    m_screen.listen("update_wait_time", &TournamentPanel::backgroudBackUpdateTour);
+    if (!showsFigures()) {
+        return;
+    }
+    m_screen.runEvery(&TournamentPanel::updateTournamentLeftTime, 1);
+    if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(&m_screen))) {
+        rootLayer().addChild(m_tournamentGameNode, kPanelZOrder, kSidePanelTag);
+        m_tournamentGameNode->setPosition(anchorPoint());
+    }
+}
+
+void TournamentPanel::onPress() {
+    if (m_tournamentGameNode) {
+        playClickSound();
+        m_tournamentGameNode->btnClickeGameLayerNode();
+    }
+}
+
+void TournamentPanel::countWin(std::int64_t win) {
+    if (m_bHaveTournament) {
+        SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
+        tournaments().onSpin(win, levelKey(), batch);
+        tournaments().saveTournamentData(batch);
+    }
+}
+
+// ---- The figures.
+
+void TournamentPanel::updateTournamentData() {
+    constexpr int kLastShortPlace = 98;
+    if (!showsFigures()) {
+        return;
+    }
+    const ScreenNodes& nodes = m_screen.nodes();
+    nodes.m_labelPrizePool->setText(
+        gameState().getStarLevelCoin(tournaments().getPrizePool(m_iTournamentId), 1));
+    const int place = tournaments().getPlayerRank(m_iTournamentId);
+    nodes.m_labelRank->setText(BaseUtil::GetRankstrEnd(place, true));
+    nodes.m_labelRank->setScale(place > kLastShortPlace ? 0.45f : 0.6f);
+}
+
+void TournamentPanel::updateTourPlayerWin() {
+    if (showsFigures()) {
+        const std::int64_t win = tournaments().getPlayerWin(m_iTournamentId);
+        m_screen.nodes().m_labelTourWin->setText(DataCenter::changeNumToString(win));
+        m_screen.nodes().m_labelTourWin->setScale(scaleOfWin(win));
+    }
+}
+
+void TournamentPanel::updateTournamentLeftTime() {
+    if (!showsFigures()) {
+        return;
+    }
+    engine::Label& label = *m_screen.nodes().m_labelTournamentTime;
+    const bool connected = gameState().tournament.networkReachable;
+    label.setScale(connected ? 0.5f : 0.4f);
+    if (!connected) {
+        label.setText("DISCONNECTED");
+    } else if (tournaments().getTournamentConut() == 0) {
+        m_screen.cancel(&TournamentPanel::updateTournamentLeftTime);
+    } else {
+        const std::int64_t left = tournaments().getLeftTime(m_iTournamentId);
+        if (left == 0) {
+            m_screen.runLater(&TournamentPanel::delayUpdateGlobalSchedule, 1);
+        }
+        label.setText(BaseUtil::getFormatLeftTime(left));
+    }
+}
+
+void TournamentPanel::delayUpdateGlobalSchedule() {
+    if (!m_bHaveTournament || !gameState().tournament.networkReachable) {
+        return;
+    }
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentUi);
+    updateTournamentData();
+    updateTourPlayerWin();
+    engine::post(GlobalSchedule::kMsgTournamentNodeUi);
+    GlobalSchedule::resume(GlobalSchedule::Timer::TournamentUi);
+}
+
+void TournamentPanel::backgroudBackUpdateTour() {
+    if (m_bHaveTournament) {
+        tournaments().onEnterForeground();
+        delayUpdateGlobalSchedule();
+    }
+}
+
+// ---- The popups.
+
+void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
+    m_iTournamentResultId = resultId.asInt();
+    m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
+}
+
+void TournamentPanel::delayShowTournamentRewardTip() {
+    if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
+        popup->setisGameLayer(true);
+        showPopup(popup, RootTag::kTournamentResult);
+    }
+}
+
+void TournamentPanel::showTournamentNoRankTip() {
+    m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kPopupDelay);
+}
+
+void TournamentPanel::delayShowTournamentNoRankTip() {
+    showPopup(TournamentTipNoRank::create(&m_screen, m_iTournamentId), RootTag::kTournamentNoRank,
+              std::numeric_limits<int>::max());
+}
+
+void TournamentPanel::addTournamentRecordRankTip() {
+    updateTourPlayerWin();
+    if (engine::Node* tip = TournamentRecordRank::create(&m_screen, m_iTournamentId)) {
+        rootLayer().addChild(tip, kPanelZOrder);
+        tip->setPosition(anchorPoint());
+    }
+}
+
+bool TournamentPanel::askBeforeLeaving() {
+    if (!m_bHaveTournament || tournaments().getTournamentReward(
+                                  m_iTournamentId, tournaments().getPlayerRank(m_iTournamentId)) <= 0) {
+        return false;
+    }
+    updateTournamentData();
+    updateTourPlayerWin();
+    engine::Node* prompt = TournamentTipLeave::create(&m_screen, m_iTournamentId);
+    showPopup(prompt, RootTag::kTournamentLeave);
+    return prompt != nullptr;
+}

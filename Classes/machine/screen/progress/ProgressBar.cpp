@@ -1,0 +1,137 @@
+#include "machine/screen/progress/ProgressBar.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Slider.h"
+#include "machine/MachineServices.h"
+#include "state/SaveDataThread.h"
+#include "state/UserDataCenter.h"
+#include "util/SafeMath.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kCoinsPerPoint = 1000;
+constexpr int kTicks = 10;
+constexpr float kTickSeconds = 0.05f;
+constexpr float kStarDelay = 0.7f;
+constexpr int kStarTag = 7896;
+
+} // namespace
+
+ProgressBar::ProgressBar() = default;
+ProgressBar::~ProgressBar() = default;
+
+bool ProgressBar::init() {
+    m_currExper = m_lastExper = gameState().getCurrLevelExper();
+    m_needExper = reelConfig().getPassLevelNeedExperienceVal();
+    m_expBar = addBar("");
+    m_doubleExpBar = addBar("2");
+    showDoubleProgress(false);
+    updataLeveUpProgBar();
+    return true;
+}
+
+engine::Slider* ProgressBar::addBar(const char* suffix) {
+    auto* bar = add<engine::Slider>(fmt::format("Orchard_experience_bg{}.png", suffix),
+                                    fmt::format("Orchard_experience{}.png", suffix),
+                                    fmt::format("Orchard_experience_mask{}.png", suffix));
+    bar->setAnchor({0, 0.5f});
+    bar->setTouchEnabled(false);
+    return bar;
+}
+
+bool ProgressBar::updateProgress(std::int64_t bet) {
+    const std::int64_t gain = bet / kCoinsPerPoint * (DataCenter::getIsDoubleExp() ? 2 : 1);
+    m_stepExper = gain / kTicks;
+    m_lastExper = m_currExper;
+    m_currExper += gain;
+    m_isLevelUp = m_needExper > 0 && m_currExper >= m_needExper;
+    if (m_isLevelUp) {
+        levelUp();
+    } else {
+        gameState().setCurrLevelExper(m_currExper);
+    }
+    showProgressBarEffect();
+    return m_isLevelUp;
+}
+
+void ProgressBar::levelUp() {
+    DataCenter& state = gameState();
+    while (m_needExper > 0 && m_currExper >= m_needExper) {
+        m_currExper -= m_needExper;
+        state.setCurrLevelIdx(state.getCurrLevelIdx() + 1, false);
+        m_needExper = reelConfig().getPassLevelNeedExperienceVal();
+    }
+    SqlBatch batch;
+    state.setCurrLevelIdx(state.getCurrLevelIdx(), batch);
+    state.setCurrLevelExper(m_currExper);
+    UserDataCenter::ShareUserDataCenter()->setCurrLevelExperVal(m_currExper, batch);
+    SaveDataThread::getInstance()->push(std::move(batch));
+}
+
+double ProgressBar::getPercent() const {
+    return SafeMath::divide(static_cast<double>(m_currExper), m_needExper);
+}
+
+void ProgressBar::updataLeveUpProgBar() {
+    for (engine::Slider* bar : {m_expBar.get(), m_doubleExpBar.get()}) {
+        bar->setRange(0, static_cast<float>(m_needExper));
+    }
+    showValue(m_currExper);
+}
+
+void ProgressBar::showValue(std::int64_t experience) {
+    m_expBar->setValue(static_cast<float>(experience));
+    m_doubleExpBar->setValue(static_cast<float>(experience));
+}
+
+void ProgressBar::showDoubleProgress(bool shown) {
+    m_doubleExpBar->setVisible(shown);
+}
+
+void ProgressBar::setProScale(float scale) {
+    m_barScale = scale;
+    m_expBar->setScaleX(scale);
+    m_doubleExpBar->setScaleX(scale);
+}
+
+engine::Size ProgressBar::getproBarSize() const {
+    return m_expBar->size();
+}
+
+void ProgressBar::showProgressBarEffect() {
+    m_tickCount = 0;
+    scheduleOnce(&ProgressBar::addPorgStar, kStarDelay);
+    schedule(&ProgressBar::playProgMoveAnima, kTickSeconds);
+}
+
+void ProgressBar::playProgMoveAnima() {
+    if (++m_tickCount < kTicks) {
+        showValue(m_lastExper + m_stepExper * m_tickCount);
+        return;
+    }
+    // The steps are whole numbers, so the last one makes up what they dropped.
+    showValue(m_isLevelUp ? static_cast<std::int64_t>(m_expBar->maximum()) : m_currExper);
+    unschedule(&ProgressBar::playProgMoveAnima);
+    if (!DataCenter::getIsDoubleExp()) {
+        showDoubleProgress(false);
+    }
+}
+
+void ProgressBar::addPorgStar() {
+    constexpr float kFullSize = 1.4f;
+    constexpr float kScaleSeconds = 0.4f;
+    constexpr float kTurnSeconds = 0.45f;
+    constexpr float kTwoTurns = 720;
+    removeChildByTag(kStarTag);
+    auto* star = add<engine::Sprite>("Orchard_star.png");
+    star->setTag(kStarTag);
+    star->setScale(0);
+    star->setX((m_isLevelUp ? 1 : static_cast<float>(getPercent())) * m_expBar->width() * m_barScale);
+    star->run(act::sequence(
+        act::spawn(act::scaleTo(kScaleSeconds, kFullSize), act::rotateBy(kTurnSeconds, -kTwoTurns)),
+        act::spawn(act::scaleTo(kScaleSeconds, 0), act::rotateBy(kTurnSeconds, kTwoTurns)),
+        act::removeSelf()));
+}

@@ -1,0 +1,6 @@
+#include "machine/setpieces/RerEriFlyAnima.h"
+
+RerEriFlyAnima* RerEriFlyAnima::create(engine::Node* /*owner*/) {
+    // TODO(machine/setpieces)
+    return nullptr;
+}

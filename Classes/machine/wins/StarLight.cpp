@@ -1,0 +1,5 @@
+#include "machine/wins/StarLight.h"
+
+void StarLight::updateStarLight() {
+    // TODO(machine/wins)
+}

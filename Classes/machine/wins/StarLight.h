@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The stars that a machine's largest win has earned.
+class StarLight : public engine::Node {
+public:
+    void updateStarLight();
+};

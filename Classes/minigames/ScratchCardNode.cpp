@@ -1,0 +1,6 @@
+#include "minigames/ScratchCardNode.h"
+
+ScratchCardNode* ScratchCardNode::create(engine::Node* /*owner*/) {
+    // TODO(minigames)
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "quests/CollectActivityGameFixItem.h"
+
+CollectActivityGameFixItem* CollectActivityGameFixItem::create(engine::Node* /*owner*/) {
+    // TODO(quests)
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "quests/QuestShowNode.h"
+
+QuestShowNode* QuestShowNode::create(engine::Node* /*owner*/) {
+    // TODO(quests)
+    return nullptr;
+}

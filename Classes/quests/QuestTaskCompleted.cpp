@@ -1,0 +1,5 @@
+#include "quests/QuestTaskCompleted.h"
+
+void QuestTaskCompleted::open(engine::Node* /*parent*/) {
+    // TODO(quests)
+}

@@ -1,0 +1,5 @@
+#include "quests/QuestTaskShow.h"
+
+void QuestTaskShow::open(engine::Node* /*parent*/) {
+    // TODO(quests)
+}

@@ -1,0 +1,5 @@
+#include "snakeladder/SnakeLadderDiceExperienceNode.h"
+
+void SnakeLadderDiceExperienceNode::beClicked() {
+    // TODO(snakeladder)
+}

@@ -1,0 +1,5 @@
+#include "store/LimitTimeSaleLayer.h"
+
+void LimitTimeSaleLayer::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

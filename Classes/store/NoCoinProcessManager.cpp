@@ -1,0 +1,5 @@
+#include "store/NoCoinProcessManager.h"
+
+void NoCoinProcessManager::setInNoCoinPrecess(bool /*running*/) {
+    // TODO(store)
+}

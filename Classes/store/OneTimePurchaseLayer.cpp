@@ -1,0 +1,5 @@
+#include "store/OneTimePurchaseLayer.h"
+
+void OneTimePurchaseLayer::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

@@ -1,0 +1,5 @@
+#include "store/PiggyBank.h"
+
+void PiggyBank::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

@@ -1,0 +1,5 @@
+#include "store/SaleLayer.h"
+
+void SaleLayer::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

@@ -1,0 +1,5 @@
+#include "store/SaleStoreLayer.h"
+
+void SaleStoreLayer::open(engine::Node* /*parent*/) {
+    // TODO(store)
+}

@@ -1,0 +1,6 @@
+#include "tournaments/TournamentRecordRank.h"
+
+TournamentRecordRank* TournamentRecordRank::create(engine::Node* /*owner*/, int /*id*/) {
+    // TODO(tournaments)
+    return nullptr;
+}

@@ -1,0 +1,135 @@
+"""The top and bottom bars of the machine screen, the spin button, and the small effects that play on them."""
+
+from content.kit import *
+
+from . import painters
+
+WIDTH, TOP_HEIGHT, BOTTOM_HEIGHT = 1370, 72, 104
+RAISE, LOWER, PAY_TABLE, GEM_STORE, HOME, COIN_STORE, OPTIONS, SALE, MAX_BET, TOURNAMENT, PIGGY = (
+    1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12)
+SPIN_SIZE = (272, 90)
+EXPERIENCE_SIZE = (230, 34)
+CAPTION = lighter(ROYAL.light, 0.45)
+
+
+def caption(words, size=17, **keys):
+    return label(words, size, CAPTION, outline=None, **keys)
+
+
+def bar_layout(name, cls, content_member, bar, side, timelines=None):
+    room = layer(member=content_member, size=bar.extent)
+    bar.set(anchor=(0.5, 1 if side == "top" else 0)).pin(side)
+    layout(name, layer(room, bar, cls=cls), timelines)
+
+
+def balance(name, label_member, picture, width, color, store_tag):
+    """A balance between its symbol and the button of its store. The code keeps 110 points clear for those."""
+    return group(sprite(art.well(width, 46, ROYAL, 23), member=name),
+                 sprite(picture).at(20 - width / 2, 0),
+                 label("0", 30, color, width - 110, member=label_member),
+                 menu(round_button("plus", "button", store_tag, GREEN, 46).at(width / 2 - 21, 0)))
+
+
+def level():
+    star = sprite(art.star(70, 70, ORANGE, 8, 0.78), label("1", 30, width=48, member="font_level_value").at(0, 1))
+    star.play("xing", motion.pulse(0.4, 1.1))
+    percent = label("0.0%", 20, member="font_level_pro").at(EXPERIENCE_SIZE[0] / 2 + 22, 0)
+    return group(group(member="power_bar").at(14, 0), percent, star)
+
+
+def tournament():
+    """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half."""
+    size = width, height = 150, 196
+    figures = column(
+        row(icon("🏆", 34), label("1st", 48, GOLD, 130, member="lab_rank", scale=0.6), spacing=2),
+        label("00:00:00", 42, member="lab_tournament_time", scale=0.5, width=300, extent=(240, 46)), gap(4),
+        caption("PRIZE POOL", 15), label("0", 24, GOLD, 126, member="lab_prizepool"), gap(2),
+        caption("YOUR WIN", 15), label("0", 38, width=215, member="lab_win", scale=0.6), spacing=1)
+    panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
+    return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(
+        6 - WIDTH / 2, -TOP_HEIGHT / 2 - height - 10)
+
+
+def top_bar(name, gems):
+    offers = menu(button("SALE", "button", SALE, RED, (140, 52), name="sale").at(90, 0),
+                  round_button("🐷", "button", PIGGY, PINK, 54).at(208, 0), member="menu_sale")
+    buy = menu(button("BUY COINS", "button", COIN_STORE, GREEN, (216, 52)))
+    controls = group(
+        menu(round_button("home", "button", HOME, BLUE, 54, name="home"), member="menuBtnHome").at(-645, 0),
+        balance("lab_coin_bg", "font_total_coin_value", art.coin(52, 52), 360, GOLD, COIN_STORE).at(-420, 0),
+        (balance("lab_diamond_bg", "font_total_gem_value", art.gem(52), 226, WHITE, GEM_STORE) if gems else buy).at(-108, 0),
+        offers, group(member="node_piggyeffect").at(208, 0),
+        level().at(346, 0),
+        menu(round_button("menu", "button", OPTIONS, BLUE, 54, name="options"), member="menuBtnSet").at(645, 0),
+        group(member="node_option").at(645, 0), group(member="starlight_node").at(600, -70))
+    bar = sprite(painters.bar(WIDTH, TOP_HEIGHT, ROYAL, True), controls.at(0, 3), None if gems else tournament(),
+                 member="shot_top")
+    bar_layout(name, "game_screen_top_ui", "scale_up", bar, "top")
+
+
+def bet(gems):
+    well = sprite(art.well(250, 78, ROYAL, 39), caption("GEMS A SPIN" if gems else "TOTAL BET").at(0, 22),
+                  label("0", 36, WHITE, 150, member="font_total_bet_value").at(0, -9))
+    steps = menu(round_button("minus", "button", LOWER, BLUE, 66, name="lower_bet").at(-118, 0),
+                 round_button("plus", "button", RAISE, BLUE, 66, name="raise_bet").at(118, 0),
+                 hit_box((116, 76), sprite(art.button(116, 76, ORANGE, 24)), label("MAX\nBET", 24).at(0, 2),
+                         callback="button", tag=MAX_BET, name="max_bet").at(232, 0), member="betMenu")
+    cover = sprite(art.box(452, 84, INK, 36, 0.62), icon("🔒", 44).at(92, 0), member="bet_bg", visible=False).at(70, 0)
+    return group(well, steps, cover)
+
+
+def bottom_bar(name, gems):
+    win = sprite(art.layered(446, 84, art.well(440, 78, ROYAL, 24), art.frame(446, 84, GOLD, 27, 3)),
+                 caption("WIN").at(0, 23), label("0", 46, GOLD, 400, member="font_last_win_value").at(0, -10))
+    gamble = round_button("🎡", "button", 8, PURPLE, 64)
+    # The guide points 19 points left of the holder's parent.
+    spin = group(layer(member="free_spin", size=(0, 0)).at(-19, 0)).at(535 + 19, -3)
+    bar = sprite(painters.bar(WIDTH, BOTTOM_HEIGHT, ROYAL, False),
+                 menu(round_button("info", "button", PAY_TABLE, PURPLE, 62, name="pay_table")).at(-638, -3),
+                 bet(gems).at(-434, -3), win.at(130, -3), menu(gamble, member="menu_turntable_game").at(330, -3), spin,
+                 member="game_spr_middle_bg")
+    bar_layout(name, "game_screen_bottom_ui", "scale_down", bar, "bottom", {"xing": 0})
+
+
+for suffix in ("", "_Diamond"):
+    top_bar(f"Orchard_GameMainUp{suffix}", bool(suffix))
+    bottom_bar(f"Orchard_GameMainDown{suffix}", bool(suffix))
+
+
+def spin_word(name, *parts):
+    art.layered(*SPIN_SIZE, *parts).named(f"Orchard_{name}.png")
+
+
+with pack.folder("Common"):
+    painters.spin_button(*SPIN_SIZE, GREEN).named("Orchard_spin_up.png")
+    painters.spin_button(*SPIN_SIZE, darker(GREEN, 0.25)).named("Orchard_spin_down.png")
+    for name, word, hint in (("spin", "SPIN", "HOLD FOR AUTO"), ("auto", "AUTO", "TAP TO STOP")):
+        spin_word(name, (art.words(220, 56, word, WHITE, 46), 0, 10), (art.words(200, 20, hint, WHITE, 14), 0, -21))
+    for name, words in (("spin_free_words", "FREE\nSPINS"), ("spin_reward_words", "BONUS\nSPINS")):
+        spin_word(name, (art.words(124, 64, words, WHITE, 28), 48, 2))
+    art.glyph_strip(40, 64, "0123456789").named("Orchard_spin_free_num.png")
+
+    for suffix, color in (("", TEAL), ("2", PINK)):
+        art.well(*EXPERIENCE_SIZE, ROYAL, 17).named(f"Orchard_experience_bg{suffix}.png")
+        art.layered(*EXPERIENCE_SIZE, art.bar(EXPERIENCE_SIZE[0] - 8, 26, color)).named(f"Orchard_experience{suffix}.png")
+        art.blank(2, 2).named(f"Orchard_experience_mask{suffix}.png")
+    art.sparkle(40, 40).named("Orchard_star.png")
+    art.layered(62, 28, art.button(62, 28, PINK), (art.words(52, 22, "2× XP", WHITE), 0, 1)).named("Orchard_exptip.png")
+
+    sparks = effects.burst("Orchard_bar_sparks.plist", count=60, speed=150, size=(34, 6))
+
+glow = sprite(art.frame(SPIN_SIZE[0] + 24, SPIN_SIZE[1] + 24, GOLD, 57, 4, 12), blend="add")
+layout("Orchard_spinEffcet", group(glow.play("idle", motion.flash(1.4))), {"idle": Timeline(loop=True)})
+layout("Orchard_AddCoinParticle", group(particles(sparks)))
+layout("Orchard_ExpTip", group(particles(sparks).at(31, 0)), {"start": 1.0}, "start")
+
+coin = sprite(art.coin(22, 22)).play("start", motion.fade_out(0.3, 0.15), move=[(0, (0, 34), "in"), (0.4, (0, 6))])
+layout("Orchard_PiggyCollectEffcet", group(coin), autoplay="start")
+full = sprite(art.button(60, 24, RED), label("FULL", 15).at(0, 1)).at(0, -24).play("game", motion.pulse(1.0, 1.15))
+layout("Orchard_PiggyFullEffcet", group(full), {"game": Timeline(loop=True)})
+
+tip = group(sprite(art.pointer(30, 26)).at(0, -34), boxed(label("NEW MAX BET!", 24, GOLD), style=art.panel, padding=18))
+layout("Orchard_NewMaxBetTip", group(tip.at(0, 84).play("start", motion.pop_in(), motion.pop_out(3.0))), autoplay="start")
+
+notice = boxed(icon("📡", 40), label("CONNECTION\nLOST", 18), style=art.panel, size=(150, 116), spacing=4).at(75, -64)
+layout("Orchard_ReconnectTip", group(notice.play("start", motion.pop_in(), motion.pop_out(4.0))), autoplay="start")

@@ -1,0 +1,109 @@
+"""The template of a machine's screen and backdrop.
+
+Every machine of the catalogue gets the plain one, unless its theme calls `machine_screen` or `machine_backdrop` itself:
+
+    machine_screen(BY_KEY["OrchardNew"], header=jackpot_row, extras=[group(member="basket").at(520, 0)])
+"""
+
+from content.catalogue import MACHINES
+from content.kit import *
+from content.kit import colors
+
+from . import painters
+
+SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
+REEL_GAP = 4
+RIM = 22
+REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
+NIGHT = colors.palette(262, drift=34)
+
+_screens, _backdrops = set(), set()
+
+
+def rows_of(machine):
+    """The rows of each reel."""
+    return [int(rows) for rows in machine.matrix.split("-")] if "-" in machine.matrix else [machine.rows] * machine.reels
+
+
+def reels_size(machine):
+    width, height = machine.cell_size
+    return machine.reels * (width + REEL_GAP) - REEL_GAP, machine.rows * height
+
+
+def frame_size(machine):
+    return tuple(side + 2 * RIM for side in reels_size(machine))
+
+
+def title_plate(machine, width=None, height=84):
+    width = width or min(760, fonts.text_width(machine.title.upper(), round(height * 0.54)) + 2.7 * height)
+    return sprite(painters.marquee(width, height, machine.palette, machine.title.upper(), *machine.pay_glyphs[:2]))
+
+
+def _reels(machine):
+    """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner."""
+    width, height = machine.cell_size
+    left = -reels_size(machine)[0] / 2
+    return [sprite(painters.reel(width, rows * height, machine.palette), member=f"reel_unit{index}", anchor=(0, 0))
+            .at(left + index * (width + REEL_GAP), REELS_Y - rows * height / 2)
+            for index, rows in enumerate(rows_of(machine))]
+
+
+def _bet_lock_tip():
+    tip = boxed(label("THE BET IS LOCKED FOR NOW", 26), style=art.panel, padding=22, visible=False, z=20)
+    return tip.at(-250, -240).play("tip", motion.shown(), motion.pop_in(), motion.pop_out(1.8))
+
+
+def _thunder():
+    offsets = [(0, 0), (-9, 6), (8, -7), (-7, -5), (6, 6), (-4, 3), (3, -2), (0, 0)]
+    return {"move": [(0.06 * step, offset) for step, offset in enumerate(offsets)]}
+
+
+def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None):
+    """Declares a machine's screen. Nodes are placed from its middle.
+
+    `header` stands on the top of the frame in place of the title, and has about 80 points of height. `behind` lies
+    under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle.
+    """
+    _screens.add(machine.key)
+    width, height = frame_size(machine)
+    frame = painters.reel_frame(width, height, machine.palette, RIM)
+    body = group(
+        behind,
+        sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
+        _reels(machine),
+        sprite(frame, member="invalid_reel", z=3).at(0, REELS_Y),
+        group(header or title_plate(machine), z=4).at(0, REELS_Y + height / 2 + 20),
+        group(member="downModeProgressNode", z=4).at(width / 2 + 56, REELS_Y),
+        group(extras, z=4),
+        group(over_reels, member="npclayer", z=5).at(0, REELS_Y),
+    ).pin().play("thunder", _thunder())
+    root = layer(body, group(_bet_lock_tip(), z=200).pin(), cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})
+
+    cell_width, cell_height = machine.cell_size
+    with machine.folder():
+        frame.named(f"reel_bg_{machine.key}.jpg")
+        for name, palette in (("reel", machine.palette), ("freespin_reel", NIGHT)):
+            painters.reel(cell_width, machine.rows * cell_height, palette).named(f"{name}_{machine.key}.jpg")
+        return layout(machine.screen_layout, root, timelines)
+
+
+def machine_backdrop(machine, extras=(), timelines=None):
+    """Declares a machine's backdrop, which has a second look for free spins. Nodes are placed from its middle."""
+    _backdrops.add(machine.key)
+    glyphs = tuple(machine.glyphs.split())
+    night = backdrop(NIGHT, glyphs, visible=False)
+    night.play(["freespin", "free"], motion.shown()).play("normal", motion.shown(False))
+    night.play("change_freespin", motion.shown(), motion.fade_in(time=0.6))
+    night.play("change_normal", motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
+    day = backdrop(machine.palette, glyphs, member="background").add(night, extras)
+    with machine.folder():
+        return layout(f"{machine.screen_layout}Bg", layer(day.pin(), cls="game_screen_bg"), timelines)
+
+
+@pack.last
+def _plain_machines():
+    for machine in MACHINES:
+        if machine.key not in _screens:
+            machine_screen(machine)
+        if machine.key not in _backdrops:
+            machine_backdrop(machine)
