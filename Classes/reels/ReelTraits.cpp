@@ -74,6 +74,10 @@ ReelTraits::ReelTraits(std::string_view levelKey) {
     }
 }
 
+bool ReelTraits::of(std::string_view levelKey, ReelTrait trait) {
+    return isKeyListed(std::ranges::find(kTraits, trait, &KeyRow<ReelTrait>::value)->keys, levelKey);
+}
+
 bool isKeyListed(std::string_view keys, std::string_view key) {
     while (!keys.empty()) {
         const std::size_t end = std::min(keys.find(' '), keys.size());

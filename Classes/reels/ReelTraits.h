@@ -68,6 +68,9 @@ public:
     ReelTraits() = default;
     explicit ReelTraits(std::string_view levelKey);
 
+    /// One trait, without looking up the others.
+    static bool of(std::string_view levelKey, ReelTrait trait);
+
     bool has(ReelTrait trait) const { return m_traits[static_cast<std::size_t>(trait)]; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "jackpots/JackpotType.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
@@ -14,7 +15,6 @@
 class SymbolSpriteUnit;
 struct FreeSpinBigWildIndex;
 struct ReelParts;
-enum JACKPOT_TYPE : int;
 
 /// One reel of a spinning machine, a child of the reel's sprite.
 ///

@@ -44,6 +44,8 @@ public:
     /// Plays a `SymbolAnim`.
     void runAnimation(int index);
     void runAnimationByName(std::string_view name);
+    /// Calls `then` once, when the timeline ends; a reload before that drops it.
+    void runAnimationThen(std::string_view name, std::function<void()> then);
     /// Sets the layout's completion callback, which a reload drops; `nullptr` clears it.
     void onAnimationEnd(std::function<void()> callback);
     /// Drops the completion callback and sinks the node back from the top of its reel.

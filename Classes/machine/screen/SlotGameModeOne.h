@@ -10,7 +10,7 @@
 
 class GameMainLayer;
 class ReelLanding;
-class ReelMotion;
+class ReelRunner;
 class SlotReelLayer;
 
 /// Runs the reels of a spinning machine: has the outcome drawn, starts and lands the reels, and hands the
@@ -73,7 +73,7 @@ public:
     static std::int64_t getCurrentTime();
 
 private:
-    friend class ReelMotion;
+    friend class ReelRunner;
 
     void chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode);
     void payStoppedGrid();
@@ -83,7 +83,7 @@ private:
     std::vector<engine::Vec2> m_reelOrigins;
     std::vector<engine::RefPtr<SlotReelLayer>> m_reels;
     std::unique_ptr<ReelLanding> m_landing;
-    std::unique_ptr<ReelMotion> m_motion;
+    std::unique_ptr<ReelRunner> m_runner;
     SpinStage m_stage = SPIN_STAGE_IDLE;
     bool m_controlNextReelData = false;
 };

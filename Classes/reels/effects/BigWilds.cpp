@@ -1,0 +1,312 @@
+#include "reels/effects/BigWilds.h"
+
+#include "reels/ReelContext.h"
+#include "reels/strip/StripFeed.h"
+#include "util/SoundEffectControl.h"
+
+using namespace reels;
+
+namespace {
+
+constexpr int kTallWildRows = 3;
+// The path to the multiplier badge inside a big wild's layout.
+constexpr int kBadgeHolderTag = 998;
+constexpr int kBadgeTag = 999;
+
+/// What a big wild does when it has covered its reel.
+enum class Entry { Nothing, PlaysNextFrame, ChangesNextFrame, ChangesAtOnce };
+
+constexpr KeyRow<Entry> kEntries[] = {
+    {"Vuver Vuruv Zaviriv Vade Rez Roviz", Entry::PlaysNextFrame},
+    {"ZadavivaDiz", Entry::ChangesNextFrame},
+    {"Zovo", Entry::ChangesAtOnce},
+};
+
+constexpr KeyRow<const char*> kEntrySounds[] = {
+    {"Vuver Vuruv", "%s_arrow.mp3"},
+    {"Roviz", "%s_throw_boll.mp3"},
+    {"Zudorur", nullptr},
+};
+
+/// The machines that turn a reel wild by reloading its bottom cell with a reel-high layout.
+constexpr KeyRow<const char*> kWholeReelLayouts[] = {
+    {"Arab Terracotta CrockGold Vir777 Rereri Rizozur", art::kLargeSymbol},
+    {"VovEveraza", art::kBigWild},
+};
+
+// The machines whose fixed wild is their big wild: on the stopped reel, and while it scrolls in.
+constexpr std::string_view kFixedBigWildMachines = "Duzado ZivUdo Zivevozo Vezedur";
+constexpr std::string_view kScrollingBigWildMachines = "RuzavezaZid Ravo NilequeenNew Revaveri NilequeenPlus";
+
+std::string fixedWildLayout() {
+    if (machineHas(ReelTrait::CandidateBigWild)) {
+        return themed(gameState().getIsChoiceGirl() ? art::kBigWild1 : art::kBigWild);
+    }
+    const bool isBigWild = isMachine(kFixedBigWildMachines) || isMode(MODE_COMMON_SLOT_GAME_TWO_WILD);
+    return themed(isBigWild ? art::kBigWild : art::kSecondWild);
+}
+
+} // namespace
+
+// ---- Grown wilds.
+
+SymbolSpriteUnit* BigWilds::bigWild() const {
+    return m_window.layer().child<SymbolSpriteUnit>(ReelTag::kBigWild);
+}
+
+SymbolSpriteUnit* BigWilds::addBigWild(std::string layout, float y) {
+    SymbolSpriteUnit* wild =
+        m_window.addWild(std::move(layout), {m_window.foot().x, y}, depth::kWild, ReelTag::kBigWild);
+    m_window.registerAllRows(wild);
+    return wild;
+}
+
+void BigWilds::playWildChangeToBigWildAnima(int row, int timeline, Form form) {
+    m_window.cell(row).runAnimationThen(fmt::format("actionframe{}", timeline), [this, form] {
+        form == Form::First ? addChangeBigWildSymbol() : addChangeBigWildSymbolTwo();
+    });
+}
+
+void BigWilds::addChangeBigWildSymbol() {
+    addBigWild(themed(art::kBigWild), isMachine("Vuver Vuruv") ? m_strip.cellHeight() / 2 : 0);
+    switch (forMachine(kEntries, Entry::Nothing)) {
+    case Entry::PlaysNextFrame:
+        m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
+        break;
+    case Entry::ChangesNextFrame:
+        m_window.layer().scheduleOnce(this, &BigWilds::playBigWildAnimation, 0);
+        break;
+    case Entry::ChangesAtOnce:
+        playBigWildAnimation();
+        break;
+    case Entry::Nothing:
+        break;
+    }
+}
+
+void BigWilds::addChangeBigWildSymbolTwo() {
+    addBigWild(themed("Score_%s_Big_Wild2.ccbi"), 0);
+    if (isMachine("Roviz")) {
+        m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
+    }
+}
+
+void BigWilds::addChangeBigWildSymbolMulti(int multiple) {
+    const std::string picture =
+        multiple < 2 ? "wild_Phoenix.png" : fmt::format("wild_x{}_Phoenix.png", multiple);
+    const SymbolSpriteUnit* wild = addBigWild(themed(art::kBigWild), 0);
+    if (engine::Node* badge = setLayoutPicture(*wild, {kBadgeHolderTag, kBadgeTag}, picture)) {
+        badge->setAnchor({0.5f, 0});
+    }
+}
+
+void BigWilds::addBigWildPlayAnima() {
+    if (SymbolSpriteUnit* wild = bigWild()) {
+        wild->runAnimation(isMachine("Rez Roviz Zovo Vuver Vuruv VovEveraza") ? ANIM_ACTION : ANIM_ACTION_2);
+    }
+    if (const char* file = forMachine(kEntrySounds, "%s_change_to_big_wild_already.mp3")) {
+        sound().playEffectMusic(keyed(file));
+    }
+}
+
+void BigWilds::playBigWildAnimation() {
+    if (SymbolSpriteUnit* wild = bigWild()) {
+        wild->runAnimationThen("actionframe", [this] { reloadVaildLineBigWildSymbol(); });
+    }
+}
+
+void BigWilds::reloadVaildLineBigWildSymbol() {
+    if (SymbolSpriteUnit* wild = bigWild()) {
+        wild->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kBigWild2)));
+    }
+}
+
+void BigWilds::copyWildInfo(int reel, int rows, int kind) {
+    constexpr int kTwoRows = 2;
+    constexpr int kWholeReel = 3;
+    constexpr int kUpperPair = 2;
+    if (!isOneOf(rows, kTwoRows, kWholeReel)) {
+        return;
+    }
+    const bool isPair = rows == kTwoRows;
+    const int first = isPair && kind == kUpperPair ? 1 : 0;
+    const engine::Vec2 foot{m_window.foot().x, static_cast<float>(first) * m_strip.cellHeight()};
+    SymbolSpriteUnit* wild = m_window.addWild(themed(isPair ? art::kWild2 : art::kBigWild), foot,
+                                              isPair ? depth::kWild : depth::kTop, ReelTag::kBigWild);
+    for (int row = first; row < (isPair ? first + kTwoRows : m_strip.rows()); ++row) {
+        gameState().pushSprite(wild, reel, row);
+    }
+}
+
+void BigWilds::setChangeWildAnmia() {
+    if (isMachine("War")) {
+        for (int row = 0; row < m_strip.rows(); ++row) {
+            m_window.cell(row).reLoadeSymbolSprite(symbolInfo(SYMBOL_WILD));
+            m_window.registerRow(&m_window.cell(row), row);
+        }
+    } else if (const char* layout = forMachine(kWholeReelLayouts, nullptr)) {
+        growBottomCell(themed(layout));
+    } else if (m_strip.has(ReelTrait::WholeReelWild)) {
+        SymbolSpriteUnit* wild = m_window.addWild(themed(art::kBigWild), m_window.cell(0).position(),
+                                                  depth::kHeld, ReelTag::kHeldSymbol);
+        wild->runAnimation(ANIM_ACTION_2);
+        m_window.registerAllRows(wild);
+    }
+}
+
+void BigWilds::setChangeFixWild() {
+    if (m_strip.has(ReelTrait::WholeReelWild)) {
+        growBottomCell(themed(art::kBigWild));
+    }
+}
+
+void BigWilds::growBottomCell(const std::string& layout) {
+    for (int row = 0; row < m_strip.rows(); ++row) {
+        m_window.cell(row).reLoadeSymbolSprite(SymbolInfoTag::named(layout));
+        m_window.cell(row).setVisible(row == 0);
+    }
+    m_window.registerAllRows(&m_window.cell(0));
+}
+
+// ---- The fixed big wild.
+
+std::string BigWilds::getBigWildName() {
+    return isMachine(kScrollingBigWildMachines) ? themed(art::kBigWild) : fixedWildLayout();
+}
+
+bool BigWilds::isSetCopyBigSymbol() {
+    return (inFreeSpinMode() && !outcome().getHaveFixBigWild()) || freeSpinsEndNow();
+}
+
+/// False on every reel but the fixed one. The bottom cell stays visible under the copy.
+bool BigWilds::replaceFixedCopy(std::string layout) {
+    m_window.layer().removeChild(std::exchange(m_fixCopySymbol, nullptr));
+    if (m_strip.reelIndex() != outcome().getFixReelNum()) {
+        return false;
+    }
+    m_fixCopySymbol = m_window.addWild(std::move(layout), m_window.foot(), depth::kTop, ReelTag::kHeldSymbol);
+    m_window.setRowsVisible(1, m_strip.rows(), false);
+    return true;
+}
+
+void BigWilds::copyFixBigWildSymbol() {
+    if (!replaceFixedCopy(fixedWildLayout())) {
+        return;
+    }
+    m_fixCopySymbol->setVisible(!m_strip.has(ReelTrait::CandidateBigWild) || !freeSpinsEndNow());
+    if (isMode(MODE_COMMON_SLOT_GAME_TWO_WILD)) {
+        m_window.registerAllRows(m_fixCopySymbol);
+    }
+}
+
+void BigWilds::copyBigSymbolToCopyLayer() {
+    if (replaceFixedCopy(themed(art::kBigWild))) {
+        m_fixCopySymbol->setVisible(!freeSpinsEndNow());
+    }
+}
+
+void BigWilds::copyEdgeBigWild() {
+    if (const auto layout = art::edgeBigWild(m_strip); layout && replaceFixedCopy(*layout)) {
+        m_window.registerAllRows(m_fixCopySymbol);
+    }
+}
+
+// ---- Wilds held over the first reel, and tall special wilds.
+
+SymbolSpriteUnit* BigWilds::holdOverFirstReel(const SymbolInfoTag& record) {
+    SymbolInfoTag info = record;
+    info.ccbName = themed(art::kFirstReelWild);
+    return m_window.addSymbol(std::move(info), m_window.foot(), depth::kHeld, ReelTag::kHeldSymbol);
+}
+
+void BigWilds::copyFirstRellBigWild() {
+    if (m_strip.reelIndex() != 0) {
+        return;
+    }
+    for (const int row : m_window.rowsOf(outcome().getVecSpecialWildSymbolPos())) {
+        m_window.cell(row).setVisible(false);
+        if (row == 0) {
+            holdOverFirstReel(m_feed.nextCell().symbolInfo);
+        }
+    }
+}
+
+void BigWilds::copyFixReelWild() {
+    if (m_strip.reelIndex() == 0) {
+        m_window.hideAllSymbol();
+        holdOverFirstReel(m_feed.nextCell().symbolInfo);
+    }
+}
+
+void BigWilds::reloadFixSymbol(int row) {
+    SymbolSpriteUnit& cell = m_window.cell(row);
+    const bool isFirstReel = m_strip.reelIndex() == 0;
+    if (isFirstReel && row == 0) {
+        m_specialBigWild = holdOverFirstReel(m_strip[0].symbolInfo);
+    } else {
+        cell.reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kBestSymbol)));
+        cell.setVisible(cell.isVisible() && !isFirstReel);
+    }
+    m_window.registerRow(isFirstReel ? m_specialBigWild.get() : &cell, row);
+}
+
+void BigWilds::reloadTallSpecialWild(int row) {
+    SymbolSpriteUnit& cell = m_window.cell(row);
+    const bool onEveryReel = m_strip.has(ReelTrait::TallSpecialWild);
+    const bool isCovered = onEveryReel || m_strip.reelIndex() == 0;
+    if (row > 0 || !isCovered) {
+        cell.reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild)));
+        cell.setVisible(cell.isVisible() && !isCovered);
+        if (onEveryReel || !isCovered) {
+            m_window.registerRow(&cell, row);
+        } else if (m_specialBigWild) {
+            m_window.registerRow(m_specialBigWild, row);
+        }
+    } else if (onEveryReel) {
+        m_specialBigWild =
+            m_window.addWild(themed(art::kLargeSymbol), cell.position(), depth::kHeld, ReelTag::kHeldSymbol);
+        m_window.registerAllRows(m_specialBigWild);
+    } else {
+        m_specialBigWild = holdOverFirstReel({});
+        m_window.registerRow(m_specialBigWild, row);
+    }
+}
+
+void BigWilds::forgetHeldWilds() {
+    m_fixCopySymbol = nullptr;
+    m_specialBigWild = nullptr;
+}
+
+// ---- The tall wilds of a prepared strip.
+
+void BigWilds::copyBigWildOrSmallWild() {
+    const int rows = m_strip.rows();
+    m_window.hideAllSymbol();
+    for (int row = 0; row < rows; ++row) {
+        const TAG_SYMBOL_TYPE type = m_strip.validSymbolCells[row].symbolType;
+        if (!isTallWild(type)) {
+            m_window.cell(row).setVisible(true);
+            continue;
+        }
+        const int body = std::clamp(m_strip.rowBodyIndex[row], 0, kTallWildRows - 1);
+        const engine::Vec2 drop{0, static_cast<float>(body) * m_strip.cellHeight()};
+        SymbolSpriteUnit* wild = m_window.addWild(themed(art::kTallWild, type),
+                                                  m_window.cell(row).position() - drop, depth::kAboveTop);
+        m_vecFreeBigWildSprite.emplace_back(wild);
+        // It is registered at the highest row that it covers.
+        row = std::min(row + kTallWildRows - body, rows) - 1;
+        m_window.registerRow(wild, row);
+    }
+
+    if (const TAG_SYMBOL_TYPE top = m_strip.validSymbolCells[rows - 1].symbolType; isTallWild(top)) {
+        for (int body = m_strip.rowBodyIndex[rows - 1] + 1; body < kTallWildRows; ++body) {
+            m_vecStrBurrerBigWild.push_back({body, top});
+        }
+    }
+    outcome().setVecReelSymbolTypeToSlotReelLayer(m_vecStrBurrerBigWild, m_strip.reelIndex());
+}
+
+void BigWilds::clearVecFreeBigWild() {
+    removeAll(m_vecFreeBigWildSprite);
+    m_vecStrBurrerBigWild.clear();
+}

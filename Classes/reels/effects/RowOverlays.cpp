@@ -1,0 +1,112 @@
+#include "reels/effects/RowOverlays.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+#include "reels/ReelContext.h"
+
+using namespace reels;
+using Slot = ReelWindow::Slot;
+
+namespace {
+
+constexpr float kExplosionSeconds = 2;
+constexpr int kBadgeTag = 999;
+constexpr int kCopyMoveZOrder = 201;
+
+struct WildEntry {
+    const char* layout;
+    SymbolAnim timeline;
+};
+
+constexpr KeyRow<WildEntry> kWildEntries[] = {
+    {"Zaviriv", {art::kSecondWild, ANIM_ACTION_1}},
+    {"Raze", {art::kSecondWild, ANIM_IDLE}},
+    {"Vuver Vuruv", {art::kWild, ANIM_ACTION}},
+};
+
+/// The wilds that drop in, and walk.
+constexpr KeyRow<const char*> kMovingWilds[] = {{"Raze", art::kSecondWild}, {"Zuvezur", art::kThirdWild}};
+
+} // namespace
+
+SymbolSpriteUnit& RowOverlays::overlay(Slot slot, int row, std::string layout, int z) {
+    if (!m_window.overlay(slot, row)) {
+        m_window.setOverlay(slot, row, m_window.addWild(std::move(layout), m_window.cell(row).position(), z));
+    }
+    return *m_window.overlay(slot, row);
+}
+
+SymbolSpriteUnit& RowOverlays::wildCover(int row, const char* layout) {
+    SymbolSpriteUnit& wild = overlay(Slot::WildCover, row, themed(layout), depth::kWild);
+    m_window.registerRow(&wild, row);
+    return wild;
+}
+
+void RowOverlays::addWildPlayAnima(int row) {
+    const WildEntry entry = forMachine(kWildEntries, {art::kWild, ANIM_ACTION_2});
+    wildCover(row, entry.layout).runAnimation(entry.timeline);
+}
+
+void RowOverlays::addWildPlayAnimaAction(int row, SymbolAnim timeline) {
+    wildCover(row, art::kWild).runAnimation(timeline);
+}
+
+void RowOverlays::addWildPlayAnimaIdle(int row) {
+    wildCover(row, forMachine(kMovingWilds, art::kWild)).runAnimation(ANIM_IDLE);
+}
+
+void RowOverlays::addGunPlayAnima(int row) {
+    const bool shootsWilds = isMachine("Vuver Vuruv");
+    overlay(Slot::Gunshot, row, shootsWilds ? themed(art::kWild) : "CowgirlGun.ccbi", depth::kGunshot)
+        .runAnimationByName(shootsWilds ? "actionframe2" : "actionframe4");
+}
+
+void RowOverlays::addFadeInWild(int row) {
+    overlay(Slot::FadeInWild, row, themed(forMachine(kMovingWilds, art::kWild)), depth::kPlain)
+        .runAnimation(ANIM_ACTION);
+}
+
+void RowOverlays::addBoomPlayAnima(int row) {
+    engine::Node* boom =
+        m_strip.has(ReelTrait::Explosions) ? engine::loadLayout("PanningBoom.ccbi") : nullptr;
+    if (!boom) {
+        return;
+    }
+    boom->setPosition(m_window.cell(row).position());
+    m_window.layer().addChild(boom, depth::kExplosion);
+    boom->playTimeline("actionframe");
+    boom->run(act::after(kExplosionSeconds, act::removeSelf()));
+}
+
+void RowOverlays::setChangeSmallMultiWild(int row, int multiple) {
+    SymbolSpriteUnit* wild = m_window.addWild(themed("%s_wild.ccbi"), m_window.cell(row).position(),
+                                              depth::kMultiWild, ReelTag::kMultiWild);
+    m_window.setOverlay(Slot::MultiWild, row, wild);
+    showMultiplier(*wild, multiple);
+    m_window.registerRow(wild, row);
+}
+
+void RowOverlays::showMultiplier(const SymbolSpriteUnit& wild, int multiple) {
+    setLayoutPicture(wild, {kBadgeTag}, themed("%s_x%d.png", multiple));
+}
+
+void RowOverlays::addCopyMoveLayer() {
+    if (!copyMoveLayer()) {
+        auto* layer = engine::create<engine::Layer>();
+        layer->setAnchor({0, 0});
+        m_window.layer().addChild(layer, kCopyMoveZOrder, ReelTag::kCopyMoveLayer);
+    }
+}
+
+void RowOverlays::addCopyMoveSymbolToLayer(int row, bool moving) {
+    engine::Node* layer = copyMoveLayer();
+    if (!layer) {
+        return;
+    }
+    const SymbolSpriteUnit& cell = m_window.cell(row);
+    SymbolSpriteUnit* copy = moving ? SymbolSpriteUnit::createWithName(keyed("Socre_%s_Wild2_Move.ccbi"))
+                                    : SymbolSpriteUnit::create(cell.getEnumSymbolSel());
+    copy->setPosition(cell.position());
+    layer->addChild(copy);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reels/strip/ReelStrip.h"
+
+// Symbols that span several cells of a strip. The lowest cell draws a big symbol; the others get no node.
+namespace reels {
+
+/// Whether a big symbol starting at the cell would keep its distance from the others.
+bool detectInsertBigSymbol(const ReelStrip& strip, int index);
+/// Places up to `count` big symbols in the filler between the first block and the result.
+void randomInvalidBigSymbol(ReelStrip& strip, int count);
+/// Writes this spin's big symbol, if the reel has one, over and around the result block.
+void coverValidBigSymbol(ReelStrip& strip);
+/// Turns the filler between the first block and the result into reel-high stacks of one kind.
+void randomInvalidStackedColumnSymbol(ReelStrip& strip);
+
+/// The row at which the result's big symbol starts: negative below the window, or `kNoBigSymbol`.
+int getValidBigSymbolLcoal(const ReelStrip& strip);
+/// The same search, taking the second-best symbol in the bottom row for a big symbol's top.
+int getAdjustSymbolIdx(const ReelStrip& strip);
+/// The cells that a big symbol covers.
+int bigSymbolRows(const ReelStrip& strip);
+
+} // namespace reels

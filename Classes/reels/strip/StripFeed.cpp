@@ -1,0 +1,68 @@
+#include "reels/strip/StripFeed.h"
+
+#include "reels/ReelContext.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "reels/strip/StripSymbol.h"
+#include "reels/window/ReelWindow.h"
+
+using namespace reels;
+
+void StripFeed::ctrlPushSymbolToFIFO(float moved) {
+    const float pushLine = moved + config().getReelHeigth();
+    const float cellHeight = m_strip.cellHeight();
+    const int end = m_strip.rows() * ReelStrip::kBlocks;
+    for (; m_pushSymbolIdx < end && static_cast<float>(m_pushSymbolIdx) * cellHeight < pushLine;
+         ++m_pushSymbolIdx) {
+        if (m_strip[m_pushSymbolIdx].showSprite) {
+            push(StripSymbol(m_strip, m_window, m_pushSymbolIdx).makeEntering());
+        }
+    }
+}
+
+void StripFeed::ctrlPopSymbolForFIFO(float moved) {
+    const float popLine = moved - 2 * config().getReelHeigth();
+    const float cellHeight = m_strip.cellHeight();
+    while (!m_vecPushSymbolSprite.empty() &&
+           static_cast<float>(m_vecPushSymbolSprite.front()->getPushBuffIndex()) * cellHeight < popLine) {
+        m_vecPushSymbolSprite.front()->removeFromParent();
+        m_vecPushSymbolSprite.pop_front();
+    }
+}
+
+void StripFeed::removeAlreadyPushUnit(int index) {
+    while (!m_vecPushSymbolSprite.empty() && m_vecPushSymbolSprite.back()->getPushBuffIndex() >= index) {
+        m_vecPushSymbolSprite.back()->removeFromParent();
+        m_vecPushSymbolSprite.pop_back();
+    }
+    m_pushSymbolIdx = std::min(m_pushSymbolIdx, index);
+}
+
+void StripFeed::initSymbolToFIFO() {
+    constexpr int kSecondWildOdds = 3;
+    clear();
+    m_vecRestSymbolInfo.clear();
+    const bool secondWild = m_strip.has(ReelTrait::SecondWildAtRest) && Draw::below(kSecondWildOdds) == 1;
+    for (; m_pushSymbolIdx < m_strip.rows(); ++m_pushSymbolIdx) {
+        const reelSymbolInfoTag& cell = m_strip[m_pushSymbolIdx];
+        if (cell.showSprite) {
+            push(StripSymbol(m_strip, m_window, m_pushSymbolIdx).makeResting(secondWild));
+        }
+        m_vecRestSymbolInfo.push_back(cell.showSprite ? m_vecPushSymbolSprite.back()->getEnumSymbolSel()
+                                                      : cell.symbolInfo);
+    }
+}
+
+void StripFeed::clear() {
+    removeAlreadyPushUnit(0);
+}
+
+const SymbolInfoTag& StripFeed::shownAt(int index) const {
+    return index < std::ssize(m_vecRestSymbolInfo) ? m_vecRestSymbolInfo[static_cast<std::size_t>(index)]
+                                                   : m_strip[index].symbolInfo;
+}
+
+void StripFeed::push(SymbolSpriteUnit* node) {
+    node->setPushBuffIndex(m_pushSymbolIdx);
+    m_window.layer().addChild(node);
+    m_vecPushSymbolSprite.emplace_back(node);
+}

@@ -1,0 +1,100 @@
+#include "reels/window/ReelShade.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "reels/ReelContext.h"
+#include "reels/ReelTags.h"
+#include "reels/strip/ReelStrip.h"
+
+using namespace reels;
+
+namespace {
+
+constexpr int kShadeOpacity = 75;
+constexpr int kShadeZOrder = 2;
+constexpr float kShadeFadeSeconds = 0.5f;
+constexpr int kCoverOpacity = 150;
+constexpr float kCoverY = -50;
+constexpr int kCoverZOrder = 200;
+constexpr int kLayeredCoverZOrder = 4000;
+
+using Reach = ReelShade::Reach;
+
+constexpr Reach kBothNeighbours{.reelsToTheLeft = 1, .reelsWide = 4};
+
+constexpr KeyRow<Reach> kReaches[] = {
+    {"Zezi Zaraz VovivuzidAri Duzado ZivUdo Zivevozo Zezodidod ZudevivIvEved Vezedur Vodizido ZadavivaDiz "
+     "ViziRirid Dedad ZiruVidu Vav Zovudirazavi Duvuzi RuzavezaZid Vovaro Varozavo Zazariro",
+     {.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    {"Revaveri", {.reelsToTheLeft = 0.5f, .reelsWide = 2}},
+    {"ZUZURE Zizo Zuverev RarovivIra RereriNew DoruZodorUdi RuzereraVeva ZizedArora Zarer ZurozarOre",
+     kBothNeighbours},
+    {"Vuzid", {.reelsToTheLeft = 1, .reelsWide = 7}},
+    {"ZivoRivoveVizidAzizo VevivOzovivezu", {.reelsWide = 1}},
+    {"DoriVezi Rovivazad2018", {.pointsToTheLeft = 100}},
+};
+
+Reach machineReach() {
+    if (isMode(MODE_FREESPIN_FIX_BIG_WILD, MODE_FREESPIN_FIX_BIG_WILD_COLLECT_UNIT,
+               MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD)) {
+        return kBothNeighbours;
+    }
+    // A wide big symbol also spans the gaps between its reels.
+    const float gaps = isMachine("ZiDozez") ? 20 : 10;
+    return forMachine(kReaches, {.pointsWider = isMode(MODE_JACKPOT_LIGHTNING_LOCK) ? gaps : 0});
+}
+
+} // namespace
+
+ReelShade::ReelShade(engine::Node& layer, const ReelStrip& strip)
+    : m_layer(layer), m_strip(strip), m_reach(machineReach()) {
+    addShadeLayerForSpecialLevel();
+}
+
+engine::Rect ReelShade::setDisplayModeScissor() const {
+    const float width = config().getReelWidth();
+    const int rows = std::min(config().getReelSymbolNum(m_strip.reelIndex()), m_strip.rows());
+    const engine::Rect window{-m_reach.reelsToTheLeft * width - m_reach.pointsToTheLeft, 0,
+                              m_reach.reelsWide * width + m_reach.pointsWider,
+                              m_strip.cellHeight() * static_cast<float>(rows)};
+    return m_layer.parent() ? m_layer.parent()->transformToWorld().apply(window) : window;
+}
+
+void ReelShade::addShadeLayerForSpecialLevel() {
+    if (!m_strip.has(ReelTrait::Shade)) {
+        return;
+    }
+    const float height = config().getReelHeigth();
+    const engine::Size size{config().getReelWidth(),
+                            height * static_cast<float>(config().getReelAnimationSlideTimes() + 1)};
+    m_shadeLayer = engine::create<engine::ColorLayer>(engine::kBlack.withAlpha(kShadeOpacity), size);
+    m_shadeLayer->setY(-height);
+    m_shadeLayer->setVisible(false);
+    m_layer.addChild(m_shadeLayer, kShadeZOrder);
+}
+
+void ReelShade::setShadeLayerShowOrHide(bool show) {
+    if (!m_shadeLayer || show == m_isShadeWanted) {
+        return;
+    }
+    m_isShadeWanted = show;
+    m_shadeLayer->stopAllActions();
+    m_shadeLayer->run(act::sequence(act::fadeTo(kShadeFadeSeconds, show ? kShadeOpacity : 0),
+                                    show ? act::show() : act::hide()));
+}
+
+void ReelShade::newEffectAddCover(float width, float height) {
+    if (m_layer.child(ReelTag::kCover)) {
+        return;
+    }
+    auto* cover = engine::create<engine::ColorLayer>(engine::kBlack.withAlpha(kCoverOpacity),
+                                                     engine::Size{width, height});
+    cover->setAnchor({0, 0});
+    cover->setY(kCoverY);
+    m_layer.addChild(cover, m_strip.has(ReelTrait::LayeredSpecials) ? kLayeredCoverZOrder : kCoverZOrder,
+                     ReelTag::kCover);
+}
+
+void ReelShade::newEffectRemoveCover() {
+    m_layer.removeChildByTag(ReelTag::kCover);
+}
