@@ -18,10 +18,10 @@ class ReelStrip;
 namespace reels {
 
 inline Config& config() {
-    return Config::SharedConfig();
+    return *Config::SharedConfig();
 }
 inline DataCenter& gameState() {
-    return DataCenter::SharedDataCenter();
+    return *DataCenter::SharedDataCenter();
 }
 inline ProbabilityCtrl& outcome() {
     return *ProbabilityCtrl::SharedProbaInfo();

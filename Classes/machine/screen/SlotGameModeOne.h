@@ -77,6 +77,7 @@ private:
 
     void chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode);
     void payStoppedGrid();
+    void actionDonePlayValidLine();
 
     GameMainLayer* m_owner;
     std::vector<engine::WeakPtr<engine::Node>> m_reelParents;

@@ -15,8 +15,7 @@ public:
     static SlotGameModeTwo* create(const std::vector<engine::Node*>& reelSprites,
                                    const std::vector<engine::Vec2>& reelOrigins, GameMainLayer* gameLayer);
 
-    SlotGameModeTwo(const std::vector<engine::Node*>& reelSprites,
-                    const std::vector<engine::Vec2>& reelOrigins, GameMainLayer* gameLayer);
+    SlotGameModeTwo(const std::vector<engine::Node*>& reelSprites, GameMainLayer* gameLayer);
     ~SlotGameModeTwo() override;
 
     /// Draws a grid and starts the spin.
@@ -39,6 +38,7 @@ public:
 
 private:
     void fixOneLienSymbol();
+    void playEffects(bool endsSpin);
 
     GameMainLayer* m_gameLayer;
     std::vector<engine::RefPtr<XJSlotReelNode>> m_reelNodes;

@@ -1,0 +1,256 @@
+#include "machine/screen/SlotGameModeOne.h"
+
+#include "engine/core/Clock.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/reelrun/ReelLanding.h"
+#include "machine/screen/reelrun/ReelRunner.h"
+#include "machine/screen/reelrun/SlotModeSteps.h"
+#include "outcome/GameMode.h"
+#include "reels/ReelContext.h"
+#include "reels/SlotReelLayer.h"
+#include "util/SafeMath.h"
+#include "util/SoundEffectControl.h"
+
+using namespace reels;
+
+namespace {
+
+/// The reel whose held symbols reach over its neighbours.
+constexpr int kHoldingReel = 2;
+/// Above the anticipation frame, on the machine that puts the frame on the reel's sprite.
+constexpr int kReelOverFrameZOrder = 10;
+
+void stopAllSoundEffect() {
+    if (!isMachine("Zorev") || !inFreeSpin()) {
+        sound().stopAllEffectVoice();
+    }
+}
+
+} // namespace
+
+SlotGameModeOne* SlotGameModeOne::create(std::vector<engine::Node*> reelParents,
+                                         std::vector<engine::Vec2> reelOrigins, TYPE_SLOT_GAME_MODE slotMode,
+                                         GameMainLayer* owner) {
+    return engine::create<SlotGameModeOne>(std::move(reelParents), std::move(reelOrigins), slotMode, owner);
+}
+
+SlotGameModeOne::SlotGameModeOne(std::vector<engine::Node*> reelParents, std::vector<engine::Vec2> reelOrigins,
+                                 TYPE_SLOT_GAME_MODE slotMode, GameMainLayer* owner)
+    : m_owner(owner), m_reelParents(reelParents.begin(), reelParents.end()),
+      m_reelOrigins(std::move(reelOrigins)), m_landing(std::make_unique<ReelLanding>(*this)),
+      m_runner(std::make_unique<ReelRunner>(*this, *m_landing)) {
+    m_reelOrigins.resize(kMaxReels);
+    for (int index = 0; index < config().getReelColumnNum(); ++index) {
+        SlotReelLayer* column = SlotReelLayer::create(index);
+        m_reels.emplace_back(column);
+        column->coverValidBigSymbol();
+        if (engine::Node* parent = reelParent(index)) {
+            parent->addChild(column, ReelLanding::framesLieOnReels() ? kReelOverFrameZOrder : 0);
+        }
+    }
+    chooseFixedReel(slotMode);
+}
+
+SlotGameModeOne::~SlotGameModeOne() = default;
+
+void SlotGameModeOne::chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode) {
+    const bool hasFixedReel = SlotModeSteps::hasDrawnFixedReel(slotMode);
+    if (hasFixedReel) {
+        outcome().setFixReelNum(outcome().getRandomFixBigWildCol());
+    }
+    engine::Node* raised = nullptr;
+    if (isOneOf(slotMode, MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL)) {
+        raised = reelParent(kHoldingReel);
+    } else if (slotMode == MODE_FREESPIN_FIX_BIG_WILD && !isMachine("RuzavezaZid")) {
+        raised = reelParent(outcome().getFixReelNum());
+    }
+    if (raised) {
+        raised->setZOrder(1);
+    }
+}
+
+SlotReelLayer* SlotGameModeOne::reel(int index) const {
+    return index >= 0 && index < reelCount() ? m_reels[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+std::vector<SlotReelLayer*> SlotGameModeOne::getSlotReelLayer() const {
+    return {m_reels.begin(), m_reels.end()};
+}
+
+engine::Node* SlotGameModeOne::reelParent(int index) const {
+    return index >= 0 && index < std::ssize(m_reelParents) ? m_reelParents[static_cast<std::size_t>(index)].get()
+                                                           : nullptr;
+}
+
+void SlotGameModeOne::SpinBtnEnProc() {
+    if (m_stage == SPIN_STAGE_IDLE) {
+        m_landing->reset();
+        nextReelPrepare();
+        m_owner->spinAfterChangeData();
+        m_stage = SPIN_STAGE_STARTING;
+        m_owner->cleanValidSymbolFrameInfo();
+        m_owner->clearBeforLineInfo();
+        gameState().clearPreSprite();
+        m_runner->start();
+    } else if (m_stage == SPIN_STAGE_RUNNING && gameState().getQuickStopSlotMode()) {
+        m_stage = SPIN_STAGE_QUICK_STOP;
+        m_runner->requestQuickStop();
+        sound().playEffectMusic(gameState().getCurrLevelReelStopMusic());
+    }
+}
+
+// ---- Before the reels start.
+
+void SlotGameModeOne::nextReelPrepare() {
+    constexpr int kNoWildChosen = -1;
+    if (machineHas(ReelTrait::ChosenBigWild) && gameState().getWildType(0) == kNoWildChosen) {
+        return;
+    }
+    drawUpProb();
+    drawReel();
+    drawBottomProb();
+}
+
+void SlotGameModeOne::drawUpProb() {
+    if (isMode(MODE_FREE_SPIN_CHANGE_BIGWILD) &&
+        (lineLogic().getFreeSpinCount() > 0 || lineLogic().getFreeSpinBeginFlag())) {
+        outcome().randomFreeSpinBigWildAllReelSymbolData();
+    } else {
+        outcome().SlotProbabilityCtrl();
+    }
+    SlotModeSteps steps(*this);
+    GameMode* rules = steps.rules();
+    if (rules) {
+        rules->operatNextSpinInfoBeforeLine();
+    }
+    lineLogic().lineLogicCalculate();
+    lineLogic().setReelLenght();
+    outcome().freespinAddVaildLine();
+    steps.drawFeatures();
+    if (rules) {
+        rules->operatNextSpinInfo();
+    }
+    SlotModeSteps::setFixBigStates();
+}
+
+void SlotGameModeOne::drawReel() {
+    for (SlotReelLayer* column : m_reels) {
+        column->setValidSymbolLocation(lineLogic().getReelActionLength(column->getReelIdex()));
+        if (outcome().getIsOtherDataCtrl()) {
+            column->freeSpinAfterSetAllSymbol();
+        } else {
+            column->spinAfterGetAllSymbol();
+        }
+        SlotModeSteps::placeBigSymbols(*column);
+    }
+}
+
+void SlotGameModeOne::drawBottomProb() {
+    SlotModeSteps::drawAfterStrips();
+}
+
+void SlotGameModeOne::RestartProbalitiyCtrl() {
+    outcome().SlotProbabilityCtrl();
+    lineLogic().lineLogicCalculate();
+    lineLogic().setReelLenght();
+    if (isMode(MODE_FREESPIN_SELECT_TYPE)) {
+        outcome().randomFreespinSelectType();
+    }
+    for (SlotReelLayer* column : m_reels) {
+        const int index = column->getReelIdex();
+        column->cleanReelSymbolInfo();
+        column->setValidSymbolLocation(lineLogic().getReelActionLength(index));
+        column->spinAfterGetAllSymbol();
+        if (SlotModeSteps::alwaysHasBigSymbols() || isMode(MODE_MOVE_ALL_SYMBOL)) {
+            column->coverValidBigSymbol();
+            column->randomInvalidBigSymbol(outcome().getCtrlInvalidSymbolNum(index));
+        }
+        column->initSymbolToFIFO();
+    }
+}
+
+void SlotGameModeOne::resetReelInfo() {
+    for (SlotReelLayer* column : m_reels) {
+        column->resetSpinAfterSymbolPos();
+        column->cleanReelSymbolInfo();
+    }
+}
+
+// ---- After they stop.
+
+void SlotGameModeOne::ActionDoneCallBack() {
+    m_runner->halt();
+    m_owner->actionDoneSetGameBgAnima();
+    stopAllSoundEffect();
+    m_stage = SPIN_STAGE_IDLE;
+    lineLogic().setReelNotHaveEffectIdx(0);
+    payStoppedGrid();
+    if (machineHas(ReelTrait::IceBreaks) && !gameState().getMatrixPos().empty()) {
+        sound().playEffectSound("sound_vodizido_dan.mp3");
+    }
+
+    for (SlotReelLayer* column : m_reels) {
+        column->clearCopyBigSymbolContent();
+        column->copyFormCurrValidSymbol();
+    }
+    resetReelInfo();
+    actionDonePlayValidLine();
+    if (!m_controlNextReelData) {
+        for (SlotReelLayer* column : m_reels) {
+            column->setNewReelSymbolInfo();
+            column->initSymbolToFIFO();
+        }
+    }
+    m_owner->setDoneCallBackOver(true);
+}
+
+void SlotGameModeOne::ActionDoneCallBackTwo() {
+    payStoppedGrid();
+    for (SlotReelLayer* column : m_reels) {
+        column->clearCopyBigSymbolContent();
+    }
+    resetReelInfo();
+    if (isMachine("Nilequeen") || !SlotModeSteps::isFeaturePending()) {
+        m_owner->displayValidLine();
+    }
+    drawUpProb();
+    drawReel();
+    drawBottomProb();
+}
+
+void SlotGameModeOne::payStoppedGrid() {
+    stopReelChangeData();
+    m_owner->calculateLastWinCoin();
+    m_owner->addLastWinSomeEffect();
+    m_owner->prepareSpinAfterValidLine();
+    m_owner->prepareValidSymbolFrame();
+    m_owner->saveUpdateSqlToDB();
+    lineLogic().saveCurrSpinAllEffectData();
+    m_owner->showNewAllEffect();
+}
+
+void SlotGameModeOne::stopReelChangeData() {
+    SlotModeSteps(*this).rewriteAfterStop();
+    gameState().changeIsInFreeSpinFlag();
+}
+
+void SlotGameModeOne::actionDonePlayValidLine() {
+    if (config().getCurrModeIsNewLevelMode()) {
+        m_owner->setDisplayVaildLine();
+    } else if (SlotModeSteps::showsLinesAtOnce()) {
+        m_owner->displayValidLine();
+    }
+}
+
+int SlotGameModeOne::getCurrStopReelIdx(int index) const {
+    const int block = static_cast<int>(SafeMath::divide(-reel(index)->y(), config().getReelHeigth()));
+    return block == 0 ? 1 : block;
+}
+
+float SlotGameModeOne::getStopAfterNeedMoveDistance(int index) const {
+    return reel(index)->y() - reel(index)->getCurrActionSliderDistance();
+}
+
+std::int64_t SlotGameModeOne::getCurrentTime() {
+    return engine::Clock::get().nowMillis();
+}

@@ -1,0 +1,137 @@
+#include "machine/screen/SlotGameModeTwo.h"
+
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/XJSlotReelNode.h"
+#include "machine/setpieces/SetPieces.h"
+#include "reels/ReelContext.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+
+#include <set>
+
+using namespace reels;
+
+namespace {
+
+// Seconds from one column to the next.
+constexpr float kColumnStep = 0.2f;
+constexpr float kCandyDropStep = 0.1f;
+constexpr std::size_t kForcedRun = 3;
+
+} // namespace
+
+SlotGameModeTwo* SlotGameModeTwo::create(const std::vector<engine::Node*>& reelSprites,
+                                         const std::vector<engine::Vec2>& /*reelOrigins*/,
+                                         GameMainLayer* gameLayer) {
+    return engine::create<SlotGameModeTwo>(reelSprites, gameLayer);
+}
+
+SlotGameModeTwo::SlotGameModeTwo(const std::vector<engine::Node*>& reelSprites, GameMainLayer* gameLayer)
+    : m_gameLayer(gameLayer) {
+    for (int index = 0; index < config().getReelColumnNum(); ++index) {
+        XJSlotReelNode* node = XJSlotReelNode::createInGame(this, index);
+        m_reelNodes.emplace_back(node);
+        if (index < std::ssize(reelSprites) && reelSprites[static_cast<std::size_t>(index)]) {
+            reelSprites[static_cast<std::size_t>(index)]->addChild(node);
+        }
+    }
+}
+
+SlotGameModeTwo::~SlotGameModeTwo() = default;
+
+XJSlotReelNode* SlotGameModeTwo::column(int index) const {
+    return index >= 0 && index < columnCount() ? m_reelNodes[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void SlotGameModeTwo::SpinBtnEnProc() {
+    m_gameLayer->cleanValidSymbolFrameInfo();
+    m_gameLayer->clearBeforLineInfo();
+    outcome().SlotProbabilityCtrl();
+    outcome().freespinAddVadldLineDownMode();
+    const bool isCandy = XJSlotReelNode::isCandy();
+    if (isCandy && gameState().getCandyProgressVisible() &&
+        outcome().getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecFsBonusProb) != 0) {
+        fixOneLienSymbol();
+    }
+    for (XJSlotReelNode* node : m_reelNodes) {
+        node->scheduleOnce(&XJSlotReelNode::moveSprites, isCandy ? 0 : kColumnStep * static_cast<float>(node->tag()));
+    }
+}
+
+/// Writes a run of three on a pay line that holds no scatter or bonus there, if there is one.
+void SlotGameModeTwo::fixOneLienSymbol() {
+    std::vector<LineInfoTag> lines = lineLogic().getSpinLineEmptyInfo();
+    for (LineInfoTag& line : lines) {
+        line.winCells.resize(std::min(line.winCells.size(), kForcedRun));
+    }
+    std::erase_if(lines, [](const LineInfoTag& line) {
+        return std::ranges::any_of(line.winCells,
+                                   [](const MatrixPos& cell) { return isScatterOrBonus(config().symbolAt(cell.x, cell.y)); });
+    });
+    const TAG_SYMBOL_TYPE type = Draw::below(kPaySymbolCount);
+    const LineInfoTag line = Draw::pick(lines);
+    for (const MatrixPos& cell : line.winCells) {
+        config().saveSelValidSymbolType(cell.x, cell.y, type);
+    }
+}
+
+void SlotGameModeTwo::spinReelByTag() {
+    const float step = XJSlotReelNode::isCandy() ? kCandyDropStep : kColumnStep;
+    for (XJSlotReelNode* node : m_reelNodes) {
+        node->scheduleOnce(&XJSlotReelNode::dropSprite, step * static_cast<float>(node->tag()));
+    }
+}
+
+void SlotGameModeTwo::reelSpinOver() {
+    lineLogic().lineLogicCalculate();
+    const bool explodes = lineLogic().checkDropOverForModeTwo();
+    const bool isCandy = XJSlotReelNode::isCandy();
+    if (explodes && !isCandy && isMode(MODE_DOWN_PORGRESS_MODE)) {
+        m_gameLayer->setPieces().updateDownModeProgress();
+    }
+    m_gameLayer->cleanValidSymbolFrameInfo();
+    m_gameLayer->clearBeforLineInfo();
+    m_gameLayer->calculateLastWinCoin();
+    if (!explodes) {
+        m_gameLayer->addLastWinSomeEffect();
+    }
+    if (!isCandy) {
+        m_gameLayer->updataShowCoin();
+    }
+    m_gameLayer->prepareSpinAfterValidLine();
+    m_gameLayer->prepareValidSymbolFrame();
+    playEffects(!explodes);
+}
+
+void SlotGameModeTwo::playEffects(bool endsSpin) {
+    m_gameLayer->saveUpdateSqlToDB();
+    lineLogic().saveCurrModeTwoEffectData();
+    m_gameLayer->showNewAllEffect();
+    if (endsSpin) {
+        m_gameLayer->setDoneCallBackOver(true);
+    }
+    gameState().changeIsInFreeSpinFlag();
+}
+
+void SlotGameModeTwo::destroySymbolOnLine() {
+    std::map<int, std::set<int>> rowsByColumn;
+    for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
+        for (const MatrixPos& cell : win.winCells) {
+            if (column(cell.y) && cell.x >= 0 && cell.x < windowRows()) {
+                rowsByColumn[cell.y].insert(cell.x);
+            }
+        }
+    }
+    if (rowsByColumn.empty()) {
+        // No refill will come, and the grid has been paid already.
+        after(0, [this] {
+            m_gameLayer->addLastWinSomeEffect();
+            playEffects(true);
+        });
+        return;
+    }
+    m_lastDestroyColumn = rowsByColumn.rbegin()->first;
+    for (const auto& [index, rows] : rowsByColumn) {
+        column(index)->removeSprite({rows.begin(), rows.end()});
+    }
+}

@@ -1,0 +1,340 @@
+#include "machine/screen/reelrun/ReelLanding.h"
+
+#include "engine/layout/Layout.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/reelrun/SlotModeSteps.h"
+#include "reels/ReelContext.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "util/BaseUtil.h"
+#include "util/SoundEffectControl.h"
+
+using namespace reels;
+
+namespace {
+
+constexpr int kFirstReelFrameTag = 10000;
+/// A symbol that a set piece holds on a reel's sprite.
+constexpr int kHeldOnSpriteTag = 10011;
+constexpr float kTabletScale = 0.845f;
+constexpr float kSpecialSymbolSeconds = 1;
+constexpr const char* kHitSound = "Orchard_bonus_one.mp3";
+
+constexpr std::string_view kSilentHitMachines = "RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda "
+                                                "ViziRirid VevivOzovivezu ZozoVore Rovivazad2018 DoriVezi";
+/// Their screens animate a landing scatter themselves,
+constexpr std::string_view kOwnScatterMachines =
+    "RuzeZirur RorovadArurozav ZiDozez RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda ViziRirid "
+    "DodAzezar ZozoVore VevivOzovivezu Rovivazad2018 DoriVezi";
+/// and these also a bonus or a wild.
+constexpr std::string_view kOwnBonusMachines = "ZivoRivoveVizidAzizo DoriVezi";
+constexpr std::string_view kStopHookMachines = "DodozadER DodAzezar VuvavorovUrura ZozoVore Rovivazad2018 DoriVezi";
+constexpr std::string_view kCoinSoundMachines =
+    "VuvedIveru RuzeZirur RorovadArurozav DudorEderav ZiDozez VedavoDeduvu RiduzUvuda ViziRirid VevivOzovivezu";
+
+constexpr KeyRow<const char*> kFrameLayouts[] = {
+    {"Vuvuzedoruzur Voziz ZUZURE VuvedIveru RuzeZirur DudorEderav ZiDozez VedavoDeduvu RiduzUvuda DodAzezar "
+     "RorovadArurozav Vuzid VevivOzovivezu Rovivazad2018 ZozoVore DoriVezi",
+     "%s_Reel_Run.ccbi"},
+    {"ViziRirid", "Socre_%s_Reel_Run.ccbi"},
+    {"RuvudArav RazovoZuved ZivoRivoveVizidAzizo", "Socre_%s_FastRoll.ccbi"},
+};
+
+/// A scale for one axis of a frame that has no size of its own; later rules replace earlier ones.
+struct FrameScale {
+    std::string_view keys;
+    int rows; ///< 0 for a reel of any height
+    float x;  ///< 0 leaves the axis alone
+    float y;
+};
+
+constexpr FrameScale kFrameScales[] = {
+    {"RuzovIde Zizo RuvUdaz RuzavezaZid Vovaro OrchardNew", 3, 0, 0.75f},
+    {"RuvUdaz Varozavo Vovur", 0, 5.0f / 6, 0},
+    {"ZurozarOre", 4, 0, 0.8f},
+    {"ZurozarOre", 3, 0, 0.6f},
+    {"ZudevivIvEved", 0, 0.85f, 0},
+    {"QDragon", 0, 0, 0.95f},
+};
+
+/// The frames of the machine with stepped reels, from its third reel on.
+struct SteppedFrame {
+    float rowsDown;
+    const char* timeline;
+};
+constexpr int kFirstSteppedReel = 2;
+constexpr SteppedFrame kSteppedFrames[] = {
+    {1, "actionframe1"}, {0.5f, "actionframe2"}, {0, "actionframe3"}, {0, "actionframe3"}};
+
+std::string getReelRunName() {
+    const char* layout = forMachine(kFrameLayouts, nullptr);
+    return layout ? keyed(layout) : "Orchard_ReelEffect.ccbi";
+}
+
+/// The machine that counts its scatters aloud plays one of three sounds.
+void playHitSound(int rapidNumber) {
+    if (machineHas(ReelTrait::RapidPlain)) {
+        sound().playEffectMusic(fmt::format("repidfire_scatter_{}.mp3", rapidNumber));
+    } else if (!isMachine(kSilentHitMachines)) {
+        sound().playEffectMusic(kHitSound);
+    }
+}
+
+/// The timeline that a symbol plays or played last, if it has a layout.
+std::optional<std::string> currentTimeline(const SymbolSpriteUnit* symbol) {
+    const engine::Node* root = symbol ? symbol->getFirstNode() : nullptr;
+    if (!root) {
+        return std::nullopt;
+    }
+    return root->runningTimeline().empty() ? root->lastTimeline() : root->runningTimeline();
+}
+
+} // namespace
+
+bool ReelLanding::framesLieOnReels() {
+    return isMachine("DodAzezar");
+}
+
+// ---- Symbols.
+
+void ReelLanding::land(int reel, ReelActionType state) {
+    const bool isHit = isOneOf(state, REEL_FIRST_HIT, REEL_SECOND_HIT, REEL_SPEED_UP_HIT);
+    if (isHit) {
+        playHitSound(state == REEL_SECOND_HIT ? 2 : 3);
+    }
+    flashSymbols(reel, state != REEL_SPEED_UP, !isHit);
+    if (state == REEL_SECOND_HIT) {
+        m_reelRunSound = sound().playReelRunEffect(gameState().getCurrLevelReelRunMusic());
+        showAnticipation(reel);
+    }
+    showSmallWildAni(reel);
+}
+
+void ReelLanding::oneBonusOrScatterSound(int reel) {
+    sound().playEffectMusic(machineHas(ReelTrait::RapidPlain) ? "repidfire_scatter_1.mp3" : kHitSound);
+    flashSymbols(reel, false, false);
+    showSmallWildAni(reel);
+}
+
+void ReelLanding::flashSymbols(int reel, bool withWilds, bool withScatterSound) {
+    for (int row = 0; row < config().getReelSymbolNum(reel); ++row) {
+        const TAG_SYMBOL_TYPE type = config().symbolAt(row, reel);
+        if (isScatterOrBonus(type) ||
+            (type == SYMBOL_WILD && withWilds && isMachine("RazovoZuved ZivoRivoveVizidAzizo"))) {
+            runSymbolAction(row, reel);
+        }
+        if (type == SYMBOL_SCATTER && withScatterSound && machineHas(ReelTrait::RapidPlain)) {
+            playHitSound(3);
+        }
+    }
+}
+
+void ReelLanding::runSymbolAction(int row, int reel) {
+    SymbolSpriteUnit* symbol = gameState().getPreSprite(reel, row);
+    if (!symbol) {
+        return;
+    }
+    const bool isScatter = config().symbolAt(row, reel) == SYMBOL_SCATTER;
+    if (!isMachine(isScatter ? kOwnScatterMachines : kOwnBonusMachines)) {
+        symbol->runAnimation(ANIM_BULING);
+        return;
+    }
+    if (isScatter) {
+        symbol->setSymbolPos({row, reel});
+    }
+    m_controller.screen().symbolBlingUp(symbol, row, reel);
+}
+
+void ReelLanding::showSmallWildAni(int reel) {
+    if (!isMode(MODE_OUSIDE_LINE_CHANGE_BIG_WILD)) {
+        return;
+    }
+    const std::vector<MatrixPos> wilds = outcome().getNewWildPos();
+    const auto wild = std::ranges::find(wilds, reel, &MatrixPos::y);
+    if (SymbolSpriteUnit* symbol = wild == wilds.end() ? nullptr : gameState().getPreSprite(reel, wild->x)) {
+        symbol->runAnimation(ANIM_ACTION_3);
+    }
+}
+
+// ---- Sounds.
+
+void ReelLanding::reelStopSoundEffect(int reel) {
+    if (isMode(MODE_CHANGE_TO_BIG_SYMBOL)) {
+        return;
+    }
+    if (config().getReelSoundIsPlay(reel)) {
+        if (isMachine(kStopHookMachines)) {
+            m_controller.screen().reelStopEffect(reel);
+        }
+        const std::string file = isMachine(kCoinSoundMachines) ? getReelStopSoundEffectLightningLock(reel)
+                                                               : gameState().getCurrLevelReelStopMusic();
+        const bool isUnderWideSymbol = isMachine("RorovadArurozav") && inFreeSpin() && isOneOf(reel, 2, 3);
+        if (!isUnderWideSymbol && !isMachine("ZozoVore")) {
+            sound().playEffectMusic(file);
+        }
+    }
+    if (reel == lineLogic().getReelNotSetEffectIdx() - 1) {
+        sound().stopEffectMusic(m_reelRunSound);
+    }
+}
+
+void ReelLanding::stopReelBonusTwoVoice() {
+    sound().stopEffectMusic(m_reelRunSound);
+    sound().playEffectMusic("Orchard_reel_stop.mp3");
+}
+
+/// Also plays the landing of the reel's coins, which decides the sound.
+std::string ReelLanding::getReelStopSoundEffectLightningLock(int reel) {
+    const bool hasLitCoins = machineHas(ReelTrait::LightCoins);
+    const bool hasRewardCoins = machineHas(ReelTrait::SuperWilds);
+    const bool isRespin = gameState().respin.isInRespinMode;
+    bool showsCoin = false;
+    bool showsScatter = false;
+    bool coinLanded = false;
+    for (int row = 0; row < config().getReelSymbolNum(reel); ++row) {
+        const TAG_SYMBOL_TYPE type = config().symbolAt(row, reel);
+        showsScatter = showsScatter || type == SYMBOL_SCATTER;
+        if (!isCoinOrJackpot(type) && !(hasLitCoins && type == SYMBOL_SPECIAL_3)) {
+            continue;
+        }
+        showsCoin = true;
+        SymbolSpriteUnit* coin = gameState().getPreSprite(reel, row);
+        const std::optional<std::string> timeline = currentTimeline(coin);
+        if (!timeline || (hasRewardCoins && !isRespin) || (timeline->empty() && !(hasRewardCoins && inFreeSpin()))) {
+            continue;
+        }
+        coinLanded = true;
+        if (hasLitCoins) {
+            coin->setSymbolPos({row, reel});
+            m_controller.screen().playSpecialSymbolSpriteAnima(coin, isRespin ? *timeline : *timeline + "_buling",
+                                                               kSpecialSymbolSeconds, true);
+        } else if (!hasRewardCoins && !isMachine("DudorEderav")) {
+            coin->runAnimationByName(*timeline + "_actionframe");
+        }
+    }
+
+    const char* pattern = nullptr;
+    if (coinLanded && hasRewardCoins) {
+        pattern = "music_%s_reward_fall_%d.mp3";
+    } else if (coinLanded && machineHas(ReelTrait::LayeredSpecials) && !(hasLitCoins && isRespin)) {
+        pattern = "%s_lightingdown%d_effect.mp3";
+    } else if (!isMiddleReel(reel) || !gameState().getCurrIsLightningLockLevelFs()) {
+        pattern = "music_%s_fall_%d.mp3";
+    }
+    return showsCoin && !showsScatter && pattern
+               ? fmt::sprintf(pattern, BaseUtil::CustomerTolower(levelKey()), reel + 1)
+               : gameState().getCurrLevelReelStopMusic();
+}
+
+// ---- Frames.
+
+void ReelLanding::showAnticipation(int landedReel) {
+    if (std::exchange(m_anticipationShown, true)) {
+        return;
+    }
+    for (int reel = landedReel + 1; reel <= lastReel(); ++reel) {
+        if (!takesFrame(reel)) {
+            continue;
+        }
+        if (engine::Node* frame = makeFrame(reel)) {
+            scaleFrame(*frame, reel);
+            frame->setTag(SlotGameModeOne::anticipationFrameTag(reel));
+            if (engine::Node* sprite = m_controller.reelParent(reel); sprite && framesLieOnReels()) {
+                frame->setPosition(0, 0);
+                sprite->addChild(frame, 1);
+            } else {
+                m_controller.addChild(frame);
+            }
+        }
+        m_controller.screen().showFastReelBg(reel);
+    }
+}
+
+bool ReelLanding::holdsSymbol(int reel) const {
+    const engine::Node* sprite = m_controller.reelParent(reel);
+    return sprite && sprite->child<SymbolSpriteUnit>(kHeldOnSpriteTag);
+}
+
+/// A reel under a big wild cannot complete anything.
+bool ReelLanding::takesFrame(int reel) const {
+    const bool isFixed = SlotModeSteps::hasDrawnFixedReel(config().getSlotMode()) && inFreeSpin() &&
+                         reel == outcome().getFixReelNum();
+    return !(reel == lineLogic().getReelNotSetEffectIdx() || holdsSymbol(reel) || isFixed ||
+             reel == outcome().getFreeSpinChangeColNum() ||
+             (isMachine("Rereri") && outcome().iColIsInVecBonus(reel)) ||
+             (reel == lastReel() && machineHas(ReelTrait::RapidPlain)) ||
+             (isMode(MODE_CHANGE_RANDOM_TO_BIG_WILD) && contains(outcome().GetFixReelId(), reel)));
+}
+
+engine::Node* ReelLanding::makeFrame(int reel) const {
+    const bool isStepped = isMachine("ZazadozurAviz");
+    if (isStepped && reel < kFirstSteppedReel) {
+        return nullptr;
+    }
+    engine::Node* frame = engine::loadLayout(isStepped ? keyed("ReelEffect%s.ccbi") : getReelRunName());
+    if (!frame) {
+        return nullptr;
+    }
+    frame->setPosition(m_controller.reelOrigin(reel));
+    if (isStepped) {
+        const SteppedFrame& step = kSteppedFrames[reel - kFirstSteppedReel];
+        frame->setY(frame->y() - step.rowsDown * config().getOneUnitHeigh());
+        frame->playTimeline(step.timeline);
+    }
+    return frame;
+}
+
+/// A frame that states its size is stretched over its reel. The others were drawn for one reel size.
+void ReelLanding::scaleFrame(engine::Node& frame, int reel) const {
+    const int rows = config().getReelSymbolNum(reel);
+    if (!frame.size().isEmpty()) {
+        frame.setScale(config().getReelWidth(reel) / frame.width(), config().getReelHeight(reel) / frame.height());
+        return;
+    }
+    for (const FrameScale& rule : kFrameScales) {
+        if (isOneOf(rule.rows, 0, rows) && isMachine(rule.keys)) {
+            frame.setScale(rule.x > 0 ? rule.x : frame.scaleX(), rule.y > 0 ? rule.y : frame.scaleY());
+        }
+    }
+    if (gameState().machine.tabletLayout) {
+        frame.setScale(kTabletScale);
+    }
+    if (machineHas(ReelTrait::ShrunkSymbols)) {
+        frame.setScaleY(kShrunkScale);
+    }
+}
+
+void ReelLanding::removeReelEffect(int reel) {
+    if (engine::Node* holder = framesLieOnReels() ? m_controller.reelParent(reel) : &m_controller) {
+        holder->removeChildByTag(reel == 0 ? kFirstReelFrameTag : SlotGameModeOne::anticipationFrameTag(reel));
+    }
+    m_controller.screen().hideFastReelBg(reel);
+}
+
+void ReelLanding::removeAllReelEffect() {
+    for (int reel = 0; reel <= lastReel(); ++reel) {
+        removeReelEffect(reel);
+    }
+}
+
+void ReelLanding::runFirstReelFrame() {
+    sound().playEffectMusic("panda_reel_move_bg.mp3");
+    if (holdsSymbol(0)) {
+        return;
+    }
+    std::string layout = isMachine("Dedad") ? "Orchard_ReelEffect" : "PandaFrame";
+    if (gameState().machine.tabletLayout && engine::layoutExists(layout + "_ipad.ccbi")) {
+        layout += "_ipad.ccbi";
+    }
+    if (engine::Node* frame = engine::loadLayout(layout)) {
+        frame->setPosition(m_controller.reelOrigin(0));
+        if (!frame->size().isEmpty()) {
+            scaleFrame(*frame, 0);
+        }
+        m_controller.addChild(frame, 0, kFirstReelFrameTag);
+    }
+}
+
+void ReelLanding::removeFirstReelEffect() {
+    m_controller.removeChildByTag(kFirstReelFrameTag);
+}
