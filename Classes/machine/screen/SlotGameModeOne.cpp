@@ -34,8 +34,9 @@ SlotGameModeOne* SlotGameModeOne::create(std::vector<engine::Node*> reelParents,
     return engine::create<SlotGameModeOne>(std::move(reelParents), std::move(reelOrigins), slotMode, owner);
 }
 
-SlotGameModeOne::SlotGameModeOne(std::vector<engine::Node*> reelParents, std::vector<engine::Vec2> reelOrigins,
-                                 TYPE_SLOT_GAME_MODE slotMode, GameMainLayer* owner)
+SlotGameModeOne::SlotGameModeOne(std::vector<engine::Node*> reelParents,
+                                 std::vector<engine::Vec2> reelOrigins, TYPE_SLOT_GAME_MODE slotMode,
+                                 GameMainLayer* owner)
     : m_owner(owner), m_reelParents(reelParents.begin(), reelParents.end()),
       m_reelOrigins(std::move(reelOrigins)), m_landing(std::make_unique<ReelLanding>(*this)),
       m_runner(std::make_unique<ReelRunner>(*this, *m_landing)) {
@@ -78,8 +79,9 @@ std::vector<SlotReelLayer*> SlotGameModeOne::getSlotReelLayer() const {
 }
 
 engine::Node* SlotGameModeOne::reelParent(int index) const {
-    return index >= 0 && index < std::ssize(m_reelParents) ? m_reelParents[static_cast<std::size_t>(index)].get()
-                                                           : nullptr;
+    return index >= 0 && index < std::ssize(m_reelParents)
+               ? m_reelParents[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 void SlotGameModeOne::SpinBtnEnProc() {

@@ -54,7 +54,8 @@ void SlotGameModeTwo::SpinBtnEnProc() {
         fixOneLienSymbol();
     }
     for (XJSlotReelNode* node : m_reelNodes) {
-        node->scheduleOnce(&XJSlotReelNode::moveSprites, isCandy ? 0 : kColumnStep * static_cast<float>(node->tag()));
+        node->scheduleOnce(&XJSlotReelNode::moveSprites,
+                           isCandy ? 0 : kColumnStep * static_cast<float>(node->tag()));
     }
 }
 
@@ -65,8 +66,9 @@ void SlotGameModeTwo::fixOneLienSymbol() {
         line.winCells.resize(std::min(line.winCells.size(), kForcedRun));
     }
     std::erase_if(lines, [](const LineInfoTag& line) {
-        return std::ranges::any_of(line.winCells,
-                                   [](const MatrixPos& cell) { return isScatterOrBonus(config().symbolAt(cell.x, cell.y)); });
+        return std::ranges::any_of(line.winCells, [](const MatrixPos& cell) {
+            return isScatterOrBonus(config().symbolAt(cell.x, cell.y));
+        });
     });
     const TAG_SYMBOL_TYPE type = Draw::below(kPaySymbolCount);
     const LineInfoTag line = Draw::pick(lines);

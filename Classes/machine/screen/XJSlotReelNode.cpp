@@ -97,7 +97,8 @@ void XJSlotReelNode::moveSprites() {
     for (int row = 0; row < count(); ++row) {
         sprite(row)->setTag(row);
         sprite(row)->stopAllActions();
-        sprite(row)->run(act::sequence(act::delay(steps(row, kRowStep)), act::moveTo(steps(row + 1, kFallPerRow), below),
+        sprite(row)->run(act::sequence(act::delay(steps(row, kRowStep)),
+                                       act::moveTo(steps(row + 1, kFallPerRow), below),
                                        act::call([this, row] { setSpriteFrameAndPos(row); })));
     }
 }
@@ -117,8 +118,8 @@ void XJSlotReelNode::dropSprite() {
                 m_gameMode->reelSpinOver();
             }
         };
-        sprite(row)->run(act::sequence(act::delay(steps(2 * row, kRowStep)), playReelDownMusic(row), fall(row),
-                                       recoverSpDrop(row), act::call(symbolDropDown)));
+        sprite(row)->run(act::sequence(act::delay(steps(2 * row, kRowStep)), playReelDownMusic(row),
+                                       fall(row), recoverSpDrop(row), act::call(symbolDropDown)));
     }
 }
 
@@ -127,8 +128,9 @@ engine::Action XJSlotReelNode::fall(int row) const {
 }
 
 engine::Action XJSlotReelNode::playReelDownMusic(int row) const {
-    return row == count() - 1 ? act::call([] { sound().playEffectMusic(gameState().getCurrLevelReelStopMusic()); })
-                              : engine::Action();
+    return row == count() - 1
+               ? act::call([] { sound().playEffectMusic(gameState().getCurrLevelReelStopMusic()); })
+               : engine::Action();
 }
 
 engine::Action XJSlotReelNode::recoverSpDrop(int row) const {
@@ -157,7 +159,8 @@ void XJSlotReelNode::removeSprite(const std::vector<int>& rows) {
         };
         symbol->run(act::sequence(act::delay(kExplosionWait + steps(order++, kRowStep)),
                                   act::call([this, symbol] { addExplode(*symbol); }),
-                                  act::eased(Ease::BackIn, act::scaleTo(kShrinkTime, 0)), act::call(replace)));
+                                  act::eased(Ease::BackIn, act::scaleTo(kShrinkTime, 0)),
+                                  act::call(replace)));
     }
 }
 
@@ -166,7 +169,8 @@ void XJSlotReelNode::addExplode(const SymbolSpriteUnit& symbol) {
     if (isCandy()) {
         const TAG_SYMBOL_TYPE type = symbol.symbolType();
         const int colour = type >= 0 && type < std::ssize(kCandyBursts) ? kCandyBursts[type] : 0;
-        addBurst(keyed("symbol_explode_%s_%d.ccbi", colour), symbol.position(), kExplosionZOrder, kExplosionTag);
+        addBurst(keyed("symbol_explode_%s_%d.ccbi", colour), symbol.position(), kExplosionZOrder,
+                 kExplosionTag);
     } else {
         addBurst(gameState().getCurrFallModeExplodeCCB(), symbol.position(), kExplosionZOrder, kExplosionTag);
         addBurst(gameState().getCurrFallModeSmokeCCB(), symbol.position(), kSmokeZOrder, kSmokeTag);
@@ -203,8 +207,8 @@ void XJSlotReelNode::fillSprite(int fromRow) {
         };
         config().saveSelValidSymbolType(row, tag(), sprite(row)->symbolType());
         sprite(row)->stopAllActions();
-        sprite(row)->run(act::sequence(act::delay(steps(row - fromRow, kFallPerRow) + steps(row, kRowStep)), fall(row),
-                                       playReelDownMusic(row), recoverSpDrop(row),
+        sprite(row)->run(act::sequence(act::delay(steps(row - fromRow, kFallPerRow) + steps(row, kRowStep)),
+                                       fall(row), playReelDownMusic(row), recoverSpDrop(row),
                                        act::delay(isCandy() ? kCandyRecoverTime : 0), act::call(fillOver)));
     }
 }

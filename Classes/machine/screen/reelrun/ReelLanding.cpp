@@ -20,17 +20,19 @@ constexpr float kTabletScale = 0.845f;
 constexpr float kSpecialSymbolSeconds = 1;
 constexpr const char* kHitSound = "Orchard_bonus_one.mp3";
 
-constexpr std::string_view kSilentHitMachines = "RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda "
-                                                "ViziRirid VevivOzovivezu ZozoVore Rovivazad2018 DoriVezi";
+constexpr std::string_view kSilentHitMachines =
+    "RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda "
+    "ViziRirid VevivOzovivezu ZozoVore Rovivazad2018 DoriVezi";
 /// Their screens animate a landing scatter themselves,
-constexpr std::string_view kOwnScatterMachines =
-    "RuzeZirur RorovadArurozav ZiDozez RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda ViziRirid "
-    "DodAzezar ZozoVore VevivOzovivezu Rovivazad2018 DoriVezi";
+constexpr std::string_view kOwnScatterMachines = "RuzeZirur RorovadArurozav ZiDozez RavEzeR RazovoZuved "
+                                                 "ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda ViziRirid "
+                                                 "DodAzezar ZozoVore VevivOzovivezu Rovivazad2018 DoriVezi";
 /// and these also a bonus or a wild.
 constexpr std::string_view kOwnBonusMachines = "ZivoRivoveVizidAzizo DoriVezi";
-constexpr std::string_view kStopHookMachines = "DodozadER DodAzezar VuvavorovUrura ZozoVore Rovivazad2018 DoriVezi";
-constexpr std::string_view kCoinSoundMachines =
-    "VuvedIveru RuzeZirur RorovadArurozav DudorEderav ZiDozez VedavoDeduvu RiduzUvuda ViziRirid VevivOzovivezu";
+constexpr std::string_view kStopHookMachines =
+    "DodozadER DodAzezar VuvavorovUrura ZozoVore Rovivazad2018 DoriVezi";
+constexpr std::string_view kCoinSoundMachines = "VuvedIveru RuzeZirur RorovadArurozav DudorEderav ZiDozez "
+                                                "VedavoDeduvu RiduzUvuda ViziRirid VevivOzovivezu";
 
 constexpr KeyRow<const char*> kFrameLayouts[] = {
     {"Vuvuzedoruzur Voziz ZUZURE VuvedIveru RuzeZirur DudorEderav ZiDozez VedavoDeduvu RiduzUvuda DodAzezar "
@@ -200,14 +202,15 @@ std::string ReelLanding::getReelStopSoundEffectLightningLock(int reel) {
         showsCoin = true;
         SymbolSpriteUnit* coin = gameState().getPreSprite(reel, row);
         const std::optional<std::string> timeline = currentTimeline(coin);
-        if (!timeline || (hasRewardCoins && !isRespin) || (timeline->empty() && !(hasRewardCoins && inFreeSpin()))) {
+        if (!timeline || (hasRewardCoins && !isRespin) ||
+            (timeline->empty() && !(hasRewardCoins && inFreeSpin()))) {
             continue;
         }
         coinLanded = true;
         if (hasLitCoins) {
             coin->setSymbolPos({row, reel});
-            m_controller.screen().playSpecialSymbolSpriteAnima(coin, isRespin ? *timeline : *timeline + "_buling",
-                                                               kSpecialSymbolSeconds, true);
+            m_controller.screen().playSpecialSymbolSpriteAnima(
+                coin, isRespin ? *timeline : *timeline + "_buling", kSpecialSymbolSeconds, true);
         } else if (!hasRewardCoins && !isMachine("DudorEderav")) {
             coin->runAnimationByName(*timeline + "_actionframe");
         }
@@ -288,7 +291,8 @@ engine::Node* ReelLanding::makeFrame(int reel) const {
 void ReelLanding::scaleFrame(engine::Node& frame, int reel) const {
     const int rows = config().getReelSymbolNum(reel);
     if (!frame.size().isEmpty()) {
-        frame.setScale(config().getReelWidth(reel) / frame.width(), config().getReelHeight(reel) / frame.height());
+        frame.setScale(config().getReelWidth(reel) / frame.width(),
+                       config().getReelHeight(reel) / frame.height());
         return;
     }
     for (const FrameScale& rule : kFrameScales) {
@@ -306,7 +310,8 @@ void ReelLanding::scaleFrame(engine::Node& frame, int reel) const {
 
 void ReelLanding::removeReelEffect(int reel) {
     if (engine::Node* holder = framesLieOnReels() ? m_controller.reelParent(reel) : &m_controller) {
-        holder->removeChildByTag(reel == 0 ? kFirstReelFrameTag : SlotGameModeOne::anticipationFrameTag(reel));
+        holder->removeChildByTag(reel == 0 ? kFirstReelFrameTag
+                                           : SlotGameModeOne::anticipationFrameTag(reel));
     }
     m_controller.screen().hideFastReelBg(reel);
 }

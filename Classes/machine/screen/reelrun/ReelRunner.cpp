@@ -64,7 +64,8 @@ void ReelRunner::start() {
 
 std::optional<float> ReelRunner::playBeforeSpin() {
     GameMainLayer& screen = m_controller.screen();
-    if (const std::optional<float> wait = isMode(MODE_MOVE_WILD_AND_BIG_WILD) ? playWildMoves() : std::nullopt) {
+    if (const std::optional<float> wait =
+            isMode(MODE_MOVE_WILD_AND_BIG_WILD) ? playWildMoves() : std::nullopt) {
         return wait;
     }
     if (isMode(MODE_FREESPIN_MOVE_BIG_WILD) && bigWildIsDueToMove()) {
@@ -111,7 +112,8 @@ void ReelRunner::runWholeGridMove() {
                             act::call(&m_landing, &ReelLanding::runFirstReelFrame),
                             act::moveTo(reel->reelRunNormalTimeCalc(), end),
                             act::call([this] { m_landing.reelStopSoundEffect(0); }),
-                            act::jumpTo(bounces.landingTime, end, -bounces.landingHeight), act::call([this, isShared] {
+                            act::jumpTo(bounces.landingTime, end, -bounces.landingHeight),
+                            act::call([this, isShared] {
                                 isShared ? m_landing.removeReelEffect(0) : m_landing.removeFirstReelEffect();
                             }),
                             act::delay(kPayDelay), act::call(this, &ReelRunner::finishNormally)),
@@ -180,7 +182,8 @@ void ReelRunner::finishNormally() {
 void ReelRunner::requestQuickStop() {
     for (int index = 0; index <= lastReel(); ++index) {
         const float delay = config().getBeginRunReelIntervalTime() * static_cast<float>(index);
-        m_controller.reel(index)->run(act::after(delay, [this, index] { reelQuicklyStop(index); }), kQuickStopAction);
+        m_controller.reel(index)->run(act::after(delay, [this, index] { reelQuicklyStop(index); }),
+                                      kQuickStopAction);
     }
 }
 
@@ -222,8 +225,10 @@ void ReelRunner::landQuickStops(float dt) {
 }
 
 engine::Action ReelRunner::quickSotpReelAction(float stopY) {
-    const float seconds = gameState().getCurrIsLightningLockLevelFs() ? 0 : config().getQuickStopDownJumpTime();
-    return act::eased(Ease::SineOut, act::jumpTo(seconds, {0, stopY}, -config().getQuickStopDownJumpHeight()));
+    const float seconds =
+        gameState().getCurrIsLightningLockLevelFs() ? 0 : config().getQuickStopDownJumpTime();
+    return act::eased(Ease::SineOut,
+                      act::jumpTo(seconds, {0, stopY}, -config().getQuickStopDownJumpHeight()));
 }
 
 void ReelRunner::halt() {

@@ -13,7 +13,8 @@ class SlotGameModeOne;
 /// It ends the spin with one call of the controller's `ActionDoneCallBack`, when every reel is down.
 class ReelRunner {
 public:
-    ReelRunner(SlotGameModeOne& controller, ReelLanding& landing) : m_controller(controller), m_landing(landing) {}
+    ReelRunner(SlotGameModeOne& controller, ReelLanding& landing)
+        : m_controller(controller), m_landing(landing) {}
 
     void start();
     void requestQuickStop();

@@ -38,7 +38,11 @@ constexpr Step kFeatureDraws[] = {
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::randomFreespinChangeSpecialBigwild, Evaluate::IfChanged},
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::randomBonusRoundChangeToWild, Evaluate::IfChanged},
     {MODE_FREESPIN_RANDOM_CHANGE_TO_WILD, &P::randomFreeSpinSpecialSymbolAppear, Evaluate::IfChanged},
-    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, &P::randomFreeSpinBigWildChangeWild, Evaluate::IfChanged, {}, "Vuruv"},
+    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD,
+     &P::randomFreeSpinBigWildChangeWild,
+     Evaluate::IfChanged,
+     {},
+     "Vuruv"},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::randomFreespinChangeSpecialBigwild, Evaluate::IfChanged},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::randomBonusSymbolChangeWild},
     {MODE_FREESPIN_MOVE_BIG_WILD, &P::randomFreeSpinMoveBigWild},
@@ -79,7 +83,11 @@ constexpr Step kRewrites[] = {
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::changeFreeSpinChangeToBigWildLineData},
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::changeBounsRoundChangeToWildData},
     {MODE_FREESPIN_RANDOM_CHANGE_TO_WILD, &P::changeFreeSpinSpecialAppearChangeWildData},
-    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, &P::changeFreeSpinBigWildAppearChangeWildData, Evaluate::No, {}, "Vuruv"},
+    {MODE_FREESPIN_BIG_WILD_CHANGE_WILD,
+     &P::changeFreeSpinBigWildAppearChangeWildData,
+     Evaluate::No,
+     {},
+     "Vuruv"},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::changeFreeSpinChangeToBigWildLineData},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::changeBonusSymbolChangeWildData},
     {MODE_FREESPIN_MOVE_BIG_WILD, &P::changeFreeSpinMoveBigWildData},
@@ -125,7 +133,8 @@ void rewriteIfDue() {
             queue(EFFECT_SYMBOL_UP);
         }
     }
-    if ((isMode(MODE_WILD_CHANGE_TO_BIGWILD) || (isMode(MODE_FREESPIN_CHANGE_TO_BIGWILD) && inFreeSpinMode())) &&
+    if ((isMode(MODE_WILD_CHANGE_TO_BIGWILD) ||
+         (isMode(MODE_FREESPIN_CHANGE_TO_BIGWILD) && inFreeSpinMode())) &&
         !draw.getVecMatrixChangeWildPos().empty()) {
         draw.changeBigWildToVaildLineData();
     }
@@ -138,7 +147,8 @@ void rewriteIfDue() {
     if (isMode(MODE_MOVE_ROW_CHANGE_TO_WILD) && !draw.getVecMoveRows().empty()) {
         draw.changeMoveRowChangeToWildLineData();
     }
-    if (isMode(MODE_FREESPIN_FIX_BIG_WILD) && levelName() != "Duzado" && !config().getCurrModeIsNewLevelMode()) {
+    if (isMode(MODE_FREESPIN_FIX_BIG_WILD) && levelName() != "Duzado" &&
+        !config().getCurrModeIsNewLevelMode()) {
         draw.changeSymbolWildInfo();
     }
 }
@@ -150,7 +160,8 @@ bool anyFilled(Lists... lists) {
 
 } // namespace
 
-SlotModeSteps::SlotModeSteps(SlotGameModeOne& controller) : m_controller(controller), m_screen(controller.screen()) {}
+SlotModeSteps::SlotModeSteps(SlotGameModeOne& controller)
+    : m_controller(controller), m_screen(controller.screen()) {}
 
 GameMode* SlotModeSteps::rules() const {
     return config().getCurrModeIsNewLevelMode() ? m_screen.getGameMode() : nullptr;
@@ -235,7 +246,8 @@ void SlotModeSteps::setFixBigStates() {
 
 void SlotModeSteps::placeBigSymbols(SlotReelLayer& reel) {
     const bool hasThemNow =
-        (isMode(MODE_FREESPIN_DIVIDE_WILD, MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE) && !inFreeSpin()) ||
+        (isMode(MODE_FREESPIN_DIVIDE_WILD, MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE) &&
+         !inFreeSpin()) ||
         (isMode(MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE) && inFreeSpin()) ||
         (isMode(MODE_BONUS_CHOICE_PLAY_MODE) && !outcome().getIsRewardAutoSpin());
     if (alwaysHasBigSymbols() || hasThemNow) {
@@ -308,14 +320,15 @@ void SlotModeSteps::rewriteWithScreen() {
 bool SlotModeSteps::isFeaturePending() {
     return !lineLogic().getCurrChangeWildReelIdx().empty() || lineLogic().getCurrChangeMultiWildNum() != 0 ||
            outcome().getIsCanChange() || outcome().getIsRotaryMode() ||
-           anyFilled(&P::getVecStructFreeSpinFixWild, &P::getVecChooseLineSymbolPos, &P::getVecStructMultipleWild,
-                     &P::getVecMoveLineInfo, &P::getVecMatrixChangeWildPos, &P::getVecValidSymbolInfo,
-                     &P::getVecSpecialSymbolInfo, &P::getVecSpecialWildSymbolPos, &P::getVecAllChangeSymbolPos,
-                     &P::getVecFreeSpinFirstFixSymbol, &P::getVecFreeSpinFixSymbol, &P::getVecMoveRows,
-                     &P::getVecExistBonusChangeBigWildPos, &P::getVecFreespinChangeBigWild,
-                     &P::getVecBonusRoundChangeBigWild, &P::getVecSymbolChangeToWildPos,
-                     &P::getVecExistBigWildChangeWild, &P::getVecMatrixWildPos, &P::getVecMatrixBonusSymbolPos,
-                     &P::getVecMatrixDropBooters, &P::getVecMatrixCatchBooters, &P::getVecMatrixChangeBigWild,
+           anyFilled(&P::getVecStructFreeSpinFixWild, &P::getVecChooseLineSymbolPos,
+                     &P::getVecStructMultipleWild, &P::getVecMoveLineInfo, &P::getVecMatrixChangeWildPos,
+                     &P::getVecValidSymbolInfo, &P::getVecSpecialSymbolInfo, &P::getVecSpecialWildSymbolPos,
+                     &P::getVecAllChangeSymbolPos, &P::getVecFreeSpinFirstFixSymbol,
+                     &P::getVecFreeSpinFixSymbol, &P::getVecMoveRows, &P::getVecExistBonusChangeBigWildPos,
+                     &P::getVecFreespinChangeBigWild, &P::getVecBonusRoundChangeBigWild,
+                     &P::getVecSymbolChangeToWildPos, &P::getVecExistBigWildChangeWild,
+                     &P::getVecMatrixWildPos, &P::getVecMatrixBonusSymbolPos, &P::getVecMatrixDropBooters,
+                     &P::getVecMatrixCatchBooters, &P::getVecMatrixChangeBigWild,
                      &P::getVecMatrixChangeBigWildMuilt, &P::getVecMatrixExistBonusChangeBigWild,
                      &P::getVecCollectSymbol, &P::getVecRandomWildPos, &P::getVecFreeSpinRandomWildPos);
 }
