@@ -1,0 +1,95 @@
+#include "engine/io/Credentials.h"
+#include "engine/io/Files.h"
+#include "state/DataCenter.h"
+#include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/BaseUtil.h"
+#include "util/GlobalSchedule.h"
+#include "util/JniGameForAndroidNS.h"
+
+#include <thread>
+
+using engine::Settings;
+using testing::ElementsAre;
+
+namespace {
+
+struct Bridge : GameTest {
+    Bridge() {
+        launch();
+        show();
+    }
+    DataCenter& data() { return *DataCenter::SharedDataCenter(); }
+};
+
+TEST_F(Bridge, LeavingForTheStoreOrAVideoKeepsAdsAway) {
+    JniGameForAndroidNS::displayMediationRewardVideo();
+    EXPECT_FALSE(data().ads.leftGameOnPurpose);
+    EXPECT_EQ(data().ads.lastAdTime, kDefaultStartTime + 20);
+    JniGameForAndroidNS::onBuyClick("pack");
+    EXPECT_TRUE(data().ads.leftGameOnPurpose);
+    EXPECT_EQ(data().ads.lastAdTime, kDefaultStartTime + 60);
+
+    JniGameForAndroidNS::displayInterstitial(1);
+    Settings::shared().setBool(DataCenter::kBoughtSomethingKey, true);
+    JniGameForAndroidNS::displayInterstitial(2);
+    JniGameForAndroidNS::displayMediationAds();
+    EXPECT_THAT(platform.last("showInterstitial"), ElementsAre("1"));
+    EXPECT_EQ(platform.count("showMediatedInterstitial"), 0);
+}
+
+TEST_F(Bridge, AnAnswerFromAnotherThreadWaitsForTheNextFrame) {
+    std::vector<bool> results;
+    scene()->observe("inbox_mode_on_buy_callback", [&](const engine::Payload& ok) { results.push_back(!ok.isEmpty()); });
+    platform.game().onPurchaseResult(true);
+    data().purchase.buyKind = BuyKind::InboxOffer;
+    std::thread([&] { platform.game().onPurchaseResult(true); }).join();
+    platform.game().onPurchaseResult(false);
+    EXPECT_THAT(results, ElementsAre(false));
+    step();
+    EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(Bridge, TellsWhenTheHourlyBonusIsFull) {
+    for (const auto& [ago, expected] : {std::pair{0, 3600}, {3600, 0}, {3601, 1800}}) {
+        Settings::shared().setInt64("time_pass", kDefaultStartTime - ago);
+        EXPECT_EQ(platform.game().secondsToFullBonus(), expected) << ago;
+    }
+}
+
+TEST_F(Bridge, TokensStayOutOfTheSettingsAndTheLog) {
+    platform.finishLogin();
+    platform.game().onPushToken("push-secret");
+    step();
+    EXPECT_EQ(engine::Credentials::shared().get("fbtoken"), "test-token");
+    EXPECT_THAT(*engine::Files::readFile(profile() + "settings.json"),
+                testing::AllOf(testing::HasSubstr("Test Player"), testing::Not(testing::HasSubstr("test-token"))));
+    const auto posts = server().requests("/support/v3/firebase/token");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].json()["token"].asString(), "push-secret");
+    EXPECT_TRUE(posts[0].headers.contains("Sign"));
+    EXPECT_FALSE(logged("test-token") || logged("push-secret"));
+}
+
+TEST_F(Bridge, SimpleEventsHaveTheKeysOfTheirType) {
+    BaseUtil::sendSimpleInfo("delete", "a\"b", "Candy");
+    BaseUtil::sendSimpleInfo("other", "", "Candy");
+    step();
+    EXPECT_EQ(server().reports("delete").at(0).dump(),
+              R"({"udid":"test-device","type":"delete","delete":"a\"b","version":"1.0.0","game":"Candy","level":"1"})");
+    EXPECT_THAT(server().reports("other"), testing::IsEmpty());
+}
+
+TEST_F(Bridge, TheCustomerGroupIsAskedForUntilAReplyNamesIt) {
+    const std::string path = "/support/v2/callback/campaign/SlotOrchard/test-device";
+    server().answer(path, standin::Reply(200, R"({"group":"2"})"));
+    wait(6);
+    EXPECT_EQ(Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey), 0);
+    server().answer(path, standin::Reply(200, R"({"group":2})"));
+    wait(125);
+    EXPECT_EQ(server().requests(path).size(), 2u);
+    EXPECT_EQ(Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey), 2);
+    EXPECT_TRUE(Settings::shared().getBool(DataCenter::kBoughtSomethingKey));
+}
+
+} // namespace

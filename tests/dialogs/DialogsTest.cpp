@@ -1,0 +1,209 @@
+#include "dialogs/CoverLayer.h"
+#include "dialogs/InputIDLayer.h"
+#include "dialogs/OptionSettingLayer.h"
+#include "dialogs/PopUpLayer.h"
+#include "dialogs/QuitGameLayer.h"
+#include "dialogs/SaveProgressLayer.h"
+#include "dialogs/SwallowTouchLayer.h"
+#include "dialogs/UnlockLayer.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "net/DataUploadAndDownload.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+#include "util/SoundEffectControl.h"
+
+using engine::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+/// The started game, online, on an empty scene.
+struct Dialogs : GameTest {
+    Dialogs() {
+        launch();
+        show();
+    }
+    template <class T> T* open() {
+        T* popup = T::open(scene());
+        wait(0.5f);
+        return popup;
+    }
+    /// Taps a caption, and lets whatever opens or closes finish.
+    void press(std::string_view caption) {
+        ASSERT_TRUE(tapLabel(caption)) << caption;
+        wait(0.5f);
+    }
+    void restore(const std::string& id) {
+        open<InputIDLayer>();
+        tapMember("field");
+        type(id);
+        tapMember("menu_btn", 1);
+    }
+    static DataCenter& data() { return *DataCenter::SharedDataCenter(); }
+};
+
+TEST_F(Dialogs, TheNewestPopupIsInFrontAndAShieldBlocksThemAll) {
+    auto* first = open<ComingSoonLayer>();
+    auto* second = open<Reconnect>();
+    EXPECT_EQ(first->touchPriority(), -131);
+    EXPECT_EQ(second->zOrder(), 133);
+    EXPECT_EQ(find("menu_btn", second)->touchPriority(), -134);
+
+    SwallowTouchLayer::raise(scene());
+    press("OK");
+    EXPECT_TRUE(find<Reconnect>());
+    SwallowTouchLayer::lift(scene());
+    press("OK");
+    EXPECT_THAT(findAll<CustomerLayer>(), ElementsAre(first));
+}
+
+TEST_F(Dialogs, GenericPopupAnswersOnceAndOnlyWhenOpen) {
+    engine::Files::writeFile(profile() + "Generic.ccbi", R"({"root": {"type": "layer", "class": "PopUpLayer"},
+        "autoplay": "actionframestart",
+        "timelines": {"actionframestart": {"duration": 0.2}, "actionframeover": {"duration": 0.2}}})");
+    std::vector<int> answers;
+    scene()->observe(PopUpLayer::kMsgStarted, [&] { answers.push_back(-1); });
+    scene()->observe(PopUpLayer::kMsgCancelled, [&](const engine::Payload& number) { answers.push_back(number.asInt()); });
+    auto* popup = PopUpLayer::createLayer("Generic", 3);
+    scene()->addChild(popup);
+    popup->pressStart();
+    wait(0.5f);
+    popup->pressCancel();
+    popup->pressStart();
+    wait(0.5f);
+    EXPECT_THAT(answers, ElementsAre(3));
+    EXPECT_FALSE(find<PopUpLayer>());
+}
+
+TEST_F(Dialogs, QuittingSavesReportsAndEndsAheadOfLaterPopups) {
+    engine::Settings::shared().setInt64("time_pass", kDefaultStartTime - 600);
+    open<QuitGameLayer>();
+    press("STAY");
+    EXPECT_FALSE(find<QuitGameLayer>());
+
+    open<QuitGameLayer>();
+    open<ComingSoonLayer>();
+    data().addTotalCoinNum(123);
+    setTime(kDefaultStartTime);
+    ASSERT_TRUE(tapLabel("QUIT"));
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCoinNum(), data().getTotalCoinNum());
+    EXPECT_THAT(platform.last("remindOfBonusIn"), ElementsAre("3000"));
+    EXPECT_TRUE(waitUntil([] { return engine::director().hasEnded(); }, 1));
+    EXPECT_EQ(server().reports("userinfo").back()["trigger"].asString(), "logout");
+}
+
+TEST_F(Dialogs, OptionsAskForTheSettingsOrCloseOnATouchBesideThem) {
+    int asked = 0;
+    scene()->observe(OptionsLayer::kMsgOpenSettings, [&] { ++asked; });
+    open<OptionsLayer>()->setPosition(1300, 720);
+    press("RATE US");
+    EXPECT_EQ(platform.count("openStorePage"), 1);
+    tapLabel("SETTINGS");
+    press("SETTINGS");
+    EXPECT_EQ(asked, 1);
+
+    open<OptionsLayer>()->setPosition(1300, 720);
+    tap(Vec2{100, 100});
+    wait(0.5f);
+    EXPECT_FALSE(find<OptionsLayer>());
+}
+
+TEST_F(Dialogs, SettingsSwitchTheMusicAndKeepThatAcrossARestart) {
+    sound().playBackgroudMusic("machine.mp3");
+    open<OptionSettingLayer>();
+    press("MUSIC ON");
+    EXPECT_FALSE(engine::Audio::shared().isMusicPlaying());
+    kill();
+    launch();
+    show();
+    open<OptionSettingLayer>();
+    EXPECT_TRUE(shows("MUSIC OFF"));
+    EXPECT_FALSE(shows("SOUND OFF"));
+    press("MUSIC OFF");
+    EXPECT_TRUE(engine::Audio::shared().isMusicPlaying());
+}
+
+TEST_F(Dialogs, SettingsFollowTheSocialAccountAndTheRemoveAdsPurchase) {
+    open<OptionSettingLayer>();
+    auto* menu = find<engine::Menu>("menu_sound_music");
+    const auto socialPicture = [&] { return dynamic_cast<engine::Sprite&>(*menu->item(11)->face()).pictureName(); };
+    tap(menu->item(11));
+    platform.finishLogin();
+    EXPECT_EQ(socialPicture(), "btn_fb_logout_up.png");
+    tap(menu->item(11));
+    EXPECT_EQ(platform.count("logOut"), 1);
+    platform.loggedIn = false;
+    platform.game().onSocialLogout(true);
+    EXPECT_EQ(socialPicture(), "btn_fb_connect_up.png");
+
+    data().purchase.buyKind = BuyKind::RemoveAds;
+    SwallowTouchLayer::raise(find<OptionSettingLayer>());
+    platform.finishPurchase(false);
+    EXPECT_FALSE(find<SwallowTouchLayer>());
+    EXPECT_TRUE(menu->item(6)->isEnabled());
+    platform.finishPurchase();
+    EXPECT_FALSE(menu->item(6)->isEnabled());
+}
+
+TEST_F(Dialogs, SavingShowsTheIdAndHandsItToTheHost) {
+    const std::string id = DataUploadAndDownload::getInstance()->ownSaveGameId;
+    open<OptionSettingLayer>();
+    press("SAVE PROGRESS");
+    EXPECT_EQ(textOf("uuid"), id);
+    EXPECT_EQ(server().requests("/backsserver/server/saveData").size(), 1u);
+    press("KEEP A COPY");
+    EXPECT_THAT(platform.last("exportSaveId"), ElementsAre(id));
+    EXPECT_FALSE(find<CustomerLayer>());
+}
+
+TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
+    const std::string unknownId = "0123456789abcdef";
+    for (const std::string& id : {unknownId.substr(1), DataUploadAndDownload::getInstance()->ownSaveGameId, unknownId}) {
+        restore(id);
+        wait(0.5f);
+        EXPECT_TRUE(find<InvaildSerialNumLayer>()) << id;
+        press("OK");
+    }
+    EXPECT_EQ(server().requests("/backsserver").size(), 1u);
+
+    server().setFault(standin::Server::Fault::Fail);
+    restore(unknownId);
+    wait(0.5f);
+    EXPECT_TRUE(find<RestoreFailLayer>());
+    press("OK");
+    EXPECT_EQ(scene()->childCount(), 0);
+}
+
+TEST_F(Dialogs, UnlockingTakesExactlyThePrice) {
+    for (const auto& [tile, price] : {std::pair{2, 0}, {6, 150}, {18, 700}, {19, 800}, {36, 2500}, {39, 2500}}) {
+        EXPECT_EQ(UnlockLayer::unlockPrice(tile), price) << tile;
+    }
+    data().setCurrTouchLevelIdxTag(6);
+    data().addTotalDiamondNum(150 - data().getTotalDiamondNum());
+    open<UnlockLayer>()->unlockLevel();
+    EXPECT_EQ(std::to_string(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum()), textOf("unlock_level1"));
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getDiamond(), 0);
+    EXPECT_EQ(SceneManage::GetGoSceneId(), eSceneId::Lobby);
+}
+
+TEST_F(Dialogs, TheGuideTakesOnlyATapOnItsTarget) {
+    int spins = 0;
+    scene()->observe("touch_spin_btn", [&] { ++spins; });
+    data().lobby.guideStep = 1;
+    data().setGuidePos("guide_game_spin", {1200, 60});
+    scene()->add<CoverLayer>();
+    tap(Vec2{600, 400});
+    drag({1180, 60}, {1190, 60});
+    EXPECT_EQ(spins, 0);
+    tap(Vec2{1180, 60});
+    EXPECT_EQ(spins, 1);
+}
+
+} // namespace
