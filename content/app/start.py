@@ -30,7 +30,7 @@ layout("Orchard_Loading", group(
 with pack.folder("Common"):
     WIDE = (1800, 768)
     art.layered(*WIDE, art.backdrop(*WIDE, ROYAL, GLYPHS), (TITLE, 0, 200), (REELS, 0, -20),
-                (art.box(880, 80, INK, 40, 0.6), 0, -234)).named("Orchard_kaichang.png")
+                (art.box(1000, 90, INK, 45, 0.6), 0, -234)).named("Orchard_kaichang.png")
     for step in range(10):
         spinner(128, 128, step % 9).named(f"Orchard_loading_{step}.png")
 

@@ -12,6 +12,6 @@ with pack.folder("Common"):
         fonts.named_font(f"gold_font_{points}pt.fnt", points, GOLD)
     fonts.named_font("silver_font_42pt.fnt", 42, SILVER)
     fonts.named_font("big_and_mega_num.fnt", 84, GOLD)
-    fonts.named_font("font_arial.fnt", 28)
+    fonts.named_font("font_arial.fnt", 40)
     fonts.named_font("font_arialblack.fnt", 32)
     fonts.named_font("font_vip_1.fnt", 32)

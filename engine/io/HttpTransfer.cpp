@@ -147,9 +147,13 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
 std::size_t HttpTransfer::onData(char* data, std::size_t size, std::size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
     const std::size_t length = size * count;
-    self.m_tooLarge = self.m_body.size() + length > self.m_request.maxBytes;
+    self.m_received += length;
+    self.m_tooLarge = self.m_received > self.m_request.maxBytes;
     if (self.m_tooLarge) {
         return 0;
+    }
+    if (self.m_request.sink) {
+        return self.m_request.sink({data, length}) ? length : 0;
     }
     self.m_body.append(data, length);
     return length;

@@ -33,6 +33,7 @@ private:
     CURL* m_handle = nullptr;
     curl_slist* m_headers = nullptr;
     std::string m_body;
+    std::size_t m_received = 0;
     curl_off_t m_reported = 0;
     bool m_tooLarge = false;
 };

@@ -40,7 +40,8 @@ TEST_F(Bridge, LeavingForTheStoreOrAVideoKeepsAdsAway) {
 
 TEST_F(Bridge, AnAnswerFromAnotherThreadWaitsForTheNextFrame) {
     std::vector<bool> results;
-    scene()->observe("inbox_mode_on_buy_callback", [&](const engine::Payload& ok) { results.push_back(!ok.isEmpty()); });
+    scene()->observe("inbox_mode_on_buy_callback",
+                     [&](const engine::Payload& ok) { results.push_back(!ok.isEmpty()); });
     platform.game().onPurchaseResult(true);
     data().purchase.buyKind = BuyKind::InboxOffer;
     std::thread([&] { platform.game().onPurchaseResult(true); }).join();
@@ -62,8 +63,9 @@ TEST_F(Bridge, TokensStayOutOfTheSettingsAndTheLog) {
     platform.game().onPushToken("push-secret");
     step();
     EXPECT_EQ(engine::Credentials::shared().get("fbtoken"), "test-token");
-    EXPECT_THAT(*engine::Files::readFile(profile() + "settings.json"),
-                testing::AllOf(testing::HasSubstr("Test Player"), testing::Not(testing::HasSubstr("test-token"))));
+    EXPECT_THAT(
+        *engine::Files::readFile(profile() + "settings.json"),
+        testing::AllOf(testing::HasSubstr("Test Player"), testing::Not(testing::HasSubstr("test-token"))));
     const auto posts = server().requests("/support/v3/firebase/token");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].json()["token"].asString(), "push-secret");
@@ -75,8 +77,9 @@ TEST_F(Bridge, SimpleEventsHaveTheKeysOfTheirType) {
     BaseUtil::sendSimpleInfo("delete", "a\"b", "Candy");
     BaseUtil::sendSimpleInfo("other", "", "Candy");
     step();
-    EXPECT_EQ(server().reports("delete").at(0).dump(),
-              R"({"udid":"test-device","type":"delete","delete":"a\"b","version":"1.0.0","game":"Candy","level":"1"})");
+    EXPECT_EQ(
+        server().reports("delete").at(0).dump(),
+        R"({"udid":"test-device","type":"delete","delete":"a\"b","version":"1.0.0","game":"Candy","level":"1"})");
     EXPECT_THAT(server().reports("other"), testing::IsEmpty());
 }
 

@@ -36,15 +36,19 @@ struct StartUp : GameTest {
         begin();
     }
     bool reaches(eSceneId id, float seconds = 15) {
-        return waitUntil([id] { return SceneManage::GetSceneIdCurr() == id && !engine::director().isChangingScene(); }, seconds);
+        return waitUntil(
+            [id] { return SceneManage::GetSceneIdCurr() == id && !engine::director().isChangingScene(); },
+            seconds);
     }
     /// Each row is "on;version".
     void offerVersions(const std::string& forced, const std::string& normal) {
         const auto row = [](const std::string& offer) {
-            return "on:" + offer.substr(0, 1) + ";text:Hello0xffff you\\nthere;version:" + offer.substr(2) + "\n";
+            return "on:" + offer.substr(0, 1) + ";text:Hello0xffff you\\nthere;version:" + offer.substr(2) +
+                   "\n";
         };
-        server().answer("/SlotOrchard/PromInfoNew/Cvs_Version.csv",
-                        Reply(200, "PromVersion\nForceUpdate," + row(forced) + "NormalUpdate," + row(normal)));
+        server().answer(
+            "/SlotOrchard/PromInfoNew/Cvs_Version.csv",
+            Reply(200, "PromVersion\nForceUpdate," + row(forced) + "NormalUpdate," + row(normal)));
     }
     static engine::Settings& settings() { return engine::Settings::shared(); }
     static DataCenter& data() { return *DataCenter::SharedDataCenter(); }
@@ -62,7 +66,8 @@ TEST_P(StartUpWithServers, ReachesTheLobbyWhateverTheyDo) {
     EXPECT_THAT(platform.last("trackTokenEvent"), ElementsAre("s9t2ma", R"({"udid":"test-device"})"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartUpWithServers, testing::Values(Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish));
+INSTANTIATE_TEST_SUITE_P(, StartUpWithServers,
+                         testing::Values(Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish));
 
 TEST_F(StartUp, ReachesTheLobbyOfflineAndKeepsProgressAcrossRuns) {
     options.online = false;
@@ -73,7 +78,8 @@ TEST_F(StartUp, ReachesTheLobbyOfflineAndKeepsProgressAcrossRuns) {
     data().setCurrLevelIdx(7, false);
     data().quest.averageBet = 5'000'000'000;
     const auto progress = [] {
-        return std::tuple(data().getTotalCoinNum(), data().getTotalDiamondNum(), data().getCurrLevelIdx(), data().quest.averageBet);
+        return std::tuple(data().getTotalCoinNum(), data().getTotalDiamondNum(), data().getCurrLevelIdx(),
+                          data().quest.averageBet);
     };
     const auto before = progress();
     beginAgain();
@@ -155,7 +161,9 @@ TEST_F(StartUp, AForcedRowThatIsMetHidesTheNormalOne) {
 }
 
 TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
-    server().answer(kCheckPath, Reply(200, R"({"code":"x","migration":true,"existed":true,"adjustUrl":"link","packageName":"app"})"));
+    server().answer(
+        kCheckPath,
+        Reply(200, R"({"code":"x","migration":true,"existed":true,"adjustUrl":"link","packageName":"app"})"));
     server().answer(kSyncPath, Reply(200, R"({"code":"SUCCESS","token":"T-1"})"));
     begin();
     DataCenter::setInappPurchaseTotal(12'345);
@@ -165,7 +173,8 @@ TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
     const standin::Request sync = server().requests(kSyncPath).at(0);
     EXPECT_EQ(sync.json()["purchaseAmount"].asString(), "123.45");
     EXPECT_EQ(sync.json()["udid"].asString(), "test-device-new:Hollowmere");
-    const std::string sign = BaseUtil::CustomerToupper(MD5String(sync.body + "HAVN" + sync.headers.at("Nonce")));
+    const std::string sign =
+        BaseUtil::CustomerToupper(MD5String(sync.body + "HAVN" + sync.headers.at("Nonce")));
     EXPECT_EQ(sync.headers.at("Sign"), sign);
     EXPECT_FALSE(logged(sign));
 
@@ -178,9 +187,10 @@ TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
 
 TEST_F(StartUp, EveryOtherMigrationAnswerLeadsToTheLobby) {
     const char* accepted = R"({"code":"SUCCESS"})";
-    for (const auto& [check, sync] : {std::pair{R"({"migration":true})", accepted},
-                                      {R"({"code":"x","migration":"true"})", accepted},
-                                      {R"({"code":"x","migration":true})", R"({"code":"BUSY","token":"T"})"}}) {
+    for (const auto& [check, sync] :
+         {std::pair{R"({"migration":true})", accepted},
+          {R"({"code":"x","migration":"true"})", accepted},
+          {R"({"code":"x","migration":true})", R"({"code":"BUSY","token":"T"})"}}) {
         server().answer(kCheckPath, Reply(200, check));
         server().answer(kSyncPath, Reply(200, sync));
         begin();
@@ -203,6 +213,21 @@ TEST_F(StartUp, TheConnectivityTestLeadsOnWithEitherResult) {
         EXPECT_TRUE(reaches(eSceneId::Lobby));
         quit();
     }
+}
+
+TEST_F(StartUp, AMachineAskedForIsFetchedOnceOrGivesWayToTheLobby) {
+    options.machine = "Candy";
+    const std::string archive = "/SlotOrchard/Candy";
+    server().setFault(Fault::Rubbish, archive);
+    begin();
+    EXPECT_TRUE(reaches(eSceneId::Lobby));
+    server().setFault(Fault::None);
+    for (int run = 0; run < 2; ++run) {
+        beginAgain();
+        EXPECT_TRUE(reaches(eSceneId::Machine, 4));
+        EXPECT_EQ(data().getcurrLevelCvsName(), "Candy");
+    }
+    EXPECT_EQ(server().requests(archive).size(), 2u);
 }
 
 TEST_F(StartUp, TheTransitionKeepsTheIdsUntilItHandsOver) {

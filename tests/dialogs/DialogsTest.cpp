@@ -30,7 +30,8 @@ struct Dialogs : GameTest {
         launch();
         show();
     }
-    template <class T> T* open() {
+    template <class T>
+    T* open() {
         T* popup = T::open(scene());
         wait(0.5f);
         return popup;
@@ -70,7 +71,8 @@ TEST_F(Dialogs, GenericPopupAnswersOnceAndOnlyWhenOpen) {
         "timelines": {"actionframestart": {"duration": 0.2}, "actionframeover": {"duration": 0.2}}})");
     std::vector<int> answers;
     scene()->observe(PopUpLayer::kMsgStarted, [&] { answers.push_back(-1); });
-    scene()->observe(PopUpLayer::kMsgCancelled, [&](const engine::Payload& number) { answers.push_back(number.asInt()); });
+    scene()->observe(PopUpLayer::kMsgCancelled,
+                     [&](const engine::Payload& number) { answers.push_back(number.asInt()); });
     auto* popup = PopUpLayer::createLayer("Generic", 3);
     scene()->addChild(popup);
     popup->pressStart();
@@ -133,7 +135,9 @@ TEST_F(Dialogs, SettingsSwitchTheMusicAndKeepThatAcrossARestart) {
 TEST_F(Dialogs, SettingsFollowTheSocialAccountAndTheRemoveAdsPurchase) {
     open<OptionSettingLayer>();
     auto* menu = find<engine::Menu>("menu_sound_music");
-    const auto socialPicture = [&] { return dynamic_cast<engine::Sprite&>(*menu->item(11)->face()).pictureName(); };
+    const auto socialPicture = [&] {
+        return dynamic_cast<engine::Sprite&>(*menu->item(11)->face()).pictureName();
+    };
     tap(menu->item(11));
     platform.finishLogin();
     EXPECT_EQ(socialPicture(), "btn_fb_logout_up.png");
@@ -165,7 +169,8 @@ TEST_F(Dialogs, SavingShowsTheIdAndHandsItToTheHost) {
 
 TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
     const std::string unknownId = "0123456789abcdef";
-    for (const std::string& id : {unknownId.substr(1), DataUploadAndDownload::getInstance()->ownSaveGameId, unknownId}) {
+    for (const std::string& id :
+         {unknownId.substr(1), DataUploadAndDownload::getInstance()->ownSaveGameId, unknownId}) {
         restore(id);
         wait(0.5f);
         EXPECT_TRUE(find<InvaildSerialNumLayer>()) << id;
@@ -182,13 +187,15 @@ TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
 }
 
 TEST_F(Dialogs, UnlockingTakesExactlyThePrice) {
-    for (const auto& [tile, price] : {std::pair{2, 0}, {6, 150}, {18, 700}, {19, 800}, {36, 2500}, {39, 2500}}) {
+    for (const auto& [tile, price] :
+         {std::pair{2, 0}, {6, 150}, {18, 700}, {19, 800}, {36, 2500}, {39, 2500}}) {
         EXPECT_EQ(UnlockLayer::unlockPrice(tile), price) << tile;
     }
     data().setCurrTouchLevelIdxTag(6);
     data().addTotalDiamondNum(150 - data().getTotalDiamondNum());
     open<UnlockLayer>()->unlockLevel();
-    EXPECT_EQ(std::to_string(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum()), textOf("unlock_level1"));
+    EXPECT_EQ(std::to_string(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum()),
+              textOf("unlock_level1"));
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getDiamond(), 0);
     EXPECT_EQ(SceneManage::GetGoSceneId(), eSceneId::Lobby);
 }

@@ -15,7 +15,11 @@ TEST_F(Widgets, CountUpNeverOvershootsAndEndsOnce) {
     int endings = 0;
     const auto run = [&](int64_t from, int64_t to, int64_t size) {
         shown.clear();
-        count.start({.from = from, .to = to, .step = size, .show = [&](int64_t value) { shown.push_back(value); }, .done = [&] { ++endings; }});
+        count.start({.from = from,
+                     .to = to,
+                     .step = size,
+                     .show = [&](int64_t value) { shown.push_back(value); },
+                     .done = [&] { ++endings; }});
     };
     run(0, 10, 4);
     step(9);

@@ -32,7 +32,8 @@ TEST(Profile, IsPrivateAndHasOneUserAtATime) {
 
 struct Desktop : PreparedGameTest {
     void recordOutcomes(const char* notification) {
-        scene()->observe(notification, [this](const engine::Payload& ok) { outcomes.push_back(!ok.isEmpty()); });
+        scene()->observe(notification,
+                         [this](const engine::Payload& ok) { outcomes.push_back(!ok.isEmpty()); });
     }
 
     DesktopPlatform host{profile(), "google"};

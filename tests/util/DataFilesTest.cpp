@@ -38,7 +38,9 @@ TEST_F(DataFiles, ReadsPlainAndScrambledLines) {
     EXPECT_THAT(lines("a,,b\r\n\nc\n"), ElementsAre("a,,b\r", "c"));
     EXPECT_THAT(lines("ootbgwpla"), ElementsAre("ootbgwpla"));
     AppSettings::current().tableKey = "\x01\x02";
-    EXPECT_THAT(lines("ootbgwplabdd\x0c" "e"), ElementsAre("abc", "d"));
+    EXPECT_THAT(lines("ootbgwplabdd\x0c"
+                      "e"),
+                ElementsAre("abc", "d"));
     EXPECT_THAT(FileLoadUtil::shareFileLoadUtil()->getDataLines("missing.csv"), testing::IsEmpty());
     EXPECT_EQ(MD5File(folder() + "missing.csv"), std::nullopt);
 }
@@ -54,8 +56,9 @@ TEST_F(DataFiles, UnpacksFoldersBeforeFiles) {
 TEST_F(DataFiles, RefusesHostileAndDamagedArchives) {
     const std::string target = folder() + "profile/";
     ASSERT_TRUE(BaseUtil::createDirectory(target));
-    for (const std::string& name : std::vector<std::string>{"../escaped", folder() + "escaped", "./quillmoss_db", "quillmoss_db-wal",
-          "Settings.json", "credentials.json", "..\\escaped", std::string(600, 'x')}) {
+    for (const std::string& name : std::vector<std::string>{
+             "../escaped", folder() + "escaped", "./quillmoss_db", "quillmoss_db-wal", "Settings.json",
+             "credentials.json", "..\\escaped", std::string(600, 'x')}) {
         EXPECT_FALSE(BaseUtil::uncompress(makeZip({name}), target)) << name;
     }
     EXPECT_THAT(Files::list(target), testing::IsEmpty());
@@ -81,15 +84,19 @@ TEST_F(DataFiles, RemovingATreeDoesNotFollowLinks) {
 
 TEST(AppSettings, TakesGoodValuesAndNamesABadOne) {
     std::string error;
-    const auto settings = AppSettings::parse(R"({"apiServer":"https://api.example.com/","market":"amazon"})", error);
+    const auto settings =
+        AppSettings::parse(R"({"apiServer":"https://api.example.com/","market":"amazon"})", error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(AppSettings::url(settings->apiServer, "/x"), "https://api.example.com/x");
     EXPECT_EQ(AppSettings::url(settings->logServer, "/x"), "");
     EXPECT_EQ(settings->market, "amazon");
 
     for (const auto& [json, culprit] : {std::pair{R"({"apiServer":"http://example.com"})", "apiServer"},
-                                        {R"({"apiSever":""})", "apiSever"}, {R"({"tableKey":""})", "tableKey"},
-                                        {R"({"market":1})", "market"}, {R"({"reachabilityPort":70000})", "port"}, {"[", "JSON"}}) {
+                                        {R"({"apiSever":""})", "apiSever"},
+                                        {R"({"tableKey":""})", "tableKey"},
+                                        {R"({"market":1})", "market"},
+                                        {R"({"reachabilityPort":70000})", "port"},
+                                        {"[", "JSON"}}) {
         EXPECT_FALSE(AppSettings::parse(json, error)) << json;
         EXPECT_THAT(error, testing::HasSubstr(culprit));
     }

@@ -1,14 +1,15 @@
+#include "util/Draw.h"
 #include "engine/core/Random.h"
 #include "tests/support/EngineTest.h"
 #include "util/BaseUtil.h"
-#include "util/Draw.h"
 #include "util/SafeMath.h"
 
 using Draws = EngineTest;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-static_assert(SafeMath::divide(7, 0) == 0 && SafeMath::divide(7, 2.0) == 3.5 && SafeMath::remainder(7, 0) == 0);
+static_assert(SafeMath::divide(7, 0) == 0 && SafeMath::divide(7, 2.0) == 3.5 &&
+              SafeMath::remainder(7, 0) == 0);
 static_assert(SafeMath::wrap(-1, 5) == 4 && SafeMath::wrap(3, 0) == 0);
 
 TEST_F(Draws, WeightsOwnTheirShareAndNoMore) {

@@ -21,8 +21,10 @@ TEST(StringUtil, SplitStopsAtAnEmptyPartAndTokenizeKeepsIt) {
 }
 
 TEST(StringUtil, ReadsNumbersLooselyAndSaturates) {
-    EXPECT_THAT(StringUtil::tokenizeStrInt("5;; -7x;+3;x;99999999999", ";"), ElementsAre(5, 0, -7, 3, 0, INT32_MAX));
-    EXPECT_THAT(StringUtil::tokenizeStrInt64("99999999999;-99999999999999999999", ";"), ElementsAre(99'999'999'999, INT64_MIN));
+    EXPECT_THAT(StringUtil::tokenizeStrInt("5;; -7x;+3;x;99999999999", ";"),
+                ElementsAre(5, 0, -7, 3, 0, INT32_MAX));
+    EXPECT_THAT(StringUtil::tokenizeStrInt64("99999999999;-99999999999999999999", ";"),
+                ElementsAre(99'999'999'999, INT64_MIN));
     EXPECT_EQ(StringUtil::toDouble(" 2.5x"), 2.5);
     EXPECT_EQ(StringUtil::toDouble("nan"), 0);
 }
@@ -47,7 +49,8 @@ TEST(BaseUtil, WritesNumbers) {
 }
 
 TEST(BaseUtil, TeenRanksEndInThInEveryHundred) {
-    for (const std::string ordinal : {"1st", "2nd", "3rd", "4th", "11th", "13th", "22nd", "101st", "111th", "113th", "121st"}) {
+    for (const std::string ordinal :
+         {"1st", "2nd", "3rd", "4th", "11th", "13th", "22nd", "101st", "111th", "113th", "121st"}) {
         EXPECT_EQ(BaseUtil::GetRankstrEnd(StringUtil::toInt(ordinal) - 1, true), ordinal);
     }
     EXPECT_EQ(BaseUtil::GetRankstrEnd(1, false), "nd");
@@ -72,7 +75,8 @@ TEST(Encoders, MatchTheStandards) {
     EXPECT_EQ(MD5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(MD5String("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
               "57edf4a22be3c955ac49da2e2107b67a");
-    for (const auto& [bytes, text] : {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}}) {
         EXPECT_EQ(base64_encode(bytes), text);
         const auto decoded = base64_decode(text);
         EXPECT_EQ(std::string(decoded.begin(), decoded.end()), bytes);
