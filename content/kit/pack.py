@@ -187,13 +187,19 @@ def _cook_all(items):
             pool.map(_cook, range(len(_uncooked)), chunksize=4)
 
 
-def write(output):
-    """Brings the folder up to date, removing what is no longer declared."""
+def _place_art():
+    """Art that only one searched folder shows lies in that folder; the rest is shipped."""
     for name, (recipe, users) in _art.items():
         place = next(iter(users))
         _add_at(place if len(users) == 1 and place.searched else Place(), name, recipe)
+
+
+def write(output):
+    """Brings the folder up to date, removing what is no longer declared."""
+    _place_art()
     for step in _last_steps:
         step()
+        _place_art()
 
     keys = {path: _key(data) for path, data in _files.items()}
     for path, entries in _archives.items():
