@@ -1,0 +1,244 @@
+"""The template of a machine's symbols.
+
+Every machine of the catalogue gets its nine pay symbols, scatter, bonus and wild, and the variants that its slot mode or
+its key makes the reels ask for. A theme adds a layout, or replaces one, by declaring it first:
+
+    looks = Looks(BY_KEY["Vovaro"])
+    looks.symbol("Socre_%s_Wild2", looks.wild(PINK, "x2"), looks.value_label())
+    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK))
+
+Symbols scroll by all the time, so a plain one is a root and one sprite.
+"""
+
+from content.catalogue import MACHINES
+from content.kit import *
+
+from . import painters
+
+LETTER_COLORS = {"A": RED, "K": ORANGE, "Q": PINK, "J": BLUE, "10": GREEN, "9": TEAL}
+TILE_COLORS = (PURPLE, ORANGE, BLUE, TEAL, PINK)
+JACKPOTS = {"Mini": GREEN, "Minor": BLUE, "Major": PURPLE, "Grand": RED}
+VALUE_TAG = 1234
+WIN_SECONDS = 2.0  # As long as a winning line shows.
+REEL_GAP = 4
+
+# Slot modes.
+BIG_WILD_MODES = {0, 38, 45, 48, 55, 65, 74}
+BIG_SYMBOL_MODES = {2, 4, 5}
+FIXED_WILD_MODES = {41, 51, 60, 62}
+LINK_MODES = {67, 68, 69, 72, 73}
+
+_declared = set()
+
+
+def _animated(face, growth):
+    """Gives a face the timelines that wins and effects play. All of them end, since effects wait for them."""
+    pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
+    face.play("actionframe", motion.pulse(WIN_SECONDS, 1 + growth, 3))
+    face.play([f"actionframe{number}" for number in range(6)], pop)
+    face.play(["buling", "idleframe_buling", "idleframe_actionframe"], motion.pulse(0.36, 1 + 1.4 * growth))
+    face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
+    return face
+
+
+class Looks:
+    """The pictures of one machine, and the ways to make a layout of one. In a name, "%s" is the machine's key."""
+
+    def __init__(self, machine):
+        self.machine = machine
+        self.cell = self.width, self.height = machine.cell_size
+
+    # Pictures.
+
+    def pay(self, rank, size=None):
+        """The pay symbol of a type, 0 being the best."""
+        glyph, size = self.machine.pay_glyphs[rank], size or self.cell
+        if glyph in LETTER_COLORS:
+            return painters.letter(*size, glyph, LETTER_COLORS[glyph])
+        if rank < len(TILE_COLORS) - 1:
+            return painters.tile(*size, glyph, TILE_COLORS[rank], golden=rank < 2)
+        return painters.loose(*size, glyph)
+
+    def wild(self, color=RED, caption="WILD", size=None):
+        return painters.wild(*(size or self.cell), self.machine.wild, color, caption)
+
+    def scatter(self, size=None):
+        return painters.emblem(*(size or self.cell), self.machine.scatter, PURPLE, "SCATTER")
+
+    def bonus(self, color=BLUE, size=None):
+        return painters.emblem(*(size or self.cell), self.machine.bonus, color, "BONUS")
+
+    def tall_wild(self, color=RED, rows=None, glyph=None, caption="WILD"):
+        height = self.height * (rows or self.machine.rows)
+        return painters.tall(self.width, height, glyph or self.machine.wild, color, caption)
+
+    def coin(self, jackpot=None):
+        return painters.coin(*self.cell, JACKPOTS.get(jackpot, ORANGE), (jackpot or "").upper())
+
+    def value_label(self, **keys):
+        side = min(self.cell)
+        return label("", round(side * 0.22), CREAM, width=round(side * 0.68), tag=VALUE_TAG, **keys)
+
+    def badge(self, **keys):
+        """A sprite in the upper right corner, for code to give a picture."""
+        return sprite("", extent=(0, 0), **keys).at(self.width * 0.27, self.height * 0.27)
+
+    def name_badges(self, pattern, numbers, caption="x{}"):
+        side = min(self.cell) * 0.44
+        with self.machine.folder():
+            for number in numbers:
+                face = art.words(side * 0.8, side * 0.6, caption.format(number), CREAM)
+                art.layered(side, side, art.medal(side, side, PURPLE), face).named(
+                    pattern.replace("%s", self.machine.key) % number)
+
+    # Layouts. The first one declared under a name stands.
+
+    def symbol(self, name, face, *children, at=(0, 0), timelines=None):
+        """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root."""
+        name = name.replace("%s", self.machine.key)
+        if (self.machine.key, name) in _declared:
+            return
+        _declared.add((self.machine.key, name))
+        face = face if isinstance(face, Node) else sprite(face)
+        _animated(face.at(*at), min(0.12, 18 / max(*face.extent, 1)))
+        with self.machine.folder():
+            layout(name, group(face, children), {"idleframe": 0, "idleframe1": 0, "idleframe2": 0, **(timelines or {})})
+
+    def standing(self, name, picture, *children, **options):
+        """A tall symbol whose origin is the middle of its lower edge."""
+        self.symbol(name, picture, *children, at=(0, picture.size[1] / 2), **options)
+
+    def rising(self, name, picture, *children, **options):
+        """A tall symbol whose origin is the centre of its lowest cell."""
+        self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
+
+    def valued_coin(self, name):
+        """Shows a value, or turns into a jackpot by timeline."""
+        face, value = sprite(self.coin()), self.value_label()
+        for number, jackpot in enumerate(JACKPOTS, 1):
+            names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
+            face.play(names, picture=[(0, self.coin(jackpot))])
+            value.play(names, motion.shown(False))
+        for node in (face, value):
+            node.play("xiaoshi", motion.pop_out(0.1, 0.3))
+        self.symbol(name, face, value, timelines={"end": 0})
+
+    def wide(self, name):
+        """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it."""
+        size = (3 * self.width + 2 * REEL_GAP, self.machine.rows * self.height)
+        middle = ((size[0] - self.width) / 2, (size[1] - self.height) / 2)
+        inner = (round(self.width * 2.4), round(min(self.height * 2.4, size[1] * 0.8)))
+        last = painters.coin(*inner, ORANGE) if self.machine.slot_mode in LINK_MODES else self.bonus(size=inner)
+        pictures = [*(self.pay(rank, inner) for rank in range(9)), self.scatter(inner), last, *[self.wild(size=inner)] * 2]
+        face = sprite(pictures[-1])
+        plate = sprite(painters.backing(*size, self.machine.palette.mid), z=-1).at(*middle)
+        value = label("", round(min(inner) * 0.2), CREAM, width=round(min(inner) * 0.66), tag=VALUE_TAG, visible=False)
+        value.at(*middle).play(["action10", "action10_actionframe2"], motion.shown())
+        for kind, picture in enumerate(pictures):
+            win = f"action{kind}_actionframe" + ("2" if kind == 10 else "")
+            face.play([f"action{kind}", f"change{kind}", win], picture=[(0, picture)])
+            face.play(win, motion.pulse(WIN_SECONDS, 1.08, 3))
+            for node in (face, plate):
+                node.play(f"change{kind}", motion.fade_out(time=0.5))
+        self.symbol(name, face, plate, value, at=middle)
+
+
+def _plain_symbols(looks):
+    machine = looks.machine
+    if machine.slot_mode in BIG_SYMBOL_MODES:
+        looks.standing("Socre_%s_9", looks.tall_wild(TILE_COLORS[0], glyph=machine.mascot, caption=""))
+    if machine.slot_mode in BIG_WILD_MODES:
+        looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4 if machine.key == "ZurozarOre" else None))
+    for rank in range(9):
+        looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(rank))
+    looks.symbol("Socre_%s_Scatter", looks.scatter())
+    looks.symbol("Socre_%s_Bonus", looks.bonus())
+    looks.symbol("Socre_%s_Wild", looks.wild())
+    if "spec_add_symbol_score" in machine.features:
+        for number, color in enumerate((GOLD, GREEN, PINK), 1):
+            looks.symbol(f"Socre_%s_Add_Symbol_{number}", painters.emblem(*looks.cell, machine.mascot, color, "EXTRA"))
+
+
+def _small_wilds(looks):
+    machine, mode = looks.machine, looks.machine.slot_mode
+    if mode == 10:
+        looks.name_badges("%s_x%d.png", range(1, 11))
+        for name in ("%s_wild", "%s_Wild"):
+            looks.symbol(name, looks.wild(), looks.badge(tag=999))
+    if mode == 14:
+        looks.name_badges("font_%d_Classical.png", range(1, 11))
+        looks.symbol("Socre_%s_Wild", looks.wild(), group(looks.badge(tag=101), tag=100))
+    if mode in (16, 19, 40):
+        for variant, color in enumerate((PINK, TEAL)):
+            looks.symbol(f"Score_%s_Special_{variant}", looks.wild(color))
+    if mode == 70:
+        looks.symbol("Socre_%s_Wild2", looks.wild(GREEN), looks.value_label().at(0, looks.height * 0.3))
+    if mode == 43:
+        looks.standing("Socre_%s_Wild2", looks.tall_wild(rows=2))
+    if mode in FIXED_WILD_MODES:
+        looks.standing("Socre_%s_Wild_2", looks.tall_wild())
+    if machine.key in ("VedavoDeduvu", "RiduzUvuda"):
+        looks.name_badges("%s_wild_x%d.png", range(1, 11))
+        looks.symbol("Socre_%s_SuperWild", looks.wild(PINK), group(looks.badge(tag=VALUE_TAG), tag=100))
+    if machine.key == "DudorEderav":
+        looks.symbol("Socre_%s_Wild2_Move", looks.wild(PINK))
+    if machine.key == "Zuvezur":
+        looks.symbol("Socre_%s_Wild_3", looks.wild(PINK))
+    if machine.key in ("Revaveri", "Vodizido"):
+        looks.symbol("Socre_%s_icebreak", painters.tile(*looks.cell, "🧊", lighter(BLUE)))
+    if machine.key == "VovEveraza":
+        looks.symbol("Socre_%s_Bonus3", looks.bonus(GREEN))
+    looks.symbol("Socre_%s_Wild2", looks.wild(PINK))
+    looks.symbol("Socre_%s_Wild_2", looks.wild(PINK))
+
+
+def _big_wilds(looks):
+    machine, mode, key = looks.machine, looks.machine.slot_mode, looks.machine.key
+    if key in ("Vuver", "Vuruv", "VovEveraza", "DivuriVivovo_r2"):
+        looks.rising("Score_%s_Big_Wild", looks.tall_wild())
+    if key == "Zudorur":
+        looks.name_badges("wild_x%d_Phoenix.png", range(2, 11))
+        with machine.folder():
+            art.blank(2, 2).named("wild_Phoenix.png")
+        looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(looks.badge(tag=999), tag=998))
+    if key == "ZurozarOre":
+        looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))
+    if key in ("RidUzur", "RovozaRedizeVuva"):
+        looks.standing("Socre_%s_Big_Wild", looks.tall_wild())
+    if key in ("Arab", "Terracotta", "CrockGold", "Vir777", "Rereri", "Rizozur"):
+        looks.rising("Socre_%s_10", looks.tall_wild())
+    if mode == 12:
+        for kind, color in enumerate((RED, PINK)):
+            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(color, 3))
+    if mode == 15:
+        looks.wide("Socre_%s_10")
+    if key in ("Reriredu", "RuvUdaz", "ZadavivaDiz", "Zovo", "Roviz") or mode in (16, 19, 35):
+        for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2", "Score_%s_Big_Wild2"):
+            looks.standing(name, looks.tall_wild(PINK))
+    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else RED))
+
+
+def _link_symbols(looks):
+    lit = looks.machine.key == "ViziRirid"
+    coins = ("Bonus_Light_a", "Bonus_Light_b", "BonusStart", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
+        "Special_1", "Special_2", "Special_3")
+    for name in (*coins, "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}")
+    for number, jackpot in enumerate(JACKPOTS, 1):
+        names = (f"Bonus_Light_b{number}", f"Bonus_fsLight_b{number}") if lit else (
+            f"Special_Jackpot{number}", f"Special_Jackpot_{jackpot}")
+        for name in names:
+            looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
+    if looks.machine.slot_mode == 69:
+        looks.wide("Socre_%s_BigSymbol")
+
+
+@pack.last
+def _every_machine():
+    for machine in MACHINES:
+        looks = Looks(machine)
+        _small_wilds(looks)
+        _big_wilds(looks)
+        if machine.slot_mode in LINK_MODES:
+            _link_symbols(looks)
+        _plain_symbols(looks)
