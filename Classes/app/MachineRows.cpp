@@ -2,5 +2,5 @@
 #include "app/FactoryTables.h"
 
 void FactoryTables::fillMachines() {
-    // TODO(themes)
+    // TODO(themes): a GameScene::registerScreen(levelKey, loader) for each.
 }

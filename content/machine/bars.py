@@ -31,7 +31,7 @@ def balance(name, label_member, picture, width, color, store_tag):
 
 
 def level():
-    star = sprite(art.star(70, 70, ORANGE, 8, 0.78), label("1", 30, width=48, member="font_level_value").at(0, 1))
+    star = sprite(art.star(64, 64, ORANGE, 8, 0.78), label("1", 30, width=48, member="font_level_value").at(0, 1))
     star.play("xing", motion.pulse(0.4, 1.1))
     percent = label("0.0%", 20, member="font_level_pro").at(EXPERIENCE_SIZE[0] / 2 + 22, 0)
     return group(group(member="power_bar").at(14, 0), percent, star)
@@ -39,12 +39,12 @@ def level():
 
 def tournament():
     """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half."""
-    size = width, height = 150, 196
+    size = width, height = 136, 196
     figures = column(
-        row(icon("🏆", 34), label("1st", 48, GOLD, 130, member="lab_rank", scale=0.6), spacing=2),
+        row(icon("🏆", 34), label("1st", 48, GOLD, 124, member="lab_rank", scale=0.6), spacing=2),
         label("00:00:00", 42, member="lab_tournament_time", scale=0.5, width=300, extent=(240, 46)), gap(4),
-        caption("PRIZE POOL", 15), label("0", 24, GOLD, 126, member="lab_prizepool"), gap(2),
-        caption("YOUR WIN", 15), label("0", 38, width=215, member="lab_win", scale=0.6), spacing=1)
+        caption("PRIZE POOL", 15), label("0", 24, GOLD, 116, member="lab_prizepool"), gap(2),
+        caption("YOUR WIN", 15), label("0", 38, width=195, member="lab_win", scale=0.6), spacing=1)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(
         6 - WIDTH / 2, -TOP_HEIGHT / 2 - height - 10)
@@ -68,13 +68,13 @@ def top_bar(name, gems):
 
 
 def bet(gems):
-    well = sprite(art.well(250, 78, ROYAL, 39), caption("GEMS A SPIN" if gems else "TOTAL BET").at(0, 22),
+    well = sprite(art.well(316, 78, ROYAL, 39), caption("GEMS A SPIN" if gems else "TOTAL BET").at(0, 22),
                   label("0", 36, WHITE, 150, member="font_total_bet_value").at(0, -9))
     steps = menu(round_button("minus", "button", LOWER, BLUE, 66, name="lower_bet").at(-118, 0),
                  round_button("plus", "button", RAISE, BLUE, 66, name="raise_bet").at(118, 0),
                  hit_box((116, 76), sprite(art.button(116, 76, ORANGE, 24)), label("MAX\nBET", 24).at(0, 2),
                          callback="button", tag=MAX_BET, name="max_bet").at(232, 0), member="betMenu")
-    cover = sprite(art.box(452, 84, INK, 36, 0.62), icon("🔒", 44).at(92, 0), member="bet_bg", visible=False).at(70, 0)
+    cover = sprite(art.box(460, 84, INK, 36, 0.62), icon("🔒", 48).at(164, 0), member="bet_bg", visible=False).at(68, 0)
     return group(well, steps, cover)
 
 
@@ -86,7 +86,7 @@ def bottom_bar(name, gems):
     spin = group(layer(member="free_spin", size=(0, 0)).at(-19, 0)).at(535 + 19, -3)
     bar = sprite(painters.bar(WIDTH, BOTTOM_HEIGHT, ROYAL, False),
                  menu(round_button("info", "button", PAY_TABLE, PURPLE, 62, name="pay_table")).at(-638, -3),
-                 bet(gems).at(-434, -3), win.at(130, -3), menu(gamble, member="menu_turntable_game").at(330, -3), spin,
+                 bet(gems).at(-428, -3), win.at(130, -3), menu(gamble, member="menu_turntable_game").at(330, -3), spin,
                  member="game_spr_middle_bg")
     bar_layout(name, "game_screen_bottom_ui", "scale_down", bar, "bottom", {"xing": 0})
 
@@ -103,7 +103,7 @@ def spin_word(name, *parts):
 with pack.folder("Common"):
     painters.spin_button(*SPIN_SIZE, GREEN).named("Orchard_spin_up.png")
     painters.spin_button(*SPIN_SIZE, darker(GREEN, 0.25)).named("Orchard_spin_down.png")
-    for name, word, hint in (("spin", "SPIN", "HOLD FOR AUTO"), ("auto", "AUTO", "TAP TO STOP")):
+    for name, word, hint in (("spin", "SPIN", "HOLD FOR AUTO"), ("auto", "AUTO", "TAP MID-SPIN TO STOP")):
         spin_word(name, (art.words(220, 56, word, WHITE, 46), 0, 10), (art.words(200, 20, hint, WHITE, 14), 0, -21))
     for name, words in (("spin_free_words", "FREE\nSPINS"), ("spin_reward_words", "BONUS\nSPINS")):
         spin_word(name, (art.words(124, 64, words, WHITE, 28), 48, 2))
@@ -131,5 +131,5 @@ layout("Orchard_PiggyFullEffcet", group(full), {"game": Timeline(loop=True)})
 tip = group(sprite(art.pointer(30, 26)).at(0, -34), boxed(label("NEW MAX BET!", 24, GOLD), style=art.panel, padding=18))
 layout("Orchard_NewMaxBetTip", group(tip.at(0, 84).play("start", motion.pop_in(), motion.pop_out(3.0))), autoplay="start")
 
-notice = boxed(icon("📡", 40), label("CONNECTION\nLOST", 18), style=art.panel, size=(150, 116), spacing=4).at(75, -64)
+notice = sprite(art.panel(104, 88, ROYAL, 14, 3), icon("📡", 34).at(0, 16), label("OFFLINE", 18).at(0, -20)).at(52, -52)
 layout("Orchard_ReconnectTip", group(notice.play("start", motion.pop_in(), motion.pop_out(4.0))), autoplay="start")

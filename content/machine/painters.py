@@ -22,11 +22,11 @@ def bar(image, palette, hangs):
 def reel(image, palette):
     """A reel's drum, lit across its middle."""
     size = width, height = image.size
-    edge, middle = darker(palette.dark, 0.45), mix(palette.dark, palette.mid, 0.62)
+    edge, middle = darker(palette.dark, 0.6), mix(palette.dark, palette.mid, 0.3)
     shape = paint.rounded(size, 8)
     paint.fill(image, shape, paint.gradient(size, edge, mix(edge, middle, 0.75), middle, mix(edge, middle, 0.75), edge))
     light = paint.falloff((width * 2, height), 1.5).crop((width // 2, 0, width // 2 + width, height))
-    paint.fill(image, paint.both(shape, light), palette.light, 0.2)
+    paint.fill(image, paint.both(shape, light), palette.light, 0.12)
     paint.inner_shadow(image, shape, 6, 0, 0.7)
 
 

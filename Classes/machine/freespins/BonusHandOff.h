@@ -8,6 +8,8 @@ public:
     using ScreenPart::ScreenPart;
 
     void playBonusEffect();
+    /// Covers the machine with its bonus game. On a machine without one the effects go on.
+    void enterBonusGame();
     void bonusAniPlay();
     void removeBonusWinAnima();
     void addQuestTaskBonusGameWin();

@@ -88,7 +88,9 @@ void SpinSettlement::foldSpinIntoMean(std::int64_t extraWin) {
 }
 
 bool SpinSettlement::chargeBet() {
-    if (!gameState().getCurrTotalBetCanSpin()) {
+    // The check goes by the level's gem list and the debit by the fixed ladder, which may ask for more.
+    const bool lacksGems = betsInGems() && gameState().getTotalDiamondNum() < BetSelector::gemBet();
+    if (lacksGems || !gameState().getCurrTotalBetCanSpin()) {
         return false;
     }
     if (betsInGems()) {

@@ -1,0 +1,128 @@
+#include "dialogs/OptionsLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/progress/ProgressBar.h"
+#include "state/UserDataCenter.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class BarsTest : public MachineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine()); }
+    static int betStep() { return gameState().getLastBetValueIdx(); }
+};
+
+TEST_F(BarsTest, TheBetWrapsAroundItsLadderUnlessItIsLocked) {
+    const int top = static_cast<int>(reelConfig().getBetCoinNum().size()) - 1;
+    ASSERT_GT(top, 0);
+    for (const auto& [button, step] : {std::pair{"max_bet", top},
+                                       {"raise_bet", 0},
+                                       {"raise_bet", 1},
+                                       {"lower_bet", 0},
+                                       {"lower_bet", top}}) {
+        tapMember(button);
+        EXPECT_EQ(betStep(), step) << button;
+        EXPECT_EQ(textOf("font_total_bet_value"), gameState().getStarLevelCoin(totalBet(), 1));
+    }
+
+    screen().setBetBtnStatus(false);
+    tapMember("lower_bet");
+    EXPECT_EQ(betStep(), top);
+    EXPECT_EQ(screen().runningTimeline(), "tip");
+
+    setCoins(1);
+    engine::post(ScreenMessage::kLowerTheBet);
+    EXPECT_EQ(betStep(), 0);
+}
+
+TEST_F(BarsTest, ButtonsWaitForTheSpinAndPopupsForTheCoolDown) {
+    const int step = betStep();
+    startSpin(losingGrid());
+    tapMember("raise_bet");
+    tapMember("home");
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(betStep(), step);
+
+    wait(1);
+    screen().onButtonClicked(find("options"));
+    screen().onButtonClicked(find("options"));
+    EXPECT_EQ(findAll<OptionsLayer>().size(), 1u);
+}
+
+TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {
+    struct Case {
+        int gain;
+        const char* afterOneFrame;
+        int frames;
+    };
+    for (const Case& test : {Case{200, "1,004", 50}, Case{201, "1,004", 51}, Case{30, "1,030", 1}}) {
+        setCoins(1000);
+        screen().balance().takeSnapshot();
+        gameState().addTotalCoinNum(test.gain);
+        engine::post(ScreenMessage::kBalanceGained);
+        step();
+        EXPECT_EQ(textOf("font_total_coin_value"), test.afterOneFrame);
+        step(test.frames - 1);
+        EXPECT_EQ(textOf("font_total_coin_value"), DataCenter::changeNumToString(1000 + test.gain));
+        EXPECT_FALSE(screen().isScheduled(&screen().balance(), &BalanceDisplay::addCoinAnima));
+    }
+}
+
+TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
+    gameState().machine.gemBetMode = true;
+    gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
+    settings().setBool(std::string("first_enter_diamondlevel_") + kPlainMachine, true);
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    const std::int64_t before = coins();
+
+    tapMember("lower_bet");
+    EXPECT_EQ(textOf("font_total_bet_value"), "50");
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(textOf("font_total_gem_value"), "50");
+    EXPECT_EQ(coins(), before);
+}
+
+TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
+    const auto neededAt = [](int level) {
+        gameState().setCurrLevelIdx(level, false);
+        return reelConfig().getPassLevelNeedExperienceVal();
+    };
+    const std::int64_t second = neededAt(2);
+    const std::int64_t first = neededAt(1);
+    ProgressBar& bar = *screen().part<ScreenMeters>().levelBar();
+
+    EXPECT_FALSE(bar.updateProgress(999));
+    EXPECT_TRUE(bar.updateProgress((first + second + 1) * 1000));
+    EXPECT_EQ(gameState().getCurrLevelIdx(), 3);
+    EXPECT_EQ(gameState().getCurrLevelExper(), 1);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum(), 3);
+}
+
+TEST_F(BarsTest, ThePiggyBankShowsFullFromItsCapacityOn) {
+    for (const auto& [shortBy, effects] : {std::pair{1, 0}, {0, 1}, {0, 1}, {1, 0}}) {
+        settings().setString(DataCenter::kPiggyCoinsKey,
+                             std::to_string(DataCenter::getPiggyCapacity() - shortBy));
+        engine::post(ScreenMessage::kBalanceGained);
+        EXPECT_EQ(screen().nodes().m_nodePiggyEffect->childCount(), effects);
+    }
+}
+
+TEST_F(BarsTest, TheSocialLoginIsRewardedOnce) {
+    const std::int64_t before = coins();
+    engine::post("msg_fb_login_status");
+    EXPECT_EQ(coins(), before);
+    engine::post("msg_fb_login_status", 1);
+    engine::post("msg_fb_login_status", 1);
+    EXPECT_EQ(savedCoins(), before + 3'000'000);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "engine/actions/Actions.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/CCShake.h"
+#include "machine/screen/CircleBy.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/progress/CandyProgressNode.h"
+#include "machine/screen/progress/DownModeProgressNode.h"
+#include "machine/screen/progress/MoveProgressNode.h"
+#include "tables/CsvUtil.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+using MachineSceneTest = MachineTest;
+
+TEST_F(MachineSceneTest, TheReelsFitBetweenTheBarsOfAnyWindow) {
+    for (const int width : {1024, 1138, 1229, 1370, 1792}) {
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine());
+        const ScreenNodes& nodes = screen().nodes();
+        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
+        EXPECT_GE(frame.minX(), 0) << width;
+        EXPECT_LE(frame.maxY(), nodes.m_spriteShotTop->worldBounds().minY()) << width;
+        EXPECT_GE(frame.minY(), nodes.m_spriteMiddleBg->worldBounds().maxY()) << width;
+
+        const engine::Vec2 corner = screen().toWorld(reelConfig().getSelValidSymbolData(2, 4).position);
+        const engine::Vec2 inNpcLayer = screen().getSymbolMatrixPosChangeNpcLayerPos(2, 4);
+        EXPECT_LT(corner.distanceTo(screen().getNpcLayer()->toWorld(inNpcLayer)), 0.5f) << width;
+        quit();
+    }
+}
+
+TEST_F(MachineSceneTest, AThemesScreenIsChosenByItsKey) {
+    struct ThemedScreen : GameMainLayer {};
+    ASSERT_TRUE(openMachine());
+    GameScene::registerScreen(kPlainMachine, engine::Loader<ThemedScreen>());
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    EXPECT_EQ(GameMainLayer::Instance(), find<ThemedScreen>());
+}
+
+TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
+    ASSERT_TRUE(openMachine());
+    const std::string key = std::string("download_status_") + kPlainMachine;
+    ASSERT_NE(settings().getInt(key), 0);
+    expectFault("NoSuchScreen");
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.sSlotGameUI = "NoSuchScreen"; });
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    EXPECT_EQ(settings().getInt(key), 0);
+    EXPECT_TRUE(tapMember("raise_bet"));
+}
+
+TEST_F(MachineSceneTest, ACascadingMachineKeepsOneBarAndTakesOneBetASpin) {
+    ASSERT_TRUE(openMachine("Candy"));
+    engine::director().pushScene(engine::create<engine::Scene>());
+    step();
+    engine::director().popScene();
+    step();
+    EXPECT_EQ(findAll<CandyProgressNode>().size(), 1u);
+
+    const std::int64_t expected = coins() - totalBet();
+    startSpin(losingGrid());
+    engine::post(ScreenMessage::kSpinPressed);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), expected);
+}
+
+TEST_F(MachineSceneTest, TheMultiplierRisesOnlyForAWinAndSinksForANewSpin) {
+    ASSERT_TRUE(openMachine("Candy"));
+    ScreenMeters& meters = screen().part<ScreenMeters>();
+    meters.showMultiplierBar();
+    CandyProgressNode& bar = *meters.multiplierBar();
+    for (const auto& [won, multiplier] :
+         {std::pair{false, 2}, {true, 3}, {true, 4}, {true, 5}, {true, 6}, {true, 6}}) {
+        bar.setaddRase(won);
+        bar.updateTimes();
+        wait(1.1f);
+        EXPECT_EQ(gameState().getCandyProgressTimer(), multiplier);
+    }
+    meters.hideMultiplierBar();
+    wait(1);
+    EXPECT_EQ(gameState().getCandyProgressTimer(), 2);
+    EXPECT_EQ(bar.percent(), 0);
+}
+
+TEST_F(MachineSceneTest, TheCascadeBarRisesByStepsAndDrains) {
+    ASSERT_TRUE(openMachine());
+    auto* bar = DownModeProgressNode::createDownModeProgressNode(&screen());
+    screen().addChild(bar);
+    for (const int percent : {14, 28, 42, 56, 70, 84, 98, 100}) {
+        bar->updateProgressNode();
+        bar->showProgressEffect();
+        wait(1);
+        EXPECT_EQ(bar->percent(), percent);
+    }
+    bar->drain();
+    wait(1.5f);
+    EXPECT_EQ(bar->percent(), 0);
+    EXPECT_EQ(gameState().progress.downModeStep, 0);
+}
+
+using MachineWidgetTest = PreparedGameTest;
+
+TEST_F(MachineWidgetTest, TheMovingBarReplaysItsOverflowAndStoresIt) {
+    settings().setInt(MoveProgressNode::kCountKey, 8);
+    auto* bar = MoveProgressNode::createMoveProgressNode();
+    show(bar);
+    bar->updateProgressNode(5);
+    wait(3);
+    EXPECT_EQ(bar->percent(), 100);
+    bar->updateMoreProgress();
+    wait(3);
+    EXPECT_EQ(bar->percent(), 30);
+    bar->removeFromParent();
+    EXPECT_EQ(settings().getInt(MoveProgressNode::kCountKey), 3);
+}
+
+TEST_F(MachineWidgetTest, ShakesEndWhereTheyBeganAndCirclesTurnClockwise) {
+    auto* node = engine::create<engine::Node>();
+    show(node);
+    node->run(CCFallOffShake::create(1, 10));
+    wait(0.2f);
+    EXPECT_NE(node->position(), engine::Vec2());
+    wait(1);
+    EXPECT_EQ(node->position(), engine::Vec2());
+
+    node->run(CircleBy::create(1, {10, 0}, 90));
+    wait(1.1f);
+    EXPECT_LT(node->position().distanceTo({10, 10}), 0.01f);
+}
+
+TEST(FlightAngleTest, RunsClockwiseFromStraightUp) {
+    const std::pair<engine::Vec2, float> cases[] = {{{0, 1}, 0},    {{1, 1}, 45},   {{1, 0}, 90},
+                                                    {{0, -1}, 180}, {{-1, 0}, -90}, {{-1, -1}, -135},
+                                                    {{0, 0}, -90}};
+    for (const auto& [step, degrees] : cases) {
+        EXPECT_NEAR(GameMainLayer::getWildAngle(step, {}), degrees, 0.01f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinFlow.h"
+#include "machine/screen/SpinSettlement.h"
+#include "machine/screen/SpinState.h"
+#include "state/UserDataCenter.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class SettlementTest : public MachineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine()); }
+
+    /// Prices one win of five of the best symbol, beside a scatter record that pays nothing.
+    static std::int64_t settleOneLine(std::initializer_list<SymbolLinkTypeTag> queued = {},
+                                      int multiplier = 1) {
+        lineLogic().clearAllEffectAndLineInfo();
+        LineInfoTag win;
+        win.matchCount = 5;
+        win.lineMultiplier = multiplier;
+        lineLogic().addSpinValidLine(win);
+        win.lineIndex = 1;
+        win.effectType = EFFECT_FREE_SPIN;
+        lineLogic().addSpinValidLine(win);
+        for (SymbolLinkTypeTag effect : queued) {
+            lineLogic().addAnimationOrEffectType(effect);
+        }
+        screen().calculateLastWinCoin();
+        return multiplier * gameState().getSymbolWinRate(SYMBOL_SCORE_9, 5) * gameState().getLineBetNum();
+    }
+};
+
+TEST_F(SettlementTest, TheWinOverTheBetChoosesTheCelebration) {
+    struct Case {
+        bool gems;
+        double ratio;
+        SymbolLinkTypeTag queued;
+        std::vector<SymbolLinkTypeTag> plays;
+    };
+    const Case cases[] = {
+        {false, 0, EFFECT_NONE, {}},
+        {false, 7.99, EFFECT_NONE, {EFFECT_NORMAL_WIN}},
+        {false, 8, EFFECT_NONE, {EFFECT_BIGWIN}},
+        {false, 15.99, EFFECT_NONE, {EFFECT_BIGWIN}},
+        {false, 16, EFFECT_NONE, {EFFECT_MEGAWIN}},
+        {true, 5.99, EFFECT_NONE, {EFFECT_NORMAL_WIN}},
+        {true, 6, EFFECT_NONE, {EFFECT_BIGWIN}},
+        {true, 10, EFFECT_NONE, {EFFECT_MEGAWIN}},
+        {false, 1, EFFECT_FIVE_OF_KIND, {EFFECT_NORMAL_WIN}},
+        {false, 2, EFFECT_FIVE_OF_KIND, {EFFECT_FIVE_OF_KIND, EFFECT_NORMAL_WIN}},
+        {false, 9, EFFECT_FIVE_OF_KIND, {EFFECT_BIGWIN}},
+        {false, 20, EFFECT_ENOUGH_BONUS_COLLECT, {EFFECT_ENOUGH_BONUS_COLLECT}},
+    };
+    for (const Case& test : cases) {
+        gameState().machine.gemBetMode = test.gems;
+        lineLogic().clearAllEffectAndLineInfo();
+        lineLogic().addAnimationOrEffectType(test.queued);
+        screen().spinWin().m_lWinCoin = std::llround(test.ratio * static_cast<double>(totalBet()));
+        screen().addLastWinSomeEffect();
+
+        std::vector<SymbolLinkTypeTag> plays;
+        for (int effect = 0; effect < EFFECT_NONE; ++effect) {
+            if (lineLogic().checkNextSpinEffectType(SymbolLinkTypeTag{effect})) {
+                plays.push_back(SymbolLinkTypeTag{effect});
+            }
+        }
+        EXPECT_EQ(plays, test.plays) << "ratio " << test.ratio << ", gems " << test.gems;
+    }
+}
+
+TEST_F(SettlementTest, FreeSpinWinsGatherInTheRoundAndNotInTheBalance) {
+    const std::int64_t before = coins();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    const std::int64_t round = settleOneLine() + settleOneLine({}, 3);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), round);
+    EXPECT_EQ(settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey), round);
+
+    gameState().cleanLastWin();
+    gameState().freeSpin.repeatRunning = true;
+    const std::int64_t repeat = settleOneLine();
+    EXPECT_EQ(gameState().getFreeSpinWinCoinSecond(), repeat);
+    EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), round);
+}
+
+TEST_F(SettlementTest, ARespinChainIsRecordedAsOneWinWhenItEnds) {
+    const std::int64_t chain =
+        settleOneLine({EFFECT_MOVE_ALL_SYMBOL}) + settleOneLine({EFFECT_MOVE_ALL_SYMBOL});
+    EXPECT_EQ(gameState().getStarLevelInfo(kPlainMachine), 0);
+    settleOneLine();
+    EXPECT_EQ(gameState().getStarLevelInfo(kPlainMachine), chain);
+}
+
+TEST_F(SettlementTest, WholeSpinsCanBeSettledWithoutAFrame) {
+    constexpr int kSpins = 500;
+    setCoins(kSpins * totalBet());
+    for (int spin = 0; spin < kSpins; ++spin) {
+        screen().spinFlow().bookSpin();
+        screen().settlement().openPaidSpin();
+        ASSERT_TRUE(screen().settlement().chargeBet());
+        screen().gameModeOne()->drawUpProb();
+        screen().calculateLastWinCoin();
+        screen().addLastWinSomeEffect();
+        lineLogic().clearAllCurrEffectAndLineInfo();
+    }
+    EXPECT_GT(coins(), 0);
+    EXPECT_EQ(gameState().getTestTotalWinCoin(), coins());
+    int banded = 0;
+    for (int band = 0; band < 9; ++band) {
+        banded += gameState().getWinCionMultipleTimes(band);
+    }
+    EXPECT_EQ(banded, kSpins);
+}
+
+TEST_F(SettlementTest, TheAverageBetIsAPlainMeanAndThenAMovingOne) {
+    BetSelector& bets = screen().bets();
+    bets.foldIntoAverage(1000);
+    bets.foldIntoAverage(5000);
+    EXPECT_EQ(bets.averageBet(), 3000);
+    for (int spin = 0; spin < 38; ++spin) {
+        bets.foldIntoAverage(3000);
+    }
+    bets.foldIntoAverage(6000);
+    EXPECT_EQ(gameState().quest.averageBet, 3100);
+    EXPECT_EQ(settings().getInt(BetSelector::kAverageBetSpinsKey), 31);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The main road: a spin is paid for, runs, stops, pays and is saved.
+
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusHandOff.h"
+#include "machine/screen/SpinState.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "state/BonusGameTable.h"
+#include "state/SqliteDataCenter.h"
+#include "tests/support/MachineTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+
+using namespace machine;
+
+namespace {
+
+class SpinCycleTest : public MachineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine()); }
+
+    /// What `smallWinGrid` pays, by the pay lines and the pay table.
+    static std::int64_t smallWin() {
+        const auto lines = std::ranges::count_if(lineLogic().getLineType(), [](const LineTypeTag& line) {
+            return line.rowOnReel[0] == 1 && line.rowOnReel[1] == 1 && line.rowOnReel[2] == 1;
+        });
+        return lines * gameState().getSymbolWinRate(SYMBOL_SCORE_1, 3) * gameState().getLineBetNum();
+    }
+
+    std::string spinWord() const { return find<engine::Sprite>("spin_word")->pictureName(); }
+};
+
+TEST_F(SpinCycleTest, ASpinIsDebitedStopsPaysAndIsSaved) {
+    const std::int64_t afterBet = coins() - totalBet();
+    const std::int64_t win = smallWin();
+    ASSERT_GT(win, 0);
+
+    startSpin(smallWinGrid());
+    EXPECT_EQ(coins(), afterBet);
+    EXPECT_EQ(textOf("font_total_coin_value"), DataCenter::changeNumToString(afterBet));
+    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    EXPECT_FALSE(screen().ButtonIsCanClicked());
+
+    ASSERT_TRUE(waitUntilIdle());
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_EQ(screen().getReelCopySymbol({1, reel})->symbolType(), "88834"[reel] - '0');
+    }
+    EXPECT_EQ(coins(), afterBet + win);
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(win));
+    EXPECT_TRUE(screen().ButtonIsCanClicked());
+    wait(1.5f);
+    EXPECT_EQ(textOf("font_total_coin_value"), DataCenter::changeNumToString(afterBet + win));
+    EXPECT_EQ(gameState().getTestTotalWinCoin(), win);
+
+    kill();
+    ASSERT_TRUE(openMachine());
+    EXPECT_EQ(coins(), afterBet + win);
+    EXPECT_EQ(gameState().getTotalSpinNum(), 1);
+    EXPECT_EQ(SqliteDataCenter::getInstance()->searchDataCount("select MaxWinNum from starLevelWinInfo"),
+              win);
+}
+
+TEST_F(SpinCycleTest, CoinsThatArriveDuringASpinAreNotUndoneByItsSave) {
+    startSpin(losingGrid());
+    gameState().addTotalCoinNum(777);
+    gameState().saveTotalCoinNumToXml();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
+    const auto framesOfSpin = [this](bool stopsEarly) {
+        startSpin(smallWinGrid());
+        wait(0.25f);
+        if (stopsEarly) {
+            pressSpin();
+        }
+        int frames = 0;
+        waitUntil([&] { return ++frames > 0 && screen().spinState().m_bDoneCallBackOver; });
+        EXPECT_TRUE(waitUntilIdle());
+        return frames;
+    };
+    const std::int64_t expected = coins() + 2 * (smallWin() - totalBet());
+    const int fullSpin = framesOfSpin(false);
+    EXPECT_LT(framesOfSpin(true), fullSpin);
+    wait(3);
+    EXPECT_EQ(gameState().getTotalSpinNum(), 2);
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+}
+
+TEST_F(SpinCycleTest, AutoSpinRunsUntilTheCoinsAreShort) {
+    setCoins(3 * totalBet());
+    holdSpin();
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    EXPECT_EQ(spinWord(), "Orchard_auto.png");
+    for (int spin = 1; spin <= 3; ++spin) {
+        ASSERT_TRUE(waitUntil([&] { return screen().visitStats().m_iSpinCountStat == spin; }));
+        rig(losingGrid());
+    }
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Normal; }));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(spinWord(), "Orchard_spin.png");
+    EXPECT_TRUE(screen().spinState().areGatesOpen());
+    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+}
+
+TEST_F(SpinCycleTest, ATapAnywhereEndsAutoSpinAndASlideNeverStartsIt) {
+    const engine::Vec2 button = find("spin_button")->worldPosition();
+    drag(button, button + engine::Vec2{0, 400}, 1.5f);
+    EXPECT_EQ(gameState().getTotalSpinNum(), 0);
+
+    holdSpin();
+    rig(losingGrid());
+    tap(engine::screenCenter());
+    wait(8);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_EQ(gameState().getTotalSpinNum(), 1);
+}
+
+TEST_F(SpinCycleTest, EffectsThatNobodyHandlesDoNotStopTheQueue) {
+    BonusGameTable::shared()->add(kPlainMachine, {});
+    playEffects({EFFECT_IDLE, EFFECT_SILENT_23, EFFECT_THEME_87, CHANGET_FS_TO_WILD, EFFECT_BONUS,
+                 EFFECT_SNAKE_LADDER_DICE});
+    EXPECT_TRUE(waitUntilIdle());
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+}
+
+TEST_F(SpinCycleTest, SpinsLeftOutlastABonusGameButNotTheVisit) {
+    BonusGameTable::shared()->add(kPlainMachine, [] { return engine::create<engine::Scene>(); });
+    lineLogic().setFreeSpinCount(5);
+    gameState().respin.rewardSpinNum = 2;
+    screen().bonus().enterBonusGame();
+    ASSERT_TRUE(waitUntil([] { return !GameMainLayer::Instance(); }));
+    gameState().bonus.bonusGameWin = 4000;
+    engine::director().popScene();
+    ASSERT_TRUE(waitUntilIdle());
+
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 2);
+    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, 4000);
+
+    screen().clickBackHomeButton();
+    wait(1);
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+}
+
+TEST_F(SpinCycleTest, GoingHomeSavesAndReportsTheVisitAndEndsAutoSpin) {
+    const std::int64_t bet = totalBet();
+    const std::int64_t win = smallWin();
+    holdSpin();
+    rig(smallWinGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(tapMember("home"));
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_EQ(savedCoins(), coins());
+    const std::vector<engine::Json> reports = server().reports("spininfo");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["spins"].toInt(), 1);
+    EXPECT_EQ(reports[0]["bets"].toString(), std::to_string(bet));
+    EXPECT_EQ(reports[0]["wins"].toString(), std::to_string(win));
+    EXPECT_NEAR(reports[0]["odds"].toDouble(), static_cast<double>(win) / static_cast<double>(bet), 0.01);
+}
+
+} // namespace

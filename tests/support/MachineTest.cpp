@@ -1,0 +1,89 @@
+#include "tests/support/MachineTest.h"
+
+#include "dialogs/CoverLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinState.h"
+#include "state/UserDataCenter.h"
+
+using namespace machine;
+
+namespace {
+
+TAG_SYMBOL_TYPE symbolOf(char letter) {
+    return static_cast<TAG_SYMBOL_TYPE>(std::string_view("012345678SBW").find(letter));
+}
+
+} // namespace
+
+bool MachineTest::openMachine(const std::string& levelKey) {
+    if (!startMachine(levelKey) || !GameMainLayer::Instance()) {
+        return false;
+    }
+    CoverLayer::markGuideFinished();
+    rootLayer().removeChildByTag(RootTag::kGuideCover);
+    return waitUntil([] { return !engine::director().isChangingScene(); });
+}
+
+GameMainLayer& MachineTest::screen() {
+    return *GameMainLayer::Instance();
+}
+
+std::int64_t MachineTest::coins() {
+    return std::stoll(gameState().getTotalCoinNum());
+}
+
+void MachineTest::setCoins(std::int64_t amount) {
+    gameState().subTotalCoinNum(std::string(gameState().getTotalCoinNum()));
+    gameState().addTotalCoinNum(amount);
+}
+
+std::int64_t MachineTest::savedCoins() {
+    settle();
+    return std::stoll(UserDataCenter::getData("coinNum"));
+}
+
+std::int64_t MachineTest::totalBet() {
+    return gameState().getTotalBetNum();
+}
+
+void MachineTest::pressSpin() {
+    tapMember("spin_button");
+}
+
+void MachineTest::holdSpin() {
+    constexpr float kJustLongEnough = 1.05f;
+    hold(find("spin_button")->worldPosition(), kJustLongEnough);
+}
+
+void MachineTest::rig(const Grid& grid) {
+    const int rows = static_cast<int>(grid.size());
+    for (int row = 0; row < rows; ++row) {
+        int reel = 0;
+        for (char letter : grid[static_cast<std::size_t>(rows - 1 - row)]) {
+            reelConfig().saveSelValidSymbolType(row, reel++, symbolOf(letter));
+        }
+    }
+    if (SlotGameModeOne* reels = screen().gameModeOne()) {
+        lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
+        reels->drawReel();
+    }
+}
+
+void MachineTest::startSpin(const Grid& grid) {
+    pressSpin();
+    rig(grid);
+}
+
+bool MachineTest::waitUntilIdle(float seconds) {
+    return waitUntil([] { return GameMainLayer::Instance() && screen().spinState().areGatesOpen(); },
+                     seconds);
+}
+
+void MachineTest::playEffects(std::initializer_list<SymbolLinkTypeTag> effects) {
+    for (SymbolLinkTypeTag effect : effects) {
+        lineLogic().addNewEffectToCurrSpinEffect(effect);
+    }
+    screen().spinState().m_bEffectCallBackOver = false;
+    screen().showNewAllEffect();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lines/SymbolLinkType.h"
+#include "tests/support/GameTest.h"
+
+class GameMainLayer;
+
+/// The whole game on a machine's screen, with spins whose result the test decides.
+class MachineTest : public GameTest {
+public:
+    /// Rows from the top: '0' (the best) to '8' are the pay symbols; 'S', 'B' and 'W' scatter, bonus and
+    /// wild.
+    using Grid = std::vector<std::string>;
+
+    /// Spinning reels on the generic screen, without features of their own.
+    static constexpr const char* kPlainMachine = "Eskimo";
+    static Grid losingGrid() { return {"01234", "01234", "01234"}; }
+    /// Three of the lowest symbol on the lines that start along the middle row.
+    static Grid smallWinGrid() { return {"01234", "88834", "01234"}; }
+
+    /// Starts the game on the machine, with the guide done, and waits until its buttons answer.
+    [[nodiscard]] bool openMachine(const std::string& levelKey = kPlainMachine);
+    static GameMainLayer& screen();
+
+    static std::int64_t coins();
+    static void setCoins(std::int64_t amount);
+    /// The balance that the database holds.
+    std::int64_t savedCoins();
+    static std::int64_t totalBet();
+
+    void pressSpin();
+    void holdSpin();
+    /// Replaces the result of the spin whose reels have just started.
+    static void rig(const Grid& grid);
+    /// Presses spin and rigs it.
+    void startSpin(const Grid& grid);
+    /// Steps until both gates are open; false when that takes longer.
+    bool waitUntilIdle(float seconds = 30);
+    /// Starts the effects as if a spin had queued them.
+    static void playEffects(std::initializer_list<SymbolLinkTypeTag> effects);
+};
