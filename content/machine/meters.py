@@ -19,7 +19,7 @@ def height_of(percent):
 def cascade_step(step, free_spins):
     size = 52 if free_spins else 24
     mark = sprite(art.medal(size, size, RED if free_spins else ROYAL.mid), label(str(free_spins), 24) if free_spins else None)
-    return mark.at(0, height_of(14 * step)).play(f"action{step}", motion.pulse(0.5, 1.3)).play(
+    return mark.set(z=1).at(0, height_of(14 * step)).play(f"action{step}", motion.pulse(0.5, 1.3)).play(
         f"action2_{step}", motion.pulse(1.8, 1.6, 3))
 
 
@@ -49,5 +49,5 @@ layout("Orchard_FreeCoinInGame", group(menu(offer), cls="FreeCoinInGame"),
        {f"idle_{look}": Timeline(loop=True) for look in (1, 2, 3)}, "idle_1")
 
 popup("Orchard_DemoLeaveTip", cls="DemoLeaveTip", title="LEAVE THIS MACHINE?",
-      body=[text("Your pass is for one visit. If you leave now, the machine stays locked until you reach its level.", width=560),
+      body=[text("Your pass is for one visit. If you leave now, the machine stays locked until you reach its level.", width=620),
             buttons("menu_btn", callback="button", items={1: "LEAVE", 2: "KEEP PLAYING"})])

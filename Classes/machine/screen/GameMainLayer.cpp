@@ -225,12 +225,16 @@ void GameMainLayer::restartProbalitiyCtrl() { m_layerGameMode->RestartProbalitiy
 void GameMainLayer::setDoneCallBackOver(bool done) { spinFlow().onReelsDone(done); }
 
 void GameMainLayer::calculateLastWinCoin() { settlement().calculateLastWinCoin(); }
-void GameMainLayer::calculateOneLineWinCoin(LineInfoTag line) { spinWin().m_lWinCoin += settlement().priceLine(line); }
+void GameMainLayer::calculateOneLineWinCoin(LineInfoTag line) {
+    spinWin().m_lWinCoin += settlement().priceLine(line);
+}
 void GameMainLayer::addLastWinSomeEffect() { settlement().addLastWinSomeEffect(); }
 void GameMainLayer::saveUpdateSqlToDB() { settlement().saveUpdateSqlToDB(); }
 void GameMainLayer::addWinToServerStatistics(std::int64_t win) { settlement().bookFeatureWin(win); }
 void GameMainLayer::addTestWinMultiple() { settlement().addTestWinMultiple(); }
-void GameMainLayer::sendSpinInfoLog(std::int64_t win, const std::string& kind) { events().sendSpinInfoLog(win, kind); }
+void GameMainLayer::sendSpinInfoLog(std::int64_t win, const std::string& kind) {
+    events().sendSpinInfoLog(win, kind);
+}
 
 void GameMainLayer::showNewAllEffect() { effects().playNext(); }
 void GameMainLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) { effects().skip(effect); }
@@ -238,7 +242,9 @@ void GameMainLayer::setPlayingEffectFlag(bool playing) { effects().m_bIsPlayingE
 bool GameMainLayer::isPlayingEffect() { return effects().m_bIsPlayingEffect; }
 
 bool GameMainLayer::ButtonIsCanClicked() { return part<ScreenControls>().ButtonIsCanClicked(); }
-void GameMainLayer::onButtonClicked(engine::Node* sender) { part<ScreenControls>().onButtonClicked(BarButton{sender->tag()}); }
+void GameMainLayer::onButtonClicked(engine::Node* sender) {
+    part<ScreenControls>().onButtonClicked(BarButton{sender->tag()});
+}
 void GameMainLayer::addShieldLayer() { part<ScreenControls>().addShieldLayer(); }
 void GameMainLayer::removeShieldLayer() { part<ScreenControls>().removeShieldLayer(); }
 void GameMainLayer::addSwallowLayer() { part<ScreenControls>().addSwallowLayer(); }
@@ -248,8 +254,12 @@ void GameMainLayer::clickBackHomeButton() { part<MachineExit>().clickBackHomeBut
 engine::Node* GameMainLayer::getNpcLayer() { return nodes().m_npcLayer; }
 engine::Node* GameMainLayer::createClipNpc() { return geometry().createClipNpc(); }
 void GameMainLayer::initAllSymbolBlockPos() { geometry().initAllSymbolBlockPos(); }
-MatrixPos GameMainLayer::getSymbolMatrixPos(const SymbolSpriteUnit* symbol) { return geometry().getSymbolMatrixPos(symbol); }
-engine::Vec2 GameMainLayer::getSymbolMatrixPosChangeNpcLayerPos(int row, int reel) { return geometry().cellCenterIn(getNpcLayer(), row, reel); }
+MatrixPos GameMainLayer::getSymbolMatrixPos(const SymbolSpriteUnit* symbol) {
+    return geometry().getSymbolMatrixPos(symbol);
+}
+engine::Vec2 GameMainLayer::getSymbolMatrixPosChangeNpcLayerPos(int row, int reel) {
+    return geometry().cellCenterIn(getNpcLayer(), row, reel);
+}
 
 void GameMainLayer::setBetCoinNum(int step, bool withSound) { bets().setBetCoinNum(step, withSound); }
 void GameMainLayer::updateBetLable() { bets().updateBetLable(); }
