@@ -1,0 +1,147 @@
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SlotGameModeTwo.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/XJSlotReelNode.h"
+#include "reels/ReelContext.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/support/GameTest.h"
+
+using namespace reels;
+
+namespace {
+
+/// A screen that plays no effects of its own, and counts the stops.
+struct CountingScreen : GameMainLayer {
+    void actionDoneSetGameBgAnima() override { ++stops; }
+    void spinAfterChangeData() override {
+        if (onDrawn) {
+            onDrawn();
+        }
+    }
+
+    int stops = 0;
+    std::function<void()> onDrawn;
+};
+
+class ReelRun : public GameTest {
+public:
+    CountingScreen& open(const std::string& key) {
+        options.machine = key;
+        launch();
+        GameScene::registerScreen(key, engine::Loader<CountingScreen>());
+        CountingScreen* screen = waitFor<CountingScreen>();
+        wait(2);
+        return *screen;
+    }
+
+    static void expectGridOnReels() {
+        for (int reel = 0; reel <= lastReel(); ++reel) {
+            EXPECT_EQ(GameMainLayer::Instance()->reelLayer(reel)->y(), 0);
+            for (int row = 0; row < windowRows(); ++row) {
+                EXPECT_EQ(gameState().getSprite(reel, row)->symbolType(), config().symbolAt(row, reel));
+            }
+        }
+    }
+};
+
+class SpinningReels : public ReelRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpinningReels, ASpinIsSettledOnceWheneverItIsStopped) {
+    CountingScreen& screen = open(GetParam());
+    SlotGameModeOne& controller = *screen.gameModeOne();
+    // A mode with rules of its own, which this screen does not have.
+    config().setNewLevelSlotMode(config().getSlotMode());
+
+    for (const float interval : {0.0f, 0.25f}) {
+        config().setBeginRunReelIntervalTime(interval);
+        for (int frames = 0; frames < 130; frames += 5) {
+            SCOPED_TRACE(fmt::format("stopped after {} frames, reels {} s apart", frames, interval));
+            screen.stops = 0;
+            controller.SpinBtnEnProc();
+            step(frames);
+            for (int press = 0; press < 2 && controller.getSpinStage() != SPIN_STAGE_IDLE; ++press) {
+                controller.SpinBtnEnProc();
+            }
+            ASSERT_TRUE(waitUntil([&] { return controller.getSpinStage() == SPIN_STAGE_IDLE; }, 10));
+            // Free spins would start by themselves.
+            lineLogic().setFreeSpinCount(0);
+            lineLogic().gameOverBackHomeClear();
+            expectGridOnReels();
+            wait(1);
+            ASSERT_EQ(screen.stops, 1);
+            EXPECT_EQ(controller.childCount(), 0) << "a frame was left over a reel";
+            expectGridOnReels();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndBigWilds, SpinningReels, testing::Values("Eskimo", "Pirates"));
+
+TEST_F(ReelRun, ReelsThatMayCompleteAFeatureAreFramedUntilTheyLand) {
+    CountingScreen& screen = open("Eskimo");
+    SlotGameModeOne& controller = *screen.gameModeOne();
+    screen.onDrawn = [] {
+        for (int reel = 0; reel <= lastReel(); ++reel) {
+            lineLogic().changeReelActionInfo(reel, reel == 2 ? REEL_SECOND_HIT : REEL_NORMAL);
+        }
+    };
+    const auto frameOf = [&](int reel) {
+        return controller.child(SlotGameModeOne::anticipationFrameTag(reel));
+    };
+
+    controller.SpinBtnEnProc();
+    ASSERT_TRUE(waitUntil([&] { return frameOf(3) != nullptr; }, 5));
+    ASSERT_EQ(controller.childCount(), 2);
+    const engine::Rect frame = frameOf(4)->worldBounds();
+    const engine::Rect reel = controller.reelParent(4)->worldBounds();
+    EXPECT_LT(frame.origin.distanceTo(reel.origin), 1);
+    EXPECT_NEAR(frame.maxY(), reel.maxY(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return frameOf(3) == nullptr; }, 5));
+    EXPECT_TRUE(frameOf(4));
+}
+
+TEST_F(ReelRun, ACascadeEndsWithItsColumnsShowingTheGrid) {
+    CountingScreen& screen = open("Candy");
+    const SlotGameModeTwo& controller = *screen.gameModeTwo();
+    int winningSpins = 0;
+    for (int spin = 0; spin < 12; ++spin) {
+        screen.setDoneCallBackOver(false);
+        screen.gameModeTwo()->SpinBtnEnProc();
+        bool hasWon = false;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                hasWon = hasWon || lineLogic().getNowPlayEffectType() == EFFECT_DOWN_MODE_EXPLOSION;
+                return screen.spinState().m_bDoneCallBackOver;
+            },
+            90));
+        winningSpins += hasWon ? 1 : 0;
+        lineLogic().gameOverBackHomeClear();
+        wait(1);
+
+        for (int reel = 0; reel <= lastReel(); ++reel) {
+            const XJSlotReelNode& column = *controller.column(reel);
+            ASSERT_EQ(column.childCount(), windowRows());
+            for (int row = 0; row < windowRows(); ++row) {
+                const SymbolSpriteUnit* symbol = column.sprites()[row];
+                EXPECT_EQ(symbol->symbolType(), config().symbolAt(row, reel));
+                EXPECT_LT(symbol->position().distanceTo(XJSlotReelNode::slot(row)), 0.1f);
+            }
+        }
+    }
+    EXPECT_GT(winningSpins, 0);
+}
+
+TEST_F(ReelRun, AnExplosionTouchesOnlyTheColumnsThatTheMachineHas) {
+    CountingScreen& screen = open("Candy");
+    screen.setDoneCallBackOver(false);
+    lineLogic().clearAllEffectAndLineInfo();
+    lineLogic().addSpinValidLine({.winCells = {{0, config().getReelColumnNum()}, {kMaxRows, 0}}});
+    screen.gameModeTwo()->destroySymbolOnLine();
+    EXPECT_TRUE(waitUntil([&] { return screen.spinState().m_bDoneCallBackOver; }, 1));
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "outcome/OutcomeFeatures.h"
+#include "reels/RotateSpriteNode.h"
+#include "tests/reels/ReelTest.h"
+
+using namespace reels;
+using testing::ElementsAre;
+
+namespace {
+
+class ReelEffects : public ReelTest {
+public:
+    static void beginFreeSpins() {
+        gameState().freeSpin.isInFreeSpin = true;
+        gameState().setCurrSpinMode(SPIN_MODE::Free);
+        lineLogic().setFreeSpinCount(5);
+    }
+
+    std::vector<bool> visibleRows(int index) const {
+        std::vector<bool> visible;
+        for (int row = 0; row < windowRows(); ++row) {
+            visible.push_back(reel(index).getSpUnitInRow(row)->isVisible());
+        }
+        return visible;
+    }
+};
+
+TEST_F(ReelEffects, TheNextStopClearsWhateverTheEffectsLeft) {
+    load("Vuruv", "small_wild");
+    spin(1, {1, 2, 3});
+    const std::size_t bare = nodes(&reel(1)).size();
+
+    reel(1).addWildPlayAnima(0);
+    SymbolSpriteUnit* wild = gameState().getSprite(1, 0);
+    reel(1).addWildPlayAnimaAction2(0);
+    EXPECT_EQ(gameState().getSprite(1, 0), wild);
+    EXPECT_EQ(wild->getFirstNode()->runningTimeline(), "actionframe2");
+
+    reel(1).addGunPlayAnima(1);
+    reel(1).addFadeInWild(2);
+    reel(1).addChangeBigWildSymbol();
+    reel(1).reloadObSpecialScatterSymbolAni(2);
+    reel(1).reloadObSpecialSymbolAni(1, SYMBOL_WILD, 7, false, JACKPOT_MINI, false);
+    reel(1).addChild(engine::create<engine::Node>(), 0, ReelTag::kRowOverlay);
+    reel(1).hideAllSymbol();
+    reel(1).addWildPlayAnima(kMaxRows);
+
+    spin(1, {4, 5, 6});
+    EXPECT_EQ(nodes(&reel(1)).size(), bare);
+    EXPECT_THAT(seen(reel(1)), ElementsAre(4, 5, 6));
+}
+
+TEST_F(ReelEffects, AWildGrowsOverItsReelOnce) {
+    load("Test", "small_wild");
+    spin(2, {1, SYMBOL_WILD, 3});
+    reel(2).playWildChangeToBigWildAnima(1, 2);
+    wait(0.3f);
+    EXPECT_FALSE(reel(2).child(ReelTag::kBigWild));
+    wait(0.4f);
+    EXPECT_EQ(gameState().getSprite(2, 2), reel(2).child(ReelTag::kBigWild));
+
+    reel(2).getSpUnitInRow(1)->runAnimation(ANIM_ACTION);
+    wait(1);
+    spin(2, {1, 2, 3});
+    EXPECT_FALSE(reel(2).child(ReelTag::kBigWild));
+}
+
+TEST_F(ReelEffects, TheFixedWildScrollsInAndIsHeldOnItsReelOnly) {
+    load("Test", "freespin_fix_big_wild");
+    beginFreeSpins();
+    outcome().setFixReelNum(3);
+    fill(3, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+    scroll(reel(3), reel(3).getCurrActionSliderDistance());
+    const auto& running = reel(3).parts().feed.nodes();
+    const auto tall =
+        std::ranges::find_if(running, [](const auto& node) { return node->getPushBuffIndex() == 12; });
+    ASSERT_NE(tall, running.end());
+    EXPECT_EQ((*tall)->getCCBName(), "Socre_Test_Wild_2.ccbi");
+    EXPECT_FLOAT_EQ((*tall)->y() + reel(3).y(), 0);
+    EXPECT_EQ(tall[1]->getPushBuffIndex(), 15);
+
+    handOver(reel(3));
+    spin(2, {1, 2, 3});
+    EXPECT_TRUE(reel(3).getFixCopySymbol());
+    EXPECT_THAT(visibleRows(3), ElementsAre(true, false, false));
+    EXPECT_FALSE(reel(2).getFixCopySymbol());
+
+    outcome().setHaveFixBigWild(true);
+    spin(3, {1, 2, 3});
+    EXPECT_FALSE(reel(3).getFixCopySymbol());
+}
+
+TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
+    load("Test", "free_spin_change_bigwild");
+    ReelStrip& strip = reel(0).parts().strip;
+    fill(0, {SYMBOL_WILD, 0, 0});
+    strip.isFreeSpinStrip = true;
+    strip.rowBodyIndex = {0, 0, 1};
+
+    // The filler holds kinds that such a strip should not have; they still get their nodes.
+    scroll(reel(0), -2 * config().getReelHeigth());
+    EXPECT_THAT(seen(reel(0)), testing::Each(testing::Ne(SYMBOL_UNKNOWN)));
+
+    handOver(reel(0));
+    EXPECT_THAT(visibleRows(0), ElementsAre(true, false, false));
+    EXPECT_EQ(gameState().getSprite(0, 2)->getCCBName(), "Socre_Test_10_0.ccbi");
+    EXPECT_FLOAT_EQ(gameState().getSprite(0, 2)->y(), 1.5f * kCell);
+    EXPECT_THAT(reel(0).getVecStrBurrerBigWild(0), ElementsAre(FreeSpinBigWildIndex{2, 0}));
+}
+
+TEST_F(ReelEffects, AMachineOpenedInFreeSpinsHasItsCells) {
+    beginFreeSpins();
+    load("Zombie", "bonus_change_big_wild_zombie");
+    EXPECT_THAT(seen(reel(0)), testing::Each(testing::Ne(SYMBOL_UNKNOWN)));
+}
+
+TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
+    load("RuzeZirur", "jackpot_lightning_lock");
+    gameState().respin.spinSpecialInfo = {
+        {.pos = {0, 4}, .value = 2},
+        {.pos = {2, 4}, .value = 9, .isJackpot = true, .jackpotType = JACKPOT_MAJOR}};
+    fill(4, {SYMBOL_SPECIAL_1, 3, SYMBOL_SPECIAL_1});
+    scroll(reel(4), reel(4).getCurrActionSliderDistance());
+    EXPECT_EQ(gameState().getPreSprite(4, 0)->valueText(), "50");
+    EXPECT_EQ(gameState().getPreSprite(4, 2)->getFirstNode()->runningTimeline(), "jackpot_3");
+
+    handOver(reel(4));
+    EXPECT_EQ(reel(4).getSpUnitInRow(0)->valueText(), "50");
+    EXPECT_EQ(reel(4).getSpUnitInRow(2)->getFirstNode()->runningTimeline(), "jackpot_3");
+
+    reel(1).reloadObSpecialSymbolAni(0, SYMBOL_SPECIAL_1, 1'500'000, false, JACKPOT_MINI, true);
+    EXPECT_EQ(gameState().getSprite(3, 2), reel(1).getSpUnitInRow(0));
+    EXPECT_EQ(reel(1).getSpUnitInRow(0)->child<SymbolSpriteUnit>(ReelTag::kValueOverlay)->valueText(),
+              "1500000");
+}
+
+TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
+    load("Vodizido", "small_wild");
+    gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});
+    for (int round = 0; round < 3; ++round) {
+        fill(1, {1, 2, 3}, 2);
+        ASSERT_TRUE(reel(1).getReelIsStop());
+        reel(1).stopQuickly();
+        scroll(reel(1), reel(1).getStopDistance());
+        handOver(reel(1));
+    }
+    EXPECT_EQ(reel(1).getvecSpriteIceTime().size(), 2u);
+    EXPECT_EQ(reel(1).childCount(), 3 + 2);
+    EXPECT_THAT(visibleRows(1), ElementsAre(false, false, true));
+}
+
+TEST_F(ReelEffects, AShadeHiddenWhileItFadesInStaysOff) {
+    load("Zorev", "small_wild");
+    const engine::Node* shade = reel(0).parts().shade.shadeLayer();
+    reel(0).setShadeLayerShowOrHide(true);
+    wait(0.2f);
+    reel(0).setShadeLayerShowOrHide(false);
+    wait(1);
+    EXPECT_FALSE(shade->isVisible());
+
+    reel(0).setShadeLayerShowOrHide(true);
+    wait(1);
+    EXPECT_TRUE(shade->isVisible());
+    EXPECT_EQ(shade->opacity(), 75);
+}
+
+TEST_F(ReelEffects, ACardEndsOnItsBackOnlyWhenItTurnsWild) {
+    struct Screen : engine::Node {
+        void rotateDoneCallBack() { ++calls; }
+        int calls = 0;
+    };
+    load("Test", "small_wild");
+    for (const bool turnsWild : {false, true}) {
+        auto* screen = scene()->add<Screen>();
+        auto* card = RotateSpriteNode::create(symbolInfo(3), symbolInfo(SYMBOL_WILD), turnsWild);
+        screen->addChild(card);
+        card->setMainLayer(screen);
+        card->startRotateDelay(0.2f);
+        wait(4);
+
+        EXPECT_EQ(screen->calls, 1);
+        EXPECT_EQ(card->getRotateEndSp()->symbolType(), turnsWild ? SYMBOL_WILD : 3);
+        for (const SymbolSpriteUnit* face : card->childrenOf<SymbolSpriteUnit>()) {
+            EXPECT_EQ(face->isVisible(), face == card->getRotateEndSp());
+        }
+    }
+}
+
+TEST_F(ReelEffects, ListedWildsAreDrawnFromTheEntriesThatThereAre) {
+    // The features fill these lists only by chance.
+    const auto rig = [](const std::vector<MatrixPos>& list, std::vector<MatrixPos> cells) {
+        const_cast<std::vector<MatrixPos>&>(list) = std::move(cells);
+    };
+    load("Test", "random_wild");
+    rig(outcome().features().randomWilds.sequenceWilds(), {{0, 0}, {2, 0}});
+    spin(0, {SYMBOL_WILD, 1, SYMBOL_WILD});
+    EXPECT_EQ(reel(0).getSpUnitInRow(0)->getCCBName(), "Score_Test_Special_0.ccbi");
+
+    rig(outcome().features().randomWilds.freeSpinWilds(), {{0, 0}});
+    spin(0, {SYMBOL_WILD, 1, SYMBOL_WILD});
+    EXPECT_EQ(reel(0).getSpUnitInRow(0)->getCCBName(), "Socre_Test_Wild");
+    EXPECT_EQ(reel(0).getSpUnitInRow(2)->getCCBName(), "Score_Test_Special_0.ccbi");
+
+    outcome().features().randomWilds.reset();
+    load("RidUzur", "reward_autospin");
+    rig(outcome().features().rewardAutoSpin.stickyCells(), {{0, 0}, {1, 0}, {2, 0}});
+    gameState().respin.rewardSpinNum = 2;
+    outcome().setIsRewardAutoSpin(true);
+    spin(0, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+    EXPECT_THAT(visibleRows(0), ElementsAre(false, false, false));
+    EXPECT_EQ(reel(0).child(ReelTag::kHeldSymbol)->position(), engine::Vec2(kWidth / 2, 0));
+}
+
+TEST_F(ReelEffects, AWideSymbolCoversItsRowsUntilItBreaksUp) {
+    load("Test", "change_to_big_symbol");
+    const_cast<RandomBigSymbol::State&>(outcome().features().randomBigSymbol.current()) = {
+        .canChange = true, .startRow = -1, .type = SYMBOL_NONE};
+    for (int index = 0; index <= lastReel(); ++index) {
+        spin(index, {1, 1, 2});
+        EXPECT_THAT(visibleRows(index), ElementsAre(!isMiddleReel(index), !isMiddleReel(index), true));
+    }
+    EXPECT_FLOAT_EQ(reel(1).child(ReelTag::kHeldSymbol)->y(), -kCell / 2);
+
+    reel(1).showBigSymbolToSamllSymbolAnima();
+    wait(0.6f);
+    EXPECT_THAT(seen(reel(1)), ElementsAre(1, 1, 2));
+    EXPECT_EQ(reel(1).getSpUnitInRow(0)->scale(), 1);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "reels/strip/StripBigSymbols.h"
+#include "tests/reels/ReelTest.h"
+
+using namespace reels;
+using testing::ElementsAre;
+
+namespace {
+
+class ReelStop : public ReelTest {
+public:
+    /// A column of small symbols, and now and then a big one that starts anywhere around the window.
+    std::vector<TAG_SYMBOL_TYPE> prepareSpin(int index, int runLength) {
+        const int rows = reel(index).parts().strip.rows();
+        const TAG_SYMBOL_TYPE big = config().getBigSymbolType();
+        const int start =
+            big != SYMBOL_NONE && Draw::chance(1, 2) ? Draw::between(1 - rows, rows - 1) : kNoBigSymbol;
+        std::vector<TAG_SYMBOL_TYPE> column;
+        for (int row = 0; row < rows; ++row) {
+            column.push_back(
+                row >= start && row < start + rows ? big : Draw::between(SYMBOL_SCORE_8, SYMBOL_BONUS));
+        }
+        outcome().setBigSymbolPos(index, start);
+        fill(index, column, runLength);
+        if (big != SYMBOL_NONE) {
+            reel(index).coverValidBigSymbol();
+            reel(index).randomInvalidBigSymbol(2);
+        }
+        return column;
+    }
+};
+
+TEST_F(ReelStop, EveryLayoutStopsOnItsResultWheneverTheStopIsAskedFor) {
+    struct Case {
+        const char* slotMode;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"small_wild", {3, 3, 3}},
+        {"small_wild", {4, 4, 4, 4, 4, 4}},
+        {"small_wild", {3, 4, 5, 4, 3}},
+        {"small_wild", {3, 5, 7, 5, 3}},
+        {"big_wild", {3, 3, 3, 3, 3}},
+        {"big_wild", {4, 4, 4, 4, 4}},
+        {"square_symbol", {3, 3, 3, 3, 3}},
+        {"change_bet_change_reel", {3, 3, 6, 3, 3}},
+        {"symbol_pair_change_big_wild_stacked", {4, 4, 4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        outcome().setTallReel(c.rows[2] == 6);
+        load("Test", c.slotMode, c.rows);
+        int quickStops = 0;
+        for (int spin = 0; spin < 120; ++spin) {
+            SCOPED_TRACE(fmt::format("{} with {} rows, spin {}", c.slotMode, c.rows[2], spin));
+            SlotReelLayer& spinning = reel(spin % (lastReel() + 1));
+            spinning.removeSymbolBottmQuick();
+            spinning.setShowBottomSymbolType({4, 5, 6, 7, 8});
+            const auto column = prepareSpin(spinning.getReelIdex(), Draw::between(2, 12));
+
+            // From the start hop to the very end of the run.
+            float end = spinning.getCurrActionSliderDistance();
+            spinning.setY(20);
+            spinning.update(0);
+            scroll(spinning, 20 + end * static_cast<float>(Draw::below(20)) / 20);
+            if (const auto before = seen(spinning); spinning.getReelIsStop()) {
+                spinning.stopQuickly();
+                spinning.update(0);
+                ASSERT_EQ(seen(spinning), before) << "the window changed under the player's eyes";
+                end = spinning.getStopDistance();
+                ++quickStops;
+            }
+            scroll(spinning, end);
+            ASSERT_EQ(seen(spinning), column);
+            ASSERT_LE(spinning.parts().feed.nodes().size(), 3 * column.size() + 2);
+
+            handOver(spinning);
+            spinning.initSymbolToFIFO();
+            ASSERT_EQ(seen(spinning), column);
+            for (int row = 0; row < std::ssize(column); ++row) {
+                const SymbolSpriteUnit* shown = gameState().getSprite(spinning.getReelIdex(), row);
+                ASSERT_TRUE(shown && shown->isVisible() && shown->symbolType() == column[row]);
+            }
+            step();
+        }
+        EXPECT_GT(quickStops, 20);
+        EXPECT_LT(quickStops, 120);
+    }
+}
+
+TEST_F(ReelStop, TheStopCellKeepsWideSymbolsAndTheTallReelInStep) {
+    load("Test", "small_wild");
+    fill(0, {1, 2, 3});
+    reel(0).setY(-410);
+    ASSERT_TRUE(reel(0).getReelIsStop());
+    EXPECT_FLOAT_EQ(reel(0).getStopDistance(), -900);
+    reel(0).setY(-1000);
+    EXPECT_FALSE(reel(0).getReelIsStop());
+
+    outcome().setTallReel(true);
+    load("Test", "change_bet_change_reel", {3, 3, 6, 3, 3});
+    for (const int index : {1, 2}) {
+        fill(index, {1, 2, 3, 4, 5, 6});
+        reel(index).setY(-450);
+        ASSERT_TRUE(reel(index).getReelIsStop());
+        EXPECT_FLOAT_EQ(reel(index).getStopDistance(), -1400);
+    }
+
+    load("RuzeZirur", "jackpot_lightning_lock");
+    gameState().freeSpin.isInFreeSpin = true;
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    fill(1, {1, 2, 3}, 3);
+    reel(1).setY(-250);
+    ASSERT_TRUE(reel(1).getReelIsStop());
+    EXPECT_EQ(reel(1).parts().quickStop.stopSymbolIdx(), 6);
+    reel(1).setY(-550);
+    EXPECT_FALSE(reel(1).getReelIsStop());
+}
+
+TEST_F(ReelStop, LandingScattersAreReportedFromWhereTheReelReallyStops) {
+    load("Test", "small_wild");
+    fill(0, {3, SYMBOL_SCATTER, 4}, 10);
+    scroll(reel(0), -150);
+    ASSERT_TRUE(reel(0).getReelIsStop());
+    reel(0).stopQuickly();
+    scroll(reel(0), reel(0).getStopDistance());
+
+    const SymbolSpriteUnit* scatter = gameState().getPreSprite(0, 1);
+    ASSERT_TRUE(scatter);
+    EXPECT_FLOAT_EQ(scatter->y() + reel(0).y(), 1.5f * kCell);
+    EXPECT_EQ(gameState().getPreSprite(0, 0), nullptr);
+}
+
+TEST_F(ReelStop, AFreshStripHasRoomForBigSymbolsAndARunTooLongStillShowsItsResult) {
+    load("Test", "square_symbol");
+    EXPECT_TRUE(detectInsertBigSymbol(reel(0).parts().strip, 60));
+
+    fill(0, {1, 2, 3}, 149);
+    scroll(reel(0), reel(0).getCurrActionSliderDistance());
+    EXPECT_THAT(seen(reel(0)), ElementsAre(1, 2, 3));
+}
+
+TEST_F(ReelStop, TheMiddleReelGrowsAndShrinksBackToTheSameSymbols) {
+    load("VuvavorovUrura", "change_bet_change_reel", {3, 3, 6, 3, 3});
+    for (int row = 0; row < 6; ++row) {
+        reel(2).reloadChangeSprite(row, row + 1);
+    }
+    outcome().setTallReel(true);
+    reel(2).resetReelRunInfo();
+    EXPECT_THAT(seen(reel(2)), ElementsAre(4, 1, 5, 2, 6, 3));
+
+    outcome().setTallReel(false);
+    reel(2).resetReelRunInfo();
+    EXPECT_THAT(seen(reel(2)), ElementsAre(1, 2, 3));
+    EXPECT_EQ(config().getReelSymbolNum(2), 3);
+}
+
+TEST_F(ReelStop, TheClipIsAsHighAsTheReelsOwnRows) {
+    load("Vuzid", "small_wild", {3, 4, 3});
+    reel(0).parent()->setPosition(500, 40);
+    reel(0).parent()->setScale(0.5f);
+    reel(0).setY(-700);
+    EXPECT_EQ(reel(0).clipRect(), engine::Rect(400, 40, 700, 150));
+}
+
+} // namespace
