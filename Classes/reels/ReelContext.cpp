@@ -6,10 +6,6 @@
 
 namespace reels {
 
-std::string levelKey() {
-    return gameState().getcurrLevelCvsName();
-}
-
 std::string levelName() {
     return CsvUtil::sharedCsvUtil()->getCsvLevelData()->sLevelName;
 }

@@ -42,7 +42,9 @@ bool contains(const List& list, const Value& value) {
 
 // ---- The machine in play.
 
-std::string levelKey();
+inline const std::string& levelKey() {
+    return gameState().getcurrLevelCvsName();
+}
 std::string levelName();
 /// Whether its level key is one of the blank-separated keys.
 bool isMachine(std::string_view keys);

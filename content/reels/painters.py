@@ -1,7 +1,7 @@
 """The pictures of the symbols. The better a symbol pays, the richer its setting."""
 
 from content.kit import art, paint, painter
-from content.kit.colors import CREAM, GOLD, INK, SILVER, WHITE, darker, lighter
+from content.kit.colors import CREAM, GOLD, INK, SILVER, WHITE, darker, lighter, mix
 
 MARGIN = 0.055  # Of a cell, on each side: a winner pulses into it.
 
@@ -19,14 +19,14 @@ def _plate(image, color, rim, beams):
     paint.fill(image, outline, darker(rim, 0.7))
     paint.fill(image, paint.rounded(size, radius - 1, inset + 1), paint.metal(size, rim))
     face = paint.rounded(size, radius - edge, inset + edge + 1)
-    paint.fill(image, face, paint.radial(size, lighter(color, 0.3), darker(color, 0.45)))
+    paint.fill(image, face, paint.radial(size, lighter(color, 0.08), darker(color, 0.5)))
     if beams:
         side = round(max(size) * 1.5)
         light = paint.canvas(*size)
         paint.place(light, art.rays(side, side, lighter(color, 0.6), 12).image())
-        paint.fill(image, paint.both(face, light.getchannel("A")), lighter(color, 0.75), 0.7)
+        paint.fill(image, paint.both(face, light.getchannel("A")), mix(color, GOLD, 0.55), 0.75)
     paint.inner_shadow(image, face, 3, 1, 0.5)
-    paint.gloss(image, face, 0.2, 0.35)
+    paint.gloss(image, face, 0.14, 0.3)
     return face
 
 
@@ -38,7 +38,7 @@ def _twinkle(image, *places):
 
 def _caption(image, text, color, band, y, height):
     """A word on a banner across the picture."""
-    banner = paint.canvas(image.width - 2, height)
+    banner = paint.canvas(min(image.width - 2 * _inset(image), height * 4.6), height)
     shape = paint.rounded(banner.size, height * 0.3)
     paint.fill(banner, shape, paint.metal(banner.size, GOLD))
     face = paint.rounded(banner.size, height * 0.3 - 2, 2)
@@ -50,9 +50,9 @@ def _caption(image, text, color, band, y, height):
 @painter
 def letter(image, text, color):
     side = min(image.size)
-    lettering = paint.lettering(text, side * 0.86, color, darker(color, 0.85), max_width=image.width * 0.76)
+    lettering = paint.lettering(text, side * 0.8, color, darker(color, 0.85), max_width=image.width * 0.76)
     layer = paint.canvas(*image.size)
-    paint.place(layer, lettering)
+    paint.place(layer, lettering, (image.width / 2, image.height * 0.47))
     paint.shadow(image, layer.getchannel("A"), side / 40, side / 30, 0.45)
     image.alpha_composite(layer)
 

@@ -16,7 +16,7 @@ from content.kit import *
 from . import painters
 
 LETTER_COLORS = {"A": RED, "K": ORANGE, "Q": PINK, "J": BLUE, "10": GREEN, "9": TEAL}
-TILE_COLORS = (PURPLE, ORANGE, BLUE, TEAL, PINK)
+TILE_COLORS = (PURPLE, ORANGE, BLUE, TEAL)
 JACKPOTS = {"Mini": GREEN, "Minor": BLUE, "Major": PURPLE, "Grand": RED}
 VALUE_TAG = 1234
 WIN_SECONDS = 2.0  # As long as a winning line shows.
@@ -55,7 +55,7 @@ class Looks:
         glyph, size = self.machine.pay_glyphs[rank], size or self.cell
         if glyph in LETTER_COLORS:
             return painters.letter(*size, glyph, LETTER_COLORS[glyph])
-        if rank < len(TILE_COLORS) - 1:
+        if rank < len(TILE_COLORS):
             return painters.tile(*size, glyph, TILE_COLORS[rank], golden=rank < 2)
         return painters.loose(*size, glyph)
 

@@ -19,6 +19,7 @@ constexpr int kQuickStopAction = 9002;
 
 /// From the last bounce to the pay.
 constexpr float kPayDelay = 0.1f;
+constexpr float kFrozenPayDelay = 2;
 constexpr float kFixedBounceTime = 0.2f;
 constexpr float kFixedBounceHeight = 20;
 /// Between the reels' starts after a wait.
@@ -168,6 +169,15 @@ void ReelRunner::run(int index, Bounces bounces, float delay) {
     }
     reel->scheduleUpdate();
     reel->run(act::sequence(std::move(steps)), kRunAction);
+}
+
+void ReelRunner::stopReelAction(int index) {
+    SlotReelLayer* reel = m_controller.reel(index);
+    reel->stopAction(kRunAction);
+    m_isDown[static_cast<std::size_t>(index)] = true;
+    if (index == lastReel()) {
+        reel->run(act::after(kFrozenPayDelay, act::call(this, &ReelRunner::finishNormally)), kRunAction);
+    }
 }
 
 /// Once a reel has taken a quick stop, that ends the spin instead.

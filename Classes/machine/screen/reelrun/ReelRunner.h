@@ -18,6 +18,8 @@ public:
 
     void start();
     void requestQuickStop();
+    /// Freezes a reel where it is. When that is the last one, the spin is paid two seconds later.
+    void stopReelAction(int index);
     /// Stops whatever still moves or waits, so that nothing can end the spin a second time.
     void halt();
 
