@@ -1,0 +1,211 @@
+#include "tests/outcome/OutcomeTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LineEvaluation : public OutcomeTest {
+public:
+    /// Evaluates a grid with this middle row, which is line 1.
+    static void evaluateMiddle(const std::string& row) { evaluate({kLosing[0], row, kLosing[2]}); }
+
+    /// "symbol x count" for each win.
+    static std::string summary() {
+        std::string text;
+        for (const LineInfoTag& win : wins())
+            text += fmt::format("{}x{} ", win.symbolType, win.matchCount);
+        return text;
+    }
+
+    template <class Read> static std::vector<int> perReel(Read read) {
+        std::vector<int> values;
+        for (const int reel : grid::reelList())
+            values.push_back((lines().*read)(reel));
+        return values;
+    }
+    static std::vector<int> states() { return perReel(&GameLineLogic::getReelActionInfo); }
+    static std::vector<int> lengths() { return perReel(&GameLineLogic::getReelActionLength); }
+
+    static std::vector<int> playOrder(std::initializer_list<int> effects) {
+        for (const int effect : effects)
+            lines().addAnimationOrEffectType(SymbolLinkTypeTag{effect});
+        lines().saveCurrSpinAllEffectData();
+        std::vector<int> order;
+        for (; lines().getEffectTypeSize() > 0; lines().removeUsedEffectType())
+            order.push_back(lines().getOneEffectType());
+        return order;
+    }
+};
+
+TEST_F(LineEvaluation, PaysOneLine) {
+    const struct {
+        const char* row;
+        const char* wins;
+        std::vector<int> effects = {};
+        int freeSpins = 0;
+        TYPE_SLOT_GAME_MODE mode = MODE_SMALL_WILD;
+        const char* levelKey = "Sample";
+    } kCases[] = {
+        {"44544", ""},
+        {"W4W45", "4x4 "},
+        {"44W44", "4x5 ", {EFFECT_FIVE_OF_KIND}},
+        {"WWWWW", "11x5 ", {EFFECT_FIVE_OF_KIND}},
+        {"WWWS4", "11x3 "},
+        {"WWS44", ""},
+        {"S4S4S", "9x3 ", {EFFECT_FREE_SPIN}, 5},
+        {"SSS4S", "9x4 ", {EFFECT_FREE_SPIN}, 8},
+        {"B4BB4", "10x3 ", {EFFECT_BONUS}},
+        {"B4BB4", "", {}, 0, MODE_WILD_RANDOM_MOVE},
+        {"00345", "0x2 ", {}, 0, MODE_SMALL_WILD, "DoriVezi"},
+        {"11345", "", {}, 0, MODE_SMALL_WILD, "DoriVezi"},
+        {"44444", "4x5 ", {}, 0, MODE_SMALL_WILD, "ZazadozurAviz"},
+        {"01045", "0x3 ", {}, 0, MODE_SQUARE_SYMBOL},
+        {"44456", "4x3 ", {EFFECT_DOWN_MODE_EXPLOSION}, 0, MODE_DOWN_MODE},
+        {"44556", "", {}, 0, MODE_DOWN_MODE},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.row);
+        open(c.mode, {{"line_num", "1"}}, c.levelKey);
+        evaluateMiddle(c.row);
+        EXPECT_EQ(summary(), c.wins);
+        EXPECT_EQ(queuedEffects(), c.effects);
+        EXPECT_EQ(lines().getNextFreeTimes(), c.freeSpins);
+    }
+}
+
+TEST_F(LineEvaluation, ScatterWinsLeadAndTheBestOneAwards) {
+    open(MODE_FREE_SPIN_CHANGE_WILD, {{"line_num", "3"}});
+    evaluate({"SSS12", "44412", "SSSS2"});
+    EXPECT_EQ(summary(), "9x4 9x3 4x3 ");
+    EXPECT_EQ(lines().getNextFreeTimes(), 8);
+    EXPECT_TRUE(lines().getFreeSpinBeginFlag());
+
+    enterFreeSpins(4);
+    evaluate({"SSS12", "44412", "SSS12"});
+    EXPECT_EQ(summary(), "9x3 4x3 9x3 ");
+    EXPECT_FALSE(lines().getFreeSpinBeginFlag());
+    lines().saveCurrSpinAllEffectData();
+    lines().addFreeSpinCount();
+    EXPECT_EQ(lines().getFreeSpinCount(), 9);
+}
+
+TEST_F(LineEvaluation, OnlyTheSecondEvaluationMultipliesAndEmptiesTheQueue) {
+    open(MODE_SMALL_WILD_TO_MULTIPLE, {{"line_num", "2"}});
+    ctrl().setVecStructMultipleWild({{1, 1, 2}, {1, 4, 3}, {1, 0, 7}});
+    setGrid({"SSS12", "4W45W", "57678"});
+    lines().addAnimationOrEffectType(EFFECT_LEVELUP);
+    lines().lineLogicCalculate();
+    EXPECT_EQ(wins().at(1).lineMultiplier, 1);
+    EXPECT_TRUE(lines().checkLevelUpEffect());
+
+    lines().repetCalcLineInfo();
+    EXPECT_EQ(wins().at(0).lineMultiplier, 1);
+    EXPECT_EQ(wins().at(1).lineMultiplier, 6);
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_FREE_SPIN));
+}
+
+TEST_F(LineEvaluation, TheEndOfFreeSpinsSurvivesARewriteUnlessMoreWereAwarded) {
+    open(MODE_SMALL_WILD, {{"line_num", "1"}});
+    for (const bool retrigger : {false, true}) {
+        evaluateMiddle(retrigger ? "SSS12" : "12345");
+        for (const auto effect : {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP, EFFECT_ROTARY})
+            lines().addAnimationOrEffectType(effect);
+        lines().repetCalcKeepingRoundEffects();
+        EXPECT_EQ(queuedEffects(), (retrigger ? std::vector{99, 124} : std::vector{124, 129}));
+    }
+}
+
+TEST_F(LineEvaluation, SquaresCountTheirLeadingReels) {
+    open(MODE_SQUARE_SYMBOL);
+    evaluate({"01045", "10067", "00182"});
+    EXPECT_TRUE(lines().checkNextSpinEffectType(ANIMATION_SQUARE));
+    lines().saveCurrSpinAllEffectData();
+    EXPECT_EQ(lines().getHaveSquareAnimation(), 3);
+    evaluate({"01045", "50067", "00182"});
+    EXPECT_FALSE(lines().checkNextSpinEffectType(ANIMATION_SQUARE));
+}
+
+TEST_F(LineEvaluation, LinkRespinMachinesPayNoSpecialsAndNothingDuringRespins) {
+    open(MODE_JACKPOT_LOCK_IT_LINK, {{"line_num", "2"}}, "Vuzid");
+    setGrid({"44444", "12345", "57678"});
+    grid::putAll({{1, 0}, {1, 1}, {1, 2}}, SYMBOL_SPECIAL_1);
+    lines().repetCalcLineInfo();
+    EXPECT_EQ(summary(), "4x5 ");
+
+    data().respin.isRespinReelMode = true;
+    data().respin.rewardSpinNum = 2;
+    lines().repetCalcLineInfo();
+    EXPECT_EQ(summary(), "");
+    EXPECT_THAT(queuedEffects(), IsEmpty());
+
+    data().setCurrLevelCsvName("Sample");
+    lines().repetCalcLineInfo();
+    EXPECT_EQ(summary(), "20x3 4x5 ");
+}
+
+TEST_F(LineEvaluation, RulesCanReplaceMultiplyAndSearchTheWins) {
+    open(MODE_SMALL_WILD, {{"line_num", "3"}});
+    evaluateMiddle("44412");
+    EXPECT_EQ(lines().getSpinInValidLineInfo().size(), 2u);
+    EXPECT_THAT(lines().getBonusNotInLine({4, 2, 3}), ElementsAre(4, 3));
+    lines().setSymbolTypeLineMulti({{1, 0}, {1, 2}, {1, 3}}, 2);
+    EXPECT_EQ(wins().at(0).lineMultiplier, 4);
+
+    LineInfoTag other = wins().at(0);
+    other.symbolType = SYMBOL_SCORE_9;
+    lines().addSpinValidLine(other);
+    lines().addSpinValidLine(other);
+    EXPECT_EQ(summary(), "0x3 ");
+}
+
+TEST_F(LineEvaluation, ReelsAfterASecondTriggerRunLong) {
+    const struct {
+        const char* row;
+        std::vector<int> states;
+        std::vector<int> lengths;
+        TYPE_SLOT_GAME_MODE mode = MODE_SMALL_WILD;
+        const char* levelKey = "Sample";
+    } kCases[] = {
+        {"12345", {0, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
+        {"SS345", {1, 2, 3, 3, 3}, {2, 3, 8, 11, 14}},
+        {"123SS", {0, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
+        {"1B3B5", {0, 1, 0, 2, 3}, {2, 3, 4, 5, 14}},
+        {"BB345", {1, 2, 0, 0, 0}, {2, 3, 4, 5, 6}, MODE_SMALL_WILD, "SleepingBeauty"},
+        {"SS345", {1, 0, 0, 2, 3}, {3, 4, 4, 4, 14}, MODE_CHANGE_TO_BIG_SYMBOL},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.row);
+        open(c.mode, {}, c.levelKey);
+        evaluateMiddle(c.row);
+        lines().setReelLenght();
+        EXPECT_EQ(states(), c.states);
+        EXPECT_EQ(lengths(), c.lengths);
+    }
+}
+
+TEST_F(LineEvaluation, RescansMarkTheChangedGrid) {
+    open(MODE_SMALL_WILD);
+    evaluateMiddle("SS345");
+    setGrid({kLosing[0], "B2SSS", kLosing[2]});
+    lines().repeatScatterActionByColLimt();
+    EXPECT_THAT(states(), ElementsAre(1, 2, 3, 3, 3)) << "no scatter reels are listed";
+    lines().repeatScatterAndBonusAction();
+    EXPECT_THAT(states(), ElementsAre(1, 0, 1, 2, 3));
+    lines().repeatRerEriBonusAction();
+    EXPECT_THAT(states(), ElementsAre(0, 0, 1, 1, 1));
+    ctrl().setScatterShowCol({1, 2, 3});
+    lines().repeatScatterActionByColLimt();
+    EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST_F(LineEvaluation, EffectsPlaySmallestFirstButForTwoExceptions) {
+    open(MODE_SMALL_WILD);
+    EXPECT_THAT(playOrder({124, 12, 99, 99}), ElementsAre(12, 99, 124));
+    EXPECT_TRUE(lines().checkCopyCurrSpinEffectType(EFFECT_LEVELUP));
+    EXPECT_THAT(queuedEffects(), IsEmpty());
+    EXPECT_EQ(lines().getOneEffectType(), EFFECT_NONE);
+    open(MODE_REWARD_AUTOSPIN);
+    EXPECT_THAT(playOrder({124, 12, 99}), ElementsAre(124, 12, 99));
+    open(MODE_DOWN_MODE);
+    EXPECT_THAT(playOrder({99, 118, 119}), ElementsAre(118, 99, 119));
+    EXPECT_THAT(playOrder({99, 118}), ElementsAre(99, 118));
+}

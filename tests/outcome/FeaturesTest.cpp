@@ -1,0 +1,337 @@
+#include "outcome/ColumnWildInfo.h"
+#include "outcome/OutcomeFeatures.h"
+#include "tests/outcome/OutcomeTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Features : public OutcomeTest {
+public:
+    /// A weight row that always draws this count.
+    static std::string always(int count) {
+        std::string row = "1";
+        for (int i = 0; i < count; ++i)
+            row += ";0";
+        return row + ";1";
+    }
+
+    static std::vector<int> reelsOf(const Cells& cells) {
+        std::vector<int> reels;
+        for (const MatrixPos& cell : cells)
+            reels.push_back(cell.y);
+        std::ranges::sort(reels);
+        return reels;
+    }
+};
+
+TEST_F(Features, AGrowingWildMultipliesAndLetsTheRoundEnd) {
+    open(MODE_OUSIDE_LINE_CHANGE_BIG_WILD, {{"line_num", "1"}});
+    ctrl().getWildInfo()[1] = {true, 2, ColumnWildInfo::kShown, 1, nullptr};
+    evaluate({"12678", "45412", "57678"});
+    lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    ctrl().setAnimaInfo();
+    EXPECT_THAT(shownGrid(), ElementsAre("1W678", "4W412", "57678"));
+    EXPECT_EQ(wins().at(0).lineMultiplier, 2);
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_WILD_CHANGE_ANIMA, EFFECT_FREE_SPIN_OVER));
+}
+
+TEST_F(Features, ATriggerMovesOutFromUnderAWild) {
+    open(MODE_OUSIDE_LINE_CHANGE_BIG_WILD);
+    ctrl().getWildInfo()[1] = {true, 0, ColumnWildInfo::kShown, 2, nullptr};
+    evaluate({"12678", "BBB12", "57678"});
+    ctrl().randomWildInfo();
+    ctrl().setAnimaInfo();
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 3);
+    EXPECT_TRUE(lines().checkBounsGameEffect());
+
+    open(MODE_FREESPIN_FIX_BIG_WILD, {{"rand_change_to_wild_prob", always(20)}}, "ZazEdurev");
+    enterFreeSpins(3);
+    evaluate({"12678", "SSS12", "57678"});
+    ctrl().randomChangeWildInfo();
+    ctrl().changeSymbolWildInfo();
+    EXPECT_EQ(countOf(SYMBOL_WILD), 12);
+    EXPECT_EQ(lines().getNextFreeTimes(), 5);
+    EXPECT_TRUE(lines().checkNextSpinEffectType(EFFECT_CHANGE_BIG_SYMBOL));
+
+    open(MODE_CHANGE_RANDOM_TO_BIG_WILD, {{"random_fs_reel_add_bigwild", always(1)}});
+    evaluate({"SS6S8", "SSS12", "5S678"});
+    ctrl().GameSpinNext_ZORORUZIROVO();
+    ctrl().GameSpinLast_ZORORUZIROVO();
+    EXPECT_THAT(reelsOf(grid::holding(grid::byReel(), {SYMBOL_SCATTER})), ElementsAre(0, 2, 3, 4));
+    EXPECT_THAT(reelsOf(grid::holding(grid::byReel(), {SYMBOL_WILD})), ElementsAre(1, 1, 1));
+}
+
+TEST_F(Features, TheSecondBonusReelOfAFreeSpinPaysTheDoubleThatItShows) {
+    open(MODE_BONUS_CHANGE_BIG_WILD, {{"line_num", "1"}, {"free_spin_bonus_change_big_wild_prob", always(5)}});
+    enterFreeSpins(3);
+    evaluate({"1BB7B", "45612", "5B678"});
+    ctrl().randomBonusChangeBigWild();
+    ctrl().changeBonusWildData();
+    EXPECT_EQ(spin::published(featureKey::kBonusChangeBigWildMulti), (Cells{{0, 1}, {2, 2}}));
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 0);
+    EXPECT_EQ(wins().at(0).lineMultiplier, 2);
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_BONUS_CHANGE_BIG_WILD_MULTI));
+}
+
+TEST_F(Features, BonusReelsTurnWildAndKeepWhatTheyCovered) {
+    for (const std::string key : {"Sample", "Vir777"}) {
+        open(MODE_CHANGE_TO_BIG_WILD, {{"line_num", "2"}}, key);
+        evaluate({"SSS78", "BB6B2", "B7678"});
+        ctrl().changeToBigWildProbCtrl();
+        EXPECT_THAT(shownGrid(), ElementsAre("WWSW8", "WW6W2", "WW6W8"));
+        EXPECT_EQ(ctrl().getVecBonusPos(), (Cells{{0, 0}, {1, 1}, {1, 3}}));
+        EXPECT_EQ(lines().getNextFreeTimes(), 5);
+        EXPECT_EQ(queuedEffects(), (key == "Sample" ? std::vector{36, 98, 99} : std::vector{36, 99}));
+    }
+}
+
+TEST_F(Features, ABonusTurnsItsNeighboursWildButStartsNoGame) {
+    open(MODE_BONUS_ROUND_CHANGE_TO_WILD, {{"line_num", "3"}, {"bonus_round_change_to_wild_prob", always(4)}});
+    evaluate({"12378", "SSS12", "B7B7B"});
+    ctrl().randomBonusRoundChangeToWild();
+    EXPECT_EQ(countOf(SYMBOL_WILD), 0) << "the reels stop on the plain symbols";
+    ctrl().changeBounsRoundChangeToWildData();
+    EXPECT_THAT(shownGrid(), ElementsAre("12378", "SSS1W", "BWBWB"));
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_BONUS_ROUND_CHANGE_WILD, EFFECT_FREE_SPIN));
+}
+
+TEST_F(Features, CollectedBonusesPayATotalBetEach) {
+    open(MODE_BONUS_COLLECT, {}, "Raze");
+    evaluate({"B2678", "BBB12", "57678"});
+    ctrl().randomBonusCollect();
+    ctrl().changeBonusCollectData();
+    EXPECT_EQ(data().getBonusCollectCoin(), 4 * data().getTotalBetNum());
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_BONUS_COLLECT, EFFECT_ENOUGH_BONUS_COLLECT));
+}
+
+TEST_F(Features, CarriedWildsWalkLeftUnlessTheyWin) {
+    open(MODE_BONUS_COLLECT, {{"line_num", "1"}}, "Raze");
+    enterFreeSpins(5);
+    ctrl().SlotProbabilityCtrl();
+    evaluate({"1267W", "4444W", "5767W"});
+    ctrl().randomBonusCollect();
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_WILD}), (Cells{{0, 3}, {2, 3}, {1, 4}}));
+}
+
+TEST_F(Features, AWinShiftsTheGridAndHoldsTheEndOfTheRoundBack) {
+    open(MODE_MOVE_ALL_SYMBOL, {{"line_num", "1"}});
+    evaluate({"12678", "44412", "57678"});
+    lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    ctrl().adjustCurrHasValidLine();
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_MOVE_ALL_SYMBOL));
+    ctrl().SlotProbabilityCtrl();
+    grid::fillReel(0, SYMBOL_SCORE_9);
+    EXPECT_THAT(shownGrid(), ElementsAre("01267", "04441", "05767"));
+    evaluate(shownGrid());
+    ctrl().adjustCurrHasValidLine();
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_FREE_SPIN_OVER));
+    EXPECT_THAT(ctrl().getVecValidSymbolInfo(), IsEmpty());
+}
+
+TEST_F(Features, FixedWildsAddUpUntilTheGridIsFull) {
+    open(MODE_FREE_SPIN_CHANGE_WILD, {{"free_wild_prob", always(4)}});
+    evaluate({"12678", "SSS12", "57678"});
+    enterFreeSpins(5);
+    for (const int wilds : {4, 8, 12, 15, 15}) {
+        ctrl().SlotProbabilityCtrl();
+        lines().lineLogicCalculate();
+        EXPECT_EQ(countOf(SYMBOL_WILD), wilds);
+    }
+}
+
+TEST_F(Features, TheFirstReelFreezesAndLandedTopSymbolsStick) {
+    open(MODE_FREESPIN_FIX_FIRST_REEL, {{"freespin_fix_reel_prob", "100"}});
+    enterFreeSpins(5);
+    ctrl().SlotProbabilityCtrl();
+    evaluate({"12678", "04612", "57608"});
+    lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    ctrl().replaceFixSymbolInfo();
+    EXPECT_THAT(shownGrid(), ElementsAre("02678", "04612", "07608"));
+    EXPECT_THAT(queuedEffects(), ElementsAre(116, 117, 129, 133));
+    for (int i = 0; i < 4; ++i) {
+        ctrl().SlotProbabilityCtrl();
+        EXPECT_THAT(grid::notHolding({{0, 0}, {1, 0}, {2, 0}, {0, 3}}, {SYMBOL_SCORE_9}), IsEmpty());
+    }
+}
+
+TEST_F(Features, AnOwedBigWinIsPaidOffInFixedCellsOrThrownWilds) {
+    open(MODE_FREESPIN_FIX_FIRST_REEL, {}, "RovozaRedizeVuva");
+    enterFreeSpins(8);
+    ctrl().setIsInBigWinCtrl(true);
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_THAT(reelsOf(ctrl().getVecFreeSpinFixSymbol()), ElementsAre(1, 2));
+    for (int i = 0; i < 7; ++i)
+        ctrl().SlotProbabilityCtrl();
+    EXPECT_EQ(ctrl().getAllFixSymbolPos().size(), 6u);
+
+    open(MODE_FREESPIN_FIX_BIG_WILD, {}, "ZazEdurev");
+    ctrl().setIsInBigWinCtrl(true);
+    std::size_t thrown = 0;
+    for (const int spinsLeft : {3, 2, 1}) {
+        enterFreeSpins(spinsLeft);
+        evaluate(kLosing);
+        ctrl().randomChangeWildInfo();
+        ctrl().changeSymbolWildInfo();
+        thrown += ctrl().getToWildPosVec().size();
+    }
+    EXPECT_EQ(thrown, 10u);
+}
+
+TEST_F(Features, TurnedSymbolsAreHeldUnlessTheyWin) {
+    open(MODE_FREESPIN_CHANGE_TYPE, {{"line_num", "1"}});
+    evaluate({"34678", "SSS34", "57678"});
+    engine::rng().script({1});
+    ctrl().randomFreeSpinChangeSymbolCtrl();
+    enterFreeSpins(5);
+    evaluate({"34672", "02134", "57678"});
+    ctrl().randomFreeSpinChangeSymbolCtrl();
+    EXPECT_THAT(shownGrid(), ElementsAre("34671", "11134", "57678"));
+    EXPECT_EQ(ctrl().getVecNeedFixSymbolPos(), (Cells{{2, 4}}));
+}
+
+TEST_F(Features, ABigSymbolSparesTheRaisedOne) {
+    open(MODE_BIG_WILD_AND_FIX_SYMBOL, {{"freespin_change_to_special", "9"}, {"big_symbol_prob", "1-0-0;1-0-0;1-0-1;1-0-0;1-0-0"}});
+    evaluate({"34678", "SSS34", "57678"});
+    ctrl().randomFreeSpinFirstUpSymbol();
+    EXPECT_EQ(ctrl().getEnumChooseSymbolType(), SYMBOL_SCORE_9);
+    EXPECT_EQ(ctrl().getVecChooseFirstSymbolPos(), (Cells{{1, 2}}));
+    setGrid({"34078", "12334", "57678"});
+    ctrl().features().bigSymbols.reelBigSymbolProbCtrl();
+    EXPECT_THAT(shownGrid(), ElementsAre("34078", "12334", "57W78"));
+}
+
+TEST_F(Features, TheSelectedSpecialReplacesTheOtherTwo) {
+    open(MODE_FREESPIN_SELECT_TYPE);
+    evaluate({"03678", "52634", "57678"});
+    ctrl().randomFreespinSelectType();
+    EXPECT_THAT(ctrl().getVecCollectNum(), ElementsAre(4, 2, 0));
+    enterFreeSpins(3);
+    data().freeSpin.freeSpinSelectSymbol = 2;
+    ctrl().randomFreespinSelectType();
+    EXPECT_THAT(shownGrid(), ElementsAre("23678", "52632", "57678"));
+    EXPECT_THAT(ctrl().getVecCollectSymbol(), IsEmpty());
+}
+
+TEST_F(Features, TheWheelsAddOrMultiply) {
+    const struct {
+        std::vector<std::uint32_t> segments;
+        std::int64_t coins;
+        int freeSpins;
+    } kCases[] = {{{1, 4, 3}, 800, 0}, {{5, 4, 2}, 500, 0}, {{0, 2, 4}, 0, 8}, {{2, 2, 5}, 0, 12}};
+    open(MODE_ROTARY_BONUS);
+    for (const auto& c : kCases) {
+        evaluate({"S2678", "SSS12", "57678"});
+        engine::rng().script(c.segments);
+        ctrl().randomRotaryBonusCtrl();
+        EXPECT_EQ(ctrl().getStcRotaryInfo().totalWin, c.coins);
+        EXPECT_EQ(lines().getNextFreeTimes(), c.freeSpins);
+        EXPECT_EQ(lines().checkFreeSpinEffect(), c.freeSpins > 0);
+        EXPECT_EQ(ctrl().getVecScatterPos(), (Cells{{1, 0}, {1, 1}, {1, 2}}));
+    }
+}
+
+TEST_F(Features, TheBigWildWalksToTheFirstReelAndStays) {
+    open(MODE_FREESPIN_MOVE_BIG_WILD);
+    enterFreeSpins(6);
+    for (const int reel : {4, 3, 2, 1, 0, 0}) {
+        evaluate(kLosing);
+        ctrl().randomFreeSpinMoveBigWild();
+        ctrl().changeFreeSpinMoveBigWildData();
+        EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_WILD}), grid::ofReel(reel));
+    }
+}
+
+TEST_F(Features, RandomWildsReplayTheGridWithOneWildMore) {
+    open(MODE_RANDOM_WILD, {{"random_symbol_change_to_wild_prob", "100"}});
+    evaluate(kLosing);
+    ctrl().randomChangeWildCtrl();
+    EXPECT_THAT(reelsOf(ctrl().getVecRandomWildPos()), ElementsAre(0, 4));
+
+    ctrl().SlotProbabilityCtrl();
+    ctrl().randomChangeWildCtrl();
+    const Picture replayed = shownGrid();
+    EXPECT_EQ(countOf(SYMBOL_WILD), 3);
+    setGrid(kLosing);
+    grid::putAll(ctrl().getVecRandomWildPos(), SYMBOL_WILD);
+    EXPECT_EQ(replayed, shownGrid());
+}
+
+TEST_F(Features, FreeSpinsThatEndInARespinSeriesWaitForItsLastSpin) {
+    open(MODE_REWARD_AUTOSPIN, {{"reward_autospin_symbol_prob", "0;100"}}, "RidUzur");
+    enterFreeSpins(1);
+    for (const int respinsLeft : {2, 1, 0}) {
+        evaluate(kLosing);
+        ctrl().randomRewardAutoSpinCtrlRidUzur();
+        data().respin.rewardSpinNum = respinsLeft;
+        if (respinsLeft == 2)
+            lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+        ctrl().specialWildToNextDataInRidUzur();
+        EXPECT_EQ(countOf(SYMBOL_WILD), 3);
+        EXPECT_EQ(lines().checkFreeSpinOverEffect(), respinsLeft == 0);
+    }
+}
+
+TEST_F(Features, ABrokenFirstReelIsPaidAsItIsShown) {
+    open(MODE_REWARD_AUTOSPIN, {{"line_num", "1"}}, "RidUzur");
+    evaluate({"W2678", "W4412", "W7678"});
+    engine::rng().script({1, 7});
+    ctrl().randomRewardAutoSpinCtrlRidUzur();
+    EXPECT_EQ(shownGrid()[1], "74412");
+    EXPECT_THAT(wins(), IsEmpty());
+}
+
+TEST_F(Features, ChoiceRespinsGatherWildsAndPayOnlyAtTheEnd) {
+    open(MODE_BONUS_CHOICE_PLAY_MODE, {{"reward_autospin_add_wild_prob", always(5)}});
+    ctrl().setIsRewardAutoSpin(true);
+    data().respin.rewardSpinNum = 3;
+    for (const int wilds : {5, 10, 15}) {
+        evaluate({"S2678", "BBB12", "57678"});
+        ctrl().randomChoiceRewardAutoSpinInfo();
+        --data().respin.rewardSpinNum;
+        ctrl().setFixWildEffect();
+        EXPECT_EQ(countOf(SYMBOL_WILD), wilds);
+        EXPECT_EQ(wins().size(), wilds == 15 ? 30u : 0u);
+    }
+}
+
+TEST_F(Features, AllReelStripsCrossOnTheirShareOfSpinsAndAreGoneWithTheMachine) {
+    open(MODE_FREE_SPIN_CHANGE_BIGWILD, {{"free_big_wild_prob", always(0)}, {"freespin_cross_prob", "25"}});
+    lines().setCurrFreeSpinTimes(10);
+    ctrl().setVecReelSymbolTypeToSlotReelLayer({{2, 1}}, 4);
+    int crossed = 0;
+    for (int spinsLeft = 10; spinsLeft > 0; --spinsLeft) {
+        enterFreeSpins(spinsLeft);
+        ctrl().randomFreeSpinBigWildAllReelSymbolData();
+        crossed += countOf(SYMBOL_WILD) == 6;
+    }
+    EXPECT_EQ(crossed, 2);
+    EXPECT_EQ(ctrl().getReelSymbolType(4).front(), (FreeSpinBigWildIndex{2, 1}));
+    ctrl().cleanSpecialVec();
+    EXPECT_FALSE(ctrl().getIsOtherDataCtrl());
+}
+
+TEST_F(Features, OffLineWildsMoveAndComeBackOnTheNextSpin) {
+    open(MODE_MOVE_WILD_AND_BIG_WILD, {{"line_num", "1"}});
+    evaluate({"WS678", "4W412", "5767W"});
+    ctrl().changeWildNotLineWildPos();
+    EXPECT_EQ(ctrl().getVecNotLineWildPos(), (Cells{{2, 0}, {0, 4}}));
+    const Cells targets = ctrl().getVecWillChangeWildPos();
+    EXPECT_THAT(reelsOf(targets), testing::Each(testing::Lt(2)));
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_THAT(grid::holding(grid::byReel(), {SYMBOL_WILD}), testing::UnorderedElementsAreArray(targets));
+}
+
+TEST_F(Features, TheVariantsThatNoModeRunsPlaceTheirMarkers) {
+    open(MODE_SMALL_WILD, {{"change_to_bigwild_prob", always(2)}, {"rand_change_to_wild_prob", always(9)}});
+    enterFreeSpins(3);
+    evaluate(kLosing);
+    ctrl().features().plantedWilds.randomChangeInDididAved();
+    ctrl().changeToRandomPosInfo();
+    EXPECT_EQ(countOf(SYMBOL_WILD), 15);
+
+    evaluate({"B2678", "B4678", "B7678"});
+    ctrl().features().existingBonus.randomExistBonusFixSymbolCtrl();
+    ctrl().changeExistBonusBigWildToVaildLineData();
+    EXPECT_THAT(shownGrid(), ElementsAre("BWWWW", "BWWWW", "BWWWW"));
+}

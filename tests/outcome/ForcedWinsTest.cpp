@@ -1,0 +1,128 @@
+#include "engine/io/Settings.h"
+#include "outcome/OutcomeFeatures.h"
+#include "tests/outcome/OutcomeTest.h"
+
+class Relief : public OutcomeTest {
+public:
+    static void setPlayer(int level, std::int64_t coins) {
+        data().setCurrLevelIdx(level, false);
+        data().subTotalCoinNum(std::string(data().getTotalCoinNum()));
+        data().addTotalCoinNum(coins);
+        data().outcome.reliefColumn = 1;
+    }
+
+    static bool drawsRelief() {
+        ctrl().SlotProbabilityCtrl();
+        return ctrl().getIsReliefFunds();
+    }
+};
+
+TEST_F(Relief, ComesSixTimesToAPoorPlayerOfTheMiddleLevels) {
+    const struct {
+        int level;
+        std::int64_t coins;
+        int granted;
+        bool relief;
+        const char* limit;
+    } kCases[] = {
+        {4, 0, 0, false, ""},
+        {5, 20'999'999, 0, true, "21000000"},
+        {5, 21'000'000, 0, false, "21000000"},
+        {39, 0, 5, true, "91000000"},
+        {39, 0, 6, false, "91000000"},
+        {40, 0, 0, false, ""},
+    };
+    open(MODE_SMALL_WILD);
+    for (const auto& c : kCases) {
+        setPlayer(c.level, c.coins);
+        engine::Settings::shared().setInt(kReliefFundsTimesKey, c.granted);
+        EXPECT_EQ(drawsRelief(), c.relief) << c.level << " " << c.coins << " " << c.granted;
+        EXPECT_EQ(ctrl().getReliefFundsLimit(), c.limit);
+    }
+
+    setPlayer(5, 0);
+    data().addLastWin(21'000'000);
+    EXPECT_FALSE(drawsRelief());
+    data().cleanLastWin();
+    data().machine.gemBetMode = true;
+    EXPECT_FALSE(drawsRelief());
+    data().machine.gemBetMode = false;
+    enterFreeSpins(3);
+    EXPECT_FALSE(drawsRelief());
+}
+
+TEST_F(Relief, TakesTheShapeOfTheMachinesBigWin) {
+    const struct {
+        TYPE_SLOT_GAME_MODE mode;
+        const char* levelKey;
+        TAG_SYMBOL_TYPE symbol;
+        int count;
+        bool owed;
+    } kCases[] = {
+        {MODE_SQUARE_SYMBOL, "Sample", SYMBOL_SCORE_9, 9, false},
+        {MODE_DOWN_MODE, "Sample", SYMBOL_WILD, 8, false},
+        {MODE_BIG_SYMBOL, "DoriVezi", SYMBOL_SCATTER, 3, true},
+        {MODE_FREE_SPIN_CHANGE_WILD, "Sample", SYMBOL_SCATTER, 3, true},
+        {MODE_CHANGE_TO_BIG_WILD, "Sample", SYMBOL_BONUS, 3, false},
+        {MODE_CHANGE_TO_BIG_WILD, "Rereri", SYMBOL_BONUS, 2, true},
+        {MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD, "Sample", SYMBOL_BONUS, 1, true},
+        {MODE_COMMON_SLOT_GAME_NORMAL, "Voziz", SYMBOL_SCATTER, 3, true},
+        {MODE_COMMON_SLOT_GAME_NORMAL, "Vuzid", SYMBOL_SCATTER, 0, true},
+        {MODE_COMMON_SLOT_GAME_NORMAL, "Sample", SYMBOL_SCATTER, 0, false},
+    };
+    for (const auto& c : kCases) {
+        open(c.mode, {}, c.levelKey);
+        ctrl().setIsInBigWinCtrl(false);
+        setGrid(kLosing);
+        ctrl().ctrlOnceBigMegaWin();
+        EXPECT_EQ(countOf(c.symbol), c.count) << c.mode << " " << c.levelKey;
+        EXPECT_EQ(ctrl().getIsInBigWinCtrl(), c.owed) << c.mode << " " << c.levelKey;
+    }
+}
+
+TEST_F(Relief, UsesUpNoSpinOfTheScatterCycle) {
+    open(MODE_ROTARY_BONUS, {{"scatter_prob", "10;0;0;0;0;0"}});
+    ctrl().SlotProbabilityCtrl();
+    setPlayer(5, 0);
+    ASSERT_TRUE(drawsRelief());
+    EXPECT_EQ(ctrl().features().scatters.lastSpin(), 0);
+}
+
+TEST_F(Relief, TheFirstMegaWinComesOnce) {
+    open(MODE_BIG_SYMBOL);
+    int megaWins = 0;
+    for (int i = 0; i < 100; ++i) {
+        ctrl().SlotProbabilityCtrl();
+        ctrl().features().forcedWins.ctrlFirstPlayMegaWin();
+        megaWins += countOf(SYMBOL_SCORE_9) > 9;
+    }
+    EXPECT_EQ(megaWins, 1);
+}
+
+class GuaranteedLine : public OutcomeTest {
+public:
+    static bool paysOnLosingGrid() {
+        evaluate(kLosing);
+        ctrl().freespinAddVaildLine();
+        return !wins().empty();
+    }
+};
+
+TEST_F(GuaranteedLine, OnlyTheLastSpinOfARoundThatWonNothingGetsIt) {
+    open(MODE_SMALL_WILD);
+    enterFreeSpins(2);
+    EXPECT_FALSE(paysOnLosingGrid());
+    enterFreeSpins(1);
+    EXPECT_TRUE(paysOnLosingGrid());
+    EXPECT_TRUE(paysOnLosingGrid()) << "an extended round may get another";
+    data().addLastWin(10);
+    EXPECT_FALSE(paysOnLosingGrid());
+}
+
+TEST_F(GuaranteedLine, SomeMachinesGetOneARoundInASymbolOfTheirOwn) {
+    open(MODE_BONUS_CHANGE_BIG_WILD_ZAZARO);
+    enterFreeSpins(1);
+    EXPECT_TRUE(paysOnLosingGrid());
+    EXPECT_EQ(countOf(SYMBOL_WILD), 3);
+    EXPECT_FALSE(paysOnLosingGrid());
+}

@@ -1,0 +1,128 @@
+#include "outcome/GameMode.h"
+#include "reels/SymbolInfoTag.h"
+#include "tests/outcome/OutcomeTest.h"
+
+#include <set>
+
+using testing::ElementsAre;
+
+using SymbolDraw = OutcomeTest;
+
+TEST_F(SymbolDraw, AWeightOfTwelveKeepsHalf) {
+    open(MODE_SMALL_WILD, {{"comm_symbol_prob_9", "12"}, {"invalid_scatter_prob", "0;0;0;0;0"}});
+    std::map<int, int> tally;
+    for (int i = 0; i < 16'000; ++i)
+        ++tally[ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9)];
+    ASSERT_EQ(tally.size(), 9u);
+    for (const auto& [type, count] : tally)
+        EXPECT_NEAR(count, type == SYMBOL_SCORE_9 ? 8000 : 1000, 200) << "type " << type;
+    EXPECT_EQ(ctrl().invalidSpecSymbolProbCtrl(2, SYMBOL_SCATTER), SYMBOL_SCATTER);
+    EXPECT_TRUE(isPaySymbol(ctrl().oneSymbolProbCtrl(2, SYMBOL_SCATTER)));
+}
+
+TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
+    const std::string always = "0;0;0;0;0";
+    const struct {
+        TYPE_SLOT_GAME_MODE mode;
+        bool freeSpins;
+        int lowest;
+        int highest;
+    } kCases[] = {
+        {MODE_SMALL_WILD, false, 0, 11},          {MODE_BIG_WILD, false, 0, 10},
+        {MODE_BIG_SYMBOL, false, 1, 11},          {MODE_CHANGE_TWO_BIG_WILD, false, 2, 11},
+        {MODE_WILD_RANDOM_MOVE, false, 1, 11},    {MODE_FREESPIN_DIVIDE_WILD, false, 0, 10},
+        {MODE_FREESPIN_DIVIDE_WILD, true, 0, 11}, {MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE, true, 1, 11},
+        {MODE_FREE_SPIN_CHANGE_WILD, true, 0, 10},
+    };
+    for (const auto& c : kCases) {
+        open(c.mode, {{"comm_bonus_prob", always}, {"comm_small_wild_prob", always}});
+        if (c.freeSpins)
+            enterFreeSpins(5);
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            ctrl().SlotProbabilityCtrl();
+            for (const MatrixPos& cell : grid::byReel())
+                seen.insert(grid::at(cell));
+        }
+        EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(c.lowest, c.highest)) << "mode " << c.mode;
+    }
+}
+
+TEST_F(SymbolDraw, CountDrawsWalkTheirWeights) {
+    const auto results = [](const std::function<int()>& draw) {
+        engine::rng().script({0, 1, 2, 3, 4});
+        std::vector<int> drawn(5);
+        std::ranges::generate(drawn, draw);
+        engine::rng().clearScript();
+        return drawn;
+    };
+    open(MODE_SMALL_WILD, {{"move_change_to_wild_multi_prob", "5;2;1;1"}, {"rand_change_big_prob", "5;0;0;0;0;1;1;3"}});
+    EXPECT_THAT(results([] { return ctrl().getRandomInfo({5, 1, 1, 1}); }), ElementsAre(0, 1, 2, 0, 0));
+    EXPECT_THAT(results([] { return ctrl().getRandomProb({5, 1, 1, 1}); }), ElementsAre(0, 1, 2, 0, 1));
+    EXPECT_THAT(results([] { return ctrl().getRandomInfo({0, 1, 2}); }), ElementsAre(0, 1, 1, 0, 0));
+    EXPECT_THAT(results([] { return ctrl().getRandomInfo({}); }), ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(results(ProbabilityCtrl::getMoveChangeToWildMulti), ElementsAre(1, 1, 2, 3, 0));
+    EXPECT_THAT(results(ProbabilityCtrl::getRandomFixBigWildCol), ElementsAre(4, 0, 0, 0, 0)) << "there is no sixth reel";
+}
+
+TEST_F(SymbolDraw, StacksGoRoundTheReelsAndAreBrokenUp) {
+    open(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
+         {{"stacked_symbol_prob", "0;0;1"}, {"stacked_5th_column_prob", "0;0;1"}, {"stacked_disturb_2_column_prob", "0;1"}});
+    engine::rng().script({4});
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_EQ(countOf(SYMBOL_WILD), 5);
+    EXPECT_TRUE(grid::offReel(grid::offReel(grid::holding(grid::byReel(), {SYMBOL_WILD}), 0), 4).empty());
+}
+
+TEST_F(SymbolDraw, SymbolLooksAreLookedUpByLayout) {
+    open(MODE_SMALL_WILD, {{"random_bonus_type", "1;0;1;0"}});
+    EXPECT_EQ(ctrl().getSymbolMaxZorder(), -1);
+    ctrl().setSymbolZorder({{"a.ccbi", -3}, {"b.png", -2}});
+    EXPECT_EQ(ctrl().getSymbolZorder("a"), -3);
+    EXPECT_EQ(ctrl().getSymbolZorder("a.png"), 0);
+    EXPECT_EQ(ctrl().getSymbolMaxZorder(), 0);
+
+    const SymbolInfoTag medal = ctrl().changeBonusCCBName(SymbolInfoTag::named("plain", SYMBOL_BONUS));
+    EXPECT_EQ(medal.ccbName, "Socre_Riosilver1.ccbi");
+    EXPECT_EQ(medal.variantIndex, 1);
+    EXPECT_EQ(ctrl().changeBonusCCBName(SymbolInfoTag::named("plain")).ccbName, "plain");
+}
+
+using RulesBase = OutcomeTest;
+
+TEST_F(RulesBase, ListsCellsInBothForms) {
+    open(MODE_SMALL_WILD);
+    GameMode rules;
+    setGrid({"S1111", "1111W", "1S111"});
+    rules.setScatter();
+    EXPECT_TRUE(rules.getHaveScatter());
+    EXPECT_FALSE(rules.getHaveWild());
+    EXPECT_EQ(rules.getScatterPos(), (Cells{{1, 0}, {0, 2}}));
+    EXPECT_EQ(rules.getOneSymbolPosVec(SYMBOL_SCATTER), (Cells{{2, 0}, {0, 1}}));
+    EXPECT_THAT(rules.getAllowChangeCol({SYMBOL_SCATTER, SYMBOL_WILD}), ElementsAre(2, 3));
+    EXPECT_EQ(rules.getExcpetPosInLineVec({{1, 0}}).size(), 29u) << "a cell takes only its first line away";
+
+    open(MODE_SMALL_WILD, {{"matarix_mode", "3-4-5-4-3"}});
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_EQ(rules.getNormalSymbolPos().size(), 19u);
+    EXPECT_EQ(rules.getAllowChangeVecPosM({}).size(), 25u);
+}
+
+TEST_F(RulesBase, MovesWhatFitsAndGoesOn) {
+    open(MODE_SMALL_WILD);
+    GameMode rules;
+    setGrid({"SWSW1", "1W1W1", "1W1WW"});
+    rules.changeOneSymbolToOtherPlace(SYMBOL_SCATTER, SYMBOL_WILD, 4, {2, 0});
+    EXPECT_THAT(shownGrid(), ElementsAre("SWSW1", "1W1W1", "1W1WW"));
+    rules.changeOneSymbolToOtherPlace(SYMBOL_SCATTER, SYMBOL_WILD, kNoReel, {2, 0});
+    EXPECT_FALSE(grid::reelShows(0, SYMBOL_SCATTER));
+    EXPECT_TRUE(grid::reelShows(4, SYMBOL_SCATTER));
+    EXPECT_EQ(countOf(SYMBOL_WILD), 7);
+
+    setGrid({"SSSSS", "SSSSS", "SSSSS"});
+    rules.updateOneSymbolCol(SYMBOL_SCATTER);
+    EXPECT_EQ(countOf(SYMBOL_SCATTER), 5);
+    EXPECT_TRUE(rules.getAllowChangeCol({SYMBOL_SCATTER}).empty());
+    rules.replaceOneValidToOther(SYMBOL_SCORE_9);
+    EXPECT_FALSE(rules.isValidSymbol(SYMBOL_SCORE_9));
+}
