@@ -124,6 +124,13 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
             f.fixedWilds.freespinWildProbCtrl();
         }
         break;
+    // A guaranteed line must not be paid with the last spin's multipliers.
+    case MODE_CHANGE_TO_SMALL_WILD:
+        f.shared.placedMultiWilds.clear();
+        break;
+    case MODE_MOVE_CHANGE_TO_WILD:
+        f.movingWildBonus.reset();
+        break;
     case MODE_FREE_SPIN_FIX_SYMBOL:
     case MODE_BIG_WILD_AND_FIX_SYMBOL:
         if (spin::isFreeSpin() || !f.raisedSymbol.firstCells().empty())

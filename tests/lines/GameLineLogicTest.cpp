@@ -16,7 +16,8 @@ public:
         return text;
     }
 
-    template <class Read> static std::vector<int> perReel(Read read) {
+    template <class Read>
+    static std::vector<int> perReel(Read read) {
         std::vector<int> values;
         for (const int reel : grid::reelList())
             values.push_back((lines().*read)(reel));

@@ -21,14 +21,14 @@ TEST_F(PayLines, EveryLayoutHasItsLinesInsideItsReels) {
         std::size_t count;
         const char* secondLine;
     } kCases[] = {
-        {"3x5", "Sample", 30, "222220"},          {"4x5", "Sample", 50, "000000"},
-        {"2-3-3-3-2", "Sample", 30, "022200"},    {"3-4-5-6-7-7", "Sample", 80, "222221"},
-        {"3-4-4-4-3", "Sample", 40, "122210"},    {"4x6", "Sample", 50, "000000"},
-        {"3-4-3-4-3", "Vovaro", 50, "232210"},    {"3-4-3-4-3", "Sample", 30, "000000"},
-        {"4-3-3-3-4", "Sample", 40, "111110"},    {"4-3-4-3-4", "Sample", 50, "323230"},
-        {"3x6", "Sample", 30, "111111"},          {"3x6", "RazovoZuved", 25, "222222"},
-        {"3x6_1", "Sample", 25, "222222"},        {"3-4-5-4-3", "Sample", 50, "001000"},
-        {"3-4-4-4-4-3", "Sample", 50, "111111"},  {"3-3-6-3-3", "Sample", 30, "222220"},
+        {"3x5", "Sample", 30, "222220"},         {"4x5", "Sample", 50, "000000"},
+        {"2-3-3-3-2", "Sample", 30, "022200"},   {"3-4-5-6-7-7", "Sample", 80, "222221"},
+        {"3-4-4-4-3", "Sample", 40, "122210"},   {"4x6", "Sample", 50, "000000"},
+        {"3-4-3-4-3", "Vovaro", 50, "232210"},   {"3-4-3-4-3", "Sample", 30, "000000"},
+        {"4-3-3-3-4", "Sample", 40, "111110"},   {"4-3-4-3-4", "Sample", 50, "323230"},
+        {"3x6", "Sample", 30, "111111"},         {"3x6", "RazovoZuved", 25, "222222"},
+        {"3x6_1", "Sample", 25, "222222"},       {"3-4-5-4-3", "Sample", 50, "001000"},
+        {"3-4-4-4-4-3", "Sample", 50, "111111"}, {"3-3-6-3-3", "Sample", 30, "222220"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.layout);
@@ -67,7 +67,8 @@ TEST_F(PayLines, AWinLineIsAStickWithCapsInOneOfEightColours) {
     std::vector<engine::Vec2> corners;
     for (const auto& vertex : AaLines::outline({0, 0}, {8, 0}, 4))
         corners.push_back(vertex.position);
-    EXPECT_EQ(corners, (std::vector<engine::Vec2>{{-4, -4}, {-4, 4}, {0, -4}, {0, 4}, {8, -4}, {8, 4}, {12, -4}, {12, 4}}));
+    EXPECT_EQ(corners, (std::vector<engine::Vec2>{
+                           {-4, -4}, {-4, 4}, {0, -4}, {0, 4}, {8, -4}, {8, 4}, {12, -4}, {12, 4}}));
     EXPECT_EQ(AaLines::outline({1, 1}, {1, 1}, 4)[0].position, (engine::Vec2{-3, -3}));
 
     LineInfoTag win;

@@ -62,7 +62,8 @@ TEST_F(Features, ATriggerMovesOutFromUnderAWild) {
 }
 
 TEST_F(Features, TheSecondBonusReelOfAFreeSpinPaysTheDoubleThatItShows) {
-    open(MODE_BONUS_CHANGE_BIG_WILD, {{"line_num", "1"}, {"free_spin_bonus_change_big_wild_prob", always(5)}});
+    open(MODE_BONUS_CHANGE_BIG_WILD,
+         {{"line_num", "1"}, {"free_spin_bonus_change_big_wild_prob", always(5)}});
     enterFreeSpins(3);
     evaluate({"1BB7B", "45612", "5B678"});
     ctrl().randomBonusChangeBigWild();
@@ -86,7 +87,8 @@ TEST_F(Features, BonusReelsTurnWildAndKeepWhatTheyCovered) {
 }
 
 TEST_F(Features, ABonusTurnsItsNeighboursWildButStartsNoGame) {
-    open(MODE_BONUS_ROUND_CHANGE_TO_WILD, {{"line_num", "3"}, {"bonus_round_change_to_wild_prob", always(4)}});
+    open(MODE_BONUS_ROUND_CHANGE_TO_WILD,
+         {{"line_num", "3"}, {"bonus_round_change_to_wild_prob", always(4)}});
     evaluate({"12378", "SSS12", "B7B7B"});
     ctrl().randomBonusRoundChangeToWild();
     EXPECT_EQ(countOf(SYMBOL_WILD), 0) << "the reels stop on the plain symbols";
@@ -191,7 +193,8 @@ TEST_F(Features, TurnedSymbolsAreHeldUnlessTheyWin) {
 }
 
 TEST_F(Features, ABigSymbolSparesTheRaisedOne) {
-    open(MODE_BIG_WILD_AND_FIX_SYMBOL, {{"freespin_change_to_special", "9"}, {"big_symbol_prob", "1-0-0;1-0-0;1-0-1;1-0-0;1-0-0"}});
+    open(MODE_BIG_WILD_AND_FIX_SYMBOL,
+         {{"freespin_change_to_special", "9"}, {"big_symbol_prob", "1-0-0;1-0-0;1-0-1;1-0-0;1-0-0"}});
     evaluate({"34678", "SSS34", "57678"});
     ctrl().randomFreeSpinFirstUpSymbol();
     EXPECT_EQ(ctrl().getEnumChooseSymbolType(), SYMBOL_SCORE_9);
@@ -275,7 +278,7 @@ TEST_F(Features, FreeSpinsThatEndInARespinSeriesWaitForItsLastSpin) {
 TEST_F(Features, ABrokenFirstReelIsPaidAsItIsShown) {
     open(MODE_REWARD_AUTOSPIN, {{"line_num", "1"}}, "RidUzur");
     evaluate({"W2678", "W4412", "W7678"});
-    engine::rng().script({1, 7});
+    engine::rng().script({1, 7}); // the row, and its new symbol
     ctrl().randomRewardAutoSpinCtrlRidUzur();
     EXPECT_EQ(shownGrid()[1], "74412");
     EXPECT_THAT(wins(), IsEmpty());

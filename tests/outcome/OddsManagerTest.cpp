@@ -1,6 +1,6 @@
+#include "outcome/OddsManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
-#include "outcome/OddsManager.h"
 #include "tests/outcome/OutcomeTest.h"
 
 class OddsPool : public OutcomeTest {
@@ -117,7 +117,8 @@ TEST_F(OddsPool, TheOverlayForcesAStateOrRecordsTheCycles) {
     EXPECT_EQ(overlay->last.takeRate, "7%");
 
     odds().initDataInTest(profile() + "cycles.json");
-    const engine::Json cycles = engine::Json::parse(engine::Files::readFile(profile() + "cycles.json").value()).value();
+    const engine::Json cycles =
+        engine::Json::parse(engine::Files::readFile(profile() + "cycles.json").value()).value();
     EXPECT_EQ(cycles[0]["Cycle"].asInt(), 500);
     EXPECT_EQ(cycles[0]["Info"].size(), 500u);
     EXPECT_EQ(pool().profit, 0);

@@ -11,9 +11,15 @@ constexpr std::string_view kSymbolLetters = "012345678SBW";
 
 void OutcomeTest::open(TYPE_SLOT_GAME_MODE mode, Rows rows, const std::string& levelKey) {
     const std::string never = "-1;-1;-1;-1;-1;-1";
-    rows.insert({{"level_idx", levelKey}, {"matarix_mode", "3x5"}, {"line_num", "30"}, {"comm_scatter_prob", never},
-                 {"comm_bonus_prob", never}, {"comm_small_wild_prob", never}, {"scatter_prob", "1;0;0;0;0;0"},
-                 {"bonus_prob", "1;0;0;0;0;0"}, {"five_kind_prob", "1;0"}});
+    rows.insert({{"level_idx", levelKey},
+                 {"matarix_mode", "3x5"},
+                 {"line_num", "30"},
+                 {"comm_scatter_prob", never},
+                 {"comm_bonus_prob", never},
+                 {"comm_small_wild_prob", never},
+                 {"scatter_prob", "1;0;0;0;0;0"},
+                 {"bonus_prob", "1;0;0;0;0;0"},
+                 {"five_kind_prob", "1;0"}});
     std::string table;
     for (const auto& [key, cell] : rows)
         table += key + "," + cell + "\n";
@@ -33,7 +39,8 @@ void OutcomeTest::open(TYPE_SLOT_GAME_MODE mode, Rows rows, const std::string& l
 
 void OutcomeTest::setGrid(const Picture& picture) {
     for (const MatrixPos& cell : grid::byReel())
-        grid::put(cell, static_cast<int>(kSymbolLetters.find(picture.at(picture.size() - 1 - cell.x).at(cell.y))));
+        grid::put(cell,
+                  static_cast<int>(kSymbolLetters.find(picture.at(picture.size() - 1 - cell.x).at(cell.y))));
 }
 
 OutcomeTest::Picture OutcomeTest::shownGrid() {

@@ -29,7 +29,8 @@ public:
 };
 
 TEST_F(Schedules, ScattersAndBonusesComeExactlyAsOftenAsTheirRowsSayAndOnOneLine) {
-    for (const auto& [key, symbol] : {std::pair{"scatter_prob", SYMBOL_SCATTER}, {"bonus_prob", SYMBOL_BONUS}}) {
+    for (const auto& [key, symbol] :
+         {std::pair{"scatter_prob", SYMBOL_SCATTER}, {"bonus_prob", SYMBOL_BONUS}}) {
         open(MODE_SMALL_WILD, {{key, "20;5;4;3;2;1"}});
         expectEachCycle(20, {{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}, [symbol = symbol] {
             EXPECT_EQ(mostOnOneLine(symbol), countOf(symbol));
@@ -50,7 +51,9 @@ TEST_F(Schedules, ScattersKeepToTheirReelsAndCoverNoBonusOrWild) {
     for (int i = 0; i < 100; ++i) {
         setGrid({"W1B11", "B111W", "11W1B"});
         ctrl().features().scatters.place(1);
-        EXPECT_EQ(grid::except(grid::holding(grid::byReel(), {SYMBOL_SCATTER}), {{0, 0}, {1, 2}, {2, 4}}).size(), 0u);
+        EXPECT_EQ(
+            grid::except(grid::holding(grid::byReel(), {SYMBOL_SCATTER}), {{0, 0}, {1, 2}, {2, 4}}).size(),
+            0u);
         setGrid({"W1B11", "B111W", "11W1B"});
         ctrl().features().scatters.place(3);
         ASSERT_THAT(shownGrid(), ElementsAre("W1B1S", "B1S1W", "S1W1B"));
@@ -77,7 +80,8 @@ TEST_F(Schedules, FiveOfAKindCompletesOneCleanLine) {
             schedule.fiveOfKindProbCtrl();
             ++tally[shownGrid()];
         }
-        ASSERT_EQ(tally, (std::map<Picture, int>{{{"12S45", "WW44W", "12345"}, 3}, {{"12S45", "WW47W", "12345"}, 7}}));
+        ASSERT_EQ(tally, (std::map<Picture, int>{{{"12S45", "WW44W", "12345"}, 3},
+                                                 {{"12S45", "WW47W", "12345"}, 7}}));
     }
     setGrid({"4W444", "WW47W", "12345"});
     schedule.ctrlOnceFiveOfKindRamdom();
@@ -96,7 +100,8 @@ TEST_F(Schedules, BigSymbolsAndSquares) {
     });
     expectEachCycle(10, {{1, 4}}, [] { return ctrl().getCtrlInvalidSymbolNum(1); });
 
-    open(MODE_SQUARE_SYMBOL, {{"square_symbol_prob", "10;2;1;1"}, {"big_symbol_prob", "1-0-0;1-0-0;1-0-0;1-0-0;1-0-0"}});
+    open(MODE_SQUARE_SYMBOL,
+         {{"square_symbol_prob", "10;2;1;1"}, {"big_symbol_prob", "1-0-0;1-0-0;1-0-0;1-0-0;1-0-0"}});
     expectEachCycle(10, {{3, 2}, {6, 1}, {9, 1}}, [] { return countOf(SYMBOL_SCORE_9); });
 }
 
@@ -110,7 +115,8 @@ TEST_F(Schedules, WildReelsAndMultiplierWilds) {
         return countOf(SYMBOL_WILD);
     });
 
-    open(MODE_CHANGE_TO_SMALL_WILD, {{"change_to_multi_wild_prob", "5;1;3;4"}, {"rand_wild_multi_prob", "1;0;0;1;0;0"}});
+    open(MODE_CHANGE_TO_SMALL_WILD,
+         {{"change_to_multi_wild_prob", "5;1;3;4"}, {"rand_wild_multi_prob", "1;0;0;1;0;0"}});
     expectEachCycle(5, {{1, 1}, {2, 3}, {3, 1}}, [] {
         ctrl().changeToMultiWildProbCtrl();
         for (const MatrixPos& cell : grid::byReel())

@@ -28,10 +28,10 @@ TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
         int lowest;
         int highest;
     } kCases[] = {
-        {MODE_SMALL_WILD, false, 0, 11},          {MODE_BIG_WILD, false, 0, 10},
-        {MODE_BIG_SYMBOL, false, 1, 11},          {MODE_CHANGE_TWO_BIG_WILD, false, 2, 11},
-        {MODE_WILD_RANDOM_MOVE, false, 1, 11},    {MODE_FREESPIN_DIVIDE_WILD, false, 0, 10},
-        {MODE_FREESPIN_DIVIDE_WILD, true, 0, 11}, {MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE, true, 1, 11},
+        {MODE_SMALL_WILD, false, 0, 11},           {MODE_BIG_WILD, false, 0, 10},
+        {MODE_BIG_SYMBOL, false, 1, 11},           {MODE_CHANGE_TWO_BIG_WILD, false, 2, 11},
+        {MODE_WILD_RANDOM_MOVE, false, 1, 11},     {MODE_FREESPIN_DIVIDE_WILD, false, 0, 10},
+        {MODE_FREESPIN_DIVIDE_WILD, true, 0, 11},  {MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE, true, 1, 11},
         {MODE_FREE_SPIN_CHANGE_WILD, true, 0, 10},
     };
     for (const auto& c : kCases) {
@@ -44,7 +44,8 @@ TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
             for (const MatrixPos& cell : grid::byReel())
                 seen.insert(grid::at(cell));
         }
-        EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(c.lowest, c.highest)) << "mode " << c.mode;
+        EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(c.lowest, c.highest))
+            << "mode " << c.mode;
     }
 }
 
@@ -56,18 +57,21 @@ TEST_F(SymbolDraw, CountDrawsWalkTheirWeights) {
         engine::rng().clearScript();
         return drawn;
     };
-    open(MODE_SMALL_WILD, {{"move_change_to_wild_multi_prob", "5;2;1;1"}, {"rand_change_big_prob", "5;0;0;0;0;1;1;3"}});
+    open(MODE_SMALL_WILD,
+         {{"move_change_to_wild_multi_prob", "5;2;1;1"}, {"rand_change_big_prob", "5;0;0;0;0;1;1;3"}});
     EXPECT_THAT(results([] { return ctrl().getRandomInfo({5, 1, 1, 1}); }), ElementsAre(0, 1, 2, 0, 0));
     EXPECT_THAT(results([] { return ctrl().getRandomProb({5, 1, 1, 1}); }), ElementsAre(0, 1, 2, 0, 1));
     EXPECT_THAT(results([] { return ctrl().getRandomInfo({0, 1, 2}); }), ElementsAre(0, 1, 1, 0, 0));
     EXPECT_THAT(results([] { return ctrl().getRandomInfo({}); }), ElementsAre(0, 0, 0, 0, 0));
     EXPECT_THAT(results(ProbabilityCtrl::getMoveChangeToWildMulti), ElementsAre(1, 1, 2, 3, 0));
-    EXPECT_THAT(results(ProbabilityCtrl::getRandomFixBigWildCol), ElementsAre(4, 0, 0, 0, 0)) << "there is no sixth reel";
+    EXPECT_THAT(results(ProbabilityCtrl::getRandomFixBigWildCol), ElementsAre(4, 0, 0, 0, 0))
+        << "there is no sixth reel";
 }
 
 TEST_F(SymbolDraw, StacksGoRoundTheReelsAndAreBrokenUp) {
-    open(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
-         {{"stacked_symbol_prob", "0;0;1"}, {"stacked_5th_column_prob", "0;0;1"}, {"stacked_disturb_2_column_prob", "0;1"}});
+    open(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED, {{"stacked_symbol_prob", "0;0;1"},
+                                                    {"stacked_5th_column_prob", "0;0;1"},
+                                                    {"stacked_disturb_2_column_prob", "0;1"}});
     engine::rng().script({4});
     ctrl().SlotProbabilityCtrl();
     EXPECT_EQ(countOf(SYMBOL_WILD), 5);

@@ -1,6 +1,7 @@
 // The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
 // arguments here and does its work in a file of its own.
 #include "tools/dev/ScreenCommands.h"
+#include "tools/dev/bench/Bench.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     };
     addScreenCommands(app, chosen);
+    addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 
     CLI11_PARSE(app, argc, argv);
     return chosen();

@@ -5,7 +5,6 @@
 #include "machine/screen/reelrun/ReelLanding.h"
 #include "machine/screen/reelrun/ReelRunner.h"
 #include "machine/screen/reelrun/SlotModeSteps.h"
-#include "outcome/GameMode.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "util/SafeMath.h"
@@ -114,25 +113,7 @@ void SlotGameModeOne::nextReelPrepare() {
 }
 
 void SlotGameModeOne::drawUpProb() {
-    if (isMode(MODE_FREE_SPIN_CHANGE_BIGWILD) &&
-        (lineLogic().getFreeSpinCount() > 0 || lineLogic().getFreeSpinBeginFlag())) {
-        outcome().randomFreeSpinBigWildAllReelSymbolData();
-    } else {
-        outcome().SlotProbabilityCtrl();
-    }
-    SlotModeSteps steps(*this);
-    GameMode* rules = steps.rules();
-    if (rules) {
-        rules->operatNextSpinInfoBeforeLine();
-    }
-    lineLogic().lineLogicCalculate();
-    lineLogic().setReelLenght();
-    outcome().freespinAddVaildLine();
-    steps.drawFeatures();
-    if (rules) {
-        rules->operatNextSpinInfo();
-    }
-    SlotModeSteps::setFixBigStates();
+    SlotModeSteps(*this).drawOutcome();
 }
 
 void SlotGameModeOne::drawReel() {

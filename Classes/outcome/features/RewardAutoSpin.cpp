@@ -31,7 +31,8 @@ void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, bool mayStart) {
         grid::putAll(firstReel, trigger);
         lists::append(m_vecSpecialWildSymbolPos, firstReel);
     } else if (grid::notHolding(firstReel, {trigger}).empty()) {
-        grid::put(placement::anyCellOf(0), Draw::below(spin::symbolTypeCount() - 4));
+        const MatrixPos broken = placement::anyCellOf(0);
+        grid::put(broken, Draw::below(spin::symbolTypeCount() - 4));
         lines().repetCalcKeepingRoundEffects();
     }
 }

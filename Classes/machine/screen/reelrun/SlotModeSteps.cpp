@@ -161,10 +161,10 @@ bool anyFilled(Lists... lists) {
 } // namespace
 
 SlotModeSteps::SlotModeSteps(SlotGameModeOne& controller)
-    : m_controller(controller), m_screen(controller.screen()) {}
+    : m_controller(&controller), m_screen(&controller.screen()) {}
 
 GameMode* SlotModeSteps::rules() const {
-    return config().getCurrModeIsNewLevelMode() ? m_screen.getGameMode() : nullptr;
+    return m_screen && config().getCurrModeIsNewLevelMode() ? m_screen->getGameMode() : nullptr;
 }
 
 bool SlotModeSteps::alwaysHasBigSymbols() {
@@ -180,6 +180,27 @@ bool SlotModeSteps::hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode) {
 
 // ---- Before the reels start.
 
+void SlotModeSteps::drawOutcome() {
+    if (isMode(MODE_FREE_SPIN_CHANGE_BIGWILD) &&
+        (lineLogic().getFreeSpinCount() > 0 || lineLogic().getFreeSpinBeginFlag())) {
+        outcome().randomFreeSpinBigWildAllReelSymbolData();
+    } else {
+        outcome().SlotProbabilityCtrl();
+    }
+    GameMode* own = rules();
+    if (own) {
+        own->operatNextSpinInfoBeforeLine();
+    }
+    lineLogic().lineLogicCalculate();
+    lineLogic().setReelLenght();
+    outcome().freespinAddVaildLine();
+    drawFeatures();
+    if (own) {
+        own->operatNextSpinInfo();
+    }
+    setFixBigStates();
+}
+
 void SlotModeSteps::drawFeatures() {
     take(kFeatureDraws);
     drawWildFeatures();
@@ -191,8 +212,8 @@ void SlotModeSteps::drawFeatures() {
 void SlotModeSteps::drawWildFeatures() {
     switch (config().getSlotMode()) {
     case MODE_CHANGE_TO_BIG_WILD:
-        if (inFreeSpin() && isMachine("Rereri")) {
-            m_screen.setPieces().removeInlineBigWild();
+        if (m_screen && inFreeSpin() && isMachine("Rereri")) {
+            m_screen->setPieces().removeInlineBigWild();
         }
         break;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
@@ -232,7 +253,8 @@ void SlotModeSteps::drawFixedWildFeature() {
         return;
     }
     outcome().randomChangeWildInfo();
-    if (engine::Node* sprite = m_controller.reelParent(outcome().getFixReelNum()); sprite && inFreeSpin()) {
+    engine::Node* sprite = m_controller ? m_controller->reelParent(outcome().getFixReelNum()) : nullptr;
+    if (sprite && inFreeSpin()) {
         sprite->setZOrder(kFixedReelZOrder);
     }
 }
@@ -279,16 +301,18 @@ void SlotModeSteps::drawAfterStrips() {
 // ---- After they stop.
 
 void SlotModeSteps::rewriteAfterStop() {
-    rewriteWithScreen();
+    if (m_screen) {
+        rewriteWithScreen();
+    }
     take(kRewrites);
     rewriteIfDue();
-    if (isMode(MODE_MOVE_WILD_AND_BIG_WILD)) {
+    if (m_screen && isMode(MODE_MOVE_WILD_AND_BIG_WILD)) {
         // Wilds that are held for the next spin were won at this bet.
-        m_screen.setBetBtnStatus(!anyFilled(&P::getVecNotLineWildPos));
+        m_screen->setBetBtnStatus(!anyFilled(&P::getVecNotLineWildPos));
     }
     // Queued only now: the evaluation after the fixed symbols would have dropped it.
     if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpin() && machineHas(ReelTrait::FirstReelBigWild) &&
-        !m_screen.setPieces().isFixBigWild()) {
+        m_screen && !m_screen->setPieces().isFixBigWild()) {
         queue(EFFECT_FIX_BIG_WILD);
     }
     if (machineHas(ReelTrait::WholeReelWild)) {
@@ -309,11 +333,11 @@ void SlotModeSteps::rewriteAfterStop() {
 /// What the screen has to do before a mode's rewrite.
 void SlotModeSteps::rewriteWithScreen() {
     if (isMode(MODE_CHANGE_TO_BIG_SYMBOL) || (isMode(MODE_CHANGE_TO_BIG_WILD) && isMachine("Rereri"))) {
-        m_screen.winFrames().adjustBigSymbolInVaildLine();
+        m_screen->winFrames().adjustBigSymbolInVaildLine();
     } else if (isMode(MODE_MOVE_ALL_SYMBOL)) {
-        m_screen.setPieces().clearInValidSymbol();
+        m_screen->setPieces().clearInValidSymbol();
     } else if (isMode(MODE_RANDOM_CHANGE_TO_WILD)) {
-        m_screen.setPieces().cleanSymolInLayer();
+        m_screen->setPieces().cleanSymolInLayer();
     }
 }
 

@@ -12,12 +12,14 @@ class SlotReelLayer;
 class SlotModeSteps {
 public:
     explicit SlotModeSteps(SlotGameModeOne& controller);
+    /// Takes the same steps without a screen, and so without a machine's own rules.
+    SlotModeSteps() = default;
 
     /// The machine's own rules; null on a generic screen, whatever its slot mode.
     GameMode* rules() const;
 
-    /// The features of a grid that has just been evaluated.
-    void drawFeatures();
+    /// Draws and evaluates the grid, and draws its features.
+    void drawOutcome();
     /// Lets the fixed big wild go, once its free spins are over.
     static void setFixBigStates();
     static void placeBigSymbols(SlotReelLayer& reel);
@@ -36,10 +38,11 @@ public:
     static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);
 
 private:
+    void drawFeatures();
     void drawWildFeatures();
     void drawFixedWildFeature();
     void rewriteWithScreen();
 
-    SlotGameModeOne& m_controller;
-    GameMainLayer& m_screen;
+    SlotGameModeOne* m_controller = nullptr;
+    GameMainLayer* m_screen = nullptr;
 };
