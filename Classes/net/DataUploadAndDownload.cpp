@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
+#include "outcome/OutcomeRecords.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "util/AppSettings.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kAccepted = 1;
 
-constexpr const char* kReliefFundsKey = "relief_funds_times";
 constexpr const char* kDoubleExperienceKey = "haveDoubleExpTime";
 constexpr const char* kRespinTimeKey = "haveRepeatTime";
 constexpr const char* kMultiplierWheelsKey = "haveMultipWheelNum";
@@ -78,7 +78,7 @@ void storeLocally(const RemoteUserRecord& remote) {
     user->setCurrLevelExperVal(remote.experience);
 
     engine::Settings& settings = engine::Settings::shared();
-    settings.setInt(kReliefFundsKey, remote.reliefFundsTimes);
+    settings.setInt(kReliefFundsTimesKey, remote.reliefFundsTimes);
     settings.setBool(DataCenter::kBoughtSomethingKey, remote.hasPurchase);
     settings.setInt64(kDoubleExperienceKey, remote.doubleTimeExp);
     settings.setInt64(kRespinTimeKey, remote.respinTime);
@@ -134,7 +134,7 @@ UploadData DataUploadAndDownload::localRecord() const {
     record.vipLevle = user->getVipLevel();
     record.vipPonits = user->getVipPoints();
     record.hasPurchase = settings.getBool(DataCenter::kBoughtSomethingKey);
-    record.reliefFundsTimes = settings.getInt(kReliefFundsKey);
+    record.reliefFundsTimes = settings.getInt(kReliefFundsTimesKey);
     record.doubleTimeExp = settings.getInt64(kDoubleExperienceKey);
     record.respinTime = settings.getInt64(kRespinTimeKey);
     record.multipWheel = settings.getInt(kMultiplierWheelsKey);

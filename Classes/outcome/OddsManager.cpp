@@ -6,6 +6,7 @@
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "util/Draw.h"
+#include "util/GlobalSchedule.h"
 #include "util/SafeMath.h"
 
 #include <cstdlib>
@@ -51,7 +52,7 @@ OddsManager::OddsManager() : m_takeRate(100 - DataCenter::SharedDataCenter()->co
 
 void OddsManager::setWaterRate() {
     const ControlFields& control = DataCenter::SharedDataCenter()->control;
-    if (engine::Settings::shared().getInt(kCustomerGroupKey) >= 1)
+    if (engine::Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey) >= 1)
         m_takeRate = 100 - control.oddsControlA + control.oddsControlB;
 }
 

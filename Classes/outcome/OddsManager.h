@@ -50,7 +50,6 @@ public:
 class OddsManager {
 public:
     static constexpr char kPublicPoolKey[] = "public_pool_coin";
-    static constexpr char kCustomerGroupKey[] = "customer_group_flag";
 
     static OddsManager* getInstance();
     /// Loads every stored pool.

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "tests/outcome/OutcomeTest.h"
+#include "util/GlobalSchedule.h"
 
 class OddsPool : public OutcomeTest {
 public:
@@ -110,7 +111,7 @@ TEST_F(OddsPool, TheOverlayForcesAStateOrRecordsTheCycles) {
     EXPECT_EQ(pool().spinTimes, 0);
 
     overlay->selected = OddsOverlay::kAutomaticMode;
-    engine::Settings::shared().setInt(OddsManager::kCustomerGroupKey, 1);
+    engine::Settings::shared().setInt(GlobalSchedule::kCustomerGroupKey, 1);
     odds().setWaterRate();
     odds().updateInfoByBet();
     play(501, 1);

@@ -16,6 +16,7 @@
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/events/EventHooks.h"
+#include "outcome/ProbabilityCtrl.h"
 
 using namespace machine;
 
@@ -49,9 +50,8 @@ void noteFirstVisit() {
 }
 
 void drawReliefColumn() {
-    constexpr int kLastReliefWin = 5;
     constexpr int kReliefColumns = 5;
-    if (settings().getInt(SpinFlow::kReliefWinsKey) <= kLastReliefWin) {
+    if (settings().getInt(kReliefFundsTimesKey) <= kLastReliefFundsTime) {
         gameState().outcome.reliefColumn = engine::rng().below(kReliefColumns);
     }
 }

@@ -122,7 +122,7 @@ void SpinFlow::bookSpin() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     gameState().addTotalSpinNum();
     if (outcome.getIsReliefFunds()) {
-        settings().setInt(kReliefWinsKey, settings().getInt(kReliefWinsKey) + 1);
+        settings().setInt(kReliefFundsTimesKey, settings().getInt(kReliefFundsTimesKey) + 1);
         settings().flush();
     }
     CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());

@@ -12,9 +12,6 @@ class SymbolSpriteUnit;
 /// stop. The money is `SpinSettlement`'s.
 class SpinFlow : public ScreenPart {
 public:
-    /// Settings key: the relief wins that the player has had.
-    static constexpr const char* kReliefWinsKey = "relief_funds_times";
-
     using ScreenPart::ScreenPart;
 
     /// Reels whose symbols come to rest on their second timeline at the next spin; a feature sets them.
