@@ -1,5 +1,141 @@
 #include "store/BuyTip.h"
 
-void BuyTip::open(engine::Node* /*parent*/, int /*type*/) {
-    // TODO(store)
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "lobby/VipLevelUpTip.h"
+#include "machine/screen/ScreenMessages.h"
+#include "state/DataCenter.h"
+#include "store/PiggyRules.h"
+#include "store/StoreMessages.h"
+#include "tournaments/TaskDateManager.h"
+#include "util/SoundEffectControl.h"
+
+namespace {
+
+struct ScratchCards {
+    int count;
+    const char* picture;
+};
+
+constexpr ScratchCards kCardsByTier[Purchases::kTierCount] = {
+    {0, "receipt_card_silver.png"}, {1, "receipt_card_silver.png"}, {2, "receipt_card_silver.png"},
+    {4, "receipt_card_silver.png"}, {2, "receipt_card_gold.png"},   {4, "receipt_card_gold.png"}};
+
+bool boughtGems(const PurchaseFields& purchase) {
+    const BuyKind kind = purchase.buyKind;
+    const auto goods = static_cast<GoodsType>(purchase.buyGoodsType);
+    return (kind == BuyKind::CoinStore || kind == BuyKind::Sale || kind == BuyKind::InboxOffer) &&
+           (goods == GoodsType::StoreGems || goods == GoodsType::SaleGems || goods == GoodsType::MailGems);
+}
+
+void refreshScreenBeneath() {
+    const DataCenter* data = DataCenter::SharedDataCenter();
+    if (data->purchase.buyKind == BuyKind::CoinStore) {
+        engine::post(StoreMessage::kReceiptClosed);
+        return;
+    }
+    const SCENE_TYPE scene = data->getSceneType();
+    const bool onLobbyBar = scene == SCENE_TYPE::Lobby || scene == SCENE_TYPE::QuestMap;
+    if (scene != SCENE_TYPE::Machine && scene != SCENE_TYPE::VipRoom && !onLobbyBar) {
+        return;
+    }
+
+    SoundEffectControl::SharedSoundEffectControl()->playEffectMusic(kRewardSound);
+    const engine::Payload currency = boughtGems(data->purchase) ? StoreMessage::kGems : engine::Payload();
+    if (scene == SCENE_TYPE::Machine) {
+        engine::post(ScreenMessage::kBalanceGained, currency);
+        return;
+    }
+    if (onLobbyBar && data->tournament.collectingFromList) {
+        engine::post("tournament_update_result_num");
+    } else {
+        engine::post(StoreMessage::kBalanceEffect, currency);
+    }
+    engine::post(StoreMessage::kCountBalanceUp);
+}
+
+} // namespace
+
+void BuyTip::showFor(engine::Node* seller, BuyTip_ShowTypeTag type) {
+    SwallowTouchLayer::lift(seller);
+    if (BuyTip* receipt = open(seller->parent())) {
+        receipt->setShowType(type);
+    }
+}
+
+void BuyTip::setShowType(BuyTip_ShowTypeTag type) {
+    m_normal->setVisible(type == BuyTip_ShowTypeTag::Normal);
+    m_vipRoom->setVisible(type == BuyTip_ShowTypeTag::VipRoom);
+}
+
+void BuyTip::Amounts::bind(engine::LayoutBinder& layout, const std::string& currency) {
+    layout.member("node_" + currency, node);
+    layout.member("lab_buy" + currency, base);
+    layout.member("lab_bonus" + currency, bonus);
+    layout.member("lab_total" + currency, total);
+}
+
+void BuyTip::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "menu_btn", m_menu);
+    layout.member("node_normal", m_normal);
+    layout.member("node_viproom", m_vipRoom);
+    layout.member("lab_vip_total", m_vipRoomTotal);
+    layout.member("lab_vippoint", m_vipPoints);
+    layout.member("lab_buyType", m_buyType);
+    layout.member("lab_totalFont", m_totalType);
+    layout.member("scratch_card", m_scratchCount);
+    layout.member("scratch_add", m_scratchAdd);
+    layout.member("scratch_spr", m_scratchPicture);
+    m_coins.bind(layout, "coin");
+    m_gems.bind(layout, "diamond");
+    layout.callback("button", this, &BuyTip::onClose);
+}
+
+void BuyTip::onNodeLoaded() {
+    const DataCenter* data = DataCenter::SharedDataCenter();
+    const PurchaseFields& purchase = data->purchase;
+    const bool isSale = purchase.buyKind == BuyKind::Sale;
+    const int tier = isSale ? 0 : std::clamp(data->getInappInfo(purchase.buyProductId).tier, 0, Purchases::kTierCount - 1);
+    m_vipPoints->setText(DataCenter::changeNumToString(isSale ? purchase.saleVipPoints : Purchases::getTierVipPoints(tier)));
+
+    const bool gems = boughtGems(purchase);
+    m_coins.node->setVisible(!gems);
+    m_gems.node->setVisible(gems);
+    m_buyType->setText(gems ? "GEMS" : "COINS");
+    m_totalType->setText(m_buyType->text());
+
+    const Amounts& amounts = gems ? m_gems : m_coins;
+    amounts.base->setText(DataCenter::changeNumToString(purchase.receiptBaseNum));
+    amounts.bonus->setText(DataCenter::changeNumToString(purchase.receiptBonusNum));
+    amounts.total->setText(DataCenter::changeNumToString(purchase.receiptTotalNum));
+    m_vipRoomTotal->setText(amounts.total->text());
+
+    showScratchCards(PiggyRules::isPiggyProduct(purchase.buyProductId) ? 0 : tier);
+    setShowType(BuyTip_ShowTypeTag::Normal);
+}
+
+void BuyTip::showScratchCards(int tier) {
+    const ScratchCards& cards = kCardsByTier[tier];
+    m_scratchCount->setText(std::to_string(cards.count));
+    m_scratchPicture->setPicture(cards.picture);
+    m_scratchCount->setVisible(cards.count > 0);
+    m_scratchAdd->setVisible(cards.count > 0);
+    m_scratchPicture->setVisible(cards.count > 0);
+}
+
+void BuyTip::onClose() {
+    const DataCenter* data = DataCenter::SharedDataCenter();
+    playClickSound();
+    TaskDateManager::getInstance()->updateTaskData("task_purchase");
+    engine::post("task_completed_tip");
+    refreshScreenBeneath();
+    if (data->vipLevelUpFlag) {
+        VipLevelUpTip::open(parent());
+    }
+    if (data->popups.inboxOpen) {
+        engine::post("inbox_mode_show_inbox_layer");
+    }
+    removeFromParent();
 }

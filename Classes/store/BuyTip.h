@@ -1,11 +1,42 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/CustomerLayer.h"
 
-/// The receipt of a purchase.
-class BuyTip {
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+enum class BuyTip_ShowTypeTag { Normal = 1, VipRoom = 2 };
+
+/// The receipt of the last purchase. Closing it has the screen beneath count its balance up.
+class BuyTip : public Popup<BuyTip> {
 public:
-    static void open(engine::Node* parent, int type);
+    static constexpr PopupLayout kLayout{"BuyTip", "Orchard_BuyTip"};
+
+    /// Lifts the seller's shield and opens the receipt on the seller's parent.
+    static void showFor(engine::Node* seller, BuyTip_ShowTypeTag type = BuyTip_ShowTypeTag::Normal);
+
+    void setShowType(BuyTip_ShowTypeTag type);
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+private:
+    using LabelRef = engine::RefPtr<engine::Label>;
+
+    /// The amounts in one currency.
+    struct Amounts {
+        void bind(engine::LayoutBinder& layout, const std::string& currency);
+
+        engine::RefPtr<engine::Node> node;
+        LabelRef base, bonus, total;
+    };
+
+    void showScratchCards(int tier);
+    void onClose();
+
+    engine::RefPtr<engine::Node> m_menu, m_normal, m_vipRoom, m_scratchAdd;
+    LabelRef m_vipRoomTotal, m_vipPoints, m_buyType, m_totalType, m_scratchCount;
+    engine::RefPtr<engine::Sprite> m_scratchPicture;
+    Amounts m_coins, m_gems;
 };

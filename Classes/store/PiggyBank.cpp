@@ -1,5 +1,97 @@
 #include "store/PiggyBank.h"
 
-void PiggyBank::open(engine::Node* /*parent*/) {
-    // TODO(store)
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "rewards/LuckyVideoLayer.h"
+#include "state/DataCenter.h"
+#include "store/NoCoinProcessManager.h"
+#include "store/OutOfCoins.h"
+#include "store/Packages.h"
+#include "store/PiggyRules.h"
+#include "util/SoundEffectControl.h"
+
+namespace {
+
+constexpr const char* kPurchaseType = "PiggyBank";
+constexpr int kBuyTag = 1;
+constexpr int kCloseTag = 2;
+
+} // namespace
+
+void PiggyBank::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "menu_btn", m_menu);
+    layout.member("spr_main", m_pig);
+    layout.member("label_coinnum", m_coins);
+    layout.member("spr_usdnum", m_valueTag);
+    layout.member("label_usdnum", m_value);
+    layout.member("spr_pigfull", m_fullMark);
+    layout.member("label_vippoints", m_vipPoints);
+    layout.member("lab_break_expend", m_price);
+    layout.callback("button", this, &PiggyBank::onButtonClicked);
+}
+
+void PiggyBank::onNodeLoaded() {
+    reportVisit(kPurchaseType, UserBehaviorAnalyze::kOpen);
+    const PurchaseOffer offer = PiggyRules::offer();
+    const std::optional<std::int64_t> dollars = PiggyRules::dollarValue();
+    m_coins->setText(DataCenter::changeNumToString(offer.baseAmount));
+    m_valueTag->setVisible(dollars.has_value());
+    m_value->setText("$" + std::to_string(dollars.value_or(0)));
+    m_vipPoints->setText(std::to_string(offer.vipPoints));
+    m_price->setText(priceText(offer.cents));
+    m_fullMark->setVisible(PiggyRules::isFull());
+}
+
+void PiggyBank::onButtonClicked(engine::Node* button) {
+    playClickSound();
+    if (button->tag() == kBuyTag) {
+        sell(PiggyRules::offer());
+    } else if (button->tag() == kCloseTag) {
+        actionDisappear();
+        reportVisit(kPurchaseType, UserBehaviorAnalyze::kClose);
+    }
+}
+
+void PiggyBank::playThen(const char* timeline, void (PiggyBank::*step)()) {
+    if (!playTimeline(timeline)) {
+        (this->*step)();
+        return;
+    }
+    onTimelineEnd([this, step] {
+        onTimelineEnd(nullptr);
+        (this->*step)();
+    });
+}
+
+void PiggyBank::BuyCallBack(bool paid) {
+    if (paid) {
+        playThen("act_1", &PiggyBank::actionCallBack);
+    }
+}
+
+void PiggyBank::actionCallBack() {
+    if (OutOfCoins::isRunning()) {
+        NoCoinProcessManager::noteStep("buypig", "yes");
+        outOfCoins().finish();
+    }
+    reportVisit(kPurchaseType, UserBehaviorAnalyze::kClose);
+    showBuyTip();
+    removeFromParent();
+}
+
+void PiggyBank::actionDisappear() {
+    m_menu->setEnabled(false);
+    playThen("act_hide", &PiggyBank::funcCallback);
+}
+
+void PiggyBank::funcCallback() {
+    if (OutOfCoins::isRunning()) {
+        if (outOfCoins().getHasVideo() && !DataCenter::SharedDataCenter()->machine.gemBetMode) {
+            LuckyVideoLayer::open(parent());
+        } else {
+            outOfCoins().finish();
+        }
+    }
+    removeFromParent();
 }

@@ -1,5 +1,158 @@
 #include "store/SaleStoreLayer.h"
 
-void SaleStoreLayer::open(engine::Node* /*parent*/) {
-    // TODO(store)
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
+#include "machine/freespins/RespinBuyLayer.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "state/Config.h"
+#include "state/DataCenter.h"
+#include "store/CoinStoreLayer.h"
+#include "store/NoCoinProcessManager.h"
+#include "store/OutOfCoins.h"
+#include "store/SaleDataManager.h"
+#include "store/StoreMessages.h"
+#include "util/BaseUtil.h"
+#include "util/SoundEffectControl.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+constexpr int kCloseTag = 3;
+constexpr int kStoreTag = 9;
+
+DataCenter& game() {
+    return *DataCenter::SharedDataCenter();
+}
+
+SaleDataManager& sales() {
+    return *game().getSaleDataManager();
+}
+
+void continueGreetings() {
+    if (game().popups.gamePromotionReady) {
+        engine::post(StoreMessage::kShowGamePromotion);
+    } else if (Config::SharedConfig()->getIsShowVideoRewardLayer()) {
+        engine::post(StoreMessage::kShowRewardVideo);
+    } else {
+        engine::post(StoreMessage::kShowDailyRate);
+        engine::post(StoreMessage::kShowRemindBox);
+    }
+}
+
+} // namespace
+
+SaleStoreLayer* SaleStoreLayer::open(engine::Node* parent, int tag) {
+    auto* view = parent ? engine::loadLayoutAs<SaleStoreLayer>("sale_store_layer", sales().getCurrentSaleInfo().layoutFile) : nullptr;
+    if (view) {
+        parent->addChild(view, 0, tag);
+    }
+    return view;
+}
+
+void SaleStoreLayer::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "buy", m_buyMenu);
+    bindControl(layout, "close", m_closeMenu);
+    layout.member("time", m_time);
+    layout.callback("button", this, &SaleStoreLayer::onPress);
+}
+
+void SaleStoreLayer::onNodeLoaded() {
+    m_sale = sales().getCurrentSaleInfo();
+    reportVisit(saleLabel(), UserBehaviorAnalyze::kOpen);
+    if (!m_time) {
+        return;
+    }
+    if (m_sale.startTime == "0" && m_sale.endTime == "0" && m_sale.extraValue == 0) {
+        m_time->setVisible(false);
+        return;
+    }
+    m_endTime = m_sale.saleType == DownLoadSaleCsvInfo::kDailyCycleSale ? engine::Settings::shared().getInt64(SaleDataManager::kSlotEndKey) : TimeUtil::getTimeByFormatedString(m_sale.endTime);
+    updateTime();
+    schedule(&SaleStoreLayer::updateTime, 1.0f);
+}
+
+std::string SaleStoreLayer::saleLabel() const {
+    if (m_sale.saleName == Purchases::kFirstBuySaleBonusKey) {
+        return "FirstPurchase";
+    }
+    const std::string kind = m_sale.goodsList.empty() ? "" : m_sale.goodsList.front().goodsKind;
+    return kind == "Coin" ? "SaleCoin" : kind == "Diamond" ? "SaleGem" : "";
+}
+
+void SaleStoreLayer::updateTime() {
+    const std::int64_t left = TimeUtil::getTimeDistance(TimeUtil::getCurrentTime(), m_endTime);
+    m_time->setText(BaseUtil::getFormatLeftTime(std::max<std::int64_t>(0, left)));
+}
+
+void SaleStoreLayer::onPress(engine::Node* button) {
+    playClickSound();
+    if (button->tag() == kCloseTag) {
+        close();
+    } else if (button->tag() == kStoreTag) {
+        gotoStore();
+        reportVisit(saleLabel(), "Skip");
+    } else {
+        buySaleGoodsByTag(button->tag());
+    }
+}
+
+void SaleStoreLayer::buySaleGoodsByTag(int tag) {
+    sales().setCurrLayerID(SaleDataManager::kPastLastSale);
+    m_purchaseStarted = true;
+    const auto bonus = std::ranges::find(m_sale.goodsList, tag, &SaleGoodsInfo::goodsCode);
+    const std::optional<Package> package = Package::fromCode(tag);
+    if (bonus == m_sale.goodsList.end() || !package) {
+        return;
+    }
+
+    PurchaseOffer offer = package->offer(BuyKind::Sale, vipBonusPercent(package->currency) + std::max(0, bonus->goodsValue));
+    offer.goodsType = package->currency == Currency::Coins ? GoodsType::SaleCoins : GoodsType::SaleGems;
+    offer.reportAs(saleLabel());
+    if (m_sale.isOnlyOne) {
+        offer.onGranted = [name = m_sale.saleName] { engine::Settings::shared().setBool(name, true); };
+    }
+    sell(std::move(offer));
+}
+
+void SaleStoreLayer::showBuyTip() {
+    OfferLayer::showBuyTip();
+    if (m_sale.isOnlyOne) {
+        remove();
+    }
+}
+
+void SaleStoreLayer::close() {
+    if (OutOfCoins::isRunning()) {
+        NoCoinProcessManager::noteStep("fp", "no");
+        OutOfCoins::handOver(parent());
+    } else {
+        gotoNextLayer();
+    }
+    remove();
+    reportVisit(saleLabel(), UserBehaviorAnalyze::kClose);
+}
+
+void SaleStoreLayer::gotoNextLayer() {
+    sales().addLayerID();
+    if (sales().isSalePromotion(true) && open(parent())) {
+        return;
+    }
+    if (!m_purchaseStarted && TimedOffers::getIsFSSale()) {
+        RespinBuyLayer::openAsSale(parent());
+    } else {
+        continueGreetings();
+    }
+}
+
+void SaleStoreLayer::gotoStore() {
+    if (OutOfCoins::isRunning()) {
+        NoCoinProcessManager::noteStep("fp", "yes");
+    }
+    sales().setCurrLayerID(SaleDataManager::kPastLastSale);
+    if (!m_sale.goodsList.empty()) {
+        const bool gems = m_sale.goodsList.front().goodsKind == "Diamond";
+        CoinStoreLayer::openOn(gems ? Currency::Gems : Currency::Coins, parent());
+        remove();
+    }
 }

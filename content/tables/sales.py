@@ -5,12 +5,15 @@ from .cells import labelled
 FOREVER = dict(StartTime="2020-01-01 00:00:00", EndTime="2099-12-31 23:59:59")
 
 # The store's coin packages: price, coins and VIP points.
-PACKAGES = [(1.99, 3_000_000, 20), (4.99, 15_000_000, 50), (9.99, 60_000_000, 100), (19.99, 180_000_000, 200),
-            (49.99, 650_000_000, 500), (99.99, 2_000_000_000, 1000)]
+PACKAGES = [(1.99, 3_000_000, 200), (4.99, 15_000_000, 500), (9.99, 60_000_000, 1000), (19.99, 180_000_000, 2000),
+            (49.99, 650_000_000, 5000), (99.99, 2_000_000_000, 10000)]
+FIRST_PURCHASE_PERCENT = 200
+ONE_TIME_TIER, ONE_TIME_FACTOR = 1, 3
+THEME_PICTURE = "harvest"
 
 
-def _bonuses(coins, gems):
-    percents = {f"{kind}{letter}": base + 10 * index for kind, base in (("Coin", coins), ("Diamond", gems))
+def _bonuses(coins, gems, step=10):
+    percents = {f"{kind}{letter}": base + step * index for kind, base in (("Coin", coins), ("Diamond", gems))
                 for index, letter in enumerate("ABCDEF")}
     return ["goods", labelled(**percents)]
 
@@ -19,7 +22,7 @@ def _bonuses(coins, gems):
 STORE_SALES = [
     labelled(id=1, name="first_buy_sale_bonus", once=True, type="first_purchase_sale"),
     labelled(bonus=True, flag=False, layout="Orchard_Sale/FirstPurchaseSale.ccbi", start=0, end=0, countdown=0),
-    _bonuses(100, 50),
+    _bonuses(FIRST_PURCHASE_PERCENT, 50, step=0),
     labelled(id=2, name="happy_hours", once=False, type="daily_cycle_sale"),
     labelled(slots=2, start=FOREVER["StartTime"], end=FOREVER["EndTime"]),
     labelled(bonus=True, flag=False, layout="Orchard_Sale/HappyHourSale.ccbi", showMinutes=120, restMinutes=60),
@@ -29,22 +32,22 @@ STORE_SALES = [
 ]
 
 
-def _sale(name, triggers, factor, once=False, show=0, cooling=0, theme_picture=""):
+def _sale(name, triggers, factor, once=False, show=0, cooling=0, theme_picture="", tiers=range(len(PACKAGES))):
     """The definition of a sale that gives `factor` times the store's coins."""
     settings = labelled(SaleName=name, Trigger=triggers, **FOREVER, ShowTime=show, CoolingTime=cooling,
                         OnlyOneFlag=once, **({"ThemePic": theme_picture} if theme_picture else {}))
     goods = [labelled(id=index, product=f"reelhaven_coin_package_{index + 1}", text="coins", price=f"{price:.2f}",
                       listPrice=f"{round(price * factor) - 0.01:.2f}", store=coins, sale=round(coins * factor),
-                      vip=points, pictures=[f"Orchard_sale_goods_{index + 1}.png"])
-             for index, (price, coins, points) in enumerate(PACKAGES)]
+                      vip=points, pictures=[f"coins{index + 1}"])
+             for index, (price, coins, points) in enumerate(PACKAGES) if index in tiers]
     return name, [settings, *goods]
 
 
 # The sales with an archive of their own, "CommonRes/SlotOrchard/NAME.zip", in their order of priority.
 PACKAGED_SALES = dict([
-    _sale("LimitTimeSale", ["lobby", "salebtn", "nocoin"], 2.5, show=3600, cooling=7200),
-    _sale("OneTimePurchase", ["nocoin", "store"], 3, once=True),
-    _sale("ThemeSale", ["login"], 2, theme_picture="Orchard_sale_theme.png"),
+    _sale("LimitTimeSale", ["lobby", "salebtn"], 2.5, show=3600, cooling=7200),
+    _sale("OneTimePurchase", ["salebtn", "store"], ONE_TIME_FACTOR, once=True, tiers=[ONE_TIME_TIER]),
+    _sale("ThemeSale", ["login"], 2, theme_picture=THEME_PICTURE),
     _sale("RandomSale", ["login", "lobby", "salebtn", "nocoin"], 1.5),
 ])
 POPUP_LIMIT = 2

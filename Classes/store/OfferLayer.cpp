@@ -1,0 +1,39 @@
+#include "store/OfferLayer.h"
+
+#include "net/UserBehaviorAnalyze.h"
+#include "state/DataCenter.h"
+#include "store/BuyTip.h"
+#include "store/PurchaseRoad.h"
+
+void OfferLayer::sell(PurchaseOffer offer) {
+    PurchaseRoad::get().buy(std::move(offer), this, [this](bool paid) {
+        m_hasSold |= paid;
+        BuyCallBack(paid);
+    });
+}
+
+void OfferLayer::BuyCallBack(bool paid) {
+    if (paid) {
+        scheduleOnce(&OfferLayer::delayTime, kReceiptDelay);
+    }
+}
+
+void OfferLayer::delayTime() {
+    PurchaseRoad::trackPayment(trackerLabel());
+    scheduleOnce(&OfferLayer::showBuyTip, 0);
+}
+
+void OfferLayer::showBuyTip() {
+    BuyTip::showFor(this);
+}
+
+void OfferLayer::reportVisit(const std::string& purchaseType, const std::string& action) {
+    if (action == UserBehaviorAnalyze::kOpen) {
+        UserBehaviorAnalyze::beginSession();
+    }
+    DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendBehaviorInfo(UserBehaviorAnalyze::kPurchaseType, purchaseType, action);
+}
+
+NoCoinProcessManager& OfferLayer::outOfCoins() {
+    return *DataCenter::SharedDataCenter()->getNoCoinProcessManager();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialogs/CustomerLayer.h"
+#include "store/PurchaseOffer.h"
+
+class NoCoinProcessManager;
+
+namespace engine {
+class Label;
+class Menu;
+class Sprite;
+} // namespace engine
+
+/// A popup that sells through the purchase road, and shows the receipt a moment after a purchase.
+class OfferLayer : public CustomerLayer {
+protected:
+    static constexpr float kReceiptDelay = 1.0f;
+
+    /// Shields the popup until the purchase has failed or `showBuyTip` has run.
+    void sell(PurchaseOffer offer);
+    bool hasSold() const { return m_hasSold; }
+
+    /// The offer is already granted. By default a success schedules `delayTime`.
+    virtual void BuyCallBack(bool paid);
+    /// Tracks the payment, then goes on to `showBuyTip`.
+    virtual void delayTime();
+    /// Lifts the shield and puts the receipt beside the popup.
+    virtual void showBuyTip();
+    virtual const char* trackerLabel() const { return "Normal_Purchase"; }
+
+    /// The behaviour event of opening, closing or skipping an offer.
+    static void reportVisit(const std::string& purchaseType, const std::string& action);
+    static NoCoinProcessManager& outOfCoins();
+
+private:
+    bool m_hasSold = false;
+};

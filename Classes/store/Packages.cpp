@@ -1,0 +1,66 @@
+#include "store/Packages.h"
+
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "state/VipInfoManager.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::array<int, Purchases::kTierCount> kCoinCodes{101, 104, 109, 119, 149, 199};
+constexpr int kGemCodeOffset = 100;
+
+} // namespace
+
+std::optional<Package> Package::fromCode(int code) {
+    for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
+        for (const Package package : {Package{Currency::Coins, tier}, Package{Currency::Gems, tier}}) {
+            if (package.code() == code) {
+                return package;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+int Package::code() const {
+    return kCoinCodes[tier] + (currency == Currency::Gems ? kGemCodeOffset : 0);
+}
+
+_INAPP_INFO Package::product() const {
+    const bool coins = currency == Currency::Coins;
+    return DataCenter::SharedDataCenter()->getInappInfo(coins ? Purchases::getBuyType(tier) : fmt::format("reelhaven_gem_package_{}", tier + 1));
+}
+
+PurchaseOffer Package::offer(BuyKind kind, int percent) const {
+    const _INAPP_INFO info = product();
+    PurchaseOffer offer{.kind = kind, .productId = info.productId, .cents = info.cents, .tier = tier,
+                        .baseAmount = info.amount, .vipPoints = Purchases::getTierVipPoints(tier)};
+    if (currency == Currency::Coins) {
+        offer.coins = info.amount + info.amount * percent / 100;
+    } else {
+        offer.gems = info.amount + (info.amount * percent + 99) / 100;
+    }
+    return offer;
+}
+
+int vipBonusPercent(Currency currency, int vipLevel) {
+    const VipInfoManager* levels = VipInfoManager::getInstance();
+    return static_cast<int>(currency == Currency::Coins ? levels->getVipLevelCoinBonus(vipLevel) : levels->getVipLevelDiamondBonus(vipLevel));
+}
+
+int vipBonusPercent(Currency currency) {
+    return vipBonusPercent(currency, UserDataCenter::ShareUserDataCenter()->getVipLevel());
+}
+
+std::string priceText(int cents) {
+    return fmt::sprintf("$%.2f", cents / 100.0);
+}
+
+int priceInCents(std::string_view price) {
+    constexpr double kMostDollars = 1'000'000;
+    double dollars = 0;
+    std::from_chars(price.data(), price.data() + price.size(), dollars);
+    return dollars > 0 && dollars < kMostDollars ? static_cast<int>(std::lround(dollars * 100)) : 0;
+}

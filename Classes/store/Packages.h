@@ -1,0 +1,33 @@
+// The store's twelve packages, and the bonuses on them.
+#pragma once
+
+#include "store/PurchaseOffer.h"
+
+enum class Currency { Coins, Gems };
+
+struct Package {
+    Currency currency = Currency::Coins;
+    int tier = 0;
+
+    /// Sale tables and buy buttons name a package by a code: 101 to 199 for coins, 201 to 299 for gems.
+    static std::optional<Package> fromCode(int code);
+    int code() const;
+    _INAPP_INFO product() const;
+
+    /// The package with `percent` more. A bonus of gems is rounded up, one of coins down.
+    PurchaseOffer offer(BuyKind kind, int percent) const;
+};
+
+/// The whole percentage that a VIP level adds to a purchase; by default the player's level.
+int vipBonusPercent(Currency currency, int vipLevel);
+int vipBonusPercent(Currency currency = Currency::Coins);
+
+/// What the first-purchase bonus adds to coins, in place of the VIP bonus.
+inline constexpr int kFirstPurchasePercent = 200;
+/// What the special offer adds to its package.
+inline constexpr int kSpecialOfferPercent = 30;
+
+/// "$4.99".
+std::string priceText(int cents);
+/// The reverse, without the sign; 0 for a text that is no price.
+int priceInCents(std::string_view price);

@@ -1,0 +1,89 @@
+#include "store/PiggyRules.h"
+
+#include "engine/io/Settings.h"
+#include "state/TimedOffers.h"
+#include "store/Packages.h"
+#include "util/GlobalConstants.h"
+
+namespace PiggyRules {
+namespace {
+
+struct BankSize {
+    int tier;
+    std::int64_t restart;
+    std::int64_t worthItsPrice;
+};
+
+constexpr BankSize kSizes[] = {{1, 10'000'000, 15'000'000}, {2, 20'000'000, 60'000'000}, {3, 30'000'000, 180'000'000}};
+constexpr int kLastRawSize = 4;
+
+/// From each of the store's packages upwards: its coins, its price, and the coins for each further dollar.
+struct Rate {
+    std::int64_t coins;
+    int dollars;
+    std::int64_t coinsPerDollar;
+};
+
+constexpr Rate kRates[] = {{650'000'000, 50, 27'000'000}, {180'000'000, 20, 15'600'000}, {60'000'000, 10, 12'000'000}, {15'000'000, 5, 9'000'000}};
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+int sizeIndex() {
+    return std::max(0, TimedOffers::getPiggyBreakTimes());
+}
+
+/// The bank grows at every second break.
+void breakOpen() {
+    const int breaks = settings().getInt(TimedOffers::kPiggyBreakTotalKey) + 1;
+    const int rawSize = settings().getInt(TimedOffers::kPiggyBreakNumKey);
+    settings().setInt(TimedOffers::kPiggyBreakTotalKey, breaks);
+    if (breaks % 2 == 0 && rawSize < kLastRawSize) {
+        settings().setInt(TimedOffers::kPiggyBreakNumKey, rawSize + 1);
+    }
+    settings().setBool(Purchases::kFirstBuySaleBonusKey, true);
+    settings().setString(TimedOffers::kPiggyCoinsKey, std::to_string(restartCoins()));
+}
+
+} // namespace
+
+std::int64_t savedCoins() {
+    return std::max<std::int64_t>(0, engine::Json(settings().getString(TimedOffers::kPiggyCoinsKey)).toInt64());
+}
+
+bool isFull() {
+    return savedCoins() >= TimedOffers::getPiggyCapacity();
+}
+
+std::int64_t restartCoins() {
+    return kSizes[sizeIndex()].restart;
+}
+
+std::optional<std::int64_t> dollarValue() {
+    const std::int64_t coins = savedCoins();
+    if (coins <= kSizes[sizeIndex()].worthItsPrice) {
+        return std::nullopt;
+    }
+    const Rate& rate = *std::ranges::find_if(kRates, [coins](const Rate& row) { return coins >= row.coins; });
+    return rate.dollars + (coins - rate.coins) / rate.coinsPerDollar;
+}
+
+PurchaseOffer offer() {
+    PurchaseOffer piggy = Package{Currency::Coins, kSizes[sizeIndex()].tier}.offer(BuyKind::PiggyBank, 0);
+    piggy.productId = g_piggyProductIds[sizeIndex()];
+    piggy.baseAmount = savedCoins();
+    piggy.coins = piggy.baseAmount + piggy.baseAmount * vipBonusPercent() / 100;
+    piggy.onGranted = breakOpen;
+    piggy.buyType = "pigBank";
+    piggy.recordsGoods = true;
+    piggy.announces = false;
+    piggy.reportAs("PiggyBank", {{"full", "No"}});
+    return piggy;
+}
+
+bool isPiggyProduct(std::string_view productId) {
+    return std::ranges::find(g_piggyProductIds, productId) != g_piggyProductIds.end();
+}
+
+} // namespace PiggyRules

@@ -1,0 +1,177 @@
+#include "store/PurchaseRoad.h"
+
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Registry.h"
+#include "engine/io/Settings.h"
+#include "net/ClientLog.h"
+#include "net/HttpSender.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "state/DataCenter.h"
+#include "store/SaleDataManager.h"
+#include "store/SalesManager.h"
+#include "store/StoreMessages.h"
+#include "util/JniGameForAndroidNS.h"
+
+namespace {
+
+constexpr int kShieldZOrder = 1;
+constexpr int kBigSpenderCents = 9'999;
+constexpr const char* kBigSpenderKey = "msg_buy_99_dollar_product";
+
+DataCenter& game() {
+    return *DataCenter::SharedDataCenter();
+}
+
+void fillPurchaseFields(const PurchaseOffer& offer) {
+    const std::int64_t total = offer.coins > 0 ? offer.coins : offer.gems;
+    PurchaseFields& purchase = game().purchase;
+    purchase.buyKind = offer.kind;
+    purchase.buyProductId = offer.productId;
+    purchase.buyPriceCents = offer.cents;
+    purchase.buyPackageIndex = offer.tier;
+    purchase.grantCoinNum = offer.coins;
+    purchase.grantDiamondNum = offer.gems;
+    purchase.receiptBaseNum = offer.baseAmount;
+    purchase.receiptBonusNum = total - offer.baseAmount;
+    purchase.receiptTotalNum = total;
+    purchase.saleVipPoints = offer.vipPoints;
+    if (offer.goodsType) {
+        purchase.buyGoodsType = static_cast<int>(*offer.goodsType);
+    }
+    game().setAdjustInappNum(offer.dollars());
+    if (offer.coins > 0) {
+        game().setBuyCoinNum(offer.coinPurchaseReason ? offer.coins : offer.baseAmount);
+    } else {
+        game().setBuyDiamondNum(offer.baseAmount);
+    }
+}
+
+/// Carries the balances as they are now.
+void postPurchaseRecord(const PurchaseOffer& offer) {
+    ClientInfo client(JniGameForAndroidNS::getDeviceUuid());
+    client.revenue = offer.dollars();
+    client.currency = "USD";
+    client.android_id = JniGameForAndroidNS::getDeviceId();
+    client.gps_adid = JniGameForAndroidNS::getGoogleAdid();
+
+    IapVerify record(client.udid);
+    record.buyType = offer.buyType;
+    record.productId = offer.productId;
+    record.receipt = game().purchase.iapReceipt;
+    record.signature = game().purchase.iapSignature;
+    record.transactionId = game().purchase.iapTransactionId;
+    record.price = offer.cents;
+    record.coin = game().getTotalCoinNum();
+    record.diamond = game().getTotalDiamondNum();
+    record.level = game().getCurrLevelIdx();
+    if (offer.recordsGoods) {
+        record.coinValue = std::to_string(offer.coins);
+        record.diamondValue = std::to_string(offer.gems);
+    }
+    HttpSender::getInstance()->post(HttpSender::getIapVerifyUrl(), record.toJson(client));
+}
+
+void grant(const PurchaseOffer& offer) {
+    postPurchaseRecord(offer);
+    engine::Settings::shared().setBool(Purchases::kBoughtSomethingKey, true);
+    engine::Settings::shared().flush();
+    if (offer.announces) {
+        engine::post(StoreMessage::kBought);
+        JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", offer.buyType, offer.productId);
+    }
+
+    game().addTotalCoinNum(offer.coins);
+    game().addTotalDiamondNum(offer.gems);
+    game().saveTotalCoinNumToXml();
+    game().saveTotalDiamondNumToXml();
+    Purchases::setInappPurchaseTotal(offer.cents);
+    Purchases::setInappPurchaseCount();
+    SalesManager::getInstance()->changeEVNun(offer.cents);
+    if (offer.vipPoints > 0) {
+        game().addTotalVipPointsNum(offer.vipPoints);
+    }
+}
+
+void sendEvent(PurchaseOffer::Pairs pairs, bool paid) {
+    pairs["result"] = paid ? "success" : "fail";
+    if (!paid) {
+        pairs["resion"] = std::to_string(game().purchase.buyFailReason);
+    }
+    game().getUserBehaviorAnalyze()->sendPurchaseInfo(pairs);
+}
+
+} // namespace
+
+void PurchaseOffer::reportAs(const std::string& purchaseType, Pairs more) {
+    more.insert({{"price", std::to_string(cents)}, {"product", productId}, {"purchaseType", purchaseType}});
+    event = [pairs = std::move(more)] { return pairs; };
+}
+
+PurchaseRoad& PurchaseRoad::get() {
+    return engine::Registry::get<PurchaseRoad>();
+}
+
+PurchaseRoad::PurchaseRoad() = default;
+PurchaseRoad::~PurchaseRoad() = default;
+
+void PurchaseRoad::buy(PurchaseOffer offer, engine::Node* seller, OnResult onResult) {
+    SwallowTouchLayer::lift(m_seller);
+    SwallowTouchLayer::raise(seller, kShieldZOrder);
+    fillPurchaseFields(offer);
+    m_offer = std::move(offer);
+    m_seller = seller;
+    m_onResult = std::move(onResult);
+    JniGameForAndroidNS::onBuyClick(game().purchase.buyProductId);
+}
+
+void PurchaseRoad::settle(bool paid) {
+    if (!m_offer) {
+        return;
+    }
+    const PurchaseOffer offer = *std::exchange(m_offer, std::nullopt);
+    const engine::RefPtr<engine::Node> seller = std::exchange(m_seller, nullptr).get();
+    const OnResult onResult = std::exchange(m_onResult, nullptr);
+
+    if (paid) {
+        // Something else may have used the shared fields while the host's store was open.
+        fillPurchaseFields(offer);
+        if (offer.coinPurchaseReason) {
+            game().purchaseCoinSuccess(*offer.coinPurchaseReason);
+        } else {
+            grant(offer);
+        }
+        if (offer.onGranted) {
+            offer.onGranted();
+        }
+        engine::Settings::shared().flush();
+    } else {
+        SwallowTouchLayer::lift(seller);
+    }
+    if (offer.event) {
+        sendEvent(offer.event(), paid);
+    }
+    if (onResult && seller && seller->isRunning()) {
+        onResult(paid);
+    }
+}
+
+void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
+    engine::Settings& settings = engine::Settings::shared();
+    if (settings.getBool(Purchases::kFirstBuySaleBonusKey) && tier > settings.getInt(Purchases::kNowSaleProductKey, -1)) {
+        settings.setInt(Purchases::kNowSaleProductKey, tier);
+    }
+    if (boughtCoins && game().getSaleDataManager()->offersFirstPurchaseBonus()) {
+        settings.setBool(Purchases::kFirstBuySaleBonusKey, true);
+        settings.setInt(Purchases::kNowSaleProductKey, 0);
+        settings.setInt64(Purchases::kSaleRandomTimeKey, GameCalendar::getCurrSystemTime());
+    }
+    if (Purchases::getInappPurchaseTotal() >= kBigSpenderCents) {
+        settings.setBool(kBigSpenderKey, true);
+    }
+    settings.flush();
+}
+
+void PurchaseRoad::trackPayment(const char* label) {
+    JniGameForAndroidNS::sendGoogleTrackerMsg("Pay_Locus", std::to_string(game().getCurrLevelIdx()), label, 1);
+}

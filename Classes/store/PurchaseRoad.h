@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+#include "store/PurchaseOffer.h"
+
+namespace engine {
+class Node;
+}
+
+/// The one way to sell something. It grants a paid offer exactly once, saves and reports it, whether or not the
+/// popup that sold it is still there. Popups and screens only show the result; none of them grants.
+class PurchaseRoad {
+public:
+    using OnResult = std::function<void(bool paid)>;
+
+    static PurchaseRoad& get();
+
+    PurchaseRoad();
+    ~PurchaseRoad();
+
+    /// Fills DataCenter's purchase fields and starts the host's store. A `seller` is shielded from touches: a
+    /// failure lifts the shield, and after a success the seller does, as with `BuyTip::showFor`. `onResult` runs
+    /// after the grant, if the seller is still on stage.
+    void buy(PurchaseOffer offer, engine::Node* seller = nullptr, OnResult onResult = {});
+    /// The host's answer. One that comes with no purchase under way changes nothing.
+    void settle(bool paid);
+    bool isUnderWay() const { return m_offer.has_value(); }
+
+    /// What the coin store and the coin packages around the machines also keep: the largest package that was
+    /// bought, the end of the first-purchase bonus, and the mark of a big spender.
+    static void keepPackageBooks(int tier, bool boughtCoins);
+    /// The tracker event that comes with the receipt.
+    static void trackPayment(const char* label = "Normal_Purchase");
+
+private:
+    std::optional<PurchaseOffer> m_offer;
+    engine::WeakPtr<engine::Node> m_seller;
+    OnResult m_onResult;
+};

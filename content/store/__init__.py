@@ -1,0 +1,1 @@
+"""Layouts of the store, the sales and the piggy bank."""

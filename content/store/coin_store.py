@@ -1,0 +1,112 @@
+"""The coin and gem store, and the receipt."""
+
+from content.kit import *
+
+from .goods import COIN_CODES, coin_goods, gem_goods, price_of, vip_line
+
+SIZE = (990, 690)
+CARD = (300, 226)
+BAR = (210, 20)
+
+art.card(*CARD, ROYAL).named("store_chose_3.png")
+art.card(*CARD, BERRY).named("store_chose_1.png")
+art.layered(*CARD, art.card(*CARD, OCEAN), (art.frame(CARD[0], CARD[1] - 2, GOLD, 19, 5), 0, 1)).named("store_chose_2.png")
+art.bar(*BAR, GOLD).named("stor_progress.png")
+art.bar(*BAR, GREEN).named("stor_progress2.png")
+art.star(40, 40).named("Orchard_star.png")
+
+
+def shelves(nodes, dy=0):
+    for node in tile(nodes, 3, (CARD[0] + 12, CARD[1] + 12)):
+        node.at(node.keys["pos"][0], node.keys["pos"][1] + dy)
+    return nodes
+
+
+def buy_menu(member, first_code=0):
+    buys = [button(price_of(tier), "button_buy", code + first_code, size=(210, 60)) for tier, code in enumerate(COIN_CODES)]
+    return menu(shelves(buys, -68), member=member)
+
+
+def coin_shelf(tier):
+    number = tier + 1
+    with_bonus = group(
+        label("", 22, CREAM, width=150, member=f"coin_favorable{number}").at(62, 72),
+        label("", 34, lighter(GREEN), width=150, member=f"coin_vip{number}").at(62, 38),
+        label("", 36, GOLD, width=270, member=f"coin_total{number}").at(0, -12),
+        member=f"coin_node1_{number}")
+    plain = group(label("COINS", 30).at(62, 54), label("", 36, GOLD, width=270, member=f"coin_total{number}_2").at(0, -12),
+                  member=f"coin_node2_{number}")
+    note = {3: "POPULAR", 5: "BEST VALUE"}.get(tier)
+    return group(sprite("store_chose_3.png", extent=CARD, member=f"coin_spr{number}", tag=COIN_CODES[tier]),
+                 sprite(coin_goods(tier, 92)).at(-80, 56), with_bonus, plain,
+                 note and sprite(art.button(140, 28, ORANGE), label(note, 17)).at(62, 106), extent=CARD)
+
+
+def gem_shelf(tier):
+    return group(sprite(art.card(*CARD, OCEAN)), sprite(gem_goods(tier, 110)).at(-72, 38),
+                 label("", 52, WHITE, width=130, member=f"gem_total{tier + 1}").at(66, 54), label("GEMS", 26, CREAM).at(66, 8),
+                 extent=CARD)
+
+
+def tab(caption, tag):
+    """The tab that shows is the disabled one."""
+    def face(color, letters):
+        return art.layered(136, 58, art.button(136, 58, color, 16), (art.words(110, 34, caption, letters), 0, 2))
+
+    return Node("button", picture=face(darker(PURPLE), SILVER), disabled_picture=face(ORANGE, WHITE), callback="button",
+                tag=tag, extent=(136, 58), name=f"tab_{caption.lower()}")
+
+
+vip_bar = group(
+    sprite(art.well(BAR[0] + 10, BAR[1] + 10, radius=15)).at(20, -10),
+    group(member="progress_node").at(20 - BAR[0] / 2, -10),
+    sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-122, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
+    label("VIP POINTS", 18, CREAM).at(-22, 20),
+    label("", 22, lighter(GREEN), width=90, member="add_ponits", align="left").at(42, 20)
+    .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
+    menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(162, 0),
+)
+
+gift = group(menu(button("FREE GIFT", "buttongiftCallback", color=PINK, size=(220, 58)), member="menu_gift"),
+             icon("🎁", 60).at(-108, 4), member="gift_rootnode")
+
+store = window("STORE", size=SIZE, close=menu(close_button("button", 3), member="button_close"), extras=[
+    menu(spread([tab("COINS", 1), tab("GEMS", 2)], 8), member="menu_buycoin_layer").at(-322, 232),
+    vip_bar.at(20, 232),
+    gift.at(356, 232),
+    group(shelves([coin_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_coin"), buy_menu("menu_buy_coin_2"),
+          member="node_coin").at(0, -70),
+    group(shelves([gem_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_gem", 100), member="node_gem").at(0, -70),
+    group(member="tableview_node"),
+    label("A sandbox store: no real money moves.", 18, SILVER).at(0, -320),
+])
+store.find("panel").set(member="store_bg")
+store.play(["hide", "show"], motion.pulse(0.3, 0.97))
+overlay("Orchard_ZQCoinStoreLayer", store.at(0, -14), "coin_diamond_store_layer", timelines={"govipinfo": 0.2, "backstore": 0.2})
+
+for metal, color in (("silver", SILVER), ("gold", GOLD)):
+    art.layered(44, 56, art.button(44, 56, color, 8), art.star(26, 26, CREAM)).named(f"receipt_card_{metal}.png")
+
+
+def amounts(currency, symbol):
+    def line(member, y):
+        return label("", 30, width=280, member=member, align="right").at(250, y)
+
+    return group(line(f"lab_buy{currency}", 74), line(f"lab_bonus{currency}", 32),
+                 amount(f"lab_total{currency}", width=520, symbol=symbol).at(0, -72), member=f"node_{currency}")
+
+
+ordinary = group(
+    label("", 28, CREAM, width=200, member="lab_buyType", align="left").at(-250, 74),
+    label("BONUS", 28, CREAM, align="left").at(-250, 32),
+    label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
+    amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
+vip_room = column(sprite(coin_goods(4, 130)), amount("lab_vip_total", width=520), member="node_viproom")
+cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
+            sprite("receipt_card_silver.png", extent=(44, 56), member="scratch_spr"), spacing=6)
+
+popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, body=[
+    group(ordinary, vip_room, extent=(520, 220)),
+    group(vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),
+    buttons("menu_btn", "button", {1: "COLLECT"}),
+])

@@ -1,0 +1,76 @@
+"""The sale popups. What belongs to one sale comes in that sale's archive."""
+
+from content.kit import *
+from content.tables.sales import FIRST_PURCHASE_PERCENT, ONE_TIME_FACTOR, ONE_TIME_TIER, PACKAGED_SALES, PACKAGES, THEME_PICTURE
+
+from .goods import coin_goods, crossed_out, package_cards, price_of, sticker
+
+PAGE = (720, 600)
+
+overlay("Orchard_SaleLayer", group(
+    group(member="node", extent=PAGE),
+    menu(round_button("left", "clickBtn", 1, size=76, name="previous"), member="menu_prev").at(-440, 0),
+    menu(round_button("right", "clickBtn", 2, size=76, name="next"), member="menu_next").at(440, 0),
+    menu(close_button("clickBtn", 0), member="menu_close").at(440, 300),
+), "SaleLayer")
+
+
+def price_plate():
+    return sprite(art.button(300, 84), label("", 46, width=240, member="sale_price").at(0, 3))
+
+
+def sale_page(picture, title, goods, palette):
+    """The page's size is its hit box: a tap anywhere on it buys."""
+    page = window(title, size=PAGE, palette=palette, spacing=12, body=[
+        prize(goods, timelines="appear"), crossed_out("store_num", 28, 240), amount("actual_num", size=52, width=560, palette=palette),
+        label("", 26, CREAM, width=400, member="vip_point"), row(crossed_out("actual_price", 32, 150), price_plate(), gap(150)),
+    ])
+    page.at(PAGE[0] / 2, PAGE[1] / 2).play("appear", motion.pop_in())
+    layout(f"Orchard_SaleItem_{picture}", group(page, size=PAGE, anchor=(0.5, 0.5), cls=f"SaleItem_{picture}"))
+
+
+def archive_of(sale):
+    return pack.folder(sale, f"CommonRes/SlotOrchard/{sale}.zip")
+
+
+for sale_name in PACKAGED_SALES:
+    with archive_of(sale_name):
+        for tier, colors in enumerate((OCEAN, LAGOON, FOREST, ROYAL, BERRY, EMBER)):
+            sale_page(f"coins{tier + 1}", "COIN SALE", coin_goods(tier, 170), colors)
+
+with archive_of("ThemeSale"):
+    sale_page(THEME_PICTURE, "HARVEST SALE", art.layered(300, 170, (art.emoji(120, 120, "🍎"), -90, -10),
+                                                         (art.emoji(120, 120, "🍇"), 90, -10), coin_goods(3, 160)), SUNSET)
+
+
+def single_offer(name, title, palette, body, price, extras=()):
+    popup(f"Orchard_{name}", cls=name, title=title, palette=palette, ribbon=PURPLE, centred=True, spacing=14, extras=extras,
+          close=menu(close_button("clickBtn", 0), member="menu_close"),
+          body=[*body, menu(button(price, "clickBtn", 1, size=(300, 84)), member="menu_accept")])
+
+
+with archive_of("LimitTimeSale"):
+    single_offer("LimitTimeSaleLayer", "FLASH SALE", EMBER, [
+        row(icon("⏰", 44), label("", 36, width=170, member="lab_time"), spacing=10), prize(coin_goods(4, 160)),
+        amount("actual_num", size=52, width=560, palette=EMBER), crossed_out("actual_price", 32, 150),
+    ], label("", 46, width=240, member="sale_price"))
+
+with archive_of("OneTimePurchase"):
+    single_offer("OneTimePurchaseLayer", "ONE-TIME OFFER", LAGOON, [
+        prize(coin_goods(5, 180)), amount(caption=f"{PACKAGES[ONE_TIME_TIER][1] * ONE_TIME_FACTOR:,}", size=52, width=560, palette=LAGOON),
+        text("Yours at this price only once.", width=520),
+    ], price_of(ONE_TIME_TIER), [sticker(label(f"x{ONE_TIME_FACTOR}", 56)).at(220, 110)])
+
+
+def promoted_sale(name, title, palette, line, note_of):
+    cards, buys = package_cards([1, 2, 3], note_of, "button", "buy", palette)
+    buys.add(button("ALL PACKAGES", "button", 9, BLUE, (280, 58)).at(0, -204))
+    popup(name, cls="sale_store_layer", title=title, palette=palette, close=menu(close_button("button", 3), member="close"),
+          spacing=10, body=[text(line, width=720), label("", 32, GOLD, width=200, member="time"),
+                            group(cards, buys, extent=(740, 320)), gap(0, 64)])
+
+
+with pack.folder("Orchard_Sale", "CommonRes/Orchard_Sale.zip"):
+    promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN, "Your first purchase comes with a big bonus.",
+                  lambda tier: f"+{FIRST_PURCHASE_PERCENT}% MORE")
+    promoted_sale("HappyHourSale", "HAPPY HOUR", BERRY, "Extra coins with these packages, for another", lambda tier: "PLUS BONUS")
