@@ -7,6 +7,7 @@
 #include "social/FBCommunityMode.h"
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
+#include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppSettings.h"
 #include "util/BuyKind.h"
@@ -44,6 +45,7 @@ void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std:
 
 void PlatformCallbacks::onPurchaseResult(bool ok) {
     onMainThread([ok] {
+        PurchaseRoad::get().settle(ok);
         const BuyKind kind = DataCenter::SharedDataCenter()->purchase.buyKind;
         if (const char* notification = purchaseNotification(kind)) {
             postOutcome(notification, ok);

@@ -7,7 +7,7 @@
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "state/VipInfoManager.h"
-#include "store/SaleDataManager.h"
+#include "store/PurchaseRoad.h"
 #include "store/SalesManager.h"
 #include "util/Draw.h"
 #include "util/JniGameForAndroidNS.h"
@@ -39,11 +39,9 @@ constexpr std::int64_t kSpentCentsFloors[] = {4'900, 9'900};
 
 constexpr int kTopTier = Purchases::kTierCount - 1;
 constexpr int kTierOfEmptyId = 2;
-constexpr int kBigSpenderCents = 9'999;
 
 constexpr std::string_view kPurchaseTotalKey = "inapp_purchase_total";
 constexpr std::string_view kPurchaseCountKey = "inapp_purchase_count";
-constexpr std::string_view kBigSpenderKey = "msg_buy_99_dollar_product";
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -176,10 +174,6 @@ void Purchases::purchaseCoinSuccess(_INAPP_TYPE reason) {
 
     setInappPurchaseTotal(purchase.buyPriceCents);
     setInappPurchaseCount();
-    if (getInappPurchaseTotal() >= kBigSpenderCents) {
-        settings().setBool(kBigSpenderKey, true);
-        settings().flush();
-    }
 
     // The receipt is for the VIP level that the purchase was made at, so the new one is stored after it.
     UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
@@ -226,17 +220,7 @@ void Purchases::reportPurchase(_INAPP_TYPE reason) const {
 
 void Purchases::advanceSales() const {
     SalesManager::getInstance()->changeEVNun(purchase.buyPriceCents);
-    if (settings().getBool(kFirstBuySaleBonusKey) &&
-        purchase.buyPackageIndex > settings().getInt(kNowSaleProductKey, -1)) {
-        settings().setInt(kNowSaleProductKey, purchase.buyPackageIndex);
-    }
-    // Despite its name, false means that the first-purchase bonus is still on offer.
-    if (!DataCenter::SharedDataCenter()->getSaleDataManager()->isFisrtPurchase()) {
-        settings().setBool(kFirstBuySaleBonusKey, true);
-        settings().setInt(kNowSaleProductKey, 0);
-        settings().setInt64(kSaleRandomTimeKey, GameCalendar::getCurrSystemTime());
-    }
-    settings().flush();
+    PurchaseRoad::keepPackageBooks(purchase.buyPackageIndex, true);
 }
 
 bool Purchases::hasSalePackage() {

@@ -42,7 +42,7 @@ void refreshScreenBeneath() {
         return;
     }
 
-    SoundEffectControl::SharedSoundEffectControl()->playEffectMusic(kRewardSound);
+    sound().playEffectMusic(kRewardSound);
     const engine::Payload currency = boughtGems(data->purchase) ? StoreMessage::kGems : engine::Payload();
     if (scene == SCENE_TYPE::Machine) {
         engine::post(ScreenMessage::kBalanceGained, currency);
@@ -97,8 +97,10 @@ void BuyTip::onNodeLoaded() {
     const DataCenter* data = DataCenter::SharedDataCenter();
     const PurchaseFields& purchase = data->purchase;
     const bool isSale = purchase.buyKind == BuyKind::Sale;
-    const int tier = isSale ? 0 : std::clamp(data->getInappInfo(purchase.buyProductId).tier, 0, Purchases::kTierCount - 1);
-    m_vipPoints->setText(DataCenter::changeNumToString(isSale ? purchase.saleVipPoints : Purchases::getTierVipPoints(tier)));
+    const int tier =
+        isSale ? 0 : std::clamp(data->getInappInfo(purchase.buyProductId).tier, 0, Purchases::kTierCount - 1);
+    m_vipPoints->setText(
+        DataCenter::changeNumToString(isSale ? purchase.saleVipPoints : Purchases::getTierVipPoints(tier)));
 
     const bool gems = boughtGems(purchase);
     m_coins.node->setVisible(!gems);

@@ -54,7 +54,9 @@ std::optional<PurchaseOffer> CatalogueSaleLayer::shownOffer(PurchaseOffer::Pairs
         return std::nullopt;
     }
     PurchaseOffer offer = offerFor(*shownGoods());
-    pairs.insert({{"trigger", SalesManager::getInstance()->getTrigger()}, {"buyPrice", std::to_string(offer.cents)}, {"buyProduct", offer.productId}});
+    pairs.insert({{"trigger", SalesManager::getInstance()->getTrigger()},
+                  {"buyPrice", std::to_string(offer.cents)},
+                  {"buyProduct", offer.productId}});
     offer.event = [pairs] { return pairs; };
     offer.onGranted = [once = m_sale.isOnlyOne, name = m_sale.saleName] {
         if (once) {

@@ -31,7 +31,8 @@ std::optional<PurchaseOffer> offerAmong(std::span<const ExtraBonus> bonuses, int
     if (bonus == bonuses.end()) {
         return std::nullopt;
     }
-    PurchaseOffer offer = Package::fromCode(tag)->offer(BuyKind::NeedMoreCoins, vipBonusPercent() + bonus->percent);
+    PurchaseOffer offer =
+        Package::fromCode(tag)->offer(BuyKind::NeedMoreCoins, vipBonusPercent() + bonus->percent);
     offer.goodsType = GoodsType::OfferCoins;
     return offer;
 }
@@ -81,7 +82,8 @@ void CoinSaleLayer::buySaleGoodsByTag(int tag) {
     offer->recordsGoods = true;
     offer->reportAs(kPurchaseType);
     offer->onGranted = [cents = offer->cents] {
-        engine::Settings::shared().setInt64(NoCoinProcessManager::kNextSaleTimeKey, TimeUtil::getCurrentTime() + TimeUtil::kSecondsPerHour);
+        engine::Settings::shared().setInt64(NoCoinProcessManager::kNextSaleTimeKey,
+                                            TimeUtil::getCurrentTime() + TimeUtil::kSecondsPerHour);
         NoCoinProcessManager::noteStep("sale", fmt::sprintf("coin%.2f", cents / 100.0));
         outOfCoins().finish();
     };

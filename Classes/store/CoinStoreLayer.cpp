@@ -43,10 +43,6 @@ SaleDataManager& sales() {
     return *game().getSaleDataManager();
 }
 
-void playEffect(const char* sound) {
-    SoundEffectControl::SharedSoundEffectControl()->playEffectMusic(sound);
-}
-
 } // namespace
 
 CoinStoreLayer* CoinStoreLayer::openOn(Currency tab, engine::Node* parent, int tag) {
@@ -127,7 +123,8 @@ int CoinStoreLayer::bonusPercent(Package package) const {
     if (package.currency == Currency::Gems) {
         return vip + sales().getDiamondBonusByID(package.tier);
     }
-    const int usual = sales().offersFirstPurchaseBonus() ? kFirstPurchasePercent : vip + sales().getCoinBonusByID(package.tier);
+    const int usual = sales().offersFirstPurchaseBonus() ? kFirstPurchasePercent
+                                                         : vip + sales().getCoinBonusByID(package.tier);
     return usual + (package.tier == m_highlightedTier ? kSpecialOfferPercent : 0);
 }
 
@@ -137,7 +134,8 @@ PurchaseOffer CoinStoreLayer::offerFor(Package package) const {
 
 void CoinStoreLayer::showPackages() {
     sales().initSaleBonusArray();
-    const bool hasBonus = sales().offersFirstPurchaseBonus() || vipBonusPercent(Currency::Coins, m_vipBar.level()) != 0;
+    const bool hasBonus =
+        sales().offersFirstPurchaseBonus() || vipBonusPercent(Currency::Coins, m_vipBar.level()) != 0;
     m_bonusBuyMenu->setVisible(hasBonus);
     m_plainBuyMenu->setVisible(!hasBonus);
 
@@ -145,7 +143,8 @@ void CoinStoreLayer::showPackages() {
         const Shelf& shelf = m_shelves[tier];
         const Package coins{Currency::Coins, tier};
         const PurchaseOffer offer = offerFor(coins);
-        shelf.percent->setText(fmt::sprintf(tier == m_highlightedTier ? "+ %d%%" : "+%d%%", bonusPercent(coins)));
+        shelf.percent->setText(
+            fmt::sprintf(tier == m_highlightedTier ? "+ %d%%" : "+%d%%", bonusPercent(coins)));
         if (tier == m_highlightedTier) {
             shelf.percent->setColor(kHighlightColor);
         }
@@ -176,7 +175,9 @@ void CoinStoreLayer::select(int tier) {
     for (int other = 0; other < Purchases::kTierCount; ++other) {
         const bool isSelected = other == tier && m_tab == Currency::Coins;
         const bool isFeatured = other == kPopularTier || other == kBestValueTier;
-        m_shelves[other].frame->setPicture(isSelected ? "store_chose_2.png" : isFeatured ? "store_chose_1.png" : "store_chose_3.png");
+        m_shelves[other].frame->setPicture(isSelected   ? "store_chose_2.png"
+                                           : isFeatured ? "store_chose_1.png"
+                                                        : "store_chose_3.png");
     }
     m_vipBar.preview(Purchases::getTierVipPoints(tier));
 }
@@ -207,10 +208,13 @@ void CoinStoreLayer::onBuy(engine::Node* button) {
     offer.goodsType = coins ? GoodsType::StoreCoins : GoodsType::StoreGems;
     offer.recordsGoods = true;
     offer.reportAs(kPurchaseType);
-    offer.onGranted = [coins, tier = package->tier, product = package->product(), noted = m_openedOutOfCoins, number = m_purchasesThisVisit] {
+    offer.onGranted = [coins, tier = package->tier, product = package->product(), noted = m_openedOutOfCoins,
+                       number = m_purchasesThisVisit] {
         outOfCoins().setInNoCoinPrecess(false);
         if (noted) {
-            NoCoinProcessManager::noteStep(fmt::sprintf("store%d", number), fmt::sprintf("%s%.2f", coins ? "coin" : "gem", product.cents / 100.0));
+            NoCoinProcessManager::noteStep(
+                fmt::sprintf("store%d", number),
+                fmt::sprintf("%s%.2f", coins ? "coin" : "gem", product.cents / 100.0));
         }
         if (coins && sales().offersFirstPurchaseBonus()) {
             NoCoinProcessManager::noteStep("fp", product.productId);
@@ -230,20 +234,22 @@ void CoinStoreLayer::BuyCallBack(bool paid) {
 }
 
 void CoinStoreLayer::delayTime() {
-    playEffect(kRewardSound);
+    sound().playEffectMusic(kRewardSound);
     PurchaseRoad::trackPayment();
     const int points = Purchases::getTierVipPoints(game().purchase.buyPackageIndex);
     if (game().getSceneType() == SCENE_TYPE::MultiplierWheel) {
         game().wheels.vipWheelAddPoints = points;
     }
-    m_vipBar.fill(points, [this] { showPackages(); }, [this] {
-        playTimeline("hide");
-        showBuyTip();
-    });
+    m_vipBar.fill(
+        points, [this] { showPackages(); },
+        [this] {
+            playTimeline("hide");
+            showBuyTip();
+        });
 }
 
 void CoinStoreLayer::onReceiptClosed() {
-    playEffect(kRewardSound);
+    sound().playEffectMusic(kRewardSound);
     const engine::Payload currency = m_tab == Currency::Gems ? StoreMessage::kGems : engine::Payload();
     switch (game().getSceneType()) {
     case SCENE_TYPE::Lobby:
@@ -283,7 +289,7 @@ void CoinStoreLayer::takeFreeGift() {
     engine::Settings::shared().flush();
     game().addTotalCoinNum(kFreeGiftCoins);
     game().saveTotalCoinNumToXml();
-    playEffect("Orchard_music_windiamond.mp3");
+    sound().playEffectMusic("Orchard_music_windiamond.mp3");
 
     const SCENE_TYPE scene = game().getSceneType();
     if (scene == SCENE_TYPE::Machine) {

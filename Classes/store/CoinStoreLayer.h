@@ -4,7 +4,8 @@
 #include "store/Packages.h"
 #include "store/StoreVipBar.h"
 
-/// The coin and gem store. `open` shows the tab that `PurchaseFields::buyGoodsType` asks for: 0 coins, 1 gems.
+/// The coin and gem store. `open` shows the tab that `PurchaseFields::buyGoodsType` asks for: 0 coins, 1
+/// gems.
 class CoinStoreLayer : public Popup<CoinStoreLayer, OfferLayer> {
 public:
     static constexpr PopupLayout kLayout{"coin_diamond_store_layer", "Orchard_ZQCoinStoreLayer"};

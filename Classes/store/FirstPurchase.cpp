@@ -30,8 +30,15 @@ void FirstPurchase::bind(engine::LayoutBinder& layout) {
 
 void FirstPurchase::pressBuy() {
     playClickSound();
-    sell({.kind = BuyKind::FirstPurchase, .cents = kCents, .baseAmount = kCoins, .coins = kCoins, .gems = kGems,
-          .onGranted = useUpFirstPurchaseBonus, .buyType = "firstBuy", .recordsGoods = true, .announces = false});
+    sell({.kind = BuyKind::FirstPurchase,
+          .cents = kCents,
+          .baseAmount = kCoins,
+          .coins = kCoins,
+          .gems = kGems,
+          .onGranted = useUpFirstPurchaseBonus,
+          .buyType = "firstBuy",
+          .recordsGoods = true,
+          .announces = false});
 }
 
 void FirstPurchase::BuyCallBack(bool paid) {
@@ -41,7 +48,7 @@ void FirstPurchase::BuyCallBack(bool paid) {
 }
 
 void FirstPurchase::delayBuyTime() {
-    SoundEffectControl::SharedSoundEffectControl()->playEffectMusic(kRewardSound);
+    sound().playEffectMusic(kRewardSound);
     engine::post(StoreMessage::kBalanceEffect);
     engine::post(StoreMessage::kBalanceEffect, StoreMessage::kGems);
     engine::post(StoreMessage::kCountBalanceUp);

@@ -30,7 +30,8 @@ void SingleOfferLayer::onPress(engine::Node* button) {
     if (button->tag() == kBuyTag) {
         clickSale();
     } else if (button->tag() == kCloseTag) {
-        reportClose({{"buyProduct", shownGoods() ? shownGoods()->productId : ""}, {"purchaseType", purchaseType()}});
+        reportClose(
+            {{"buyProduct", shownGoods() ? shownGoods()->productId : ""}, {"purchaseType", purchaseType()}});
         remove();
     }
 }

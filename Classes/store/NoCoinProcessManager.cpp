@@ -14,9 +14,11 @@ bool NoCoinProcessManager::getHasSale() const {
 
 bool NoCoinProcessManager::getHasVideo() const {
     const engine::Settings& settings = engine::Settings::shared();
-    return !settings.getBool(Purchases::kBoughtSomethingKey) && CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0 &&
+    return !settings.getBool(Purchases::kBoughtSomethingKey) &&
+           CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0 &&
            NewRewardVideoControl::SharedNewVideoControl()->getRewardVideoStatus() &&
-           TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime()) != TimeUtil::getFormatedDateString(settings.getInt64(kLastVideoTimeKey));
+           TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime()) !=
+               TimeUtil::getFormatedDateString(settings.getInt64(kLastVideoTimeKey));
 }
 
 bool NoCoinProcessManager::getPiggyFull() const {
@@ -24,7 +26,8 @@ bool NoCoinProcessManager::getPiggyFull() const {
 }
 
 void NoCoinProcessManager::noteStep(const std::string& key, std::string value) {
-    DataCenter::SharedDataCenter()->getSendInfo2Server()->toJsonByType(SendInfo2Server::kNoCoin, key, std::move(value));
+    DataCenter::SharedDataCenter()->getSendInfo2Server()->toJsonByType(SendInfo2Server::kNoCoin, key,
+                                                                       std::move(value));
 }
 
 void NoCoinProcessManager::sendReport() {

@@ -3,10 +3,16 @@
 #include <string>
 
 /// The offer that a spin without enough coins opens.
-enum class NoCionDialgType { SaleOrStore = 1, PiggyBank = 2, OfferAbove20 = 3, OfferBelow20 = 4, PromotedSale = 5 };
+enum class NoCionDialgType {
+    SaleOrStore = 1,
+    PiggyBank = 2,
+    OfferAbove20 = 3,
+    OfferBelow20 = 4,
+    PromotedSale = 5
+};
 
-/// Knows whether the player is being led through the offers after running out of coins, and what may be offered
-/// next. store/OutOfCoins.h opens them. DataCenter owns the one instance.
+/// Knows whether the player is being led through the offers after running out of coins, and what may be
+/// offered next. store/OutOfCoins.h opens them. DataCenter owns the one instance.
 class NoCoinProcessManager {
 public:
     /// Settings keys, in seconds since the epoch.

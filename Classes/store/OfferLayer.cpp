@@ -31,7 +31,8 @@ void OfferLayer::reportVisit(const std::string& purchaseType, const std::string&
     if (action == UserBehaviorAnalyze::kOpen) {
         UserBehaviorAnalyze::beginSession();
     }
-    DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendBehaviorInfo(UserBehaviorAnalyze::kPurchaseType, purchaseType, action);
+    DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendBehaviorInfo(
+        UserBehaviorAnalyze::kPurchaseType, purchaseType, action);
 }
 
 NoCoinProcessManager& OfferLayer::outOfCoins() {

@@ -30,13 +30,18 @@ int Package::code() const {
 
 _INAPP_INFO Package::product() const {
     const bool coins = currency == Currency::Coins;
-    return DataCenter::SharedDataCenter()->getInappInfo(coins ? Purchases::getBuyType(tier) : fmt::format("reelhaven_gem_package_{}", tier + 1));
+    return DataCenter::SharedDataCenter()->getInappInfo(
+        coins ? Purchases::getBuyType(tier) : fmt::format("reelhaven_gem_package_{}", tier + 1));
 }
 
 PurchaseOffer Package::offer(BuyKind kind, int percent) const {
     const _INAPP_INFO info = product();
-    PurchaseOffer offer{.kind = kind, .productId = info.productId, .cents = info.cents, .tier = tier,
-                        .baseAmount = info.amount, .vipPoints = Purchases::getTierVipPoints(tier)};
+    PurchaseOffer offer{.kind = kind,
+                        .productId = info.productId,
+                        .cents = info.cents,
+                        .tier = tier,
+                        .baseAmount = info.amount,
+                        .vipPoints = Purchases::getTierVipPoints(tier)};
     if (currency == Currency::Coins) {
         offer.coins = info.amount + info.amount * percent / 100;
     } else {
@@ -47,7 +52,8 @@ PurchaseOffer Package::offer(BuyKind kind, int percent) const {
 
 int vipBonusPercent(Currency currency, int vipLevel) {
     const VipInfoManager* levels = VipInfoManager::getInstance();
-    return static_cast<int>(currency == Currency::Coins ? levels->getVipLevelCoinBonus(vipLevel) : levels->getVipLevelDiamondBonus(vipLevel));
+    return static_cast<int>(currency == Currency::Coins ? levels->getVipLevelCoinBonus(vipLevel)
+                                                        : levels->getVipLevelDiamondBonus(vipLevel));
 }
 
 int vipBonusPercent(Currency currency) {

@@ -14,7 +14,8 @@ struct BankSize {
     std::int64_t worthItsPrice;
 };
 
-constexpr BankSize kSizes[] = {{1, 10'000'000, 15'000'000}, {2, 20'000'000, 60'000'000}, {3, 30'000'000, 180'000'000}};
+constexpr BankSize kSizes[] = {
+    {1, 10'000'000, 15'000'000}, {2, 20'000'000, 60'000'000}, {3, 30'000'000, 180'000'000}};
 constexpr int kLastRawSize = 4;
 
 /// From each of the store's packages upwards: its coins, its price, and the coins for each further dollar.
@@ -24,7 +25,10 @@ struct Rate {
     std::int64_t coinsPerDollar;
 };
 
-constexpr Rate kRates[] = {{650'000'000, 50, 27'000'000}, {180'000'000, 20, 15'600'000}, {60'000'000, 10, 12'000'000}, {15'000'000, 5, 9'000'000}};
+constexpr Rate kRates[] = {{650'000'000, 50, 27'000'000},
+                           {180'000'000, 20, 15'600'000},
+                           {60'000'000, 10, 12'000'000},
+                           {15'000'000, 5, 9'000'000}};
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -49,7 +53,8 @@ void breakOpen() {
 } // namespace
 
 std::int64_t savedCoins() {
-    return std::max<std::int64_t>(0, engine::Json(settings().getString(TimedOffers::kPiggyCoinsKey)).toInt64());
+    return std::max<std::int64_t>(0,
+                                  engine::Json(settings().getString(TimedOffers::kPiggyCoinsKey)).toInt64());
 }
 
 bool isFull() {

@@ -32,7 +32,8 @@ void PriceLadder::beginDay() {
             {"create table sale_ev_num(id integer, EV integer, Duration integer, LockTimes integer, "
              "LowBuy integer, BuyTime bigint, LastLogin varchar(1000))",
              {"insert into sale_ev_num(id, EV, Duration, LockTimes, LowBuy, BuyTime, LastLogin) "
-              "values (1, 1999, ?, 0, 0, 0, '')", kHoldDays}});
+              "values (1, 1999, ?, 0, 0, 0, '')",
+              kHoldDays}});
     }
     m_level = number("EV");
 
@@ -41,9 +42,11 @@ void PriceLadder::beginDay() {
         return;
     }
     if (const int locked = number("LockTimes"); locked >= 1) {
-        database().updateData({"update sale_ev_num set LockTimes = ?, LastLogin = ? where id = 1", locked - 1, today});
+        database().updateData(
+            {"update sale_ev_num set LockTimes = ?, LastLogin = ? where id = 1", locked - 1, today});
     } else if (const int held = number("Duration"); held >= 1) {
-        database().updateData({"update sale_ev_num set Duration = ?, LastLogin = ? where id = 1", held - 1, today});
+        database().updateData(
+            {"update sale_ev_num set Duration = ?, LastLogin = ? where id = 1", held - 1, today});
     } else {
         fall(today);
     }
@@ -52,23 +55,29 @@ void PriceLadder::beginDay() {
 void PriceLadder::fall(const std::string& today) {
     m_level = rungBelow();
     const int lowBuy = number("LowBuy");
-    const int days = GameCalendar::GetDiffDays(SqliteDataCenter::getInt64_t(column("BuyTime"), 0), TimeUtil::getCurrentTime());
+    const int days = GameCalendar::GetDiffDays(SqliteDataCenter::getInt64_t(column("BuyTime"), 0),
+                                               TimeUtil::getCurrentTime());
     if (days > kLockDays || lowBuy < m_level) {
-        database().updateData({"update sale_ev_num set EV = ?, Duration = ?, LastLogin = ? where id = 1", m_level, kHoldDaysAfterFall, today});
+        database().updateData({"update sale_ev_num set EV = ?, Duration = ?, LastLogin = ? where id = 1",
+                               m_level, kHoldDaysAfterFall, today});
         return;
     }
     // A recent, cheaper purchase stops the fall at its own price.
     m_level = lowBuy;
-    database().updateData({"update sale_ev_num set EV = ?, Duration = ?, LockTimes = ?, LastLogin = ? where id = 1", m_level, kHoldDays, kLockDays - days, today});
+    database().updateData(
+        {"update sale_ev_num set EV = ?, Duration = ?, LockTimes = ?, LastLogin = ? where id = 1", m_level,
+         kHoldDays, kLockDays - days, today});
 }
 
 void PriceLadder::notePurchase(int cents) {
     if (cents < m_level) {
-        database().updateData({"update sale_ev_num set LowBuy = ?, BuyTime = ? where id = 1", cents, TimeUtil::getCurrentTime()});
+        database().updateData({"update sale_ev_num set LowBuy = ?, BuyTime = ? where id = 1", cents,
+                               TimeUtil::getCurrentTime()});
         return;
     }
     m_level = cents;
-    database().updateData({"update sale_ev_num set EV = ?, Duration = ?, LockTimes = ? where id = 1", cents, kHoldDays, kLockDays});
+    database().updateData({"update sale_ev_num set EV = ?, Duration = ?, LockTimes = ? where id = 1", cents,
+                           kHoldDays, kLockDays});
 }
 
 int PriceLadder::rungBelow() const {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// The price, in cents, at which sales are first shown to this player. Buying at or above it raises it; without
-/// purchases it falls a rung every few days of play. It is kept in the table `sale_ev_num`.
+/// The price, in cents, at which sales are first shown to this player. Buying at or above it raises it;
+/// without purchases it falls a rung every few days of play. It is kept in the table `sale_ev_num`.
 class PriceLadder {
 public:
     int level() const { return m_level; }

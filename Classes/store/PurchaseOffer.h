@@ -7,7 +7,14 @@
 #include <optional>
 
 /// Tells the receipt what was bought. The values are those of `PurchaseFields::buyGoodsType`.
-enum class GoodsType { StoreGems = 0, StoreCoins = 1, SaleCoins = 3, SaleGems = 4, OfferCoins = 5, MailGems = 6 };
+enum class GoodsType {
+    StoreGems = 0,
+    StoreCoins = 1,
+    SaleCoins = 3,
+    SaleGems = 4,
+    OfferCoins = 5,
+    MailGems = 6
+};
 
 /// Everything that a buy button sells. It must hold no node: it is granted whatever is on screen by then.
 struct PurchaseOffer {

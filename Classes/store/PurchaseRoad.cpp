@@ -158,7 +158,8 @@ void PurchaseRoad::settle(bool paid) {
 
 void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
     engine::Settings& settings = engine::Settings::shared();
-    if (settings.getBool(Purchases::kFirstBuySaleBonusKey) && tier > settings.getInt(Purchases::kNowSaleProductKey, -1)) {
+    if (settings.getBool(Purchases::kFirstBuySaleBonusKey) &&
+        tier > settings.getInt(Purchases::kNowSaleProductKey, -1)) {
         settings.setInt(Purchases::kNowSaleProductKey, tier);
     }
     if (boughtCoins && game().getSaleDataManager()->offersFirstPurchaseBonus()) {
@@ -173,5 +174,6 @@ void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
 }
 
 void PurchaseRoad::trackPayment(const char* label) {
-    JniGameForAndroidNS::sendGoogleTrackerMsg("Pay_Locus", std::to_string(game().getCurrLevelIdx()), label, 1);
+    JniGameForAndroidNS::sendGoogleTrackerMsg("Pay_Locus", std::to_string(game().getCurrLevelIdx()), label,
+                                              1);
 }

@@ -7,8 +7,8 @@ namespace engine {
 class Node;
 }
 
-/// The one way to sell something. It grants a paid offer exactly once, saves and reports it, whether or not the
-/// popup that sold it is still there. Popups and screens only show the result; none of them grants.
+/// The one way to sell something. It grants a paid offer exactly once, saves and reports it, whether or not
+/// the popup that sold it is still there. Popups and screens only show the result; none of them grants.
 class PurchaseRoad {
 public:
     using OnResult = std::function<void(bool paid)>;
@@ -19,8 +19,8 @@ public:
     ~PurchaseRoad();
 
     /// Fills DataCenter's purchase fields and starts the host's store. A `seller` is shielded from touches: a
-    /// failure lifts the shield, and after a success the seller does, as with `BuyTip::showFor`. `onResult` runs
-    /// after the grant, if the seller is still on stage.
+    /// failure lifts the shield, and after a success the seller does, as with `BuyTip::showFor`. `onResult`
+    /// runs after the grant, if the seller is still on stage.
     void buy(PurchaseOffer offer, engine::Node* seller = nullptr, OnResult onResult = {});
     /// The host's answer. One that comes with no purchase under way changes nothing.
     void settle(bool paid);

@@ -17,7 +17,8 @@ constexpr Package kPackage{Currency::Coins, 1};
 
 PurchaseOffer removeAdsOffer() {
     const bool isFirst = DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus();
-    PurchaseOffer offer = kPackage.offer(BuyKind::RemoveAds, isFirst ? kFirstPurchasePercent : vipBonusPercent());
+    PurchaseOffer offer =
+        kPackage.offer(BuyKind::RemoveAds, isFirst ? kFirstPurchasePercent : vipBonusPercent());
     offer.coinPurchaseReason = _INAPP_TYPE::RemoveAds;
     return offer;
 }

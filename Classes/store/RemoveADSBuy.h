@@ -6,7 +6,8 @@ namespace engine {
 class Label;
 }
 
-/// Sells a coin package as the way to remove ads, which any purchase does. It closes as the host's store opens.
+/// Sells a coin package as the way to remove ads, which any purchase does. It closes as the host's store
+/// opens.
 class RemoveADSBuy : public Popup<RemoveADSBuy> {
 public:
     static constexpr PopupLayout kLayout{"RemoveADSBuy", "RemoveADSBuy"};

@@ -16,7 +16,8 @@ bool areSalesReady() {
 }
 
 bool hasLayout(const std::string& file) {
-    return SafePath::isSafeRelativePath(file) && engine::Files::isFile(engine::Files::shared().writablePath() + file);
+    return SafePath::isSafeRelativePath(file) &&
+           engine::Files::isFile(engine::Files::shared().writablePath() + file);
 }
 
 bool isTaken(const DownLoadSaleCsvInfo& sale) {
@@ -52,7 +53,8 @@ int percentageAt(std::span<const int> percentages, int tier) {
 
 std::int64_t SaleDataManager::cyclePosition() const {
     const std::int64_t now = TimeUtil::getCurrentTime();
-    const std::int64_t today = now - TimeUtil::getTimeByFormatedString(TimeUtil::getFormatedDateString(now) + " 00:00:00");
+    const std::int64_t today =
+        now - TimeUtil::getTimeByFormatedString(TimeUtil::getFormatedDateString(now) + " 00:00:00");
     return m_onceCycleTime > 0 ? today % m_onceCycleTime : today;
 }
 
@@ -122,7 +124,8 @@ void SaleDataManager::initSaleBonusArray() {
         }
         for (const SaleGoodsInfo& bonus : m_sales[index].goodsList) {
             if (const std::optional<Package> package = Package::fromCode(bonus.goodsCode)) {
-                int& percent = (package->currency == Currency::Coins ? m_coinBonuses : m_gemBonuses)[package->tier];
+                int& percent =
+                    (package->currency == Currency::Coins ? m_coinBonuses : m_gemBonuses)[package->tier];
                 percent = std::max(percent, bonus.goodsValue);
             }
         }

@@ -87,7 +87,8 @@ void SaleLayer::onEnter() {
     m_pictures = sales().getDisplayPic();
     if (m_sale.saleName == SalesManager::kRandomSale && sales().getTrigger() == SaleTrigger::kLobby) {
         engine::Settings& settings = engine::Settings::shared();
-        settings.setInt(SalesManager::kLobbyPopupCountKey, settings.getInt(SalesManager::kLobbyPopupCountKey) + 1);
+        settings.setInt(SalesManager::kLobbyPopupCountKey,
+                        settings.getInt(SalesManager::kLobbyPopupCountKey) + 1);
         settings.flush();
     }
     if (!m_pictures.empty()) {
@@ -129,8 +130,11 @@ std::string SaleLayer::pictureAt(int index) const {
 }
 
 PurchaseOffer::Pairs SaleLayer::visitPairs() const {
-    return {{"trigger", sales().getTrigger()}, {"change", std::to_string(m_pageChanges)}, {"firstProduct", productAt(m_firstPage)},
-            {"firstImage", pictureAt(m_firstPage)}, {"purchaseType", "SaleCoin"}};
+    return {{"trigger", sales().getTrigger()},
+            {"change", std::to_string(m_pageChanges)},
+            {"firstProduct", productAt(m_firstPage)},
+            {"firstImage", pictureAt(m_firstPage)},
+            {"purchaseType", "SaleCoin"}};
 }
 
 void SaleLayer::onPress(engine::Node* button) {

@@ -40,8 +40,10 @@ void SaleSpecialOffer::bind(engine::LayoutBinder& layout) {
 }
 
 void SaleSpecialOffer::onNodeLoaded() {
-    const int tier = std::clamp(DataCenter::SharedDataCenter()->purchase.storeSaleIndex, 0, Purchases::kTierCount - 1);
-    const PurchaseOffer offer = Package{Currency::Coins, tier}.offer(BuyKind::CoinStore, vipBonusPercent() + kSpecialOfferPercent);
+    const int tier =
+        std::clamp(DataCenter::SharedDataCenter()->purchase.storeSaleIndex, 0, Purchases::kTierCount - 1);
+    const PurchaseOffer offer =
+        Package{Currency::Coins, tier}.offer(BuyKind::CoinStore, vipBonusPercent() + kSpecialOfferPercent);
     m_totalCoins->setText(DataCenter::changeNumToString(offer.coins));
     m_cost->setText(priceText(offer.cents));
     m_vipPoints->setText("+" + DataCenter::changeNumToString(offer.vipPoints));

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kCloseTag = 3;
 constexpr int kStoreTag = 9;
+constexpr int kRespinAsSale = 1;
 
 DataCenter& game() {
     return *DataCenter::SharedDataCenter();
@@ -43,7 +44,9 @@ void continueGreetings() {
 } // namespace
 
 SaleStoreLayer* SaleStoreLayer::open(engine::Node* parent, int tag) {
-    auto* view = parent ? engine::loadLayoutAs<SaleStoreLayer>("sale_store_layer", sales().getCurrentSaleInfo().layoutFile) : nullptr;
+    auto* view = parent ? engine::loadLayoutAs<SaleStoreLayer>("sale_store_layer",
+                                                               sales().getCurrentSaleInfo().layoutFile)
+                        : nullptr;
     if (view) {
         parent->addChild(view, 0, tag);
     }
@@ -67,7 +70,9 @@ void SaleStoreLayer::onNodeLoaded() {
         m_time->setVisible(false);
         return;
     }
-    m_endTime = m_sale.saleType == DownLoadSaleCsvInfo::kDailyCycleSale ? engine::Settings::shared().getInt64(SaleDataManager::kSlotEndKey) : TimeUtil::getTimeByFormatedString(m_sale.endTime);
+    m_endTime = m_sale.saleType == DownLoadSaleCsvInfo::kDailyCycleSale
+                    ? engine::Settings::shared().getInt64(SaleDataManager::kSlotEndKey)
+                    : TimeUtil::getTimeByFormatedString(m_sale.endTime);
     updateTime();
     schedule(&SaleStoreLayer::updateTime, 1.0f);
 }
@@ -106,7 +111,8 @@ void SaleStoreLayer::buySaleGoodsByTag(int tag) {
         return;
     }
 
-    PurchaseOffer offer = package->offer(BuyKind::Sale, vipBonusPercent(package->currency) + std::max(0, bonus->goodsValue));
+    PurchaseOffer offer =
+        package->offer(BuyKind::Sale, vipBonusPercent(package->currency) + std::max(0, bonus->goodsValue));
     offer.goodsType = package->currency == Currency::Coins ? GoodsType::SaleCoins : GoodsType::SaleGems;
     offer.reportAs(saleLabel());
     if (m_sale.isOnlyOne) {
@@ -139,7 +145,8 @@ void SaleStoreLayer::gotoNextLayer() {
         return;
     }
     if (!m_purchaseStarted && TimedOffers::getIsFSSale()) {
-        RespinBuyLayer::openAsSale(parent());
+        game().purchase.buyKind = BuyKind::StoreOverScreen;
+        RespinBuyLayer::open(parent(), kRespinAsSale);
     } else {
         continueGreetings();
     }

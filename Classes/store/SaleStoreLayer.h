@@ -3,8 +3,8 @@
 #include "store/OfferLayer.h"
 #include "tables/SaleRecords.h"
 
-/// Shows SaleDataManager's current promoted sale in that sale's own layout, and sells the store's packages with
-/// its bonuses. Closing it leads to the next promoted sale.
+/// Shows SaleDataManager's current promoted sale in that sale's own layout, and sells the store's packages
+/// with its bonuses. Closing it leads to the next promoted sale.
 class SaleStoreLayer : public OfferLayer {
 public:
     /// Null when the layout cannot be read.

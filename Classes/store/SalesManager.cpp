@@ -19,8 +19,9 @@ constexpr int kGreetingGoods = 3;
 /// Five choices in a hundred jump to one of these prices.
 constexpr std::array kJumpPrices{9999, 4999, 9999, 4999, 9999};
 
-constexpr std::array kRandomSaleProducts{"reelhaven_coin_random_1p99", "reelhaven_coin_random_4p99", "reelhaven_coin_random_9p99",
-    "reelhaven_coin_random_19p99", "reelhaven_coin_random_49p99", "reelhaven_coin_random_99p99"};
+constexpr std::array kRandomSaleProducts{"reelhaven_coin_random_1p99",  "reelhaven_coin_random_4p99",
+                                         "reelhaven_coin_random_9p99",  "reelhaven_coin_random_19p99",
+                                         "reelhaven_coin_random_49p99", "reelhaven_coin_random_99p99"};
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -92,7 +93,8 @@ void SalesManager::updateSalesInfoBy(const std::string& trigger) {
 
     std::ranges::stable_sort(m_pending, comparePriority);
     std::erase_if(m_pending, [&](const EachSaleInfo& sale) {
-        return (limitedTimeRuns && sale.saleName == kOneTimePurchase) || (themeGreets && sale.saleName == kRandomSale);
+        return (limitedTimeRuns && sale.saleName == kOneTimePurchase) ||
+               (themeGreets && sale.saleName == kRandomSale);
     });
     if (!m_pending.empty()) {
         m_trigger = trigger;
@@ -105,7 +107,8 @@ bool SalesManager::haveSale() {
         return false;
     }
     const EachSaleInfo& sale = m_pending.front();
-    const bool ready = searchFolderOf(sale.saleName) && (sale.saleName != kThemeSale || searchFolderOf(kRandomSale));
+    const bool ready =
+        searchFolderOf(sale.saleName) && (sale.saleName != kThemeSale || searchFolderOf(kRandomSale));
     m_isOnlyOneAppear = ready && sale.isOnlyOne;
     return ready;
 }
@@ -155,12 +158,14 @@ bool SalesManager::isHaveLimitTimeSale(const EachSaleInfo& sale) {
 
 std::string SalesManager::getLimitTimeLeft() const {
     const std::int64_t elapsed = TimeUtil::getCurrentTime() - settings().getInt64(kWindowStartKey);
-    return BaseUtil::getFormatLeftTime(elapsed < 0 ? 0 : std::max<std::int64_t>(0, m_current.showTime - elapsed));
+    return BaseUtil::getFormatLeftTime(elapsed < 0 ? 0
+                                                   : std::max<std::int64_t>(0, m_current.showTime - elapsed));
 }
 
 int SalesManager::firstGoodsFrom(int cents) const {
     const std::vector<EachGoodsInfo>& goods = m_current.goodsList;
-    const auto found = std::ranges::find_if(goods, [cents](const EachGoodsInfo& item) { return priceInCents(item.price) >= cents; });
+    const auto found = std::ranges::find_if(
+        goods, [cents](const EachGoodsInfo& item) { return priceInCents(item.price) >= cents; });
     return static_cast<int>(std::min(found - goods.begin(), std::ssize(goods) - 1));
 }
 
@@ -206,15 +211,18 @@ EachSaleInfo SalesManager::getSaleInfoByName(const std::string& name) {
 
 std::vector<std::string> SalesManager::getDisplayPic() {
     std::vector<EachGoodsInfo>& goods = m_current.goodsList;
-    const auto illustrated = std::ranges::find_if(goods, [](const EachGoodsInfo& item) { return !item.pictures.empty(); });
+    const auto illustrated =
+        std::ranges::find_if(goods, [](const EachGoodsInfo& item) { return !item.pictures.empty(); });
     if (illustrated == goods.end()) {
         return {};
     }
 
     std::vector<std::string> pictures;
     for (const EachGoodsInfo& item : goods) {
-        const std::vector<std::string>& choice = item.pictures.empty() ? illustrated->pictures : item.pictures;
-        pictures.push_back(Draw::until([&] { return Draw::pick(choice); }, [&](const std::string& drawn) { return !contains(pictures, drawn); }));
+        const std::vector<std::string>& choice =
+            item.pictures.empty() ? illustrated->pictures : item.pictures;
+        pictures.push_back(Draw::until([&] { return Draw::pick(choice); },
+                                       [&](const std::string& drawn) { return !contains(pictures, drawn); }));
     }
 
     if (!m_current.themePic.empty() && m_goodsIndex >= 0 && m_goodsIndex < std::ssize(pictures)) {

@@ -46,7 +46,9 @@ public:
     void clearCurrSalesInfo() { m_pending.clear(); }
     /// Whether the first of them can be shown. If so, its folder is put on the search paths.
     bool haveSale();
-    bool isCurrSaleLimit() const { return !m_pending.empty() && m_pending.front().saleName == kLimitTimeSale; }
+    bool isCurrSaleLimit() const {
+        return !m_pending.empty() && m_pending.front().saleName == kLimitTimeSale;
+    }
     /// Whether the last `haveSale` found a one-time sale.
     bool getIsOnlyOneAppear() const { return m_isOnlyOneAppear; }
     void setIsOnlyOneAppear(bool appears) { m_isOnlyOneAppear = appears; }
@@ -61,7 +63,8 @@ public:
     bool getOnlyOneSale() const;
     bool getHaveLimitSale();
 
-    /// Whether the sale is in one of its windows. It moves the stored window on, and draws a price for a new one.
+    /// Whether the sale is in one of its windows. It moves the stored window on, and draws a price for a new
+    /// one.
     bool isHaveLimitTimeSale(const EachSaleInfo& sale);
     /// The seconds that were left at the last such question.
     std::int64_t getLeftTime() const { return m_leftTime; }
@@ -76,7 +79,8 @@ public:
     EachSaleInfo getSaleInfoByName(const std::string& name);
     int getCurrLayerID() const { return m_goodsIndex; }
     void setCurrLayerID(int index) { m_goodsIndex = index; }
-    /// Draws a picture for each of its goods, different ones where it can; none when the sale has no pictures.
+    /// Draws a picture for each of its goods, different ones where it can; none when the sale has no
+    /// pictures.
     std::vector<std::string> getDisplayPic();
 
     // The price ladder, in cents.
@@ -86,7 +90,9 @@ public:
     int findNextEVNum() const { return m_ladder.rungBelow(); }
     void changeEVNun(int cents) { m_ladder.notePurchase(cents); }
 
-    static bool comparePriority(const EachSaleInfo& a, const EachSaleInfo& b) { return a.saleIndex < b.saleIndex; }
+    static bool comparePriority(const EachSaleInfo& a, const EachSaleInfo& b) {
+        return a.saleIndex < b.saleIndex;
+    }
     /// Where a sale's archive is unpacked, ending in '/'.
     static std::string folderOf(const std::string& saleName);
 

@@ -77,8 +77,10 @@ void StoreVipBar::preview(int points) {
     const VipStanding reached = VipInfoManager::getInstance()->addPoints(m_standing, points);
     const bool levelsUp = reached.level > m_standing.level;
     showPoints(reached.points);
-    m_badge->setPicture(levelsUp ? fmt::sprintf("vip_%d_%d.png", reached.level, reached.level) : fmt::sprintf("vip_%d.png", reached.level));
-    showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level), percentOf(reached.points, reached.level));
+    m_badge->setPicture(levelsUp ? fmt::sprintf("vip_%d_%d.png", reached.level, reached.level)
+                                 : fmt::sprintf("vip_%d.png", reached.level));
+    showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
+             percentOf(reached.points, reached.level));
     m_addedLabel->setText(fmt::sprintf("+%lld", points));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
@@ -97,7 +99,8 @@ void StoreVipBar::restore() {
 
 void StoreVipBar::fill(int points, std::function<void()> onPass, std::function<void()> onDone) {
     restore();
-    m_filling = Filling{.step = points / kTicksPerPass, .onPass = std::move(onPass), .onDone = std::move(onDone)};
+    m_filling =
+        Filling{.step = points / kTicksPerPass, .onPass = std::move(onPass), .onDone = std::move(onDone)};
     runPass(m_standing.points, points);
 }
 

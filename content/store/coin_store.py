@@ -13,7 +13,6 @@ art.card(*CARD, BERRY).named("store_chose_1.png")
 art.layered(*CARD, art.card(*CARD, OCEAN), (art.frame(CARD[0], CARD[1] - 2, GOLD, 19, 5), 0, 1)).named("store_chose_2.png")
 art.bar(*BAR, GOLD).named("stor_progress.png")
 art.bar(*BAR, GREEN).named("stor_progress2.png")
-art.star(40, 40).named("Orchard_star.png")
 
 
 def shelves(nodes, dy=0):

@@ -4,11 +4,15 @@
 void addAppScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
+void addNetScreens(ScreenTable& screens);
+void addStoreScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
     addEngineScreens(screens);
     addMachineScreens(screens);
+    addNetScreens(screens);
+    addStoreScreens(screens);
     return screens;
 }

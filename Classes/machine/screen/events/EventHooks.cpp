@@ -118,7 +118,6 @@ void EventHooks::onEnter() {
     m_screen.listen("task_completed_tip", &EventHooks::showTaskTip);
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
-    m_screen.listen(purchaseNotification(BuyKind::RemoveAds), &EventHooks::updateRemoveAdsCallBack);
     m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
     m_screen.runLater(&EventHooks::addEnterVipDiamondTip, kTipDelay);
 
@@ -358,15 +357,8 @@ void EventHooks::addEnterVipDiamondTip() {
 }
 
 void EventHooks::showBuySuccessTip() {
-    constexpr int kOnAMachine = 1;
     if (gameState().purchase.buyKind != BuyKind::CoinStore) {
-        BuyTip::open(&rootLayer(), kOnAMachine);
-    }
-}
-
-void EventHooks::updateRemoveAdsCallBack(const engine::Payload& success) {
-    if (!success.isEmpty()) {
-        gameState().purchaseCoinSuccess(_INAPP_TYPE::RemoveAds);
+        BuyTip::open(&rootLayer());
     }
 }
 

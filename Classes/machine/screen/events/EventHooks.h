@@ -72,7 +72,6 @@ private:
     void playCollectActItemMove();
     void addEnterVipDiamondTip();
     void showBuySuccessTip();
-    void updateRemoveAdsCallBack(const engine::Payload& success);
     void fbLogInStatusCallBack(const engine::Payload& success);
 
     engine::WeakPtr<SnakeLadderDiceExperienceNode> m_snakeLadderDiceNode;

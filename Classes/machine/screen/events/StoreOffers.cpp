@@ -3,14 +3,11 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/ScreenNodes.h"
-#include "net/SendInfo2Server.h"
+#include "store/CatalogueSaleLayer.h"
 #include "store/CoinStoreLayer.h"
-#include "store/LimitTimeSaleLayer.h"
-#include "store/NoCoinProcessManager.h"
-#include "store/OneTimePurchaseLayer.h"
+#include "store/OutOfCoins.h"
 #include "store/PiggyBank.h"
 #include "store/SaleDataManager.h"
-#include "store/SaleLayer.h"
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
 #include "util/StringUtil.h"
@@ -23,7 +20,6 @@ constexpr int kPiggyFullTag = 137;
 constexpr int kPiggyFedTag = 138;
 constexpr int kSpecialOfferSeconds = 120;
 constexpr const char* kSaleButtonPlace = "salebtn";
-constexpr const char* kOutOfCoinsTrigger = "nocoin";
 
 SalesManager& sales() {
     return *SalesManager::getInstance();
@@ -130,37 +126,20 @@ void StoreOffers::openSale() {
         gameState().purchase.buyKind = BuyKind::StoreOverScreen;
         RespinBuyLayer::open(&rootLayer(), kFromSaleButton);
     } else if (hasStandingSale() && hasSaleFor(kSaleButtonPlace)) {
-        if (sales().getHaveLimitSale()) {
-            LimitTimeSaleLayer::open(&rootLayer());
-        } else if (sales().getIsOnlyOneAppear()) {
-            OneTimePurchaseLayer::open(&rootLayer());
-        } else {
-            SaleLayer::open(&rootLayer());
-        }
+        CatalogueSaleLayer::openPendingSale(&rootLayer());
     }
 }
 
 void StoreOffers::popupSaleLayer() {
-    if (sales().haveSale()) {
-        SaleLayer::open(&rootLayer());
-    }
+    CatalogueSaleLayer::openPendingSale(&rootLayer());
 }
 
 void StoreOffers::openStore(bool onGemTab) {
-    gameState().purchase.buyGoodsType = onGemTab ? 1 : 0;
-    CoinStoreLayer::open(&rootLayer());
+    CoinStoreLayer::openOn(onGemTab ? Currency::Gems : Currency::Coins, &rootLayer());
 }
 
 void StoreOffers::openOutOfCoinsOffer() {
-    gameState().getNoCoinProcessManager()->setInNoCoinPrecess(true);
-    const char* dialog = betsInGems() ? "gem" : "coin";
-    if (!betsInGems() && hasSaleFor(kOutOfCoinsTrigger)) {
-        dialog = "random_sale";
-        SaleLayer::open(&rootLayer());
-    } else {
-        openStore(betsInGems());
-    }
-    gameState().getSendInfo2Server()->toJsonByType(SendInfo2Server::kNoCoin, "dialog", dialog);
+    OutOfCoins::begin(&rootLayer());
 }
 
 // ---- The piggy bank.

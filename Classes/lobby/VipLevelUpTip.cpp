@@ -1,0 +1,5 @@
+#include "lobby/VipLevelUpTip.h"
+
+void VipLevelUpTip::open(engine::Node*, int) {
+    // TODO(lobby)
+}

@@ -1,0 +1,5 @@
+#include "lobby/VipShow.h"
+
+void VipShow::open(engine::Node*, int) {
+    // TODO(lobby)
+}

@@ -1,0 +1,5 @@
+#include "rewards/LuckyVideoLayer.h"
+
+void LuckyVideoLayer::open(engine::Node*, int) {
+    // TODO(rewards)
+}

@@ -1,5 +1,0 @@
-#include "store/OneTimePurchaseLayer.h"
-
-void OneTimePurchaseLayer::open(engine::Node* /*parent*/) {
-    // TODO(store)
-}
