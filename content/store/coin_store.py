@@ -77,7 +77,6 @@ store = window("STORE", size=SIZE, close=menu(close_button("button", 3), member=
           member="node_coin").at(0, -70),
     group(shelves([gem_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_gem", 100), member="node_gem").at(0, -70),
     group(member="tableview_node"),
-    label("A sandbox store: no real money moves.", 18, SILVER).at(0, -320),
 ])
 store.find("panel").set(member="store_bg")
 store.play(["hide", "show"], motion.pulse(0.3, 0.97))

@@ -26,7 +26,6 @@ struct Reply {
 
     int status = 200;
     std::string body;
-    std::string location; ///< Where a redirect leads.
 };
 
 /// What a handler may use. Handlers run one at a time, off the main thread: they must not touch the game.

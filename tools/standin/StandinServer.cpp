@@ -86,9 +86,6 @@ private:
                                          {in.params.begin(), in.params.end()}});
             out.status = reply.status;
             out.set_content(reply.body, "application/octet-stream");
-            if (!reply.location.empty()) {
-                out.set_header("Location", reply.location);
-            }
         };
         m_listener->Get(".*", serve).Post(".*", serve);
         m_listener->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };

@@ -1,0 +1,185 @@
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "store/BuyTip.h"
+#include "store/CoinStoreLayer.h"
+#include "store/OutOfCoins.h"
+#include "store/PiggyBank.h"
+#include "store/PiggyRules.h"
+#include "store/SaleLayer.h"
+#include "store/SaleNotices.h"
+#include "store/SalesManager.h"
+#include "tests/support/MachineTest.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+/// What a purchase changes, as it is saved.
+struct Holdings {
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    int cents = 0;
+
+    static Holdings saved() {
+        UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
+        return {std::stoll(user->getCoinNum()), user->getDiamond(), Purchases::getInappPurchaseTotal()};
+    }
+    Holdings operator+(const Holdings& more) const {
+        return {coins + more.coins, gems + more.gems, cents + more.cents};
+    }
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& held, std::ostream* out) {
+        *out << held.coins << " coins, " << held.gems << " gems, " << held.cents << " cents";
+    }
+};
+
+VipStanding savedStanding() {
+    const UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
+    return {user->getVipLevel(), user->getVipPoints()};
+}
+
+struct Sale {
+    const char* screen;
+    const char* price; ///< The text on its buy button.
+    Holdings gain;     ///< At the first VIP level, with the first-purchase bonus on offer.
+    int vipPoints;
+    const char* buyType;
+    bool hasReceipt = true;
+
+    friend void PrintTo(const Sale& sale, std::ostream* out) { *out << sale.screen; }
+};
+
+class EveryOffer : public GameTest, public testing::WithParamInterface<Sale> {};
+
+TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
+    const Sale& sale = GetParam();
+    ASSERT_TRUE(ScreenTable::all().find(sale.screen)->bringUp(*this));
+    wait(1);
+    const Holdings before = Holdings::saved();
+    const VipStanding standing = VipInfoManager::getInstance()->addPoints(savedStanding(), sale.vipPoints);
+
+    ASSERT_TRUE(tapLabel(sale.price)) << describe();
+    platform.finishPurchase(false);
+    wait(2);
+    EXPECT_EQ(Holdings::saved(), before);
+    EXPECT_TRUE(server().reports("ipadverify").empty());
+
+    if (!shows(sale.price)) {
+        ScreenTable::all().find(sale.screen)->open(*this);
+        wait(1);
+    }
+    ASSERT_TRUE(tapLabel(sale.price));
+    ASSERT_EQ(platform.count("buy"), 2) << "the cancelled purchase left its shield up";
+    platform.finishPurchase();
+    platform.finishPurchase();
+    EXPECT_EQ(waitFor<BuyTip>(10) != nullptr, sale.hasReceipt);
+
+    const std::vector<engine::Json> records = server().reports("ipadverify");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["buyType"].asString(), sale.buyType);
+    EXPECT_EQ(records[0]["price"].asInt(), sale.gain.cents);
+
+    kill();
+    prepare();
+    EXPECT_EQ(Holdings::saved(), before + sale.gain);
+    EXPECT_EQ(savedStanding(), standing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryOffer,
+    testing::Values(Sale{"store/coins", "$4.99", {45'000'000, 0, 499}, 500, "storeBuy"},
+                    Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
+                    Sale{"store/theme-sale", "$19.99", {360'000'000, 0, 1999}, 2000, "saleBuy"},
+                    Sale{"store/one-time-sale", "$4.99", {45'000'000, 0, 499}, 500, "saleBuy"},
+                    Sale{"store/first-purchase-sale", "$9.99", {180'000'000, 0, 999}, 1000, "storeBuy"},
+                    Sale{"store/out-of-coins", "$9.99", {120'000'000, 0, 999}, 1000, "noCoinBuy"},
+                    Sale{"store/need-more-coins", "$49.99", {1'300'000'000, 0, 4999}, 5000, "storeBuy"},
+                    Sale{"store/piggy-bank", "$4.99", {120'000'000, 0, 499}, 500, "pigBank"},
+                    Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
+                    Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false}));
+
+class StoreTest : public MachineTest {
+public:
+    void bringUp(const char* screen) {
+        ASSERT_TRUE(ScreenTable::all().find(screen)->bringUp(*this));
+        wait(1);
+    }
+};
+
+TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
+    bringUp("store/one-time-sale");
+    const Holdings before = Holdings::saved();
+    ASSERT_TRUE(tapLabel("$4.99"));
+    show();
+    platform.finishPurchase();
+    wait(2);
+    EXPECT_EQ(Holdings::saved().coins, before.coins + 45'000'000);
+    EXPECT_FALSE(SalesManager::getInstance()->getOnlyOneSale());
+}
+
+TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
+    bringUp("store/coins");
+    const Holdings before = Holdings::saved();
+    ASSERT_TRUE(tapMember("menu_gift"));
+    EXPECT_FALSE(tapMember("menu_gift"));
+    EXPECT_EQ(Holdings::saved().coins, before.coins + 1'000'000);
+
+    EXPECT_EQ(textOf("coin_vip6"), "+200%");
+    ASSERT_TRUE(tapLabel("$99.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_EQ(textOf("lab_totalcoin"), "6,000,000,000");
+    EXPECT_NE(textOf("coin_vip6"), "+200%");
+    EXPECT_EQ(server().reports("ipadverify").at(0)["coin"].asString(),
+              std::to_string(before.coins + 1'000'000));
+}
+
+TEST_F(StoreTest, RunningOutOfCoinsLeadsFromTheSaleToAFullPiggyBank) {
+    ASSERT_TRUE(openMachine());
+    TimedOffers::fillPiggyBank(1'000'000'000);
+    setCoins(1);
+    pressSpin();
+    ASSERT_TRUE(waitFor<SaleLayer>(2));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_close"));
+    ASSERT_TRUE(waitFor<PiggyBank>(2));
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+
+    EXPECT_FALSE(OutOfCoins::isRunning());
+    const engine::Json report = server().reports("nocoin").at(0);
+    EXPECT_EQ(report["dialog"].asString(), "random_sale");
+    EXPECT_EQ(report["pig"].asString(), "yes");
+
+    engine::Files::remove(SalesManager::folderOf(SalesManager::kRandomSale));
+    pressSpin();
+    EXPECT_TRUE(waitFor<CoinStoreLayer>(2));
+}
+
+TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
+    bringUp("store/theme-sale");
+    for (int turns = 0; turns < 3; ++turns) {
+        wait(0.6f);
+        ASSERT_TRUE(tapMember("menu_next"));
+    }
+    ASSERT_TRUE(tapLabel("$1.99"));
+    EXPECT_EQ(platform.count("buy"), 0);
+    wait(0.6f);
+    ASSERT_TRUE(tapLabel("$1.99"));
+    EXPECT_THAT(platform.last("buy"), testing::ElementsAre("reelhaven_coin_package_1"));
+}
+
+TEST_F(StoreTest, ASpecialOfferThatOpensLateStillEnds) {
+    prepare();
+    show();
+    DataCenter::SharedDataCenter()->popups.specialOfferRunning = true;
+    SaleSpecialOffer::open(scene());
+    wait(2);
+    EXPECT_FALSE(find<SaleSpecialOffer>());
+    EXPECT_FALSE(DataCenter::SharedDataCenter()->popups.specialOfferRunning);
+}
+
+} // namespace
