@@ -13,6 +13,24 @@ def weights(*outcomes):
     return [sum(outcomes), *outcomes]
 
 
+def grid(matrix):
+    """The fields of a machine whose grid is not 3x5, with the pay lines that the game has for it."""
+    lines = {"4x5": 50, "4x6": 50, "3x6": 30, "3-4-4-4-3": 40, "3-4-3-4-3": 30, "3-4-5-4-3": 50, "4-3-3-3-4": 40}[matrix]
+    if "x" in matrix:
+        rows, reels = map(int, matrix.split("x"))
+        return {"rows": rows, "reels": reels, "lines": lines}
+    heights = [int(rows) for rows in matrix.split("-")]
+    return {"rows": max(heights), "reels": len(heights), "lines": lines, "matrix": matrix}
+
+
+def bonuses(one, two=0, three=0):
+    """Rows that land bonus symbols for a feature, not for a bonus game: how many spins of 120 get one, two or three."""
+    return {"bonus_prob": [120, one, two, three, 0, 0], "invalid_bonus_prob": [24] * 5}
+
+
+ANY_REEL = weights(10, 20, 25, 25, 20)  # A draw of one reel in five, kinder to the house on the first.
+
+
 @dataclass(frozen=True)
 class Machine:
     key: str

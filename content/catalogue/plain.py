@@ -1,15 +1,48 @@
-"""Machines on the generic screen that need nothing but their slot mode."""
+"""Machines whose attraction is a bonus game, a tall symbol or an unusual grid."""
 
-from content.kit.colors import BERRY, LAGOON, OCEAN
+from content.kit.colors import *
 
-from .machine import Machine, weights
+from .machine import Machine, grid
+
+FULL_REELS = {"square_symbol_prob": [100, 6, 3, 1]}  # Spins of a hundred with one, two and three.
 
 ROWS = [
-    Machine("Candy", "Sugar Tumble", "🍭 🍩 🧁 🍬 🍫 🍪 🍓 🍦 🍡", BERRY, wild="🌈", scatter="🎂", bonus="🍯", slot_mode=9,
-            lobby_rank=1, pay_scale=0.6,
-            features={"bonus_game_prob": weights(70, 30)}),  # Whether a free spin is given a winning line.
-    Machine("Pirates", "Skull Cove", "🦜 ⚓ 🧭 💣 🗡️", OCEAN, wild="🏴‍☠️", scatter="🗺️", bonus="💰", slot_mode=0,
-            lobby_rank=2),
-    Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺 🦌 🐟", LAGOON, wild="⛄", scatter="❄️", bonus="🧊", slot_mode=1,
+    # Small wilds.
+    Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺 🦌 🐟", LAGOON, "⛄", "❄️", "🧊", slot_mode=1, bonus_game=True,
             lobby_rank=3),
+    Machine("China", "Lantern Night", "🐉 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
+            bonus_game=True, **grid("4x6"), lobby_rank=17),
+    Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
+            bonus_game=True, **grid("4x5"), lobby_rank=8),
+    Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
+            bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=12),
+    Machine("Japan", "Blossom Gate", "🎎 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
+            slot_mode=1, bonus_game=True, **grid("3x6")),
+    Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
+            **grid("3-4-5-4-3"), lobby_rank=24),
+    Machine("Vade", "Velvet Masquerade", "💃 🎻 🥂 🌹 🕯️", palette(296, drift=26), "🎭", "💌", slot_mode=1,
+            **grid("4-3-3-3-4")),
+
+    # Tall wilds.
+    Machine("Pirates", "Skull Cove", "🦜 ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
+            lobby_rank=2),
+    Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
+            bonus_game=True),
+    Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=0),
+    Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
+            bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}),
+
+    # A tall best symbol, which fills whole reels.
+    Machine("Wolf", "Moonlit Pack", "🐺 🦉 🦌 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺", slot_mode=4,
+            bonus_game=True, features=FULL_REELS),
+    Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
+            bonus_game=True, features=FULL_REELS),
+    Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,
+            bonus_game=True, features=FULL_REELS, lobby_rank=10),
+    Machine("Vantor", "Midnight Manor", "🧛 🦇 🍷 🌹 🕯️", palette(346, SILVER, -14), "🏰", "🌙", "⚰️", slot_mode=4,
+            bonus_game=True, features=FULL_REELS),
+    Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
+            bonus_game=True, features=FULL_REELS),
+    Machine("HolyRing", "Wizard's Vow", "🧙 🧝 🏹 🛡️ 🍄", palette(164, drift=-34, saturation=0.85), "💍", "🔮", "📖",
+            slot_mode=4, bonus_game=True, features=FULL_REELS),
 ]

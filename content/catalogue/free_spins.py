@@ -1,0 +1,75 @@
+"""Machines that keep their feature for the free spins."""
+
+from content.kit.colors import *
+
+from .machine import ANY_REEL, Machine, bonuses, weights
+
+STICKY_WILDS = {"free_wild_prob": weights(45, 43, 11, 1)}  # New ones in a spin.
+RISING_SYMBOL = {"freespin_change_to_special": [4, 5, 6, 7]}  # The ranks that may be chosen; 9 is the best.
+WILD_BLOCKS = {"free_big_wild_prob": weights(60, 20, 20), "freespin_cross_prob": [30],
+               "scatter_prob": [240, 48, 20, 2, 0, 0]}
+WILD_SPOUTS = {**bonuses(0), "freespin_special_change_bigwild_prob": weights(35, 55, 10),
+               "random_special_show_col_prob": ANY_REEL, "symbol_change_to_wild_prob": weights(10, 45, 35, 10)}
+
+ROWS = [
+    # Wilds and symbols that stay.
+    Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅 🐍 🪲 🏺", palette(40, BLUE, 8), "👑", "🌞", "⚱️", slot_mode=11,
+            bonus_game=True, jackpot=True, features=STICKY_WILDS, lobby_rank=4, pay_scale=0.6),
+    Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
+            bonus_game=True, features=STICKY_WILDS, pay_scale=0.6),
+    Machine("Diamond", "Gem Vault", "👑 💍 🔶 🔷 🟣", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=22,
+            pay_scale=0.6),
+    Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
+            features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=28,
+            pay_scale=0.6),
+    Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
+            features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
+                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.6),
+
+    # A chosen symbol that rises in rank.
+    Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
+            slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=29, pay_scale=0.7),
+    Machine("Oz", "Emerald Road", "👧 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
+            bonus_game=True, features=RISING_SYMBOL, pay_scale=0.7),
+    Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
+            features=RISING_SYMBOL, pay_scale=0.7),
+
+    # Reels that turn wild.
+    Machine("Thor", "Storm Hammer", "🧔 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
+            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.5),
+    Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
+            pay_scale=0.5),
+    Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
+            features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.7),
+    Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
+            features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.6),
+    Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
+            features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=30,
+            pay_scale=0.6),
+    Machine("Vuver", "Dawn Duel", "🕵️ 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
+            pay_scale=0.6),
+    Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
+            features=WILD_SPOUTS, pay_scale=0.6),
+    Machine("Mermaid", "Coral Serenade", "🐬 🪸 🐠 🦀 🐚", palette(178, PINK, 22), "🧜‍♀️", "🦪", slot_mode=32,
+            lobby_rank=31, pay_scale=0.6),
+    Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
+            features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.6),
+    Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
+            features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
+                      "random_special_show_col_prob": ANY_REEL}, pay_scale=0.6),
+
+    # Wilds that fly in or roam.
+    Machine("Eagle", "Canyon Wings", "🐻 🐏 🦊 🐍 🌵", palette(14, TEAL, 22), "🦅", "🏜️", slot_mode=29,
+            features={"free_spin_special_symbol_prob": weights(45, 45, 10),
+                      "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.6),
+    Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
+            features=bonuses(10, 3, 1), lobby_rank=32, pay_scale=0.6),
+    Machine("Zuvezur", "Gold Rush Express", "👷 ⛏️ 💰 🏮 🪨", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
+            features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.6),
+
+    # Games of their own.
+    Machine("Vavevo", "Fortune Wheels", "💰 💎 🛥️ 🏎️ ⌚", ROYAL, "🤑", "🎡", slot_mode=22,
+            features={"scatter_prob": [720, 144, 60, 1, 0, 0]}, pay_scale=0.6),
+    Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
+            features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=15, pay_scale=0.6),
+]

@@ -1,0 +1,93 @@
+"""Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
+
+from content.kit.colors import *
+
+from .machine import ANY_REEL, Machine, bonuses, grid, weights
+
+WILD_REELS = {"change_to_wild_prob": [100, 5, 2, 0]}  # Spins of a hundred with one, two and three.
+RESPINS = {"reward_autospin_symbol_prob": [3, 6], "invaild_reward_autospin_symbol_prob": [15]}
+NO_SMALL_WILDS = {"comm_small_wild_prob": [-1] * 5}
+MARKED_REELS = {"freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}  # In a free spin.
+GIANT_SYMBOL = {"change_big_symbol_prob": [8], "change_invaild_big_symbol_prob": [25]}
+
+ROWS = [
+    # Whole reels turn wild.
+    Machine("War", "Sky Aces", "🧑‍✈️ 🎖️ 🪖 📻 🧭", palette(92, SILVER, -20, 0.7), "🛩️", "🪂", "🎯", slot_mode=5,
+            bonus_game=True, features=WILD_REELS, pay_scale=0.6),
+    Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
+            bonus_game=True, features=WILD_REELS, lobby_rank=6, pay_scale=0.6),
+    Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️ 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
+            slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.6),
+    Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
+            bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=14, pay_scale=0.5),
+    Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
+            features=bonuses(10, 3), pay_scale=0.6),
+    Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
+            features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.4),
+    Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩", slot_mode=16,
+            bonus_game=True, jackpot=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=16,
+            pay_scale=0.6),
+    Machine("Roviz", "Twin Rockets", "👩‍🚀 👽 🤖 🌍 🌙", palette(236, TEAL, 26), "🚀", "🌠", "🛸", slot_mode=35,
+            features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
+                      "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.5),
+    Machine("Zudorur", "Phoenix Rising", "🦚 👑 🪶 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
+            features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=20,
+            pay_scale=0.4),
+    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧 🍄", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
+            features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.6),
+
+    # Single cells turn wild.
+    Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
+            features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=23,
+            pay_scale=0.6),
+    Machine("Ox", "Prairie Stampede", "🦅 🐺 🦌 🪶 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
+            features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=11,
+            pay_scale=0.6),
+    Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️", palette(268, TEAL), "🪄", "🌙", "🔮", slot_mode=28,
+            features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
+            lobby_rank=19, pay_scale=0.5),
+    Machine("DozudEver", "Mad Tea Party", "🐇 🎩 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄", slot_mode=31,
+            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.5),
+    Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓", palette(104, drift=60), "🌱", "🏰", "🫘",
+            slot_mode=37,
+            features={**bonuses(12, 3, 1), "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20),
+                      "free_spin_bonus_change_big_wild_prob": weights(50, 50),
+                      "special_symbol_change_to_big_wild_prob": weights(0, 70, 27, 3),
+                      "free_spin_bonus_appear_pos_prob": ANY_REEL}, lobby_rank=27, pay_scale=0.5),
+    Machine("Dolphin", "Dolphin Bay", "🐳 🐢 🐠 🪼 🐚", palette(194, drift=-18), "🐬", "🏝️", slot_mode=40,
+            features={"random_symbol_change_to_wild_prob": [4], "random_invalid_wild_prob": [12]}, lobby_rank=9,
+            pay_scale=0.5),
+    Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺 🪷", palette(188, drift=24), "👸", "☀️", slot_mode=42,
+            features={**NO_SMALL_WILDS, "symbol_change_to_wild_prob": weights(85, 13, 2),
+                      "symbol_freespin_change_to_wild_prob": weights(60, 32, 8)}, pay_scale=0.6),
+    Machine("Zezi", "Royal Gambit", "🤴 👸 🏰 🐴 ♟️", palette(250, saturation=0.85), "👑", "⚜️", "🎲", slot_mode=45,
+            features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
+                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.5),
+    Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳", "🌅", "🦏", slot_mode=46,
+            features={**bonuses(12, 3, 1), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
+                      "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),
+                      "freespin_change_end_line": weights(45, 55)}, lobby_rank=26, pay_scale=0.6),
+
+    # Wilds that multiply.
+    Machine("Sparta", "Bronze Shields", "🦁 🛡️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️", "🔥", "🏆",
+            slot_mode=10, bonus_game=True,
+            features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
+            lobby_rank=18, pay_scale=0.6),
+    Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
+            bonus_game=True, jackpot=True, features={"small_wild_rand_multi_prob": weights(0, 65, 25, 7, 3)},
+            lobby_rank=7, pay_scale=0.5),
+
+    # A symbol as wide as three reels.
+    Machine("Cat", "Whisker Parlour", "😻 🐟 🧶 🥛 🐁", palette(326, CREAM, saturation=0.8), "🐈", "🐾", "📦",
+            slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=13, pay_scale=0.4),
+    Machine("CnDragon", "Pearl Dragon", "🐯 🐢 🎏 🧧 🏮", palette(350, drift=24), "🐲", "🌕", "🦪", slot_mode=15,
+            bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.4),
+
+    # Respins.
+    Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "☯️", "🥠", slot_mode=18,
+            bonus_game=True, lobby_rank=5, pay_scale=0.6),
+    Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
+            **grid("4x5"), features=RESPINS, lobby_rank=25, pay_scale=0.6),
+    Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
+            features=RESPINS, pay_scale=0.6),
+]
