@@ -34,7 +34,6 @@ namespace {
 constexpr const char* kAverageBetKey = "last_xx_spin_average_bets";
 constexpr const char* kAverageBetSpinsKey = "spin_times_4_average_bets";
 constexpr int kFirstLevelWithReturnAds = 9;
-constexpr int kReturnAdPlace = 2;
 
 /// The profile comes first, so that a download wins over the shipped copy.
 void setSearchPaths(engine::Files& files) {
@@ -88,9 +87,7 @@ void offerReturnAd() {
         JniGameForAndroidNS::setAdsShowOverValue();
         data.ads.lastAdTime = DataCenter::getCurrSystemTime();
     }
-    if (CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
-        NewAdsControl::SharedNewAdsControl()->adjustAppType(kReturnAdPlace);
-    }
+    NewAdsControl::atBreak(ADS_TYPE::Lobby);
 }
 
 } // namespace

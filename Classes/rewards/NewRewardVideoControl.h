@@ -1,11 +1,30 @@
 #pragma once
 
-/// Chooses and shows rewarded videos.
+#include "state/GameEnums.h"
+
+struct AdsConfig;
+
+/// Shows rewarded videos through the best network that has one. The host reports a video's end with
+/// `JniGameForAndroidNS::kMsgVideoReward`, and the feature that asked grants its reward then.
 class NewRewardVideoControl {
 public:
     static NewRewardVideoControl* SharedNewVideoControl();
 
-    void showRewardVideo();
-    bool currNoRewardVideo() const;
-    bool getRewardVideoStatus() const;
+    /// Whether ads are configured and a video is ready: the test before any offer.
+    static bool canOffer();
+    /// Shows a video that the screen rewards with its popup, and reports the click under `event`. False, with
+    /// no reward to follow, when none can be offered.
+    static bool showFromButton(REWARD_VIDEO_CALLBACK_SCENE feature, const char* event);
+
+    bool getRewardVideoStatus();
+    /// Whether a video started.
+    bool showRewardVideo();
+    /// The last request that chose a network found no video.
+    bool currNoRewardVideo() const { return m_foundNoVideo; }
+
+    static int getStuffVideoType(const char* name);
+    static int getVideoType(const AdsConfig& config, int index);
+
+private:
+    bool m_foundNoVideo = false;
 };

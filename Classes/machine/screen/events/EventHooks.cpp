@@ -141,13 +141,10 @@ void EventHooks::addQuestTaskLayer() {
 }
 
 bool EventHooks::onLeaving() {
-    constexpr int kFirstLevelWithAds = 9;
-    constexpr int kBackToLobbyPlacement = 1;
     if (isQuestionnaireDue()) {
         gameState().popups.questionnairePending = true;
-    } else if (gameState().getCurrLevelIdx() >= kFirstLevelWithAds &&
-               CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
-        NewAdsControl::SharedNewAdsControl()->adjustAppType(kBackToLobbyPlacement);
+    } else {
+        NewAdsControl::atBreak(ADS_TYPE::Back);
     }
     if (!quests().getIsQuestScene()) {
         return false;

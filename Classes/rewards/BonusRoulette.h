@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rewards/RewardMessages.h"
+#include "rewards/SegmentRoulette.h"
+#include "state/GameEnums.h"
+
+/// The wheel of factors in the win multiplier popup, about 500 points across and centred on its position. A
+/// spin costs one of the player's multiplier wheels; without one it offers them for sale. It posts
+/// `RewardMessage::kWheelStarted` and `kWheelStopped`.
+class BonusRoulette : public SegmentRoulette {
+public:
+    /// Set `WheelFields::enhanceRouletteType` first.
+    static BonusRoulette* createBonusRoulette(engine::LayoutOwner* owner, std::int64_t reward);
+
+    BonusRoulette();
+
+    /// The coins that are to be multiplied.
+    void setReward(std::int64_t reward) { m_reward = reward; }
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+private:
+    void onSpinMenuCall() override;
+    void rollingActionEnd(BonusRouletteChooseAni* light) override;
+    void offerSpins();
+
+    NODE_ROULETTE_TYPE m_type = NODE_ROULETTE_TYPE::None;
+    std::int64_t m_reward = 0;
+    std::array<rewards::LabelRef, kSegments> m_factorLabels;
+    rewards::NodeRef m_face;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+#include "rewards/RewardNodes.h"
+
+/// The banner of a new level; leave it at (0, 0). It credits the coins of the levels just passed as it
+/// enters, takes no touch, and removes itself.
+class LevelUp : public engine::Layer, public engine::LayoutOwner {
+public:
+    static LevelUp* create(engine::LayoutOwner* owner = nullptr);
+
+    static std::int64_t getHaveLevelReward();
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+
+private:
+    void coinAddEffect();
+    void updateGameSceneCoin();
+
+    rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
+    bool m_isCredited = false;
+};

@@ -1,0 +1,55 @@
+#include "rewards/Privileges.h"
+
+#include "rewards/RewardServices.h"
+
+using namespace rewards;
+
+void Privileges::grant(PrizeKind kind, std::int64_t amount) {
+    const int count = static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+    switch (kind) {
+    case PrizeKind::Coins:
+        gameState().addTotalCoinNum(amount);
+        gameState().saveTotalCoinNumToXml();
+        break;
+    case PrizeKind::Gems:
+        gameState().addTotalDiamondNum(amount);
+        gameState().saveTotalDiamondNumToXml();
+        break;
+    case PrizeKind::RespinTime:
+        if (!DataCenter::getIsBuyRepeat()) {
+            DataCenter::setIsBuyRepeat(true);
+            DataCenter::setIsFSSale(false);
+        }
+        DataCenter::setRepeatTime(count);
+        break;
+    case PrizeKind::DoubleExperience:
+        DataCenter::setDoubleExpTime(count);
+        break;
+    case PrizeKind::MultiplierWheels:
+        settings().setInt(kMultiplierWheelsKey, std::max(0, multiplierWheels()) + count);
+        break;
+    case PrizeKind::VipPoints:
+        gameState().addTotalVipPointsNum(count);
+        break;
+    }
+    settings().flush();
+}
+
+int Privileges::multiplierWheels() {
+    return settings().getInt(kMultiplierWheelsKey);
+}
+
+void Privileges::useMultiplierWheel() {
+    if (multiplierWheels() > 0) {
+        storeInt(kMultiplierWheelsKey, multiplierWheels() - 1);
+    }
+}
+
+void Privileges::expire() {
+    if (DataCenter::getRepeatTime() <= 0) {
+        DataCenter::setIsBuyRepeat(false);
+    }
+    if (DataCenter::getDoubleExpTime() < 1) {
+        DataCenter::clearDoubleExpData();
+    }
+}

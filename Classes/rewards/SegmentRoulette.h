@@ -1,0 +1,69 @@
+#pragma once
+
+#include "dialogs/CustomerLayer.h"
+#include "rewards/RewardNodes.h"
+#include "rewards/WheelMotion.h"
+
+#include <array>
+
+struct RouletteSegment {
+    const char* iNum; ///< An amount or a factor.
+    int weight;
+};
+
+/// The light on the segment that has won.
+class BonusRouletteChooseAni : public engine::Layer {
+public:
+    enum class Kind { Plain, Jackpot };
+
+    static BonusRouletteChooseAni* create(Kind kind);
+
+    void playBonusAni() { playTimeline("bonus"); }
+    void playDailyBonusAni() { playTimeline("daily_bonus"); }
+};
+
+/// A wheel of twenty segments inside a popup. It spins once, leaves its result in
+/// `WheelFields::rouletteResult` and credits nothing. It swallows touches, so its host gives its own menus
+/// their priorities after adding it.
+class SegmentRoulette : public CustomerLayer {
+public:
+    static constexpr int kSegments = 20;
+    using Segments = std::array<RouletteSegment, kSegments>;
+
+    /// Settings keys: the time of the day's first spin, and the segment that it drew.
+    static constexpr const char* kSpinTimeKey = "spin_rotary_time";
+    static constexpr const char* kSpinIndexKey = "spin_rotary_dix";
+
+    /// The whole part of the result.
+    int getReultNum() const;
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onExit() override { unobserveAll(); }
+
+protected:
+    enum class Kind { Coins = 1, Multiplier = 4 };
+    static constexpr int kDrawAfresh = -1;
+
+    SegmentRoulette(const Segments& segments, Kind kind, const WheelTuning& tuning);
+
+    virtual void onSpinMenuCall() = 0;
+    /// The wheel stands, and the result is published.
+    virtual void rollingActionEnd(BonusRouletteChooseAni* light) = 0;
+
+    /// Draws, unless `pinned` is a segment. True when this is the day's first result, which is stored.
+    bool setRollingResult(int pinned);
+    void rollingStart();
+
+    const Segments& m_segments;
+    bool m_isBusy = false;
+    int m_resultIndex = 0;
+    rewards::NodeRef m_pointer;
+
+private:
+    void resetRoulette();
+
+    Kind m_kind;
+    WheelMotion m_motion;
+    rewards::NodeRef m_wheel;
+    rewards::MenuRef m_menu;
+};
