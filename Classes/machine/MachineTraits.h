@@ -46,6 +46,24 @@ enum class MachineTrait {
 
     // Wins.
     LightningLines,
+    LightningLinesInFreeSpins,
+    SlowLightningLines,
+    LightningWildsShowValue,
+    NoDrawnLines,
+    NoDrawnLinesInTurn,
+    NoDrawnLinesInBlink,
+    NoFramesInTurn,
+    AnimatesAllLines,
+    AnimatesBlinkingLines,
+    AnimatesBlinkingBigWildLines,
+    NoScatterFramesInBlink,
+    NoScatterFramesInLightningBlink,
+    NoScatterFramesInLightningTurn,
+    NoFramesOnLandedScatters,
+    ReloadsBigWildsAfterBlink,
+    NoDoubleWinOffer,
+    NewWinSounds,
+    NumberedWinSounds,
 
     // Free spins and reward spins.
     CountsTestRewardSpins,

@@ -64,3 +64,7 @@ void TournamentManager::onSpin(std::int64_t /*win*/, const std::string& /*levelK
 void TournamentManager::saveTournamentData(SqlBatch& /*batch*/) {
     // TODO(tournaments)
 }
+
+void TournamentManager::deleteTourCalculate(int) {
+    // TODO(tournaments)
+}

@@ -20,5 +20,6 @@ public:
     std::int64_t getLeftTime(int id) const;
     std::int64_t getTournamentReward(int id, int place) const;
     void onSpin(std::int64_t win, const std::string& levelKey, SqlBatch& batch);
+    void deleteTourCalculate(int id);
     void saveTournamentData(SqlBatch& batch);
 };

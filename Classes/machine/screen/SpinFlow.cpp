@@ -114,7 +114,7 @@ void SpinFlow::cancelLineTimers() {
     m_screen.cancel(&LineDisplay::hideAllValidLine);
     m_screen.cancel(&LineDisplay::hideNormalAllLine);
     m_screen.cancel(&LineDisplay::displayValidLineSequence);
-    m_screen.cancel(&LineDisplay::displayValidLineSequenceLightning);
+    m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
     m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
 }
 

@@ -20,4 +20,10 @@ struct SetPieceState {
     std::vector<int> m_vecFreeSpinWildReels;
     /// The reel whose big wild goes at the end of a free-spin round.
     int m_iFixReelNum = 0;
+    engine::WeakPtr<SymbolSpriteUnit> m_pFirstReelIce;
+    std::vector<MatrixPos> m_vecBigWildCell;
+    std::array<bool, kMaxReels> m_bReelBigWild{};
+    std::array<bool, kMaxReels> m_bReelBigWildShown{};
+    std::vector<MatrixPos> m_vecFreespinRandomWildPos;
+    std::vector<MatrixPos> m_vecChooseLineSymbolPos;
 };

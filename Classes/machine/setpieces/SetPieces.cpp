@@ -352,3 +352,12 @@ void SetPieces::playSpecialSymbolSpriteAnima(SymbolSpriteUnit*, const std::strin
 void SetPieces::specialSymbolCallBack(engine::Node*) {
     // TODO(machine/setpieces)
 }
+
+void SetPieces::playReloadWildSymbolAnima() {
+    // TODO(machine/setpieces)
+}
+
+void SetPieces::playFreeSpinFirstSymbolUp() {
+    // TODO(machine/setpieces)
+    m_screen.showNewAllEffect();
+}

@@ -96,6 +96,8 @@ public:
     void clearSpecialWildAndBoolArray();
     void clearFixSymbol();
     void removeFixBigWild();
+    void playReloadWildSymbolAnima();
+    void playFreeSpinFirstSymbolUp();
 
     // Services.
 

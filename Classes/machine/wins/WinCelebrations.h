@@ -3,7 +3,9 @@
 #include "engine/core/Payload.h"
 #include "machine/screen/ScreenPart.h"
 
-/// Celebrates a win by its size, and offers to double a small one for a video.
+enum SymbolLinkTypeTag : int;
+
+/// Celebrates a win by its size, and now and then offers to double a small one for a video.
 class WinCelebrations : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
@@ -11,15 +13,30 @@ public:
     /// A free-spin round has just ended, so the next small win brings no offer.
     bool m_bNormalWinFlag = false;
 
-    // Effects.
+    // Effects. A small win hands the queue back at once, the others when they close.
 
     void playNormalWinEffect();
     void playBigWinEffect();
     void playMegaWinEffect();
     void playFiveOfKindEffect();
 
+    // The sound and shower of two families of machines. They leave the queue alone.
+
+    void playNormalWinEffectNewLevel();
+    void playCustomNormalWinEffectNewLevel();
+
     // Notifications.
 
     void bigmegaWinAfterRate();
     void gameLayerVideoReward(const engine::Payload& watched);
+
+private:
+    bool isDoubleWinOfferDue();
+    void offerDoubleWin();
+    void playPlainWin();
+    void openWinPopup(SymbolLinkTypeTag effect);
+
+    /// The qualifying wins since the last offer, and how many the next one takes; 0 until that is drawn.
+    int m_iDoubleWinVideoCount = 0;
+    int m_iDoubleWinVideoStep = 0;
 };

@@ -6,6 +6,7 @@ void addEngineScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
+void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -14,5 +15,6 @@ ScreenTable ScreenTable::all() {
     addMachineScreens(screens);
     addNetScreens(screens);
     addStoreScreens(screens);
+    addWinScreens(screens);
     return screens;
 }

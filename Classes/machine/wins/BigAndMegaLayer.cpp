@@ -1,0 +1,112 @@
+#include "machine/wins/BigAndMegaLayer.h"
+
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "machine/MachineServices.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kShowerDelay = 0.5f;
+constexpr float kLeaveDelay = 0.1f;
+
+float amountScale(std::int64_t amount) {
+    return amount > 999'999'999'999  ? 0.8f
+           : amount > 99'999'999'999 ? 0.9f
+           : amount > 9'999'999'999  ? 0.95f
+                                     : 1;
+}
+
+} // namespace
+
+BigAndMegaLayer* BigAndMegaLayer::create(GameMainLayer* screen, SymbolLinkTypeTag type) {
+    const bool isMega = type == EFFECT_MEGAWIN;
+    auto* popup = engine::loadLayoutAs<BigAndMegaLayer>("BigAndMegaLayer",
+                                                        isMega ? "Orchard_MegaWin" : "Orchard_BigWin");
+    if (popup) {
+        popup->m_pMainLayer = screen;
+        gameState().spin.bigOrMegaKind = isMega ? 1 : 0;
+        sound().playBackgroudMusic(isMega ? "Orchard_sound_mega_win.mp3" : "Orchard_sound_bigwin.mp3", false);
+    }
+    return popup;
+}
+
+void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
+    WinPopup::bind(layout);
+    layout.member("coin_particle", m_showerHolder);
+    layout.member("menuNode", m_menuNode);
+    layout.callback("Grow_Num", this, &BigAndMegaLayer::animationCallBack);
+    layout.callback("buttoncontinue", this, &BigAndMegaLayer::buttonContinue);
+    layout.callback("buttonclose", this, &BigAndMegaLayer::buttonClose);
+    layout.callback("buttonenhance", this, &BigAndMegaLayer::buttonAddEnhance);
+}
+
+void BigAndMegaLayer::onNodeLoaded() {
+    WinPopup::onNodeLoaded();
+    m_amount = gameState().getBigOrMegaWinNum();
+    m_amountLabel->setScale(amountScale(m_amount));
+    fitToWindow(*this);
+    after(kShowerDelay, [this] { m_showerHolder->addChild(ParticleCoin3DLayer::create(PARTICLE_BIG_WIN)); });
+}
+
+void BigAndMegaLayer::animationCallBack() {
+    m_menuNode->setVisible(true);
+    if (m_bCountDone) {
+        return;
+    }
+    const std::int64_t step = m_amount / kCountSteps;
+    m_countUp.start({.from = step,
+                     .to = m_amount,
+                     .step = step,
+                     .interval = kCountInterval,
+                     .show =
+                         [this](std::int64_t coins) {
+                             sound().playEffectMusic("Orchard_sound_coin_win_rotation.mp3");
+                             showAmount(coins);
+                         },
+                     .done = [this] { finishCount(); }});
+}
+
+bool BigAndMegaLayer::onTouchBegan(const engine::Touch&) {
+    finishCount();
+    return true;
+}
+
+void BigAndMegaLayer::finishCount() {
+    m_countUp.stop();
+    m_bCountDone = true;
+    showAmount(m_amount);
+    m_menuNode->setVisible(true);
+    m_menu->setVisible(true);
+}
+
+void BigAndMegaLayer::buttonContinue() {
+    shareIfTicked(m_amount);
+    buttonClose();
+}
+
+void BigAndMegaLayer::buttonClose() {
+    leave();
+    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+    if (m_pMainLayer) {
+        m_pMainLayer->showNewAllEffect();
+    }
+}
+
+void BigAndMegaLayer::buttonAddEnhance() {
+    if (!BigWinEnhance::open(parent(), m_pMainLayer, NODE_ROULETTE_TYPE::BigWin, m_amount)) {
+        buttonClose();
+        return;
+    }
+    leave();
+}
+
+void BigAndMegaLayer::leave() {
+    playClickSound();
+    m_menu->setEnabled(false);
+    sound().playFreeSpinBackMusic(gameState().getCurrLevelFreeSpinMusic());
+    after(kLeaveDelay, [this] { removeFromParent(); });
+}

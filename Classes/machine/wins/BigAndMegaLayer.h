@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lines/SymbolLinkType.h"
+#include "machine/wins/WinPopup.h"
+
+class GameMainLayer;
+
+/// Counts a big or mega win up under a rain of coins; the win itself is already credited. It holds the
+/// effect queue until the player goes on, or passes it to the multiplier wheel.
+class BigAndMegaLayer : public WinPopup {
+public:
+    /// For `EFFECT_BIGWIN` or `EFFECT_MEGAWIN`, over the amount that `DataCenter` holds. Starts its music.
+    static BigAndMegaLayer* create(GameMainLayer* screen, SymbolLinkTypeTag type);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    /// Ends the count.
+    bool onTouchBegan(const engine::Touch&) override;
+
+private:
+    void animationCallBack();
+    void finishCount();
+    void buttonContinue();
+    void buttonClose();
+    void buttonAddEnhance();
+    void leave();
+
+    engine::WeakPtr<GameMainLayer> m_pMainLayer;
+    engine::RefPtr<engine::Node> m_showerHolder;
+    engine::RefPtr<engine::Node> m_menuNode;
+    std::int64_t m_amount = 0;
+    bool m_bCountDone = false;
+};

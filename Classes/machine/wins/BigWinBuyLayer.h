@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/CustomerLayer.h"
+#include "store/PurchaseOffer.h"
+
+namespace engine {
+class Label;
+}
+
+/// Sells a coin package with one spin of the multiplier wheel. The package is sized by
+/// `WheelFields::offeredCoins`, so set that first.
+class BigWinBuyLayer : public Popup<BigWinBuyLayer> {
+public:
+    static constexpr PopupLayout kLayout{"big_win_buy_layer", "Orchard_BigWinBuy"};
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+private:
+    void onButton(engine::Node* sender);
+    void buy();
+
+    engine::RefPtr<engine::Node> m_menu;
+    engine::RefPtr<engine::Label> m_coinsLabel;
+    engine::RefPtr<engine::Label> m_winLabel;
+    std::array<engine::RefPtr<engine::Label>, 2> m_priceLabels;
+    PurchaseOffer m_offer;
+};

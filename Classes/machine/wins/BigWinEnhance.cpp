@@ -1,0 +1,213 @@
+#include "machine/wins/BigWinEnhance.h"
+
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinSettlement.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "rewards/BonusRoulette.h"
+#include "rewards/Privileges.h"
+#include "rewards/RewardMessages.h"
+#include "tournaments/TournamentManager.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kCollectTag = 1;
+constexpr int kNoPendingResult = -1;
+
+void credit(std::int64_t coins) {
+    gameState().addTotalCoinNum(coins);
+    gameState().saveTotalCoinNumToXml();
+}
+
+} // namespace
+
+BigWinEnhance* BigWinEnhance::create(engine::Node* returnTo, NODE_ROULETTE_TYPE kind, std::int64_t amount) {
+    auto* popup = engine::loadLayoutAs<BigWinEnhance>("enhance_layer", "Orchard_Enhance");
+    if (popup) {
+        popup->m_mainLayer = returnTo;
+        popup->m_enhanceType = kind;
+        popup->m_rewardCoin = popup->m_totalCoin = amount;
+        popup->setCionStr(amount);
+        if (engine::Node* box = popup->shareBox()) {
+            box->setVisible(kind == NODE_ROULETTE_TYPE::BigWin);
+        }
+    }
+    return popup;
+}
+
+BigWinEnhance* BigWinEnhance::open(engine::Node* parent, engine::Node* returnTo, NODE_ROULETTE_TYPE kind,
+                                   std::int64_t amount) {
+    BigWinEnhance* popup = parent ? create(returnTo, kind, amount) : nullptr;
+    if (popup) {
+        parent->addChild(popup);
+    }
+    return popup;
+}
+
+void BigWinEnhance::bind(engine::LayoutBinder& layout) {
+    WinPopup::bind(layout);
+    layout.member("bonus_rotary", m_wheelHolder);
+    layout.callback("btn_close", this, &BigWinEnhance::closeLayerAnima);
+}
+
+void BigWinEnhance::onEnter() {
+    WinPopup::onEnter();
+    if (m_wheelHolder->childCount() == 0) {
+        addWheel();
+        playTimeline("Default Timeline");
+    }
+    giveNextPriority(m_menu);
+    observe(RewardMessage::kWheelStarted, &BigWinEnhance::updateMultipWheelNum);
+    observe(RewardMessage::kWheelStopped, &BigWinEnhance::updataCiomNum);
+    observe(purchaseNotification(BuyKind::Enhance), &BigWinEnhance::buyBigWinMulti);
+}
+
+void BigWinEnhance::onExit() {
+    unobserveAll();
+}
+
+void BigWinEnhance::addWheel() {
+    gameState().wheels.enhanceRouletteType = m_enhanceType;
+    m_wheelHolder->addChild(BonusRoulette::createBonusRoulette(this, m_rewardCoin));
+}
+
+void BigWinEnhance::setCionStr(std::int64_t coins) {
+    showAmount(coins);
+    m_amountLabel->setScale(coins > 99'999'999'999 ? 0.8f : coins > 9'999'999'999 ? 0.9f : 1);
+}
+
+void BigWinEnhance::setCollectEnabled(bool enabled) {
+    if (auto* collect = m_menu->child<engine::MenuItem>(kCollectTag)) {
+        collect->setEnabled(enabled);
+    }
+}
+
+// ---- The wheel.
+
+bool BigWinEnhance::isOwnKind(const engine::Payload& kind) const {
+    return kind.asInt() == static_cast<int>(m_enhanceType);
+}
+
+bool BigWinEnhance::isPaidHere() const {
+    return m_enhanceType == NODE_ROULETTE_TYPE::RewardRecord ||
+           m_enhanceType == NODE_ROULETTE_TYPE::Tournament;
+}
+
+void BigWinEnhance::updateMultipWheelNum(const engine::Payload& kind) {
+    if (isOwnKind(kind)) {
+        // The wheel takes its spin off only when it stops.
+        showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey) - 1);
+        setCollectEnabled(false);
+    }
+}
+
+void BigWinEnhance::updataCiomNum(const engine::Payload& kind) {
+    if (!isOwnKind(kind) || std::exchange(m_hasSpun, true)) {
+        return;
+    }
+    setCollectEnabled(true);
+    const double factor =
+        std::max(1.0, std::strtod(gameState().wheels.rouletteResult.value.c_str(), nullptr));
+    m_totalCoin = static_cast<std::int64_t>(factor * static_cast<double>(m_rewardCoin));
+    creditWheelResult();
+
+    m_countUp.start({.from = m_rewardCoin,
+                     .to = m_totalCoin,
+                     .step = (m_totalCoin - m_rewardCoin) / kCountSteps,
+                     .interval = kCountInterval,
+                     .show = [this](std::int64_t coins) { setCionStr(coins); }});
+    playTimeline("Untitled Timeline");
+}
+
+void BigWinEnhance::creditWheelResult() {
+    if (isPaidHere()) {
+        credit(m_totalCoin);
+        return;
+    }
+    const std::int64_t extra = m_totalCoin - m_rewardCoin;
+    gameState().addLastWin(extra);
+    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isFreeSpinning()) {
+        SpinSettlement::storeRoundWin();
+    } else {
+        credit(extra);
+    }
+}
+
+/// The purchase road has granted the package and its wheel spin.
+void BigWinEnhance::buyBigWinMulti(const engine::Payload& result) {
+    const bool paid = !result.isEmpty();
+    const DataCenter& state = gameState();
+    if (paid && state.wheels.enhanceBuyType != m_enhanceType) {
+        return;
+    }
+    showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey));
+    UserBehaviorAnalyze::Pairs report{{"result", paid ? "success" : "fail"},
+                                      {"price", std::to_string(state.purchase.buyPriceCents)},
+                                      {"product", state.purchase.buyProductId}};
+    if (!paid) {
+        report["resion"] = std::to_string(state.purchase.buyFailReason);
+    }
+    state.getUserBehaviorAnalyze()->sendRespinBigWinInfo(report, "BigWin");
+}
+
+// ---- Closing.
+
+void BigWinEnhance::closeLayerAnima() {
+    playClickSound();
+    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin) {
+        shareIfTicked(m_totalCoin);
+    }
+    m_countUp.stop();
+    setCionStr(m_totalCoin);
+    // Ahead of the wheel again, so that no spin starts on the way out.
+    m_menu->setEnabled(false);
+    giveNextPriority(this);
+    if (auto* listener = dynamic_cast<WinWheelListener*>(m_mainLayer.get())) {
+        listener->onWinWheelClosing();
+    }
+    if (playTimeline("disappear")) {
+        onTimelineEnd([this] { closeLayer(); });
+    } else {
+        closeLayer();
+    }
+}
+
+void BigWinEnhance::closeLayer() {
+    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+    removeFromParent();
+    if (isPaidHere() && !m_hasSpun) {
+        credit(m_rewardCoin);
+    }
+
+    if (m_enhanceType == NODE_ROULETTE_TYPE::BonusGame) {
+        gameState().bonus.bonusGameWin = m_totalCoin;
+        engine::post("bonusover");
+        return;
+    }
+    if (m_enhanceType == NODE_ROULETTE_TYPE::Tournament &&
+        std::exchange(gameState().tournament.collectingFromList, false)) {
+        engine::post("tournament_update_result_num");
+        engine::post("tournamnet_delay_delete_result");
+        return;
+    }
+    if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get())) {
+        screen->showNewAllEffect();
+    }
+    if (m_enhanceType == NODE_ROULETTE_TYPE::Tournament) {
+        closeTournamentPrize();
+    }
+    if (isPaidHere()) {
+        engine::post(ScreenMessage::kBalanceGained);
+    }
+}
+
+void BigWinEnhance::closeTournamentPrize() {
+    const int result = std::exchange(gameState().tournament.pendingResultId, kNoPendingResult);
+    if (result != kNoPendingResult) {
+        TournamentManager::getInstance()->deleteTourCalculate(result);
+    }
+}

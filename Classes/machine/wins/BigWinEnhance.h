@@ -1,0 +1,50 @@
+#pragma once
+
+#include "machine/wins/WinPopup.h"
+#include "state/GameEnums.h"
+
+/// A layer that has something to put away when the wheel that returns to it starts to close.
+class WinWheelListener {
+public:
+    virtual void onWinWheelClosing() = 0;
+
+protected:
+    ~WinWheelListener() = default;
+};
+
+/// Offers to multiply an amount on a wheel. A big or mega win and a bonus game's win are already credited,
+/// and get only what the wheel adds; a bought record and a tournament prize are paid here, spun or not.
+///
+/// Closing resumes the effect queue of the screen that it returns to; for a bonus game it posts "bonusover".
+class BigWinEnhance : public WinPopup {
+public:
+    /// Null, with a content fault, when the layout is missing.
+    static BigWinEnhance* create(engine::Node* returnTo, NODE_ROULETTE_TYPE kind, std::int64_t amount);
+    static BigWinEnhance* open(engine::Node* parent, engine::Node* returnTo, NODE_ROULETTE_TYPE kind,
+                               std::int64_t amount);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addWheel();
+    bool isOwnKind(const engine::Payload& kind) const;
+    void setCionStr(std::int64_t coins);
+    void setCollectEnabled(bool enabled);
+    void updateMultipWheelNum(const engine::Payload& kind);
+    void updataCiomNum(const engine::Payload& kind);
+    void creditWheelResult();
+    void buyBigWinMulti(const engine::Payload& result);
+    void closeLayerAnima();
+    void closeLayer();
+    void closeTournamentPrize();
+    bool isPaidHere() const;
+
+    engine::RefPtr<engine::Node> m_wheelHolder;
+    engine::WeakPtr<engine::Node> m_mainLayer;
+    NODE_ROULETTE_TYPE m_enhanceType = NODE_ROULETTE_TYPE::None;
+    std::int64_t m_rewardCoin = 0;
+    std::int64_t m_totalCoin = 0;
+    bool m_hasSpun = false;
+};

@@ -1,0 +1,10 @@
+#include "rewards/LevelUpBonusLayer.h"
+
+LevelUpBonusLayer* LevelUpBonusLayer::create(GameMainLayer*, bool) {
+    // TODO(rewards)
+    return nullptr;
+}
+
+void LevelUpBonusLayer::doubleRewardCoin(bool) {
+    // TODO(rewards)
+}

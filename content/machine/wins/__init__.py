@@ -1,0 +1,1 @@
+"""How a machine shows its wins."""

@@ -1,0 +1,76 @@
+"""The big and mega win, its multiplier wheel and the offer of a spin on it, and the five-of-a-kind banner."""
+
+from content.kit import *
+
+SHARE_BOX, COLLECT = 100, 1
+CLOSE_OFFER, BUY = 1, 2
+BOX_SIZE = (170, 48)
+
+with pack.folder("Common"):
+    for name, ticked in (("share", True), ("share2", False)):
+        parts = [(art.button(44, 44, BLUE if ticked else darker(SILVER, 0.5), 10), -60, 0),
+                 (art.words(110, 30, "SHARE", WHITE, 26), 24, 0)]
+        parts += [(art.mark(28, 28, "check"), -60, 1)] if ticked else []
+        for state in ("up", "down"):
+            art.layered(*BOX_SIZE, *parts).named(f"{name}_{state}.png")
+    twinkles = effects.sparkles("Orchard_win_twinkles.plist", area=(820, 240), count=26, size=(56, 10))
+
+
+def share_box():
+    return hit_box(BOX_SIZE, picture="share2_up.png", callback="buttonshare", tag=SHARE_BOX, name="share")
+
+
+def amount_plate(width, palette, scale=1.0):
+    """Holds the label that the code makes."""
+    height = round(124 * scale)
+    plate = art.layered(width + 24, height + 24, art.well(width, height, palette, height / 2),
+                        art.frame(width + 24, height + 24, GOLD, height / 2 + 12, 6, 10))
+    return sprite(plate, group(member="lab_node", scale=scale))
+
+
+def win_popup(name, words, color, palette, sides):
+    beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add").at(0, 110)
+             .play("idle", motion.turn(2.4, direction * 360 / count))
+             for tint, count, scale, direction in ((color, 10, 3.4, -1), (GOLD, 14, 2.6, 1))]
+    title = group(sprite(art.ribbon(860, 180, color)), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
+    title.play("start", scale=[(0, 0.2, "elasticOut"), (0.9, 1)]).play("idle", motion.pulse(2.4, 1.05, 3))
+    crown = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
+    crown.at(0, 262).play("start", motion.pop_in(0.2, 0.4)).play("idle", motion.bob(2.4, 8, 2))
+
+    multiply = button("MULTIPLY IT", "buttonenhance", None, PURPLE, (330, 84), name="multiply",
+                      children=[badge("lab_wheelnum", "0", 44, name="badge").at(150, 32)])
+    multiply.find("badge").set(member="spr_multi")
+    choices = menu(multiply.at(-180, -190), button("COLLECT", "buttoncontinue", None, GREEN, (330, 84), name="collect")
+                   .at(180, -190), share_box().at(0, -278), close_button("buttonclose").at(440, 290),
+                   member="menu", visible=False)
+    content = [crown, title, particles(twinkles).at(0, 150), amount_plate(800, palette).at(0, -46),
+               group(choices, member="menuNode", visible=False)]
+    overlay(name, content, "BigAndMegaLayer", dim=205, behind=[*beams, group(member="coin_particle")],
+            timelines={"start": Timeline(next="idle", calls={0.35: "Grow_Num"})})
+
+
+win_popup("Orchard_BigWin", "BIG WIN", RED, EMBER, "⭐")
+win_popup("Orchard_MegaWin", "MEGA WIN", PURPLE, ROYAL, "💎")
+
+_spins = group(sprite(art.well(250, 52, ROYAL, 26)), label("WHEEL SPINS", 22).at(-26, 0),
+               label("0", 30, GOLD, 56, member="lab_wheelnum").at(84, 0), member="spr_multi")
+_side = group(
+    heading("MULTIPLY IT!", 42, PURPLE, 430).at(0, 210), text("Spin the wheel to win\nup to 10 times as much!", 28).at(0, 116),
+    amount_plate(410, ROYAL, 0.56).at(0, 10).play("Untitled Timeline", motion.pulse(1.5, 1.1, 4)), _spins.at(0, -76),
+    menu(button("COLLECT", "btn_close", COLLECT, GREEN, (300, 80), name="collect").at(0, -166), share_box().at(0, -244),
+         member="menu"))
+overlay("Orchard_Enhance", [_side.at(282, 0), group(member="bonus_rotary").at(-226, 0)], "enhance_layer", dim=225,
+        opening="Default Timeline", closing="disappear")
+
+popup("Orchard_BigWinBuy", "big_win_buy_layer", "SPIN THE WHEEL", body=[
+    row(prize("🎡", 130), column(label("WIN!", 54, GOLD, member="labWin"), label("UP TO 10× YOUR PRIZE", 28), spacing=2),
+        spacing=36),
+    row(label("1", 36, GOLD, member="labSpinCount"), label("WHEEL SPIN, PLUS", 30), spacing=12),
+    amount("labCoinNum", width=480),
+    row(text("All for", 26), label("$0.00", 28, GOLD, 110, member="labGodCost"), spacing=4),
+    menu(spread([button("NO THANKS", "button", CLOSE_OFFER, BLUE),
+                 button(label("$0.00", 34, width=160, member="labCost"), "button", BUY, GREEN, (240, 72))], 28),
+         member="menu_btn")])
+
+banner("Orchard_FiveOfKind", "5 OF A KIND", "FiveOfKind", hold=1.1, color=BLUE, body=[
+    row([sprite(art.star(96, 96)).play("start", motion.pop_in(0.15 + 0.1 * index)) for index in range(5)], spacing=8)])

@@ -1,0 +1,30 @@
+"""The frames around winning symbols. A theme replaces the one for its big symbols by calling `big_frame`."""
+
+from content.catalogue import MACHINES
+from content.kit import *
+
+HALO = 12
+
+_big_frames = set()
+
+
+def _frame(name, width, height, centre=(0, 0)):
+    glowing = sprite(art.frame(width + 2 * HALO - 6, height + 2 * HALO - 6, GOLD, 18 + HALO, 5, HALO)).at(*centre)
+    layout(name, group(glowing.play("glow", motion.blink(0.7, 150))), {"glow": Timeline(loop=True)}, "glow")
+
+
+def big_frame(machine, size, centre=(0, 0)):
+    """`centre` is counted from the origin of the symbol that it frames."""
+    _big_frames.add(machine.key)
+    with machine.folder():
+        _frame(f"WinFrameBigSymbol{machine.key}", *size, centre)
+
+
+@pack.last
+def _every_machine():
+    for machine in MACHINES:
+        width, height = machine.cell_size
+        with machine.folder():
+            _frame(f"WinFrame{machine.key}", width, height)
+        if machine.key not in _big_frames:
+            big_frame(machine, (width, height * machine.rows), (0, height * machine.rows / 2))

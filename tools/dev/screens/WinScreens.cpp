@@ -1,0 +1,40 @@
+#include "machine/MachineServices.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinBuyLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
+#include "machine/wins/WinCelebrations.h"
+#include "rewards/Privileges.h"
+#include "tools/dev/ScreenTable.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kMachine = "OrchardNew";
+constexpr std::int64_t kWin = 12'450'000;
+
+void celebrate(void (WinCelebrations::*effect)()) {
+    settings().setInt(Privileges::kMultiplierWheelsKey, 2);
+    gameState().setBigOrMegaWinNum(kWin);
+    (GameMainLayer::Instance()->celebrations().*effect)();
+}
+
+void openWheel(Driver&) {
+    settings().setInt(Privileges::kMultiplierWheelsKey, 2);
+    BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
+}
+
+} // namespace
+
+void addWinScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open) -> Screen& {
+        return screens.add("wins/" + name, std::move(open)).onMachine(kMachine);
+    };
+    add("shower", [](Driver&) { ParticleCoin3DLayer::showOnMachine(); }).shotAfter(1.1f);
+    add("five-of-a-kind", [](Driver&) { celebrate(&WinCelebrations::playFiveOfKindEffect); }).shotAfter(1);
+    add("big", [](Driver&) { celebrate(&WinCelebrations::playBigWinEffect); }).shotAfter(3);
+    add("mega", [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); }).shotAfter(3);
+    add("wheel", openWheel);
+    add("wheel-offer", [](Driver&) { BigWinBuyLayer::open(&rootLayer()); });
+}
