@@ -97,10 +97,11 @@ void WinCelebrations::playCustomNormalWinEffectNewLevel() {
 
 bool WinCelebrations::isDoubleWinOfferDue() {
     const std::int64_t win = m_screen.spinWin().m_lWinCoin;
-    const bool qualifies =
-        !machineHas(MachineTrait::NoDoubleWinOffer) && !isFreeSpinning() && !m_bNormalWinFlag &&
-        settings().getInt(DoubleWinCoinVideo::kTimesKey) < kDoubleWinOffersADay && win >= kSmallestDoubledWin &&
-        win <= kLargestDoubledWin && !settings().getBool(DataCenter::kBoughtSomethingKey);
+    const bool qualifies = !machineHas(MachineTrait::NoDoubleWinOffer) && !isFreeSpinning() &&
+                           !m_bNormalWinFlag &&
+                           settings().getInt(DoubleWinCoinVideo::kTimesKey) < kDoubleWinOffersADay &&
+                           win >= kSmallestDoubledWin && win <= kLargestDoubledWin &&
+                           !settings().getBool(DataCenter::kBoughtSomethingKey);
     if (!qualifies) {
         return false;
     }
