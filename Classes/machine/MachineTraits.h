@@ -66,6 +66,21 @@ enum class MachineTrait {
     NumberedWinSounds,
 
     // Free spins and reward spins.
+    LateFreeSpinBanner,
+    OwnFreeSpinBannerSound,
+    FreeSpinReelPictures,
+    ReloadsReelsAfterFreeSpins,
+    FreeSpinMiddleReelPicture,
+    WaitsForSmallWilds,
+    NoPauseBetweenFreeSpins,
+    ClearsMovingBigWildAfterFreeSpins,
+    NoFreeSpinRepeat,
+    RepeatsChosenFreeSpins,
+    OwnMusicAfterFreeSpins,
+    SwallowsInRewardSpins,
+    CountsRewardSpins,
+    NoPauseBetweenRewardSpins,
+    QuietRewardSpins,
     CountsTestRewardSpins,
     RewardSpinHook,
 

@@ -1,9 +1,23 @@
 #include "store/OfferLayer.h"
 
+#include "engine/core/Notifications.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "state/Config.h"
 #include "state/DataCenter.h"
 #include "store/BuyTip.h"
 #include "store/PurchaseRoad.h"
+#include "store/StoreMessages.h"
+
+void OfferLayer::continueGreetings() {
+    if (DataCenter::SharedDataCenter()->popups.gamePromotionReady) {
+        engine::post(StoreMessage::kShowGamePromotion);
+    } else if (Config::SharedConfig()->getIsShowVideoRewardLayer()) {
+        engine::post(StoreMessage::kShowRewardVideo);
+    } else {
+        engine::post(StoreMessage::kShowDailyRate);
+        engine::post(StoreMessage::kShowRemindBox);
+    }
+}
 
 void OfferLayer::sell(PurchaseOffer offer) {
     PurchaseRoad::get().buy(std::move(offer), this, [this](bool paid) {

@@ -13,6 +13,10 @@ class Sprite;
 
 /// A popup that sells through the purchase road, and shows the receipt a moment after a purchase.
 class OfferLayer : public CustomerLayer {
+public:
+    /// Has the lobby show the next of the popups that it greets the player with.
+    static void continueGreetings();
+
 protected:
     static constexpr float kReceiptDelay = 1.0f;
 

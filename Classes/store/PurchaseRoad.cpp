@@ -93,12 +93,12 @@ void grant(const PurchaseOffer& offer) {
     }
 }
 
-void sendEvent(PurchaseOffer::Pairs pairs, bool paid) {
+PurchaseOffer::Pairs withResult(PurchaseOffer::Pairs pairs, bool paid) {
     pairs["result"] = paid ? "success" : "fail";
     if (!paid) {
         pairs["resion"] = std::to_string(game().purchase.buyFailReason);
     }
-    game().getUserBehaviorAnalyze()->sendPurchaseInfo(pairs);
+    return pairs;
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void PurchaseRoad::settle(bool paid) {
         SwallowTouchLayer::lift(seller);
     }
     if (offer.event) {
-        sendEvent(offer.event(), paid);
+        game().getUserBehaviorAnalyze()->sendPurchaseInfo(withResult(offer.event(), paid));
     }
     if (onResult && seller && seller->isRunning()) {
         onResult(paid);
@@ -171,6 +171,12 @@ void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
         settings.setBool(kBigSpenderKey, true);
     }
     settings.flush();
+}
+
+PurchaseOffer::Pairs PurchaseRoad::outcomePairs(bool paid) {
+    const PurchaseFields& purchase = game().purchase;
+    return withResult({{"price", std::to_string(purchase.buyPriceCents)}, {"product", purchase.buyProductId}},
+                      paid);
 }
 
 void PurchaseRoad::trackPayment(const char* label) {

@@ -29,6 +29,8 @@ public:
     /// What the coin store and the coin packages around the machines also keep: the largest package that was
     /// bought, the end of the first-purchase bonus, and the mark of a big spender.
     static void keepPackageBooks(int tier, bool boughtCoins);
+    /// The price, product and result of the purchase that ended last, for a seller that reports it itself.
+    static PurchaseOffer::Pairs outcomePairs(bool paid);
     /// The tracker event that comes with the receipt.
     static void trackPayment(const char* label = "Normal_Purchase");
 

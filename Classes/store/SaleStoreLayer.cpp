@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCloseTag = 3;
 constexpr int kStoreTag = 9;
-constexpr int kRespinAsSale = 1;
 
 DataCenter& game() {
     return *DataCenter::SharedDataCenter();
@@ -28,17 +27,6 @@ DataCenter& game() {
 
 SaleDataManager& sales() {
     return *game().getSaleDataManager();
-}
-
-void continueGreetings() {
-    if (game().popups.gamePromotionReady) {
-        engine::post(StoreMessage::kShowGamePromotion);
-    } else if (Config::SharedConfig()->getIsShowVideoRewardLayer()) {
-        engine::post(StoreMessage::kShowRewardVideo);
-    } else {
-        engine::post(StoreMessage::kShowDailyRate);
-        engine::post(StoreMessage::kShowRemindBox);
-    }
 }
 
 } // namespace
@@ -145,10 +133,9 @@ void SaleStoreLayer::gotoNextLayer() {
         return;
     }
     if (!m_purchaseStarted && TimedOffers::getIsFSSale()) {
-        game().purchase.buyKind = BuyKind::StoreOverScreen;
-        RespinBuyLayer::open(parent(), kRespinAsSale);
+        RespinBuyLayer::open(parent());
     } else {
-        continueGreetings();
+        OfferLayer::continueGreetings();
     }
 }
 

@@ -2,13 +2,47 @@
 
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/EffectPlayer.h"
+#include "machine/screen/events/EventHooks.h"
 
 using namespace machine;
 
+namespace {
+
+constexpr int kResultZOrder = 127;
+constexpr int kResultTag = 131;
+constexpr float kQuestReportDelay = 1;
+constexpr float kResumeDelay = 0.5f;
+
+} // namespace
+
 void BonusHandOff::playBonusEffect() {
+    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+        addChoiceLayer();
+    } else {
+        showEnterBonusGameEffect();
+    }
+}
+
+void BonusHandOff::addChoiceLayer() {
     // TODO(machine/freespins)
-    m_screen.runLater(&BonusHandOff::enterBonusGame);
+    showEnterBonusGameEffect();
+}
+
+void BonusHandOff::showEnterBonusGameEffect() {
+    endAutoSpin();
+    sound().playEffectMusic("Orchard_bonus.mp3");
+    EventHooks::countQuestTask("BonusGame");
+    engine::Node* banner =
+        engine::loadLayout(gameState().machine.jackpotBetFlag ? "JackpotBonus" : "Orchard_BonusGame");
+    if (!banner) {
+        enterBonusGame();
+        return;
+    }
+    rootLayer().addChild(banner, RootTag::kFeatureBannerZOrder, RootTag::kFeatureBanner);
+    banner->onTimelineEnd([this] { enterBonusGame(); });
 }
 
 void BonusHandOff::enterBonusGame() {
@@ -26,10 +60,30 @@ void BonusHandOff::bonusAniPlay() {
     m_screen.showNewAllEffect();
 }
 
+void BonusHandOff::displayBonusWinAnima() {
+    if (BonusGameOver* result = BonusGameOver::createForPaidWin()) {
+        rootLayer().addChild(result, kResultZOrder, kResultTag);
+    } else {
+        removeBonusWinAnima();
+    }
+    if (EventHooks::isQuestLevel()) {
+        gameState().quest.questPendingWin = gameState().bonus.bonusGameWin;
+        m_screen.runLater(&BonusHandOff::addQuestTaskBonusGameWin, kQuestReportDelay);
+    }
+}
+
+/// The popup removes itself.
 void BonusHandOff::removeBonusWinAnima() {
-    // TODO(machine/freespins)
+    gameState().bonus.rotaryWinShown = false;
+    sound().playEffectMusic(ResultSteps::kPaySound);
+    m_screen.runLater(&GameMainLayer::showNewAllEffect, kResumeDelay);
+    m_screen.endDisPlayCallBack(kResumeDelay);
 }
 
 void BonusHandOff::addQuestTaskBonusGameWin() {
-    // TODO(machine/freespins)
+    const std::int64_t win = std::exchange(gameState().quest.questPendingWin, 0);
+    EventHooks::countQuestTask("WinCoin", win);
+    if (isFreeSpinning()) {
+        EventHooks::countQuestTask("FreeSpinWin", win);
+    }
 }

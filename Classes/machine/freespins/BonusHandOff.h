@@ -2,15 +2,27 @@
 
 #include "machine/screen/ScreenPart.h"
 
-/// Hands the player over to the machine's bonus game, and takes the win back.
+/// Hands the player over to the machine's bonus game, and shows a bonus that the machine plays itself.
+///
+/// A bonus game stores its total in `bonusGameWin`, adds it to the last win, and shows `BonusGameOver`, which
+/// credits it. On `FeatureMessage::kBonusOver` it pops its scene; the screen's entry books the win and plays
+/// the remaining effects.
 class BonusHandOff : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
 
     void playBonusEffect();
+    /// The banner, and then `enterBonusGame`.
+    void showEnterBonusGameEffect();
     /// Covers the machine with its bonus game. On a machine without one the effects go on.
     void enterBonusGame();
     void bonusAniPlay();
+
+    /// Shows `bonusGameWin`, which has been paid, over the machine. Dismissing it hands the queue back.
+    void displayBonusWinAnima();
     void removeBonusWinAnima();
     void addQuestTaskBonusGameWin();
+
+private:
+    void addChoiceLayer();
 };

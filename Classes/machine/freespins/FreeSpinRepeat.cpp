@@ -1,15 +1,185 @@
 #include "machine/freespins/FreeSpinRepeat.h"
 
-#include "machine/screen/GameMainLayer.h"
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/screen/ScreenMeters.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinFlow.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/StoreOffers.h"
+#include "machine/wins/LineDisplay.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "store/PurchaseRoad.h"
+
+using namespace machine;
+
+namespace {
+
+/// What the redrawn grid may queue, and must not show: the player never sees that grid.
+constexpr SymbolLinkTypeTag kUnseenEffects[] = {EFFECT_THEME_2,
+                                                EFFECT_COLLECT_SAME_SYMBOL,
+                                                EFFECT_ROTARY,
+                                                EFFECT_MOVE_ALL_SYMBOL,
+                                                EFFECT_BONUS_ROUND_CHANGE_WILD,
+                                                EFFECT_MOVE_ROW_CHANGE_TO_WILD,
+                                                EFFECT_CHANGE_TWO_BIG_WILD,
+                                                EFFECT_EXIST_BONUS_CHNAGE_WILD,
+                                                EFFECT_EXIST_BONUS_CHANGE_BIG_WILD,
+                                                EFFECT_WILD_CHANGE_TO_BIGWILD,
+                                                EFFECT_CHANGE_TO_BIG_WILD,
+                                                EFFECT_THEME_37,
+                                                EFFECT_THEME_39,
+                                                EFFECT_THEME_42,
+                                                EFFECT_THEME_43,
+                                                EFFECT_THEME_45,
+                                                EFFECT_THEME_48,
+                                                EFFECT_THEME_49,
+                                                EFFECT_THEME_50,
+                                                EFFECT_THEME_55,
+                                                EFFECT_THEME_59,
+                                                EFFECT_THEME_60,
+                                                EFFECT_THEME_61,
+                                                EFFECT_THEME_69,
+                                                EFFECT_THEME_70,
+                                                EFFECT_THEME_71,
+                                                EFFECT_THEME_74,
+                                                EFFECT_THEME_76,
+                                                EFFECT_THEME_77,
+                                                EFFECT_THEME_78,
+                                                EFFECT_THEME_79,
+                                                EFFECT_THEME_81,
+                                                EFFECT_THEME_82,
+                                                EFFECT_THEME_83,
+                                                EFFECT_THEME_84,
+                                                EFFECT_THEME_85,
+                                                EFFECT_THEME_86,
+                                                EFFECT_THEME_87,
+                                                EFFECT_THEME_88,
+                                                EFFECT_THEME_89,
+                                                EFFECT_BIG_SYMBOL_CHANGE,
+                                                EFFECT_BONUS,
+                                                EFFECT_THEME_100,
+                                                EFFECT_THEME_103,
+                                                EFFECT_THEME_105,
+                                                EFFECT_THEME_110,
+                                                EFFECT_THEME_111,
+                                                EFFECT_THEME_112,
+                                                EFFECT_THEME_113,
+                                                EFFECT_FIVE_OF_KIND};
+
+} // namespace
 
 void FreeSpinRepeat::repeatInitFreeSpinTime() {
-    // TODO(machine/freespins)
+    FreeSpinFields& round = gameState().freeSpin;
+    const TYPE_SLOT_GAME_MODE mode = m_screen.slotMode();
+    m_screen.part<ScreenMeters>().showMultiplierBar();
+    DataCenter::setIsFSSale(false);
+    m_screen.part<StoreOffers>().resetSaleButton();
+    clearEndedRound();
+    m_screen.spinState().m_bRepeatFsBuy = round.repeatStarted = round.repeatRunning = true;
+
+    if (mode == MODE_BONUS_CHANGE_TO_BIG_WILD && machineHas(MachineTrait::RepeatsChosenFreeSpins)) {
+        round.roundCount = round.chosenCount;
+    }
+    const bool ownRound = mode == MODE_JACKPOT_LOCK_IT_LINK || mode == MODE_JACKPOT_LIGHTNING_LOCK;
+    if (ownRound) {
+        engine::post(FeatureMessage::kRepeatOwnRound);
+    } else if (!isCascadingMode(mode)) {
+        redrawTriggeringSpin();
+    }
+    gameState().cleanLastWin();
+    m_screen.updataShowCoin();
+    // The player chooses anew in the select mode, whose round then starts by its effect.
+    if (!ownRound && mode != MODE_FREESPIN_SELECT_TYPE) {
+        enterRound();
+    }
 }
 
-void FreeSpinRepeat::alredyBuyRepeatFs(const engine::Payload&) {
-    // TODO(machine/freespins)
+void FreeSpinRepeat::clearEndedRound() {
+    m_screen.spinFlow().scheduleCleanUps(0, true);
+    m_screen.lines().hideAllValidLine();
+    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+        m_screen.stopAllActions();
+        lineLogic().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_NORMAL_WIN);
+    }
 }
 
-void FreeSpinRepeat::updateNoRankBuySuccess(const engine::Payload&) {
-    // TODO(machine/freespins)
+/// Draws a spin with three scatters out of sight, so that the rules prepare a round as they would for any.
+void FreeSpinRepeat::redrawTriggeringSpin() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    SlotGameModeOne& reels = *m_screen.gameModeOne();
+    GameLineLogic& logic = lineLogic();
+    outcome.addThreeScatter();
+    reels.drawUpProb();
+    logic.setFreeSpinBeginFlag(true);
+    logic.addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    logic.setNextFreeTimes(gameState().freeSpin.roundCount);
+    logic.setFreeSpinConut(0);
+    reels.drawBottomProb();
+    reels.stopReelChangeData();
+    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+        gameState().addMapForMatrixPos("wild_pos", {});
+        gameState().addMapForMatrixPos("will_wild_pos", {});
+    }
+    logic.addFreeSpinCount();
+
+    dropRedrawnEffects();
+    logic.saveCurrSpinAllEffectData();
+    logic.addCopyCurrSpinEffect(EFFECT_FREE_SPIN_OVER);
+    logic.addCopyCurrSpinEffect(EFFECT_FREE_SPIN);
+    m_screen.setPlayingEffectFlag(true);
+    m_screen.spinState().m_bEffectCallBackOver = false;
+    if (outcome.getRewardAutoSpinState()) {
+        outcome.setRewardAutoSpinState(false);
+        gameState().respin.rewardSpinNum = 0;
+    }
+    m_screen.runLater(&GameMainLayer::showNewAllEffect);
+    logic.setFreeSpinCount(0);
+}
+
+void FreeSpinRepeat::dropRedrawnEffects() {
+    GameLineLogic& logic = lineLogic();
+    for (SymbolLinkTypeTag effect : kUnseenEffects) {
+        logic.removeAnimationOrEffectTypeToSymbolEffectType(effect);
+    }
+    if (m_screen.slotMode() != MODE_FREESPIN_SELECT_TYPE) {
+        logic.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
+    }
+    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+        logic.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_NORMAL_WIN);
+    }
+}
+
+void FreeSpinRepeat::enterRound() {
+    lineLogic().addDownModeProgFreespinNum(gameState().freeSpin.roundCount);
+    lineLogic().addFreeSpinCount();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    gameState().freeSpin.isInFreeSpin = true;
+    m_screen.initFreeSpinTime();
+}
+
+// ---- Purchases.
+
+void FreeSpinRepeat::BuyCurRepeatSpin(const engine::Payload& success) {
+    if (!success.isEmpty()) {
+        repeatInitFreeSpinTime();
+    }
+}
+
+void FreeSpinRepeat::alredyBuyRepeatFs(const engine::Payload& success) {
+    if (!success.isEmpty()) {
+        m_screen.part<StoreOffers>().resetSaleButton();
+        m_screen.part<StoreOffers>().watchSales();
+    }
+}
+
+void FreeSpinRepeat::updateNoRankBuySuccess(const engine::Payload& success) {
+    SwallowTouchLayer::lift(engine::director().runningScene());
+    UserBehaviorAnalyze::Pairs report = PurchaseRoad::outcomePairs(!success.isEmpty());
+    report["purchaseType"] = "NoRank";
+    gameState().getUserBehaviorAnalyze()->sendPurchaseInfo(report, true);
+    gameState().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kClose);
 }

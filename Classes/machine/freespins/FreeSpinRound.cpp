@@ -1,10 +1,45 @@
 #include "machine/freespins/FreeSpinRound.h"
 
-#include "machine/screen/GameMainLayer.h"
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/setpieces/SetPieces.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLateBannerDelay = 3.5f;
+constexpr float kShortPause = 0.1f;
+constexpr float kSmallWildPause = 4;
+constexpr float kCleanUpDelay = 0.1f;
+constexpr int kMiddleReel = 2;
+
+void reload(engine::Sprite& reel, const std::string& picture) {
+    reel.reset(picture);
+    reel.setAnchor({0, 0});
+}
+
+} // namespace
+
+// ---- The way in.
 
 void FreeSpinRound::playFreeSpinEffect() {
-    // TODO(machine/freespins)
-    m_screen.showNewAllEffect();
+    lineLogic().addFreeSpinCount();
+    if (!isFreeSpinning()) {
+        gameState().freeSpin.roundCount = lineLogic().getFreeSpinCount();
+    }
+    if (machineHas(MachineTrait::LateFreeSpinBanner)) {
+        m_screen.runLater(&GameMainLayer::showFreeSpinLayer, kLateBannerDelay);
+    } else {
+        m_screen.showFreeSpinLayer();
+    }
+    EventHooks::countQuestTask("FreeSpin");
 }
 
 void FreeSpinRound::showSelectLayer() {
@@ -13,31 +48,173 @@ void FreeSpinRound::showSelectLayer() {
 }
 
 void FreeSpinRound::showFreeSpinLayer() {
-    // TODO(machine/freespins)
+    if (FreeSpinLayer* banner = FreeSpinLayer::create()) {
+        rootLayer().addChild(banner, RootTag::kFeatureBannerZOrder, RootTag::kFeatureBanner);
+        banner->onTimelineEnd([this] { initFreeSpinTime(); });
+    } else {
+        initFreeSpinTime();
+    }
 }
 
 void FreeSpinRound::initFreeSpinTime() {
-    // TODO(machine/freespins)
+    endAutoSpin();
+    engine::post(ScreenMessage::kShowFreeSpins);
+    dressReels(true);
+    m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kTick);
+    m_screen.addShieldLayer();
+    if (!isFreeSpinning()) {
+        m_screen.setFsEffectChange();
+    }
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    // Spins won on the last one keep the round going.
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    m_screen.showNewAllEffect();
 }
 
+void FreeSpinRound::dressReels(bool forFreeSpins) {
+    const bool swapsPictures = machineHas(MachineTrait::FreeSpinReelPictures) ||
+                               (!forFreeSpins && machineHas(MachineTrait::ReloadsReelsAfterFreeSpins));
+    for (int index = 0; index < reelConfig().getReelColumnNum(); ++index) {
+        engine::Sprite* reel = m_screen.reelUnit(index);
+        if (!reel) {
+            continue;
+        }
+        if (swapsPictures) {
+            reload(*reel, fmt::format("{}reel_{}.jpg", forFreeSpins ? "freespin_" : "", levelKey()));
+        } else if (!machineHas(MachineTrait::FreeSpinMiddleReelPicture)) {
+            reel->setColor(forFreeSpins ? gameState().getCurrLevelFreeSpinReelColor() : engine::Color{});
+        } else if (index == kMiddleReel) {
+            reload(*reel, forFreeSpins ? "vezuriz_bgbantou0.png" : "vezuriz_bgbantou.png");
+        }
+    }
+}
+
+// ---- The spins.
+
 void FreeSpinRound::generatorFreeSpin() {
-    // TODO(machine/freespins)
+    SpinState& spin = m_screen.spinState();
+    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine) {
+        return;
+    }
+    if (spin.m_bMoveAllSymbolPending) {
+        // The shift's own timer starts this one again.
+        m_screen.cancel(&FreeSpinRound::generatorFreeSpin);
+    } else if (isFreeSpinning() && spin.areGatesOpen()) {
+        spin.closeGates();
+        spin.m_bIsFreeSpinGeneratorBegan = true;
+        m_screen.removeShieldLayer();
+        m_screen.runLater(&FreeSpinRound::freeSpinAction, pauseBeforeSpin());
+    }
+}
+
+float FreeSpinRound::pauseBeforeSpin() {
+    if (machineHas(MachineTrait::WaitsForSmallWilds) && std::exchange(m_bSmallWildDelay, false)) {
+        return kSmallWildPause;
+    }
+    return machineHas(MachineTrait::NoPauseBetweenFreeSpins) ? kShortPause : kPauseBetweenSpins;
+}
+
+bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
+    return m_screen.spinState().m_bIsFreeSpinGeneratorBegan;
 }
 
 void FreeSpinRound::freeSpinAction() {
-    // TODO(machine/freespins)
+    if (m_screen.slotMode() == MODE_FREESPIN_CHANGE_TYPE) {
+        // TODO(machine/freespins): clearNotNeedFixSymbol, after kCleanUpDelay
+    } else if (m_screen.slotMode() == MODE_ROTARY_BONUS) {
+        m_screen.runLater(&SetPieces::removeAllRotary, kCleanUpDelay);
+    }
+    SpinState& spin = m_screen.spinState();
+    spin.m_bIsFreeSpinGeneratorBegan = false;
+    spin.m_bTestModeSpin = spin.m_bTestModeFreeSpin = true;
+
+    DataCenter& state = gameState();
+    if (state.freeSpin.isFirstFreeSpin && state.freeSpin.isInFreeSpin) {
+        // The spin that won the round has been paid, and is no part of the round's win.
+        m_screen.visitStats().m_strSpinTotal = state.getLastWin();
+        state.cleanLastWin();
+        state.freeSpin.isFirstFreeSpin = false;
+    }
+
+    m_screen.SpinBtnEnProc();
+    if (m_screen.slotMode() == MODE_RANDOM_WILD) {
+        // Only its winning spins count, so the others are hurried along.
+        m_screen.SpinBtnEnProc();
+        return;
+    }
+    lineLogic().subOnceFreeSpinCount();
+    engine::post(ScreenMessage::kShowFreeSpins);
+    if (stopIfUsedUp()) {
+        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    }
+}
+
+bool FreeSpinRound::stopIfUsedUp() {
+    const bool usedUp =
+        isFreeSpinning() && lineLogic().getFreeSpinCount() == 0 && lineLogic().getNextFreeTimes() == 0;
+    if (usedUp) {
+        m_screen.cancel(&FreeSpinRound::generatorFreeSpin);
+    }
+    return usedUp;
+}
+
+bool FreeSpinRound::spendFreeHit() {
+    const int left = --gameState().freeSpin.freeHitsLeft;
+    engine::post(ScreenMessage::kShowFreeSpins);
+    if (left != 0) {
+        return false;
+    }
+    lineLogic().setFreeSpinConut(0);
+    return stopIfUsedUp();
 }
 
 void FreeSpinRound::subFreespinHit() {
-    // TODO(machine/freespins)
+    if (spendFreeHit()) {
+        lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN_OVER);
+    }
     m_screen.showNewAllEffect();
 }
 
+// ---- The way out.
+
 void FreeSpinRound::playFreeSpinOverEffect() {
-    // TODO(machine/freespins)
-    m_screen.showNewAllEffect();
+    FreeSpinFields& round = gameState().freeSpin;
+    resetFreeSpinBack();
+    round.roundEnded = true;
+    if (round.repeatRunning) {
+        showResult(FreespinOver::create(&m_screen, FreespinOver::Kind::Repeat));
+    } else {
+        m_screen.addFreeSpinOverEffect();
+    }
+    m_screen.removeShieldLayer();
+
+    if (machineHas(MachineTrait::ClearsMovingBigWildAfterFreeSpins)) {
+        gameState().spin.movingBigWild = false;
+        // TODO(machine/freespins): clearFirstReelBigWild, next frame
+    }
+    if (m_screen.slotMode() == MODE_RANDOM_WILD && round.freeHitsLeft == 0) {
+        engine::post(ScreenMessage::kShowFreeSpins);
+    }
+    if (m_screen.slotMode() == MODE_FREESPIN_MOVE_END_LINE_UNIT) {
+        m_screen.hideUnitAndReset();
+    }
+}
+
+void FreeSpinRound::resetFreeSpinBack() {
+    sound().stopBackgroudMusic();
+    dressReels(false);
 }
 
 void FreeSpinRound::addFreeSpinOverEffect() {
-    // TODO(machine/freespins)
+    gameState().freeSpin.themedResult |= machineHas(MachineTrait::NoFreeSpinRepeat);
+    showResult(RewardFreespinOver::create(&m_screen));
+}
+
+void FreeSpinRound::showResult(engine::Node* popup) {
+    rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
+}
+
+void FreeSpinRound::clearFreespinWinDouble() {
+    constexpr int kDoubleWinTag = 1455;
+    m_screen.removeChildByTag(kDoubleWinTag);
 }

@@ -3,17 +3,44 @@
 #include "machine/screen/ScreenPart.h"
 
 /// Runs a round of free spins, from its banner to its result.
+///
+/// A timer arms the next spin whenever both gates are open. The wins pile up in the last win, and reach the
+/// balance only when the result popup pays them. Spins won during the round take the same way in as the
+/// first.
 class FreeSpinRound : public ScreenPart {
 public:
+    /// The interval of the timers that wait for a spin to end.
+    static constexpr float kTick = 0.5f;
+    static constexpr float kPauseBetweenSpins = 2.5f;
+
     using ScreenPart::ScreenPart;
 
+    /// Small wilds are still to be shown, so the next spin waits longer, on the machine that has them.
+    bool m_bSmallWildDelay = false;
+
+    /// Books the spins granted by the spin on show, and announces them.
     void playFreeSpinEffect();
     void showSelectLayer();
     void showFreeSpinLayer();
+    /// Enters the round, or goes on with it, and hands the queue back.
     void initFreeSpinTime();
     void generatorFreeSpin();
     void freeSpinAction();
+    bool getIsFreeSpinGeneratorBegan() const;
+
+    /// The random-wild mode counts its round in winning spins. True when that was the last, and the timer has
+    /// stopped: the caller queues the round's end.
+    bool spendFreeHit();
     void subFreespinHit();
+
     void playFreeSpinOverEffect();
     void addFreeSpinOverEffect();
+    void clearFreespinWinDouble();
+
+private:
+    float pauseBeforeSpin();
+    bool stopIfUsedUp();
+    void dressReels(bool forFreeSpins);
+    void resetFreeSpinBack();
+    void showResult(engine::Node* popup);
 };

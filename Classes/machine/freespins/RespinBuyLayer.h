@@ -1,11 +1,49 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/CustomerLayer.h"
+#include "store/PurchaseOffer.h"
 
-/// Sells an hour of repeating free-spin rounds.
-class RespinBuyLayer {
+namespace engine {
+class Label;
+class Menu;
+} // namespace engine
+
+/// Sells a coin package with an hour in which every round of free spins can be repeated. It is on offer while
+/// the free-spin sale window is open.
+///
+/// It closes as the store opens. The coins and the hour are granted, the shield lifted and the result
+/// reported here; the screen beneath hears of it under the purchase kind's name, and only has to show it.
+class RespinBuyLayer : public Popup<RespinBuyLayer> {
 public:
-    static void open(engine::Node* parent, int appearType);
+    enum class AppearType { FromResult, FromSaleButton };
+
+    static constexpr PopupLayout kLayout{"respin_buy_layer", "Orchard_RespinBuy"};
+
+    /// Also sets the purchase kind that goes with the appear type.
+    static RespinBuyLayer* open(engine::Node* parent, AppearType type = AppearType::FromSaleButton);
+    /// Starts the window's fifteen minutes again, with a package that is yet to be drawn.
+    static void openSaleWindow();
+
+    AppearType getAppearType() const { return m_appearType; }
+    void setAppearType(AppearType type) { m_appearType = type; }
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+
+private:
+    PurchaseOffer offer() const;
+    void onButton(engine::Node* sender);
+    void buy();
+    void decline();
+    void closeLayer();
+    void updateTime();
+
+    AppearType m_appearType = AppearType::FromResult;
+    int m_tier = 0;
+    engine::RefPtr<engine::Menu> m_menu;
+    engine::RefPtr<engine::Label> m_timeLabel;
+    engine::RefPtr<engine::Label> m_coinsLabel;
+    engine::RefPtr<engine::Label> m_priceLabel;
+    engine::RefPtr<engine::Label> m_secondPriceLabel;
 };

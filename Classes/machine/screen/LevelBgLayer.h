@@ -22,6 +22,8 @@ inline constexpr int kFiveOfKind = 10004;
 inline constexpr int kFeatureBanner = 10005;
 inline constexpr int kBigWin = 10006;
 inline constexpr int kFreeSpinResult = 10009;
+/// The z-order of what goes under `kFeatureBanner`.
+inline constexpr int kFeatureBannerZOrder = 10003;
 } // namespace RootTag
 
 /// The top layer of the machine scene. It holds the two bars, fitted to the window's width, and hosts every

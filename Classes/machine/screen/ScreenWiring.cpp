@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusCollection.h"
 #include "machine/freespins/BonusHandOff.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/FreeSpinRepeat.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
@@ -69,7 +70,7 @@ void ScreenWiring::observeMessages() {
     m_screen.listen(ScreenMessage::kBalanceGained, &BalanceDisplay::updateCoin);
     m_screen.listen(OptionsLayer::kMsgOpenSettings, &ScreenControls::addOptionSettingLayer);
 
-    m_screen.listen("bonusover", &BonusHandOff::removeBonusWinAnima);
+    m_screen.listen(FeatureMessage::kBonusOver, &BonusHandOff::removeBonusWinAnima);
     m_screen.listen("msg_big_mega_win_after_rate", &WinCelebrations::bigmegaWinAfterRate);
     m_screen.listen(JniGameForAndroidNS::kMsgVideoReward, &WinCelebrations::gameLayerVideoReward);
     m_screen.listen("repeat_FS_spin", &FreeSpinRepeat::repeatInitFreeSpinTime);
@@ -80,7 +81,7 @@ void ScreenWiring::observeMessages() {
     m_screen.listen("newworld_leave", &MachineExit::checkGameLayerData);
     m_screen.listen("vip_enter_tip_leave", &MachineExit::checkGameLayerData);
     if (machineHas(MachineTrait::BonusCollectMeter)) {
-        m_screen.listen("closeLeaveLayer", &MachineExit::closeBonusCollectLeaveLayer);
+        m_screen.listen(FeatureMessage::kStayWithCollected, &MachineExit::closeBonusCollectLeaveLayer);
         m_screen.listen("RazeLeaveScene", &MachineExit::leaveLayerNote);
     }
 }

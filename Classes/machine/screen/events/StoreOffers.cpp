@@ -115,7 +115,6 @@ void StoreOffers::updateFirstBonusStaus() {
 // ---- Popups.
 
 void StoreOffers::openSale() {
-    constexpr int kFromSaleButton = 1;
     SaleDataManager& promotions = *gameState().getSaleDataManager();
     if (promotions.isSalePromotion(false)) {
         promotions.setCurrLayerID(0);
@@ -123,8 +122,7 @@ void StoreOffers::openSale() {
             SaleStoreLayer::open(&rootLayer());
         }
     } else if (DataCenter::getIsFSSale()) {
-        gameState().purchase.buyKind = BuyKind::StoreOverScreen;
-        RespinBuyLayer::open(&rootLayer(), kFromSaleButton);
+        RespinBuyLayer::open(&rootLayer());
     } else if (hasStandingSale() && hasSaleFor(kSaleButtonPlace)) {
         CatalogueSaleLayer::openPendingSale(&rootLayer());
     }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dialogs/CountUp.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class Menu;
+} // namespace engine
+
+/// The result of a bonus. Creating it credits `bonusGameWin`; it then counts that win up and offers the
+/// multiplier wheel.
+///
+/// Either button ends in `FeatureMessage::kBonusOver`, which the caller must answer. A caller that also wants
+/// to close by itself sets `onTimelineEnd`: the opening timeline lasts about five seconds, and a button
+/// drops that callback.
+class BonusGameOver : public engine::Layer, public engine::LayoutOwner {
+public:
+    /// Where a bonus game puts it.
+    static constexpr int kZOrder = 1000;
+
+    /// Null when the layout is missing; the win is credited all the same. The owner is not kept.
+    static BonusGameOver* create(engine::Node* owner = nullptr);
+    /// For a win that the machine screen has paid already: credits nothing.
+    static BonusGameOver* createForPaidWin();
+
+    /// Called when the player presses either button.
+    void onAnswered(std::function<void()> callback) { m_onAnswered = std::move(callback); }
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    bool onTouchBegan(const engine::Touch&) override;
+
+private:
+    static BonusGameOver* load();
+
+    void animationCallBack();
+    void growNum(std::int64_t shown);
+    void buttonEnhance();
+    void buttonClose();
+    void lockButtons();
+    void disappear();
+
+    std::int64_t m_win = 0;
+    CountUp m_countUp{*this};
+    std::function<void()> m_onAnswered;
+    engine::RefPtr<engine::Node> m_labelNode;
+    engine::RefPtr<engine::Label> m_winLabel;
+    engine::RefPtr<engine::Node> m_coinParticle;
+    engine::RefPtr<engine::Menu> m_menu;
+    engine::RefPtr<engine::Node> m_menuNode;
+    engine::RefPtr<engine::Node> m_multiplierSprite;
+    engine::RefPtr<engine::Label> m_wheelCountLabel;
+};

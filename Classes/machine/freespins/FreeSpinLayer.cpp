@@ -1,0 +1,23 @@
+#include "machine/freespins/FreeSpinLayer.h"
+
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+
+using namespace machine;
+
+FreeSpinLayer* FreeSpinLayer::create() {
+    return engine::loadLayoutAs<FreeSpinLayer>("FreeSpins", "Orchard_FreeSpinNum");
+}
+
+void FreeSpinLayer::bind(engine::LayoutBinder& layout) {
+    layout.member("freenum", m_count);
+}
+
+void FreeSpinLayer::onNodeLoaded() {
+    const bool ownSound =
+        machineHas(MachineTrait::OwnFreeSpinBannerSound) && gameState().freeSpin.isInFreeSpin;
+    sound().playEffectMusic(ownSound ? "ruvudarav_in_freespin_fs.mp3" : "Orchard_scatter.mp3");
+    if (m_count) {
+        m_count->reset(fmt::format("Orchard_free_{}.png", lineLogic().getCurrFreeSpinEffectTimes()));
+    }
+}

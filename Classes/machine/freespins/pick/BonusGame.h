@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+#include "machine/freespins/pick/PickGames.h"
+
+class BonusReward;
+
+namespace engine {
+class Label;
+class Menu;
+} // namespace engine
+
+/// The generic pick game: the player picks a fixed number of items, and wins the sum of their scores times
+/// the bet per line. It then reveals the rest, shows the result, and pops its scene.
+///
+/// A subclass names the items before it enters, deals their scores, sets the picks and the bet, and opens the
+/// board with `setAllSymbolCanTouch`.
+class BonusGame : public engine::Layer, public engine::LayoutOwner, public ScorePickGame {
+public:
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override;
+    void touchRewardSymble(int score) override;
+
+protected:
+    /// Puts an untouchable item on each child of "touch_node", and shuffles the list.
+    virtual void createRewardSymbol();
+    virtual void setBonusRewardScore() {}
+    virtual void updateLabelScore();
+    /// The background's answer to a pick.
+    virtual void showBgAni(int /*score*/) {}
+    virtual void showOtherSymbol();
+    virtual void showGameOver();
+    virtual void addLastWinScore();
+    virtual void buttonRelease() {}
+    virtual void buttonCollect();
+    virtual void addSwallowLayer();
+    virtual void removeSwallowLayer();
+
+    /// Blocks the board and adds a pick's score.
+    void countPick(int score);
+    /// Frees the board for the next pick, or goes on to the reveal.
+    void updateLable();
+    void setAllSymbolCanTouch();
+    void popScene();
+
+    std::string m_itemLayout;
+    int m_itemCount = 0;
+    int m_picksLeft = 0;
+    std::int64_t m_betPerLine = 0;
+    std::int64_t m_multiplierTotal = 0;
+    std::int64_t m_win = 0;
+    std::vector<engine::RefPtr<BonusReward>> m_items;
+    engine::RefPtr<engine::Node> m_touchNode;
+    engine::RefPtr<engine::Node> m_scaleNode;
+    engine::RefPtr<engine::Node> m_particleNode;
+    engine::RefPtr<engine::Menu> m_menu;
+
+private:
+    engine::RefPtr<engine::Node> m_swallowLayer;
+    engine::RefPtr<engine::Label> m_betLabel;
+    engine::RefPtr<engine::Label> m_multiplierLabel;
+    engine::RefPtr<engine::Label> m_winLabel;
+    engine::RefPtr<engine::Label> m_stepLabel;
+};

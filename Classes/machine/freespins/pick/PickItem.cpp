@@ -1,0 +1,18 @@
+#include "machine/freespins/pick/PickItem.h"
+
+bool PickItem::init() {
+    enableTouches(1);
+    return Layer::init();
+}
+
+void PickItem::bind(engine::LayoutBinder& layout) {
+    layout.member("touch_sprite", m_touchSprite);
+}
+
+bool PickItem::onTouchBegan(const engine::Touch& touch) {
+    if (getCantouch() && m_touchSprite && m_touchSprite->parent() &&
+        m_touchSprite->bounds().contains(m_touchSprite->parent()->toLocal(touch.location))) {
+        onPicked();
+    }
+    return false;
+}

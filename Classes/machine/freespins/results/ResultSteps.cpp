@@ -1,0 +1,74 @@
+#include "machine/freespins/results/ResultSteps.h"
+
+#include "dialogs/NodeSetters.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "outcome/OddsManager.h"
+#include "rewards/NewAdsControl.h"
+#include "state/UserDataCenter.h"
+#include "tables/CsvUtil.h"
+
+using namespace machine;
+
+namespace ResultSteps {
+
+engine::Label* addWinLabel(engine::Node* holder, std::int64_t win) {
+    engine::Label* label = holder ? holder->add<engine::BitmapLabel>("0", "big_and_mega_num.fnt") : nullptr;
+    scaleLabel(win, label);
+    return label;
+}
+
+void showAmount(engine::Label* label, std::int64_t amount) {
+    setLabel(label, DataCenter::changeNumToString(amount));
+}
+
+void scaleLabel(std::int64_t amount, engine::Label* label) {
+    constexpr std::pair<std::int64_t, float> kScales[] = {
+        {1'000'000'000'000, 0.8f}, {100'000'000'000, 0.9f}, {10'000'000'000, 0.95f}};
+    for (const auto& [from, scale] : kScales) {
+        if (label && amount >= from) {
+            label->setScale(scale);
+            return;
+        }
+    }
+}
+
+void fitToRange(engine::Label* label, const engine::Node* range) {
+    if (label && range) {
+        const bool tooWide = label->width() > range->width();
+        label->setScale(range->scale() * (tooWide ? range->width() / label->width() : 1));
+    }
+}
+
+void celebrate(engine::Node* holder) {
+    sound().playEffectMusic(kFanfareSound);
+    if (holder) {
+        for (const char* file :
+             {"Orchard_levelup1.plist", "Orchard_levelup2.plist", "Orchard_levelup3.plist"}) {
+            holder->add<engine::Particles>(file)->setAutoRemove(true);
+        }
+    }
+}
+
+void payRoundWin(std::int64_t win) {
+    gameState().addTotalCoinNum(win);
+    gameState().saveTotalCoinNumToXml();
+    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 0);
+    settings().flush();
+}
+
+void feedOddsPool(std::int64_t win) {
+    OddsManager::getInstance()->updateAfterSpin(gameState().getTotalBetNum() + win, false);
+}
+
+void askForInterstitial() {
+    constexpr int kLastLevelWithoutAds = 8;
+    constexpr int kAfterFreeSpins = 0;
+    if (gameState().getCurrLevelIdx() > kLastLevelWithoutAds &&
+        CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
+        NewAdsControl::SharedNewAdsControl()->adjustAppType(kAfterFreeSpins);
+    }
+}
+
+} // namespace ResultSteps

@@ -1,0 +1,41 @@
+// The steps that the result popups of free spins, respins and bonus games share.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+class Label;
+class Node;
+} // namespace engine
+
+namespace ResultSteps {
+
+inline constexpr float kCountInterval = 0.05f;
+inline constexpr const char* kCountSound = "Orchard_sound_coin_win_rotation.mp3";
+inline constexpr const char* kFanfareSound = "Orchard_sound_penguin_lastwin.mp3";
+inline constexpr const char* kPaySound = "Orchard_sound_daily_reward.mp3";
+
+// ---- Looks. A null node is passed over.
+
+/// Adds a label that reads "0", at the scale that will hold `win`.
+engine::Label* addWinLabel(engine::Node* holder, std::int64_t win);
+/// Writes an amount grouped by thousands.
+void showAmount(engine::Label* label, std::int64_t amount);
+/// Shrinks a label for an amount of eleven digits and more.
+void scaleLabel(std::int64_t amount, engine::Label* label);
+/// Gives the label the scale of `range`, or less when it would be wider than that.
+void fitToRange(engine::Label* label, const engine::Node* range);
+/// The fanfare, and three bursts from `holder`.
+void celebrate(engine::Node* holder);
+
+// ---- Money.
+
+/// Credits a round's win and saves the balance. Only then does it drop the copy of the win that the next
+/// launch would pay.
+void payRoundWin(std::int64_t win);
+/// Tells the odds pool of a win that cost no bet.
+void feedOddsPool(std::int64_t win);
+/// Asks for the interstitial that follows free spins, once the player is past the first levels.
+void askForInterstitial();
+
+} // namespace ResultSteps

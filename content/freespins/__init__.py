@@ -1,0 +1,1 @@
+"""The banners, choices and results of free spins, respins and bonus games."""

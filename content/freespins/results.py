@@ -1,0 +1,102 @@
+"""The results of free spins and bonus games, and the offer to repeat a round."""
+
+from content.kit import *
+
+WIDE_BUTTON = (340, 78)
+GROW_NUM = {0.4: "Grow_Num"}
+
+
+def win_well(member, width=640, scale=0.86, **keys):
+    """A recess for a win label that the code makes."""
+    height = round(126 * scale)
+    return group(sprite(art.well(width, height, ROYAL, height / 2)), group(member=member, scale=scale), **keys)
+
+
+def respin_button(callback, tag=None):
+    captions = group(label("RESPIN", 36, member="respin"),
+                     label("RESPIN (00:59:59)", 32, width=WIDE_BUTTON[0] - 44, member="respinTime", visible=False))
+    return button(captions, callback, tag, BLUE, WIDE_BUTTON)
+
+
+def bonus_result():
+    """Bonus games close when its opening ends, and the collect meter's payout goes on after five seconds."""
+    wheels = badge("lab_wheelnum", size=44).set(member="spr_multi").at(WIDE_BUTTON[0] / 2 - 34, 34)
+    choices = menu(spread([button("MULTIPLY", "buttonenhance", color=BLUE, size=(300, 78), children=[wheels]),
+                           button("COLLECT", "buttonclose", size=(300, 78))]), member="menu")
+    popup("Orchard_BonusGameOver", cls="BonusGameOver", title="BONUS WIN", ribbon=PURPLE, closing="disappear",
+          body=[prize(art.coin_pile(230, 150), timelines=()), win_well("lab_node"), group(choices, member="menuNode")],
+          behind=[group(member="coin_particle")], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
+
+
+def round_result():
+    collect = button("COLLECT", "button", 2, size=WIDE_BUTTON, member="item_collect")
+    video = button(row(icon("🎬", 46), label("DOUBLE IT", 36), spacing=10), "button", 1, ORANGE, WIDE_BUTTON,
+                   member="item_claim", visible=False)
+    close = close_button("button", 3).at(354, 456)
+    repeat = column(menu(respin_button("rebutton"), member="remenu"),
+                    text("Play the round again and keep the better win.", 22), spacing=8, member="remenuNode")
+    content = window("FREE SPINS WIN", size=(740, 580), spacing=16, body=[
+        prize(art.coin_pile(230, 150)), amount("lab_coin", size=72, width=620),
+        group(menu(collect, video, close, member="menu"), member="menuNode", extent=WIDE_BUTTON), repeat])
+    buttons_y = content.find("menuNode").keys["pos"][1] + content.children[1].keys["pos"][1]
+    close.at(354, 274 - buttons_y)
+    overlay("Orchard_RewardFreespinOver", content.at(0, -12), cls="RewardFreespinOver", opening=["start1", "start2"],
+            timelines={"start2": Timeline(next="idle")})
+
+
+def repeat_result():
+    """It shows one win, until a "respin_" timeline brings up the two of a repeated round."""
+    comparing = ["respin_idle", "respin_one", "respin_two"]
+
+    def side(caption, member, wins, loses):
+        glow = sprite(art.frame(412, 196, GOLD, 22, 6, 12), visible=False)
+        glow.play(wins, motion.shown(), motion.blink(1.2, beats=3))
+        card = boxed(label(caption, 32), win_well(member, 350, 0.5), size=(390, 174)).add(glow)
+        return card.play(wins, motion.pulse(1.2, 1.06, 2)).play(loses, opacity=[(0, 255), (0.4, 110)])
+
+    both = row(side("FIRST ROUND", "re_lab_node_one", "respin_one", "respin_two"),
+               side("RESPIN", "re_lab_node_two", "respin_two", "respin_one"), spacing=30, visible=False)
+    note = label("THE BETTER WIN IS YOURS", 28, visible=False)
+    one = win_well("lab_node")
+    for node in (both, note):
+        node.play(comparing, motion.shown())
+    one.play(comparing, motion.shown(False))
+    offer = menu(spread([respin_button("button", 3), button("COLLECT", "button", 1, size=WIDE_BUTTON)]), member="menu")
+    collect = menu(button("COLLECT", "rebutton", 1, size=WIDE_BUTTON), member="remenu")
+    content = window("FREE SPINS WIN", spacing=16, body=[
+        prize(art.coin_pile(200, 130), timelines=()), group(both, one), note,
+        group(group(offer, member="menuNode"), group(collect, member="remenuNode"))])
+    # The closing timeline would bring the single win back, so the content goes at once and only the shade fades.
+    content.play("disappear", motion.shown(False))
+    overlay("Orchard_FreespinOver", content.at(0, -12), cls="FreespinOver", opening=["start", "respin_idle"],
+            closing="disappear", behind=[group(member="coin_particle")],
+            timelines={"start": Timeline(calls=GROW_NUM), "respin_idle": Timeline(calls=GROW_NUM)})
+
+
+def respin_offer():
+    hour = boxed(icon("🔁", 96), label("1 HOUR OF RESPINS", 30, GOLD),
+                 text("Replay any free-spin round and keep the better win.", 22, width=300), size=(360, 270))
+    coins = boxed(sprite(art.coin_pile(170, 110)), label("0", 44, GOLD, 310, member="buyCoinNum"),
+                  row(text("coins, all for", 22), label("$0.00", 26, width=96, member="labGodConsume"), spacing=6),
+                  size=(360, 270))
+    buy = button(label("$0.00", 40, width=200, member="consume"), "button", 2, size=(300, 84)).at(0, -186)
+    popup("Orchard_RespinBuy", cls="respin_buy_layer", title="RESPIN OFFER", size=(900, 540), spacing=16,
+          body=[row(hour, label("+", 64, GOLD), coins, spacing=14),
+                row(icon("⏰", 34), label("ENDS IN", 26), label("15:00", 28, GOLD, 90, member="time"), spacing=10), gap(84)],
+          extras=[menu(buy, close_button("button", 1).at(434, 254), member="menu_btn")])
+
+
+def respin_summary():
+    sides = [boxed(label(caption, 30), amount(member, size=40, width=340))
+             for caption, member in (("FIRST ROUND", "winCoinFirst"), ("RESPIN", "winCoinSecond"))]
+    go_on = button(label("CONTINUE", 34, member="continue"), "button", 1)
+    popup("Orchard_Respin", cls="reSpin_layer", title="THE BETTER WIN IS YOURS",
+          body=[row(sides), menu(go_on, member="menu_btn")])
+
+
+with pack.folder("Common"):
+    bonus_result()
+    round_result()
+    repeat_result()
+    respin_offer()
+    respin_summary()
