@@ -25,7 +25,7 @@ def bonus_result():
                            button("COLLECT", "buttonclose", size=(300, 78))]), member="menu")
     popup("Orchard_BonusGameOver", cls="BonusGameOver", title="BONUS WIN", ribbon=PURPLE, closing="disappear",
           body=[prize(art.coin_pile(230, 150), timelines=()), win_well("lab_node"), group(choices, member="menuNode")],
-          behind=[group(member="coin_particle")], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
+          behind=[group(member="coin_particle").at(0, 420)], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
 
 
 def round_result():
@@ -69,7 +69,7 @@ def repeat_result():
     # The closing timeline would bring the single win back, so the content goes at once and only the shade fades.
     content.play("disappear", motion.shown(False))
     overlay("Orchard_FreespinOver", content.at(0, -12), cls="FreespinOver", opening=["start", "respin_idle"],
-            closing="disappear", behind=[group(member="coin_particle")],
+            closing="disappear", behind=[group(member="coin_particle").at(0, 420)],
             timelines={"start": Timeline(calls=GROW_NUM), "respin_idle": Timeline(calls=GROW_NUM)})
 
 

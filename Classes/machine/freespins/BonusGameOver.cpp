@@ -9,6 +9,7 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "rewards/Privileges.h"
 #include "util/BaseUtil.h"
 
 using namespace machine;
@@ -61,7 +62,7 @@ void BonusGameOver::onNodeLoaded() {
     ResultSteps::celebrate(m_coinParticle);
     showIf(m_menuNode, false);
 
-    const int wheels = settings().getInt("haveMultipWheelNum");
+    const int wheels = settings().getInt(Privileges::kMultiplierWheelsKey);
     ResultSteps::showAmount(m_wheelCountLabel, wheels);
     showIf(m_multiplierSprite, wheels != 0);
     enableTouches(0);

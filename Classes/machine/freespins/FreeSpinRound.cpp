@@ -25,6 +25,10 @@ void reload(engine::Sprite& reel, const std::string& picture) {
     reel.setAnchor({0, 0});
 }
 
+void showResult(engine::Node* popup) {
+    rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
+}
+
 } // namespace
 
 // ---- The way in.
@@ -208,10 +212,6 @@ void FreeSpinRound::resetFreeSpinBack() {
 void FreeSpinRound::addFreeSpinOverEffect() {
     gameState().freeSpin.themedResult |= machineHas(MachineTrait::NoFreeSpinRepeat);
     showResult(RewardFreespinOver::create(&m_screen));
-}
-
-void FreeSpinRound::showResult(engine::Node* popup) {
-    rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
 }
 
 void FreeSpinRound::clearFreespinWinDouble() {

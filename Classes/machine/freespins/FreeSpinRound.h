@@ -42,5 +42,4 @@ private:
     bool stopIfUsedUp();
     void dressReels(bool forFreeSpins);
     void resetFreeSpinBack();
-    void showResult(engine::Node* popup);
 };

@@ -64,10 +64,9 @@ void feedOddsPool(std::int64_t win) {
 
 void askForInterstitial() {
     constexpr int kLastLevelWithoutAds = 8;
-    constexpr int kAfterFreeSpins = 0;
     if (gameState().getCurrLevelIdx() > kLastLevelWithoutAds &&
         CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
-        NewAdsControl::SharedNewAdsControl()->adjustAppType(kAfterFreeSpins);
+        NewAdsControl::SharedNewAdsControl()->adjustAppType(ADS_TYPE::Game);
     }
 }
 
