@@ -74,6 +74,8 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         sprite(frame, member="invalid_reel", z=3).at(0, REELS_Y),
         group(header or title_plate(machine), z=4).at(0, REELS_Y + height / 2 + 20),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, REELS_Y),
+        group(member="progressNode", z=4).at(0, REELS_Y + height / 2 + 20),
+        group(member="payline", z=4).at(0, REELS_Y),
         group(extras, z=4),
         group(over_reels, member="npclayer", z=5).at(0, REELS_Y),
     ).pin().play("thunder", _thunder())

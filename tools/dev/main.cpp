@@ -1,11 +1,14 @@
 // The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
 // arguments here and does its work in a file of its own.
+#include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/bench/Bench.h"
 
 #include <CLI/CLI.hpp>
 
 namespace {
+
+constexpr int kMostSpins = 100'000'000;
 
 /// What the chosen command does; it returns the exit status.
 using Run = std::function<int()>;
@@ -40,6 +43,19 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
     }
 }
 
+void addSoakCommand(CLI::App& app, Run& chosen) {
+    const auto given = std::make_shared<SoakArguments>();
+    CLI::App& soak = addCommand(app, "soak", "Play machines by taps, headless; one JSON line a machine",
+                                chosen, [given] { return soakMachines(*given); });
+    soak.add_option("KEY", given->keys, "Level keys, from ./dev machines");
+    soak.add_flag("--all", given->all, "Every machine of the catalogue");
+    soak.add_option("--spins", given->spins, "Paid spins on each; 300 by default")
+        ->check(CLI::Range(1, kMostSpins));
+    soak.add_option("--seed", given->seed, "Decides the draws and the taps; 1 by default");
+    soak.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
+        ->type_name("DIR");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +70,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     };
     addScreenCommands(app, chosen);
+    addSoakCommand(app, chosen);
     addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 
     CLI11_PARSE(app, argc, argv);

@@ -7,6 +7,7 @@
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/EffectTable.h"
 #include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtnNode.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -53,6 +54,7 @@ void EffectPlayer::playNext() {
     const SymbolLinkTypeTag effect = lineLogic().getOneEffectType();
     setNowPlaying(effect);
     lineLogic().removeUsedEffectType();
+    engine::post(ScreenMessage::kEffectStarted, effect);
     if (const EffectHandler handler = findEffectHandler(effect)) {
         handler(m_screen);
     } else {

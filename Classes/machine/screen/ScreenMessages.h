@@ -14,4 +14,12 @@ inline constexpr const char* kShowRewardSpins = "show_reward_spin_num";
 inline constexpr const char* kBalanceGained = "update_gamescene_num";
 inline constexpr int kGemGain = 1;
 inline constexpr const char* kLowerTheBet = "lower_the_bet";
+
+// For tools that follow the play.
+/// A grid's lines have been priced and credited; carries their win. A cascade has one for each step.
+inline constexpr const char* kGridPriced = "grid_priced";
+/// A paid spin, free spin or respin has been rated, and its effects are about to play.
+inline constexpr const char* kSpinSettled = "spin_settled";
+/// Carries the effect.
+inline constexpr const char* kEffectStarted = "effect_started";
 } // namespace ScreenMessage

@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -173,6 +174,7 @@ void SpinSettlement::calculateLastWinCoin() {
     spin.m_lShowLastWin = cascades ? spin.m_iModeTwoExplosionWin : spin.m_lWinCoin;
     m_screen.events().onSpinWon(lineWin, spin.m_lWinCoin);
     recordLargestWin(lineWin);
+    engine::post(ScreenMessage::kGridPriced, lineWin);
 }
 
 void SpinSettlement::payCollectedPot() {
@@ -240,6 +242,7 @@ void SpinSettlement::addLastWinSomeEffect() {
     if (m_screen.events().isDiceTurnDue()) {
         lineLogic().addAnimationOrEffectType(EFFECT_SNAKE_LADDER_DICE);
     }
+    engine::post(ScreenMessage::kSpinSettled);
 }
 
 void SpinSettlement::feedOddsPool(std::int64_t win) {

@@ -1,0 +1,94 @@
+#include "tools/driver/Soak.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/SpinState.h"
+#include "tests/support/GameTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kMachine = "Stoneage";
+
+struct SoakTest : GameTest {
+    /// Soaks a machine whose screen has a fault.
+    template <class Screen>
+    std::vector<std::string> failuresOf(int spins = 12) {
+        options.machine = kMachine;
+        launch();
+        GameScene::registerScreen(kMachine, engine::Loader<Screen>());
+        EXPECT_TRUE(waitFor<Screen>());
+        return soak(*this, kMachine, spins).failures;
+    }
+};
+
+TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
+    const SoakReport report = soak(*this, kMachine, 60);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_EQ(report.screen, "GameMainLayer");
+    EXPECT_EQ(report.spins, 60);
+    EXPECT_GT(report.won, 0);
+    EXPECT_EQ(report.endCoins, report.startCoins - report.bet + report.won + report.otherCredits);
+}
+
+TEST_F(SoakTest, FindsAnEffectThatKeepsTheQueue) {
+    struct Screen : GameMainLayer {
+        void actionDoneSetGameBgAnima() override {
+            machine::lineLogic().addAnimationOrEffectType(EFFECT_THEME_2);
+        }
+        void showGameSpecialEffect(SymbolLinkTypeTag) override {}
+    };
+    EXPECT_THAT(failuresOf<Screen>(), Contains(HasSubstr("stalled")));
+}
+
+TEST_F(SoakTest, FindsALineThatPaysTooMuch) {
+    struct Screen : GameMainLayer {
+        void calculateOneLineWinCoin(LineInfoTag line) override {
+            line.lineMultiplier *= 2;
+            GameMainLayer::calculateOneLineWinCoin(line);
+        }
+    };
+    EXPECT_THAT(failuresOf<Screen>(30), Contains(HasSubstr("the lines of")));
+}
+
+TEST_F(SoakTest, FindsReelsThatDifferFromTheGrid) {
+    struct Screen : GameMainLayer {
+        void actionDoneSetGameBgAnima() override {
+            Config& grid = machine::reelConfig();
+            grid.saveSelValidSymbolType(0, 4, grid.symbolAt(0, 4) == 0 ? 1 : 0);
+        }
+    };
+    EXPECT_THAT(failuresOf<Screen>(), Contains(HasSubstr("reel 4 row 0 shows")));
+}
+
+TEST_F(SoakTest, FindsAWinThatIsPaidTwiceOrNotAtAll) {
+    struct PaysTwice : GameMainLayer {
+        void playNormalWinEffect() override {
+            machine::gameState().addTotalCoinNum(machine::gameState().getLastWin());
+            GameMainLayer::playNormalWinEffect();
+        }
+    };
+    EXPECT_THAT(failuresOf<PaysTwice>(30), Contains(HasSubstr("paid twice")));
+
+    struct NeverPays : GameMainLayer {
+        void actionDoneSetGameBgAnima() override { addWinToServerStatistics(1); }
+    };
+    EXPECT_THAT(failuresOf<NeverPays>(), Contains(HasSubstr("coins are missing")));
+}
+
+TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {
+    struct Screen : GameMainLayer {
+        void showGameAnima() override {
+            for (int node = 0; node < 10; ++node) {
+                add<engine::Node>()->scheduleUpdate();
+            }
+        }
+    };
+    const std::vector<std::string> failures = failuresOf<Screen>(40);
+    EXPECT_THAT(failures, Contains(HasSubstr("nodes pile up")));
+    EXPECT_THAT(failures, Contains(HasSubstr("timers pile up")));
+}
+
+} // namespace

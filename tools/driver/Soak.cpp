@@ -1,0 +1,148 @@
+#include "tools/driver/Soak.h"
+
+#include "app/MachineLauncher.h"
+#include "engine/io/Json.h"
+#include "machine/MachineServices.h"
+#include "state/UserDataCenter.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/soak/RestlessPlayer.h"
+#include "tools/driver/soak/SoakAudit.h"
+#include "util/SceneManage.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr std::size_t kMostFailures = 12;
+
+bool isAwayInTheLobby() {
+    const eSceneId scene = SceneManage::GetSceneIdCurr();
+    return (scene == eSceneId::Lobby || scene == eSceneId::VipRoom) && !engine::director().isChangingScene();
+}
+
+class SoakRun {
+public:
+    SoakRun(Driver& game, SoakReport& report, int spins)
+        : m_game(game), m_report(report), m_spins(spins), m_audit(game, report), m_player(game) {}
+
+    void run() {
+        if (playSpins() && leave()) {
+            checkSavedBalance();
+        }
+        m_audit.finish();
+    }
+
+private:
+    bool playSpins() {
+        while (m_report.spins < m_spins || !m_audit.isAtRest()) {
+            if (!canGoOn()) {
+                return false;
+            }
+            if (isAwayInTheLobby()) {
+                // A popup led there.
+                MachineLauncher::open(m_report.key);
+                m_game.waitUntil([] { return !isAwayInTheLobby(); });
+            }
+            if (m_audit.isAtRest()) {
+                m_audit.topUp();
+            }
+            m_player.act(m_spins - m_report.spins);
+        }
+        return true;
+    }
+
+    bool leave() {
+        while (GameMainLayer::Instance() && !machine::gameState().getIsBackToMap()) {
+            if (!canGoOn()) {
+                return false;
+            }
+            m_player.tryToLeave();
+        }
+        return true;
+    }
+
+    bool canGoOn() {
+        if (engine::director().hasEnded()) {
+            m_report.fail("the game ended by itself");
+            return false;
+        }
+        if (m_audit.hasStalled()) {
+            m_report.fail("stalled: " + m_audit.describeState());
+            if (std::getenv("REELHAVEN_LOG")) {
+                fmt::print(stderr, "{}", m_game.describe());
+            }
+            return false;
+        }
+        return true;
+    }
+
+    void checkSavedBalance() {
+        m_game.settle();
+        const std::string saved = UserDataCenter::getData("coinNum");
+        if (const std::string& held = machine::gameState().getTotalCoinNum(); saved != held) {
+            m_report.fail(fmt::format("left with {} coins, but {} are saved", held, saved));
+        }
+    }
+
+    Driver& m_game;
+    SoakReport& m_report;
+    int m_spins;
+    SoakAudit m_audit;
+    RestlessPlayer m_player;
+};
+
+bool reachMachine(Driver& game, const std::string& levelKey) {
+    const bool isThere = game.scene() && GameMainLayer::Instance() && machine::levelKey() == levelKey;
+    return isThere || (game.startMachine(levelKey) && GameMainLayer::Instance());
+}
+
+} // namespace
+
+void SoakReport::fail(const std::string& what) {
+    if (failures.size() < kMostFailures) {
+        failures.push_back(fmt::format("spin {}: {}", spins, what));
+    }
+}
+
+std::string SoakReport::toJson() const {
+    using engine::Json;
+    Json::Members effectCounts;
+    for (const auto& [kind, count] : effects) {
+        effectCounts.emplace_back(std::to_string(kind), count);
+    }
+    return Json::object({{"key", key},
+                         {"screen", screen},
+                         {"spins", spins},
+                         {"freeSpins", freeSpins},
+                         {"respins", respins},
+                         {"bonusGames", bonusGames},
+                         {"effects", Json::object(std::move(effectCounts))},
+                         {"bet", bet},
+                         {"won", won},
+                         {"otherCredits", otherCredits},
+                         {"startCoins", startCoins},
+                         {"endCoins", endCoins},
+                         {"failures", Json::array({failures.begin(), failures.end()})},
+                         {"frames", frames},
+                         {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
+        .dump();
+}
+
+SoakReport soak(Driver& game, const std::string& levelKey, int spins) {
+    const double startedAt = cpuSecondsUsed();
+    SoakReport report;
+    report.key = levelKey;
+    if (reachMachine(game, levelKey)) {
+        report.screen = engine::classNameOf(*GameMainLayer::Instance());
+        SoakRun(game, report, spins).run();
+    } else {
+        report.failures.emplace_back("the machine does not open");
+    }
+    std::ranges::move(game.takeFailures(), std::back_inserter(report.failures));
+    report.cpuSeconds = cpuSecondsUsed() - startedAt;
+    return report;
+}
+
+double cpuSecondsUsed() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}

@@ -1,0 +1,35 @@
+// What the reels and the pay lines owe the result grid. Each check gives what is wrong, or nothing.
+#pragma once
+
+#include "state/MatrixPos.h"
+#include "state/SymbolType.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class GameMainLayer;
+
+/// The result grid at the moment that it was priced, with the cells that the stopped reels must show.
+class PricedGrid {
+public:
+    /// Reads the grid in play, and the effects that are queued for it.
+    explicit PricedGrid(GameMainLayer& screen);
+
+    /// Prices the grid from the pay table alone. Call it at once.
+    std::optional<std::string> checkLineWin(std::int64_t paid) const;
+    /// Call it when the reels have drawn their stopped cells.
+    std::optional<std::string> checkReels(const GameMainLayer& screen) const;
+
+private:
+    std::int64_t priceLine(int lineIndex, const std::vector<MatrixPos>& cells) const;
+    int multiplierOf(int lineIndex, const std::vector<MatrixPos>& cells) const;
+    TAG_SYMBOL_TYPE at(const MatrixPos& cell) const;
+    std::string text() const;
+
+    std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> m_symbols{};
+    bool m_hasOwnRules = false;
+    bool m_paysByPlainLines = true;
+    bool m_featureBringsWilds = false; ///< They are shown by a set piece, over what the reels stopped on.
+    bool m_featureSwapsSymbols = false;
+};

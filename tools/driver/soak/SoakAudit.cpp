@@ -1,0 +1,252 @@
+#include "tools/driver/soak/SoakAudit.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/InputDispatcher.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tools/driver/Driver.h"
+#include "util/SceneManage.h"
+#include "util/StringUtil.h"
+
+#include <ranges>
+#include <span>
+
+using namespace machine;
+
+namespace {
+
+constexpr int kStallFrames = 60 * engine::kFramesPerSecond;
+/// Popups that come and go are progress, but not for ever.
+constexpr int kFramesWithoutSpin = 15 * kStallFrames;
+
+constexpr int kLowOnBets = 12;
+constexpr int kTopUpBets = 100;
+
+// What may come to stay in the course of a visit: panels, tips, and the leftovers of one feature.
+constexpr std::size_t kNodeSlack = 120;
+constexpr std::size_t kTimerSlack = 12;
+constexpr std::size_t kObserverSlack = 12;
+constexpr std::size_t kFewestCensuses = 20;
+
+constexpr SymbolLinkTypeTag kRespinEffects[] = {EFFECT_MOVE_ALL_SYMBOL, EFFECT_CHANGE_RANDOM_WILD};
+
+std::int64_t coins() {
+    return StringUtil::toInt64(gameState().getTotalCoinNum());
+}
+
+} // namespace
+
+SoakAudit::SoakAudit(Driver& game, SoakReport& report)
+    : m_game(game), m_report(report), m_ledger(coins()), m_screen(GameMainLayer::Instance()),
+      m_visit(m_screen->visitStats()), m_level(gameState().getCurrLevelIdx()) {
+    report.startCoins = coins();
+    observe(ScreenMessage::kGridPriced, &SoakAudit::onGridPriced);
+    observe(ScreenMessage::kSpinSettled, &SoakAudit::onSpinSettled);
+    observe(ScreenMessage::kEffectStarted, &SoakAudit::onEffectStarted);
+    scheduleUpdate();
+}
+
+bool SoakAudit::isAtRest() const {
+    if (!m_screen || !m_screen->isRunning() || engine::director().isChangingScene()) {
+        return false;
+    }
+    const SpinState& spin = m_screen->spinState();
+    const DataCenter& state = gameState();
+    return spin.areGatesOpen() && !spin.isHeld() && !isFreeSpinning() && !state.freeSpin.repeatDue &&
+           !state.spin.featureGrantedSpin && state.respin.rewardSpinNum <= 0;
+}
+
+void SoakAudit::update(float) {
+    ++m_report.frames;
+    followVisit();
+    followScenes();
+    followSigns();
+    checkStoppedReels();
+    if (m_hasSpunSinceRest && isAtRest()) {
+        m_hasSpunSinceRest = false;
+        closeLedger();
+        m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(),
+                              engine::Notifications::get().observerCount()});
+    }
+}
+
+// ---- What the screen announces.
+
+void SoakAudit::onGridPriced(const engine::Payload& lineWin) {
+    followVisit();
+    m_uncheckedGrid.emplace(*m_screen);
+    if (const auto fault = m_uncheckedGrid->checkLineWin(lineWin.asInt64())) {
+        m_report.fail(*fault);
+    }
+    if (m_screen->gameModeTwo()) {
+        // The winning symbols burst at once.
+        checkStoppedReels();
+    }
+}
+
+void SoakAudit::onSpinSettled() {
+    followVisit();
+    const bool isRespin = std::exchange(m_isRespinDue, false) || m_screen->spinState().m_bRewardSpinMode;
+    if (std::exchange(m_spinsSettled, m_report.spins) == m_report.spins) {
+        ++(isFreeSpinning() && !isRespin ? m_report.freeSpins : m_report.respins);
+    }
+    m_hasSpunSinceRest = true;
+    m_lastProgressFrame = m_lastSpinFrame = m_report.frames;
+}
+
+void SoakAudit::onEffectStarted(const engine::Payload& effect) {
+    ++m_report.effects[effect.asInt()];
+    m_isRespinDue |= std::ranges::count(kRespinEffects, effect.asInt()) > 0;
+    m_lastProgressFrame = m_report.frames;
+}
+
+// ---- What is looked up every frame.
+
+void SoakAudit::followVisit() {
+    if (m_screen != GameMainLayer::Instance()) {
+        m_screen = GameMainLayer::Instance();
+        m_visit = {};
+        m_uncheckedGrid.reset();
+    }
+    if (!m_screen) {
+        return;
+    }
+    const VisitStats& now = m_screen->visitStats();
+    const std::int64_t staked =
+        now.m_lServerBetTotal - std::exchange(m_visit.m_lServerBetTotal, now.m_lServerBetTotal);
+    const std::int64_t bet = betsInGems() ? 0 : staked;
+    const std::int64_t won =
+        now.m_lServerWinTotalA - std::exchange(m_visit.m_lServerWinTotalA, now.m_lServerWinTotalA);
+    m_report.spins += now.m_iSpinCountStat - std::exchange(m_visit.m_iSpinCountStat, now.m_iSpinCountStat);
+    m_report.bet += bet;
+    m_report.won += won;
+    m_ledger.noteBet(bet);
+    m_ledger.noteWin(won);
+}
+
+void SoakAudit::followScenes() {
+    const int sceneCount = engine::director().sceneCount();
+    if (std::exchange(m_sceneCount, sceneCount) < sceneCount) {
+        ++m_report.bonusGames;
+    }
+    if (!m_screen || SceneManage::GetSceneIdCurr() != eSceneId::Machine) {
+        m_ledger.allowAnything();
+        return;
+    }
+    const int rootChildren = rootLayer().childCount();
+    const bool hasNewPopup = std::exchange(m_rootChildren, rootChildren) != rootChildren;
+    const bool hasNewLevel = std::exchange(m_level, gameState().getCurrLevelIdx()) != m_level;
+    if (hasNewPopup || hasNewLevel) {
+        m_ledger.allowGifts();
+    }
+}
+
+/// Between spins and effects, progress is a change in what takes touches or, in a bonus game, in its texts.
+void SoakAudit::followSigns() {
+    if (m_report.frames % engine::kFramesPerSecond != 0) {
+        return;
+    }
+    std::string signs = gameState().getLastWin();
+    for (const engine::Node* handler : engine::InputDispatcher::get().touchHandlers()) {
+        signs += typeid(*handler).name();
+    }
+    if (!m_screen || !m_screen->isRunning()) {
+        for (const std::string& text : m_game.texts()) {
+            signs += text;
+        }
+    }
+    if (const std::size_t digest = std::hash<std::string>()(signs);
+        std::exchange(m_signs, digest) != digest) {
+        m_lastProgressFrame = m_report.frames;
+    }
+}
+
+void SoakAudit::checkStoppedReels() {
+    const auto grid = std::exchange(m_uncheckedGrid, std::nullopt);
+    if (!grid || m_screen->getSpinStage() != SPIN_STAGE_IDLE) {
+        return;
+    }
+    if (const auto fault = grid->checkReels(*m_screen)) {
+        m_report.fail(*fault);
+    }
+}
+
+bool SoakAudit::hasStalled() const {
+    return m_report.frames - m_lastProgressFrame > kStallFrames ||
+           m_report.frames - m_lastSpinFrame > kFramesWithoutSpin;
+}
+
+std::string SoakAudit::describeState() const {
+    const std::vector<engine::Node*> handlers = engine::InputDispatcher::get().touchHandlers();
+    std::string state = "touches go first to ";
+    for (const engine::Node* handler : handlers | std::views::take(3)) {
+        state += engine::classNameOf(*handler) + ", ";
+    }
+    if (!m_screen) {
+        return state + "away from the machine";
+    }
+    const SpinState& spin = m_screen->spinState();
+    return fmt::format("{}effect {}, reels done {}, effects done {}, held {}, free spins {}, scenes {}",
+                       state, int{lineLogic().getNowPlayEffectType()}, spin.m_bDoneCallBackOver,
+                       spin.m_bEffectCallBackOver, spin.isHeld(), lineLogic().getFreeSpinCount(),
+                       m_sceneCount);
+}
+
+// ---- The books.
+
+void SoakAudit::closeLedger() {
+    const CoinLedger::Closing closing = m_ledger.close(coins());
+    m_report.otherCredits += closing.otherCredits;
+    if (closing.fault) {
+        m_report.fail(*closing.fault);
+    }
+    // A popup that is still open may pay when it closes.
+    if (std::ranges::none_of(m_game.tappables(), [](const Stage::Tappable& tappable) {
+            return tappable.node->name() == "spin_button";
+        })) {
+        m_ledger.allowGifts();
+    }
+}
+
+void SoakAudit::topUp() {
+    DataCenter& state = gameState();
+    if (betsInGems()) {
+        if (state.getTotalDiamondNum() < kLowOnBets * BetSelector::gemBet()) {
+            state.addTotalDiamondNum(kTopUpBets * BetSelector::gemBet());
+        }
+    } else if (coins() < kLowOnBets * state.getTotalBetNum()) {
+        followVisit();
+        closeLedger();
+        state.addTotalCoinNum(kTopUpBets * state.getTotalBetNum());
+        m_ledger.allowGifts();
+        closeLedger();
+    }
+}
+
+void SoakAudit::finish() {
+    followVisit();
+    // After a stall, a round may be unpaid for that reason alone.
+    if (!hasStalled()) {
+        closeLedger();
+    }
+    m_report.endCoins = coins();
+    checkPileUp("nodes", &Census::nodes, kNodeSlack);
+    checkPileUp("timers", &Census::timers, kTimerSlack);
+    checkPileUp("observers", &Census::observers, kObserverSlack);
+}
+
+/// What comes and goes leaves the lowest count alone, so that of the last quarter is held against the
+/// first's.
+void SoakAudit::checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack) {
+    if (m_censuses.size() < kFewestCensuses) {
+        return;
+    }
+    const std::span<const Census> all = m_censuses;
+    const std::size_t early = std::ranges::min(all.first(all.size() / 4), {}, count).*count;
+    const std::size_t late = std::ranges::min(all.last(all.size() / 4), {}, count).*count;
+    if (late > early + slack) {
+        m_report.fail(fmt::format("{} pile up: from {} to {}", what, early, late));
+    }
+}

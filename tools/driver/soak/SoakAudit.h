@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "machine/screen/SpinState.h"
+#include "tools/driver/Soak.h"
+#include "tools/driver/soak/CoinLedger.h"
+#include "tools/driver/soak/GridChecks.h"
+
+/// Watches every frame of a soak while it lives, counts what happens into the report, and fails it on what
+/// must not happen.
+class SoakAudit : public engine::Object {
+public:
+    SoakAudit(Driver& game, SoakReport& report);
+
+    /// Whether the machine waits for a paid spin, with everything paid out.
+    bool isAtRest() const;
+    /// A minute without progress, or much longer without a spin.
+    bool hasStalled() const;
+    std::string describeState() const;
+
+    /// Gives the player enough for the next spins. Only at rest.
+    void topUp();
+    /// Closes the books, and looks for what has piled up.
+    void finish();
+
+    void update(float dt) override;
+
+private:
+    /// How much is alive at a moment of rest.
+    struct Census {
+        std::size_t nodes, timers, observers;
+    };
+
+    void onGridPriced(const engine::Payload& lineWin);
+    void onSpinSettled();
+    void onEffectStarted(const engine::Payload& effect);
+
+    void followVisit();
+    void followScenes();
+    void followSigns();
+    void checkStoppedReels();
+    void closeLedger();
+    void checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack);
+
+    Driver& m_game;
+    SoakReport& m_report;
+    CoinLedger m_ledger;
+    engine::WeakPtr<GameMainLayer> m_screen;
+    VisitStats m_visit; ///< As last seen.
+    std::optional<PricedGrid> m_uncheckedGrid;
+    std::vector<Census> m_censuses;
+
+    int m_level = 0;
+    int m_sceneCount = 1;
+    int m_rootChildren = 0;
+    int m_spinsSettled = 0; ///< Paid ones.
+    bool m_isRespinDue = false;
+    bool m_hasSpunSinceRest = false;
+    std::size_t m_signs = 0;
+    std::int64_t m_lastProgressFrame = 0;
+    std::int64_t m_lastSpinFrame = 0;
+};
