@@ -5,6 +5,7 @@ void addAppScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
+void addSnakeLadderScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
@@ -14,6 +15,7 @@ ScreenTable ScreenTable::all() {
     addEngineScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
+    addSnakeLadderScreens(screens);
     addStoreScreens(screens);
     addWinScreens(screens);
     return screens;

@@ -1,0 +1,235 @@
+#include "snakeladder/SnakeLadderData.h"
+
+#include "engine/core/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/io/Plist.h"
+#include "engine/scene/TiledMap.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderStanding.h"
+#include "state/DataCenter.h"
+#include "util/BaseUtil.h"
+
+using engine::Files;
+using engine::Json;
+
+namespace {
+
+constexpr const char* kRunKey = "snakeladder_endtimestamp";
+
+std::string savePath() {
+    return Files::shared().writablePath() + "snakeladderdata.plist";
+}
+
+UserBehaviorAnalyze& reports() {
+    return *DataCenter::SharedDataCenter()->getUserBehaviorAnalyze();
+}
+
+/// By board, in play order; nothing when any map cannot be read.
+std::optional<std::vector<Json>> readMapProperties(const SnakeLadderConfig& config) {
+    std::vector<Json> properties;
+    for (const std::string& board : config.levelList) {
+        const auto* map = engine::create<engine::TiledMap>(SnakeLadderBoard::mapFileOf(board));
+        if (!map) {
+            return std::nullopt;
+        }
+        properties.push_back(map->properties());
+    }
+    return properties;
+}
+
+} // namespace
+
+SnakeLadderStanding currentSnakeLadderStanding() {
+    return {snakeLadder().getDangWei(), snakeLadder().getRenewedId()};
+}
+
+SnakeLadderData* SnakeLadderData::sharedSnakeLadderData() {
+    SnakeLadderData& data = engine::Registry::get<SnakeLadderData>();
+    data.initdata();
+    return &data;
+}
+
+void SnakeLadderData::initdata() {
+    if (m_isLoaded || m_refusedAtRevision == Files::shared().revision()) {
+        return;
+    }
+    const std::optional<Json> values = engine::Plist::readOptional(SnakeLadderConfig::kFile);
+    if (!values) {
+        return;
+    }
+    const std::optional<SnakeLadderConfig> config = SnakeLadderConfig::from(*values);
+    const std::optional<std::vector<Json>> maps = config ? readMapProperties(*config) : std::nullopt;
+    if (!maps) {
+        m_refusedAtRevision = Files::shared().revision();
+        return;
+    }
+
+    m_isLoaded = true;
+    m_config = *config;
+    loadSave();
+    for (std::size_t index = 0; index < maps->size(); ++index) {
+        const std::string& board = m_config.levelList[index];
+        m_boards.try_emplace(board, board, (*maps)[index], index == 0);
+    }
+}
+
+void SnakeLadderData::loadSave() {
+    const std::optional<Json> stored = engine::Plist::readOptional(savePath());
+    if (!stored || (*stored)[kRunKey].toInt64() != m_config.endTimeStamp) {
+        if (stored) {
+            removeSaveFile();
+        }
+        m_save = {.dice = std::max(0, m_config.initialDiceNum)};
+        flushSnakeLadderData();
+        return;
+    }
+    const Json& save = *stored;
+    const int tier = save["snakeladder_dangwei"].toInt();
+    m_save = {
+        .dice = std::max(0, save["snakeladder_dicenum"].toInt()),
+        .experience = static_cast<float>(save["snakeladder_diceexperience"].toDouble()),
+        .tier = atTier(m_config.gears, tier) > 0 ? tier : kNoTier,
+        .rewardWaits = isFlagSet(save["snakeladder_ishaveadditionalreward"]),
+        .rewardTier = save["snakeladder_additionalrewarddangwei"].toInt(),
+        .rollPoints = std::clamp(save["snakeladder_lastdicenum"].toInt(), 0, SnakeLadderBoard::kFaces),
+        .rollStart = {save["snakeladder_lastrow"].toInt(), save["snakeladder_lastcol"].toInt()},
+        .cycleId = save["snakeladder_renewedid"].toString(),
+        .coinsSinceDice = save["snakeladder_experiencefullcoinsum"].toInt64(),
+        .spinsSinceDice = save["snakeladder_experiencefullspinnum"].toInt(),
+    };
+}
+
+void SnakeLadderData::flushSnakeLadderData() const {
+    using std::to_string;
+    if (m_isLoaded) {
+        engine::Plist::write(savePath(),
+                             Json::object({
+                                 {"snakeladder_dicenum", to_string(m_save.dice)},
+                                 {"snakeladder_diceexperience", to_string(m_save.experience)},
+                                 {"snakeladder_dangwei", to_string(m_save.tier)},
+                                 {kRunKey, to_string(m_config.endTimeStamp)},
+                                 {"snakeladder_ishaveadditionalreward", m_save.rewardWaits ? "1" : "0"},
+                                 {"snakeladder_additionalrewarddangwei", to_string(m_save.rewardTier)},
+                                 {"snakeladder_lastdicenum", to_string(m_save.rollPoints)},
+                                 {"snakeladder_lastrow", to_string(m_save.rollStart.row)},
+                                 {"snakeladder_lastcol", to_string(m_save.rollStart.column)},
+                                 {"snakeladder_renewedid", m_save.cycleId},
+                                 {"snakeladder_experiencefullcoinsum", to_string(m_save.coinsSinceDice)},
+                                 {"snakeladder_experiencefullspinnum", to_string(m_save.spinsSinceDice)},
+                             }));
+    }
+}
+
+void SnakeLadderData::removeSaveFile() const {
+    for (const std::string& board : m_config.levelList) {
+        Files::remove(SnakeLadderLevelData::pathOf(board));
+    }
+    Files::remove(savePath());
+}
+
+void SnakeLadderData::addDiceNum(int amount, bool overflow) {
+    if (overflow || amount <= 0) {
+        m_save.dice = std::max(0, m_save.dice + amount);
+    } else if (!hasAllDice()) {
+        m_save.dice += std::min(amount, m_config.maxDiceNum - m_save.dice);
+    }
+    flushSnakeLadderData();
+}
+
+float SnakeLadderData::addDiceExperience(float percent) {
+    if (hasAllDice()) {
+        addExperienceFullCoinAndSpinNum(0, 0, true);
+        return 0;
+    }
+    const int diceBefore = m_save.dice;
+    float gained = -m_save.experience;
+    m_save.experience += percent;
+    while (m_save.experience >= kFullBar) {
+        addDiceNum(m_config.diceExperienceGiveNum, m_config.experienceGiveDiceNumIsOverflow);
+        gained += kFullBar;
+        // A bar that gives nothing would never reach the cap, however much is left in it.
+        const bool stops = hasAllDice() || m_config.diceExperienceGiveNum < 1;
+        m_save.experience = stops ? 0 : m_save.experience - kFullBar;
+    }
+    if (m_save.dice > diceBefore) {
+        reports().sendSnakeCollect(m_save.coinsSinceDice, m_save.spinsSinceDice, m_save.dice - diceBefore);
+        addExperienceFullCoinAndSpinNum(0, 0, true);
+    }
+    flushSnakeLadderData();
+    return gained + m_save.experience;
+}
+
+void SnakeLadderData::addExperienceFullCoinAndSpinNum(std::int64_t coins, int spins, bool reset) {
+    m_save.coinsSinceDice = reset ? 0 : m_save.coinsSinceDice + coins;
+    m_save.spinsSinceDice = reset ? 0 : m_save.spinsSinceDice + spins;
+    flushSnakeLadderData();
+}
+
+void SnakeLadderData::parseDangWei() {
+    m_save.tier = m_config.tierFor(currentAverageBet());
+    m_save.cycleId = BaseUtil::getRandomKeyByTime();
+    flushSnakeLadderData();
+    reports().sendSnakeOpenClose();
+}
+
+void SnakeLadderData::resetAllLevelData() {
+    parseDangWei();
+    for (auto& [name, board] : m_boards) {
+        board.initLevelData(true);
+    }
+}
+
+SnakeLadderLevelData* SnakeLadderData::getLevelData(const std::string& board) {
+    const auto found = m_boards.find(board);
+    return found == m_boards.end() ? nullptr : &found->second;
+}
+
+std::string SnakeLadderData::pickCurrentBoard() {
+    for (const std::string& name : m_config.levelList) {
+        SnakeLadderLevelData& board = *getLevelData(name);
+        if (board.state() >= BoardState::Unlocked && board.state() <= BoardState::Open) {
+            board.setState(BoardState::Open);
+            return name;
+        }
+        if (board.state() == BoardState::JustCleared) {
+            board.setState(BoardState::Cleared);
+        }
+    }
+    return {};
+}
+
+void SnakeLadderData::clearBoard(const std::string& board) {
+    const auto cleared = std::ranges::find(m_config.levelList, board);
+    if (cleared == m_config.levelList.end()) {
+        return;
+    }
+    if (board == m_config.levelList.back()) {
+        m_save.rewardTier = m_save.tier;
+        m_save.rewardWaits = true;
+        resetAllLevelData();
+        return;
+    }
+    for (const auto& [name, state] :
+         {std::pair{*std::next(cleared), BoardState::Unlocked}, {board, BoardState::JustCleared}}) {
+        getLevelData(name)->setState(state);
+        getLevelData(name)->flushLevelData();
+    }
+}
+
+std::int64_t SnakeLadderData::takeAdditionalReward() {
+    m_save.rewardWaits = false;
+    flushSnakeLadderData();
+    return atTier(m_config.allLevelRewardCoins,
+                  m_save.rewardTier == kNoTier ? m_save.tier : m_save.rewardTier);
+}
+
+void SnakeLadderData::beginRoll(int points, BoardCell from) {
+    m_save.rollPoints = points;
+    m_save.rollStart = from;
+    flushSnakeLadderData();
+}
+
+void SnakeLadderData::clearRoll() {
+    beginRoll(0, m_save.rollStart);
+}

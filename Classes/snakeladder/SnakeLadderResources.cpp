@@ -1,5 +1,0 @@
-#include "snakeladder/SnakeLadderResources.h"
-
-void removeSnakeLadderResources() {
-    // TODO(snakeladder)
-}

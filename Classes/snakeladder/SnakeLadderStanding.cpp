@@ -1,6 +1,0 @@
-#include "snakeladder/SnakeLadderStanding.h"
-
-SnakeLadderStanding currentSnakeLadderStanding() {
-    // TODO(snakeladder)
-    return {};
-}

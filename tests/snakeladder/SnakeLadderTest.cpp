@@ -1,0 +1,206 @@
+#include "engine/io/Files.h"
+#include "engine/io/Plist.h"
+#include "engine/io/Settings.h"
+#include "snakeladder/SnakeLadderData.h"
+#include "snakeladder/SnakeLadderDiceExperienceNode.h"
+#include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderLayer.h"
+#include "snakeladder/SnakeLadderLevelListLayer.h"
+#include "snakeladder/SnakeLadderResources.h"
+#include "snakeladder/SnakeLadderRewardPopups.h"
+#include "snakeladder/SnakeLadderRollPopups.h"
+#include "state/DataCenter.h"
+#include "tests/support/MachineTest.h"
+
+using engine::Json;
+
+namespace {
+
+class SnakeLadder : public MachineTest {
+public:
+    /// Launches with the event downloaded and open, on an empty scene.
+    void begin() {
+        launch();
+        wait(2);
+        show();
+        engine::Settings::shared().setBool("completed_first_quest", true);
+        DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+        ASSERT_TRUE(snakeLadderIsOpen(true));
+    }
+
+    /// Puts the piece on a cell of a board, and opens it.
+    SnakeLadderLayer* openAt(const std::string& board, BoardCell cell) {
+        snakeLadder().getLevelData(board)->setValueForKey(SnakeLadderLevelData::kRowKey, cell.row);
+        snakeLadder().getLevelData(board)->setValueForKey(SnakeLadderLevelData::kColumnKey, cell.column);
+        addSnakeLadderLayer(scene(), board);
+        wait(1);
+        return find<SnakeLadderLayer>();
+    }
+
+    void pressRoll(std::uint32_t points, std::vector<std::uint32_t> laterDraws = {}) {
+        laterDraws.insert(laterDraws.begin(), points - 1);
+        scriptDraws(laterDraws);
+        ASSERT_TRUE(tapLabel("ROLL"));
+    }
+
+    void roll(std::uint32_t points, std::vector<std::uint32_t> laterDraws = {}) {
+        pressRoll(points, std::move(laterDraws));
+        ASSERT_TRUE(waitUntil([] { return snakeLadder().getLastDiceNum() == 0; }));
+        wait(0.5f);
+    }
+
+    void collect() {
+        ASSERT_TRUE(tapMember("pmenu", SnakeButton::Collect));
+        wait(1.5f);
+    }
+
+    Json configuration() { return *engine::Plist::read(profile() + SnakeLadderConfig::kFile); }
+};
+
+TEST_F(SnakeLadder, ABoardIsCrossedOverLadderSnakeAndChestWithARestartInMidRoll) {
+    begin();
+    const std::int64_t start = coins();
+    const std::int64_t base = snakeLadder().getLevelData("meadow")->baseReward(0);
+    openAt("meadow", {0, 0});
+    roll(2);
+    EXPECT_EQ(find<SnakeLadderLayer>()->pieceCell(), (BoardCell{2, 2})) << "up the ladder to 16";
+
+    pressRoll(2);
+    ASSERT_TRUE(waitUntil([&] { return find<SnakeLadderLayer>()->pieceCell() == BoardCell{2, 3}; }));
+    tapMember("close");
+    EXPECT_TRUE(find<SnakeLadderLayer>()) << "the board cannot be left during a turn";
+    kill();
+    begin();
+    addSnakeLadderLayer(scene());
+    wait(1);
+    EXPECT_EQ(snakeLadder().getDiceNum(), 4);
+    roll(6);
+    EXPECT_EQ(find<SnakeLadderLayer>()->pieceCell(), (BoardCell{0, 4}))
+        << "the saved 2 again, and down the snake";
+
+    roll(1, {3, 1});
+    ASSERT_TRUE(find<SnakeLadderChestIncreaseRewardLayer>());
+    collect();
+    roll(4, {1, 0});
+    collect();
+    EXPECT_EQ(coins(), start + base / 10);
+
+    show();
+    openAt("meadow", {5, 1});
+    roll(6);
+    ASSERT_TRUE(find<SnakeLadderClearanceLayer>());
+    collect();
+    EXPECT_EQ(savedCoins(), start + base / 10 + base * 120 / 100);
+    EXPECT_EQ(snakeLadder().getDiceNum(), 0);
+
+    wait(3);
+    ASSERT_TRUE(tapLabel("PLAY"));
+    EXPECT_EQ(find<SnakeLadderLayer>()->getLevelName(), "shore");
+    EXPECT_TRUE(find<SnakeLadderNoRollsLayer>());
+}
+
+TEST_F(SnakeLadder, TheRewardForAllBoardsIsPaidOnceEvenIfNeverCollected) {
+    begin();
+    snakeLadder().clearBoard("summit");
+    const std::int64_t expected = coins() + snakeLadder().allBoardsReward();
+    addSnakeLadderLevelListLayer(scene());
+    EXPECT_TRUE(find<SnakeLadderChestCoinRewardLayer>());
+    kill();
+    begin();
+    addSnakeLadderLevelListLayer(scene());
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(snakeLadder().pickCurrentBoard(), "meadow");
+}
+
+TEST_F(SnakeLadder, ARollThatCannotMoveSpendsNothingAndLeavesTheBoardIdle) {
+    begin();
+    const std::int64_t start = coins();
+    const SnakeLadderLayer* board = openAt("meadow", {5, 0});
+    roll(3);
+    EXPECT_TRUE(board->getIsClicked());
+    EXPECT_EQ(snakeLadder().getDiceNum(), 5);
+    EXPECT_EQ(coins(), start);
+}
+
+TEST_F(SnakeLadder, SpentSnakesAreNeverRolledAndOddCellsArePlain) {
+    prepare();
+    SnakeLadderLevelData state("test", Json::object({{"snake_level_sumnum_1", "1"}}), true);
+    SnakeLadderBoard board(10, 10);
+    EXPECT_EQ(board.next({0, 9}), (BoardCell{1, 9}));
+    EXPECT_EQ(board.stepsFor({9, 3}, 5), 3);
+
+    for (int column = 1; column <= 6; ++column) {
+        board.setProperties(
+            {0, column}, Json::object({{"event_type", "3"}, {"level", "1"}, {"coordinatesoffsetX", "-1"}}));
+    }
+    EXPECT_GT(board.drawPoints({0, 0}, state), 0);
+    board.countBite({0, 1}, state);
+    EXPECT_EQ(board.drawPoints({0, 0}, state), 0);
+    EXPECT_EQ(board.drawPoints({0, 1}, state), 6);
+
+    board.setProperties(
+        {1, 1}, Json::object({{"event_type", "2"}, {"coordinatesoffsetY", "-40"}, {"reward_type", "7"}}));
+    EXPECT_EQ(board.kindOf({1, 1}), CellKind::Plain);
+    EXPECT_EQ(board.drawChest({1, 1}).kind, ChestKind::None);
+}
+
+TEST_F(SnakeLadder, TheBarGivesDiceUpToTheCap) {
+    begin();
+    SnakeLadderData& data = snakeLadder();
+    EXPECT_FLOAT_EQ(data.addDiceExperience(290), 290);
+    EXPECT_EQ(data.getDiceNum(), 9);
+    EXPECT_FLOAT_EQ(data.addDiceExperience(230), 10);
+    EXPECT_EQ(data.getDiceNum(), 10);
+    EXPECT_FLOAT_EQ(data.addDiceExperience(50), 0);
+    data.addDiceNum(5, true);
+    data.addDiceNum(-1, false);
+    EXPECT_EQ(data.getDiceNum(), 14);
+}
+
+TEST_F(SnakeLadder, ASpinEarnsDiceAndTheMachineWaitsForTheInvitation) {
+    begin();
+    snakeLadder().addDiceNum(2, false);
+    snakeLadder().addDiceExperience(99.9f);
+    quit();
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(find<SnakeLadderDiceExperienceNode>());
+
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<SnakeLadderGoToPlayLayer>());
+    EXPECT_EQ(textOf("rollnum"), "9");
+    EXPECT_FALSE(waitUntilIdle(2));
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_TRUE(waitUntilIdle());
+}
+
+TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
+    begin();
+    ASSERT_TRUE(SnakeLadderConfig::from(configuration()));
+    const Json::Members faults{{"levellist", "meadow,../../x"},
+                               {"levellist", "meadow,,shore"},
+                               {"experiencegearhierarchical", "5,5,0,5,5"},
+                               {"alllevelrewardcoins", "1,2"}};
+    for (const auto& [key, value] : faults) {
+        EXPECT_FALSE(SnakeLadderConfig::from(configuration().set(key, value))) << value.dump();
+    }
+}
+
+TEST_F(SnakeLadder, AnEndedRunClosesAndANewRunStartsAfresh) {
+    begin();
+    snakeLadder().clearBoard("meadow");
+    engine::Plist::write(profile() + SnakeLadderConfig::kFile,
+                         configuration().set("endtime", "2025.01.16,12:00:00"));
+    kill();
+    begin();
+    EXPECT_EQ(snakeLadder().pickCurrentBoard(), "meadow");
+
+    setTime(snakeLadder().config().endTimeStamp - 3789);
+    EXPECT_EQ(sectimeTostring(), "1:3:9");
+    skipTime(3789);
+    EXPECT_FALSE(snakeLadderIsOpen(false));
+    removeSnakeLadderResources();
+    EXPECT_FALSE(engine::Files::shared().exists(profile() + "SnakeLadder"));
+    EXPECT_FALSE(engine::Files::isFile(SnakeLadderLevelData::pathOf("meadow")));
+}
+
+} // namespace
