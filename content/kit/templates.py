@@ -91,7 +91,7 @@ def boxed(*content, style=art.card, palette=ROYAL, padding=20, size=None, spacin
 def prize(picture, size=150, color=GOLD, timelines="idle", **keys):
     """An emoji or a picture before sunbeams, which turn in `timelines`."""
     subject = icon(picture, size) if isinstance(picture, str) else sprite(picture)
-    beams = sprite(art.rays(360, 360, color, 12), scale=max(subject.extent) / 170, blend="add")
+    beams = sprite(art.rays(360, 360, color, 12), scale=min(subject.extent) / 170, blend="add")
     return group(beams.play(timelines, motion.turn(2.0, 30)), subject, extent=subject.extent, **keys)
 
 

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "state/VipInfoManager.h"
+#include "store/SalesManager.h"
 #include "tests/state/StateTest.h"
 #include "tools/standin/StandinServer.h"
 
@@ -142,6 +143,7 @@ TEST_F(CoinPurchase, IsGrantedSavedCountedAndReported) {
     StateTest::setCoins("1000");
     StateTest::settings().setBool("first_buy_sale_bonus", true);
     DataCenter& data = StateTest::data();
+    SalesManager::getInstance()->initEVNum();
     DataCenter::setInappPurchaseTotal(9000);
     data.purchase = {.buyProductId = DataCenter::getBuyType(2),
                      .buyPriceCents = 999,
