@@ -6,6 +6,8 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/EffectPlayer.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/wins/LineDisplay.h"
+#include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 
 using namespace machine;
 
@@ -27,8 +29,13 @@ void BonusHandOff::playBonusEffect() {
 }
 
 void BonusHandOff::addChoiceLayer() {
-    // TODO(machine/freespins)
-    showEnterBonusGameEffect();
+    constexpr float kLinesStay = 2;
+    m_screen.runLater(&LineDisplay::hideLineAniUnitCircle, kLinesStay);
+    if (XmasGiftChoiceLayer* choice = XmasGiftChoiceLayer::create(&m_screen)) {
+        rootLayer().addChild(choice);
+    } else {
+        showEnterBonusGameEffect();
+    }
 }
 
 void BonusHandOff::showEnterBonusGameEffect() {

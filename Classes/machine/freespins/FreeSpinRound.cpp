@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenMessages.h"
@@ -47,8 +48,12 @@ void FreeSpinRound::playFreeSpinEffect() {
 }
 
 void FreeSpinRound::showSelectLayer() {
-    // TODO(machine/freespins)
-    m_screen.showNewAllEffect();
+    if (SelectLayer* choice = SelectLayer::create(&m_screen)) {
+        rootLayer().addChild(choice, 0, RootTag::kPrompt);
+        choice->playTimeline("Default Timeline");
+    } else {
+        m_screen.showNewAllEffect();
+    }
 }
 
 void FreeSpinRound::showFreeSpinLayer() {

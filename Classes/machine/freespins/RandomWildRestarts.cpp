@@ -1,12 +1,55 @@
 #include "machine/freespins/RandomWildRestarts.h"
 
-#include "machine/screen/GameMainLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinState.h"
+#include "outcome/ProbabilityCtrl.h"
+
+using namespace machine;
 
 void RandomWildRestarts::playAutoRestarCtrlLineEffect() {
-    // TODO(machine/freespins)
+    m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
+    endAutoSpin();
+    // TODO(machine/freespins): m_vecSpecialWildPos = getVecCurrRandomWildPos(); runLater(playRandomWildSymbolAnima)
+    keepTimerRunning();
     m_screen.showNewAllEffect();
 }
 
+void RandomWildRestarts::keepTimerRunning() {
+    if (!m_timerRuns) {
+        m_screen.runEvery(&RandomWildRestarts::generatoAutoRestarCtrlLine, FreeSpinRound::kTick);
+    }
+}
+
+void RandomWildRestarts::generatoAutoRestarCtrlLine() {
+    const SpinState& spin = m_screen.spinState();
+    if (!spin.areGatesOpen()) {
+        return;
+    }
+    if (spin.m_bAutoRestarCtrlLine) {
+        m_screen.runLater(&RandomWildRestarts::autoRestarCtrlLine, arm());
+    } else {
+        m_timerRuns = false;
+        m_screen.cancel(&RandomWildRestarts::generatoAutoRestarCtrlLine);
+    }
+}
+
+void RandomWildRestarts::autoRestarCtrlLine() {
+    m_screen.spinState().closeGates();
+    m_screen.spinState().m_bAutoRestarCtrlLine = false;
+    if (--gameState().spin.randomWildRestarts == 0) {
+        m_timerRuns = false;
+        if (isFreeSpinning() && m_screen.freeSpins().spendFreeHit()) {
+            lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+        }
+    }
+    bookSpin();
+    m_screen.cleanValidSymbolFrameInfo();
+    m_screen.clearBeforLineInfo();
+    m_screen.gameModeOne()->ActionDoneCallBackTwo();
+}
+
 void RandomWildRestarts::playFreespinAutoRestarEffect() {
-    // TODO(machine/freespins)
+    // TODO(machine/freespins): clearSpecialWildSymbol; m_vecFreespinRandomWildPos; runLater(playFreespinRandomWildAnima)
 }

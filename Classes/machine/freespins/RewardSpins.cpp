@@ -1,22 +1,120 @@
 #include "machine/freespins/RewardSpins.h"
 
-#include "machine/screen/GameMainLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinState.h"
+#include "machine/wins/LineDisplay.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "rewards/CRewardRecordLayer.h"
+#include "state/UserDataCenter.h"
 
-void RewardSpins::generatoRewardAutoSpin() {
-    // TODO(machine/freespins)
+using namespace machine;
+
+namespace {
+
+constexpr int kGiftSpins = 3;
+constexpr int kSpecialWildSpins = 2;
+constexpr float kResumeDelay = 0.5f;
+
+} // namespace
+
+void RewardSpins::setRewardAutoSpinInfo() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    m_screen.runLater(&LineDisplay::playLineInChoiceLater);
+    outcome.setIsRewardAutoSpin(true);
+    gameState().respin.rewardSpinNum = kGiftSpins;
+    outcome.clearFixWildPosVec();
+    setRewardSpinInfo();
+    m_screen.prepareNextSpinInfo();
+    m_screen.runLater(&RewardSpins::playNextRewardSpin);
 }
 
+void RewardSpins::setRewardSpinInfo() {
+    m_screen.spinState().m_bRewardSpinMode = gameState().respin.rewardSpinNum != 0;
+    endAutoSpin();
+}
+
+void RewardSpins::playNextRewardSpin() {
+    m_screen.runLater(&GameMainLayer::showNewAllEffect, kResumeDelay);
+    keepTimerRunning();
+    if (!m_screen.spinState().m_bRewardSpinMode) {
+        // TODO(machine/freespins): m_screen.runLater(&HeldWildPiece::clearAllFixWildSymbol);
+    }
+}
+
+void RewardSpins::keepTimerRunning(float interval) {
+    if (!m_timerRuns) {
+        m_screen.runEvery(&GameMainLayer::generatoRewardAutoSpin, interval);
+    }
+}
+
+void RewardSpins::generatoRewardAutoSpin() {
+    const SpinState& spin = m_screen.spinState();
+    if (!spin.areGatesOpen()) {
+        return;
+    }
+    if (!spin.m_bRewardSpinMode) {
+        // Also when the feature has given up with spins left: the next series must find the timer stopped.
+        m_timerRuns = false;
+        m_screen.cancel(&GameMainLayer::generatoRewardAutoSpin);
+        return;
+    }
+    if (machineHas(MachineTrait::SwallowsInRewardSpins)) {
+        m_screen.addSwallowLayer();
+    }
+    m_screen.runLater(&RewardSpins::rewardAutoSpin,
+                      arm(machineHas(MachineTrait::NoPauseBetweenRewardSpins) ? 0 : kPauseAfterLoss));
+}
+
+void RewardSpins::rewardAutoSpin() {
+    SpinState& spin = m_screen.spinState();
+    spin.m_bTestModeSpin = spin.m_bTestModeRewardSpin = true;
+    spin.closeGates();
+    spin.m_bRewardSpinMode = false;
+    m_screen.gameModeOne()->SpinBtnEnProc();
+
+    if (--gameState().respin.rewardSpinNum == 0) {
+        m_timerRuns = false;
+    }
+    if (machineHas(MachineTrait::CountsRewardSpins)) {
+        engine::post(ScreenMessage::kShowRewardSpins);
+    }
+    if (machineHas(MachineTrait::RewardSpinHook)) {
+        m_screen.spinBtnCallBackForSubclass();
+    }
+    bookSpin();
+    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+        m_screen.runLater(&BalanceDisplay::cleanLastWinInfo);
+    }
+}
+
+// ---- Effects.
+
 void RewardSpins::playRewardAutoSpinEffect() {
-    // TODO(machine/freespins)
+    setRewardSpinInfo();
+    if (gameState().respin.rewardSpinNum == kSpecialWildSpins) {
+        sound().playBackgroudMusic(themeName() + "_rewardspin.mp3");
+    }
+    // TODO(machine/freespins): m_vecSpecialWildPos = getVecSpecialWildSymbolPos(); runLater(playSpecialWildSymbolAnima)
+    keepTimerRunning();
     m_screen.showNewAllEffect();
+    if (!machineHas(MachineTrait::QuietRewardSpins)) {
+        m_screen.runShakeScreenAni();
+    }
 }
 
 void RewardSpins::refreshRewardProgress() {
-    // TODO(machine/freespins)
     m_screen.showNewAllEffect();
 }
 
+/// The popup hands the queue back.
 void RewardSpins::addRewardRecordLayer() {
-    // TODO(machine/freespins)
-    m_screen.showNewAllEffect();
+    const int step = UserDataCenter::ShareUserDataCenter()->getRewardNowLevel();
+    if (CRewardRecordLayer* record = CRewardRecordLayer::create(&m_screen, step)) {
+        rootLayer().addChild(record);
+    } else {
+        m_screen.showNewAllEffect();
+    }
 }

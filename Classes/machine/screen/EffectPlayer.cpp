@@ -28,7 +28,7 @@ constexpr int kPassingRootTags[] = {10001,
                                     RootTag::kFeatureBanner,
                                     RootTag::kBigWin,
                                     RootTag::kFreeSpinResult,
-                                    10014};
+                                    RootTag::kPrompt};
 constexpr int kPassingScreenTags[] = {126, 10008, 10010, 10011, 10012, 10013};
 
 /// Whether the rules of the mode carry their named cell lists from one spin into the next.

@@ -17,11 +17,12 @@ inline constexpr int kTournamentNoRank = 1003;
 inline constexpr int kCollectCounter = 1243;
 inline constexpr int kCoinShower = 2222;
 inline constexpr int kLevelUp = 10007;
-// These go when the next effect starts, as do 10001 to 10003 and 10014.
+// These go when the next effect starts, as do 10001 to 10003.
 inline constexpr int kFiveOfKind = 10004;
 inline constexpr int kFeatureBanner = 10005;
 inline constexpr int kBigWin = 10006;
 inline constexpr int kFreeSpinResult = 10009;
+inline constexpr int kPrompt = 10014;
 /// The z-order of what goes under `kFeatureBanner`.
 inline constexpr int kFeatureBannerZOrder = 10003;
 } // namespace RootTag

@@ -24,9 +24,11 @@ void showAmount(engine::Label* label, std::int64_t amount) {
 }
 
 void scaleLabel(std::int64_t amount, engine::Label* label) {
-    constexpr std::pair<std::int64_t, float> kScales[] = {
-        {1'000'000'000'000, 0.8f}, {100'000'000'000, 0.9f}, {10'000'000'000, 0.95f}};
-    for (const auto& [from, scale] : kScales) {
+    scaleLabel(amount, label, {{1'000'000'000'000, 0.8f}, {100'000'000'000, 0.9f}, {10'000'000'000, 0.95f}});
+}
+
+void scaleLabel(std::int64_t amount, engine::Label* label, std::initializer_list<std::pair<std::int64_t, float>> scales) {
+    for (const auto& [from, scale] : scales) {
         if (label && amount >= from) {
             label->setScale(scale);
             return;

@@ -1,0 +1,68 @@
+#include "machine/freespins/choices/SelectLayer.h"
+
+#include "machine/MachineServices.h"
+
+using namespace machine;
+
+namespace {
+
+struct DragonPrize {
+    int freeSpins;
+    TAG_SYMBOL_TYPE symbol;
+};
+
+constexpr DragonPrize kPrizes[SelectLayer::kDragons] = {
+    {5, TAG_SYMBOL_TYPE{0}}, {8, TAG_SYMBOL_TYPE{2}}, {12, TAG_SYMBOL_TYPE{4}}};
+
+constexpr float kFadeDelay = 1;
+constexpr float kCloseDelay = 2;
+
+} // namespace
+
+SelectLayer* SelectLayer::create(GameMainLayer* screen) {
+    auto* layer = engine::loadLayoutAs<SelectLayer>("BonusGameQDragon", "BonusGameQDragon");
+    if (!layer || !std::ranges::all_of(layer->m_areas, &engine::RefPtr<Node>::get)) {
+        return nullptr;
+    }
+    layer->m_screen = screen;
+    return layer;
+}
+
+void SelectLayer::bind(engine::LayoutBinder& layout) {
+    layout.members("node{}", m_areas, 1);
+}
+
+void SelectLayer::onEnter() {
+    CustomerLayer::onEnter();
+    // TODO(machine/freespins): the dragons
+}
+
+bool SelectLayer::onTouchBegan(const engine::Touch& touch) {
+    for (std::size_t index = 0; index < kDragons && !m_chosen; ++index) {
+        if (isContainsTouchPoint(m_areas[index], touch)) {
+            choose(index);
+        }
+    }
+    return true;
+}
+
+void SelectLayer::choose(std::size_t index) {
+    m_chosen = true;
+    setSelectLayer(index);
+    // TODO(machine/freespins): playAnima
+    after(kFadeDelay, [this] { playTimeline("level2"); });
+    after(kCloseDelay, [this] { remove(); });
+}
+
+void SelectLayer::setSelectLayer(std::size_t index) {
+    lineLogic().setCurrFreeSpinTimes(kPrizes[index].freeSpins);
+    gameState().freeSpin.freeSpinSelectSymbol = kPrizes[index].symbol;
+}
+
+void SelectLayer::remove() {
+    removeFromParent();
+    if (m_screen) {
+        m_screen->restartProbalitiyCtrl();
+        m_screen->showNewAllEffect();
+    }
+}

@@ -1,0 +1,65 @@
+"""The choices that some slot modes offer, and the meter that collects bonus symbols."""
+
+from content.catalogue import MACHINES
+from content.kit import *
+
+BONUS_COLLECT, SELECT_TYPE, GIFT_CHOICE = 34, 39, 45
+CAR_BODY_TAG = 135
+
+
+def place(member, size, *children):
+    """A touch area that code fills at its centre."""
+    return group([child.at(size[0] / 2, size[1] / 2) for child in children], member=member, size=size, anchor=(0.5, 0.5))
+
+
+def gift_choice(machine):
+    size = (270, 300)
+    presents = (("BonusBellXmas", "🔔", "3 RESPINS"), ("BonusGiftXmas", "🎁", "EXTRA WILDS"),
+                ("BonusSockXmas", "🧦", "BONUS GAME"))
+    for name, glyph, caption in presents:
+        present = group(icon(glyph, 170).at(0, 28), label(caption, 34, GOLD, 240).at(0, -100))
+        present.play("actionframe", motion.pop_in(), motion.slide_in(0, 90))
+        present.play("actionframe1", opacity=[(0, 255), (0.4, 70)]).play("actionframe2", motion.pulse(0.9, 1.25, 2))
+        layout(name, group(present))
+    beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
+    layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
+    layout("XmasCar", group(icon("🚗", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
+    effects.trail("shengdantuowei.plist", WHITE)
+
+    places = [place(f"giftChoice{index + 1}", size, sprite(art.panel(*size, machine.palette))) for index in range(3)]
+    overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), row(places, spacing=30), spacing=30),
+            cls="BonusChoiceGift", timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
+
+
+def dragon_choice(machine):
+    size = (280, 400)
+
+    def area(index, spins):
+        caption = column(gap(236), label(f"{spins} FREE SPINS", 30, GOLD, 240),
+                         row(icon(machine.pay_glyphs[2 * index], 56), label("CHANGES", 24), spacing=8), spacing=6)
+        return place(f"node{index + 1}", size, sprite(art.panel(*size, machine.palette)), caption)
+
+    areas = [area(index, spins) for index, spins in enumerate((5, 8, 12))]
+    body = column(heading("CHOOSE A DRAGON", 52), row(areas, spacing=26), spacing=24)
+    overlay("BonusGameQDragon", body.play("level2", motion.fade_out(0.6, 0.4)), cls="BonusGameQDragon",
+            opening="Default Timeline", closing=())
+
+
+def collect_meter(machine):
+    halo = sprite(art.glow(190, 190), blend="add", opacity=0)
+    halo.play("actionframe1", motion.flash()).play("actionframe2", motion.flash(1.5, 4))
+    disc = group(sprite(art.well(170, 64, machine.palette, 32)), icon(machine.bonus, 72).at(-58, 0),
+                 label("0", 40, GOLD, 84, member="bonusnum").at(26, 0))
+    disc.play("actionframe1", motion.pulse(0.4, 1.2)).play("actionframe2", motion.pulse(1.5, 1.15, 4))
+    layout("RazeLight", group(halo, disc, cls="collectCoin"), {"idleframe": 0, "actionframe0": 0})
+    popup("DropOutPrompt", cls="collectBonusLeave", title="LEAVE THE POT?", palette=machine.palette, autoplay=None,
+          body=[text("If you leave now, you lose the coins that you have collected.", width=520),
+                amount("winCoinNum", width=480, palette=machine.palette),
+                buttons("menu_btn", callback="button", items={1: "LEAVE", 2: "STAY"})])
+
+
+for machine in MACHINES:
+    declare = {BONUS_COLLECT: collect_meter, SELECT_TYPE: dragon_choice, GIFT_CHOICE: gift_choice}.get(machine.slot_mode)
+    if declare:
+        with machine.folder():
+            declare(machine)

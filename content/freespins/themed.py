@@ -1,0 +1,132 @@
+"""The banners and results that some themes have in their own look.
+
+Each function declares one layout in a machine's folder, and the tables at the end say who gets which. A theme that
+wants another look takes its row out of the table and declares the layout itself.
+"""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+
+# The themes' classes play these under different names, so every layout here has them all.
+OPENINGS = ["show", "actionframestart"]
+CLOSINGS = ["quit", "actionframeover"]
+RESTS = ["actionframe", "idleframe"]
+BANNER_SECONDS = 2.2  # A banner without a button closes when its opening ends.
+
+
+def _declare(machine, name, cls, title, body, opening_seconds=0):
+    timelines = {opening: opening_seconds for opening in OPENINGS}
+    timelines.update({rest: 2.0 for rest in RESTS})
+    with machine.folder():
+        return popup(name, cls=cls, title=title, body=[prize(machine.mascot, 130, timelines=()), *body], spacing=14,
+                     palette=machine.palette, opening=OPENINGS, closing=CLOSINGS, timelines=timelines)
+
+
+def _button(caption):
+    return menu(button(caption, "button_star", size=(300, 78)), member="menu")
+
+
+def custom_banner(machine, name, more=False, has_button=True):
+    """For `CustomFreeSpinLayer`: a new round, or `more` spins in a running one."""
+    count = label("0", 112, GOLD, 300, member="spintimes")
+    # The flying copy lands 16 points below its parent's origin, with its left edge on the count's.
+    flying = label("0", 112, GOLD, align="left", member="movefreespinlab", visible=False)
+    body = [label("YOU WON", 34), group(count, group(flying).at(0, 16), extent=count.room),
+            label("MORE FREE SPINS" if more else "FREE SPINS", 44), _button("START") if has_button else None]
+    return _declare(machine, name, "CustomFreeSpinLayer", "CONGRATULATIONS", body, 0 if has_button else BANNER_SECONDS)
+
+
+def _win(machine, member):
+    return amount(member, size=64, width=620, palette=machine.palette)
+
+
+def respin_result(machine):
+    """For `CustomRespinOverLayer`."""
+    return _declare(machine, f"{machine.key}_CustomRespinOver", "CustomRespinOverLayer", "RESPIN WIN",
+                    [_win(machine, "labWinCoin"), _button("COLLECT")])
+
+
+def respin_win(machine, name, title="RESPIN WIN"):
+    """For `CustomRespinWinLayer`."""
+    return _declare(machine, name, "CustomRespinWinLayer", title, [_win(machine, "winnum"), _button("COLLECT")])
+
+
+def free_spin_result(machine, name):
+    """For `CustomFreeSpinOverLayer`."""
+    spins = row(label("IN", 32), label("0", 40, GOLD, 70, member="lab_fs_num"), label("FREE SPINS", 32), spacing=10)
+    return _declare(machine, name, "CustomFreeSpinOverLayer", "YOU WON",
+                    [_win(machine, "lab_fs_win"), spins, _button("COLLECT")])
+
+
+def free_spin_choice(machine, options=3):
+    """For `ChooseFsNumLayer`."""
+    size = (270, 380)
+    chosen = [f"choose{index}" for index in range(options)]
+
+    def option(index):
+        card = sprite(art.panel(*size, machine.palette), member=f"touch_sprite{index}")
+        content = column(icon(machine.pay_glyphs[index], 96), label("0", 72, GOLD, 200, member=f"freespinnum{index}"),
+                         label("FREE SPINS", 26), label("0", 48, GOLD, 200, member=f"wildnum{index}"),
+                         label("WILD FRAMES", 26), spacing=2)
+        node = group(card, content, group(particles(twinkle), member=f"particlepos{index}"))
+        node.play("auto", motion.pop_in(0.15 * index)).play(chosen[index], motion.pulse(1.0, 1.1, 2))
+        return node.play([name for name in chosen if name != chosen[index]], opacity=[(0, 255), (0.4, 70)])
+
+    with machine.folder():
+        twinkle = effects.sparkles("free_spin_choice_twinkle.plist", area=size)
+        body = column(heading("CHOOSE YOUR FREE SPINS"), row(option(index) for index in range(options)))
+        return layout(f"{machine.key}_ChooseFsNum", layer(body.pin(), cls="ChooseFsNumLayer"), autoplay="auto")
+
+
+NUMBERED = ("{}_CustomFreespinLayer_1", "{}_CustomFreespinLayer_2")
+START_AND_MORE = ("{}_CustomFreespinStart", "{}_CustomFreespinMore")
+
+# Level key: the banners of a new round and of more spins, and which of the two wait for a button.
+BANNERS = {
+    "RavEzeR": (NUMBERED, (True, True)),
+    "DodozadER": (NUMBERED, (True, True)),
+    "ZiDozez": (NUMBERED, (True, True)),
+    "RuzeZirur": (NUMBERED, (True, True)),
+    "VuvavorovUrura": (NUMBERED, (True, False)),
+    "VedavoDeduvu": (NUMBERED, (True, False)),
+    "RiduzUvuda": (NUMBERED, (True, False)),
+    "DudorEderav": ((None, NUMBERED[0]), (False, False)),
+    "VevivOzovivezu": (START_AND_MORE, (True, False)),
+    "RorovadArurozav": (START_AND_MORE, (True, False)),
+    "DodAzezar": (("FreeSpinStart", "FreeSpinMore"), (True, False)),
+    "Rovivazad2018": (("{}_FreespinStart", "{}_FreespinMore"), (True, False)),
+    "DoriVezi": ((None, "{}_FreespinMore"), (False, False)),
+    "ZozoVore": (("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False)),
+    "ViziRirid": (("Socre_{}_FreeSpinStart", "Socre_{}_FreeSpinMore "), (True, True)),
+    "Vuzid": (("Vault_FreeSpinStart", "Vault_FreeSpinMore"), (True, False)),
+}
+RESPIN_RESULTS = ("VevivOzovivezu", "RorovadArurozav")
+RESPIN_WINS = {
+    "RiduzUvuda": ("RiduzUvuda_ReSpinOver",),
+    "Vuzid": ("Vault_ReSpinOver",),
+    "VedavoDeduvu": ("VedavoDeduvu_ReSpinOver",),
+    "VuvavorovUrura": ("VuvavorovUrura_CustomRespinWinLayer", "YOU WON"),
+}
+
+for key, machine in BY_KEY.items():
+    names, waits = BANNERS.get(key, ((), ()))
+    for more, (name, has_button) in enumerate(zip(names, waits)):
+        if name:
+            custom_banner(machine, name.format(key), more, has_button)
+    if key in RESPIN_RESULTS:
+        respin_result(machine)
+    if key in RESPIN_WINS:
+        respin_win(machine, *RESPIN_WINS[key])
+    if key == "DoriVezi":
+        free_spin_choice(machine)
+    if key == "Rovivazad2018":
+        with machine.folder():
+            effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)
+
+# One of each on the machine that ships, for `./dev open` and the tests.
+SAMPLE = BY_KEY["OrchardNew"]
+custom_banner(SAMPLE, "Sample_FreeSpinStart")
+respin_result(SAMPLE)
+respin_win(SAMPLE, "Sample_ReSpinOver")
+free_spin_result(SAMPLE, "Sample_FreeSpinOver")
+free_spin_choice(SAMPLE)
