@@ -2,6 +2,7 @@
 
 from content.catalogue import MACHINES
 from content.kit import *
+from content.machine.screen import frame_size
 
 BONUS_COLLECT, SELECT_TYPE, GIFT_CHOICE = 34, 39, 45
 CAR_BODY_TAG = 135
@@ -51,7 +52,10 @@ def collect_meter(machine):
     disc = group(sprite(art.well(170, 64, machine.palette, 32)), icon(machine.bonus, 72).at(-58, 0),
                  label("0", 40, GOLD, 84, member="bonusnum").at(26, 0))
     disc.play("actionframe1", motion.pulse(0.4, 1.2)).play("actionframe2", motion.pulse(1.5, 1.15, 4))
-    layout("RazeLight", group(halo, disc, cls="collectCoin"), {"idleframe": 0, "actionframe0": 0})
+    width, height = frame_size(machine)
+    on_frame = group(halo, disc).at(width / 2 - 90, height / 2 + 18)
+    layout("RazeLight", group(on_frame, cls="collectCoin"), {"idleframe": 0, "actionframe0": 0})
+    effects.trail("shining.plist")
     popup("DropOutPrompt", cls="collectBonusLeave", title="LEAVE THE POT?", palette=machine.palette, autoplay=None,
           body=[text("If you leave now, you lose the coins that you have collected.", width=520),
                 amount("winCoinNum", width=480, palette=machine.palette),

@@ -100,3 +100,4 @@ with pack.folder("Common"):
     repeat_result()
     respin_offer()
     respin_summary()
+    layout("Orchard_UserGuide", group(icon("👆", 84).play("point", motion.bob(0.9, 14))), {"point": Timeline(loop=True)}, "point")

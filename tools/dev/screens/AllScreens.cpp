@@ -3,6 +3,7 @@
 
 void addAppScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
+void addFreeSpinScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
@@ -13,6 +14,7 @@ ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
     addEngineScreens(screens);
+    addFreeSpinScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
     addSnakeLadderScreens(screens);

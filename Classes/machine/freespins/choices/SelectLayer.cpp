@@ -12,7 +12,7 @@ struct DragonPrize {
 };
 
 constexpr DragonPrize kPrizes[SelectLayer::kDragons] = {
-    {5, TAG_SYMBOL_TYPE{0}}, {8, TAG_SYMBOL_TYPE{2}}, {12, TAG_SYMBOL_TYPE{4}}};
+    {5, SYMBOL_SCORE_9}, {8, SYMBOL_SCORE_7}, {12, SYMBOL_SCORE_5}};
 
 constexpr float kFadeDelay = 1;
 constexpr float kCloseDelay = 2;

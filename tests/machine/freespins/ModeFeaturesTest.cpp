@@ -1,0 +1,134 @@
+#include "machine/freespins/BonusCollectLeaveLayer.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/RewardSpins.h"
+#include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/freespins/choices/SelectLayer.h"
+#include "machine/freespins/choices/XmasGiftChoiceLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
+#include "state/BonusGameTable.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "tools/dev/screens/SamplePickGame.h"
+
+using namespace machine;
+
+namespace {
+
+class ModeFeatureTest : public FeatureTest {
+public:
+    /// Dismisses whatever celebrates a win on the way.
+    bool playUntil(const std::function<bool()>& condition, float seconds = 120) {
+        return waitUntil([&] { return condition() || (tapLabel("COLLECT"), false); }, seconds);
+    }
+    static bool isAtRest() { return screen().spinState().areGatesOpen() && !screen().spinState().isHeld(); }
+
+    bool chooseGift(const char* place) {
+        playEffects({EFFECT_BONUS});
+        const engine::Vec2 point = find(place)->worldBounds().center();
+        wait(4);
+        tap(point);
+        if (!find<XmasGiftChoiceLayer>()->runningTimeline().empty()) {
+            return false;
+        }
+        wait(1.2f);
+        tap(point);
+        return waitUntil([&] { return !find<XmasGiftChoiceLayer>(); }, 2.6f);
+    }
+};
+
+TEST_F(ModeFeatureTest, RewardSpinsGoOnOnlyWhileTheirFeatureRenewsThem) {
+    ASSERT_TRUE(openMachine());
+    const std::int64_t before = coins();
+    for (int series = 0; series < 2; ++series) {
+        gameState().respin.rewardSpinNum = 3;
+        screen().rewardSpins().setRewardSpinInfo();
+        screen().rewardSpins().keepTimerRunning();
+        pressSpin();
+        EXPECT_FALSE(reelsTurn());
+        ASSERT_TRUE(playNextSpin(losingGrid())) << series;
+        EXPECT_FALSE(waitUntil(reelsTurn, 5));
+        EXPECT_EQ(gameState().respin.rewardSpinNum, 2);
+    }
+    EXPECT_EQ(coins(), before);
+}
+
+TEST_F(ModeFeatureTest, TheBellGivesThreeSpinsWithoutABet) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    const auto spinsBefore = gameState().getTotalSpinNum();
+    ASSERT_TRUE(chooseGift("giftChoice1"));
+    ASSERT_TRUE(playUntil([] { return gameState().respin.rewardSpinNum == 0 && isAtRest(); })) << describe();
+    EXPECT_EQ(gameState().getTotalSpinNum() - spinsBefore, 3);
+    EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
+}
+
+TEST_F(ModeFeatureTest, TheGiftBoxStaysOnTheMachineAndTheSockLeavesForTheBonusGame) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    BonusGameTable::shared()->add("Zezi", SamplePickGame::createScene);
+    startSpin(losingGrid());
+    ASSERT_TRUE(playUntil(isAtRest));
+    ASSERT_TRUE(chooseGift("giftChoice2"));
+    ASSERT_TRUE(playUntil(isAtRest));
+    ASSERT_TRUE(chooseGift("giftChoice3"));
+    EXPECT_TRUE(waitFor<SamplePickGame>(3));
+}
+
+TEST_F(ModeFeatureTest, TheFirstDragonTouchedDecidesTheRound) {
+    ASSERT_TRUE(openMachine("QDragon"));
+    playEffects({EFFECT_SELECT_TYPE, EFFECT_FREE_SPIN});
+    ASSERT_TRUE(waitForPopup<SelectLayer>());
+    tap({5, 400});
+    tapMember("node3");
+    tapMember("node1");
+    ASSERT_TRUE(waitFor<FreeSpinLayer>(2.1f));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 12);
+    EXPECT_EQ(gameState().freeSpin.freeSpinSelectSymbol, 4);
+}
+
+TEST_F(ModeFeatureTest, TheCountChoiceAnswersOnceAfterItsOpening) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    std::vector<int> heard;
+    screen().observe(FeatureMessage::kFreeSpinsChosen, [&](const engine::Payload& index) { heard.push_back(index.asInt()); });
+    screen().observe(FeatureMessage::kFreeSpinChoiceOver, [&] { heard.push_back(-1); });
+    showOnRoot(ChooseFsNumLayer::createFrom("OrchardNew_ChooseFsNum", "15,2,5;10,4,3;5"));
+    EXPECT_EQ(textOf("freespinnum1") + "/" + textOf("wildnum1") + "/" + textOf("wildnum2"), "10/4/");
+    tapMember("touch_sprite0");
+    wait(1);
+    tapMember("touch_sprite1");
+    tapMember("touch_sprite2");
+    wait(2);
+    EXPECT_EQ(heard, (std::vector{1, -1}));
+}
+
+TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
+    ASSERT_TRUE(openMachine("Raze"));
+    startSpin({"01234", "0B2B4", "01234"});
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(textOf("bonusnum"), "2");
+
+    tap(screen().nodes().m_menuBtnHome->item(BarButton::Home));
+    ASSERT_TRUE(waitForPopup<BonusCollectLeaveLayer>());
+    EXPECT_EQ(textOf("winCoinNum"), DataCenter::changeNumToString(2 * totalBet()));
+    ASSERT_TRUE(tapLabel("STAY") && waitUntil([&] { return !find<BonusCollectLeaveLayer>(); }));
+
+    const std::int64_t expected = coins() - totalBet() + 5 * totalBet();
+    startSpin({"B1234", "01234", "01B3B"});
+    ASSERT_TRUE(waitFor<BonusGameOver>());
+    ASSERT_TRUE(waitUntilIdle(5.1f));
+    EXPECT_FALSE(find<BonusGameOver>());
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(textOf("bonusnum"), "");
+    EXPECT_EQ(gameState().getBonusCurNum(), 0);
+}
+
+TEST_F(ModeFeatureTest, ARandomWildRoundEndsOnItsLastHit) {
+    ASSERT_TRUE(openMachine(RANDOM_WILD_KEY));
+    awardFreeSpins(1);
+    lineLogic().setFreeSpinBeginFlag(true);
+    ASSERT_TRUE(playUntil([&] { return find<RewardFreespinOver>() != nullptr; }, 600)) << describe();
+    EXPECT_EQ(gameState().freeSpin.freeHitsLeft, 0);
+    EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/BonusHandOff.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/RespinBuyLayer.h"
+#include "machine/freespins/results/CustomFreeSpinOverLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RespinLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+using namespace machine;
+
+namespace {
+
+class FeatureResultTest : public FeatureTest {
+public:
+    void SetUp() override {
+        FeatureTest::SetUp();
+        ASSERT_TRUE(openMachine("OrchardNew"));
+    }
+    /// Gives the shared code another machine's habits, over this one's layouts.
+    static void actAs(const std::string& key) { gameState().setcurrLevelCvsName(key); }
+    static void holdQueue() { screen().spinState().m_bEffectCallBackOver = false; }
+    static void setRoundWins(std::int64_t first, std::int64_t second) {
+        gameState().setFreeSpinWinCoinFirst(first);
+        gameState().setFreeSpinWinCoinSecond(second);
+        settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, first);
+    }
+};
+
+TEST_F(FeatureResultTest, ABonusOfAFewCoinsIsCreditedAndCountsUpByItself) {
+    const std::int64_t before = coins();
+    gameState().bonus.bonusGameWin = 19;
+    BonusGameOver* popup = showOnRoot(BonusGameOver::create());
+    EXPECT_EQ(savedCoins(), before + 19);
+    ASSERT_TRUE(waitUntil([&] { return find("menuNode")->isShown(); }, 2));
+    EXPECT_EQ(texts(find("lab_node")), std::vector<std::string>{"19"});
+    EXPECT_GT(popup->timelineDuration(popup->runningTimeline()), 4) << "callers close at its end";
+}
+
+TEST_F(FeatureResultTest, AWinThatWasPaidIsOnlyShownAndEitherButtonHandsTheQueueBack) {
+    const std::int64_t before = coins();
+    for (const char* button : {"COLLECT", "MULTIPLY"}) {
+        gameState().bonus.bonusGameWin = 2'000'000;
+        holdQueue();
+        screen().addShieldLayer();
+        screen().bonus().displayBonusWinAnima();
+        wait(0.6f);
+        tap(engine::screenCenter());
+        EXPECT_TRUE(shows("2,000,000")) << "a tap ends the count";
+        ASSERT_TRUE(tapLabel(button));
+        if (waitForPopup<BigWinEnhance>(0.5f)) {
+            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        }
+        EXPECT_TRUE(waitUntilIdle(5)) << button;
+        EXPECT_FALSE(find<BonusGameOver>());
+        EXPECT_EQ(coins(), before);
+    }
+}
+
+TEST_F(FeatureResultTest, TheRepeatResultMarksAndPaysTheLargerWin) {
+    struct Case {
+        std::int64_t first, second;
+        const char* timeline;
+    };
+    for (const Case& round : {Case{29, 7, "respin_one"}, {7, 9'000, "respin_two"}, {500, 500, "respin_one"}, {0, 0, "respin_one"}}) {
+        const std::int64_t before = coins();
+        setRoundWins(round.first, round.second);
+        FreespinOver* popup = showOnRoot(FreespinOver::create(&screen(), FreespinOver::Kind::Repeat));
+        ASSERT_TRUE(waitUntil([&] { return find("remenu")->isShown(); }, 5)) << round.first;
+        EXPECT_EQ(popup->lastTimeline(), round.timeline);
+        ASSERT_TRUE(tapMember("remenu") && waitUntil([&] { return !find<FreespinOver>(); }));
+        EXPECT_EQ(savedCoins(), before + std::max(round.first, round.second));
+    }
+}
+
+TEST_F(FeatureResultTest, EveryOtherRoundResultPaysOnceAndLeavesNothingForTheNextLaunch) {
+    const std::function<engine::Node*()> popups[] = {
+        [] { return CustomFreeSpinOverLayer::create(&screen(), "Sample_FreeSpinOver"); },
+        [] { return FreespinOver::create(&screen(), FreespinOver::Kind::Single); },
+        [] { return RespinLayer::create(&screen()); },
+    };
+    for (const auto& create : popups) {
+        const std::int64_t before = coins();
+        setRoundWins(4'000, 0);
+        holdQueue();
+        showOnRoot(create());
+        const auto pressEveryFrame = [&] {
+            tapLabel("COLLECT") || tapLabel("CONTINUE");
+            return screen().spinState().areGatesOpen();
+        };
+        ASSERT_TRUE(waitUntil(pressEveryFrame)) << describe();
+        EXPECT_EQ(coins(), before + 4'000);
+        EXPECT_EQ(savedCoins(), coins());
+        EXPECT_EQ(unpaidWin(), 0);
+    }
+}
+
+TEST_F(FeatureResultTest, TheRespinResultCountsSmallWinsAndATouchInItsPauseStands) {
+    holdQueue();
+    showOnRoot(CustomRespinOverLayer::create(&screen()))->setWinCoin(31);
+    ASSERT_TRUE(waitUntil([&] { return find<engine::Menu>("menu")->isEnabled(); }, 3));
+    EXPECT_EQ(textOf("labWinCoin"), "31");
+    ASSERT_TRUE(tapMember("menu") && waitUntilIdle());
+    wait(1);
+
+    CustomRespinOverLayer* paused = CustomRespinOverLayer::create(&screen());
+    actAs("VevivOzovivezu");
+    showOnRoot(paused)->setWinCoin(64'000);
+    wait(1);
+    EXPECT_EQ(textOf("labWinCoin"), "0");
+    tap(engine::screenCenter());
+    EXPECT_FALSE(waitUntil([&] { return textOf("labWinCoin") != "64,000"; }, 3));
+}
+
+TEST_F(FeatureResultTest, TheRespinWinBannerSaysOnceThatItHasClosed) {
+    int closed = 0;
+    screen().observe(FeatureMessage::kRespinWinClosed, [&] { ++closed; });
+    for (const char* key : {"OrchardNew", "Vuzid"}) {
+        actAs(key);
+        showOnRoot(CustomRespinWinLayer::create(&screen(), "Sample_ReSpinOver"))->setWinNum(1'000'000'000);
+        EXPECT_FLOAT_EQ(find("winnum")->scale(), levelKey() == "Vuzid" ? 0.8f : 1);
+        wait(0.5f);
+        EXPECT_TRUE(waitUntil([&] { return tapLabel("COLLECT"), !find<CustomRespinWinLayer>(); }));
+    }
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(FeatureResultTest, AThemedBannerEntersTheRoundUnlessItsScreenDoes) {
+    struct Case {
+        const char* key;
+        bool addsSpins, closesItself, enters;
+    };
+    for (const Case& banner : {Case{"RuzeZirur", false, false, true},
+                               {"ViziRirid", false, false, true},
+                               {"ViziRirid", true, false, false},
+                               {"RavEzeR", false, false, false},
+                               {"DodAzezar", false, true, true},
+                               {"RorovadArurozav", false, true, false},
+                               {"DoriVezi", false, true, true}}) {
+        actAs(banner.key);
+        gameState().setCurrSpinMode(SPIN_MODE::Normal);
+        showOnRoot(CustomFreeSpinLayer::create(&screen(), "Sample_FreeSpinStart", CustomFreeSpinLayer::kClassName,
+                                               banner.closesItself))
+            ->setIsAddTimes(banner.addsSpins);
+        wait(0.5f);
+        EXPECT_EQ(tapLabel("START"), !banner.closesItself) << banner.key;
+        ASSERT_TRUE(waitUntil([&] { return !find<CustomFreeSpinLayer>(); }, 1)) << banner.key;
+        EXPECT_EQ(isFreeSpinning(), banner.enters) << banner.key;
+        screen().unscheduleAll();
+    }
+}
+
+TEST_F(FeatureResultTest, TheSaleButtonsOfferKeepsItsPackageAndBuysTimeWithoutARound) {
+    RespinBuyLayer::openSaleWindow();
+    RespinBuyLayer::open(&rootLayer());
+    const std::string offered = textOf("buyCoinNum");
+    const int tier = settings().getInt(Purchases::kSaleBuyTypeKey);
+    const std::int64_t goods = gameState().getInappInfo(Purchases::getBuyType(tier)).amount * 330 / 100;
+    EXPECT_EQ(offered, DataCenter::changeNumToString(goods)) << "a first purchase";
+    skipTime(16 * 60);
+    EXPECT_TRUE(waitUntil([&] { return !find<RespinBuyLayer>(); }, 2)) << "its window is over";
+
+    const std::int64_t before = coins();
+    DataCenter::setSaleTime();
+    DataCenter::setRepeatTime(600);
+    DataCenter::setIsBuyRepeat(true);
+    RespinBuyLayer::open(&rootLayer());
+    EXPECT_EQ(textOf("buyCoinNum"), offered);
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_btn", 2));
+    wait(2);
+    EXPECT_EQ(savedCoins(), before + goods);
+    EXPECT_NEAR(static_cast<double>(DataCenter::getRepeatTime()), 4200, 5);
+    EXPECT_FALSE(DataCenter::getIsFSSale());
+    EXPECT_FALSE(isFreeSpinning());
+}
+
+} // namespace

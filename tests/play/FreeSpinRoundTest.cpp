@@ -1,0 +1,224 @@
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/RespinBuyLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "state/BonusGameTable.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "tools/dev/screens/SamplePickGame.h"
+#include "util/JniGameForAndroidNS.h"
+
+using namespace machine;
+
+namespace {
+
+class FreeSpinRoundTest : public FeatureTest {
+public:
+    static Grid scatterGrid() { return {"01234", "SSS34", "01234"}; }
+
+    /// Plays a round of these spins up to its result.
+    bool playRound(std::initializer_list<Grid> spins) {
+        awardFreeSpins(static_cast<int>(spins.size()));
+        return playSpins(spins) && waitForPopup<RewardFreespinOver>();
+    }
+    bool playSpins(std::initializer_list<Grid> spins) {
+        return std::ranges::all_of(spins, [this](const Grid& grid) { return playNextSpin(grid); });
+    }
+    bool collect() { return tapMember("item_collect") && waitUntilIdle(); }
+    bool buyRepeatTime() {
+        if (!tapMember("remenu") || !waitForPopup<RespinBuyLayer>() || !tapMember("menu_btn", 2)) {
+            return false;
+        }
+        wait(2);
+        return !find<RespinBuyLayer>();
+    }
+};
+
+TEST_F(FreeSpinRoundTest, ScattersStartARoundThatCostsNothingAndIsPaidOnCollecting) {
+    ASSERT_TRUE(openMachine());
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_GT(spins, 1);
+    EXPECT_EQ(find<engine::Sprite>("freenum")->pictureName(), fmt::format("Orchard_free_{}.png", spins));
+    const std::int64_t before = coins();
+    const auto spinsBefore = gameState().getTotalSpinNum();
+
+    ASSERT_TRUE(playNextSpin(smallWinGrid()));
+    const std::int64_t each = lastWin();
+    ASSERT_GT(each, 0);
+    for (int spin = 1; spin < spins; ++spin) {
+        ASSERT_TRUE(playNextSpin(spin == 1 ? smallWinGrid() : losingGrid())) << spin << describe();
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_EQ(gameState().getTotalSpinNum() - spinsBefore, spins);
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(2 * each));
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(unpaidWin(), 2 * each);
+
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + 2 * each);
+    EXPECT_EQ(savedCoins(), coins()) << "the win must be stored before its spare copy goes";
+    EXPECT_EQ(unpaidWin(), 0);
+    wait(5);
+    EXPECT_FALSE(reelsTurn());
+    EXPECT_TRUE(screen().ButtonIsCanClicked());
+}
+
+TEST_F(FreeSpinRoundTest, TheWinningSpinsOwnPayIsNoPartOfTheRound) {
+    ASSERT_TRUE(openMachine());
+    startSpin({"88834", "SSS34", "01234"});
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_GT(lastWin(), 0);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(lastWin(), 0);
+}
+
+TEST_F(FreeSpinRoundTest, ScattersOnTheLastSpinKeepTheRoundGoing) {
+    ASSERT_TRUE(openMachine());
+    awardFreeSpins(1);
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    const int more = lineLogic().getFreeSpinCount();
+    for (int spin = 0; spin < more; ++spin) {
+        ASSERT_FALSE(find<RewardFreespinOver>());
+        ASSERT_TRUE(playNextSpin(losingGrid()));
+    }
+    EXPECT_TRUE(waitFor<RewardFreespinOver>(2));
+    EXPECT_EQ(gameState().freeSpin.roundCount, 1) << "a repeat has the spins that the round began with";
+}
+
+TEST_F(FreeSpinRoundTest, ItEndsAutoSpinAndAPressSkipsThePause) {
+    ASSERT_TRUE(openMachine());
+    holdSpin();
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().m_bIsFreeSpinGeneratorBegan; }));
+    const int left = lineLogic().getFreeSpinCount();
+    pressSpin();
+    EXPECT_TRUE(reelsTurn());
+    rig(losingGrid());
+    wait(2.6f);
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1) << "the armed spin must not start a second time";
+
+    lineLogic().setFreeSpinCount(1);
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }) && playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && collect());
+    EXPECT_FALSE(waitUntil(reelsTurn, 5));
+}
+
+TEST_F(FreeSpinRoundTest, ABoughtRepeatPaysTheBetterOfTheTwoRounds) {
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(playRound({smallWinGrid(), losingGrid()}));
+    const std::int64_t each = lastWin();
+    std::int64_t balance = coins();
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    EXPECT_GT(coins(), balance);
+    EXPECT_NEAR(static_cast<double>(DataCenter::getRepeatTime()), 3600, 5);
+    EXPECT_TRUE(shows("RESPIN ("));
+    balance = coins();
+
+    const auto repeat = [&](std::initializer_list<Grid> spins) {
+        ASSERT_TRUE(tapMember("remenu"));
+        ASSERT_TRUE(playSpins(spins)) << describe();
+        ASSERT_TRUE(waitFor<FreespinOver>());
+        EXPECT_EQ(coins(), balance);
+        ASSERT_TRUE(waitUntil([&] { return tapMember("remenu"); }));
+        ASSERT_TRUE(waitUntilIdle());
+    };
+    repeat({smallWinGrid(), smallWinGrid()});
+    EXPECT_EQ(coins(), balance += 2 * each);
+    EXPECT_EQ(unpaidWin(), 0);
+
+    // Within the hour the next round is repeated for nothing; this time the first try stands.
+    gameState().cleanLastWin();
+    ASSERT_TRUE(playRound({smallWinGrid()}));
+    repeat({losingGrid()});
+    EXPECT_EQ(coins(), balance + each);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_FALSE(waitUntil(reelsTurn, 5));
+}
+
+TEST_F(FreeSpinRoundTest, AFailedPurchaseOrCollectingAfterOneStartsNoRepeat) {
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(playRound({smallWinGrid()}));
+    const std::int64_t before = coins();
+    PURCHASES_FAIL;
+    ASSERT_TRUE(buyRepeatTime());
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(DataCenter::getIsBuyRepeat());
+
+    PURCHASES_WORK;
+    ASSERT_TRUE(buyRepeatTime());
+    const std::int64_t expected = coins() + lastWin();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), expected);
+    EXPECT_FALSE(waitUntil(reelsTurn, 5));
+    EXPECT_TRUE(DataCenter::getIsBuyRepeat());
+}
+
+TEST_F(FreeSpinRoundTest, AVideoDoublesTheWinOnceAndTakesTheRepeatAway) {
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(playRound({smallWinGrid()}));
+    const std::int64_t expected = coins() + 2 * lastWin();
+    for (int answer = 0; answer < 2; ++answer) {
+        gameState().ads.videoForRewardFreeSpin = true;
+        engine::post(JniGameForAndroidNS::kMsgVideoReward, 1);
+    }
+    EXPECT_FALSE(find("remenu")->isShown());
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), expected);
+}
+
+TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
+    ASSERT_TRUE(openMachine("Candy"));
+    DataCenter::setIsBuyRepeat(true);
+    DataCenter::setRepeatTime(3600);
+    const auto playUntil = [&](const std::function<bool()>& over) {
+        return waitUntil([&] { return tapLabel("COLLECT"), over(); }, 400);
+    };
+    awardFreeSpins(2);
+    ASSERT_TRUE(playUntil([&] { return !isFreeSpinning() && gameState().freeSpin.roundEnded; })) << describe();
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("remenu"));
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 2);
+    EXPECT_TRUE(playUntil([&] { return find<FreespinOver>() != nullptr; })) << describe();
+}
+
+TEST_F(FreeSpinRoundTest, ABonusGameInsideTheRoundJoinsItsWinAndLeavesItsSpins) {
+    ASSERT_TRUE(openMachine());
+    BonusGameTable::shared()->add(kPlainMachine, SamplePickGame::createScene);
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(smallWinGrid()));
+    const std::int64_t lineWin = lastWin();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig({"01234", "BBB34", "01234"});
+    ASSERT_TRUE(waitForPopup<SamplePickGame>()) << describe();
+
+    for (BonusReward* item : findAll<BonusReward>()) {
+        if (item->getScore() >= 5) {
+            tap(item->worldPosition());
+        }
+    }
+    constexpr std::int64_t kBonusWin = (5 + 6 + 7) * 100;
+    ASSERT_TRUE(waitFor<BonusGameOver>());
+    EXPECT_EQ(savedCoins(), before + kBonusWin);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); }));
+
+    ASSERT_TRUE(waitFor<GameMainLayer>());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 1);
+    ASSERT_TRUE(playNextSpin(losingGrid()) && waitForPopup<RewardFreespinOver>());
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(lineWin + kBonusWin));
+}
+
+TEST_F(FreeSpinRoundTest, TheReelsAreDressedForTheRoundOnly) {
+    const auto look = [] { return std::pair(screen().reelUnit(4)->pictureName(), screen().reelUnit(4)->color()); };
+    ASSERT_TRUE(openMachine("Zeus"));
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_EQ(look(), std::pair(std::string("freespin_reel_Zeus.jpg"), engine::Color{}));
+    ASSERT_TRUE(playNextSpin(losingGrid()) && waitFor<RewardFreespinOver>());
+    EXPECT_EQ(look(), std::pair(std::string("reel_Zeus.jpg"), engine::Color{}));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/BonusHandOff.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/RespinBuyLayer.h"
+#include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/freespins/results/CustomFreeSpinOverLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RespinLayer.h"
+#include "machine/screen/MachineExit.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/SamplePickGame.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kSpins = 12;
+constexpr std::int64_t kWin = 1'284'500;
+constexpr std::int64_t kRepeatWin = 3'910'000;
+
+/// Opens over a machine whose features have all just won something.
+template <class Open>
+Screen& addFeature(ScreenTable& screens, const std::string& name, Open open, const char* key = "OrchardNew") {
+    return screens
+        .add("free-spins/" + name,
+             [open](Driver&) {
+                 DataCenter& state = gameState();
+                 lineLogic().setCurrFreeSpinTimes(kSpins);
+                 state.freeSpin.roundCount = kSpins;
+                 state.addLastWin(kWin);
+                 state.setFreeSpinWinCoinFirst(kWin);
+                 state.setFreeSpinWinCoinSecond(kRepeatWin);
+                 state.bonus.bonusGameWin = kWin;
+                 open(*GameMainLayer::Instance());
+             })
+        .onMachine(key);
+}
+
+template <class Layer>
+Layer* show(Layer* layer) {
+    rootLayer().addChild(layer);
+    return layer;
+}
+
+void addRoundScreens(ScreenTable& screens) {
+    addFeature(screens, "banner", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(1);
+    addFeature(screens, "round", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(4);
+    addFeature(screens, "result", [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); });
+    addFeature(screens, "repeat-offer", [](GameMainLayer&) {
+        RespinBuyLayer::openSaleWindow();
+        RespinBuyLayer::open(&rootLayer());
+    });
+    addFeature(screens, "repeat-result", [](GameMainLayer& screen) {
+        show(FreespinOver::create(&screen, FreespinOver::Kind::Repeat));
+    }).shotAfter(4);
+    addFeature(screens, "counted-result", [](GameMainLayer& screen) {
+        DataCenter::setIsBuyRepeat(true);
+        DataCenter::setRepeatTime(3600);
+        show(FreespinOver::create(&screen, FreespinOver::Kind::Single));
+    }).shotAfter(4);
+    addFeature(screens, "repeat-summary", [](GameMainLayer& screen) { show(RespinLayer::create(&screen)); });
+}
+
+void addThemedScreens(ScreenTable& screens) {
+    addFeature(screens, "themed-banner", [](GameMainLayer& screen) {
+        show(CustomFreeSpinLayer::create(&screen, "Sample_FreeSpinStart"));
+    });
+    addFeature(screens, "themed-result", [](GameMainLayer& screen) {
+        show(CustomFreeSpinOverLayer::create(&screen, "Sample_FreeSpinOver"))->setFreeSpinTotalCount(kSpins);
+    });
+    addFeature(screens, "respin-result", [](GameMainLayer& screen) {
+        show(CustomRespinOverLayer::create(&screen))->setWinCoin(kWin);
+    }).shotAfter(2);
+    addFeature(screens, "respin-win", [](GameMainLayer& screen) {
+        show(CustomRespinWinLayer::create(&screen, "Sample_ReSpinOver"))->setWinNum(kWin);
+    });
+    addFeature(screens, "count-choice", [](GameMainLayer&) {
+        show(ChooseFsNumLayer::createFrom("OrchardNew_ChooseFsNum", "15,2;10,4;5,8"));
+    });
+    addFeature(
+        screens, "dragon-choice", [](GameMainLayer& screen) { screen.freeSpins().showSelectLayer(); }, "QDragon");
+}
+
+void addBonusScreens(ScreenTable& screens) {
+    addFeature(screens, "bonus-banner", [](GameMainLayer& screen) { screen.playBonusEffect(); }).shotAfter(1);
+    addFeature(screens, "bonus-result", [](GameMainLayer& screen) { screen.bonus().displayBonusWinAnima(); })
+        .shotAfter(2);
+    addFeature(screens, "pick-game", [](GameMainLayer&) { engine::director().pushScene(SamplePickGame::createScene()); });
+    addFeature(screens, "gift-choice", [](GameMainLayer& screen) { screen.playBonusEffect(); }, "Zezi").shotAfter(3.9f);
+    addFeature(
+        screens, "leave-pot",
+        [](GameMainLayer& screen) {
+            gameState().addBonusCollectCoin(kWin);
+            screen.part<MachineExit>().leaveLayerNote();
+        },
+        "Raze");
+}
+
+} // namespace
+
+void addFreeSpinScreens(ScreenTable& screens) {
+    addRoundScreens(screens);
+    addThemedScreens(screens);
+    addBonusScreens(screens);
+}
