@@ -4,6 +4,7 @@
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "state/BonusGameTable.h"
+#include "store/BuyTip.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "util/JniGameForAndroidNS.h"
@@ -25,12 +26,17 @@ public:
         return std::ranges::all_of(spins, [this](const Grid& grid) { return playNextSpin(grid); });
     }
     bool collect() { return tapMember("item_collect") && waitUntilIdle(); }
-    bool buyRepeatTime() {
+    bool buyRepeatTime(bool paid = true) {
         if (!tapMember("remenu") || !waitForPopup<RespinBuyLayer>() || !tapMember("menu_btn", 2)) {
             return false;
         }
-        wait(2);
-        return !find<RespinBuyLayer>();
+        wait(1);
+        platform.finishPurchase(paid);
+        if (paid && !(waitForPopup<BuyTip>() && tapLabel("COLLECT"))) {
+            return false;
+        }
+        wait(1);
+        return !find<RespinBuyLayer>() && !find<BuyTip>();
     }
 };
 
@@ -142,12 +148,10 @@ TEST_F(FreeSpinRoundTest, AFailedPurchaseOrCollectingAfterOneStartsNoRepeat) {
     ASSERT_TRUE(openMachine());
     ASSERT_TRUE(playRound({smallWinGrid()}));
     const std::int64_t before = coins();
-    PURCHASES_FAIL;
-    ASSERT_TRUE(buyRepeatTime());
+    ASSERT_TRUE(buyRepeatTime(false));
     EXPECT_EQ(coins(), before);
     EXPECT_FALSE(DataCenter::getIsBuyRepeat());
 
-    PURCHASES_WORK;
     ASSERT_TRUE(buyRepeatTime());
     const std::int64_t expected = coins() + lastWin();
     ASSERT_TRUE(collect());
@@ -174,10 +178,11 @@ TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
     DataCenter::setIsBuyRepeat(true);
     DataCenter::setRepeatTime(3600);
     const auto playUntil = [&](const std::function<bool()>& over) {
-        return waitUntil([&] { return tapLabel("COLLECT"), over(); }, 400);
+        return waitUntil([&] { return over() || (tapLabel("COLLECT"), false); }, 400);
     };
     awardFreeSpins(2);
-    ASSERT_TRUE(playUntil([&] { return !isFreeSpinning() && gameState().freeSpin.roundEnded; })) << describe();
+    ASSERT_TRUE(playUntil([&] { return !isFreeSpinning() && gameState().freeSpin.roundEnded; }))
+        << describe();
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("remenu"));
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 2);
@@ -212,7 +217,9 @@ TEST_F(FreeSpinRoundTest, ABonusGameInsideTheRoundJoinsItsWinAndLeavesItsSpins) 
 }
 
 TEST_F(FreeSpinRoundTest, TheReelsAreDressedForTheRoundOnly) {
-    const auto look = [] { return std::pair(screen().reelUnit(4)->pictureName(), screen().reelUnit(4)->color()); };
+    const auto look = [] {
+        return std::pair(screen().reelUnit(4)->pictureName(), screen().reelUnit(4)->color());
+    };
     ASSERT_TRUE(openMachine("Zeus"));
     awardFreeSpins(1);
     ASSERT_TRUE(waitUntil(isFreeSpinning));

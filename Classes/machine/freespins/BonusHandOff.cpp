@@ -3,11 +3,11 @@
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/EffectPlayer.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/LineDisplay.h"
-#include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 
 using namespace machine;
 

@@ -11,7 +11,8 @@ using namespace machine;
 void RandomWildRestarts::playAutoRestarCtrlLineEffect() {
     m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
     endAutoSpin();
-    // TODO(machine/freespins): m_vecSpecialWildPos = getVecCurrRandomWildPos(); runLater(playRandomWildSymbolAnima)
+    // TODO(machine/freespins): m_vecSpecialWildPos = getVecCurrRandomWildPos();
+    // runLater(playRandomWildSymbolAnima)
     keepTimerRunning();
     m_screen.showNewAllEffect();
 }
@@ -51,5 +52,6 @@ void RandomWildRestarts::autoRestarCtrlLine() {
 }
 
 void RandomWildRestarts::playFreespinAutoRestarEffect() {
-    // TODO(machine/freespins): clearSpecialWildSymbol; m_vecFreespinRandomWildPos; runLater(playFreespinRandomWildAnima)
+    // TODO(machine/freespins): clearSpecialWildSymbol; m_vecFreespinRandomWildPos;
+    // runLater(playFreespinRandomWildAnima)
 }

@@ -97,7 +97,8 @@ void RewardSpins::playRewardAutoSpinEffect() {
     if (gameState().respin.rewardSpinNum == kSpecialWildSpins) {
         sound().playBackgroudMusic(themeName() + "_rewardspin.mp3");
     }
-    // TODO(machine/freespins): m_vecSpecialWildPos = getVecSpecialWildSymbolPos(); runLater(playSpecialWildSymbolAnima)
+    // TODO(machine/freespins): m_vecSpecialWildPos = getVecSpecialWildSymbolPos();
+    // runLater(playSpecialWildSymbolAnima)
     keepTimerRunning();
     m_screen.showNewAllEffect();
     if (!machineHas(MachineTrait::QuietRewardSpins)) {

@@ -89,7 +89,8 @@ TEST_F(ModeFeatureTest, TheFirstDragonTouchedDecidesTheRound) {
 TEST_F(ModeFeatureTest, TheCountChoiceAnswersOnceAfterItsOpening) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     std::vector<int> heard;
-    screen().observe(FeatureMessage::kFreeSpinsChosen, [&](const engine::Payload& index) { heard.push_back(index.asInt()); });
+    screen().observe(FeatureMessage::kFreeSpinsChosen,
+                     [&](const engine::Payload& index) { heard.push_back(index.asInt()); });
     screen().observe(FeatureMessage::kFreeSpinChoiceOver, [&] { heard.push_back(-1); });
     showOnRoot(ChooseFsNumLayer::createFrom("OrchardNew_ChooseFsNum", "15,2,5;10,4,3;5"));
     EXPECT_EQ(textOf("freespinnum1") + "/" + textOf("wildnum1") + "/" + textOf("wildnum2"), "10/4/");
@@ -123,7 +124,7 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
 }
 
 TEST_F(ModeFeatureTest, ARandomWildRoundEndsOnItsLastHit) {
-    ASSERT_TRUE(openMachine(RANDOM_WILD_KEY));
+    ASSERT_TRUE(openMachine("Dolphin"));
     awardFreeSpins(1);
     lineLogic().setFreeSpinBeginFlag(true);
     ASSERT_TRUE(playUntil([&] { return find<RewardFreespinOver>() != nullptr; }, 600)) << describe();

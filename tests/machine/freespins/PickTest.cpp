@@ -1,6 +1,6 @@
 #include "machine/freespins/BonusGameOver.h"
-#include "machine/freespins/pick/CoinScoreItem.h"
 #include "machine/freespins/pick/BonusRewardDodozadER.h"
+#include "machine/freespins/pick/CoinScoreItem.h"
 #include "machine/freespins/pick/JackpotPickItem.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/EngineTest.h"
@@ -25,7 +25,8 @@ TEST_F(PickGameTest, EachItemIsPickedOnceAndNoneAfterTheLastPick) {
     EXPECT_EQ(items[4]->runningTimeline(), "actionframe1");
 
     tap(items[7]->worldPosition());
-    ASSERT_TRUE(waitUntil([&] { return tap(items[6]->worldPosition()), find<BonusGameOver>() != nullptr; }, 3.2f));
+    ASSERT_TRUE(
+        waitUntil([&] { return tap(items[6]->worldPosition()), find<BonusGameOver>() != nullptr; }, 3.2f));
     EXPECT_EQ(items[6]->lastTimeline(), "actionframe2");
     EXPECT_EQ(gameState().bonus.bonusGameWin, 1'100);
     EXPECT_EQ(lastWin(), 1'100);
@@ -47,7 +48,7 @@ public:
     void SetUp() override {
         EngineTest::SetUp();
         writeFile("Item.ccbi", R"({"root": {"class": "bonus_reward", "pos": [300, 300], "children": [
-            {"type": "sprite", "member": "touch_sprite", "size": [80, 80]},
+            {"type": "sprite", "member": "touch_sprite"},
             {"type": "sprite", "member": "spr_jackpot"},
             {"type": "text", "member": "multipleLab"},
             {"type": "menu", "member": "menu", "children": [{"type": "button", "size": [80, 80], "callback": "button"}]}]},
@@ -67,6 +68,9 @@ TEST_F(DealtItemTest, AJackpotItemTakesTheNextTierAndOnlyOrchardsIsSpentWithoutO
     BonusRewardZozoVore* zozo = BonusRewardZozoVore::createReward(game, "Item");
     game->addChild(orchard);
     game->addChild(zozo);
+    for (engine::Node* area : findAll("touch_sprite")) {
+        area->setSize({80, 80});
+    }
     tap({300, 300});
     EXPECT_FALSE(orchard->getCantouch());
     EXPECT_TRUE(zozo->getCantouch());

@@ -22,7 +22,7 @@ public:
         ASSERT_TRUE(openMachine("OrchardNew"));
     }
     /// Gives the shared code another machine's habits, over this one's layouts.
-    static void actAs(const std::string& key) { gameState().setcurrLevelCvsName(key); }
+    static void actAs(const std::string& key) { gameState().setCurrLevelCsvName(key); }
     static void holdQueue() { screen().spinState().m_bEffectCallBackOver = false; }
     static void setRoundWins(std::int64_t first, std::int64_t second) {
         gameState().setFreeSpinWinCoinFirst(first);
@@ -66,7 +66,10 @@ TEST_F(FeatureResultTest, TheRepeatResultMarksAndPaysTheLargerWin) {
         std::int64_t first, second;
         const char* timeline;
     };
-    for (const Case& round : {Case{29, 7, "respin_one"}, {7, 9'000, "respin_two"}, {500, 500, "respin_one"}, {0, 0, "respin_one"}}) {
+    for (const Case& round : {Case{29, 7, "respin_one"},
+                              {7, 9'000, "respin_two"},
+                              {500, 500, "respin_one"},
+                              {0, 0, "respin_one"}}) {
         const std::int64_t before = coins();
         setRoundWins(round.first, round.second);
         FreespinOver* popup = showOnRoot(FreespinOver::create(&screen(), FreespinOver::Kind::Repeat));
@@ -143,8 +146,8 @@ TEST_F(FeatureResultTest, AThemedBannerEntersTheRoundUnlessItsScreenDoes) {
                                {"DoriVezi", false, true, true}}) {
         actAs(banner.key);
         gameState().setCurrSpinMode(SPIN_MODE::Normal);
-        showOnRoot(CustomFreeSpinLayer::create(&screen(), "Sample_FreeSpinStart", CustomFreeSpinLayer::kClassName,
-                                               banner.closesItself))
+        showOnRoot(CustomFreeSpinLayer::create(&screen(), "Sample_FreeSpinStart",
+                                               CustomFreeSpinLayer::kClassName, banner.closesItself))
             ->setIsAddTimes(banner.addsSpins);
         wait(0.5f);
         EXPECT_EQ(tapLabel("START"), !banner.closesItself) << banner.key;
@@ -172,6 +175,7 @@ TEST_F(FeatureResultTest, TheSaleButtonsOfferKeepsItsPackageAndBuysTimeWithoutAR
     EXPECT_EQ(textOf("buyCoinNum"), offered);
     wait(1);
     ASSERT_TRUE(tapMember("menu_btn", 2));
+    platform.finishPurchase();
     wait(2);
     EXPECT_EQ(savedCoins(), before + goods);
     EXPECT_NEAR(static_cast<double>(DataCenter::getRepeatTime()), 4200, 5);

@@ -82,15 +82,20 @@ void addThemedScreens(ScreenTable& screens) {
         show(ChooseFsNumLayer::createFrom("OrchardNew_ChooseFsNum", "15,2;10,4;5,8"));
     });
     addFeature(
-        screens, "dragon-choice", [](GameMainLayer& screen) { screen.freeSpins().showSelectLayer(); }, "QDragon");
+        screens, "dragon-choice", [](GameMainLayer& screen) { screen.freeSpins().showSelectLayer(); },
+        "QDragon");
 }
 
 void addBonusScreens(ScreenTable& screens) {
     addFeature(screens, "bonus-banner", [](GameMainLayer& screen) { screen.playBonusEffect(); }).shotAfter(1);
-    addFeature(screens, "bonus-result", [](GameMainLayer& screen) { screen.bonus().displayBonusWinAnima(); })
-        .shotAfter(2);
-    addFeature(screens, "pick-game", [](GameMainLayer&) { engine::director().pushScene(SamplePickGame::createScene()); });
-    addFeature(screens, "gift-choice", [](GameMainLayer& screen) { screen.playBonusEffect(); }, "Zezi").shotAfter(3.9f);
+    addFeature(screens, "bonus-result", [](GameMainLayer& screen) {
+        screen.bonus().displayBonusWinAnima();
+    }).shotAfter(2);
+    addFeature(screens, "pick-game",
+               [](GameMainLayer&) { engine::director().pushScene(SamplePickGame::createScene()); });
+    addFeature(
+        screens, "gift-choice", [](GameMainLayer& screen) { screen.playBonusEffect(); }, "Zezi")
+        .shotAfter(3.9f);
     addFeature(
         screens, "leave-pot",
         [](GameMainLayer& screen) {

@@ -22,7 +22,7 @@ public:
 
 private:
     void setBonusRewardScore() override {
-        for (int score = 0; BonusReward* item : m_items) {
+        for (int score = 0; BonusReward * item : m_items) {
             item->setLableSocre(score++);
         }
         setAllSymbolCanTouch();

@@ -23,15 +23,15 @@ ChooseFsNumLayer* ChooseFsNumLayer::createFrom(std::string_view layoutFile, std:
 }
 
 ChooseFsNumLayer::ChooseFsNumLayer(std::string_view options) {
-    for (const std::string& option : StringUtil::tokenizeStr(options, ';')) {
-        std::vector<std::string> fields = StringUtil::tokenizeStr(option, ',');
+    for (const std::string& option : StringUtil::tokenizeStr(options, ";")) {
+        std::vector<std::string> fields = StringUtil::tokenizeStr(option, ",");
         fields.resize(2);
         m_options.push_back({fields[0], fields[1]});
     }
 }
 
 void ChooseFsNumLayer::bind(engine::LayoutBinder& layout) {
-    for (int number = 0; Option& option : m_options) {
+    for (int number = 0; Option & option : m_options) {
         layout.member(fmt::format("touch_sprite{}", number), option.touchArea);
         layout.member(fmt::format("freespinnum{}", number), option.freeSpinsLabel);
         layout.member(fmt::format("wildnum{}", number), option.wildFramesLabel);

@@ -100,7 +100,8 @@ void XmasGiftChoiceLayer::playThrowGiftAnima(SymbolSpriteUnit& car, float carWid
     constexpr float kParkedSeconds = 5;
     std::vector<engine::Action> drive;
     for (std::size_t index = kPresents; index-- > 0;) {
-        drive.push_back(act::moveTo(kLegSeconds, {m_places[index]->positionIn(this).x - carWidth / 4, car.y()}));
+        drive.push_back(
+            act::moveTo(kLegSeconds, {m_places[index]->positionIn(this).x - carWidth / 4, car.y()}));
         drive.push_back(act::call([this, index] { showGift(index); }));
     }
     drive.push_back(act::moveTo(kLeaveSeconds, {-carWidth, car.y()}));

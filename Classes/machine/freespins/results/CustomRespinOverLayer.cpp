@@ -37,8 +37,8 @@ ResultStyle style() {
 } // namespace
 
 CustomRespinOverLayer* CustomRespinOverLayer::create(GameMainLayer* owner) {
-    auto* layer =
-        engine::loadLayoutAs<CustomRespinOverLayer>("CustomRespinOverLayer", levelKey() + "_CustomRespinOver");
+    auto* layer = engine::loadLayoutAs<CustomRespinOverLayer>("CustomRespinOverLayer",
+                                                              levelKey() + "_CustomRespinOver");
     if (layer) {
         layer->m_owner = owner;
     }
@@ -85,7 +85,9 @@ void CustomRespinOverLayer::showWin(std::int64_t shown) {
     constexpr float kSmall = 0.8f;
     constexpr float kSmaller = 0.65f;
     if (m_winLabel) {
-        m_winLabel->setScale(shown >= style().smallerFrom ? kSmaller : shown >= style().smallFrom ? kSmall : 1);
+        m_winLabel->setScale(shown >= style().smallerFrom ? kSmaller
+                             : shown >= style().smallFrom ? kSmall
+                                                          : 1);
     }
     ResultSteps::showAmount(m_winLabel, shown);
     ResultSteps::fitToRange(m_winLabel, m_range);

@@ -21,8 +21,8 @@ void CustomRespinWinLayer::bind(engine::LayoutBinder& layout) {
 void CustomRespinWinLayer::setWinNum(std::int64_t win) {
     ResultSteps::showAmount(m_winLabel, win);
     if (machineHas(MachineTrait::NarrowResultLabels)) {
-        ResultSteps::scaleLabel(win, m_winLabel,
-                                {{1'000'000'000'000, 0.65f}, {100'000'000'000, 0.75f}, {1'000'000'000, 0.8f}});
+        ResultSteps::scaleLabel(
+            win, m_winLabel, {{1'000'000'000'000, 0.65f}, {100'000'000'000, 0.75f}, {1'000'000'000, 0.8f}});
     }
 }
 

@@ -27,7 +27,8 @@ void scaleLabel(std::int64_t amount, engine::Label* label) {
     scaleLabel(amount, label, {{1'000'000'000'000, 0.8f}, {100'000'000'000, 0.9f}, {10'000'000'000, 0.95f}});
 }
 
-void scaleLabel(std::int64_t amount, engine::Label* label, std::initializer_list<std::pair<std::int64_t, float>> scales) {
+void scaleLabel(std::int64_t amount, engine::Label* label,
+                std::initializer_list<std::pair<std::int64_t, float>> scales) {
     for (const auto& [from, scale] : scales) {
         if (label && amount >= from) {
             label->setScale(scale);

@@ -26,7 +26,8 @@ void showAmount(engine::Label* label, std::int64_t amount);
 /// Shrinks a label for an amount of eleven digits and more.
 void scaleLabel(std::int64_t amount, engine::Label* label);
 /// The same by other steps: the amount from which each scale holds, the largest first.
-void scaleLabel(std::int64_t amount, engine::Label* label, std::initializer_list<std::pair<std::int64_t, float>> scales);
+void scaleLabel(std::int64_t amount, engine::Label* label,
+                std::initializer_list<std::pair<std::int64_t, float>> scales);
 /// Gives the label the scale of `range`, or less when it would be wider than that.
 void fitToRange(engine::Label* label, const engine::Node* range);
 /// The fanfare, and three bursts from `holder`.
