@@ -1,16 +1,71 @@
 #pragma once
 
+#include "engine/scene/ColorLayer.h"
+
+#include <array>
 #include <cstdint>
 
 namespace engine {
-class Node;
+class TextLabel;
 }
 
-/// The hidden diagnostics overlay of the machine screen.
-class ShowLogLayer {
+/// The hidden diagnostics overlay: the relief state, the payout tier, the odds pool and the average bet, over
+/// a machine, the lobby or the quest map. Its one button forces the state that the odds pool reports.
+///
+/// The static operations do nothing while the overlay is switched off or has no layer.
+class ShowLogLayer : public engine::ColorLayer {
 public:
+    /// Adds a new layer on top of `parent`.
     static void open(engine::Node* parent);
     static void showMachineLoaded();
     static void showSpinRequested();
     static void showAverageBet(std::int64_t bet);
+
+    ShowLogLayer();
+    ~ShowLogLayer() override;
+    bool init() override;
+
+    /// Steps the forced mode: none, normal, low, high.
+    void menuMode();
+    void updateAdsData();
+
+private:
+    class PoolView;
+    using Label = engine::RefPtr<engine::TextLabel>;
+
+    enum PoolRow {
+        Bet,
+        Cycle,
+        TakeRate,
+        WaterLine,
+        PoolTop,
+        PoolBottom,
+        WaterLevel,
+        SpinCount,
+        Odds,
+        OddsSpinCount,
+        Triggered,
+        State,
+        PublicPool,
+        PoolRowCount
+    };
+
+    engine::TextLabel* addLabel(std::string_view text, float size, engine::Vec2 leftMiddle);
+    /// A caption and its value, which it returns.
+    engine::TextLabel* addRow(std::string_view caption, float size, engine::Vec2 leftMiddle, float gap,
+                              bool shown = true);
+    void addSpinRows();
+    void addPoolBlock();
+    void addModeButton();
+    void addAdModeTag();
+    void writeReliefRange();
+
+    Label m_reliefRange;
+    Label m_reliefHit;
+    Label m_payoutTier;
+    Label m_randomAd;
+    Label m_playedAd;
+    std::array<Label, PoolRowCount> m_poolValues;
+    Label m_forcedMode;
+    Label m_averageBet;
 };

@@ -6,6 +6,7 @@ from content.kit import pack
 from content.kit.colors import Palette
 
 REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
+WIDEST_CELL = 1.3  # Of its height; more, and square symbols stand lost in it.
 
 
 def weights(*outcomes):
@@ -64,7 +65,8 @@ class Machine:
 
     @property
     def cell_size(self):
-        return min(200, REEL_AREA[0] // self.reels), min(160, REEL_AREA[1] // self.rows)
+        height = min(160, REEL_AREA[1] // self.rows)
+        return min(200, REEL_AREA[0] // self.reels, round(WIDEST_CELL * height)), height
 
     @property
     def matrix_mode(self):

@@ -4,7 +4,7 @@ from content.kit.colors import *
 
 from .machine import Machine, grid
 
-FULL_REELS = {"square_symbol_prob": [100, 6, 3, 1]}  # Spins of a hundred with one, two and three.
+FULL_REELS = {"square_symbol_prob": [400, 24, 6, 1]}  # Spins of the cycle with one, two and three.
 
 ROWS = [
     # Small wilds.

@@ -64,7 +64,7 @@ ROWS = [
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
                       "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.5),
     Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳", "🌅", "🦏", slot_mode=46,
-            features={**bonuses(12, 3, 1), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
+            features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),
                       "freespin_change_end_line": weights(45, 55)}, lobby_rank=26, pay_scale=0.6),
 

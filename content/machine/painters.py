@@ -65,6 +65,24 @@ def reel_frame(image, palette, rim):
         image.alpha_composite(bulb, (round(x - rim / 2), round(y - rim / 2)))
 
 
+def _legible(color):
+    """Lightened until it stands out on a dark plate as gold does."""
+    brightness = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2]
+    return lighter(color, max(0.0, (195 - brightness) / (256 - brightness)))
+
+
+@art.painter
+def reel_cap(image, palette):
+    """Fills the frame above and below a reel that is shorter than the rest."""
+    size = width, height = image.size
+    plate = paint.rounded(size, 8, 1)
+    paint.fill(image, plate, paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.6)))
+    paint.fill(image, paint.without(paint.rounded(size, 6, 6), paint.rounded(size, 5, 8)), palette.accent, 0.7)
+    paint.gloss(image, plate, 0.16)
+    side = round(min(width, height) * 0.45)
+    paint.place(image, art.star(side, side, palette.accent).image())
+
+
 @art.painter
 def marquee(image, palette, title, left, right):
     """The machine's name on a plate, between two of its symbols."""
@@ -77,7 +95,7 @@ def marquee(image, palette, title, left, right):
     paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.3), palette.mid, palette.dark))
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
-    name = paint.lettering(title, height * 0.54, palette.accent, INK, width - height * 2.3)
+    name = paint.lettering(title, height * 0.54, _legible(palette.accent), INK, width - height * 2.3)
     paint.place(image, name, (width / 2, height / 2 - 2))
     for glyph, x, tilt in ((left, height * 0.58, 12), (right, width - height * 0.58, -12)):
         picture = paint.glyph(glyph, round(height * 0.92)).rotate(tilt, paint.Image.BICUBIC, expand=True)

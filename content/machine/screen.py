@@ -48,6 +48,17 @@ def _reels(machine):
             for index, rows in enumerate(rows_of(machine))]
 
 
+def _reel_caps(machine):
+    width, height = machine.cell_size
+    caps = []
+    for index, rows in enumerate(rows_of(machine)):
+        room = (machine.rows - rows) * height // 2
+        x = (index - (machine.reels - 1) / 2) * (width + REEL_GAP)
+        caps += [sprite(painters.reel_cap(width, room, machine.palette)).at(x, REELS_Y + side * (rows * height + room) / 2)
+                 for side in (-1, 1) if room]
+    return caps
+
+
 def _bet_lock_tip():
     tip = boxed(label("THE BET IS LOCKED FOR NOW", 26), style=art.panel, padding=22, visible=False, z=20)
     return tip.at(-250, -240).play("tip", motion.shown(), motion.pop_in(), motion.pop_out(1.8))
@@ -70,6 +81,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     body = group(
         behind,
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
+        _reel_caps(machine),
         _reels(machine),
         sprite(frame, member="invalid_reel", z=3).at(0, REELS_Y),
         group(header or title_plate(machine), z=4).at(0, REELS_Y + height / 2 + 20),

@@ -2,6 +2,7 @@
 #include "tools/dev/ScreenTable.h"
 
 void addAppScreens(ScreenTable& screens);
+void addDevToolScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
@@ -13,6 +14,7 @@ void addWinScreens(ScreenTable& screens);
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
+    addDevToolScreens(screens);
     addEngineScreens(screens);
     addFreeSpinScreens(screens);
     addMachineScreens(screens);

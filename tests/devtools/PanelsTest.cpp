@@ -1,0 +1,123 @@
+#include "devtools/RunInfoOptionLayer.h"
+#include "devtools/ShowLogDataManager.h"
+#include "devtools/ShowLogLayer.h"
+#include "devtools/ShowProData.h"
+#include "engine/ui/EditBox.h"
+#include "machine/MachineServices.h"
+#include "outcome/OddsManager.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kPhrase = "open sesame";
+
+struct Overlay : MachineTest {
+    Overlay() { options.settings.overlayPhrase = kPhrase; }
+
+    static ShowLogDataManager& manager() { return *ShowLogDataManager::getInstance(); }
+    static void setSound(bool effectsOff, bool musicOff) {
+        settings().setBool(SoundEffectControl::kEffectsOffKey, effectsOff);
+        settings().setBool(SoundEffectControl::kMusicOffKey, musicOff);
+    }
+};
+
+TEST_F(Overlay, OpensOnlyToThePhraseWithTheEffectsMutedAndTheMusicOn) {
+    prepare();
+    const std::tuple<std::string, bool, bool> refused[] = {
+        {kPhrase, false, false}, {kPhrase, true, true}, {kPhrase + std::string("!"), true, false}};
+    for (const auto& [phrase, effectsOff, musicOff] : refused) {
+        setSound(effectsOff, musicOff);
+        manager().setIsShowLog(phrase);
+        EXPECT_FALSE(manager().getIsShowLog()) << phrase << effectsOff << musicOff;
+    }
+    AppSettings::current().overlayPhrase.clear();
+    manager().setIsShowLog("");
+    EXPECT_FALSE(manager().getIsShowLog());
+}
+
+TEST_F(Overlay, SurvivesARestartForcesTheTierAndGoesAtOnce) {
+    ASSERT_TRUE(openMachine());
+    setSound(true, false);
+    manager().setIsShowLog(kPhrase);
+    EXPECT_FALSE(find<ShowLogLayer>());
+    gameState().setCurrLevelIdx(40, true);
+
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(find<ShowLogLayer>());
+    OddsManager& odds = *OddsManager::getInstance();
+    for (const OddsType forced : {ODDS_NORMAL, ODDS_LOW, ODDS_HIGH}) {
+        ASSERT_TRUE(tapMember("forced_mode"));
+        EXPECT_EQ(odds.getCurrOdds(), forced);
+    }
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(shows("当前赔率模式为: 1.2"));
+    EXPECT_EQ(odds.currentPool().spinTimes, 0);
+
+    ASSERT_TRUE(tapMember("forced_mode"));
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(odds.currentPool().spinTimes, 1);
+    EXPECT_THAT(texts(find<ShowLogLayer>()),
+                testing::Contains(DataCenter::changeNumToString(odds.currentPool().waterLine)));
+
+    manager().setIsShowLog(kPhrase);
+    EXPECT_FALSE(find<ShowLogLayer>());
+    startSpin(losingGrid());
+    EXPECT_TRUE(waitUntilIdle());
+}
+
+using DeveloperPanels = PreparedGameTest;
+
+TEST_F(DeveloperPanels, TheMotionPanelSlidesInAndWritesWhatIsTyped) {
+    RunInfoOptionLayer* panel = RunInfoOptionLayer::create();
+    show(panel);
+    const float hiddenAt = panel->x();
+    ASSERT_TRUE(tapMember("menu_btn"));
+    EXPECT_EQ(panel->x(), 0);
+    const auto box = [panel](RUN_INFO_CONFIG value) { return panel->child<engine::EditBox>(value); };
+    EXPECT_EQ(box(RUN_INFO_MOVE_SPEED)->text(), "2500.00");
+    EXPECT_EQ(box(RUN_INFO_RUN_TIMES)->text(), "2");
+
+    for (const RUN_INFO_CONFIG value : {RUN_INFO_RUN_TIMES, RUN_INFO_QUICK_STOP_JUMP_TIME}) {
+        ASSERT_TRUE(tap(box(value)));
+        box(value)->setText("");
+        type("3.5");
+        pressReturn();
+    }
+    EXPECT_EQ(reelConfig().getNormalRunTimes(), 3);
+    EXPECT_EQ(reelConfig().getQuickStopDownJumpTime(), 3.5f);
+
+    ASSERT_TRUE(tapMember("menu_btn"));
+    EXPECT_EQ(panel->x(), hiddenAt);
+    panel->exit();
+    panel->enter();
+    EXPECT_EQ(findAll<engine::EditBox>().size(), RUN_INFO_COUNT);
+}
+
+TEST_F(DeveloperPanels, EachScheduleKeepsItsOwnPlaceInItsCycle) {
+    ShowProData& schedules = *ShowProData::SharedProbaInfo();
+    show(schedules.getShowTestDataLayer());
+    schedules.addSpinTimes();
+    schedules.addSpinTimes();
+
+    schedules.setTotalBonusNum(50);
+    schedules.setBonusNum(2, {3, 17, 42});
+    schedules.updateBonusShowTestLayer();
+    schedules.setStcVaildBigSymble(4, {7});
+    schedules.updateBigSymbleShowTestLayer(4);
+    schedules.updateBigSymbleShowTestLayer(5);
+    schedules.addSpinTimes();
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"spin_times", "2"},     {"total_bonus", "0/50"},         {"total_scatter", "3/0"},
+        {"2_bonus", "3"},        {"bonus2", "3 17 42 "},          {"bonus1", ""},
+        {"big_symble_5", "0/0"}, {"big_symble_middle_5", "0 / "}, {"big_symble_vaild_5", "1 / 7 "}};
+    for (const auto& [member, text] : expected) {
+        EXPECT_EQ(textOf(member), text) << member;
+    }
+}
+
+} // namespace
