@@ -1,6 +1,13 @@
 // The bonus game of each machine that has one: rows of state/BonusGameTable.h.
 #include "app/FactoryTables.h"
 
+#include "bonus/ClassicBonusGames.h"
+#include "state/BonusGameTable.h"
+
 void FactoryTables::fillBonusGames() {
-    // TODO(bonus)
+    for (const ClassicBonusGame& game : classicBonusGames()) {
+        if (game.isLaunched) {
+            BonusGameTable::shared()->add(game.name, game.scene);
+        }
+    }
 }

@@ -97,8 +97,8 @@ MUSIC = {
 
 # The first pattern that matches a lower-case name gives its cue.
 PATTERNS = {
-    "lively": "*freespin_bg* *freespin_music* *bonus_bg* *jackpot_bg* *respin_bg* *turntablelayer_music*",
-    "whoosh": "*anima_bg* *move_spin* *_spin.* *fly* *move* *arrow* *jump*",
+    "lively": "*freespin_bg* *freespin_music* *bonus_bg* *bonus_music* *music_bonus* *game_bg* *jackpot_bg* *respin_bg* *turntablelayer_music*",
+    "whoosh": "*anima_bg* *gameover_bg* *move_spin* *_spin.* *fly* *move* *arrow* *jump*",
     "calm": "*_bg.* *bgm*",
     "thud": "*reel_stop* *reel_down* *stop* *_fix*",
     "suspense": "*reel_run* *long_run* *speed* *quick*",

@@ -1,13 +1,6 @@
-"""The coin items of the four-row pick games, and a small board for the generic pick game."""
+"""A small board for the generic pick game."""
 
-from content.catalogue import BY_KEY
 from content.kit import *
-
-
-def coin_item(name):
-    """The game replaces the picture."""
-    coin = group(sprite(art.coin(84, 84), member="spr_coin_type"), label("0", 34, width=110, member="label_coin_score"))
-    layout(name, group(coin.play("changeScale", motion.pulse(0.6, 1.3)), cls="bonus_coin_score"))
 
 
 def score_item(name, glyph, palette=ROYAL, size=150):
@@ -32,9 +25,4 @@ def sample_board():
 
 
 with pack.folder("Common"):
-    for machine in ("Candy", "RiVedidir", "Gorilla"):
-        coin_item(f"BounsGameCoinScore{machine}")
     sample_board()
-
-with BY_KEY["Candy"].folder():
-    fonts.named_font("Candy_Bonus_Numberash.fnt", 34, SILVER)

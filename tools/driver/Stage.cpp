@@ -9,6 +9,7 @@
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/TouchTargets.h"
 
 #include <climits>
 #include <thread>
@@ -200,7 +201,11 @@ std::vector<Stage::Tappable> Stage::tappables(bool pastLayers) const {
             }
             continue;
         }
-        offer(handler);
+        if (const auto* board = dynamic_cast<engine::TouchTargets*>(handler)) {
+            std::ranges::for_each(board->touchTargets(), offer);
+        } else {
+            offer(handler);
+        }
         if (!pastLayers && handler->swallowsTouches() && dynamic_cast<engine::Layer*>(handler)) {
             break;
         }

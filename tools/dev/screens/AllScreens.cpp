@@ -3,6 +3,7 @@
 
 void addAppScreens(ScreenTable& screens);
 void addDevToolScreens(ScreenTable& screens);
+void addBonusScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
@@ -15,6 +16,7 @@ ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
     addDevToolScreens(screens);
+    addBonusScreens(screens);
     addEngineScreens(screens);
     addFreeSpinScreens(screens);
     addMachineScreens(screens);

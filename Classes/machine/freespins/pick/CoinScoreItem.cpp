@@ -22,11 +22,10 @@ void CoinScoreItem::bind(engine::LayoutBinder& layout) {
 }
 
 void CoinScoreItem::setLabelScoreNum(int score) {
-    constexpr int kFirstValueWithoutNumber = 6;
     if (!m_scoreLabel) {
         return;
     }
-    if (score != 0 && score < kFirstValueWithoutNumber * reelConfig().getGameLineNum()) {
+    if (score != 0 && score < m_firstValueWithoutNumber * reelConfig().getGameLineNum()) {
         m_scoreLabel->setText(DataCenter::changeNumToString(score));
     } else {
         m_scoreLabel->removeFromParent();

@@ -10,7 +10,11 @@ class Sprite;
 /// What lies under a cover of the four-row pick games: a coin picture, and the coins that it pays.
 class CoinScoreItem : public engine::Node, public engine::LayoutOwner {
 public:
-    /// Nothing, and six times the line count or more, show no number: their pictures say it.
+    /// The value is in total bets, and the score that many times the line count.
+    explicit CoinScoreItem(int firstValueWithoutNumber = 6)
+        : m_firstValueWithoutNumber(firstValueWithoutNumber) {}
+
+    /// Nothing, and the highest values, show no number: their pictures say it.
     void setLabelScoreNum(int score);
     void setSprTypeName(std::string_view picture);
     engine::Sprite* getCoinSprite() const { return m_coinSprite; }
@@ -24,6 +28,7 @@ protected:
     engine::RefPtr<engine::BitmapLabel> m_scoreLabel;
 
 private:
+    int m_firstValueWithoutNumber;
     engine::RefPtr<engine::Sprite> m_coinSprite;
 };
 

@@ -1,0 +1,98 @@
+"""The card-deal and card-pair games."""
+
+from dataclasses import replace
+
+from content.catalogue import BY_KEY
+from content.kit import *
+
+from .frame import FOOT, digits, disc_of, figure, game, hint, in_rows, markers, on_machine, result_panel, total_win
+from .painters import mirrored, playing_card
+
+CARD = (190, 246)
+
+
+def card(color, glyph=None, caption=None):
+    lift = 34 if glyph and caption else 0
+    picture = [(art.emoji(124, 124, glyph), 0, lift)] if glyph else []
+    words = [(art.words(160, 76 if glyph else 110, caption, WHITE if glyph else GOLD), 0, -2 * lift)] if caption else []
+    return art.layered(*CARD, playing_card(*CARD, color), *picture, *words)
+
+
+def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=None, mirror=None):
+    """The code mirrors the numbers of some games: their "faces" end their turn mirrored, or their "board" lies so."""
+    faces = [card(RED, fail[0], "STOP"), card(GREEN, "🔄", "NEXT\nDEAL")]
+    faces += [card(machine.palette.light, glyph) for glyph in reversed(machine.pay_glyphs[:4])]
+    back = card(machine.palette.mid, machine.bonus)
+    for number, face in enumerate(faces):
+        (mirrored(*CARD, face) if mirror else face).named(f"{pictures}{number}.png")
+    (mirrored(*CARD, back) if mirror == "board" else back).named(f"{pictures}back.png")
+
+    board = markers(in_rows(6, 3, (240, 266)), "coin_parent", scale=(-1, 1) if mirror == "board" else 1).at(0, -12)
+    ending = "leads to a multiplier" if multiplier_back else "ends the game"
+    advice = [hint(f"Turn cards to win line bets. The {fail[1]} {ending}.")]
+    if multiplier_back:
+        card(PURPLE, caption="×?").named(f"{pictures}{multiplier_back}.png")
+        for multiple in (2, 3, 5):
+            card(ORANGE, caption=f"×{multiple}").named(f"{pictures}x{multiple}.png")
+        advice[0].play("level2", motion.fade_out())
+        advice.append(hint("Pick a card to multiply your win by 2, 3 or 5!", opacity=0).play("level2", motion.fade_in(0.2, 0.3)))
+    game(machine, name, cls, title, advice, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot)
+
+
+def sum_and_bet(machine):
+    return row(figure(machine, "PRIZE", "number", 130), figure(machine, "× LINE BET", "bet", 170),
+               figure(machine, "= WIN", "totalwin", 270, "coin"), spacing=12).at(0, FOOT)
+
+
+for key, name, title, fail, back, mirror in (("Vuzod", "BonusGameVuzod", "CARD TRICKS", ("🥧", "pie"), 6, None),
+                                             ("Lion", "BonusGameLion", "THE HUNT", ("🐊", "crocodile"), 6, None),
+                                             ("Thor", "ThorBonusGame", "RUNE CARDS", ("🐍", "serpent"), 7, "faces")):
+    with on_machine(key) as machine:
+        deal_game(machine, name, f"{key}GameLayer", title, f"{key}_card_", fail, total_win(machine, "totalwin"), back, mirror)
+
+with on_machine("Jungle") as machine:
+    deal_game(machine, "FurorGameLayer", "FurorGameLayer", "JUNGLE CARDS", "card_13_", ("🦂", "scorpion"),
+              total_win(machine, "number"))
+
+for key, title, fail, mirror in (("Monkey", "MONKEY BUSINESS", ("👹", "demon"), None),
+                                 ("Zeus", "CARDS OF THE GODS", ("⛈️", "storm"), "board")):
+    with on_machine(key) as machine:
+        deal_game(machine, f"{key}BonusGame", f"{key}GameLayer", title, f"{key}_card_", fail, sum_and_bet(machine), mirror=mirror)
+
+cowgirl = replace(BY_KEY["Cowboy"], bonus="👢", glyphs="🤠 🐎 🪕 🌵")
+deal_game(cowgirl, "BonusGameCowgirl", "CowgirlGameLayer", "SALOON CARDS", "Cowgirl_card_", ("🐍", "rattlesnake"),
+          total_win(cowgirl, "totalwin"), mirror="board")
+
+
+def pair_card(name, cover, size, number, turns, seconds):
+    """The code shows what lies under the cover at the touch; the turn brings it into view."""
+    higher = art.layered(size, size, art.medal(size, size, GREEN), (art.mark(size * 0.4, size * 0.4, "up"), 0, size * 0.2),
+                         (art.words(size * 0.7, size * 0.26, "HIGHER", WHITE), 0, -size * 0.1))
+    under = group(sprite(art.medal(size, size, ORANGE), member="coin"), sprite(higher, member="higher_win"), number)
+    under.play(turns, motion.flip_up(seconds - 0.15)).play("over", motion.pulse(0.9, 1.2, 3))
+    lid = group(cover).play(turns, motion.shake(seconds - 0.3), motion.flip_away(seconds - 0.3))
+    lid.play("over", motion.shown(False))
+    body = group(lid, under).play(["fadeout", "fadeout2"], motion.fade_out(time=0.5))
+    if len(turns) > 1:  # Turned cards fade too.
+        lid.play("fadeout", motion.shown(False))
+    layout(name, group(body, cls="europe_zerod"))
+
+
+PAIRS = "Turn them until two match. A pair pays {}; a pair of HIGHER leads to bigger prizes."
+
+with on_machine("Europe") as machine:
+    pair_card("EuropeZerod", sprite(disc_of(machine.bonus, 128, machine.palette.mid), member="barrel"), 128,
+              label("", 60, WHITE, 96, member="win_num"), ["disappear"], 1.0)
+    game(machine, "EuropeBonusGame", "EuropeBonusGame", "MATCH THE LUGGAGE", PAIRS.format("total bets"),
+         markers(in_rows(4, 4, (190, 0)), "position_layer").at(0, -196), result_panel(machine, bet="BET", shown="?"))
+
+with on_machine("Pharaoh") as machine:
+    for name, glyph in (("scarab", "🪲"), ("eye", "👁️"), ("holygrail", "🏆")):
+        disc_of(glyph, 110, machine.palette.accent).named(f"{name}_Egypt.png")
+    digits("bonuswin_num_{}.png", 52)
+    number = row([sprite(art.blank(33, 52), member=f"spr{place}WinNum") for place in ("Hun", "Ten", "")], spacing=0)
+    pair_card("PharaohZerod", sprite(art.blank(110, 110), member="barrel"), 143, number,
+              ["disappear", "disappear2", "disappear3"], 0.8)
+    game(machine, "PharaohBonusGame", "PharaohBonusGame", "MATCH THE RELICS", PAIRS.format("line bets"),
+         sprite(art.glow(300, 200, INK, 0.8), member="spr_bg"),
+         markers([(x, -358) for x, _ in in_rows(4, 4, (210, 0))], "position_layer"))

@@ -1,0 +1,62 @@
+"""The coin-level and turn-coin games."""
+
+from content.kit import *
+
+from .frame import disc_of, game, in_rows, markers, on_machine, result_panel
+
+LEVEL_COLORS = (SILVER, GREEN, BLUE, PURPLE, RED)
+
+
+def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
+    pictures = [disc_of(glyph, 116, color) for glyph, color in zip(reversed(machine.pay_glyphs[:5]), LEVEL_COLORS)]
+    named = {pattern.format(level): picture for level, picture in enumerate(pictures, 1)}
+    if sheet:
+        art.sheet(sheet, named)
+    else:
+        for name, picture in named.items():
+            picture.named(name)
+
+    face = sprite(art.coin(116, 116), member="coin").play("disappear", motion.fade_out(time=0.4))
+    halo = sprite(art.glow(190, 190, GOLD, 0.8), visible=False).play("over", motion.shown())
+    body = group(halo, face).play("appear", motion.pulse(0.3, 1.15)).play("over", motion.pulse(0.9, 1.2, 2))
+    layout(f"{machine.key}Coin", group(body, cls=coin_cls))
+
+    steps = [-190 + 88 * level for level in range(5)]
+    slots = group([sprite(picture, scale=0.5, opacity=70).at(218 + 62 * slot, y)
+                   for picture, y in zip(pictures, steps) for slot in range(3)], member="level_layer")
+    prizes = [label("", 40, GOLD, 96, member=f"lable_leve{level}").at(432, y) for level, y in enumerate(steps, 1)]
+    game(machine, f"{machine.key}BonusGame", f"{machine.key}BonusGame", title,
+         "Turn the coins. The first picture that you find three times pays its line bets.",
+         sprite(art.well(660, 470, machine.palette)).at(-166, -14), sprite(art.well(320, 470, machine.palette)).at(336, -14),
+         markers(in_rows(15, 5, (128, 146)), "ccb_layer").at(-166, -14), slots, prizes,
+         sprite(art.blank(116, 116), member="level", scale=0.6).at(0, -284 if foot else -320), foot)
+
+
+with on_machine("India") as machine:
+    level_game(machine, "PALACE TREASURY", "india_coin", "level{}_bright.png", "Level4_Resource.plist",
+               result_panel(machine, shown="?"))
+with on_machine("Wolf") as machine:
+    level_game(machine, "FOLLOW THE TRACKS", "wolf_coin", "coin_wolf_{}.png")
+with on_machine("Terracotta") as machine:
+    level_game(machine, "THE EMPEROR'S COINS", "Terracotta_coin", "Terracotta_coin{}.png", "Terracotta_bonus_resource.plist")
+
+
+def toss_game(machine, name, coin_name, title, gold, stone):
+    for file, color, rim, value in ((gold, GOLD, GOLD, "50"), (stone, mix(SILVER, INK, 0.45), SILVER, "25")):
+        art.layered(150, 150, art.medal(150, 150, color, rim), art.words(100, 76, value, WHITE)).named(file)
+    body = group(sprite(art.blank(200, 200), member="coinBg"), sprite(disc_of(machine.mascot, 150, machine.palette.mid), member="coin"))
+    body.play("turn", move=[(0, (0, 0), "out"), (0.35, (0, 70), "in"), (0.7, (0, 0))],
+              scale=[(0.7 * step / 6, (1, 0.05) if step % 2 else 1) for step in range(7)])
+    body.play("cut", motion.shake(0.4))
+    for index, lean in enumerate((-50, 50)):
+        body.play(f"break{index}", motion.shake(0.5, 12), motion.slide_out(lean, -140, 0.5, 0.5), motion.fade_out(0.7, 0.3))
+    layout(coin_name, group(body, cls="turn_coin"))
+    game(machine, name, "TurnCoinGame", title, "Toss the coins: gold pays 50, stone 25. Two stones in a row end the game.",
+         markers(in_rows(12, 4, (200, 176)), "coin_parent").at(0, -14), result_panel(machine))
+
+
+with on_machine("China") as machine:
+    toss_game(machine, "BonusGameTurnCoin", "TurnCoin", "COINS OF FORTUNE", "coin_gold.png", "coin_stone.png")
+with on_machine("Maya") as machine:
+    art.glow(200, 200, GOLD, 0.7).named("Maya_bonus_bg.png")
+    toss_game(machine, "BonusGameMaya", "TurnCoinMaya", "GOLD OR STONE", "Maya_coin.png", "Maya_stone.png")

@@ -1,0 +1,86 @@
+"""What the layouts of all bonus games share: the screen with its title and hint, and the labels along its foot.
+
+A board has the room between y = 260 and y = -280.
+"""
+
+import contextlib
+
+from content.catalogue import BY_KEY
+from content.kit import *
+
+FOOT = -332
+LOOP = Timeline(loop=True)
+
+
+@contextlib.contextmanager
+def on_machine(key):
+    """Gives the machine's row, and declares files that come with that machine."""
+    with BY_KEY[key].folder():
+        yield BY_KEY[key]
+
+
+def hint(sentence, **keys):
+    return text(sentence, 25, width=960, lines=1, outline=2, outline_color=INK, **keys).at(0, 285)
+
+
+def game(machine, name, cls, title, advice, *content, **options):
+    """`advice` is a sentence, or `hint`s that timelines swap."""
+    advice = hint(advice) if isinstance(advice, str) else advice
+    screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,
+           palette=machine.palette, glyphs=machine.glyphs.split(), **options)
+
+
+def markers(places, member, **keys):
+    return group([group().at(*place) for place in places], member=member, **keys)
+
+
+def in_rows(count, columns, pitch):
+    """The places of `count` items in reading order, around the origin."""
+    return [node.keys["pos"] for node in tile([group() for _ in range(count)], columns, pitch)]
+
+
+def touch_area(member, size):
+    return group(member=member, size=size, anchor=(0.5, 0.5))
+
+
+def figure(machine, caption, member, width, symbol=None, shown="0"):
+    number = amount(member, shown, 36, width, symbol, palette=machine.palette)
+    return row(label(caption, 26), number, spacing=10)
+
+
+def total_win(machine, member, caption="WIN", symbol="coin"):
+    return figure(machine, caption, member, 380, symbol).at(0, FOOT)
+
+
+def result_panel(machine, suffix="", bet="LINE BET", shown="0", **keys):
+    """Prize × bet = win. The result popup takes the place of "get_coin"."""
+    return row(figure(machine, "PRIZE", f"win_num{suffix}", 130, shown=shown),
+               figure(machine, f"× {bet}", f"bet_num{suffix}", 170, shown=shown),
+               figure(machine, "= WIN", f"total_num{suffix}", 270, "coin", shown),
+               label("", 36, GOLD, member="get_coin", visible=False), spacing=12, **keys).at(0, FOOT)
+
+
+def tile_of(machine, glyph, size):
+    """A glyph on a raised tile in the machine's colours."""
+    return art.layered(size, size, art.card(size, size, machine.palette), (art.emoji(size * 0.74, size * 0.74, glyph), 0, 2))
+
+
+def disc_of(glyph, size, color, rim=GOLD):
+    return art.layered(size, size, art.medal(size, size, color, rim), art.emoji(size * 0.64, size * 0.64, glyph))
+
+
+def digits(pattern, size):
+    for digit in range(10):
+        art.words(size * 0.68, size, str(digit), WHITE, size).named(pattern.format(digit))
+
+
+def next_race():
+    notice = heading("NEXT RACE!", 60, GREEN, visible=False, z=20000)
+    return notice.play("NextLevel", motion.shown(), motion.pop_in(), motion.pop_out(1.3))
+
+
+layout("Orchard_ParticleFlyCoin", particles(effects.burst("Bonus_toss.plist", count=50, speed=170)))
+
+for kind, speed in (("A", 900), ("B", 760), ("C", 620)):
+    for side, angle in (("left", 112), ("right", 68)):
+        effects.fountain(f"CoinsFly{kind}{side}.plist", count=20, duration=1.2, speed=speed, angle=angle)

@@ -1,0 +1,289 @@
+#include "app/MachineLauncher.h"
+#include "bonus/ClassicBonusGames.h"
+#include "bonus/cards/CardDealGames.h"
+#include "bonus/coins/CoinGames.h"
+#include "bonus/covers/BonusCandyGame.h"
+#include "bonus/covers/CoverGames.h"
+#include "bonus/doors/BonusSpartaGame.h"
+#include "bonus/doors/SpartaItems.h"
+#include "bonus/race/Racers.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Menu.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "tests/support/GameTest.h"
+
+using namespace machine;
+
+static void PrintTo(const ClassicBonusGame& game, std::ostream* out) {
+    *out << game.name;
+}
+
+namespace {
+
+constexpr float kLongestGame = 300;
+
+std::int64_t numberIn(std::string text) {
+    std::erase(text, ',');
+    return text.empty() ? -1 : std::stoll(text);
+}
+
+class BonusGameTest : public GameTest {
+protected:
+    /// The machine's own game, unless a scene is given.
+    void enter(engine::Scene* game = nullptr) {
+        m_machineScene = scene();
+        m_coinsBefore = coins();
+        gameState().cleanLastWin();
+        if (game) {
+            engine::director().pushScene(game);
+        } else {
+            gameState().setCurrLevelBonusGame();
+        }
+        step();
+    }
+
+    /// Every table is then dealt in the order in which it is listed.
+    void dealInOrder() { scriptDraws(std::vector<std::uint32_t>(200, 0)); }
+
+    /// Waits until something can be picked, and taps it.
+    void pick(std::size_t index) {
+        ASSERT_TRUE(waitUntil([&] { return tappables().size() > index; })) << describe();
+        tap(tappables()[index].point);
+    }
+
+    bool tapToTheResult() {
+        return waitUntil(
+            [&] {
+                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                    tap(m_whim.pick(offered).point);
+                }
+                step(9);
+                return find<BonusGameOver>() != nullptr;
+            },
+            kLongestGame / 10);
+    }
+
+    void answerResult(std::string_view button) {
+        ASSERT_TRUE(waitUntil([&] { return shows(button); }));
+        ASSERT_TRUE(tapLabel(button));
+    }
+
+    bool isBack() const { return scene() == m_machineScene; }
+    bool returns(float seconds = 0.1f) {
+        return waitUntil([&] { return isBack(); }, seconds);
+    }
+
+    static std::int64_t coins() { return numberIn(gameState().getTotalCoinNum()); }
+    static std::int64_t lineBet() { return gameState().getLineBetNum(); }
+    static std::int64_t totalBet() { return lineBet() * reelConfig().getGameLineNum(); }
+    std::int64_t gained() const { return coins() - m_coinsBefore; }
+
+    void expectWin(std::int64_t win) {
+        ASSERT_TRUE(waitFor<BonusGameOver>());
+        EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        EXPECT_EQ(numberIn(gameState().getLastWin()), win);
+        EXPECT_EQ(gained(), win);
+    }
+
+    void playThrough() {
+        ASSERT_TRUE(tapToTheResult()) << describe();
+        const std::int64_t win = gameState().bonus.bonusGameWin;
+        EXPECT_GT(win, 0);
+        expectWin(win);
+        ASSERT_TRUE(waitUntil([&] { return shows("COLLECT"); }));
+        EXPECT_THAT(texts(find<BonusGameOver>()), testing::Contains(DataCenter::changeNumToString(win)));
+
+        // Where the board keeps count, it agrees; but a few show nothing for a game of only bombs.
+        const auto* game = find<BonusGameFrame>();
+        const std::int64_t units = win / lineBet();
+        for (const char* member : {"total_win", "totalwin", "total_num_1", "treasure_num"}) {
+            const std::int64_t shown = numberIn(textOf(member));
+            EXPECT_TRUE(shown == -1 || shown == win || (shown == units && levelKey() == "Eskimo") ||
+                        (shown == 0 && win == totalBet()))
+                << engine::classNameOf(*game) << " shows " << shown << " for " << win;
+        }
+
+        answerResult("COLLECT");
+        ASSERT_TRUE(returns());
+        wait(3);
+        EXPECT_TRUE(isBack());
+        EXPECT_EQ(gained(), win);
+    }
+
+private:
+    engine::WeakPtr<engine::Scene> m_machineScene;
+    std::int64_t m_coinsBefore = 0;
+    engine::Random m_whim{7};
+};
+
+class EveryBonusGameTest : public BonusGameTest, public testing::WithParamInterface<ClassicBonusGame> {};
+
+TEST_P(EveryBonusGameTest, IsTappedToItsEndPaysWhatItShowedOnceAndReturns) {
+    const ClassicBonusGame& game = GetParam();
+    ASSERT_TRUE(startMachine(game.isLaunched ? game.name : "Pirates"));
+    // Several times, for the later deals, levels and races.
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+        gameState().machine.jackpotBetFlag = false;
+        enter(game.isLaunched ? nullptr : game.scene());
+        playThrough();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, EveryBonusGameTest,
+                         testing::ValuesIn(classicBonusGames().begin(), classicBonusGames().end()),
+                         testing::PrintToStringParamName());
+
+TEST_F(BonusGameTest, GamesThatShareLoaderNamesPlayOneAfterTheOther) {
+    ASSERT_TRUE(startMachine("China"));
+    enter();
+    EXPECT_TRUE(find<TurnCoinLayer>());
+    playThrough();
+
+    MachineLauncher::open("Maya");
+    ASSERT_TRUE(waitUntil([&] { return !find<GameMainLayer>(); }));
+    ASSERT_TRUE(waitFor<GameMainLayer>());
+    wait(2);
+    enter();
+    EXPECT_TRUE(find<BonusMayaGame>());
+    playThrough();
+}
+
+TEST_F(BonusGameTest, TheResultPlayingOutLeavesSomeGamesButWaitsInOthers) {
+    ASSERT_TRUE(startMachine("Gorilla"));
+    enter();
+    ASSERT_TRUE(tapToTheResult());
+    EXPECT_TRUE(returns(10));
+
+    enter(BonusRiVedidirGame::scene());
+    ASSERT_TRUE(tapToTheResult());
+    EXPECT_FALSE(returns(10));
+    engine::post(FeatureMessage::kBonusOver);
+    engine::post(FeatureMessage::kBonusOver);
+    step(3);
+    EXPECT_TRUE(isBack());
+}
+
+TEST_F(BonusGameTest, TheMultiplierWheelLeadsBackToTheMachineToo) {
+    ASSERT_TRUE(startMachine("Submarine"));
+    enter();
+    ASSERT_TRUE(tapToTheResult());
+    answerResult("MULTIPLY");
+    EXPECT_FALSE(returns(8));
+    EXPECT_FALSE(find<BonusGameOver>());
+    engine::post(FeatureMessage::kBonusOver);
+    EXPECT_TRUE(returns());
+}
+
+TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
+    ASSERT_TRUE(startMachine("Pirates"));
+    const std::string folder = profile() + "faulty/";
+    engine::Files::makeFolders(folder);
+    engine::Files::shared().addSearchPath(folder, true);
+    const std::pair<const char*, const char*> layouts[] = {
+        {"rubbish", "ShipGameLayer"},
+        {R"({"root": {"class": "ShipGame", "children": [{"member": "kangroo_layer", "children": [{}]}]}})",
+         "too few markers"}};
+    expectFault("ShipGameLayer");
+    for (const auto& [layout, fault] : layouts) {
+        engine::Files::writeFile(folder + "ShipGameLayer.ccbi", layout);
+        engine::purgeLayoutCache();
+        expectFault(fault);
+        gameState().bonus.bonusGameWin = 1234;
+        enter();
+        EXPECT_FALSE(isBack());
+        EXPECT_TRUE(returns());
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+    }
+}
+
+TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
+    ASSERT_TRUE(startMachine("Arab"));
+    dealInOrder(); // bomb, bomb, 30, 40, ...
+    enter();
+    const auto lamps = tappables();
+    tap(lamps[2].point);
+    tap(lamps[3].point);
+    wait(1);
+    tap(lamps[2].point);
+    wait(1);
+    EXPECT_EQ(numberIn(textOf("total_win")), 30 * lineBet());
+    pick(0);
+    pick(0);
+    wait(0.5f);
+    tap(lamps[3].point);
+    expectWin(30 * lineBet());
+}
+
+TEST_F(BonusGameTest, AFailOnAnEmptySumMultipliesTheTotalBetOnceThoughAllMultipliersTurn) {
+    ASSERT_TRUE(startMachine("Lion"));
+    dealInOrder();
+    enter();
+    pick(0); // next deal
+    pick(0); // fail
+    pick(2); // x5
+    expectWin(5 * totalBet());
+    EXPECT_TRUE(std::ranges::all_of(findAll<DealCard>(), &DealCard::isOpen));
+}
+
+TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
+    for (const auto& [key, lineBets, inTotalBets] :
+         {std::tuple{"Europe", 12, true}, {"Pharaoh", 330, false}}) {
+        options.machine = key;
+        ASSERT_TRUE(scene() ? restart() : start());
+        gameState().machine.jackpotBetFlag = false;
+        dealInOrder();
+        enter();
+        for (const std::size_t cards : {12, 16, 20}) {
+            pick(0);
+            pick(0);
+            EXPECT_EQ(findAll<BonusItem>().size(), cards);
+        }
+        expectWin(lineBets * (inTotalBets ? totalBet() : lineBet()));
+    }
+}
+
+TEST_F(BonusGameTest, CandyWithholdsTheConsolationOnItsOwnMachineAndIgnoresAPressAfterTheFail) {
+    ASSERT_TRUE(startMachine("Candy"));
+    dealInOrder();
+    enter(BonusCandyGame::scene());
+    pick(4); // 2
+    wait(1.2f);
+    EXPECT_TRUE(tappables().empty());
+    wait(0.5f);
+    const auto covers = find<engine::Menu>("ccmenu_2")->childrenOf<engine::MenuItem>();
+    covers[0]->activate(); // a fail
+    covers[6]->activate();
+    expectWin(2 * totalBet());
+}
+
+TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {
+    ASSERT_TRUE(startMachine("Eskimo"));
+    enter();
+    pick(0);
+    engine::post(PenguinNode::kReady);
+    tap(findAll("body").front());
+    tap(findAll("body").back());
+    EXPECT_EQ(std::ranges::count_if(findAll("selected"), &engine::Node::isShown), 1);
+}
+
+TEST_F(BonusGameTest, SpartaStartsOnceAndCarriesItsTreasureThroughThreeStages) {
+    ASSERT_TRUE(startMachine("Sparta"));
+    dealInOrder();
+    enter();
+    for (int press = 0; press < 2; ++press) {
+        find("start_menu")->childAt<engine::MenuItem>(0)->activate();
+        wait(1.5f);
+    }
+    EXPECT_EQ(findAll<SpartaTreasureNode>().size(), 6u);
+    pick(2); // 300
+    pick(0); // +20 %
+    pick(3); // -20 %
+    pick(2); // +10 %
+    expectWin(316 * lineBet());
+}
+
+} // namespace
