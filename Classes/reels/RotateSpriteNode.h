@@ -16,15 +16,8 @@ public:
 
     RotateSpriteNode(const SymbolInfoTag& front, const SymbolInfoTag& back, bool isChangeWild);
 
-    /// Has the machine screen's `rotateDoneCallBack` called once, when the last half-turn has begun.
-    template <class Screen>
-    void setMainLayer(Screen* screen) {
-        m_onDone = [watched = engine::WeakPtr<Screen>(screen)] {
-            if (watched) {
-                watched->rotateDoneCallBack();
-            }
-        };
-    }
+    /// Called once, when the last half-turn has begun.
+    void onDone(std::function<void()> callback) { m_onDone = std::move(callback); }
     void startRotateDelay(float seconds);
     void startRotate();
     /// The same flip with faces that are squeezed flat instead of turned.

@@ -164,20 +164,16 @@ TEST_F(ReelEffects, AShadeHiddenWhileItFadesInStaysOff) {
 }
 
 TEST_F(ReelEffects, ACardEndsOnItsBackOnlyWhenItTurnsWild) {
-    struct Screen : engine::Node {
-        void rotateDoneCallBack() { ++calls; }
-        int calls = 0;
-    };
     load("Test", "small_wild");
     for (const bool turnsWild : {false, true}) {
-        auto* screen = scene()->add<Screen>();
+        int calls = 0;
         auto* card = RotateSpriteNode::create(symbolInfo(3), symbolInfo(SYMBOL_WILD), turnsWild);
-        screen->addChild(card);
-        card->setMainLayer(screen);
+        scene()->addChild(card);
+        card->onDone([&calls] { ++calls; });
         card->startRotateDelay(0.2f);
         wait(4);
 
-        EXPECT_EQ(screen->calls, 1);
+        EXPECT_EQ(calls, 1);
         EXPECT_EQ(card->getRotateEndSp()->symbolType(), turnsWild ? SYMBOL_WILD : 3);
         for (const SymbolSpriteUnit* face : card->childrenOf<SymbolSpriteUnit>()) {
             EXPECT_EQ(face->isVisible(), face == card->getRotateEndSp());

@@ -9,7 +9,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/symbols/RotaryPiece.h"
 
 using namespace machine;
 
@@ -131,7 +131,7 @@ void FreeSpinRound::freeSpinAction() {
     if (m_screen.slotMode() == MODE_FREESPIN_CHANGE_TYPE) {
         // TODO(machine/freespins): clearNotNeedFixSymbol, after kCleanUpDelay
     } else if (m_screen.slotMode() == MODE_ROTARY_BONUS) {
-        m_screen.runLater(&SetPieces::removeAllRotary, kCleanUpDelay);
+        m_screen.runLater(&RotaryPiece::removeAllRotary, kCleanUpDelay);
     }
     SpinState& spin = m_screen.spinState();
     spin.m_bIsFreeSpinGeneratorBegan = false;

@@ -10,12 +10,37 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/setpieces/SetPieceState.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/bigwilds/BigWildDropPiece.h"
+#include "machine/setpieces/bigwilds/BonusBigWildPiece.h"
+#include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
+#include "machine/setpieces/bigwilds/ShootingBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WildReelPiece.h"
+#include "machine/setpieces/bigwilds/WolfPiece.h"
+#include "machine/setpieces/symbols/BigSymbolPiece.h"
+#include "machine/setpieces/symbols/CascadePiece.h"
+#include "machine/setpieces/symbols/ChangedSymbolPiece.h"
+#include "machine/setpieces/symbols/DragonPiece.h"
+#include "machine/setpieces/symbols/FrozenSymbolPiece.h"
+#include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "machine/setpieces/symbols/RotaryPiece.h"
+#include "machine/setpieces/symbols/SymbolUpPiece.h"
+#include "machine/setpieces/wilds/BonusWildPiece.h"
+#include "machine/setpieces/wilds/FlyingWildPiece.h"
+#include "machine/setpieces/wilds/FreeSpinWildPiece.h"
+#include "machine/setpieces/wilds/GrowingWildPiece.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/wilds/MultiplierWildPiece.h"
+#include "machine/setpieces/wilds/OxRunPiece.h"
+#include "machine/setpieces/wilds/RandomWildPiece.h"
+#include "machine/setpieces/wilds/RhinoPiece.h"
+#include "machine/setpieces/wilds/RollingWildPiece.h"
+#include "machine/setpieces/wilds/SledPiece.h"
 #include "machine/wins/LevelProgress.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinCelebrations.h"
 #include "outcome/ProbabilityCtrl.h"
-#include "reels/SymbolSpriteUnit.h"
 
 using namespace machine;
 
@@ -47,31 +72,22 @@ void unhandled(GameMainLayer& screen) {
 void rotateSmallSymbols(GameMainLayer& screen) {
     if (machineHas(MachineTrait::OwnRotateEffect)) {
         screen.showGameSpecialEffect(EFFECT_ROTATE_SMALL_SYMBOL);
-        return;
+    } else {
+        screen.part<RhinoPiece>().playRotateSymbols();
     }
-    auto& pieces = screen.part<SetPieceState>();
-    pieces.m_vecRotateSymbolPos = gameState().findMatrixPosVecForKey("rotateSymbolPos");
-    pieces.m_vecRotateChangeWildPos = gameState().findMatrixPosVecForKey("changeWildPos");
-    pieces.m_bonusPos = ProbabilityCtrl::SharedProbaInfo()->getBonusPos();
-    screen.runLater(&BonusHandOff::bonusAniPlay);
 }
 
 void dropBigWild(GameMainLayer& screen) {
     screen.part<SetPieceState>().m_vecToWildPos = ProbabilityCtrl::SharedProbaInfo()->getToWildPosVec();
-    screen.runLater(&SetPieces::setBigWildUnit);
+    screen.runLater(&BigWildDropPiece::setBigWildUnit);
 }
 
 void growWildsToBigWilds(GameMainLayer& screen) {
     if (machineHas(MachineTrait::OwnBigWildEffect)) {
         screen.showGameSpecialEffect(EFFECT_WILD_CHANGE_TO_BIGWILD);
     } else {
-        screen.setPieces().playWildChangeToBigWild();
+        screen.part<GrownBigWildPiece>().playWildChangeToBigWild();
     }
-}
-
-void growSmallWilds(GameMainLayer& screen) {
-    screen.part<SetPieceState>().m_vecSmallWildPos = gameState().findMatrixPosVecForKey("changeWildPos");
-    screen.runLater(&SetPieces::playSmallWildAnima);
 }
 
 void turnFreeSpinReelsWild(GameMainLayer& screen) {
@@ -80,8 +96,7 @@ void turnFreeSpinReelsWild(GameMainLayer& screen) {
         unhandled(screen);
         return;
     }
-    screen.part<SetPieceState>().m_vecFreeSpinWildReels = gameState().findIntVecForKey("vecVaildReel_FS");
-    screen.runLater(&SetPieces::playFSReelToBigWildEffect, kDelay);
+    screen.runLater(&WildReelPiece::playFSReelToBigWildEffect, kDelay);
 }
 
 void awardFreeSpins(GameMainLayer& screen) {
@@ -91,7 +106,7 @@ void awardFreeSpins(GameMainLayer& screen) {
 
 void explodeCascadeStep(GameMainLayer& screen) {
     screen.effects().countCascadeStep();
-    screen.setPieces().playDownModeExplosionEffect();
+    screen.part<CascadePiece>().playDownModeExplosionEffect();
 }
 
 void celebrateNormalWin(GameMainLayer& screen) {
@@ -100,29 +115,13 @@ void celebrateNormalWin(GameMainLayer& screen) {
 
 void rollBall(GameMainLayer& screen) {
     if (machineHas(MachineTrait::Train)) {
-        screen.setPieces().playTrainMoveDelay();
+        screen.part<RollingWildPiece>().playTrainMoveDelay();
     } else {
-        screen.setPieces().playBallRollDelay();
+        screen.part<RollingWildPiece>().playBallRollDelay();
     }
 }
 
 // ---- The end of a free-spin round.
-
-template <class Visit>
-void forEachUnit(const SpriteGrid& grid, Visit visit) {
-    for (int reel = 0; reel < kMaxReels; ++reel) {
-        for (int row = 0; row < kMaxRows; ++row) {
-            if (SymbolSpriteUnit* unit = grid.get(reel, row)) {
-                visit(*unit);
-            }
-        }
-    }
-}
-
-void setAnimaToIdle(GameMainLayer& screen) {
-    forEachUnit(screen.part<SetPieceState>().m_pFreeSpinWildSymbol,
-                [](SymbolSpriteUnit& wild) { wild.runAnimation(ANIM_IDLE); });
-}
 
 void clearRoundOfSlotMode(GameMainLayer& screen) {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
@@ -137,12 +136,12 @@ void clearRoundOfSlotMode(GameMainLayer& screen) {
     case MODE_FREESPIN_FIX_FIRST_REEL:
         outcome.cleanFreeSpinFixVec();
         if (machineHas(MachineTrait::ClearsFixedSymbolsAfterFreeSpins)) {
-            screen.setPieces().clearFixSymbol();
+            screen.part<WolfPiece>().clearFixSymbol();
         }
         return;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
     case MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD:
-        return screen.setPieces().clearSpecialWildAndBoolArray();
+        return screen.part<GrownBigWildPiece>().clearSpecialWildAndBoolArray();
     case MODE_FREESPIN_SELECT_TYPE:
         gameState().freeSpin.freeSpinSelectSymbol = SYMBOL_NONE;
         return;
@@ -158,19 +157,17 @@ void clearRoundOfSlotMode(GameMainLayer& screen) {
 }
 
 void clearRoundOfMachine(GameMainLayer& screen) {
-    auto& pieces = screen.part<SetPieceState>();
     if (machineHas(MachineTrait::ClearsFixedUnitsAfterFreeSpins)) {
-        forEachUnit(pieces.m_arrFixUnitMatrix, [](SymbolSpriteUnit& unit) { unit.removeFromParent(); });
-        pieces.m_arrFixUnitMatrix.clear();
+        screen.part<RollingWildPiece>().clearRollingWilds();
     }
     if (machineHas(MachineTrait::ClearsSpecialWildsAfterFreeSpins)) {
-        screen.runLater(&SetPieces::clearSpecialWildSymbol);
+        screen.runLater(&HeldWildPiece::clearSpecialWildSymbol);
         playMachineMusic();
     }
     if (screen.slotMode() == MODE_FREESPIN_FIX_BIG_WILD ||
         machineHas(MachineTrait::RemovesFixedBigWildAfterFreeSpins)) {
-        pieces.m_iFixReelNum = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
-        screen.runLater(&SetPieces::removeFixBigWild);
+        screen.part<SetPieceState>().m_iFixReelNum = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
+        screen.runLater(&FixedBigWildPiece::removeFixBigWild);
     }
 }
 
@@ -178,7 +175,7 @@ void clearRoundOfMachine(GameMainLayer& screen) {
 void endFreeSpins(GameMainLayer& screen) {
     screen.part<ScreenMeters>().hideMultiplierBar();
     screen.freeSpins().playFreeSpinOverEffect();
-    setAnimaToIdle(screen);
+    screen.part<FreeSpinWildPiece>().setAnimaToIdle();
     screen.celebrations().m_bNormalWinFlag = true;
     ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
@@ -196,59 +193,59 @@ struct EffectRow {
 constexpr EffectRow kEffects[] = {
     {EFFECT_IDLE, unhandled},
     {EFFECT_COLLECT_ITEM_APPEAR, now<&EventHooks::showCollectActItemAppear>},
-    {EFFECT_CLEAR_MOVE_SMALL_WILD, now<&SetPieces::clearWillChangeWildPos>},
+    {EFFECT_CLEAR_MOVE_SMALL_WILD, now<&FlyingWildPiece::clearWillChangeWildPos>},
     {EFFECT_ROTATE_SMALL_SYMBOL, rotateSmallSymbols},
-    {EFFECT_FREE_CHANGE_RANDOM_WILD, nextFrame<&SetPieces::pushFreespinRandomWildSymbol>},
-    {EFFECT_COLLECT_LAYER, now<&SetPieces::showCollectProLayer>},
+    {EFFECT_FREE_CHANGE_RANDOM_WILD, nextFrame<&RandomWildPiece::pushFreespinRandomWildSymbol>},
+    {EFFECT_COLLECT_LAYER, now<&DragonPiece::showCollectProLayer>},
     {EFFECT_CHANGE_RANDOM_WILD, now<&RandomWildRestarts::playAutoRestarCtrlLineEffect>},
-    {EFFECT_COLLECT_SAME_SYMBOL, now<&SetPieces::getCollectSameSymbolPos>},
+    {EFFECT_COLLECT_SAME_SYMBOL, now<&DragonPiece::getCollectSameSymbolPos>},
     {EFFECT_SELECT_TYPE, now<&FreeSpinRound::showSelectLayer>},
-    {EFFECT_ROTARY, now<&SetPieces::playScatterChangeAnima>},
-    {EFFECT_NEED_FIX_SYMBOL, now<&SetPieces::playNeedFixSymbolAnima>},
+    {EFFECT_ROTARY, now<&RotaryPiece::playScatterChangeAnima>},
+    {EFFECT_NEED_FIX_SYMBOL, nextFrame<&ChangedSymbolPiece::playNeedFixSymbolAnima>},
     {EFFECT_REWARD_AUTOSPIN, now<&RewardSpins::playRewardAutoSpinEffect>},
-    {EFFECT_MOVE_ALL_SYMBOL, now<&SetPieces::playDrawInVaild>},
+    {EFFECT_MOVE_ALL_SYMBOL, now<&MoveAllPiece::playDrawInVaild>},
     {EFFECT_ADJUST_SPECIAL_SYMBOL, unhandled},
-    {EFFECT_BONUS_ROUND_CHANGE_WILD, now<&SetPieces::getBonusRoundChangeInfo>},
-    {EFFECT_MOVE_CHANGE_TO_WILD, now<&SetPieces::playMoveChangeToWild>},
-    {EFFECT_MOVE_ROW_CHANGE_TO_WILD, now<&SetPieces::getVecInfo>},
-    {EFFECT_RANDOM_CHANGE_TO_WILD, now<&SetPieces::getSpecialSymbol>},
-    {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD, now<&SetPieces::getChangeBigWildChangeWildPos>},
-    {EFFECT_FREESPIN_MOVE_BIG_WILD, nextFrame<&SetPieces::addFreeSpinBigWild>},
-    {EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, now<&SetPieces::getEndLineChangeVec>},
-    {EFFECT_FREESPIN_NOT_LINE_WILD_MOVE, now<&SetPieces::getNotLineWild>},
+    {EFFECT_BONUS_ROUND_CHANGE_WILD, now<&BonusWildPiece::getBonusRoundChangeInfo>},
+    {EFFECT_MOVE_CHANGE_TO_WILD, now<&SledPiece::playMoveChangeToWild>},
+    {EFFECT_MOVE_ROW_CHANGE_TO_WILD, now<&OxRunPiece::getVecInfo>},
+    {EFFECT_RANDOM_CHANGE_TO_WILD, now<&BonusWildPiece::getSpecialSymbol>},
+    {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD, now<&ShootingBigWildPiece::getChangeBigWildChangeWildPos>},
+    {EFFECT_FREESPIN_MOVE_BIG_WILD, nextFrame<&WalkingBigWildPiece::addFreeSpinBigWild>},
+    {EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, now<&ShootingBigWildPiece::getEndLineChangeVec>},
+    {EFFECT_FREESPIN_NOT_LINE_WILD_MOVE, now<&RollingWildPiece::getNotLineWild>},
     {EFFECT_SILENT_23, unhandled},
-    {EFFECT_FREESPIN_END_LINE_CHANGE_WILD, now<&SetPieces::playEndLineChangWild>},
+    {EFFECT_FREESPIN_END_LINE_CHANGE_WILD, now<&RollingWildPiece::playEndLineChangWild>},
     {EFFECT_BONUS_COLLECT, now<&BonusCollection::getBonusCollectCoinInfo>},
     {EFFECT_ENOUGH_BONUS_COLLECT, now<&BonusCollection::playEnoughCollect>},
     {EFFECT_FREESPIN_FIX_DROP_WILD, dropBigWild},
-    {EFFECT_WILD_CHANGE_ANIMA, now<&SetPieces::playWildAniChange>},
-    {EFFECT_CHANGE_TWO_BIG_WILD, now<&SetPieces::getChangeTwoBigWild>},
-    {EFFECT_BONUS_CHANGE_BIG_WILD, now<&SetPieces::getBonusChangeBigWild>},
-    {EFFECT_BONUS_CHANGE_BIG_WILD_MULTI, now<&SetPieces::getBonusChangeBigWildMulti>},
-    {EFFECT_EXIST_BONUS_CHNAGE_WILD, now<&SetPieces::getExistBonusChangeWild>},
-    {EFFECT_EXIST_BONUS_CHANGE_BIG_WILD, now<&SetPieces::getFSExistBonusChangeWild>},
+    {EFFECT_WILD_CHANGE_ANIMA, nextFrame<&GrowingWildPiece::playWildAniChange>},
+    {EFFECT_CHANGE_TWO_BIG_WILD, now<&BonusBigWildPiece::getChangeTwoBigWild>},
+    {EFFECT_BONUS_CHANGE_BIG_WILD, now<&BonusBigWildPiece::getBonusChangeBigWild>},
+    {EFFECT_BONUS_CHANGE_BIG_WILD_MULTI, now<&BonusBigWildPiece::getBonusChangeBigWildMulti>},
+    {EFFECT_EXIST_BONUS_CHNAGE_WILD, now<&BonusWildPiece::getExistBonusChangeWild>},
+    {EFFECT_EXIST_BONUS_CHANGE_BIG_WILD, now<&BonusWildPiece::getFSExistBonusChangeWild>},
     {EFFECT_WILD_CHANGE_TO_BIGWILD, growWildsToBigWilds},
-    {EFFECT_CHANGE_BIG_SYMBOL, nextFrame<&SetPieces::playToFixBigWild>},
-    {EFFECT_CHANGE_TO_BIG_WILD, now<&SetPieces::playChangeToBigWildAnima>},
+    {EFFECT_CHANGE_BIG_SYMBOL, nextFrame<&FixedBigWildPiece::playToFixBigWild>},
+    {EFFECT_CHANGE_TO_BIG_WILD, now<&WildReelPiece::playChangeToBigWildAnima>},
     {EFFECT_SILENT_51, unhandled},
-    {EFFECT_ADD_WILD, now<&SetPieces::getChangeWildInfoAniPlayAnima>},
-    {EFFECT_REWARD_AUTO_FIX_SMALL_WILD, now<&SetPieces::getFixWildInfoAndPlayFixWildAnima>},
-    {EFFECT_SMALL_WILD_CHANG_BIG_WILD, growSmallWilds},
-    {EFFECT_BIG_SYMBOL_CHANGE, nextFrame<&SetPieces::playBigSymbolChangeAnima>},
-    {EFFECT_MULTI_WILD, now<&SetPieces::playWildMultipleEffect>},
-    {EFFECT_SYMBOL_UP, now<&SetPieces::playFreeSpinChooseLineSymbolUp>},
-    {CHANGET_TO_WILD, now<&SetPieces::playChangeToWildEffect>},
+    {EFFECT_ADD_WILD, now<&BonusWildPiece::getChangeWildInfoAniPlayAnima>},
+    {EFFECT_REWARD_AUTO_FIX_SMALL_WILD, now<&HeldWildPiece::getFixWildInfoAndPlayFixWildAnima>},
+    {EFFECT_SMALL_WILD_CHANG_BIG_WILD, nextFrame<&GrownBigWildPiece::playSmallWildAnima>},
+    {EFFECT_BIG_SYMBOL_CHANGE, nextFrame<&BigSymbolPiece::playBigSymbolChangeAnima>},
+    {EFFECT_MULTI_WILD, now<&MultiplierWildPiece::playWildMultipleEffect>},
+    {EFFECT_SYMBOL_UP, nextFrame<&SymbolUpPiece::playFreeSpinChooseLineSymbolUp>},
+    {CHANGET_TO_WILD, now<&WildReelPiece::playChangeToWildEffect>},
     {CHANGET_FS_TO_WILD, turnFreeSpinReelsWild},
-    {CHANGET_TO_MULTI_WILD, now<&SetPieces::playChangeToMultiWildEffect>},
-    {FREE_SPIN_CHANGET_TO_WILD, now<&SetPieces::playFreeSpinChangeToWildEffect>},
-    {ANIMATION_SQUARE, now<&SetPieces::playSquareAnimation>},
+    {CHANGET_TO_MULTI_WILD, now<&MultiplierWildPiece::playChangeToMultiWildEffect>},
+    {FREE_SPIN_CHANGET_TO_WILD, now<&FreeSpinWildPiece::playFreeSpinChangeToWildEffect>},
+    {ANIMATION_SQUARE, now<&BigSymbolPiece::playSquareAnimation>},
     {EFFECT_BONUS, now<&BonusHandOff::playBonusEffect>},
     {EFFECT_FREE_SPIN, awardFreeSpins},
     {EFFECT_SILENT_108, unhandled},
     {EFFECT_SILENT_109, unhandled},
-    {EFFECT_SYMBOL_CHANGE, now<&SetPieces::playSymbolChangeAnima>},
-    {EFFECT_FIRST_REEL_FIX, now<&SetPieces::playFirstReelFixAnima>},
-    {EFFECT_FIX_SYMBOL, now<&SetPieces::playFixSymbolAnima>},
+    {EFFECT_SYMBOL_CHANGE, now<&ChangedSymbolPiece::playSymbolChangeAnima>},
+    {EFFECT_FIRST_REEL_FIX, now<&FrozenSymbolPiece::playFirstReelFixAnima>},
+    {EFFECT_FIX_SYMBOL, now<&FrozenSymbolPiece::playFixSymbolAnima>},
     {EFFECT_FIVE_OF_KIND, now<&WinCelebrations::playFiveOfKindEffect>},
     {EFFECT_DOWN_MODE_EXPLOSION, explodeCascadeStep},
     {EFFECT_BIGWIN, now<&WinCelebrations::playBigWinEffect>},
@@ -257,13 +254,13 @@ constexpr EffectRow kEffects[] = {
     {EFFECT_REWARD_SHOW, now<&RewardSpins::addRewardRecordLayer>},
     {EFFECT_LEVELUP, now<&LevelProgress::playLevelUpEffect>},
     {EFFECT_FIRST_SYMBOL_UP, now<&LineDisplay::showAllValidLine>},
-    {EFFECT_PROGRESS_MODE_REWARD_ANIMA, now<&SetPieces::playProgressModeFreeSpin>},
+    {EFFECT_PROGRESS_MODE_REWARD_ANIMA, now<&CascadePiece::playProgressModeFreeSpin>},
     {EFFECT_PROGRESS_MODE_FREE_SPIN, now<&FreeSpinRound::playFreeSpinEffect>},
     {EFFECT_FREE_SPIN_OVER, endFreeSpins},
     {EFFECT_SILENT_131, unhandled},
-    {EFFECT_FORZEN_SYMBOL_THAW, now<&SetPieces::frozenSymbolThaw>},
+    {EFFECT_FORZEN_SYMBOL_THAW, now<&FrozenSymbolPiece::frozenSymbolThaw>},
     {EFFECT_NORMAL_WIN, celebrateNormalWin},
-    {EFFECT_FIX_BIG_WILD, now<&SetPieces::playFixBigWildAni>},
+    {EFFECT_FIX_BIG_WILD, now<&WolfPiece::playFixBigWildAni>},
     {EFFECT_ROLL_BALL, rollBall},
     {EFFECT_SUB_FREESPIN_COUNT, now<&FreeSpinRound::subFreespinHit>},
     {EFFECT_SNAKE_LADDER_DICE, now<&EventHooks::playDiceTurn>},

@@ -25,9 +25,10 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/BoostIndicators.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/setpieces/RerEriFlyAnima.h"
+#include "machine/setpieces/layers/Overlays.h"
 #include "machine/setpieces/SetPieceState.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/SymbolServices.h"
+#include "machine/setpieces/wilds/RhinoPiece.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinCelebrations.h"
 #include "machine/wins/WinFrames.h"
@@ -179,13 +180,13 @@ void GameMainLayer::runShakeScreenAni() {
 
 void GameMainLayer::playShakeBgAni() {
     runShakeScreenAni();
-    setPieces().playChoiceSymbolAni();
+    part<RhinoPiece>().playChoiceSymbolAni();
 }
 
 void GameMainLayer::playBgAnima() {
     constexpr int kFigureZOrder = 100;
     constexpr float kLift = 0.75f;
-    if (engine::Node* figure = RerEriFlyAnima::create(this)) {
+    if (engine::Node* figure = RerEriFlyAnima::create()) {
         rootLayer().addChild(figure, kFigureZOrder);
         figure->setPosition(engine::screenCenter() + engine::Vec2{0, kLift * figure->height()});
     }
@@ -214,7 +215,6 @@ FreeSpinRound& GameMainLayer::freeSpins() { return part<FreeSpinRound>(); }
 FreeSpinRepeat& GameMainLayer::freeSpinRepeat() { return part<FreeSpinRepeat>(); }
 RewardSpins& GameMainLayer::rewardSpins() { return part<RewardSpins>(); }
 BonusHandOff& GameMainLayer::bonus() { return part<BonusHandOff>(); }
-SetPieces& GameMainLayer::setPieces() { return part<SetPieces>(); }
 JackpotDisplay& GameMainLayer::jackpots() { return part<JackpotDisplay>(); }
 
 void GameMainLayer::normalSpinBtnCall() { spinFlow().onPress(); }
@@ -288,18 +288,18 @@ void GameMainLayer::playBonusEffect() { bonus().playBonusEffect(); }
 // clang-format on
 
 SymbolSpriteUnit* GameMainLayer::changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell) {
-    return setPieces().changeSpiteToWild(old, cell);
+    return part<SymbolServices>().changeSpiteToWild(old, cell);
 }
 
 SymbolSpriteUnit* GameMainLayer::createBigSymbol(int reel, engine::Node* parent) {
-    return setPieces().createBigSymbol(reel, parent);
+    return part<SymbolServices>().createBigSymbol(reel, parent);
 }
 
 void GameMainLayer::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, const std::string& timeline,
                                                  float seconds, bool bounces) {
-    setPieces().playSpecialSymbolSpriteAnima(symbol, timeline, seconds, bounces);
+    part<SymbolServices>().playSpecialSymbolSpriteAnima(symbol, timeline, seconds, bounces);
 }
 
 void GameMainLayer::specialSymbolCallBack(engine::Node* symbol) {
-    setPieces().specialSymbolCallBack(symbol);
+    part<SymbolServices>().specialSymbolCallBack(symbol);
 }

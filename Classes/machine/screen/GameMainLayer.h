@@ -27,7 +27,6 @@ class JackpotDisplay;
 class LineDisplay;
 class ReelGeometry;
 class RewardSpins;
-class SetPieces;
 class SlotGameModeOne;
 class SlotGameModeTwo;
 class SlotReelLayer;
@@ -133,7 +132,6 @@ public:
     FreeSpinRepeat& freeSpinRepeat();
     RewardSpins& rewardSpins();
     BonusHandOff& bonus();
-    SetPieces& setPieces();
     JackpotDisplay& jackpots();
 
     // ---- Rules and reels.

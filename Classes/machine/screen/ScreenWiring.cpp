@@ -17,7 +17,10 @@
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/symbols/DragonPiece.h"
+#include "machine/setpieces/wilds/RhinoPiece.h"
 #include "machine/wins/WinCelebrations.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
@@ -96,17 +99,17 @@ void ScreenWiring::addExtras() {
         m_screen.part<BonusCollection>().addMeter();
     }
     if (machineHas(MachineTrait::Fireworks)) {
-        m_screen.setPieces().addFireWorksAnima();
+        m_screen.part<GrownBigWildPiece>().addFireWorksAnima();
     }
     if (m_screen.slotMode() == MODE_FREESPIN_SELECT_TYPE) {
         ProbabilityCtrl::SharedProbaInfo()->randomFreespinSelectType();
-        m_screen.setPieces().addCollectProgress();
+        m_screen.part<DragonPiece>().addCollectProgress();
     }
     if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
-        m_screen.setPieces().preAddBigWildAni();
+        m_screen.part<WalkingBigWildPiece>().preAddBigWildAni();
     }
     if (machineHas(MachineTrait::Rhino)) {
-        m_screen.setPieces().createRhinoAni();
+        m_screen.part<RhinoPiece>().createRhinoAni();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/XJSlotReelNode.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/symbols/CascadePiece.h"
 #include "reels/ReelContext.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -89,7 +89,7 @@ void SlotGameModeTwo::reelSpinOver() {
     const bool explodes = lineLogic().checkDropOverForModeTwo();
     const bool isCandy = XJSlotReelNode::isCandy();
     if (explodes && !isCandy && isMode(MODE_DOWN_PORGRESS_MODE)) {
-        m_gameLayer->setPieces().updateDownModeProgress();
+        m_gameLayer->part<CascadePiece>().updateDownModeProgress();
     }
     m_gameLayer->cleanValidSymbolFrameInfo();
     m_gameLayer->clearBeforLineInfo();

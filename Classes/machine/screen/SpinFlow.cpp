@@ -15,7 +15,12 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/symbols/FrozenSymbolPiece.h"
+#include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "machine/setpieces/symbols/RotaryPiece.h"
+#include "machine/setpieces/symbols/SymbolUpPiece.h"
+#include "machine/setpieces/wilds/FreeSpinWildPiece.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/wins/LevelProgress.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -204,12 +209,12 @@ void SpinFlow::onReelsDone(bool done) {
 }
 
 void SpinFlow::scheduleCleanUps(float spinDelay, bool alsoSpecialWilds) {
-    m_screen.runLater(&SetPieces::clearFreeSpinWildSymbol, spinDelay + kWildCleanUpDelay);
-    m_screen.runLater(&SetPieces::clearFreeSpinFixSymbol, spinDelay + kCleanUpDelay);
-    m_screen.runLater(&SetPieces::cleanFisrtFixSymbolAndForzenSymbol, spinDelay + kCleanUpDelay);
-    m_screen.runLater(&SetPieces::removeAllRotary, spinDelay + kCleanUpDelay);
+    m_screen.runLater(&FreeSpinWildPiece::clearFreeSpinWildSymbol, spinDelay + kWildCleanUpDelay);
+    m_screen.runLater(&SymbolUpPiece::clearFreeSpinFixSymbol, spinDelay + kCleanUpDelay);
+    m_screen.runLater(&FrozenSymbolPiece::cleanFisrtFixSymbolAndForzenSymbol, spinDelay + kCleanUpDelay);
+    m_screen.runLater(&RotaryPiece::removeAllRotary, spinDelay + kCleanUpDelay);
     if (alsoSpecialWilds) {
-        m_screen.runLater(&SetPieces::clearSpecialWildSymbol, spinDelay + kCleanUpDelay);
+        m_screen.runLater(&HeldWildPiece::clearSpecialWildSymbol, spinDelay + kCleanUpDelay);
     }
 }
 
@@ -236,7 +241,7 @@ void SpinFlow::startMoveAllSymbolSpin() {
     SpinState& state = m_screen.spinState();
     if (!isFreeSpinning()) {
         state.m_bMoveAllSymbolAutoArmed = false;
-        m_screen.cancel(&SetPieces::generatoMoveAllSymbolSpin);
+        m_screen.cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
     }
     m_screen.cancel(&LineDisplay::hideAllValidLine);
     sound().playEffectMusic("panda_move.mp3");

@@ -8,7 +8,8 @@
 #include "machine/freespins/RandomWildRestarts.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/setpieces/SetPieceState.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
+#include "machine/setpieces/symbols/SymbolUpPiece.h"
 #include "machine/wins/LightningLines.h"
 #include "machine/wins/WinFrames.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -224,7 +225,7 @@ void LineDisplay::showAllValidLine() {
     auto& pieces = m_screen.part<SetPieceState>();
     if (isMode({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL})) {
         pieces.m_vecChooseLineSymbolPos = ProbabilityCtrl::SharedProbaInfo()->getVecChooseLineSymbolPos();
-        m_screen.runLater(&SetPieces::playFreeSpinFirstSymbolUp, kLinesLead);
+        m_screen.runLater(&SymbolUpPiece::playFreeSpinFirstSymbolUp, kLinesLead);
     } else if (isMode({MODE_RANDOM_WILD})) {
         pieces.m_vecFreespinRandomWildPos = lineLogic().getVecCurrFreespinRandomWildPos();
         m_screen.runLater(&RandomWildRestarts::playFreespinAutoRestarEffect, kLinesLead);
@@ -302,7 +303,7 @@ void LineDisplay::displayAllValidLine() {
     }
     if (machineHas(MachineTrait::ReloadsBigWildsAfterBlink) &&
         !m_screen.part<SetPieceState>().m_vecBigWildCell.empty()) {
-        m_screen.runLater(&SetPieces::playReloadWildSymbolAnima, kReloadDelay);
+        m_screen.runLater(&GrownBigWildPiece::playReloadWildSymbolAnima, kReloadDelay);
     }
 }
 

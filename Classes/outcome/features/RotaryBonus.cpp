@@ -1,23 +1,8 @@
 #include "outcome/features/RotaryBonus.h"
 
-namespace {
+#include "outcome/RotaryTables.h"
 
-constexpr int kSegments = 6;
-
-struct AmountWheels {
-    std::array<int, kSegments> second;
-    std::array<int, kSegments> third; ///< Even segments add, odd ones multiply.
-
-    int result(int secondIndex, int thirdIndex) const {
-        return thirdIndex % 2 == 0 ? second[secondIndex] + third[thirdIndex]
-                                   : second[secondIndex] * third[thirdIndex];
-    }
-};
-
-constexpr AmountWheels kCoinWheels{{100, 80, 50, 120, 200, 150}, {200, 3, 300, 4, 400, 5}};
-constexpr AmountWheels kFreeSpinWheels{{2, 3, 4, 2, 3, 4}, {2, 2, 3, 2, 4, 3}};
-
-} // namespace
+using namespace rotary;
 
 void RotaryBonus::randomRotaryBonusCtrl() {
     reset();

@@ -5,7 +5,9 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/reelrun/ReelLanding.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "machine/setpieces/wilds/FlyingWildPiece.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 
@@ -70,7 +72,7 @@ std::optional<float> ReelRunner::playBeforeSpin() {
         return wait;
     }
     if (isMode(MODE_FREESPIN_MOVE_BIG_WILD) && bigWildIsDueToMove()) {
-        screen.runLater(&SetPieces::playMoveBigWild);
+        screen.runLater(&WalkingBigWildPiece::playMoveBigWild);
         return kBigWildWalkSeconds;
     }
     if (inFreeSpinMode() && !outcome().getVecFreeSpinRandomWildPos().empty()) {
@@ -86,12 +88,12 @@ std::optional<float> ReelRunner::playWildMoves() {
     GameMainLayer& screen = m_controller.screen();
     float wait = 0;
     if (!gameState().findMatrixPosVecForKey(featureKey::kWildPos).empty()) {
-        screen.runLater(&SetPieces::getWildAndWillChangeWildPos);
+        screen.runLater(&FlyingWildPiece::getWildAndWillChangeWildPos);
         wait = kSmallWildMoveSeconds;
     }
     if (bigWildIsDueToMove()) {
-        screen.runLater(&SetPieces::playBigWildAniPre, wait);
-        wait += screen.setPieces().getNewBigSymbol() ? kBigWildEntrySeconds : kBigWildStepSeconds;
+        screen.runLater(&WalkingBigWildPiece::playBigWildAniPre, wait);
+        wait += screen.part<WalkingBigWildPiece>().getNewBigSymbol() ? kBigWildEntrySeconds : kBigWildStepSeconds;
     }
     return wait > 0 ? std::optional(wait) : std::nullopt;
 }
@@ -100,7 +102,7 @@ std::optional<float> ReelRunner::playWildMoves() {
 void ReelRunner::runWholeGridMove() {
     const bool isShared = isMode(MODE_MOVE_ALL_SYMBOL);
     if (isShared) {
-        m_controller.screen().setPieces().playMoveAllSymbolAnima();
+        m_controller.screen().part<MoveAllPiece>().playMoveAllSymbolAnima();
     } else {
         m_controller.screen().runMoveAllSymbolAnima();
     }

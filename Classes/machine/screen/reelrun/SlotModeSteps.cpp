@@ -2,7 +2,9 @@
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/setpieces/SetPieces.h"
+#include "machine/setpieces/bigwilds/WolfPiece.h"
+#include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/wins/WinFrames.h"
 #include "outcome/GameMode.h"
 #include "quests/CollectActivityDataManager.h"
@@ -213,7 +215,7 @@ void SlotModeSteps::drawWildFeatures() {
     switch (config().getSlotMode()) {
     case MODE_CHANGE_TO_BIG_WILD:
         if (m_screen && inFreeSpin() && isMachine("Rereri")) {
-            m_screen->setPieces().removeInlineBigWild();
+            m_screen->part<HeldWildPiece>().removeInlineBigWild();
         }
         break;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
@@ -312,7 +314,7 @@ void SlotModeSteps::rewriteAfterStop() {
     }
     // Queued only now: the evaluation after the fixed symbols would have dropped it.
     if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpin() && machineHas(ReelTrait::FirstReelBigWild) &&
-        m_screen && !m_screen->setPieces().isFixBigWild()) {
+        m_screen && !m_screen->part<WolfPiece>().isFixBigWild()) {
         queue(EFFECT_FIX_BIG_WILD);
     }
     if (machineHas(ReelTrait::WholeReelWild)) {
@@ -335,9 +337,7 @@ void SlotModeSteps::rewriteWithScreen() {
     if (isMode(MODE_CHANGE_TO_BIG_SYMBOL) || (isMode(MODE_CHANGE_TO_BIG_WILD) && isMachine("Rereri"))) {
         m_screen->winFrames().adjustBigSymbolInVaildLine();
     } else if (isMode(MODE_MOVE_ALL_SYMBOL)) {
-        m_screen->setPieces().clearInValidSymbol();
-    } else if (isMode(MODE_RANDOM_CHANGE_TO_WILD)) {
-        m_screen->setPieces().cleanSymolInLayer();
+        m_screen->part<MoveAllPiece>().clearInValidSymbol();
     }
 }
 

@@ -1,0 +1,130 @@
+#include "machine/setpieces/bigwilds/WildReelPiece.h"
+
+#include "machine/setpieces/PieceContext.h"
+#include "machine/setpieces/layers/Overlays.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kFirstOverlayTag = 10001;
+constexpr int kMostOverlays = 5;
+
+template <class T>
+engine::Node* make() {
+    return T::create();
+}
+
+constexpr KeyRow<engine::Node* (*)()> kOverlays[] = {
+    {"War", make<AirPlaneAnima>},
+    {"Arab", make<ArabLightAnima>},
+    {"Terracotta", make<TerracottaAnima>},
+    {"CrockGold Rereri", make<CrockGoldAnima>},
+    {"Vir777", make<Vir777Anima>},
+};
+
+std::vector<int> changedReels() {
+    return lineLogic().getCurrChangeWildReelIdx();
+}
+
+} // namespace
+
+// ---- Behind an overlay.
+
+void WildReelPiece::playChangeToWildEffect() {
+    constexpr std::array<float, kMostOverlays> kStarts{0, 0.2f, 0.4f, 0.6f, 0.6f};
+    const std::size_t steps = std::min(changedReels().size(), kStarts.size());
+    if (steps == 0) {
+        continueWithLines(0);
+        return;
+    }
+    for (std::size_t step = 0; step < steps; ++step) {
+        m_screen.after(kStarts[step], [this, step] { showOverlay(step); });
+    }
+    const auto seconds = static_cast<float>(gameState().getSquareModeInfo().delaySeconds);
+    m_screen.runLater(&WildReelPiece::changeSymbolToWild, kStarts[steps - 1] + seconds);
+}
+
+void WildReelPiece::showOverlay(std::size_t step) {
+    const std::vector<int> reels = changedReels();
+    const Cells bonuses = lineLogic().getVecCurrBonusPos();
+    if (step < bonuses.size()) {
+        gameState().spin.goldPotRow = bonuses[step].x;
+    }
+    if (const auto create = forMachine(kOverlays, nullptr); create && step < reels.size()) {
+        addOverScreen(create(), reelPointIn(&m_screen, reels[step], {}), 1, kFirstOverlayTag + static_cast<int>(step));
+    }
+    sound().playEffectMusic(gameState().getSquareModeInfo().soundFile);
+}
+
+void WildReelPiece::changeSymbolToWild() {
+    onReels(changedReels(), &SlotReelLayer::setChangeWildAnmia);
+    continueWithLines(1);
+}
+
+// ---- By their bonus symbols.
+
+void WildReelPiece::playChangeToBigWildAnima() {
+    m_bonusReels = outcome().getVecBonusNotInLine();
+    m_screen.runLater(&WildReelPiece::showBounsSymbolAnima);
+}
+
+void WildReelPiece::showBounsSymbolAnima() {
+    playSound("crock_bonus_anima_bg.mp3");
+    const Cells bonuses = lineLogic().getVecCurrBonusPos();
+    onRows(bonuses, &SlotReelLayer::playBonusAnima);
+    for (const MatrixPos& cell : bonuses) {
+        reelConfig().saveSelValidSymbolType(cell.x, cell.y, Draw::below(kPaySymbolCount));
+    }
+    if (isMachine("Rereri")) {
+        m_leavesLeft = changedReels().size();
+        m_screen.runLater(&GameMainLayer::playBgAnima, 0.5f);
+        m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan, 1);
+    } else {
+        m_screen.runLater(&WildReelPiece::playChangeToWildEffect, 1);
+    }
+}
+
+/// The leaves fall from the last reel to the first, ever faster.
+void WildReelPiece::playChangeToWildEffectTarTan() {
+    constexpr float kGapPerLeaf = 0.1f;
+    if (m_leavesLeft == 0) {
+        m_screen.runLater(&WildReelPiece::changeSympolAndFixSymol, 0.5f);
+        return;
+    }
+    playChangeEffect(--m_leavesLeft);
+    m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan, kGapPerLeaf * static_cast<float>(m_leavesLeft));
+}
+
+void WildReelPiece::playChangeEffect(std::size_t index) {
+    if (const std::vector<int> reels = changedReels(); index < reels.size()) {
+        const engine::Vec2 middle{reelFoot().x, reelConfig().getReelHeigth() / 2};
+        addToReel(RerEriChangeAnima::create(), reels[index], middle, kTopZOrder + 1);
+        playSound("%s_leaf.mp3");
+    }
+}
+
+void WildReelPiece::changeSympolAndFixSymol() {
+    SpriteGrid& held = shared().m_arrFixWildMatrix;
+    onReels(changedReels(), &SlotReelLayer::setChangeWildAnmia);
+    for (const int reel : std::exchange(m_bonusReels, {})) {
+        fix(held, {{0, reel}}, wildInfo(art::kLargeSymbol), kTopZOrder);
+    }
+    for (const MatrixPos& cell : fixedCells(held)) {
+        registerReel(held.get(cell.y, cell.x), cell.y);
+    }
+    continueWithLines(2);
+}
+
+// ---- In a free spin.
+
+void WildReelPiece::playFSReelToBigWildEffect() {
+    if (!outcome().GetFixReelId().empty()) {
+        m_screen.AllEffectEnd();
+        return;
+    }
+    playSound("sound_divurivivovo_r2_bigwild.mp3");
+    const std::vector<int> reels = gameState().findIntVecForKey(featureKey::kFreeSpinWildReels);
+    onReels(reels, &SlotReelLayer::setChangeWildAnmia);
+    m_screen.runLater(&GameMainLayer::AllEffectEnd, reels.empty() ? 0 : 2);
+}

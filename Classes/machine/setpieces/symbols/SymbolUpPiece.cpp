@@ -1,0 +1,140 @@
+#include "machine/setpieces/symbols/SymbolUpPiece.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Sprite.h"
+#include "machine/setpieces/PieceContext.h"
+#include "machine/setpieces/symbols/ChangedSymbolPiece.h"
+#include "machine/wins/LineDisplay.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kBeat = 0.5f;
+constexpr KeyRow<const char*> kRevealSounds[] = {{"ZidaDovud", "%s_change.mp3"}, {"Oz", "oz_change.mp3"}};
+
+bool framesSymbols() {
+    return isMachine("ZidaDovud");
+}
+
+SymbolInfoTag chosenSymbol() {
+    return reels::symbolInfo(outcome().getEnumChooseSymbolType());
+}
+
+/// The lion's mystery symbol shows the chosen animal, and prowls off to the right.
+void dressAsChosenAnimal(engine::Node& mystery) {
+    constexpr int kFirstTag = 314; // The frame, the animal and the background.
+    constexpr std::array<std::array<const char*, 3>, 4> kPictures{{
+        {"Lion_frame_square.png", "Lion_lionss.png", "Lion_square_bg3.png"},
+        {"Lion_frame_square.png", "Lion_cheetah.png", "Lion_square_bg1.png"},
+        {"Lion_frame_round.png", "Lion_tiger.png", "Lion_round_bg.png"},
+        {"Lion_frame_round.png", "Lion_rorovur.png", "Lion_round_bg.png"},
+    }};
+    constexpr float kProwlSeconds = 5;
+    constexpr engine::Vec2 kProwl{200, 0};
+    if (const auto type = static_cast<std::size_t>(outcome().getEnumChooseSymbolType()); type < kPictures.size()) {
+        int tag = kFirstTag;
+        for (const char* picture : kPictures[type]) {
+            if (auto* sprite = mystery.child<engine::Sprite>(tag++)) {
+                sprite->reset(picture);
+            }
+        }
+    }
+    mystery.run(act::moveBy(kProwlSeconds, kProwl));
+}
+
+} // namespace
+
+// ---- The reveal.
+
+void SymbolUpPiece::playFreeSpinFirstSymbolUp() {
+    constexpr int kFirstMarkerTag = 125;
+    SpriteGrid& grid = shared().m_arrFixUnitMatrix;
+    const Cells& cells = shared().m_vecChooseLineSymbolPos;
+    m_screen.lines().hideAllValidLine();
+    if (engine::Node* middle = m_screen.reelUnit(reelConfig().getReelColumnNum() / 2)) {
+        for (int index = 0; index < std::ssize(cells); ++index) {
+            middle->removeChildByTag(kFirstMarkerTag + index);
+        }
+    }
+    m_screen.runLater(&SymbolUpPiece::hideValidSymbolForFirstSymbol);
+
+    const Cells added = fix(grid, cells, wildInfo("Socre_%s_0.ccbi"));
+    engine::Node* mystery = nullptr;
+    for (const MatrixPos& cell : added) {
+        mystery = grid.get(cell.y, cell.x)->getFirstNode();
+        if (mystery && isMachine("Lion")) {
+            dressAsChosenAnimal(*mystery);
+        }
+    }
+    animate(grid, added, "actionframe");
+    playSoundFor(added, forMachine(kRevealSounds, "lion_change.mp3"));
+    playThen(mystery, "actionframe", [this] { replaceFirstSymbolUp(); });
+}
+
+void SymbolUpPiece::hideValidSymbolForFirstSymbol() {
+    onRows(shared().m_vecChooseLineSymbolPos, &SlotReelLayer::hideCopySymbolForFirstSymbolUp);
+}
+
+void SymbolUpPiece::replaceFirstSymbolUp() {
+    SpriteGrid& grid = shared().m_arrFixUnitMatrix;
+    clearFreeSpinFixSymbol();
+    const Cells added = fix(grid, shared().m_vecChooseLineSymbolPos, chosenSymbol(), kTopZOrder);
+    if (framesSymbols()) {
+        animate(grid, added, "actionframe3");
+    }
+    continueQueue(1);
+    m_screen.runLater(&SymbolUpPiece::delayPlaySymbolUpAnima, kBeat);
+}
+
+void SymbolUpPiece::delayPlaySymbolUpAnima() {
+    if (!framesSymbols()) {
+        animate(shared().m_arrFixUnitMatrix, shared().m_vecChooseLineSymbolPos, "actionframe2");
+    }
+    celebrateRise(shared().m_vecChooseLineSymbolPos, kBeat);
+}
+
+// ---- Each free spin.
+
+void SymbolUpPiece::playFreeSpinChooseLineSymbolUp() {
+    SpriteGrid& grid = shared().m_arrFixUnitMatrix;
+    const Cells cells = outcome().getVecChooseLineSymbolPos();
+    const Cells added = fix(grid, cells, chosenSymbol());
+    animate(grid, added, "actionframe2");
+    registerFixed(grid, cells);
+    celebrateRise(added, 0.7f);
+    continueWithLines(1.5f);
+}
+
+void SymbolUpPiece::celebrateRise(Cells risen, float frameDelay) {
+    m_risenCells = std::move(risen);
+    playSoundFor(m_risenCells, "%s_symbol_up.mp3");
+    if (framesSymbols()) {
+        m_screen.runLater(&SymbolUpPiece::addFixAnimation, frameDelay);
+    } else if (isMachine("Oz")) {
+        m_screen.runLater(&SymbolUpPiece::playFixSound, kBeat);
+    }
+}
+
+void SymbolUpPiece::addFixAnimation() {
+    for (const MatrixPos& cell : m_risenCells) {
+        SymbolSpriteUnit* symbol = shared().m_arrFixUnitMatrix.get(cell.y, cell.x);
+        if (engine::Node* frame = symbol ? engine::loadLayout("ZidaDovudFixed.ccbi") : nullptr) {
+            frame->playTimeline("idleframe");
+            symbol->addChild(frame, kFixedZOrder);
+        }
+    }
+    playSoundFor(m_risenCells, "%s_fix.mp3");
+}
+
+void SymbolUpPiece::playFixSound() {
+    playSoundFor(m_risenCells, "oz_fix.mp3");
+}
+
+void SymbolUpPiece::clearFreeSpinFixSymbol() {
+    if (isMode(MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL)) {
+        release(shared().m_arrFixUnitMatrix);
+    } else if (isMode(MODE_FREESPIN_CHANGE_TYPE)) {
+        m_screen.part<ChangedSymbolPiece>().clearChangedSymbols();
+    }
+}

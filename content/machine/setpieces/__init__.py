@@ -1,0 +1,1 @@
+"""What the set pieces show, for each machine of the catalogue that can start them."""

@@ -1,0 +1,57 @@
+"""The dragon meter with its dragons and its prompt, and the three wheels."""
+
+from content.kit import *
+from content.machine.screen import machine_screen
+
+from .stage import POINT, figure, for_machines
+
+SECTORS = 6
+
+
+@for_machines(39)
+def dragon_meter(stage):
+    """The meter takes the place of the title. The lights fly to its left end."""
+    machine_screen(stage.machine, header=group(member="progressNode"))
+    width = stage.width * 5 - 90
+    frame = sprite(art.layered(width, 58, art.well(width - 6, 52, stage.machine.palette, 26), art.frame(width, 58, GOLD, 29, 4)),
+                   member="progressBG")
+    layout("QDragon", group(
+        frame, sprite(art.bar(width - 20, 38, ORANGE), member="progress"), figure("🐉", 84, RED).at(-width / 2 - 10, 6),
+        label("COLLECT DRAGONS TO WIN COINS", 24, CREAM), label("0/20", 30, GOLD, width=120, member="collectNum"),
+        cls="dragon_progress", **POINT))
+    effects.trail("QDragon_point.plist", ORANGE, size=(90, 16))
+
+    dragon = figure("🐲", 240, RED).play("Default Timeline", motion.pop_in(), motion.pop_out(1.2, 0.4))
+    layout("QDragonChange", layer(dragon.pin(), cls="QDragonChangeLayer"))
+    popup("DropOutPrompt", cls="collectBonusLeave", title="THE HOARD IS FULL!", palette=stage.machine.palette,
+          body=[prize("🐲", 130), amount("winCoinNum"), buttons("menu_btn", callback="button", items={2: "LATER", 1: "COLLECT"})])
+    for number, (name, color) in enumerate((("Red", RED), ("Yellow", GOLD), ("Green", GREEN)), 1):
+        choice = sprite(art.medal(200, 200, color), icon("🐲", 130)).play("actionframe", motion.pulse(1.2, 1.2, 2))
+        layout(f"BounsQDragon{name}", group(choice, cls=f"QDragon{number}", **POINT))
+
+
+def _wheel(stage, name, cls, captions, hub):
+    """It fits its reel at rest, and grows while it turns."""
+    size = 340
+    face = wheel(captions, "disc", size, hub=hub, scale=stage.pitch / size)
+    for sector in range(SECTORS):
+        timeline = f"firstroulette_{sector}"
+        face.find("disc").play(timeline, rotation=[(0.2, 0, "out"), (2.2, 1440 - 360 / SECTORS * sector)])
+        face.play(timeline, scale=[(0, 1, "backOut"), (0.3, 1.8), (2.7, 1.8, "inOut"), (3.0, 1)])
+    layout(name, group(group(face).play("start", motion.pop_in()), cls=cls, **POINT), autoplay="start")
+
+
+def _numbers(signs):
+    return [group(label(signs[sector % 2], 26, GOLD).at(0, -36) if signs else None, label("", 42, width=92, member=f"label_{sector}").at(0, 4))
+            for sector in range(SECTORS)]
+
+
+@for_machines(22)
+def three_wheels(stage):
+    kinds = [sprite(art.coin(72, 72)) if sector % 2 else label("FREE\nSPINS", 26) for sector in range(SECTORS)]
+    _wheel(stage, "VavevoFirstRotary", "VavevoFirstRotary", kinds, "⭐")
+    for kind, hub in (("Bonus", "💰"), ("Free", "🎰")):
+        for place, signs in (("One", None), ("Two", "+×")):
+            _wheel(stage, f"VavevoRotary{kind}{place}", f"VavevoRotary{kind}{place}Anima", _numbers(signs), hub)
+    popup("VavevoRotaryBonusWin", cls="VavevoRotaryBonus", title="WHEEL WIN", palette=stage.machine.palette,
+          body=[prize("💰", 130), amount("lab_win")])

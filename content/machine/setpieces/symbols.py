@@ -1,0 +1,85 @@
+"""Symbols that merge, change, freeze, rise or slide."""
+
+from content.kit import *
+from content.reels import painters
+
+from .stage import for_machines
+
+ICE = lighter(BLUE, 0.6)
+
+
+@for_machines(4)
+def squares(stage):
+    """The root is a fountain at the corner of the reels, and takes the merged symbol with it when it ends."""
+    fountain = effects.fountain("Square_coins.plist", angle=62, duration=1.6, count=40)
+    for reels in (1, 2, 3):
+        size = (stage.pitch * (reels - 1) + stage.width, stage.reel_height)
+        face = sprite(painters.tile(*size, stage.machine.mascot, PURPLE, True), z=-1).at(size[0] / 2, size[1] / 2)
+        face.play("show", motion.pop_in(), motion.fade_out(2.8, 0.4))
+        layout(f"Socre_{stage.key}_{14 - reels}", particles(fountain).add(face), autoplay="show")
+
+
+@for_machines("Candy")
+def multiplier_badges(stage):
+    for times in range(2, 8):
+        art.layered(160, 160, art.star(160, 160, PINK, 14, 0.8), art.words(104, 80, f"x{times}", CREAM)).named(f"Candy_timesx{times}.png")
+
+
+@for_machines(13, 38)
+def mystery(stage):
+    """It ends the reveal when its "actionframe" ends."""
+    side = min(stage.cell)
+    cover = sprite(art.layered(*stage.cell, art.card(*stage.cell, stage.machine.palette), art.words(side * 0.6, side * 0.7, "?")), z=1)
+    cover.play("actionframe", motion.shake(0.8, 10), motion.flip_away(0.9, 0.2))
+    parts = []
+    if stage.key == "Lion":
+        for name, glyph in zip(("lionss", "cheetah", "tiger", "rorovur"), stage.machine.pay_glyphs):
+            art.emoji(side * 0.72, side * 0.72, glyph).named(f"Lion_{name}.png")
+        for name, radius in (("square", 16), ("round", side / 2)):
+            art.frame(side, side, GOLD, radius).named(f"Lion_frame_{name}.png")
+        for name, color, radius in (("square_bg3", PURPLE, 16), ("square_bg1", ORANGE, 16), ("round_bg", BLUE, side / 2)):
+            art.box(side, side, color, radius).named(f"Lion_{name}.png")
+        parts = [sprite("", extent=(0, 0), tag=tag).play("actionframe", motion.flip_up(1.1, 0.2)) for tag in (316, 315, 314)]
+    layout(f"Socre_{stage.key}_0", group(parts, cover), {"idleframe": 0, "actionframe": 1.6 if parts else 1.1})
+    if stage.key == "ZidaDovud":
+        layout("ZidaDovudFixed", group(stage.holding_frame().play("idleframe", motion.pop_in())))
+
+
+@for_machines(18)
+def ink(stage):
+    """A brush stroke down the first reel, from its corner, which hides the start of the respin."""
+    stroke = sprite(art.box(stage.width, stage.reel_height, INK, 24, 0.9), anchor=(0.5, 1)).at(stage.width / 2, stage.reel_height)
+    stroke.play("idleframe", scale=[(0, (1, 0), "out"), (0.3, 1)], opacity=[(0.5, 255), (0.95, 0)])
+    layout("PandaInk", group(stroke))
+
+
+@for_machines(23)
+def diamonds(stage):
+    """The diamond's timelines must end within the four seconds that it lives."""
+    for kind, (name, color) in enumerate((("blue", BLUE), ("red", RED), ("yellow", GOLD))):
+        art.layered(300, 300, art.star(300, 300, color, 8, 0.74), art.emoji(170, 170, stage.machine.pay_glyphs[kind])).named(
+            f"Diamond_diamond_{name}.png")
+    names = ["action0", "action1", "action2"]
+    gem = sprite(art.gem(300), member="spr_diamond").play(names, scale=[(0, 0, "backOut"), (1.0, 1)])
+    for index, name in enumerate(names):
+        gem.play(name, rotation=[(0, 360 * (index - 1) or 180, "out"), (1.0, 0)])
+    beams = sprite(art.rays(360, 360, WHITE, 12), scale=2, blend="add").play(names, motion.turn(2.6, 60))
+    content = group(beams, gem, heading("YOUR LUCKY GEM").at(0, -200)).play(names, motion.fade_in(), motion.pop_out(2.4))
+    veil = shade(150).play(names, motion.fade_in(to=150), motion.fade_out(2.4, opacity=150))
+    layout("Diamond", layer(veil, content.pin(), cls="DiamondAnimaLayer"))
+
+    # "actionframe<kind>" shows that symbol. It has no other timeline, since one would put the first picture back.
+    face = sprite(stage.pay(0))
+    for kind in range(9):
+        face.play(f"actionframe{kind}", motion.pop_in(), picture=[(0, stage.pay(kind))])
+        stage.symbol(f"Socre_%s_{9 - kind}_{kind}", stage.pay(kind))
+    layout(f"{stage.key}Change", group(face, stage.holding_frame(ICE)))
+
+
+@for_machines(24)
+def ice(stage):
+    sheet = sprite(art.layered(stage.width, stage.reel_height, stage.tall_wild(BLUE, glyph=stage.machine.mascot, caption=""),
+                               art.box(stage.width, stage.reel_height, ICE, 14, 0.35)))
+    stage.symbol("Score_%s_Big_Ice", sheet, at=(0, stage.reel_height / 2))
+    block = sprite(art.layered(*stage.cell, art.box(*stage.cell, ICE, 14, 0.45), art.frame(*stage.cell, ICE, 14)))
+    stage.symbol("Socre_%s_9_1", stage.pay(0), block.play("actionframe2", motion.fade_out(0, 1.5)))
