@@ -19,8 +19,8 @@ struct SymbolInfoTag;
 
 /// The base of the animations by which symbols turn wild, grow, move or stay, and their toolkit.
 ///
-/// A set piece only shows what the result grid already holds. It is handed the effect queue, and hands it back
-/// exactly once, also when it has nothing to show. The toolkit passes over cells that the machine lacks.
+/// A set piece only shows what the result grid already holds. It is handed the effect queue, and hands it
+/// back exactly once, also when it has nothing to show. The toolkit passes over cells that the machine lacks.
 /// In the name of a layout or a sound, "%s" is the machine's theme.
 class SetPiece : public ScreenPart {
 public:

@@ -38,7 +38,8 @@ void SymbolServices::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, cons
     }
     const MatrixPos cell = symbol->getSymbolPos();
     const engine::Vec2 place = reelPointIn(&npcLayer(), cell.y, rowCenter(cell.x));
-    const int z = isMachine("ViziRirid") ? outcome().getSymbolZorder(symbol->getCCBName()) - cell.x : symbol->zOrder();
+    const int z =
+        isMachine("ViziRirid") ? outcome().getSymbolZorder(symbol->getCCBName()) - cell.x : symbol->zOrder();
     symbol->removeFromParent();
     npcLayer().addChild(symbol, z, kLiftedTag);
     symbol->setPosition(place);
@@ -50,7 +51,8 @@ void SymbolServices::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, cons
         const SlotReelLayer* reel = m_screen.reelLayer(cell.y);
         const engine::Action bounce =
             reel && reel->getIsSQuicktop()
-                ? act::eased(Ease::SineOut, act::jumpTo(motion.quickStopDownJumpTime, place, -motion.quickStopDownJumpHeight))
+                ? act::eased(Ease::SineOut, act::jumpTo(motion.quickStopDownJumpTime, place,
+                                                        -motion.quickStopDownJumpHeight))
                 : act::jumpTo(motion.downJumpTime, place, -motion.downJumpHeight);
         show = act::spawn(show, bounce);
     }
@@ -111,7 +113,8 @@ void SymbolServices::playWildShowAni() {
 }
 
 void SymbolServices::playBigWildLineAnimaSound(SymbolSpriteUnit* unit) {
-    constexpr SymbolLinkTypeTag kLouder[] = {EFFECT_BONUS, EFFECT_BIGWIN, EFFECT_MEGAWIN, EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER};
+    constexpr SymbolLinkTypeTag kLouder[] = {EFFECT_BONUS, EFFECT_BIGWIN, EFFECT_MEGAWIN, EFFECT_LEVELUP,
+                                             EFFECT_FREE_SPIN_OVER};
     const auto isDue = [](SymbolLinkTypeTag effect) { return lineLogic().checkCurrSpinEffectType(effect); };
     if (unit && !unit->getIsPlaySoundStatus() && unit->getEnumSymbolSel().ccbName == themed(art::kBigWild) &&
         std::ranges::none_of(kLouder, isDue)) {

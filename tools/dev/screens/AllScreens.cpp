@@ -8,6 +8,7 @@ void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
+void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
@@ -21,6 +22,7 @@ ScreenTable ScreenTable::all() {
     addFreeSpinScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
+    addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addStoreScreens(screens);
     addWinScreens(screens);

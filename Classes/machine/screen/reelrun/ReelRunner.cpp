@@ -93,7 +93,8 @@ std::optional<float> ReelRunner::playWildMoves() {
     }
     if (bigWildIsDueToMove()) {
         screen.runLater(&WalkingBigWildPiece::playBigWildAniPre, wait);
-        wait += screen.part<WalkingBigWildPiece>().getNewBigSymbol() ? kBigWildEntrySeconds : kBigWildStepSeconds;
+        wait +=
+            screen.part<WalkingBigWildPiece>().getNewBigSymbol() ? kBigWildEntrySeconds : kBigWildStepSeconds;
     }
     return wait > 0 ? std::optional(wait) : std::nullopt;
 }

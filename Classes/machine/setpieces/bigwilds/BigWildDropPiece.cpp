@@ -79,7 +79,8 @@ void BigWildDropPiece::dropUnitCreate() {
         for (std::size_t index = 0; index < kReels; ++index) {
             const float wait = kWaveSeconds * static_cast<float>(wave + 1);
             const int reel = kFirstReel + static_cast<int>(index);
-            longestFall = std::max(longestFall, drop(*m_units[index][wave], reel, wait, targets[index][wave]));
+            longestFall =
+                std::max(longestFall, drop(*m_units[index][wave], reel, wait, targets[index][wave]));
         }
     }
     const float end = longestFall + kWaves * kWaveSeconds;
@@ -97,8 +98,8 @@ float BigWildDropPiece::drop(SymbolSpriteUnit& unit, int reel, float wait, std::
     const engine::Vec2 end = reelPointIn(&npcLayer(), reel, target ? rowCenter(target->x) : belowWindow);
     const float seconds = (unit.y() - end.y) / speed;
     unit.setVisible(true);
-    unit.run(act::sequence(act::after(wait, [&unit] { unit.runAnimation(ANIM_ACTION); }), act::moveTo(seconds, end),
-                           act::call([this, target, &unit] {
+    unit.run(act::sequence(act::after(wait, [&unit] { unit.runAnimation(ANIM_ACTION); }),
+                           act::moveTo(seconds, end), act::call([this, target, &unit] {
                                dropChangeToWild(target ? m_screen.getReelCopySymbol(*target) : nullptr);
                                EffectPlayer::hideAndResetUnit(&unit);
                            })));

@@ -20,7 +20,8 @@ void BonusBigWildPiece::getChangeTwoBigWild() {
 
 void BonusBigWildPiece::playChangeTwoBigWild() {
     growBigWilds(m_dropBooters);
-    onRows(m_catchBooters, [](SlotReelLayer& reel, int row) { reel.playWildChangeToBigWildAnimaTwo(row, row); });
+    onRows(m_catchBooters,
+           [](SlotReelLayer& reel, int row) { reel.playWildChangeToBigWildAnimaTwo(row, row); });
     playSound(kSound);
     continueWithLines(kShowSeconds);
 }

@@ -48,13 +48,14 @@ void FixedBigWildPiece::playSymbolChangeToWildAni() {
 void FixedBigWildPiece::throwCoins(const MatrixPos& cell, bool isLast) {
     constexpr float kStartScale = 0.2f;
     constexpr float kEndScale = 0.7f;
-    constexpr float kArcHeight = 1.3f;  // In reel heights.
-    constexpr float kAimBelow = 0.1f;   // In rows.
+    constexpr float kArcHeight = 1.3f; // In reel heights.
+    constexpr float kAimBelow = 0.1f;  // In rows.
     constexpr float kAfterglow = 0.2f;
     const int home = outcome().getFixReelNum();
     const engine::Vec2 start = reelPointIn(&m_screen, home, {reelFoot().x, 2 * rowHeight()});
     const float overshoot = reelFoot().x / static_cast<float>(reels::windowRows());
-    const engine::Vec2 end = cellCenter(cell) + engine::Vec2{home > cell.y ? -overshoot : overshoot, -kAimBelow * rowHeight()};
+    const engine::Vec2 end =
+        cellCenter(cell) + engine::Vec2{home > cell.y ? -overshoot : overshoot, -kAimBelow * rowHeight()};
     const engine::Vec2 peak{(start.x + end.x) / 2, kArcHeight * reelConfig().getReelHeigth()};
     const float seconds = std::abs(cell.y - home) <= 1 ? 1.1f : 1.6f;
 
@@ -62,9 +63,10 @@ void FixedBigWildPiece::throwCoins(const MatrixPos& cell, bool isLast) {
     coins->setAutoRemove(false); // Its action must run to the end.
     coins->style().life.value = kBeat;
     coins->setScale(kStartScale);
-    coins->run(act::sequence(act::spawn(act::bezierTo(seconds, peak, peak, end), act::scaleTo(seconds, kEndScale)),
-                             act::call([=, this] { symbolAnctionCallback(cell); }),
-                             act::after(kBeat, [=, this] { reloadChangeAnima(cell, isLast); }), act::removeSelf()));
+    coins->run(
+        act::sequence(act::spawn(act::bezierTo(seconds, peak, peak, end), act::scaleTo(seconds, kEndScale)),
+                      act::call([=, this] { symbolAnctionCallback(cell); }),
+                      act::after(kBeat, [=, this] { reloadChangeAnima(cell, isLast); }), act::removeSelf()));
 }
 
 void FixedBigWildPiece::symbolAnctionCallback(const MatrixPos& cell) {
@@ -100,7 +102,8 @@ void FixedBigWildPiece::playSymbolChangeToBigAni(const Cells& cells) {
 }
 
 void FixedBigWildPiece::playChangeToWildAni() {
-    onRows(shared().m_vecToWildPos, [](SlotReelLayer& reel, int row) { reel.reloadChangeSprite(row, SYMBOL_WILD); });
+    onRows(shared().m_vecToWildPos,
+           [](SlotReelLayer& reel, int row) { reel.reloadChangeSprite(row, SYMBOL_WILD); });
     continueWithLines(1, 2);
 }
 

@@ -103,7 +103,8 @@ void GrownBigWildPiece::AddCollectParticle_VADE() {
         return;
     }
     for (const MatrixPos& cell : m_growingCells) {
-        flyBowed(*emitFrom(cellCenter(m_vecBonusSymbolPos.front()), "Vade_buling.plist", kTrailSeconds), cellCenter(cell), 1);
+        flyBowed(*emitFrom(cellCenter(m_vecBonusSymbolPos.front()), "Vade_buling.plist", kTrailSeconds),
+                 cellCenter(cell), 1);
     }
     playSoundFor(m_growingCells, "sound_vade_par.wav");
 }
@@ -146,7 +147,8 @@ void GrownBigWildPiece::playSmallWildAnima() {
             wild->setPosition(stopped->positionIn(&npcLayer()));
             npcLayer().addChild(wild);
             wild->runAnimationByName(fmt::format("actionframe{}", cell.x));
-            wild->run(act::sequence(act::after(kRiseSeconds, [this, cell] { playChangeBigWildAnima(cell); }), act::removeSelf()));
+            wild->run(act::sequence(act::after(kRiseSeconds, [this, cell] { playChangeBigWildAnima(cell); }),
+                                    act::removeSelf()));
             m_screen.runShakeScreenAni();
         }
     }

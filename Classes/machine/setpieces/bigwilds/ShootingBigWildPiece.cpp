@@ -52,7 +52,8 @@ void ShootingBigWildPiece::playWildChangeBigWild() {
         constexpr float kWindDelay = 2;
         constexpr float kReelSeconds = 0.5f;
         m_endLineReel = lastReel();
-        m_screen.schedule(this, &ShootingBigWildPiece::PlayChangeEndLineBigWild, kReelSeconds, lastReel(), kWindDelay);
+        m_screen.schedule(this, &ShootingBigWildPiece::PlayChangeEndLineBigWild, kReelSeconds, lastReel(),
+                          kWindDelay);
         m_screen.runLater(&ShootingBigWildPiece::playWaterspout, kWindDelay);
     } else {
         continueWithLines(1);
@@ -88,7 +89,8 @@ float ShootingBigWildPiece::spitFire() {
     constexpr float kScale = 0.5f;
     constexpr float kBurnSeconds = 1.8f;
     for (const MatrixPos& cell : m_bigWildCells.empty() ? Cells{} : m_vecCurChangeToWildPos) {
-        engine::Node* fire = emitFrom(cellCenter({0, m_bigWildCells.front().y}), "Death_fire.plist", kFlightSeconds);
+        engine::Node* fire =
+            emitFrom(cellCenter({0, m_bigWildCells.front().y}), "Death_fire.plist", kFlightSeconds);
         fire->setScale(kScale);
         fire->run(act::moveTo(kFlightSeconds, cellCenter(cell)));
     }
@@ -130,7 +132,8 @@ void ShootingBigWildPiece::playWaterspout() {
         tornado->setPosition(cellCenter({0, lastReel()}) + kFromLastReel);
         tornado->playTimeline("idleframe");
         m_screen.addChild(tornado, kZOrder, kTag);
-        tornado->run(act::sequence(act::moveTo(kCrossingSeconds, cellCenter({0, 0}) + kFromFirstReel), act::removeSelf()));
+        tornado->run(act::sequence(act::moveTo(kCrossingSeconds, cellCenter({0, 0}) + kFromFirstReel),
+                                   act::removeSelf()));
     }
     playSound("pig_blow_wind.mp3");
     continueWithLines(4);

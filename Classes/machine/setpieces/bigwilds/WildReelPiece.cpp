@@ -16,10 +16,8 @@ engine::Node* make() {
 }
 
 constexpr KeyRow<engine::Node* (*)()> kOverlays[] = {
-    {"War", make<AirPlaneAnima>},
-    {"Arab", make<ArabLightAnima>},
-    {"Terracotta", make<TerracottaAnima>},
-    {"CrockGold Rereri", make<CrockGoldAnima>},
+    {"War", make<AirPlaneAnima>},          {"Arab", make<ArabLightAnima>},
+    {"Terracotta", make<TerracottaAnima>}, {"CrockGold Rereri", make<CrockGoldAnima>},
     {"Vir777", make<Vir777Anima>},
 };
 
@@ -52,7 +50,8 @@ void WildReelPiece::showOverlay(std::size_t step) {
         gameState().spin.goldPotRow = bonuses[step].x;
     }
     if (const auto create = forMachine(kOverlays, nullptr); create && step < reels.size()) {
-        addOverScreen(create(), reelPointIn(&m_screen, reels[step], {}), 1, kFirstOverlayTag + static_cast<int>(step));
+        addOverScreen(create(), reelPointIn(&m_screen, reels[step], {}), 1,
+                      kFirstOverlayTag + static_cast<int>(step));
     }
     sound().playEffectMusic(gameState().getSquareModeInfo().soundFile);
 }
@@ -93,7 +92,8 @@ void WildReelPiece::playChangeToWildEffectTarTan() {
         return;
     }
     playChangeEffect(--m_leavesLeft);
-    m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan, kGapPerLeaf * static_cast<float>(m_leavesLeft));
+    m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan,
+                      kGapPerLeaf * static_cast<float>(m_leavesLeft));
 }
 
 void WildReelPiece::playChangeEffect(std::size_t index) {

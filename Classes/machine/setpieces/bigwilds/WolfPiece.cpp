@@ -27,7 +27,8 @@ void WolfPiece::playFixBigWildAni() {
     SymbolSpriteUnit* wild = fixOnReel(m_replacements, reel, art::kFirstReelWild);
     gameState().pushSprite(wild, reel, 0);
     wild->setY(-reelConfig().getReelHeigth());
-    wild->run(act::sequence(act::moveTo(kRiseSeconds, reelFoot()), act::call(this, &WolfPiece::playBigWildAnima)));
+    wild->run(
+        act::sequence(act::moveTo(kRiseSeconds, reelFoot()), act::call(this, &WolfPiece::playBigWildAnima)));
 }
 
 void WolfPiece::playBigWildAnima() {
@@ -39,7 +40,8 @@ void WolfPiece::playBigWildAnima() {
 
 void WolfPiece::playReplaceAni() {
     m_vecFreeSpinFixSymbol = outcome().getAllFixSymbolPos();
-    m_screen.runLater(isFixBigWild() ? &WolfPiece::playAddReplaceSymbolAni : &WolfPiece::playAddReplaceReelAni, kBeat);
+    m_screen.runLater(
+        isFixBigWild() ? &WolfPiece::playAddReplaceSymbolAni : &WolfPiece::playAddReplaceReelAni, kBeat);
 }
 
 void WolfPiece::playAddReplaceReelAni() {

@@ -43,5 +43,6 @@ QDragonChooseAni* QDragonChooseAni::create(int type) {
     if (index >= kColors.size()) {
         return nullptr;
     }
-    return engine::loadLayoutAs<QDragonChooseAni>(fmt::format("QDragon{}", type), fmt::format("BounsQDragon{}.ccbi", kColors[index]));
+    return engine::loadLayoutAs<QDragonChooseAni>(fmt::format("QDragon{}", type),
+                                                  fmt::format("BounsQDragon{}.ccbi", kColors[index]));
 }

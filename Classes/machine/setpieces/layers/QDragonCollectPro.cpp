@@ -14,7 +14,8 @@ void QDragonCollectPro::bind(engine::LayoutBinder& layout) {
 
 void QDragonCollectPro::onNodeLoaded() {
     if (m_winCoinNum) {
-        m_winCoinNum->setText(DataCenter::changeNumToString(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold()));
+        m_winCoinNum->setText(
+            DataCenter::changeNumToString(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold()));
     }
 }
 

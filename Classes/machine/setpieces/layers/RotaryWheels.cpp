@@ -15,7 +15,8 @@ void labelRotarySectors(engine::LayoutBinder& layout, const rotary::Sectors& val
 }
 
 VavevoRotaryBonusAnima* VavevoRotaryBonusAnima::create(std::int64_t win) {
-    auto* panel = engine::loadLayoutAs<VavevoRotaryBonusAnima>("VavevoRotaryBonus", "VavevoRotaryBonusWin.ccbi");
+    auto* panel =
+        engine::loadLayoutAs<VavevoRotaryBonusAnima>("VavevoRotaryBonus", "VavevoRotaryBonusWin.ccbi");
     if (panel && panel->m_win) {
         panel->m_win->setText(DataCenter::changeNumToString(win));
         sound().playEffectMusic("Orchard_five_of_kind.mp3");

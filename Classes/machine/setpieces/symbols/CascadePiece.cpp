@@ -45,10 +45,12 @@ void CascadePiece::addCandyShowRase() {
     constexpr float kFull = 1.5f;
     constexpr float kOvershoot = 1.8f;
     if (engine::Node* layer = m_screen.getNpcLayer()) {
-        auto* badge = layer->add<engine::Sprite>(fmt::format("Candy_timesx{}.png", gameState().getCandyProgressTimer()));
+        auto* badge = layer->add<engine::Sprite>(
+            fmt::format("Candy_timesx{}.png", gameState().getCandyProgressTimer()));
         badge->setScale(kTiny);
         badge->run(act::sequence(act::scaleTo(0.3f, kOvershoot), act::scaleTo(0.1f, kFull), act::delay(0.8f),
-                                 act::scaleTo(0.2f, kOvershoot), act::scaleTo(0.2f, kTiny), act::removeSelf()));
+                                 act::scaleTo(0.2f, kOvershoot), act::scaleTo(0.2f, kTiny),
+                                 act::removeSelf()));
     }
 }
 

@@ -14,14 +14,16 @@ void ChangedSymbolPiece::playSymbolChangeAnima() {
         m_screen.addChild(diamond, kFigureZOrder, kTag);
     }
     playSound("diamond_change.mp3");
-    playThen(diamond, fmt::format("action{}", Draw::below(DiamondAnima::kTimelines)), [this] { m_screen.showNewAllEffect(); });
+    playThen(diamond, fmt::format("action{}", Draw::below(DiamondAnima::kTimelines)),
+             [this] { m_screen.showNewAllEffect(); });
 }
 
 void ChangedSymbolPiece::playNeedFixSymbolAnima() {
     m_changeCells = outcome().getVecAllChangeSymbolPos();
     m_vecNeedFixSymbolPos = lineLogic().getVecCurrNeedFixSymbolPos();
     m_chosenType = outcome().getEnumChooseSymbolType();
-    const Cells added = fix(m_changed, m_changeCells, SymbolInfoTag::named(themed("%sChange.ccbi"), m_chosenType));
+    const Cells added =
+        fix(m_changed, m_changeCells, SymbolInfoTag::named(themed("%sChange.ccbi"), m_chosenType));
     animate(m_changed, added, fmt::format("actionframe{}", m_chosenType));
     registerFixed(m_changed, m_changeCells);
     playSoundFor(added, "%s_symbol_up.mp3");

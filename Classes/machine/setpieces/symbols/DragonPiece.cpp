@@ -65,7 +65,8 @@ void DragonPiece::addColectPartical() {
     const int half = static_cast<int>((start.x - end.x) / 2);
     engine::Node* light = emitFrom(start, kLight, 1, kFixedZOrder);
     light->setScale(kScale);
-    light->run(act::bezierTo(kFlightSeconds, start - engine::Vec2{half, half / 2}, end - engine::Vec2{0, half}, end));
+    light->run(act::bezierTo(kFlightSeconds, start - engine::Vec2{half, half / 2},
+                             end - engine::Vec2{0, half}, end));
     playSound("%s_dragon_plist.mp3");
     m_screen.runLater(&DragonPiece::addProgressCount, kFlightSeconds);
 }
@@ -73,7 +74,8 @@ void DragonPiece::addColectPartical() {
 void DragonPiece::addProgressCount() {
     constexpr int kSharesOfBet = 5;
     playSound("%s_collect.mp3");
-    m_meter->addCollectCount(gameState().getLineBetNum() * CsvUtil::sharedCsvUtil()->getLineTotalNum() / kSharesOfBet);
+    m_meter->addCollectCount(gameState().getLineBetNum() * CsvUtil::sharedCsvUtil()->getLineTotalNum() /
+                             kSharesOfBet);
 }
 
 void DragonPiece::showCollectProLayer() {

@@ -30,7 +30,8 @@ void FrozenSymbolPiece::playFixSymbolAnima() {
 }
 
 void FrozenSymbolPiece::playFixSymbol() {
-    const Cells added = fix(m_frozen, m_vecFreeSpinFixSymbol, SymbolInfoTag::named(themed("Socre_%s_9_1.ccbi"), SYMBOL_SCORE_9));
+    const Cells added = fix(m_frozen, m_vecFreeSpinFixSymbol,
+                            SymbolInfoTag::named(themed("Socre_%s_9_1.ccbi"), SYMBOL_SCORE_9));
     playSoundFor(added, "%s_symbol_frozen.mp3");
     if (shared().m_pFirstReelIce && !added.empty()) {
         shared().m_pFirstReelIce->runAnimation(ANIM_ACTION);

@@ -25,7 +25,8 @@ void MoveAllPiece::playDrawInVaild() {
     release(m_copies);
     for (int reel = 0; reel <= lastReel(); ++reel) {
         for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
-            SymbolSpriteUnit* copy = SymbolSpriteUnit::create(reels::symbolInfo(reelConfig().symbolAt(row, reel)));
+            SymbolSpriteUnit* copy =
+                SymbolSpriteUnit::create(reels::symbolInfo(reelConfig().symbolAt(row, reel)));
             copy->setPosition(cellCenter({row, reel}));
             m_screen.addChild(copy);
             m_copies.set(reel, row, copy);

@@ -16,9 +16,11 @@ constexpr int kFirstWheelTag = 127;
 
 std::array<engine::Node*, kWheels> makeWheels(StcRotaryInfo::Kind kind) {
     if (kind == StcRotaryInfo::CoinBonus) {
-        return {VavevoFirstRotary::create(), VavevoRotaryBonusOneAnima::create(), VavevoRotaryBonusTwoAnima::create()};
+        return {VavevoFirstRotary::create(), VavevoRotaryBonusOneAnima::create(),
+                VavevoRotaryBonusTwoAnima::create()};
     }
-    return {VavevoFirstRotary::create(), VavevoRotaryFreeOneAnima::create(), VavevoRotaryFreeTwoAnima::create()};
+    return {VavevoFirstRotary::create(), VavevoRotaryFreeOneAnima::create(),
+            VavevoRotaryFreeTwoAnima::create()};
 }
 
 } // namespace
@@ -56,7 +58,8 @@ void RotaryPiece::apearThreeRotaryAnima() {
     const Cells scatters = lineLogic().getVecCurrScatterPos();
     const auto wheels = makeWheels(m_result.kind);
     for (std::size_t index = 0; index < std::min(scatters.size(), wheels.size()); ++index) {
-        addOverScreen(wheels[index], cellCenter(scatters[index]), kFixedZOrder, kFirstWheelTag + static_cast<int>(index));
+        addOverScreen(wheels[index], cellCenter(scatters[index]), kFixedZOrder,
+                      kFirstWheelTag + static_cast<int>(index));
     }
     playSound("vavevo_up_table.mp3");
     m_screen.after(0.5f, [this] { turnWheel(0); });

@@ -3,8 +3,9 @@
 #include "machine/setpieces/SetPiece.h"
 #include "outcome/OutcomeRecords.h"
 
-/// Three wheels that rise over three scatters and turn one after another: the first picks coins or free spins,
-/// the second an amount, and the third adds to it or multiplies it. Coins are paid before any wheel turns.
+/// Three wheels that rise over three scatters and turn one after another: the first picks coins or free
+/// spins, the second an amount, and the third adds to it or multiplies it. Coins are paid before any wheel
+/// turns.
 class RotaryPiece : public SetPiece {
 public:
     using SetPiece::SetPiece;

@@ -32,7 +32,8 @@ void dressAsChosenAnimal(engine::Node& mystery) {
     }};
     constexpr float kProwlSeconds = 5;
     constexpr engine::Vec2 kProwl{200, 0};
-    if (const auto type = static_cast<std::size_t>(outcome().getEnumChooseSymbolType()); type < kPictures.size()) {
+    if (const auto type = static_cast<std::size_t>(outcome().getEnumChooseSymbolType());
+        type < kPictures.size()) {
         int tag = kFirstTag;
         for (const char* picture : kPictures[type]) {
             if (auto* sprite = mystery.child<engine::Sprite>(tag++)) {

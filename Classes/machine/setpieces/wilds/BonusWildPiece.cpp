@@ -153,7 +153,8 @@ void BonusWildPiece::throwBeans(const Cells& targets, const std::vector<std::str
     constexpr float kStartScale = 0.4f;
     constexpr float kFrameSeconds = 0.09f;
     constexpr float kTrailSeconds = 1.2f;
-    const engine::Vec2 origin = m_vecBonusSymbolPos.empty() ? engine::Vec2{} : cellCenter(m_vecBonusSymbolPos.back());
+    const engine::Vec2 origin =
+        m_vecBonusSymbolPos.empty() ? engine::Vec2{} : cellCenter(m_vecBonusSymbolPos.back());
     for (const MatrixPos& cell : targets) {
         const engine::Action jump = act::jumpTo(kJumpSeconds, cellCenter(cell), kJumpHeight);
         auto* bean = engine::create<engine::Sprite>("Jack_bean2.png");
@@ -161,7 +162,8 @@ void BonusWildPiece::throwBeans(const Cells& targets, const std::vector<std::str
         bean->setPosition(origin);
         m_screen.addChild(bean, kZOrder);
         bean->run(act::sequence(act::spawn(act::scaleTo(1.0f / 3, 1), jump, act::rotateBy(kJumpSeconds, 360)),
-                                landing.empty() ? act::delay(0) : act::animate(kFrameSeconds, landing), act::removeSelf()));
+                                landing.empty() ? act::delay(0) : act::animate(kFrameSeconds, landing),
+                                act::removeSelf()));
         emitFrom(origin, "beam_buling.plist", kTrailSeconds, kZOrder)->run(jump);
     }
 }

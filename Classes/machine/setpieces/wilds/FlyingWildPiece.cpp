@@ -17,7 +17,8 @@ float flightSeconds(const MatrixPos& from, const MatrixPos& to, float before) {
     return index < kByDistance.size() ? kByDistance[index] : before;
 }
 
-std::array<engine::Vec2, 2> controlPoints(const MatrixPos& from, const MatrixPos& to, engine::Vec2 start, engine::Vec2 end) {
+std::array<engine::Vec2, 2> controlPoints(const MatrixPos& from, const MatrixPos& to, engine::Vec2 start,
+                                          engine::Vec2 end) {
     constexpr int kLeftReels = 3;
     if (from.y == to.y) {
         const int half = std::abs(static_cast<int>((start.y - end.y) / 2));
@@ -26,7 +27,8 @@ std::array<engine::Vec2, 2> controlPoints(const MatrixPos& from, const MatrixPos
     }
     const int half = static_cast<int>((start.x - end.x) / 2);
     const bool dives = std::abs(from.y - to.y) == 1 && from.x > to.x;
-    const engine::Vec2 approach = dives ? engine::Vec2{2 * half, -2.5 * std::abs(half)} : engine::Vec2{0, -1.2 * std::abs(half)};
+    const engine::Vec2 approach =
+        dives ? engine::Vec2{2 * half, -2.5 * std::abs(half)} : engine::Vec2{0, -1.2 * std::abs(half)};
     return {start + engine::Vec2{-half, std::abs(half / 2)}, end + approach};
 }
 

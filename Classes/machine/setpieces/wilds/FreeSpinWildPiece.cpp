@@ -34,7 +34,8 @@ void FreeSpinWildPiece::clearFreeSpinWildSymbol() {
     release(shared().m_pFreeSpinWildSymbol);
     for (const MatrixPos& cell : cells) {
         // On these two the wilds ride out of the window with their reels.
-        if (const SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell); stopped && isMachine("Pharaoh Halloween")) {
+        if (const SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell);
+            stopped && isMachine("Pharaoh Halloween")) {
             SymbolSpriteUnit* wild = makeWild(kLayout);
             layOver(wild, *stopped);
             gameState().pushSprite(wild, cell.y, cell.x);

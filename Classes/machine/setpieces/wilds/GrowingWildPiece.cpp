@@ -48,7 +48,8 @@ GrowingWildPiece::Changes GrowingWildPiece::advanceRecords() {
         if (!wild.bHaveWild) {
             continue;
         }
-        const bool grows = wild.iShowState == ColumnWildInfo::kShown && wild.iSize < ColumnWildInfo::kFullSize;
+        const bool grows =
+            wild.iShowState == ColumnWildInfo::kShown && wild.iSize < ColumnWildInfo::kFullSize;
         wild.iSize += grows ? 1 : 0;
         const Block block{reel, wild.iSize, wild.iRow, wild.pWildSprite};
         if (grows) {
@@ -98,9 +99,12 @@ void GrowingWildPiece::getWildInfoAndPlayAni() {
     if (!changes.grown.empty()) {
         playSound("rivedidir_change_effect.mp3");
     }
-    m_screen.setBetBtnStatus(std::ranges::count(outcome().getWildInfo(), ColumnWildInfo::kShown, &ColumnWildInfo::iShowState) == 0);
+    m_screen.setBetBtnStatus(std::ranges::count(outcome().getWildInfo(), ColumnWildInfo::kShown,
+                                                &ColumnWildInfo::iShowState) == 0);
 
-    const Pace pace = !changes.grown.empty() ? kAfterGrowth : !changes.placed.empty() ? kAfterPlacing : kOtherwise;
+    const Pace pace = !changes.grown.empty()    ? kAfterGrowth
+                      : !changes.placed.empty() ? kAfterPlacing
+                                                : kOtherwise;
     m_screen.runLater(&GrowingWildPiece::removeAndCopyInfo, pace.handOver);
     continueWithLines(pace.next);
 }

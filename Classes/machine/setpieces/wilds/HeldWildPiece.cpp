@@ -24,7 +24,8 @@ bool holdsTwoKinds() {
 
 void HeldWildPiece::playSpecialWildSymbolAnima() {
     Cells fresh = shared().m_vecSpecialWildPos;
-    std::erase_if(fresh, [this](const MatrixPos& cell) { return shared().m_arrFixWildMatrix.get(cell.y, cell.x); });
+    std::erase_if(fresh,
+                  [this](const MatrixPos& cell) { return shared().m_arrFixWildMatrix.get(cell.y, cell.x); });
     if (!holdsTwoKinds()) {
         onRows(fresh, &SlotReelLayer::playNormalWildToSpecialWild);
     } else if (m_screen.getGameMode()) { // The generic screen would take it for a queued effect, and pass on.

@@ -19,7 +19,8 @@ bool RandomWildPiece::isOpeningPair() const {
 }
 
 void RandomWildPiece::playRandomWildSymbolAnima() {
-    m_screen.runLater(isOpeningPair() ? &RandomWildPiece::addFixRandomWildSymbol : &RandomWildPiece::beforePlaySpecialMoveToWild);
+    m_screen.runLater(isOpeningPair() ? &RandomWildPiece::addFixRandomWildSymbol
+                                      : &RandomWildPiece::beforePlaySpecialMoveToWild);
 }
 
 void RandomWildPiece::beforePlaySpecialMoveToWild() {
@@ -51,7 +52,8 @@ bool RandomWildPiece::sendDolphins(const Cells& cells, void (RandomWildPiece::*o
     playSoundFor(cells, "%s_run.mp3");
     bool sent = false;
     for (const MatrixPos& cell : cells) {
-        engine::Node* dolphin = shared().m_arrFixWildMatrix.get(cell.y, cell.x) ? nullptr : engine::loadLayout("Dolphin.ccbi");
+        engine::Node* dolphin =
+            shared().m_arrFixWildMatrix.get(cell.y, cell.x) ? nullptr : engine::loadLayout("Dolphin.ccbi");
         if (!dolphin) {
             continue;
         }

@@ -68,7 +68,8 @@ void RhinoPiece::playChoiceSymbolAni() {
         if (!stopped) {
             continue;
         }
-        flip = RotateSpriteNode::create(stopped->getEnumSymbolSel(), wildInfo(art::kWild), isChangeSmallWild(cell));
+        flip = RotateSpriteNode::create(stopped->getEnumSymbolSel(), wildInfo(art::kWild),
+                                        isChangeSmallWild(cell));
         layOver(flip, *stopped);
         stopped->setVisible(false);
         gameState().pushSprite(flip->getRotateEndSp(), cell.y, cell.x);

@@ -36,7 +36,8 @@ void SledPiece::playMoveChangeToWild() {
     }
     m_step = static_cast<int>(m_vecMoveLineInfo.size());
     SymbolSpriteUnit* sled = makeWild("Socre_Christmas_Santa.ccbi");
-    sled->setPosition(m_vecMoveLineInfo.back().vecLinePoints.front() + engine::Vec2{reelConfig().getReelWidth(), 0});
+    sled->setPosition(m_vecMoveLineInfo.back().vecLinePoints.front() +
+                      engine::Vec2{reelConfig().getReelWidth(), 0});
     m_screen.addChild(sled, kFigureZOrder, kSledTag);
     m_screen.addChild(makeWild("ChristmasSnow.ccbi"), kFigureZOrder, kSnowTag);
     sound().playBackgroudMusic("christmas_santa_appear.mp3");
@@ -49,17 +50,20 @@ void SledPiece::playMoveAnima() {
     engine::Node* sled = m_screen.child(kSledTag);
     if (--m_step >= 0) {
         const MoveLineInfo& stop = m_vecMoveLineInfo[static_cast<std::size_t>(m_step)];
-        sled->run(act::sequence(act::moveTo(kLegSeconds, stop.vecLinePoints.front()), act::call(this, &SledPiece::playDropGift),
-                                act::delay(stop.bChangeWild ? 1.5f : 1), act::call(this, &SledPiece::playMoveAnima)));
+        sled->run(act::sequence(
+            act::moveTo(kLegSeconds, stop.vecLinePoints.front()), act::call(this, &SledPiece::playDropGift),
+            act::delay(stop.bChangeWild ? 1.5f : 1), act::call(this, &SledPiece::playMoveAnima)));
     } else {
-        sled->run(act::sequence(act::moveTo(kLegSeconds, {kBeyondLeftEdge, sled->y()}), act::call(this, &SledPiece::playGiftAnima)));
+        sled->run(act::sequence(act::moveTo(kLegSeconds, {kBeyondLeftEdge, sled->y()}),
+                                act::call(this, &SledPiece::playGiftAnima)));
         continueWithLines(kExitSeconds);
     }
 }
 
 void SledPiece::playDropGift() {
     if (const MoveLineInfo& stop = m_vecMoveLineInfo[static_cast<std::size_t>(m_step)]; dropsGift(stop)) {
-        playSoundFor(fix(m_gifts, {stop.vecLinePos.front()}, wildInfo("Socre_Christmas_Gift.ccbi")), "drop_gift.mp3");
+        playSoundFor(fix(m_gifts, {stop.vecLinePos.front()}, wildInfo("Socre_Christmas_Gift.ccbi")),
+                     "drop_gift.mp3");
     }
 }
 
@@ -68,14 +72,17 @@ void SledPiece::playGiftAnima() {
     animate(m_gifts, cells, "actionframe");
     playSoundFor(cells, "christmas_appear_wild.mp3");
     m_screen.runLater(&SledPiece::repeatSymbolToWild, 1);
-    engine::Node* first = cells.empty() ? nullptr : m_gifts.get(cells.front().y, cells.front().x)->getFirstNode();
+    engine::Node* first =
+        cells.empty() ? nullptr : m_gifts.get(cells.front().y, cells.front().x)->getFirstNode();
     playThen(first, "actionframe", [this] { clearAddGiftSymbol(); });
 }
 
 void SledPiece::repeatSymbolToWild() {
     for (const MoveLineInfo& stop : m_vecMoveLineInfo) {
         if (dropsGift(stop)) {
-            onRows({stop.vecLinePos.front()}, [&stop](SlotReelLayer& reel, int row) { reel.reloadGiftToMultiWild(row, stop.iWildMulti); });
+            onRows({stop.vecLinePos.front()}, [&stop](SlotReelLayer& reel, int row) {
+                reel.reloadGiftToMultiWild(row, stop.iWildMulti);
+            });
         }
     }
 }

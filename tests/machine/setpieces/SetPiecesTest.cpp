@@ -1,0 +1,286 @@
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/screen/SpinState.h"
+#include "machine/setpieces/PieceContext.h"
+#include "machine/setpieces/bigwilds/BigWildDropPiece.h"
+#include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
+#include "machine/setpieces/layers/ColectProgress.h"
+#include "machine/setpieces/layers/QDragonCollectPro.h"
+#include "machine/setpieces/wilds/FlyingWildPiece.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/wilds/RandomWildPiece.h"
+#include "outcome/ColumnWildInfo.h"
+#include "state/UserDataCenter.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class SetPiecesTest : public MachineTest {
+protected:
+    using Cells = SetPiece::Cells;
+
+    static SetPieceState& shared() { return screen().part<SetPieceState>(); }
+    static bool& isQueueIdle() { return screen().spinState().m_bEffectCallBackOver; }
+
+    /// Starts a step that the queue would have started.
+    template <class Piece>
+    static void play(void (Piece::*step)()) {
+        isQueueIdle() = false;
+        (screen().part<Piece>().*step)();
+    }
+
+    void expectQueueGoesOnOnce() {
+        ASSERT_TRUE(waitUntil([] { return isQueueIdle(); }, 20)) << "the queue has stalled";
+        isQueueIdle() = false;
+        EXPECT_FALSE(waitUntil([] { return isQueueIdle(); }, 6)) << "the queue went on twice";
+        isQueueIdle() = true;
+    }
+
+    /// The symbols on show whose layout's name has the text in it.
+    std::vector<SymbolSpriteUnit*> showing(std::string_view layout) {
+        std::vector<SymbolSpriteUnit*> units = findAll<SymbolSpriteUnit>();
+        std::erase_if(units, [layout](const SymbolSpriteUnit* unit) {
+            return !unit->isShown() || unit->getCCBName().find(layout) == std::string::npos;
+        });
+        return units;
+    }
+
+    static std::string layoutOn(const MatrixPos& cell) {
+        const SymbolSpriteUnit* unit = gameState().getSprite(cell.y, cell.x);
+        return unit ? unit->getCCBName() : "nothing";
+    }
+
+    static float distanceTo(const engine::Node* node, const MatrixPos& cell) {
+        return node->worldPosition().distanceTo(screen().getReelCopySymbol(cell)->worldPosition());
+    }
+
+    /// Plays a losing spin, so that the reels show their stopped cells.
+    void spinOnce() {
+        startSpin(losingGrid());
+        ASSERT_TRUE(waitUntilIdle());
+    }
+};
+
+struct EmptyEffects {
+    const char* machine;
+    std::vector<SymbolLinkTypeTag> effects;
+};
+
+class EmptySetPieceTest : public SetPiecesTest, public testing::WithParamInterface<EmptyEffects> {};
+
+TEST_P(EmptySetPieceTest, TheQueueGoesOnOnce) {
+    ASSERT_TRUE(openMachine(GetParam().machine));
+    for (const SymbolLinkTypeTag effect : GetParam().effects) {
+        SCOPED_TRACE(static_cast<int>(effect));
+        playEffects({effect});
+        expectQueueGoesOnOnce();
+    }
+}
+
+// The plain machine has no branch in any of them.
+INSTANTIATE_TEST_SUITE_P(
+    SetPieces, EmptySetPieceTest,
+    testing::Values(EmptyEffects{MachineTest::kPlainMachine,
+                                 {CHANGET_TO_WILD, CHANGET_FS_TO_WILD, CHANGET_TO_MULTI_WILD,
+                                  EFFECT_CHANGE_TO_BIG_WILD, EFFECT_MOVE_ROW_CHANGE_TO_WILD,
+                                  EFFECT_WILD_CHANGE_TO_BIGWILD, EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD,
+                                  EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, EFFECT_SMALL_WILD_CHANG_BIG_WILD,
+                                  EFFECT_MOVE_CHANGE_TO_WILD, EFFECT_FIRST_REEL_FIX,
+                                  EFFECT_ROTATE_SMALL_SYMBOL, EFFECT_ROLL_BALL, EFFECT_COLLECT_LAYER,
+                                  ANIMATION_SQUARE, EFFECT_FREESPIN_FIX_DROP_WILD}},
+                    EmptyEffects{"Vuver", {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD}},
+                    EmptyEffects{"Unicorn", {EFFECT_WILD_CHANGE_TO_BIGWILD}},
+                    EmptyEffects{"Lion", {EFFECT_FIRST_SYMBOL_UP, EFFECT_SYMBOL_UP}},
+                    EmptyEffects{"Vavevo", {EFFECT_ROTARY}}),
+    [](const auto& row) { return std::string(row.param.machine); });
+
+TEST_F(SetPiecesTest, FlipsThatEndFarApartContinueTheQueueOnce) {
+    ASSERT_TRUE(openMachine("Rhino"));
+    spinOnce();
+    Cells all;
+    for (int cell = 0; cell < 15; ++cell) {
+        all.push_back({cell % 3, cell / 3});
+    }
+    gameState().addMapForMatrixPos(featureKey::kRotateSymbolPos, all);
+    gameState().addMapForMatrixPos(featureKey::kChangeWildPos, {all.front()});
+    playEffects({EFFECT_ROTATE_SMALL_SYMBOL});
+    expectQueueGoesOnOnce();
+
+    EXPECT_EQ(layoutOn(all.front()), "Socre_Rhino_Wild.ccbi");
+    EXPECT_EQ(gameState().getSprite(4, 2)->symbolType(), SYMBOL_SCORE_5);
+    EXPECT_TRUE(showing("Socre_Rhino.ccbi").empty());
+}
+
+TEST_F(SetPiecesTest, AGrowingWildLocksTheBetUntilItFillsItsReel) {
+    ASSERT_TRUE(openMachine("RiVedidir"));
+    outcome().getWildInfo()[1] = {.bHaveWild = true, .iRow = 2, .iSize = 1, .pWildSprite = {}};
+    const auto nextSpin = [this] {
+        playEffects({EFFECT_WILD_CHANGE_ANIMA});
+        expectQueueGoesOnOnce();
+    };
+
+    nextSpin();
+    EXPECT_LT(distanceTo(outcome().getWildInfo()[1].pWildSprite, {2, 1}), 1);
+    EXPECT_FALSE(outcome().getbetBtnStatus());
+
+    nextSpin();
+    EXPECT_EQ(layoutOn({1, 1}), "Socre_RiVedidir_Wild2.ccbi");
+    EXPECT_EQ(layoutOn({2, 1}), "Socre_RiVedidir_Wild2.ccbi");
+    EXPECT_NE(layoutOn({0, 1}), "Socre_RiVedidir_Wild2.ccbi");
+
+    nextSpin();
+    EXPECT_EQ(layoutOn({0, 1}), "Score_RiVedidir_Big_Wild.ccbi");
+    EXPECT_EQ(showing("Big_Wild").size(), 1u);
+    EXPECT_TRUE(showing("Wild2").empty());
+    EXPECT_FALSE(outcome().getWildInfo()[1].bHaveWild);
+    EXPECT_TRUE(outcome().getbetBtnStatus());
+}
+
+TEST_F(SetPiecesTest, WildsFlyAsFarAsTheyHaveTargetsAndStayUntilCleared) {
+    ASSERT_TRUE(openMachine("Nilequeen"));
+    gameState().addMapForMatrixPos(featureKey::kWildPos, {{2, 0}, {0, 4}});
+    gameState().addMapForMatrixPos(featureKey::kWillWildPos, {{0, 3}});
+    screen().part<FlyingWildPiece>().getWildAndWillChangeWildPos();
+    wait(3);
+
+    const engine::WeakPtr<SymbolSpriteUnit> landed = shared().m_arrFlyWildUnit.get(0, 2);
+    ASSERT_TRUE(landed);
+    EXPECT_LT(distanceTo(landed, {0, 3}), 1);
+    EXPECT_FALSE(shared().m_arrFlyWildUnit.get(4, 0));
+    EXPECT_TRUE(showing("Scarab").empty());
+
+    playEffects({EFFECT_CLEAR_MOVE_SMALL_WILD});
+    expectQueueGoesOnOnce();
+    EXPECT_FALSE(landed);
+}
+
+TEST_F(SetPiecesTest, TheDropMakesItsUnitsAndSkipsCellsThatHaveNone) {
+    ASSERT_TRUE(openMachine("ZazEdurev"));
+    spinOnce();
+    // The first reel has no units, and a reel has only three.
+    shared().m_vecToWildPos = {{0, 0}, {0, 3}, {1, 3}, {2, 3}, {2, 3}};
+    play(&BigWildDropPiece::setBigWildUnit);
+    expectQueueGoesOnOnce();
+
+    EXPECT_FALSE(screen().getReelCopySymbol({0, 0})->child(ReelTag::kRowOverlay));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(screen().getReelCopySymbol({row, 3})->child(ReelTag::kRowOverlay)) << row;
+    }
+    EXPECT_TRUE(showing("Barbecue").empty());
+
+    const int nodeCount = screen().getNpcLayer()->childCount();
+    play(&BigWildDropPiece::setBigWildUnit);
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(screen().getNpcLayer()->childCount(), nodeCount);
+}
+
+TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
+    ASSERT_TRUE(openMachine("ZazEdurev"));
+    const int reel = outcome().getFixReelNum();
+    playEffects({EFFECT_CHANGE_BIG_SYMBOL});
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(layoutOn({2, reel}), "Socre_ZazEdurev_Wild_2.ccbi");
+
+    screen().part<FixedBigWildPiece>().removeFixBigWild();
+    step();
+    EXPECT_EQ(layoutOn({2, reel}), "nothing");
+    EXPECT_FALSE(outcome().getHaveFixBigWild());
+}
+
+TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {
+    ASSERT_TRUE(openMachine("Dolphin"));
+    const Cells cells{{0, 0}, {1, 2}, {2, 4}};
+    shared().m_vecSpecialWildPos = cells;
+    for (const char* pass : {"all new", "none new"}) {
+        SCOPED_TRACE(pass);
+        // The held gate keeps the payments from repeating, and the hold keeps the wilds.
+        screen().spinState().m_bDoneCallBackOver = false;
+        screen().spinState().m_bAutoRestarCtrlLine = true;
+        play(&RandomWildPiece::playRandomWildSymbolAnima);
+        expectQueueGoesOnOnce();
+        EXPECT_EQ(showing("Wild2").size(), cells.size());
+    }
+    screen().part<HeldWildPiece>().clearSpecialWildSymbol();
+    EXPECT_FALSE(shared().m_arrFixWildMatrix.get(2, 1));
+    EXPECT_EQ(gameState().getSprite(2, 1), screen().getReelCopySymbol({1, 2}));
+}
+
+TEST_F(SetPiecesTest, TheSledLeavesAMultiplierWildOnEveryReel) {
+    ASSERT_TRUE(openMachine("Christmas"));
+    startSpin({"01234", "BBB34", "01234"});
+    outcome().randomMoveChangeTowildCtrl();
+    const std::vector<MoveLineInfo> stops = outcome().getVecMoveLineInfo();
+    ASSERT_EQ(stops.size(), 5u);
+    ASSERT_TRUE(waitUntil([this] { return showing("Gift").size() == 5; }, 40));
+    ASSERT_TRUE(waitUntil([this] { return showing("Gift").empty(); }));
+
+    for (const MoveLineInfo& stop : stops) {
+        EXPECT_EQ(screen().getReelCopySymbol(stop.vecLinePos.front())->getCCBName(), "Christmas_Wild.ccbi");
+    }
+    EXPECT_TRUE(showing("Santa").empty());
+    EXPECT_TRUE(showing("Snow").empty());
+}
+
+TEST_F(SetPiecesTest, TheWheelsPayTheirCoinsOnce) {
+    ASSERT_TRUE(openMachine("Vavevo"));
+    startSpin({"01234", "SSS34", "01234"});
+    scriptDraws({3, 5, 1}); // Coins, 150, times 3.
+    outcome().randomRotaryBonusCtrl();
+    const std::int64_t expected = coins() + 450 * gameState().getLineBetNum();
+
+    ASSERT_TRUE(waitFor<BonusGameOver>(40));
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(savedCoins(), expected);
+    EXPECT_LT(distanceTo(rootLayer().child(128), {1, 1}), 1);
+
+    wait(5);
+    engine::post("bonusover");
+    EXPECT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), expected);
+}
+
+TEST_F(SetPiecesTest, TheFullDragonMeterKeepsItsCoinsUntilTheyAreCollected) {
+    ASSERT_TRUE(openMachine("QDragon"));
+    const std::int64_t before = coins();
+    const auto answer = [this](QDragonCollectPro::Button button) {
+        playEffects({});
+        ASSERT_TRUE(waitFor<QDragonCollectPro>());
+        wait(1);
+        EXPECT_EQ(textOf("winCoinNum"), "20,000");
+        ASSERT_TRUE(tapMember("menu_btn", button));
+        expectQueueGoesOnOnce();
+    };
+
+    for (int step = 0; step < 20; ++step) {
+        find<ColectProgress>()->addCollectCount(1000);
+    }
+    answer(QDragonCollectPro::Button::Later);
+    EXPECT_EQ(textOf("collectNum"), "20/20");
+    EXPECT_EQ(coins(), before);
+
+    find<ColectProgress>()->addCollectCount(1000);
+    answer(QDragonCollectPro::Button::Collect);
+    EXPECT_EQ(textOf("collectNum"), "0/20");
+    EXPECT_EQ(savedCoins(), before + 20'000);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), 0);
+}
+
+TEST_F(SetPiecesTest, ALiftedSymbolReturnsToItsReelOnlyDuringASpin) {
+    ASSERT_TRUE(openMachine());
+    for (const bool spinning : {false, true}) {
+        if (spinning) {
+            pressSpin();
+        }
+        const engine::WeakPtr<SymbolSpriteUnit> symbol =
+            SymbolSpriteUnit::create(reels::symbolInfo(SYMBOL_SCATTER));
+        symbol->setSymbolPos({2, 3});
+        screen().playSpecialSymbolSpriteAnima(symbol, "buling", 0.2f, true);
+        screen().playSpecialSymbolSpriteAnima(symbol, "buling", 9, false);
+        EXPECT_EQ(symbol->parent(), screen().getNpcLayer());
+        wait(0.3f);
+        EXPECT_EQ(symbol ? symbol->parent() : nullptr, spinning ? screen().reelLayer(3) : nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "engine/core/Log.h"
+#include "machine/MachineServices.h"
+#include "machine/setpieces/layers/QDragonCollectPro.h"
+#include "machine/setpieces/layers/RotaryWheels.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/soak/RestlessPlayer.h"
+
+namespace {
+
+/// A set piece, and the moment of it that makes the best picture.
+struct Moment {
+    const char* name;
+    const char* machine;
+    SymbolLinkTypeTag effect;
+    float seconds;
+};
+
+constexpr Moment kMoments[] = {
+    {"beans", "Zovo", EFFECT_EXIST_BONUS_CHNAGE_WILD, 1.2f},
+    {"coin-throw", "ZazEdurev", EFFECT_CHANGE_BIG_SYMBOL, 1.8f},
+    {"diamond", "Diamond", EFFECT_SYMBOL_CHANGE, 1.5f},
+    {"dolphins", "Dolphin", EFFECT_CHANGE_RANDOM_WILD, 0.5f},
+    {"dragon", "QDragon", EFFECT_COLLECT_SAME_SYMBOL, 2.2f},
+    {"eagle", "Eagle", EFFECT_RANDOM_CHANGE_TO_WILD, 2.5f},
+    {"fireworks", "NewYear", EFFECT_SMALL_WILD_CHANG_BIG_WILD, 2.3f},
+    {"gold-pot", "CrockGold", EFFECT_CHANGE_TO_BIG_WILD, 3.5f},
+    {"leaves", "Rereri", EFFECT_CHANGE_TO_BIG_WILD, 1.4f},
+    {"move-all", "Panda", EFFECT_MOVE_ALL_SYMBOL, 1},
+    {"mystery", "Lion", EFFECT_FIRST_SYMBOL_UP, 2.9f},
+    {"oxen", "Ox", EFFECT_MOVE_ROW_CHANGE_TO_WILD, 3.2f},
+    {"rhino", "Rhino", EFFECT_ROTATE_SMALL_SYMBOL, 1.9f},
+    {"sled", "Christmas", EFFECT_BONUS, 9},
+    {"square", "Wolf", ANIMATION_SQUARE, 1},
+    {"tornado", "Rez", EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, 3.2f},
+    {"train", "Zuvezur", EFFECT_ROLL_BALL, 1.8f},
+    {"warrior", "Sparta", CHANGET_TO_MULTI_WILD, 1.8f},
+    {"wheels", "Vavevo", EFFECT_ROTARY, 7},
+    {"witch", "Vedudadora", EFFECT_WILD_CHANGE_TO_BIGWILD, 1.8f},
+    {"wolf", "RovozaRedizeVuva", EFFECT_FIX_SYMBOL, 2.5f},
+};
+
+void playUntil(Driver& game, SymbolLinkTypeTag effect) {
+    constexpr int kMostActs = 50'000;
+    constexpr std::int64_t kStake = 1'000'000'000;
+    machine::gameState().addTotalCoinNum(kStake);
+    RestlessPlayer player(game);
+    for (int act = 0; act < kMostActs; ++act) {
+        if (machine::lineLogic().getNowPlayEffectType() == effect) {
+            return;
+        }
+        player.act(kMostActs);
+    }
+    engine::log::fault("{} did not play effect {}", game.options.machine, static_cast<int>(effect));
+}
+
+} // namespace
+
+void addSetPieceScreens(ScreenTable& screens) {
+    for (const Moment& moment : kMoments) {
+        screens
+            .add(std::string("set-piece/") + moment.name,
+                 [&moment](Driver& game) { playUntil(game, moment.effect); })
+            .onMachine(moment.machine)
+            .shotAfter(moment.seconds);
+    }
+    screens.popup<QDragonCollectPro>("set-piece/dragon-prompt").onMachine("QDragon");
+    screens
+        .add("set-piece/wheel-win",
+             [](Driver& game) {
+                 constexpr std::int64_t kWin = 450'000;
+                 game.scene()->addChild(VavevoRotaryBonusAnima::create(kWin));
+             })
+        .onMachine("Vavevo");
+}
