@@ -94,5 +94,5 @@ with on_machine("Pharaoh") as machine:
     pair_card("PharaohZerod", sprite(art.blank(110, 110), member="barrel"), 143, number,
               ["disappear", "disappear2", "disappear3"], 0.8)
     game(machine, "PharaohBonusGame", "PharaohBonusGame", "MATCH THE RELICS", PAIRS.format("line bets"),
-         sprite(art.glow(300, 200, INK, 0.8), member="spr_bg"),
+         sprite(art.glow(1200, 760, machine.palette.dark, 0.7), member="spr_bg").at(0, -40),
          markers([(x, -358) for x, _ in in_rows(4, 4, (210, 0))], "position_layer"))

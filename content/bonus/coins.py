@@ -22,7 +22,7 @@ def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
     layout(f"{machine.key}Coin", group(body, cls=coin_cls))
 
     steps = [-190 + 88 * level for level in range(5)]
-    slots = group([sprite(picture, scale=0.5, opacity=70).at(218 + 62 * slot, y)
+    slots = group([sprite(picture, scale=0.5, opacity=100).at(218 + 62 * slot, y)
                    for picture, y in zip(pictures, steps) for slot in range(3)], member="level_layer")
     prizes = [label("", 40, GOLD, 96, member=f"lable_leve{level}").at(432, y) for level, y in enumerate(steps, 1)]
     game(machine, f"{machine.key}BonusGame", f"{machine.key}BonusGame", title,

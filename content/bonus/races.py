@@ -51,8 +51,8 @@ with on_machine("Eskimo") as machine:
     for place, (name, mark, y) in enumerate(zip(["first", "second", "third", "fourth", "fifth", "sixth"],
                                                 ["theone", "thetwo", "thethree", "thefour", None, None], lanes), 1):
         medal = art.layered(56, 56, art.medal(56, 56, GREEN), art.words(36, 38, str(place), WHITE)) if mark else failed
-        podium += [group(sprite(floe(104, 46)).at(0, -28), member=name).at(250, y + 14), sprite(medal, member=mark).at(340, y),
-                   label("", 40, GOLD, 100, member=f"{place}th_win").at(428, y)]
+        podium += [group(sprite(floe(104, 46)).at(0, -28), member=name).at(260, y + 14), sprite(medal, member=mark).at(348, y),
+                   label("", 40, GOLD, 100, member=f"{place}th_win").at(434, y)]
     guide = sprite(art.words(400, 64, "TAP A PENGUIN!"), member="guide").at(-110, -18).play("appear", motion.pop_in())
     game(machine, "IceBonusGame", "IceBonusGame", "PENGUIN DASH",
          "Back a penguin in each race. Every place pays line bets; a green one races again.",

@@ -3,19 +3,44 @@
 
 namespace {
 
+/// A stage that a game reaches after so many picks of the first thing on offer, when nothing is shuffled.
+struct LaterStage {
+    std::string_view game;
+    const char* name;
+    int picks;
+};
+
+constexpr LaterStage kLaterStages[] = {
+    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2}, {"Zeus", "second-deal", 1},
+    {"Sparta", "chests", 1},     {"Sparta", "first-gates", 2}, {"Sparta", "last-gates", 4},
+};
+
 void push(Driver& driver, const ClassicBonusGame& game) {
     engine::director().pushScene(game.scene());
     driver.step();
 }
 
-/// Makes two picks, as far as the game allows, so that opened items are seen too.
-void pickTwice(Driver& driver) {
-    constexpr float kLongestLock = 6;
-    for (int pick = 0; pick < 2; ++pick) {
-        if (driver.waitUntil([&] { return !driver.tappables().empty(); }, kLongestLock)) {
-            const std::vector<Stage::Tappable> offered = driver.tappables();
-            driver.tap(offered[offered.size() / 2].point);
-        }
+bool awaitOffer(Driver& driver, float seconds) {
+    return driver.waitUntil([&] { return !driver.tappables().empty(); }, seconds);
+}
+
+/// As far as the game allows, so that opened items are seen too.
+void pickTwice(Driver& driver, const ClassicBonusGame& game) {
+    constexpr float kLongestWait = 2.5f;
+    push(driver, game);
+    for (int pick = 0; pick < 2 && awaitOffer(driver, (1 + pick) * kLongestWait); ++pick) {
+        const std::vector<Stage::Tappable> offered = driver.tappables();
+        driver.tap(offered[offered.size() / 2].point);
+    }
+}
+
+void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stage) {
+    constexpr std::size_t kDrawsOfAGame = 100;
+    constexpr float kLongestWait = 12;
+    driver.scriptDraws(std::vector<std::uint32_t>(kDrawsOfAGame, 0));
+    push(driver, game);
+    for (int pick = 0; awaitOffer(driver, kLongestWait) && pick < stage.picks; ++pick) {
+        driver.tap(driver.tappables().front().point);
     }
 }
 
@@ -23,15 +48,16 @@ void pickTwice(Driver& driver) {
 
 void addBonusScreens(ScreenTable& screens) {
     for (const ClassicBonusGame& game : classicBonusGames()) {
-        const std::string name = fmt::format("bonus/{}", game.name);
-        const std::string machine = game.isLaunched ? game.name : "OrchardNew";
-        screens.add(name, [&game](Driver& driver) { push(driver, game); }).onMachine(machine);
-        screens
-            .add(name + "/picked",
-                 [&game](Driver& driver) {
-                     push(driver, game);
-                     pickTwice(driver);
-                 })
-            .onMachine(machine);
+        const auto add = [&](const std::string& suffix, std::function<void(Driver&)> open) {
+            screens.add(fmt::format("bonus/{}{}", game.name, suffix), std::move(open))
+                .onMachine(game.isLaunched ? game.name : "OrchardNew");
+        };
+        add("", [&](Driver& driver) { push(driver, game); });
+        add("/picked", [&](Driver& driver) { pickTwice(driver, game); });
+        for (const LaterStage& stage : kLaterStages) {
+            if (stage.game == game.name) {
+                add(fmt::format("/{}", stage.name), [&](Driver& driver) { playTo(driver, game, stage); });
+            }
+        }
     }
 }
