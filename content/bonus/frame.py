@@ -20,7 +20,7 @@ def on_machine(key):
 
 
 def hint(sentence, **keys):
-    return text(sentence, 25, width=960, lines=1, outline=2, outline_color=INK, **keys).at(0, 285)
+    return text(sentence, 25, width=960, lines=1, outline=2, outline_color=INK, z=1, **keys).at(0, 285)
 
 
 def game(machine, name, cls, title, advice, *content, **options):

@@ -11,8 +11,9 @@ struct LaterStage {
 };
 
 constexpr LaterStage kLaterStages[] = {
-    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2}, {"Zeus", "second-deal", 1},
-    {"Sparta", "chests", 1},     {"Sparta", "first-gates", 2}, {"Sparta", "last-gates", 4},
+    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2},
+    {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},      {"Sparta", "first-gates", 2},
+    {"Sparta", "last-gates", 4},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
