@@ -7,6 +7,7 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/EffectPlayer.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/setpieces/wilds/SledPiece.h"
 #include "machine/wins/LineDisplay.h"
 
 using namespace machine;
@@ -21,7 +22,9 @@ constexpr float kResumeDelay = 0.5f;
 } // namespace
 
 void BonusHandOff::playBonusEffect() {
-    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+    if (m_screen.slotMode() == MODE_MOVE_CHANGE_TO_WILD) {
+        m_screen.part<SledPiece>().getValidLineBonusSymbol();
+    } else if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
         addChoiceLayer();
     } else {
         showEnterBonusGameEffect();
@@ -60,11 +63,6 @@ void BonusHandOff::enterBonusGame() {
         reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
         m_screen.effects().skip(EFFECT_BONUS);
     }
-}
-
-void BonusHandOff::bonusAniPlay() {
-    // TODO(machine/freespins)
-    m_screen.showNewAllEffect();
 }
 
 void BonusHandOff::displayBonusWinAnima() {

@@ -11,12 +11,12 @@ class BonusHandOff : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
 
+    /// By slot mode: the sled, the choice of a gift, or the bonus game.
     void playBonusEffect();
     /// The banner, and then `enterBonusGame`.
     void showEnterBonusGameEffect();
     /// Covers the machine with its bonus game. On a machine without one the effects go on.
     void enterBonusGame();
-    void bonusAniPlay();
 
     /// Shows `bonusGameWin`, which has been paid, over the machine. Dismissing it hands the queue back.
     void displayBonusWinAnima();

@@ -9,6 +9,8 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
 
 using namespace machine;
@@ -129,7 +131,7 @@ bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
 
 void FreeSpinRound::freeSpinAction() {
     if (m_screen.slotMode() == MODE_FREESPIN_CHANGE_TYPE) {
-        // TODO(machine/freespins): clearNotNeedFixSymbol, after kCleanUpDelay
+        m_screen.runLater(&ChangedSymbolPiece::clearNotNeedFixSymbol, kCleanUpDelay);
     } else if (m_screen.slotMode() == MODE_ROTARY_BONUS) {
         m_screen.runLater(&RotaryPiece::removeAllRotary, kCleanUpDelay);
     }
@@ -199,7 +201,7 @@ void FreeSpinRound::playFreeSpinOverEffect() {
 
     if (machineHas(MachineTrait::ClearsMovingBigWildAfterFreeSpins)) {
         gameState().spin.movingBigWild = false;
-        // TODO(machine/freespins): clearFirstReelBigWild, next frame
+        m_screen.runLater(&WalkingBigWildPiece::clearFirstReelBigWild);
     }
     if (m_screen.slotMode() == MODE_RANDOM_WILD && round.freeHitsLeft == 0) {
         engine::post(ScreenMessage::kShowFreeSpins);

@@ -4,6 +4,9 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
+#include "machine/setpieces/SetPieceState.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/wilds/RandomWildPiece.h"
 #include "outcome/ProbabilityCtrl.h"
 
 using namespace machine;
@@ -11,10 +14,8 @@ using namespace machine;
 void RandomWildRestarts::playAutoRestarCtrlLineEffect() {
     m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
     endAutoSpin();
-    // TODO(machine/freespins): m_vecSpecialWildPos = getVecCurrRandomWildPos();
-    // runLater(playRandomWildSymbolAnima)
-    keepTimerRunning();
-    m_screen.showNewAllEffect();
+    m_screen.part<SetPieceState>().m_vecSpecialWildPos = lineLogic().getVecCurrRandomWildPos();
+    m_screen.runLater(&RandomWildPiece::playRandomWildSymbolAnima);
 }
 
 void RandomWildRestarts::keepTimerRunning() {
@@ -52,6 +53,8 @@ void RandomWildRestarts::autoRestarCtrlLine() {
 }
 
 void RandomWildRestarts::playFreespinAutoRestarEffect() {
-    // TODO(machine/freespins): clearSpecialWildSymbol; m_vecFreespinRandomWildPos;
-    // runLater(playFreespinRandomWildAnima)
+    m_screen.part<HeldWildPiece>().clearSpecialWildSymbol();
+    m_screen.part<SetPieceState>().m_vecFreespinRandomWildPos =
+        ProbabilityCtrl::SharedProbaInfo()->getVecFreeSpinRandomWildPos();
+    m_screen.runLater(&RandomWildPiece::playFreespinRandomWildAnima);
 }

@@ -5,6 +5,8 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
+#include "machine/setpieces/SetPieceState.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "rewards/CRewardRecordLayer.h"
@@ -40,7 +42,7 @@ void RewardSpins::playNextRewardSpin() {
     m_screen.runLater(&GameMainLayer::showNewAllEffect, kResumeDelay);
     keepTimerRunning();
     if (!m_screen.spinState().m_bRewardSpinMode) {
-        // TODO(machine/freespins): m_screen.runLater(&HeldWildPiece::clearAllFixWildSymbol);
+        m_screen.runLater(&HeldWildPiece::clearAllFixWildSymbol);
     }
 }
 
@@ -97,10 +99,9 @@ void RewardSpins::playRewardAutoSpinEffect() {
     if (gameState().respin.rewardSpinNum == kSpecialWildSpins) {
         sound().playBackgroudMusic(themeName() + "_rewardspin.mp3");
     }
-    // TODO(machine/freespins): m_vecSpecialWildPos = getVecSpecialWildSymbolPos();
-    // runLater(playSpecialWildSymbolAnima)
-    keepTimerRunning();
-    m_screen.showNewAllEffect();
+    m_screen.part<SetPieceState>().m_vecSpecialWildPos =
+        ProbabilityCtrl::SharedProbaInfo()->getVecSpecialWildSymbolPos();
+    m_screen.runLater(&HeldWildPiece::playSpecialWildSymbolAnima);
     if (!machineHas(MachineTrait::QuietRewardSpins)) {
         m_screen.runShakeScreenAni();
     }

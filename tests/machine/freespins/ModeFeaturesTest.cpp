@@ -8,6 +8,7 @@
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
@@ -104,7 +105,11 @@ TEST_F(ModeFeatureTest, TheCountChoiceAnswersOnceAfterItsOpening) {
 
 TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     ASSERT_TRUE(openMachine("Raze"));
-    startSpin({"01234", "0B2B4", "01234"});
+    const auto spinFor = [this](const Grid& grid) {
+        startSpin(grid);
+        ProbabilityCtrl::SharedProbaInfo()->randomBonusCollect();
+    };
+    spinFor({"01234", "0B2B4", "01234"});
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(textOf("bonusnum"), "2");
 
@@ -114,7 +119,7 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     ASSERT_TRUE(tapLabel("STAY") && waitUntil([&] { return !find<BonusCollectLeaveLayer>(); }));
 
     const std::int64_t expected = coins() - totalBet() + 5 * totalBet();
-    startSpin({"B1234", "01234", "01B3B"});
+    spinFor({"B1234", "01234", "01B3B"});
     ASSERT_TRUE(waitFor<BonusGameOver>());
     ASSERT_TRUE(waitUntilIdle(5.1f));
     EXPECT_FALSE(find<BonusGameOver>());

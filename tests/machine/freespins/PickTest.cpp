@@ -70,6 +70,7 @@ TEST_F(DealtItemTest, AJackpotItemTakesTheNextTierAndOnlyOrchardsIsSpentWithoutO
     game->addChild(zozo);
     for (engine::Node* area : findAll("touch_sprite")) {
         area->setSize({80, 80});
+        find("menu", area->parent())->removeFromParent();
     }
     tap({300, 300});
     EXPECT_FALSE(orchard->getCantouch());

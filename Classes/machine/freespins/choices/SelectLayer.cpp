@@ -1,6 +1,7 @@
 #include "machine/freespins/choices/SelectLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/setpieces/layers/Overlays.h"
 
 using namespace machine;
 
@@ -34,7 +35,13 @@ void SelectLayer::bind(engine::LayoutBinder& layout) {
 
 void SelectLayer::onEnter() {
     CustomerLayer::onEnter();
-    // TODO(machine/freespins): the dragons
+    for (std::size_t index = 0; index < kDragons; ++index) {
+        if (QDragonChooseAni* dragon = QDragonChooseAni::create(static_cast<int>(index) + 1)) {
+            dragon->setPosition(m_areas[index]->size().center());
+            m_areas[index]->addChild(dragon);
+            m_dragons[index] = dragon;
+        }
+    }
 }
 
 bool SelectLayer::onTouchBegan(const engine::Touch& touch) {
@@ -49,7 +56,9 @@ bool SelectLayer::onTouchBegan(const engine::Touch& touch) {
 void SelectLayer::choose(std::size_t index) {
     m_chosen = true;
     setSelectLayer(index);
-    // TODO(machine/freespins): playAnima
+    if (m_dragons[index]) {
+        m_dragons[index]->playAnima();
+    }
     after(kFadeDelay, [this] { playTimeline("level2"); });
     after(kCloseDelay, [this] { remove(); });
 }

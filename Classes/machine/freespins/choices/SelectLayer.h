@@ -5,6 +5,7 @@
 #include <array>
 
 class GameMainLayer;
+struct QDragonChooseAni;
 
 /// The choice of a dragon before free spins, which fixes their number and the symbol that changes in them.
 /// Two seconds after the choice it has the spin drawn again and hands the queue back.
@@ -25,6 +26,6 @@ private:
 
     engine::WeakPtr<GameMainLayer> m_screen;
     std::array<engine::RefPtr<engine::Node>, kDragons> m_areas;
-    std::array<engine::RefPtr<engine::Node>, kDragons> m_dragons;
+    std::array<engine::RefPtr<QDragonChooseAni>, kDragons> m_dragons;
     bool m_chosen = false;
 };
