@@ -94,6 +94,15 @@ std::vector<TraitRow> traitRows() {
         {NewWinSounds, {"VuvedIveru", "RuzeZirur", "RazovoZuved"}},
         {NumberedWinSounds,
          {"ZiDozez", "DudorEderav", "VedavoDeduvu", "RiduzUvuda", "ZozoVore", "VuvavorovUrura", "DodAzezar"}},
+        {SixPayPages,
+         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "DudorEderav", "VedavoDeduvu",
+          "RiduzUvuda", "VevivOzovivezu"}},
+        {SevenPayPages, {"ZurozarOre", "Vuzid"}},
+
+        {NewJackpotPopup, {"RorovadArurozav", "VevivOzovivezu"}},
+        {JackpotCountSound, {"VevivOzovivezu"}},
+        {WideJackpotAmount, {"Vuzid"}},
+        {OwnJackpotButtonSound, {"ViziRirid"}},
 
         {LateFreeSpinBanner, {"ZozoVore"}},
         {OwnFreeSpinBannerSound, {"RuvudArav"}},

@@ -64,6 +64,14 @@ enum class MachineTrait {
     NoDoubleWinOffer,
     NewWinSounds,
     NumberedWinSounds,
+    SixPayPages,
+    SevenPayPages,
+
+    // Jackpot popups.
+    NewJackpotPopup,
+    JackpotCountSound,
+    WideJackpotAmount,
+    OwnJackpotButtonSound,
 
     // Free spins and reward spins.
     LateFreeSpinBanner,

@@ -125,8 +125,11 @@ def tier_tables(machine):
     return tables
 
 
+BASE_ROWS = {}  # By level key.
+
 for _machine in MACHINES:
     for _suffix, _rows in tier_tables(_machine).items():
+        BASE_ROWS.setdefault(_machine.key, _rows)
         _name = f"Orchard_Cvs_Config_{_machine.key}{_suffix}"
         ship_table(_name, _rows.items())
         if _machine.change_reel is not None:

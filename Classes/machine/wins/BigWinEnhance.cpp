@@ -130,7 +130,9 @@ void BigWinEnhance::creditWheelResult() {
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
     gameState().addLastWin(extra);
-    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isFreeSpinning()) {
+    // The spin that awards free spins is no part of their round, which would start by clearing its win.
+    const bool isInRound = isFreeSpinning() && !gameState().freeSpin.isFirstFreeSpin;
+    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInRound) {
         SpinSettlement::storeRoundWin();
     } else {
         credit(extra);

@@ -1,0 +1,189 @@
+#include "jackpots/ladder/JackpotLadderGame.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "jackpots/JackPotCenter.h"
+#include "jackpots/ladder/JackpotBonusOver.h"
+#include "jackpots/ladder/LadderPickNode.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FeatureMessages.h"
+
+using namespace machine;
+
+namespace {
+
+/// After the result popup, which is at 0.
+constexpr int kTouchPriority = 1;
+constexpr int kFirstPickTag = 999;
+
+// Seconds from a pick that ends its row.
+constexpr float kTurnRowDelay = 1;
+constexpr float kJackpotDelay = 3;
+constexpr float kLeaveRowDelay = 4;
+constexpr float kDealDelay = 4.5f;
+
+} // namespace
+
+engine::Scene* JackpotLadderGame::scene(const ladder::Variant& variant) {
+    auto* game = engine::loadLayoutAs<JackpotLadderGame>(variant.className, variant.layout);
+    if (game) {
+        game->start(variant);
+    }
+    return engine::Scene::with(game);
+}
+
+void JackpotLadderGame::bind(engine::LayoutBinder& layout) {
+    layout.members("level_{}", m_rows, 1);
+    layout.members("lab_node{}", m_tierHolders, 1);
+    layout.member("lab_bet", m_betLabel);
+    layout.member("lab_select", m_sumLabel);
+    layout.member("lab_win", m_winLabel);
+}
+
+void JackpotLadderGame::start(const ladder::Variant& variant) {
+    m_variant = &variant;
+    m_betLabel->setText(DataCenter::changeNumToString(gameState().getLineBetNum()));
+    showSum();
+    for (engine::Node* row : m_rows) {
+        row->setVisible(row == m_rows.front());
+    }
+    if (variant.hasJackpots) {
+        m_tierNumbers.addTo(m_tierHolders, TierNumbers::Glyphs::Small);
+        updateJackpotData();
+        schedule(&JackpotLadderGame::updateJackpotData, TierNumbers::kRefreshInterval);
+    }
+    addNode();
+}
+
+void JackpotLadderGame::onEnter() {
+    observe(LadderPickNode::kMsgPicked, &JackpotLadderGame::getNodeReturnData);
+    observe(FeatureMessage::kBonusOver, &JackpotLadderGame::onPressOK);
+    enableTouches(kTouchPriority);
+    sound().playBackgroudMusic(m_variant->sounds.music);
+}
+
+void JackpotLadderGame::updateJackpotData() {
+    m_tierNumbers.showInPlay(levelKey());
+}
+
+void JackpotLadderGame::showSum() {
+    m_sumLabel->setText(DataCenter::changeNumToString(m_sum));
+    m_winLabel->setText(DataCenter::changeNumToString(m_sum * gameState().getLineBetNum()));
+}
+
+// ---- A row.
+
+void JackpotLadderGame::addNode() {
+    engine::Node& row = *m_rows[m_row];
+    const std::vector<engine::Node*> slots = row.childrenOf();
+    const std::vector<int> values = ladder::randomNodeData(m_variant->values, m_row, slots.size());
+    for (std::size_t slot = 0; slot < values.size(); ++slot) {
+        if (LadderPickNode* pick = LadderPickNode::create(m_variant->node, static_cast<int>(m_row))) {
+            pick->setZerodType(values[slot]);
+            pick->setPosition(slots[slot]->position());
+            pick->setScale(m_variant->firstScale + static_cast<float>(m_row) * m_variant->scaleStep);
+            row.addChild(pick, 0, kFirstPickTag + slot);
+        }
+    }
+    m_takesPick = true;
+}
+
+bool JackpotLadderGame::onTouchBegan(const engine::Touch& touch) {
+    if (!m_takesPick) {
+        return false;
+    }
+    m_takesPick =
+        std::ranges::none_of(m_rows[m_row]->childrenOf<LadderPickNode>(),
+                             [&](LadderPickNode* pick) { return pick->checkPoint(touch.location); });
+    return true;
+}
+
+void JackpotLadderGame::getNodeReturnData(const engine::Payload& picked) {
+    const ladder::Sounds& sounds = m_variant->sounds;
+    m_lastValue = picked.asInt();
+    if (m_lastValue == ladder::kNext) {
+        sound().playEffectMusic(sounds.next);
+        scheduleOnce(&JackpotLadderGame::removeSpecialChildren, kLeaveRowDelay);
+        scheduleOnce(&JackpotLadderGame::addNode, kDealDelay);
+    } else if (ladder::jackpotOf(m_lastValue)) {
+        sound().playEffectMusic(sounds.jackpot);
+        scheduleOnce(&JackpotLadderGame::jackpotCalculate, kJackpotDelay);
+        scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
+    } else if (m_lastValue == ladder::kOver) {
+        sound().playEffectMusic(sounds.over);
+        scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
+    } else {
+        sound().playEffectMusic(sounds.coin);
+        m_sum += m_lastValue;
+        showSum();
+        m_takesPick = true;
+        return;
+    }
+    scheduleOnce(&JackpotLadderGame::updateLevelData, kTurnRowDelay);
+}
+
+void JackpotLadderGame::updateLevelData() {
+    for (LadderPickNode* pick : m_rows[m_row]->childrenOf<LadderPickNode>()) {
+        pick->runFadeOut();
+    }
+}
+
+/// No variant has a "next" in its last row.
+void JackpotLadderGame::removeSpecialChildren() {
+    m_rows[m_row]->setVisible(false);
+    m_rows[m_row]->removeAllChildren();
+    m_rows[++m_row]->setVisible(true);
+}
+
+// ---- The end.
+
+void JackpotLadderGame::jackpotCalculate() {
+    m_jackpotWin = JackPotCenter::getInstance()->win(levelKey(), *ladder::jackpotOf(m_lastValue));
+}
+
+void JackpotLadderGame::gameOver() {
+    if (m_sum == 0) {
+        m_sum = reelConfig().getGameLineNum();
+        showSum();
+    }
+    const std::int64_t total = m_jackpotWin + m_sum * gameState().getLineBetNum();
+    gameState().addLastWin(total);
+    gameState().bonus.bonusGameWin = total;
+    if (m_jackpotWin != 0) {
+        showJackpotGameOverEffect();
+    } else {
+        showGameOverEffect();
+    }
+}
+
+/// The plain result credits the win itself.
+void JackpotLadderGame::showGameOverEffect() {
+    BonusGameOver* result = BonusGameOver::create(this);
+    if (!result) {
+        onPressOK();
+        return;
+    }
+    addChild(result, BonusGameOver::kZOrder);
+    if (m_variant->hasJackpots) {
+        result->onTimelineEnd([this] { onPressOK(); });
+    } else {
+        sound().playEffectMusic("Orchard_sound_penguin_lastwin.mp3");
+    }
+}
+
+void JackpotLadderGame::showJackpotGameOverEffect() {
+    gameState().addTotalCoinNum(gameState().bonus.bonusGameWin);
+    gameState().saveTotalCoinNumToXml();
+    if (JackpotBonusOver* result = JackpotBonusOver::create(this, m_lastValue)) {
+        addChild(result, BonusGameOver::kZOrder);
+        result->onTimelineEnd([this] { onPressOK(); });
+    } else {
+        onPressOK();
+    }
+}
+
+void JackpotLadderGame::onPressOK() {
+    engine::director().popScene();
+}

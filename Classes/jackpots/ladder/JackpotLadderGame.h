@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+#include "jackpots/TierNumbers.h"
+#include "jackpots/ladder/LadderRules.h"
+
+namespace engine {
+class Scene;
+}
+
+/// A bonus scene of six rows of picks. Coins add up, "next" climbs a row, and "over" or a jackpot ends the
+/// game. It wins the line bet times the coins (at least one total bet) plus the jackpot, and pops itself.
+class JackpotLadderGame : public engine::Layer, public engine::LayoutOwner {
+public:
+    /// The scene is empty when the variant's layout is missing.
+    static engine::Scene* scene(const ladder::Variant& variant);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override { unobserveAll(); }
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    void start(const ladder::Variant& variant);
+    void addNode();
+    void getNodeReturnData(const engine::Payload& picked);
+    void updateLevelData();
+    void removeSpecialChildren();
+    void jackpotCalculate();
+    void gameOver();
+    void showGameOverEffect();
+    void showJackpotGameOverEffect();
+    void onPressOK();
+    void updateJackpotData();
+    void showSum();
+
+    const ladder::Variant* m_variant = nullptr;
+    /// The children that the layout gives a row mark its slots.
+    std::array<engine::RefPtr<engine::Node>, ladder::kRows> m_rows;
+    TierNumbers::Holders m_tierHolders;
+    TierNumbers m_tierNumbers;
+    engine::RefPtr<engine::Label> m_betLabel;
+    engine::RefPtr<engine::Label> m_sumLabel;
+    engine::RefPtr<engine::Label> m_winLabel;
+
+    std::size_t m_row = 0;
+    std::int64_t m_sum = 0;
+    std::int64_t m_jackpotWin = 0;
+    int m_lastValue = ladder::kOver;
+    bool m_takesPick = false;
+};
+
+/// A variant under its own name, for the table of bonus games.
+template <const ladder::Variant& Variant>
+struct LadderVariant {
+    static engine::Scene* scene() { return JackpotLadderGame::scene(Variant); }
+};
+
+using JackpotBonusVuzodGame = LadderVariant<ladder::kVuzod>;
+using JackpotBonusClassicalGame = LadderVariant<ladder::kClassical>;
+using JackpotBonusPharaohGame = LadderVariant<ladder::kPharaoh>;
+using JackpotBonusEagleGame = LadderVariant<ladder::kEagle>;
+using BonusZororuZirovo = LadderVariant<ladder::kGoldenLamps>;

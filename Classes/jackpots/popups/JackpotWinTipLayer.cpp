@@ -1,0 +1,34 @@
+#include "jackpots/popups/JackpotWinTipLayer.h"
+
+#include "machine/MachineServices.h"
+
+JackpotWinTipLayer* JackpotWinTipLayer::create(engine::Node* owner, std::string_view className,
+                                               std::string_view layout, int tier) {
+    auto* popup = engine::loadLayoutAs<JackpotWinTipLayer>(className, layout);
+    if (popup) {
+        popup->begin(owner, tier + 1);
+    }
+    return popup;
+}
+
+bool JackpotWinTipLayer::onTouchBegan(const engine::Touch&) {
+    if (!m_counted) {
+        playTimeline(fmt::format("idleframe{}", m_timelineNumber));
+        skipCount();
+    }
+    return true;
+}
+
+void JackpotWinTipLayer::playCollectSound() {
+    sound().playEffectMusic(machineHas(MachineTrait::OwnJackpotButtonSound)
+                                ? "viziririd_buttonclicked_effect.mp3"
+                                : SoundEffectControl::kClickSound);
+}
+
+void JackpotWinTipLayer::removeSelf() {
+    removeFromParent();
+    engine::post(kMsgGrandClosed);
+    if (auto* owner = dynamic_cast<JackpotTipOwner*>(opener())) {
+        owner->playJackpotWinFrameCallBack();
+    }
+}

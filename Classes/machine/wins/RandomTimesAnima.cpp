@@ -1,0 +1,29 @@
+#include "machine/wins/RandomTimesAnima.h"
+
+#include "engine/render/FrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "util/Draw.h"
+
+RandomTimesAnima* RandomTimesAnima::create(engine::Node* /*owner*/, int count) {
+    auto* roll = engine::loadLayoutAs<RandomTimesAnima>("RizozurBonusFreeLayer", "RizozurBonusFree");
+    if (roll) {
+        roll->playTimeline("idleframe");
+        roll->setPlayaAniType(count);
+    }
+    return roll;
+}
+
+void RandomTimesAnima::bind(engine::LayoutBinder& layout) {
+    layout.member("times_sp", m_countSprite);
+}
+
+void RandomTimesAnima::playRollTimeAni() {
+    constexpr int kRolls = 3;
+    playTimeline(fmt::format("actionframe{}", Draw::below(kRolls)));
+    onTimelineEnd([this] { aniCompletedCallback(); });
+}
+
+void RandomTimesAnima::aniCompletedCallback() {
+    engine::FrameCache::get().addSheet("Rizozur_free_font.plist");
+    m_countSprite->reset(fmt::format("Rizozur_free_{}.png", m_playType));
+}

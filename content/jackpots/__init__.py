@@ -1,0 +1,1 @@
+"""The jackpots: their meters, table, popups and ladder games."""

@@ -1,0 +1,37 @@
+"""What the layouts with jackpots in them share."""
+
+from content.kit import *
+
+TIERS = {"MINI": GREEN, "MINOR": BLUE, "MAJOR": PURPLE, "GRAND": RED}
+
+
+def tier_meter(tier, number, width=210, height=62, color=None):
+    """A node that shows a value, in a frame with the tier's name on its upper edge."""
+    color, tab = color or TIERS[tier], round(height * 0.42)
+    plate = art.layered(width, height + tab, (art.box(width - 4, height - 4, darker(color, 0.8), 16), 0, -tab / 4),
+                        (art.frame(width, height, color, 18, 4), 0, -tab / 4),
+                        (art.button(width * 0.56, tab, color), 0, height / 2 - tab / 4 - 3),
+                        (art.words(width * 0.5, tab - 4, tier, WHITE), 0, height / 2 - tab / 4 - 2))
+    return sprite(plate, number.at(0, -tab / 4 - height * 0.08))
+
+
+def live_meters(width=210, height=62):
+    """The four meters that `JackpotLabels` fills, the grand first."""
+    return [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, member=f"lab_{tier.lower()}"), width, height)
+            for tier in reversed(TIERS)]
+
+
+def tier_title(tier, width=620, height=150):
+    return art.layered(width, height, art.ribbon(width, height, TIERS[tier]),
+                       (art.words(width - 1.9 * height, height * 0.56, f"{tier} JACKPOT"), 0, height * 0.07))
+
+
+def amount_plate(number, width=720, palette=ROYAL):
+    return sprite(art.layered(width + 24, 148, art.well(width, 124, palette, 62),
+                              art.frame(width + 24, 148, GOLD, 74, 6, 10)), number)
+
+
+def celebration(timelines="idle"):
+    """Beams and a fountain of coins, to go behind a popup."""
+    beams = sprite(art.rays(360, 360, GOLD, 12), scale=3, blend="add").at(0, 80).play(timelines, motion.turn(2.0, 30))
+    return [beams, [particles(f"Orchard_win{number}.plist").at(0, -400) for number in (1, 2, 3)]]

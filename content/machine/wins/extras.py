@@ -1,0 +1,52 @@
+"""A machine's stars, the three boxes of a fully lit window, and the rolling count of free spins."""
+
+from content.kit import *
+
+STARS = range(1, 6)
+ROLLED_COUNTS = (3, 5, 8)
+
+
+def _star_socket(size, **keys):
+    return sprite(art.star(size, size, darker(ROYAL.mid, 0.5)), sprite(art.star(size, size), visible=False, **keys))
+
+
+popup("Orchard_StarLayer", "StarLayer", "YOUR STARS", close=menu(close_button("button_close"), member="menu"), body=[
+    label("BIGGEST WIN", 28), amount("highest_win", width=480),
+    row([column(_star_socket(104, member=f"sprStarLevel_{star}"), label("–", 28, GOLD, 120, member=f"labStarlevel_{star}"),
+                spacing=4) for star in STARS], spacing=10),
+    text("Beat an amount in one spin to earn its star.", 24)])
+
+_sockets = [_star_socket(28, member=f"sprStarLevel_{star}") for star in STARS]
+for _star, _socket in zip(STARS, _sockets):
+    _socket.children[0].play([f"actionframe{count}" for count in STARS[_star - 1:]], motion.shown(), motion.pop_in(0.1 * _star))
+layout("Orchard_StarLight", group(menu(hit_box((160, 40), sprite(art.well(160, 40, ROYAL, 20)), row(_sockets, spacing=0),
+                                               callback="buttonClick"), member="menu"), cls="StarLight"))
+
+
+def full_lighting_reward(key):
+    """The picked box opens first, and the two decoys follow, dimmed."""
+    choices = [f"choice{box}" for box in (1, 2, 3)]
+    boxes = []
+    for box, choice in enumerate(choices, 1):
+        lid = icon("🎁", 200, member=f"touch_sprite{box}")
+        reward = sprite(art.medal(210, 210, PURPLE), label("", 52, GOLD, 170, member=f"rewardlabel{box}"), visible=False)
+        for played in choices:
+            start = 0 if played == choice else 1.0
+            lid.play(played, motion.flip_away(start))
+            reward.play(played, motion.flip_up(start + 0.15), opacity=[(0, 255 if played == choice else 130)])
+        lid.play("actionframeover", motion.shown(False))
+        boxes.append(group(lid, reward.play("actionframeover", motion.shown())))
+    popup(f"{key}_FullLightingRewardLayer", "FullLightingRewardLayer", "PICK A BOX", [row(boxes, spacing=40)],
+          closing="actionframeover", timelines={choice: Timeline(2.8, "actionframeover") for choice in choices})
+
+
+full_lighting_reward("VevivOzovivezu")
+
+_counts = {count: art.words(110, 110, str(count)) for count in ROLLED_COUNTS}
+art.sheet("Rizozur_free_font.plist", {f"Rizozur_free_{count}.png": picture for count, picture in _counts.items()})
+_count = sprite(art.words(110, 110, "?"), member="times_sp")
+for _roll in range(3):
+    _count.play(f"actionframe{_roll}", motion.pulse(1.5, 1.15, 6),
+                picture=[(0.1 * step, _counts[ROLLED_COUNTS[(step + _roll) % 3]]) for step in range(15)])
+layout("RizozurBonusFree", layer(sprite(art.medal(170, 170, PURPLE), _count), cls="RizozurBonusFreeLayer", size=(0, 0)),
+       {"idleframe": 0})
