@@ -1,6 +1,9 @@
 // The screen of each themed machine. A level key without a row gets the generic machine.
 #include "app/FactoryTables.h"
 
+#include "machine/screen/GameScene.h"
+#include "themes/orchard/OrchardGameLayer.h"
+
 void FactoryTables::fillMachines() {
-    // TODO(themes): a GameScene::registerScreen(levelKey, loader) for each.
+    GameScene::registerScreen("OrchardNew", CCbLoaderOrchardGameLayer());
 }

@@ -43,6 +43,12 @@ inline bool isFreeSpinning() {
     return gameState().getCurrSpinMode() == SPIN_MODE::Free;
 }
 
+/// Whether a win belongs to the round's. The spin that awards free spins is no part of it, although the mode
+/// changes before its last effects play.
+inline bool isInFreeSpinRound() {
+    return isFreeSpinning() && !gameState().freeSpin.isFirstFreeSpin;
+}
+
 inline bool betsInGems() {
     return gameState().machine.gemBetMode;
 }

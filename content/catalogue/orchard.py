@@ -5,7 +5,7 @@ from content.kit.colors import FOREST
 from .machine import Machine, weights
 
 ROWS = [
-    Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🌳", scatter="🌻", bonus="🧺", slot_mode=76,
+    Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🐝", scatter="🌻", bonus="🧺", slot_mode=76,
             shipped=True, jackpot=True, lobby_rank=0, pay_scale=0.72,
             features={
                 "random_one_symbol_num": weights(159, 1),  # No jackpot game, or one.

@@ -130,9 +130,7 @@ void BigWinEnhance::creditWheelResult() {
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
     gameState().addLastWin(extra);
-    // The spin that awards free spins is no part of their round, which would start by clearing its win.
-    const bool isInRound = isFreeSpinning() && !gameState().freeSpin.isFirstFreeSpin;
-    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInRound) {
+    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
     } else {
         credit(extra);

@@ -64,8 +64,8 @@ bool FullLightingRewardLayer::onTouchBegan(const engine::Touch& touch) {
 
 void FullLightingRewardLayer::pick(std::size_t box) {
     m_canPick = false;
-    const std::vector<int>& weights =
-        CsvUtil::sharedCsvUtil()->getCsvLevelData().vecRandomFullLightingRewardProb;
+    const std::vector<int> weights =
+        CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecRandomFullLightingRewardProb;
     for (std::size_t each = 0; each < kBoxes; ++each) {
         m_labels[each]->setText(rewardText(each == box ? m_rewardValue : drawDecoy(weights)));
     }

@@ -1,6 +1,11 @@
 #include "machine/MachineServices.h"
 #include "machine/wins/BigAndMegaLayer.h"
-#include "machine/wins/BigWinBuyLayer.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/wins/FullLightingRewardLayer.h"
+#include "machine/wins/PayTableLayer.h"
+#include "machine/wins/RandomTimesAnima.h"
+#include "machine/wins/ScrollLabel.h"
+#include "machine/wins/StarLight.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "machine/wins/WinCelebrations.h"
@@ -13,6 +18,7 @@ namespace {
 
 constexpr const char* kMachine = "OrchardNew";
 constexpr std::int64_t kWin = 12'450'000;
+constexpr int kPayTablePages = 5;
 
 void celebrate(void (WinCelebrations::*effect)()) {
     settings().setInt(Privileges::kMultiplierWheelsKey, 2);
@@ -23,6 +29,34 @@ void celebrate(void (WinCelebrations::*effect)()) {
 void openWheel(Driver&) {
     settings().setInt(Privileges::kMultiplierWheelsKey, 2);
     BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
+}
+
+void openPayTable(Driver& game, int page) {
+    PayTableLayer::open(&rootLayer(), themeName());
+    game.wait(1);
+    for (int turn = 0; turn < page; ++turn) {
+        game.tapMember("next");
+    }
+}
+
+void showStars(Driver& game) {
+    gameState().updateStarLevelInfo(kMachine, kWin);
+    StarLight* light = StarLight::create(GameMainLayer::Instance());
+    GameMainLayer::Instance()->nodes().m_nodeStarlight->addChild(light);
+    light->updateStarLight();
+    game.tap(light->worldPosition());
+}
+
+void showCounters(Driver& game) {
+    constexpr int kCount = 8;
+    RandomTimesAnima* roll = RandomTimesAnima::create(nullptr, kCount);
+    roll->setPosition(engine::screenCenter());
+    game.scene()->addChild(roll);
+    roll->playRollTimeAni();
+
+    auto* digit = game.scene()->add<ScrollLabel>();
+    digit->setPosition(engine::screenCenter() + engine::Vec2{150, -33});
+    digit->setNumber(kCount, 1);
 }
 
 } // namespace
@@ -36,5 +70,18 @@ void addWinScreens(ScreenTable& screens) {
     add("big", [](Driver&) { celebrate(&WinCelebrations::playBigWinEffect); }).shotAfter(3);
     add("mega", [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); }).shotAfter(3);
     add("wheel", openWheel);
-    add("wheel-offer", [](Driver&) { BigWinBuyLayer::open(&rootLayer()); });
+    add("wheel-offer", [](Driver& game) {
+        BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
+        game.wait(1);
+        game.tapLabel("SPIN");
+    });
+    for (int page = 0; page < kPayTablePages; ++page) {
+        add(fmt::format("pay-table-{}", page + 1), [page](Driver& game) { openPayTable(game, page); });
+    }
+    add("stars", showStars);
+    screens.add("wins/full-lighting", [](Driver& game) {
+        gameState().setCurrLevelCsvName("VevivOzovivezu");
+        game.scene()->addChild(FullLightingRewardLayer::create(nullptr, 0));
+    });
+    screens.add("wins/counters", showCounters).shotAfter(2);
 }

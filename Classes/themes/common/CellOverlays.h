@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reels/SymbolSpriteUnit.h"
+
+#include <string>
+#include <vector>
+
+class GameMainLayer;
+
+
+/// Symbols and frames that an effect lays over the stopped reels, in the screen's npc layer, and takes away
+/// together. Keep it as a member of the screen: `CellOverlays m_frames{*this};`.
+class CellOverlays {
+public:
+    explicit CellOverlays(GameMainLayer& screen) : m_screen(screen) {}
+
+    SymbolSpriteUnit* add(const std::string& layout, const MatrixPos& cell);
+    void clear();
+
+private:
+    GameMainLayer& m_screen;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_overlays;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+/// How a theme's feature pays. The coins go to the balance, which is saved, or during free spins into the
+/// round's win, which pays them at its end; either way they join the last win.
+namespace FeatureCredit {
+
+void pay(std::int64_t win);
+
+/// For a game in a scene of its own: also reports the win, and leaves it for the screen, which books it for
+/// quests and tournaments on the return.
+void payBonusGame(std::int64_t win);
+
+} // namespace FeatureCredit

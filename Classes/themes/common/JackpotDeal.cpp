@@ -1,0 +1,45 @@
+#include "themes/common/JackpotDeal.h"
+
+#include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "util/Draw.h"
+
+namespace {
+
+constexpr int kToWin = 3;
+constexpr JACKPOT_TYPE kTiers[] = {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND};
+
+/// Fills the board up to `size` with tiers other than `won`, none of which it may hold more than `most`
+/// times.
+void addOtherTiers(std::vector<JACKPOT_TYPE>& board, JACKPOT_TYPE won, int size, int most) {
+    while (std::ssize(board) < size) {
+        std::vector<JACKPOT_TYPE> open;
+        std::ranges::copy_if(kTiers, std::back_inserter(open), [&](JACKPOT_TYPE tier) {
+            return tier != won && std::ranges::count(board, tier) < most;
+        });
+        board.push_back(Draw::pick(open));
+    }
+}
+
+} // namespace
+
+JACKPOT_TYPE JackpotDeal::drawTier() {
+    const int drawn = DataCenter::getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecJackpotRaseProb);
+    if (int& owed = DataCenter::SharedDataCenter()->bonus.forcedMajorJackpotCount; owed > 0) {
+        --owed;
+        return JACKPOT_MAJOR;
+    }
+    return std::min(JACKPOT_TYPE{drawn}, JACKPOT_GRAND);
+}
+
+JackpotDeal JackpotDeal::deal(JACKPOT_TYPE tier, int picks) {
+    std::vector<JACKPOT_TYPE> board(kToWin - 1, tier);
+    addOtherTiers(board, tier, picks - 1, kToWin - 1);
+    Draw::shuffle(board);
+    board.push_back(tier);
+    addOtherTiers(board, tier, kItems, kToWin);
+
+    const auto lastPick = board.begin() + picks;
+    return {tier, {board.begin(), lastPick}, {lastPick, board.end()}};
+}

@@ -1,0 +1,127 @@
+#include "themes/orchard/BonusGameOrchard.h"
+
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/pick/JackpotPickItem.h"
+#include "themes/common/FeatureCredit.h"
+#include "themes/orchard/OrchardBonusGameJiesuan.h"
+#include "util/Draw.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kFewestPicks = 5;
+constexpr int kPickCountWeights[] = {20, 30, 20, 20, 10};
+
+constexpr float kIntroSeconds = 3.5f;
+constexpr float kHintInterval = 4;
+constexpr float kRevealDelay = 2.5f;
+constexpr float kResultDelay = 2;
+
+} // namespace
+
+engine::Scene* BonusGameOrchard::scene() {
+    return engine::Scene::with(engine::loadLayoutAs<BonusGameOrchard>("OrchardNewBonusLayer", "OrchardNewBonusGame"));
+}
+
+void BonusGameOrchard::bind(engine::LayoutBinder& layout) {
+    layout.member("touch_node", m_itemHolders);
+    layout.member("node_over", m_resultHolder);
+    m_jackpots.bind(layout);
+}
+
+void BonusGameOrchard::onNodeLoaded() {
+    setBonusRewardScore();
+    createRewardSymbol();
+    schedule(&BonusGameOrchard::showWaitAi, kHintInterval);
+    scheduleOnce(&BonusGameOrchard::setAllSymbolCanTouch, kIntroSeconds);
+}
+
+void BonusGameOrchard::onEnter() {
+    sound().playBackgroudMusic("OrchardNew_bonus_bg.mp3");
+    observe(FeatureMessage::kBonusOver, &BonusGameOrchard::popOrchardScene);
+}
+
+// ---- The board.
+
+void BonusGameOrchard::setBonusRewardScore() {
+    const JACKPOT_TYPE tier = JackpotDeal::drawTier();
+    m_deal = JackpotDeal::deal(tier, kFewestPicks + Draw::weighted(kPickCountWeights));
+}
+
+void BonusGameOrchard::createRewardSymbol() {
+    for (int index = 0; index < JackpotDeal::kItems; ++index) {
+        engine::Node* holder = m_itemHolders->childAt(index);
+        BonusRewardOrchard* item = BonusRewardOrchard::createReward(this, "OrchardNewRewardNode.ccbi");
+        if (holder && item) {
+            item->setCantouch(false);
+            holder->addChild(item);
+            m_items.emplace_back(item);
+        }
+    }
+    Draw::shuffle(m_items);
+}
+
+void BonusGameOrchard::setAllSymbolCanTouch() {
+    for (BonusRewardOrchard* item : m_items) {
+        item->setCantouch(true);
+    }
+}
+
+void BonusGameOrchard::showWaitAi() {
+    for (BonusRewardOrchard* item : m_items) {
+        if (item->getCantouch() && Draw::chance(1, 3)) {
+            item->runAnimationByName("actionframe");
+        }
+    }
+}
+
+void BonusGameOrchard::updateResultVec() {
+    m_deal.picks.erase(m_deal.picks.begin());
+    if (m_deal.picks.empty()) {
+        SwallowTouchLayer::raise(this);
+        scheduleOnce(&BonusGameOrchard::showOtherSymbol, kRevealDelay);
+    }
+}
+
+// ---- The end.
+
+void BonusGameOrchard::showOtherSymbol() {
+    SwallowTouchLayer::lift(this);
+    for (auto hidden = m_deal.unpicked.begin(); BonusRewardOrchard * item : m_items) {
+        if (item->getCantouch()) {
+            item->setCantouch(false);
+            item->setJackpotType(*hidden++);
+            item->setSprJackpotType(item->getJackpotType(), true);
+            item->runAnimationByName("actionframe4");
+        } else if (item->getJackpotType() == m_deal.tier) {
+            item->runAnimationByName("actionframe3");
+        }
+    }
+    jackpotCalculate();
+}
+
+void BonusGameOrchard::jackpotCalculate() {
+    // Paid in the same step as the pool starts again, so that quitting before the result loses nothing.
+    m_win = JackPotCenter::getInstance()->win(levelKey(), m_deal.tier);
+    FeatureCredit::payBonusGame(m_win);
+    scheduleOnce(&BonusGameOrchard::showGameOver, kResultDelay);
+}
+
+void BonusGameOrchard::showGameOver() {
+    sound().playEffectMusic("OrchardNew_jackpotwin.mp3");
+    if (OrchardBonusGameJiesuan* result = OrchardBonusGameJiesuan::open(m_resultHolder)) {
+        result->setJackpotWinData(m_win, m_deal.tier);
+    } else {
+        popOrchardScene();
+    }
+}
+
+void BonusGameOrchard::popOrchardScene() {
+    engine::director().popScene();
+}

@@ -1,0 +1,191 @@
+#include "themes/orchard/OrchardGameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "themes/orchard/BonusGameOrchard.h"
+
+using namespace machine;
+namespace act = engine::act;
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 2000,
+    .normalRunTimes = 4,
+    .normalRunIntervalReel = 2,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.22f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.22f,
+    .quickStopDownJumpHeight = 10,
+};
+
+// The tree's timelines.
+constexpr SymbolAnim kTreeSways = ANIM_ACTION;
+constexpr SymbolAnim kTreeBursts = ANIM_ACTION_2;
+constexpr SymbolAnim kTreeShakes = ANIM_ACTION_3;
+
+/// Coins that pour from the top of the window.
+struct CoinFall {
+    const char* file;
+    float across; ///< A fraction of the window's width.
+    int tag;
+};
+
+constexpr CoinFall kCoinFalls[] = {
+    {"OrchardNew_jinbi_lizi.plist", 0.25f, 556},
+    {"OrchardNew_jinbi_lizi2.plist", 0.125f, 557},
+    {"OrchardNew_jinbi_lizi.plist", 0.75f, 558},
+    {"OrchardNew_jinbi_lizi2.plist", 1, 559},
+};
+
+} // namespace
+
+OrchardGameLayer::OrchardGameLayer() {
+    reelConfig().setReelMotion(kReelMotion);
+    holdLinesFor({GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame, GameModeOrchard::kSpecialWilds});
+}
+
+void OrchardGameLayer::bind(engine::LayoutBinder& layout) {
+    GameMainLayer::bind(layout);
+    layout.member("node_tree", m_treeHolder);
+    m_jackpots.bind(layout);
+}
+
+void OrchardGameLayer::onNodeLoaded() {
+    GameMainLayer::onNodeLoaded();
+    m_tree = SymbolSpriteUnit::createWithName("Socre_OrchardNew_12.ccbi");
+    m_treeHolder->addChild(m_tree);
+}
+
+void OrchardGameLayer::onCleanup() {
+    GameMainLayer::onCleanup();
+    gameState().respin.isInRespinMode = false;
+}
+
+// The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
+void OrchardGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case GameModeOrchard::kWildsFlyToTree:
+        return runLater(&OrchardGameLayer::copyWildSymbol);
+    case GameModeOrchard::kJackpotGame:
+        endAutoSpin();
+        return runLater(&OrchardGameLayer::showTreeEnterJackpotEffect);
+    case GameModeOrchard::kSpecialWilds:
+        return runLater(&OrchardGameLayer::playTreeParToWildAni);
+    default:
+        return GameMainLayer::showGameSpecialEffect(effect);
+    }
+}
+
+void OrchardGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    if (effect == GameModeOrchard::kJackpotGame) {
+        gameState().addTestBonusActionTimes();
+    }
+}
+
+// ---- Every wild flies into the tree.
+
+void OrchardGameLayer::copyWildSymbol() {
+    for (const MatrixPos& cell : rules().getVecAllWildPosStore()) {
+        SymbolSpriteUnit* copy = m_wildCopies.add("Socre_OrchardNew_Wild.ccbi", cell);
+        // In free spins the copy is about to make way for the special wild beneath it.
+        if (!isFreeSpinning()) {
+            gameState().pushSprite(copy, cell.y, cell.x);
+        }
+        copy->runAnimation(ANIM_BULING);
+        createWildFlyParticle(*copy);
+    }
+    m_awaitsWild = true;
+}
+
+void OrchardGameLayer::createWildFlyParticle(const engine::Node& wild) {
+    constexpr float kPointsPerSecond = 800;
+    constexpr float kFlyingScale = 1.3f;
+    constexpr float kBeat = 0.3f;
+    const engine::Vec2 from = wild.positionIn(&rootLayer());
+    const engine::Vec2 to = m_tree->positionIn(&rootLayer());
+
+    SymbolSpriteUnit* flier = SymbolSpriteUnit::createWithName("Socre_OrchardNew_Fly.ccbi");
+    flier->setPosition(from);
+    flier->setScale(0);
+    rootLayer().addChild(flier);
+    flier->run(act::sequence(act::scaleTo(kBeat, kFlyingScale),
+                             act::moveTo((to - from).length() / kPointsPerSecond, to), act::scaleTo(kBeat, 0),
+                             act::delay(kBeat), act::call(this, &OrchardGameLayer::shakeTree), act::removeSelf()));
+    sound().playEffectMusic("OrchardNew_wildflytotree.mp3");
+}
+
+void OrchardGameLayer::shakeTree() {
+    constexpr float kShakeSeconds = 0.3f;
+    if (!std::exchange(m_awaitsWild, false)) {
+        return;
+    }
+    m_tree->runAnimation(kTreeShakes);
+    sound().playEffectMusic("OrchardNew_treeshake.mp3");
+    if (isFreeSpinning()) {
+        runLater(&GameMainLayer::showNewAllEffect, kShakeSeconds);
+    } else {
+        showNextEffectTime(0);
+    }
+}
+
+// ---- The tree starts the jackpot game.
+
+void OrchardGameLayer::showTreeEnterJackpotEffect() {
+    constexpr float kBurstSeconds = 3;
+    m_tree->runAnimation(kTreeBursts);
+    playJackpotTreePar();
+    sound().playEffectMusic("OrchardNew_enter_jackpot.mp3");
+    runLater(&OrchardGameLayer::enterJackpotGame, kBurstSeconds);
+}
+
+void OrchardGameLayer::playJackpotTreePar() {
+    const engine::Size window = engine::visibleSize();
+    for (const CoinFall& fall : kCoinFalls) {
+        auto* coins = rootLayer().add<engine::Particles>(fall.file);
+        coins->setTag(fall.tag);
+        coins->setPosition(window.width * fall.across, window.height);
+        coins->setAutoRemove(true);
+    }
+}
+
+void OrchardGameLayer::enterJackpotGame() {
+    for (const CoinFall& fall : kCoinFalls) {
+        rootLayer().removeChildByTag(fall.tag);
+    }
+    pushBonusScene(BonusGameOrchard::scene());
+}
+
+// ---- The special wilds of a free spin show what they bring.
+
+void OrchardGameLayer::playTreeParToWildAni() {
+    constexpr float kFrameSeconds = 1.5f;
+    m_wildCopies.clear();
+    for (const orchardFsWildStc& wild : rules().getVecFreespinWildInfo()) {
+        m_wildFrames.add("Socre_OrchardNew_FsWildFrame.ccbi", wild.pos)->runAnimation(ANIM_ACTION);
+        sound().playEffectMusic("OrchardNew_wildchange.mp3");
+    }
+    runLater(&OrchardGameLayer::reloadWildCallback, kFrameSeconds);
+}
+
+void OrchardGameLayer::reloadWildCallback() {
+    constexpr float kChangeSeconds = 0.5f;
+    for (const orchardFsWildStc& wild : rules().getVecFreespinWildInfo()) {
+        if (SymbolSpriteUnit* symbol = getReelCopySymbol(wild.pos)) {
+            symbol->reLoadeSymbolSprite(SymbolInfoTag::named(wild.ccbiName()));
+            symbol->runAnimation(ANIM_ACTION_1);
+        }
+    }
+    engine::post(ScreenMessage::kShowFreeSpins);
+    runLater(&OrchardGameLayer::clearAnimationWildFrame, kChangeSeconds);
+}
+
+void OrchardGameLayer::clearAnimationWildFrame() {
+    m_wildFrames.clear();
+    m_tree->runAnimation(kTreeSways);
+    showNextEffectTime(0);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "themes/common/CellOverlays.h"
+#include "themes/common/JackpotLabels.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/orchard/GameModeOrchard.h"
+
+/// Orchard's screen: a tree between four live jackpots, and the three effects of `GameModeOrchard`.
+class OrchardGameLayer : public ThemeScreenWith<GameModeOrchard> {
+public:
+    OrchardGameLayer();
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onCleanup() override;
+
+    void showGameAnima() override { m_wildCopies.clear(); }
+    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
+
+private:
+    // Every wild flies into the tree.
+    void copyWildSymbol();
+    void createWildFlyParticle(const engine::Node& wild);
+    void shakeTree();
+
+    // The tree starts the jackpot game.
+    void showTreeEnterJackpotEffect();
+    void playJackpotTreePar();
+    void enterJackpotGame();
+
+    // The special wilds of a free spin show what they bring.
+    void playTreeParToWildAni();
+    void reloadWildCallback();
+    void clearAnimationWildFrame();
+
+    JackpotLabels m_jackpots{*this};
+    CellOverlays m_wildCopies{*this};
+    CellOverlays m_wildFrames{*this};
+    engine::RefPtr<engine::Node> m_treeHolder;
+    engine::RefPtr<SymbolSpriteUnit> m_tree;
+    /// The first wild to reach the tree hands the queue back.
+    bool m_awaitsWild = false;
+};
+
+using CCbLoaderOrchardGameLayer = engine::Loader<OrchardGameLayer>;

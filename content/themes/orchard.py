@@ -1,0 +1,101 @@
+"""Golden Orchard: the tree between its jackpots, the special wilds, and the apple-picking game."""
+
+from content.catalogue import BY_KEY
+from content.jackpots.parts import TIERS, amount_plate, celebration, live_meters
+from content.kit import *
+from content.machine.screen import frame_size, machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["OrchardNew"]
+MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
+TREE_SIZE, APPLE_SIZE = 112, 150
+
+looks = Looks(MACHINE)
+
+
+def tree_picture(size):
+    apples = [(art.emoji(size * 0.2, size * 0.2, "🍎"), size * x, size * y)
+              for x, y in ((-0.22, 0.08), (0.02, 0.26), (0.22, 0.06), (0, -0.02))]
+    return art.layered(size, size, art.emoji(size, size, "🌳"), *apples)
+
+
+def screen_with_tree():
+    grand, major, minor, mini = live_meters(206, 56)
+    tree = group(member="node_tree", z=10).at(0, frame_size(MACHINE)[1] / 2 + 12)
+    machine_screen(MACHINE, header=row(grand, major, gap(TREE_SIZE - 12), minor, mini, spacing=6), over_reels=[tree])
+
+
+def tree():
+    """It is painted large, because it comes down over the reels and grows when it starts the jackpot game."""
+    beams = sprite(art.rays(360, 360, GOLD, 12), blend="add", visible=False, scale=0.7)
+    beams.play("actionframe2", motion.shown(), motion.turn(3.2, 120), motion.fade_out(3.0))
+    crown = sprite(tree_picture(3 * TREE_SIZE), scale=1 / 3)
+    crown.play("actionframe", motion.pulse(0.8, 1.12)).play("actionframe3", motion.shake(0.6, 12), motion.pulse(0.6, 1.25))
+    crown.play("actionframe2", rotation=[(0.6 + 0.1 * step, (0, 7, 0, -7)[step % 4]) for step in range(25)])
+    whole = group(sprite(art.glow(170, 170), blend="add"), beams, crown)
+    whole.play("actionframe2", scale=[(0, 1, "backOut"), (0.6, 4), (3.0, 4, "inOut"), (3.4, 1)],
+               move=[(0, (0, 0), "out"), (0.6, (0, -270)), (3.0, (0, -270), "inOut"), (3.4, (0, 0))])
+    layout("Socre_OrchardNew_12", group(whole), {"idleframe": 0})
+    for name, picture in (("OrchardNew_jinbi_lizi.plist", None), ("OrchardNew_jinbi_lizi2.plist", art.emoji(64, 64, "🍎"))):
+        effects.fountain(name, picture, count=36, duration=2.2, speed=160, angle=-90, area=(520, 0))
+
+
+def wilds():
+    layout("Socre_OrchardNew_Fly", group(particles(effects.trail("OrchardNew_pollen.plist")), icon(MACHINE.wild, 60)))
+    width, height = MACHINE.cell_size
+    frame = sprite(art.frame(width + 26, height + 26, PINK, 32, 6, 14)).play("actionframe", motion.blink(2.0, 110, beats=5))
+    pollen = particles(effects.sparkles("OrchardNew_wild_sparkles.plist", area=MACHINE.cell_size, size=(52, 10)))
+    layout("Socre_OrchardNew_FsWildFrame", group(frame, pollen))
+    for times in MULTIPLIERS:
+        looks.symbol(f"Socre_%s_Wild_x{times}", looks.wild(PINK, f"WILD ×{times}"))
+    for spins in EXTRA_SPINS:
+        looks.symbol(f"Socre_%s_Wild_fs_{spins}", looks.wild(TEAL, f"+{spins} SPINS"))
+
+
+def apple():
+    for tier, color in TIERS.items():
+        for suffix, face, rim, ink in (("", color, GOLD, WHITE), ("_an", darker(color, 0.65), darker(SILVER, 0.6), darker(SILVER))):
+            art.layered(APPLE_SIZE, APPLE_SIZE, art.medal(APPLE_SIZE, APPLE_SIZE, face, rim),
+                        art.words(APPLE_SIZE * 0.74, APPLE_SIZE * 0.26, tier, ink)).named(f"OrchardNew_{tier.lower()}{suffix}.png")
+    turns = ["actionframe1", "actionframe4"]  # Picked, and revealed at the end.
+    cover = icon("🍎", APPLE_SIZE, member="touch_sprite").play("actionframe", motion.shake(0.7)).play(turns, motion.flip_away())
+    face = sprite("OrchardNew_mini.png", member="spr_jackpot", visible=False).play(turns, motion.flip_up())
+    halo = sprite(art.glow(280, 280), blend="add", visible=False)
+    cover.play("actionframe3", motion.shown(False))
+    for node in (face, halo):
+        node.play("actionframe3", motion.shown(), motion.pulse(0.6, 1.14))
+    layout("OrchardNewRewardNode", layer(halo, cover, face, cls="bonus_reward", size=(0, 0)), {"actionframe3": Timeline(loop=True)})
+
+
+def jackpot_game():
+    # The apples take touches from 3.5 s on, as the introduction leaves.
+    intro = group(shade(170), column(prize(tree_picture(3 * TREE_SIZE), timelines="start"), heading("JACKPOT HARVEST", 64)))
+    intro.play("start", motion.fade_out(3.1, 0.4), visible=[(0, True), (3.5, False)])
+    screen("OrchardNewBonusGame", sprite(art.panel(880, 540, MACHINE.palette)).at(0, -20),
+           pick_grid(12, 4, (200, 166), member="touch_node").at(0, -20), row(live_meters(240, 70), spacing=10).at(0, 318),
+           label("PICK APPLES: THREE ALIKE WIN THAT JACKPOT", 34, GOLD).at(0, -334), intro,
+           group(member="node_over").pin("bottom-left"),
+           cls="OrchardNewBonusLayer", palette=MACHINE.palette, glyphs=tuple(MACHINE.glyphs.split()), autoplay="start")
+
+    hint = label("TAP TO COLLECT", 36).play("start", motion.fade_in(1.8)).play("idle", motion.blink(2.0, beats=2))
+    overlay("OrchardNewJackpotOver",
+            [sprite("OrchardNew_mini.png", member="spr_jackpot", extent=(APPLE_SIZE, APPLE_SIZE), scale=1.25).at(0, 244),
+             heading("JACKPOT!", 80).at(0, 90),
+             amount_plate(label("0", 84, GOLD, 640, member="lab_jackpotwin"), palette=MACHINE.palette).at(0, -70),
+             hint.at(0, -200), group(member="node_touch")],
+            "OrchardNewJackpotOver", dim=215, closing="disappear", behind=celebration(["start", "idle"]))
+
+
+screen_with_tree()
+with MACHINE.folder():
+    tree()
+    wilds()
+    apple()
+    jackpot_game()
+pay_table(MACHINE, [
+    (tree_picture(3 * TREE_SIZE), "Every wild flies to the tree, and any of them may start the Jackpot Harvest: pick apples "
+                                  "until three alike win the mini, minor, major or grand jackpot."),
+    (looks.wild(PINK, "WILD ×5"), "In free spins, wilds multiply the lines through them by up to 10. Two on one line "
+                                  "multiply each other."),
+    (looks.wild(TEAL, "+3 SPINS"), "Or they add two or three free spins.")])

@@ -1,0 +1,56 @@
+#include "machine/MachineServices.h"
+#include "machine/freespins/pick/JackpotPickItem.h"
+#include "machine/screen/ScreenMessages.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "themes/orchard/BonusGameOrchard.h"
+#include "themes/orchard/OrchardGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+
+using namespace machine;
+
+namespace {
+
+bool waitForEffect(Driver& game, SymbolLinkTypeTag effect) {
+    constexpr float kLongestRound = 120;
+    return game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestRound);
+}
+
+void startJackpotGame(Driver& game) {
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    engine::post(ScreenMessage::kSpinPressed);
+    waitForEffect(game, GameModeOrchard::kJackpotGame);
+}
+
+void enterJackpotGame(Driver& game) {
+    startJackpotGame(game);
+    game.waitFor<BonusGameOrchard>();
+}
+
+void pickAll(Driver& game) {
+    constexpr float kIntroSeconds = 4;
+    enterJackpotGame(game);
+    game.wait(kIntroSeconds);
+    for (const BonusRewardOrchard* apple : game.findAll<BonusRewardOrchard>()) {
+        game.tap(apple->worldPosition());
+    }
+}
+
+void showSpecialWilds(Driver& game) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    GameMainLayer::Instance()->initFreeSpinTime();
+    waitForEffect(game, GameModeOrchard::kSpecialWilds);
+}
+
+} // namespace
+
+void addOrchardScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("orchard/" + name, open).onMachine("OrchardNew").shotAfter(seconds);
+    };
+    add("tree", startJackpotGame, 1.5f);
+    add("harvest", enterJackpotGame, 1.5f);
+    add("harvest-picked", pickAll, 3.5f);
+    add("harvest-result", pickAll, 7);
+    add("special-wilds", showSpecialWilds, 1.9f);
+}
