@@ -2,6 +2,7 @@
 #include "app/FactoryTables.h"
 
 #include "bonus/ClassicBonusGames.h"
+#include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
 
 void FactoryTables::fillBonusGames() {
@@ -10,4 +11,7 @@ void FactoryTables::fillBonusGames() {
             BonusGameTable::shared()->add(game.name, game.scene);
         }
     }
+    BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);
+    BonusGameTable::shared()->addJackpot("Classical", JackpotBonusClassicalGame::scene);
+    BonusGameTable::shared()->addJackpot("Pharaoh", JackpotBonusPharaohGame::scene);
 }

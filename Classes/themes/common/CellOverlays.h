@@ -7,7 +7,6 @@
 
 class GameMainLayer;
 
-
 /// Symbols and frames that an effect lays over the stopped reels, in the screen's npc layer, and takes away
 /// together. Keep it as a member of the screen: `CellOverlays m_frames{*this};`.
 class CellOverlays {

@@ -25,7 +25,8 @@ void addOtherTiers(std::vector<JACKPOT_TYPE>& board, JACKPOT_TYPE won, int size,
 } // namespace
 
 JACKPOT_TYPE JackpotDeal::drawTier() {
-    const int drawn = DataCenter::getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecJackpotRaseProb);
+    const int drawn =
+        DataCenter::getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecJackpotRaseProb);
     if (int& owed = DataCenter::SharedDataCenter()->bonus.forcedMajorJackpotCount; owed > 0) {
         --owed;
         return JACKPOT_MAJOR;

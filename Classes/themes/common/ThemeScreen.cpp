@@ -6,8 +6,9 @@
 using namespace machine;
 
 void ThemeScreen::setDisplayVaildLine() {
-    const bool held = std::ranges::any_of(
-        m_lineHolders, [](SymbolLinkTypeTag effect) { return lineLogic().checkCopyCurrSpinEffectType(effect); });
+    const bool held = std::ranges::any_of(m_lineHolders, [](SymbolLinkTypeTag effect) {
+        return lineLogic().checkCopyCurrSpinEffectType(effect);
+    });
     if (!held) {
         displayValidLine();
     }

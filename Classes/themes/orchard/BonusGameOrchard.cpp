@@ -26,7 +26,8 @@ constexpr float kResultDelay = 2;
 } // namespace
 
 engine::Scene* BonusGameOrchard::scene() {
-    return engine::Scene::with(engine::loadLayoutAs<BonusGameOrchard>("OrchardNewBonusLayer", "OrchardNewBonusGame"));
+    return engine::Scene::with(
+        engine::loadLayoutAs<BonusGameOrchard>("OrchardNewBonusLayer", "OrchardNewBonusGame"));
 }
 
 void BonusGameOrchard::bind(engine::LayoutBinder& layout) {

@@ -46,7 +46,8 @@ constexpr CoinFall kCoinFalls[] = {
 
 OrchardGameLayer::OrchardGameLayer() {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor({GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame, GameModeOrchard::kSpecialWilds});
+    holdLinesFor(
+        {GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame, GameModeOrchard::kSpecialWilds});
 }
 
 void OrchardGameLayer::bind(engine::LayoutBinder& layout) {
@@ -115,7 +116,8 @@ void OrchardGameLayer::createWildFlyParticle(const engine::Node& wild) {
     rootLayer().addChild(flier);
     flier->run(act::sequence(act::scaleTo(kBeat, kFlyingScale),
                              act::moveTo((to - from).length() / kPointsPerSecond, to), act::scaleTo(kBeat, 0),
-                             act::delay(kBeat), act::call(this, &OrchardGameLayer::shakeTree), act::removeSelf()));
+                             act::delay(kBeat), act::call(this, &OrchardGameLayer::shakeTree),
+                             act::removeSelf()));
     sound().playEffectMusic("OrchardNew_wildflytotree.mp3");
 }
 

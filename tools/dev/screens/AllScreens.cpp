@@ -2,12 +2,14 @@
 #include "tools/dev/ScreenTable.h"
 
 void addAppScreens(ScreenTable& screens);
-void addDevToolScreens(ScreenTable& screens);
 void addBonusScreens(ScreenTable& screens);
+void addDevToolScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
+void addJackpotScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
+void addOrchardScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
@@ -16,12 +18,14 @@ void addWinScreens(ScreenTable& screens);
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
-    addDevToolScreens(screens);
     addBonusScreens(screens);
+    addDevToolScreens(screens);
     addEngineScreens(screens);
     addFreeSpinScreens(screens);
+    addJackpotScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
+    addOrchardScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addStoreScreens(screens);

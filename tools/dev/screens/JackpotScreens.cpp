@@ -68,12 +68,14 @@ void addJackpotScreens(ScreenTable& screens) {
         addCentred(game, popup);
     });
     screens.add("jackpots/win-tip", [](Driver& game) {
-        auto* popup =
-            JackpotWinTipLayer::create(nullptr, "jackPotGrandLayer", "Socre_ViziRirid_JackPotWin", JACKPOT_MINI);
+        auto* popup = JackpotWinTipLayer::create(nullptr, "jackPotGrandLayer", "Socre_ViziRirid_JackPotWin",
+                                                 JACKPOT_MINI);
         popup->setCoinNum(kWin);
         game.scene()->addChild(popup);
     });
-    screens.add("jackpots/grand", [](Driver& game) { JackpotGrandWinLayer::open(game.scene())->setGrandCoinNum(kWin); })
+    screens
+        .add("jackpots/grand",
+             [](Driver& game) { JackpotGrandWinLayer::open(game.scene())->setGrandCoinNum(kWin); })
         .shotAfter(3);
 
     addLadder(screens, "Vuzod", ladder::kVuzod);
