@@ -22,6 +22,8 @@ ROWS = [
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=28,
             pay_scale=0.6),
+    Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=24,
+            features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.6),
     Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
             features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
                       "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.6),
@@ -69,7 +71,7 @@ ROWS = [
 
     # Games of their own.
     Machine("Vavevo", "Fortune Wheels", "💰 💎 🛥️ 🏎️ ⌚", ROYAL, "🤑", "🎡", slot_mode=22,
-            features={"scatter_prob": [720, 144, 60, 1, 0, 0]}, pay_scale=0.6),
+            features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.6),
     Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=15, pay_scale=0.6),
 ]

@@ -28,7 +28,6 @@ ROWS = [
             lobby_rank=2),
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
             bonus_game=True),
-    Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=0),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
             bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}),
 

@@ -39,7 +39,9 @@ def mystery(stage):
             art.frame(side, side, GOLD, radius).named(f"Lion_frame_{name}.png")
         for name, color, radius in (("square_bg3", PURPLE, 16), ("square_bg1", ORANGE, 16), ("round_bg", BLUE, side / 2)):
             art.box(side, side, color, radius).named(f"Lion_{name}.png")
-        parts = [sprite("", extent=(0, 0), tag=tag).play("actionframe", motion.flip_up(1.1, 0.2)) for tag in (316, 315, 314)]
+        # The code swaps the pictures for the four best symbols; the others keep these.
+        plain = {316: art.box(side, side, TEAL, 16), 315: art.emoji(side * 0.72, side * 0.72, "🐾"), 314: art.frame(side, side, GOLD, 16)}
+        parts = [sprite(picture, tag=tag).play("actionframe", motion.flip_up(1.1, 0.2)) for tag, picture in plain.items()]
     layout(f"Socre_{stage.key}_0", group(parts, cover), {"idleframe": 0, "actionframe": 1.6 if parts else 1.1})
     if stage.key == "ZidaDovud":
         layout("ZidaDovudFixed", group(stage.holding_frame().play("idleframe", motion.pop_in())))

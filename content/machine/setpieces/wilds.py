@@ -60,7 +60,7 @@ def rolling_wilds(stage):
         stage.symbol(name, face)
     rails = [sprite(art.box(stage.width, 7, SILVER, 3)).at(0, y) for y in (-9, 9)]
     sleepers = [sprite(art.box(14, 40, COPPER, 3)).at(stage.width * (step / 5 - 0.4), 0) for step in range(5)]
-    track = group(sleepers, rails).at(0, -stage.height * 0.4).play("actionframe", motion.fade_in(), motion.fade_out(1.4, 0.5))
+    track = group(sleepers, rails).at(stage.width / 2, -stage.height * 0.4).play("actionframe", motion.fade_in(), motion.fade_out(1.4, 0.5))
     layout("PanningTrack", group(track))
 
 

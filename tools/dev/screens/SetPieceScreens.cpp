@@ -24,6 +24,7 @@ constexpr Moment kMoments[] = {
     {"eagle", "Eagle", EFFECT_RANDOM_CHANGE_TO_WILD, 2.5f},
     {"fireworks", "NewYear", EFFECT_SMALL_WILD_CHANG_BIG_WILD, 2.3f},
     {"gold-pot", "CrockGold", EFFECT_CHANGE_TO_BIG_WILD, 3.5f},
+    {"ice", "Stoneage", EFFECT_FIX_SYMBOL, 1},
     {"leaves", "Rereri", EFFECT_CHANGE_TO_BIG_WILD, 1.4f},
     {"move-all", "Panda", EFFECT_MOVE_ALL_SYMBOL, 1},
     {"mystery", "Lion", EFFECT_FIRST_SYMBOL_UP, 2.9f},

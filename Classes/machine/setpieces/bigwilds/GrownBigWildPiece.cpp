@@ -1,6 +1,7 @@
 #include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
 
 #include "engine/scene/Particles.h"
+#include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ReelGeometry.h"
 #include "machine/setpieces/PieceContext.h"
@@ -139,7 +140,7 @@ void GrownBigWildPiece::playSmallWildAnima() {
     constexpr float kRiseSeconds = 2;
     constexpr float kPause = 0.5f;
     const Cells cells = listedCells(featureKey::kChangeWildPos);
-    m_newYearPause = !m_screen.lines().m_vecSavedValidLine.empty();
+    m_screen.freeSpins().m_bSmallWildDelay = !m_screen.lines().m_vecSavedValidLine.empty();
     for (const MatrixPos& cell : cells) {
         if (SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell)) {
             stopped->setZOrder(reels::depth::kRaised);

@@ -11,8 +11,6 @@ public:
     /// The wilds grow above the reels, to fireworks.
     void playSmallWildAnima();
     void addFireWorksAnima();
-    /// Whether those wilds have won, so that the next free spin should wait. Asking clears it.
-    bool takeNewYearPause() { return std::exchange(m_newYearPause, false); }
 
     /// Gives the big wilds that a win has shown their second form.
     void playReloadWildSymbolAnima();
@@ -31,6 +29,5 @@ private:
 
     Cells m_growingCells;
     Cells m_vecBonusSymbolPos;
-    bool m_newYearPause = false;
     bool m_hasFireworks = false;
 };
