@@ -15,6 +15,7 @@ SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the
 REEL_GAP = 4
 RIM = 22
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
+WIDE_SYMBOL_MODES = (15, 69)
 NIGHT = colors.palette(262, drift=34)
 
 _screens, _backdrops = set(), set()
@@ -43,7 +44,9 @@ def _reels(machine):
     """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner."""
     width, height = machine.cell_size
     left = -reels_size(machine)[0] / 2
-    return [sprite(painters.reel(width, rows * height, machine.palette), member=f"reel_unit{index}", anchor=(0, 0))
+    raised = 1 if machine.slot_mode in WIDE_SYMBOL_MODES else None  # It carries a symbol that covers the next two.
+    return [sprite(painters.reel(width, rows * height, machine.palette), member=f"reel_unit{index}", anchor=(0, 0),
+                   z=int(index == raised))
             .at(left + index * (width + REEL_GAP), REELS_Y - rows * height / 2)
             for index, rows in enumerate(rows_of(machine))]
 

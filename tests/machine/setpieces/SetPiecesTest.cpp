@@ -90,7 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   EFFECT_ROTATE_SMALL_SYMBOL, EFFECT_ROLL_BALL, EFFECT_COLLECT_LAYER,
                                   ANIMATION_SQUARE, EFFECT_FREESPIN_FIX_DROP_WILD}},
                     EmptyEffects{"Vuver", {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD}},
-                    EmptyEffects{"Unicorn", {EFFECT_WILD_CHANGE_TO_BIGWILD}},
                     EmptyEffects{"Lion", {EFFECT_FIRST_SYMBOL_UP, EFFECT_SYMBOL_UP}},
                     EmptyEffects{"Vavevo", {EFFECT_ROTARY}}),
     [](const auto& row) { return std::string(row.param.machine); });
@@ -173,6 +172,36 @@ TEST_F(SetPiecesTest, TheDropMakesItsUnitsAndSkipsCellsThatHaveNone) {
     play(&BigWildDropPiece::setBigWildUnit);
     expectQueueGoesOnOnce();
     EXPECT_EQ(screen().getNpcLayer()->childCount(), nodeCount);
+}
+
+TEST_F(SetPiecesTest, AMarkedWildOfAFreeSpinCoversItsReel) {
+    ASSERT_TRUE(openMachine("Unicorn"));
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    gameState().freeSpin.isInFreeSpin = true;
+    lineLogic().setFreeSpinCount(5);
+    ASSERT_TRUE(waitUntil([] {
+        outcome().randomFreespinChangeSpecialBigwild();
+        return !outcome().getVecFreespinChangeBigWild().empty();
+    }));
+    const int reel = outcome().getVecFreespinChangeBigWild().front().y;
+    playEffects({EFFECT_WILD_CHANGE_TO_BIGWILD});
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(layoutOn({0, reel}), "Score_Unicorn_Big_Wild.ccbi");
+}
+
+TEST_F(SetPiecesTest, TheChainsThatNoSpinStartsGrowTheirReelsToo) {
+    ASSERT_TRUE(openMachine("Vade"));
+    outcome().setVecExistBonusChangeBigWildPos({{2, 0}});
+    playEffects({EFFECT_WILD_CHANGE_TO_BIGWILD});
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(layoutOn({0, 0}), "Score_Vade_Big_Wild.ccbi");
+
+    shared().m_vecToWildPos = {{1, 2}};
+    isQueueIdle() = false;
+    screen().part<FixedBigWildPiece>().playSymbolChangeToBigAni({{1, 4}});
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(layoutOn({3, 4}), "Score_Vade_Big_Wild.ccbi");
+    EXPECT_EQ(screen().getReelCopySymbol({1, 2})->symbolType(), SYMBOL_WILD);
 }
 
 TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {

@@ -17,9 +17,10 @@ struct Moment {
 
 constexpr Moment kMoments[] = {
     {"beans", "Zovo", EFFECT_EXIST_BONUS_CHNAGE_WILD, 1.2f},
+    {"big-symbol", "Cat", EFFECT_BIG_SYMBOL_CHANGE, 0.3f},
     {"coin-throw", "ZazEdurev", EFFECT_CHANGE_BIG_SYMBOL, 1.8f},
     {"diamond", "Diamond", EFFECT_SYMBOL_CHANGE, 1.5f},
-    {"dolphins", "Dolphin", EFFECT_CHANGE_RANDOM_WILD, 0.5f},
+    {"dolphins", "Dolphin", EFFECT_CHANGE_RANDOM_WILD, 5},
     {"dragon", "QDragon", EFFECT_COLLECT_SAME_SYMBOL, 2.2f},
     {"eagle", "Eagle", EFFECT_RANDOM_CHANGE_TO_WILD, 2.5f},
     {"fireworks", "NewYear", EFFECT_SMALL_WILD_CHANG_BIG_WILD, 2.3f},
