@@ -51,9 +51,9 @@ void startManagers() {
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;
     SalesManager::getInstance()->initEVNum();
-    TournamentManager::getInstance()->onAppLoading();
+    TournamentManager::instance()->onAppLoading();
     GlobalSchedule::start();
-    TournamentManager::getInstance()->adjustNetWork();
+    TournamentManager::instance()->adjustNetWork();
 }
 
 void loadAverageBet() {

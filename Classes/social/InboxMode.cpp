@@ -9,3 +9,7 @@ InboxMode* InboxMode::SharedInboxMode() {
 void InboxMode::initInboxIfo() {
     // TODO(social)
 }
+
+std::vector<std::map<std::string, std::string>> InboxMode::getInboxData() const {
+    return {}; // TODO(social)
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 /// The player's mail.
 class InboxMode {
 public:
@@ -7,4 +11,6 @@ public:
 
     /// Runs while the user record and DataCenter are being built, so it must ask for neither.
     void initInboxIfo();
+
+    std::vector<std::map<std::string, std::string>> getInboxData() const;
 };

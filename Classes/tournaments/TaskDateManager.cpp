@@ -1,20 +1,142 @@
 #include "tournaments/TaskDateManager.h"
 
 #include "engine/core/Registry.h"
+#include "engine/io/Settings.h"
+#include "state/SaveDataThread.h"
+#include "state/SqliteDataCenter.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+constexpr const char* kTable = "TASK_DATA_TABLE";
+constexpr const char* kLastDayKey = "task_last_init_time";
+/// A digit for each task.
+constexpr const char* kToastQueueKey = "task_toast_queue";
+
+SqlStatement updateOf(const DailyTask& task, const TaskInfo& info) {
+    return {"update TASK_DATA_TABLE set task_count = ?, completed = ? where task_name = ?", info.count,
+            info.completed, task.name};
+}
+
+} // namespace
 
 TaskDateManager* TaskDateManager::getInstance() {
     return &engine::Registry::get<TaskDateManager>();
 }
 
 void TaskDateManager::initTaskData() {
-    // TODO(tournaments)
+    SqliteDataCenter* db = SqliteDataCenter::getInstance();
+    db->createTable("create table TASK_DATA_TABLE(id integer primary key autoincrement,task_name varchar(1000),"
+                    "task_count varchar(1000),completed varchar(1000))",
+                    kTable);
+    std::vector<SqliteDataCenter::Row> rows = db->searchData("select * from TASK_DATA_TABLE");
+    SqlBatch missingRows;
+    for (std::size_t index = 0; index < m_tasks.size(); ++index) {
+        if (index < rows.size()) {
+            m_tasks[index] = {StringUtil::toInt(rows[index]["task_count"]),
+                              StringUtil::toInt(rows[index]["completed"]) != 0};
+        } else {
+            missingRows.emplace_back("insert into TASK_DATA_TABLE(task_name,task_count,completed) values(?,0,0)",
+                                     kDailyTasks[index].name);
+        }
+    }
+    if (!missingRows.empty()) {
+        SaveDataThread::getInstance()->push(std::move(missingRows));
+    }
+    startNewDayIfDue();
+    loadToastQueue();
 }
 
-void TaskDateManager::updateTaskData(const std::string& /*task*/) {
-    // TODO(tournaments)
+bool TaskDateManager::getTodayIsNewDay() {
+    engine::Settings& settings = engine::Settings::shared();
+    const std::string today = TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime());
+    if (today == settings.getString(kLastDayKey, "0000")) {
+        return false;
+    }
+    settings.setString(kLastDayKey, today);
+    settings.flush();
+    return true;
+}
+
+void TaskDateManager::startNewDayIfDue() {
+    if (getTodayIsNewDay()) {
+        m_tasks = {};
+        clearTable();
+    }
+}
+
+void TaskDateManager::clearTable() {
+    SaveDataThread::getInstance()->push({"update TASK_DATA_TABLE set task_count = 0, completed = 0"});
+}
+
+int TaskDateManager::getTaskIndex(std::string_view name) {
+    const auto found = std::ranges::find(kDailyTasks, name, &DailyTask::name);
+    return found == kDailyTasks.end() ? kNoTask : static_cast<int>(found - kDailyTasks.begin());
+}
+
+void TaskDateManager::updateTaskData(std::string_view name) {
+    if (const int index = getTaskIndex(name); index != kNoTask) {
+        startNewDayIfDue();
+        count(index);
+    }
+}
+
+void TaskDateManager::count(int index) {
+    TaskInfo& task = m_tasks[index];
+    if (task.completed) {
+        return;
+    }
+    task.completed = ++task.count >= kDailyTasks[index].need;
+    SaveDataThread::getInstance()->push({updateOf(kDailyTasks[index], task)});
+    if (task.completed) {
+        m_toastQueue.push_back(index);
+        saveToastQueue();
+        count(kSpecialTask);
+    }
+}
+
+std::vector<int> TaskDateManager::getTaskID() {
+    startNewDayIfDue();
+    std::vector<int> order;
+    for (const bool completed : {false, true}) {
+        for (int index = kSpecialTask + 1; index < std::ssize(m_tasks); ++index) {
+            if (m_tasks[index].completed == completed) {
+                order.push_back(index);
+            }
+        }
+    }
+    return order;
+}
+
+bool TaskDateManager::isCompletedAllTask() const {
+    return std::ranges::all_of(m_tasks, &TaskInfo::completed);
 }
 
 int TaskDateManager::getCompletedTipID() {
-    // TODO(tournaments)
-    return -1;
+    if (m_toastQueue.empty()) {
+        return kNoTask;
+    }
+    const int index = m_toastQueue.front();
+    m_toastQueue.pop_front();
+    saveToastQueue();
+    return index;
+}
+
+void TaskDateManager::loadToastQueue() {
+    m_toastQueue.clear();
+    for (const char digit : engine::Settings::shared().getString(kToastQueueKey)) {
+        if (const int index = digit - '0'; index >= 0 && index < std::ssize(m_tasks)) {
+            m_toastQueue.push_back(index);
+        }
+    }
+}
+
+void TaskDateManager::saveToastQueue() const {
+    std::string digits;
+    for (const int index : m_toastQueue) {
+        digits += std::to_string(index);
+    }
+    engine::Settings::shared().setString(kToastQueueKey, digits);
+    engine::Settings::shared().flush();
 }

@@ -1,10 +1,53 @@
 #include "tournaments/TaskTip.h"
 
-TaskTip* TaskTip::create(engine::Node* /*owner*/) {
-    // TODO(tournaments)
-    return nullptr;
+#include "engine/core/Notifications.h"
+#include "machine/screen/ScreenMessages.h"
+#include "state/DataCenter.h"
+#include "store/StoreMessages.h"
+#include "tournaments/TaskDateManager.h"
+#include "util/SoundEffectControl.h"
+
+TaskTip* TaskTip::showNext(engine::Node* parent, engine::Vec2 position, int zOrder, int tag) {
+    const int index = TaskDateManager::getInstance()->getCompletedTipID();
+    TaskTip* tip = index == TaskDateManager::kNoTask ? nullptr : create();
+    if (tip) {
+        tip->initUIByID(index);
+        tip->setPosition(position);
+        parent->addChild(tip, zOrder, tag);
+        sound().playEffectMusic("Orchard_task_step_win.mp3");
+    }
+    return tip;
 }
 
-void TaskTip::initUIByID(int /*task*/) {
-    // TODO(tournaments)
+TaskTip* TaskTip::create() {
+    return engine::loadLayoutAs<TaskTip>("TaskTip", "Orchard_TaskTip");
+}
+
+void TaskTip::bind(engine::LayoutBinder& layout) {
+    TaskCard::bind(layout);
+    layout.callback("callback", this, &TaskTip::finish);
+}
+
+void TaskTip::onNodeLoaded() {
+    engine::post("reload_data_in_main_menu_scene");
+}
+
+void TaskTip::initUIByID(int index) {
+    constexpr float kDescriptionWidth = 320;
+    showTask(index, kDescriptionWidth);
+    DataCenter* game = DataCenter::SharedDataCenter();
+    game->addTotalCoinNum(kDailyTasks[index].reward);
+    game->saveTotalCoinNumToXml();
+    if (game->getSceneType() == SCENE_TYPE::Machine) {
+        engine::post(ScreenMessage::kBalanceGained);
+    } else if (game->getSceneType() == SCENE_TYPE::Lobby) {
+        engine::post(StoreMessage::kBalanceEffect);
+        engine::post(StoreMessage::kCountBalanceUp);
+    }
+}
+
+/// It leaves first, so that a screen that looks for its toast finds room for the next.
+void TaskTip::finish() {
+    removeFromParent();
+    engine::post(kMsgShowNext);
 }

@@ -1,10 +1,23 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "tournaments/TaskCard.h"
 
-/// Announces a completed daily task, and pays it.
-class TaskTip : public engine::Node {
+/// The toast that announces a completed daily task, and pays it. It drops into view from above its position.
+class TaskTip : public TaskCard {
 public:
-    static TaskTip* create(engine::Node* owner);
-    void initUIByID(int task);
+    /// Posted as a toast ends: the screen may show the next.
+    static constexpr const char* kMsgShowNext = "task_completed_tip";
+
+    /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits.
+    static TaskTip* showNext(engine::Node* parent, engine::Vec2 position, int zOrder, int tag = engine::kNoTag);
+
+    static TaskTip* create();
+    /// Also pays the reward.
+    void initUIByID(int index);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+private:
+    void finish();
 };

@@ -1,70 +1,227 @@
 #include "tournaments/TournamentManager.h"
 
+#include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
+#include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tournaments/NetworkWatch.h"
+#include "util/AppSettings.h"
+#include "util/StringUtil.h"
 
-TournamentManager* TournamentManager::getInstance() {
+namespace {
+
+SqliteDataCenter& db() {
+    return *SqliteDataCenter::getInstance();
+}
+
+bool isReachable() {
+    return DataCenter::SharedDataCenter()->tournament.networkReachable;
+}
+
+void saveNow(const Tournament& tournament) {
+    SqlBatch batch;
+    tournament.savePlayerData(batch);
+    tournament.saveTournamentDataToVector(batch);
+    db().updateDatas(batch);
+}
+
+/// Time away never improves the player's place.
+void catchUp(Tournament& tournament, bool hasRobots) {
+    if (!tournament.isOver()) {
+        tournament.simulateToNow(hasRobots);
+        tournament.sortRobotRank();
+        if (tournament.isPlayerJoined() && tournament.getPlayerRankForVec() < tournament.getPlayerRank()) {
+            tournament.adjustPlayerRank(tournament.getPlayerRankForVec());
+        }
+        return;
+    }
+    if (tournament.isPlayerJoined()) {
+        tournament.simulateToEnd();
+        tournament.sortRobotRank();
+        tournament.saveRankReward(std::max(tournament.getPlayerRank(), tournament.getPlayerRankForVec()));
+    }
+    tournament.initTournament();
+    tournament.simulateToNow(false);
+    saveNow(tournament);
+}
+
+} // namespace
+
+TournamentManager* TournamentManager::instance() {
     return &engine::Registry::get<TournamentManager>();
 }
 
+TournamentManager::TournamentManager() {
+    loadTournamentConfig();
+}
+
+void TournamentManager::loadTournamentConfig() {
+    for (const TournamentConfigInfo& row : CsvUtil::sharedCsvUtil()->loadTournamentValue()) {
+        const int id = static_cast<int>(m_configs.size());
+        m_configs.emplace_back(id, row);
+        for (const std::string& levelKey : row.vecLevelName) {
+            m_idOfMachine[levelKey] = id;
+        }
+    }
+}
+
+// ---- Time.
+
 void TournamentManager::onAppLoading() {
-    // TODO(tournaments)
-}
-
-void TournamentManager::adjustNetWork() {
-    // TODO(tournaments)
-}
-
-void TournamentManager::updateAllTour() {
-    // TODO(tournaments)
+    const std::int64_t now = DataCenter::getCurrSystemTime();
+    m_tournaments.clear();
+    m_lastTickTimes.assign(m_configs.size(), now);
+    for (const TournamentConfig& config : m_configs) {
+        if (const std::optional<TournamentInfo> stored = findTourData(config.getTournamentId())) {
+            catchUp(m_tournaments.emplace_back(*stored, config), false);
+        } else {
+            Tournament& tournament = m_tournaments.emplace_back(now, config);
+            tournament.initTournamentData();
+            tournament.updateTournament(false);
+        }
+    }
 }
 
 void TournamentManager::onEnterForeground() {
-    // TODO(tournaments)
+    for (int id = 0; id < getTournamentConut(); ++id) {
+        if (findTourData(id)) {
+            catchUp(m_tournaments[id], true);
+        }
+    }
 }
 
-int TournamentManager::getTournamentConut() const {
-    // TODO(tournaments)
-    return {};
+void TournamentManager::updateAllTour() {
+    if (!isReachable()) {
+        return;
+    }
+    const std::int64_t now = DataCenter::getCurrSystemTime();
+    for (int id = 0; id < getTournamentConut(); ++id) {
+        Tournament& tournament = m_tournaments[id];
+        if (now - m_lastTickTimes[id] < tournament.getTourUpdateInterval() && !tournament.isOver()) {
+            continue;
+        }
+        m_lastTickTimes[id] = now;
+        if (tournament.updateTournament(false)) {
+            if (tournament.isPlayerJoined()) {
+                tournament.saveRankReward(getPlayerRank(id));
+            }
+            tournament.reset();
+            saveNow(tournament);
+        }
+    }
 }
 
-int TournamentManager::getTournamentId(const std::string& /*levelKey*/) const {
-    // TODO(tournaments)
-    return -1;
+void TournamentManager::adjustNetWork() {
+    NetworkWatch::start(AppSettings::current().networkWatchHost);
+    schedule(&TournamentManager::checkNetWorkStatus, 1);
 }
 
-std::int64_t TournamentManager::getPrizePool(int /*id*/) const {
-    // TODO(tournaments)
-    return {};
+void TournamentManager::checkNetWorkStatus() {
+    const bool reachable = isReachable();
+    if (std::exchange(m_wasReachable, reachable) == reachable) {
+        return;
+    }
+    if (reachable) {
+        onEnterForeground();
+    } else {
+        engine::post(kMsgLostNetwork);
+    }
 }
 
-int TournamentManager::getPlayerRank(int /*id*/) const {
-    // TODO(tournaments)
-    return {};
+// ---- The player.
+
+void TournamentManager::onEneterLevel(const std::string& levelKey) {
+    if (const int id = getTournamentId(levelKey); id != kNoTournament) {
+        m_tournaments[id].setPlayerJoined(true);
+    }
 }
 
-std::int64_t TournamentManager::getPlayerWin(int /*id*/) const {
-    // TODO(tournaments)
-    return {};
+void TournamentManager::onSpin(std::int64_t win, const std::string& levelKey, SqlBatch& batch) {
+    onEneterLevel(levelKey);
+    if (const int id = getTournamentId(levelKey); id != kNoTournament && win >= 1) {
+        m_tournaments[id].onSpin(win, batch);
+    }
 }
 
-std::int64_t TournamentManager::getLeftTime(int /*id*/) const {
-    // TODO(tournaments)
-    return {};
+void TournamentManager::saveTournamentData(SqlBatch& batch) const {
+    for (const Tournament& tournament : m_tournaments) {
+        tournament.saveTournamentDataToVector(batch);
+    }
 }
 
-std::int64_t TournamentManager::getTournamentReward(int /*id*/, int /*place*/) const {
-    // TODO(tournaments)
-    return {};
+int TournamentManager::getTournamentId(const std::string& levelKey) const {
+    const auto found = m_idOfMachine.find(levelKey);
+    return found != m_idOfMachine.end() && found->second < getTournamentConut() ? found->second : kNoTournament;
 }
 
-void TournamentManager::onSpin(std::int64_t /*win*/, const std::string& /*levelKey*/, SqlBatch& /*batch*/) {
-    // TODO(tournaments)
+bool TournamentManager::getLevelIsExitsTour(const std::string& levelKey, const std::string& except,
+                                            int id) const {
+    return levelKey != except && getTournamentId(levelKey) == id;
 }
 
-void TournamentManager::saveTournamentData(SqlBatch& /*batch*/) {
-    // TODO(tournaments)
+std::int64_t TournamentManager::getLeftTime(int id) const {
+    const Tournament& tournament = m_tournaments[id];
+    return tournament.getTourTimer() - (DataCenter::getCurrSystemTime() - tournament.getStartTime());
 }
 
-void TournamentManager::deleteTourCalculate(int) {
-    // TODO(tournaments)
+int TournamentManager::getPlayerRank(int id) {
+    m_tournaments[id].sortRobotRank();
+    return m_tournaments[id].getPlayerRankForVec();
+}
+
+Tournament::Window TournamentManager::getRankUi(int id) {
+    m_tournaments[id].sortRobotRank();
+    return m_tournaments[id].getRank();
+}
+
+// ---- The stored rows.
+
+std::optional<TournamentInfo> TournamentManager::findTourData(int id) {
+    if (!db().isExistTableByName(Tournament::kStateTable)) {
+        return std::nullopt;
+    }
+    std::vector<SqliteDataCenter::Row> rows = db().searchData({"select * from tournamentInfo where id = ?", id});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    SqliteDataCenter::Row& row = rows.front();
+    return TournamentInfo{.spins = StringUtil::toInt(row["Spins"]),
+                          .startTime = StringUtil::toInt64(row["StartTime"]),
+                          .prizePool = StringUtil::toInt64(row["PrizePool"]),
+                          .isPlayerJoined = StringUtil::toInt(row["IsPlayerJoined"]) != 0,
+                          .playerWins = StringUtil::toInt64(row["PlayerWins"]),
+                          .playerRank = StringUtil::toInt(row["PlayerRank"])};
+}
+
+std::vector<TournamentCalculateInfo> TournamentManager::getTournamentCalculateInfo() const {
+    std::vector<TournamentCalculateInfo> results;
+    if (!db().isExistTableByName(Tournament::kResultTable)) {
+        return results;
+    }
+    for (SqliteDataCenter::Row& row :
+         db().searchData({"select * from tourcalculateInfo where Tourid >= 0 and Tourid < ? order by Tourid, id",
+                          getTournamentConut()})) {
+        results.push_back({.rowId = StringUtil::toInt(row["id"]),
+                           .tournamentId = StringUtil::toInt(row["Tourid"]),
+                           .reward = StringUtil::toInt64(row["RewardCoin"]),
+                           .place = StringUtil::toInt(row["PlayerRank"])});
+    }
+    return results;
+}
+
+int TournamentManager::getTournamentRewardListSize() const {
+    return static_cast<int>(getTournamentCalculateInfo().size());
+}
+
+std::optional<TournamentCalculateInfo> TournamentManager::findTourCalculateInfo(int rowId) const {
+    const std::vector<TournamentCalculateInfo> results = getTournamentCalculateInfo();
+    const auto found = std::ranges::find(results, rowId, &TournamentCalculateInfo::rowId);
+    return found == results.end() ? std::nullopt : std::optional(*found);
+}
+
+void TournamentManager::deleteTourCalculate(int rowId) {
+    if (db().isExistTableByName(Tournament::kResultTable)) {
+        db().deleteData({"delete from tourcalculateInfo where id = ?", rowId});
+    }
 }

@@ -1,9 +1,20 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/layout/Layout.h"
 
-/// Announces a new best place.
-class TournamentRecordRank : public engine::Node {
+namespace engine {
+class Label;
+}
+
+/// A passing banner with the prize bracket that the player has climbed into.
+class TournamentRecordRank : public engine::Node, public engine::LayoutOwner {
 public:
-    static TournamentRecordRank* create(engine::Node* owner, int id);
+    static TournamentRecordRank* create(int id);
+
+    void bind(engine::LayoutBinder& layout) override;
+
+private:
+    void adjustRankLabel(int place);
+
+    engine::RefPtr<engine::Label> m_bracket;
 };

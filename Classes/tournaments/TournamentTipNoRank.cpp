@@ -1,6 +1,76 @@
 #include "tournaments/TournamentTipNoRank.h"
 
-TournamentTipNoRank* TournamentTipNoRank::create(engine::Node* /*owner*/, int /*id*/) {
-    // TODO(tournaments)
-    return nullptr;
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Label.h"
+#include "machine/screen/ScreenMessages.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "state/DataCenter.h"
+#include "store/Packages.h"
+#include "store/PurchaseRoad.h"
+#include "store/SaleDataManager.h"
+#include "tournaments/TournamentManager.h"
+#include "util/BaseUtil.h"
+
+namespace {
+
+DataCenter& game() {
+    return *DataCenter::SharedDataCenter();
+}
+
+} // namespace
+
+TournamentTipNoRank* TournamentTipNoRank::create(engine::Node* owner, int id) {
+    TournamentTipNoRank* popup = Popup::create(owner);
+    if (popup) {
+        popup->initPlayerData(id);
+    }
+    return popup;
+}
+
+void TournamentTipNoRank::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "menu_btn", m_menu);
+    layout.member("labCoinNum", m_coins);
+    layout.member("labCost", m_price);
+    layout.member("lab_rank", m_place);
+    layout.member("lab_prizepool", m_pool);
+    layout.callback("button", this, &TournamentTipNoRank::onButton);
+}
+
+void TournamentTipNoRank::onNodeLoaded() {
+    game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kOpen);
+    m_tier = game().getInappInfo(game().getRandomBuyType()).tier;
+    const PurchaseOffer shown = offer();
+    m_coins->setText(DataCenter::changeNumToString(shown.coins));
+    m_price->setText(priceText(shown.cents));
+}
+
+void TournamentTipNoRank::initPlayerData(int id) {
+    const TournamentManager* tournaments = TournamentManager::instance();
+    m_place->setText(BaseUtil::GetRankstrEnd(tournaments->getTournamentCalculatePlayerRank(id), true));
+    m_pool->setText(DataCenter::changeNumToString(tournaments->getTournamentCalculatePrizePool(id)));
+}
+
+PurchaseOffer TournamentTipNoRank::offer() const {
+    const bool isFirst = game().getSaleDataManager()->offersFirstPurchaseBonus();
+    const int percent = (isFirst ? kFirstPurchasePercent : vipBonusPercent()) + kSpecialOfferPercent;
+    PurchaseOffer offer = Package{Currency::Coins, m_tier}.offer(BuyKind::TournamentNoRank, percent);
+    offer.coinPurchaseReason = _INAPP_TYPE::TourFail;
+    return offer;
+}
+
+void TournamentTipNoRank::onButton(engine::Node* button) {
+    constexpr int kBuy = 2;
+    if (button->tag() == kBuy) {
+        // The popup is gone by the time the store answers, so its parent is the one to be shielded.
+        PurchaseRoad::get().buy(offer(), parent(), [seller = parent()](bool paid) {
+            if (paid) {
+                SwallowTouchLayer::lift(seller);
+                engine::post(ScreenMessage::kBalanceGained);
+            }
+        });
+    } else {
+        game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kClose);
+    }
+    clickAndRemove();
 }

@@ -1,9 +1,31 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "dialogs/CustomerLayer.h"
+#include "store/PurchaseOffer.h"
 
-/// The end of a tournament without a prize. It centres itself on the window.
-class TournamentTipNoRank : public engine::Node {
+namespace engine {
+class Label;
+}
+
+/// The end of a tournament without a prize, and a coin package as a consolation.
+class TournamentTipNoRank : public Popup<TournamentTipNoRank> {
 public:
+    static constexpr PopupLayout kLayout{"TournamentTipNoRank", "Orchard_TournamentTipNoRank"};
+
     static TournamentTipNoRank* create(engine::Node* owner, int id);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+private:
+    void initPlayerData(int id);
+    void onButton(engine::Node* button);
+    PurchaseOffer offer() const;
+
+    int m_tier = 0;
+    engine::RefPtr<engine::Node> m_menu;
+    engine::RefPtr<engine::Label> m_coins;
+    engine::RefPtr<engine::Label> m_price;
+    engine::RefPtr<engine::Label> m_place;
+    engine::RefPtr<engine::Label> m_pool;
 };

@@ -18,7 +18,7 @@ struct AppSettings {
 
     std::string reachabilityHost = "example.com"; ///< The loading scene's connectivity test connects to it.
     int reachabilityPort = 80;
-    std::string networkWatchHost = "example.com"; ///< The tournaments' network watch resolves it.
+    std::string networkWatchHost = "localhost"; ///< The tournaments' network watch resolves it.
 
     std::string apiSalt = "reel";
     std::string migrationSalt = "HAVN";

@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    void globalUpdate() { TournamentManager::getInstance()->updateAllTour(); }
+    void globalUpdate() { TournamentManager::instance()->updateAllTour(); }
 
     void globalUpdateTourUi() {
         if (isOnline()) {

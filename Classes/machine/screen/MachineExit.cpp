@@ -74,19 +74,28 @@ void MachineExit::clickBackHomeButton() {
     m_screen.bets().saveLastSpinAverageBets();
     OddsManager::getInstance()->saveOddsInfo();
     gameState().cleanLastWin();
-    if (!saveUserRecord()) {
+    if (!saveUserRecord("gamelayerback")) {
         engine::director().end();
         return;
     }
     const bool returnsToQuestMap = EventHooks::onLeaving();
-    clearMachineState();
+    clearMachineState(TAG_SCREEN_TYPE::Lobby);
+    gameState().setIsBackToMap(true);
     reportVisit();
     SceneManage::switchThroughTransition(returnsToQuestMap ? eSceneId::QuestMap : eSceneId::Lobby);
 }
 
-/// False, with nothing saved, when the record is beyond use.
-bool MachineExit::saveUserRecord() {
-    PlayerReports::reportRecordIfInconsistent("gamelayerback");
+bool MachineExit::leaveRoomCleanData() {
+    gameState().cleanLastWin();
+    if (!saveUserRecord("tournamentchangeroom")) {
+        return false;
+    }
+    clearMachineState(TAG_SCREEN_TYPE::Machine);
+    return true;
+}
+
+bool MachineExit::saveUserRecord(const std::string& position) {
+    PlayerReports::reportRecordIfInconsistent(position);
     if (!UserDataCenter::ShareUserDataCenter()->checkUserInfo()) {
         return false;
     }
@@ -100,13 +109,12 @@ bool MachineExit::saveUserRecord() {
     return true;
 }
 
-void MachineExit::clearMachineState() {
+void MachineExit::clearMachineState(TAG_SCREEN_TYPE next) {
     CsvUtil::sharedCsvUtil()->clearCsvLevelInfo();
     lineLogic().gameOverBackHomeClear();
     gameState().clearSprite();
     ProbabilityCtrl::SharedProbaInfo()->cleanSpecialVec();
-    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Lobby);
-    gameState().setIsBackToMap(true);
+    reelConfig().setCurrGoScreen(next);
     gameState().clearGameFIFO();
     engine::Files::shared().removeSearchPath(BaseUtil::getLevelPath());
 }

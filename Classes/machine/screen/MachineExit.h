@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/screen/ScreenPart.h"
+#include "state/GameEnums.h"
 
 /// Leaving the machine: asks when something is at stake, then saves, reports the visit, clears the machine's
 /// state and goes back to where the player came from. It happens once.
@@ -18,9 +19,12 @@ public:
     void checkCurrGameIsOneTimesPassLevel();
     /// Leaves without asking.
     void clickBackHomeButton();
+    /// Saves and clears the machine for a move to another room of its tournament. False, with nothing saved,
+    /// when the player's record is beyond use.
+    bool leaveRoomCleanData();
 
 private:
-    bool saveUserRecord();
-    void clearMachineState();
+    bool saveUserRecord(const std::string& position);
+    void clearMachineState(TAG_SCREEN_TYPE next);
     void reportVisit();
 };

@@ -208,6 +208,6 @@ void BigWinEnhance::closeLayer() {
 void BigWinEnhance::closeTournamentPrize() {
     const int result = std::exchange(gameState().tournament.pendingResultId, kNoPendingResult);
     if (result != kNoPendingResult) {
-        TournamentManager::getInstance()->deleteTourCalculate(result);
+        TournamentManager::instance()->deleteTourCalculate(result);
     }
 }

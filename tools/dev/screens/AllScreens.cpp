@@ -13,6 +13,7 @@ void addOrchardScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
+void addTournamentScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -29,6 +30,7 @@ ScreenTable ScreenTable::all() {
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addStoreScreens(screens);
+    addTournamentScreens(screens);
     addWinScreens(screens);
     return screens;
 }

@@ -115,7 +115,7 @@ void EventHooks::addCollectCounter() {
 }
 
 void EventHooks::onEnter() {
-    m_screen.listen("task_completed_tip", &EventHooks::showTaskTip);
+    m_screen.listen(TaskTip::kMsgShowNext, &EventHooks::showTaskTip);
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
     m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
@@ -306,19 +306,10 @@ void EventHooks::offerTaskTip() {
 void EventHooks::showTaskTip() {
     constexpr int kTipZOrder = 128;
     constexpr float kLift = 60;
-    const int task = TaskDateManager::getInstance()->getCompletedTipID();
-    TaskTip* tip = task >= 0 ? TaskTip::create(&m_screen) : nullptr;
-    if (!tip) {
-        m_bTaskTipShown = false;
-        return;
-    }
-    tip->initUIByID(task);
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
     const engine::Size window = engine::visibleSize();
-    tip->setPosition(window.width / 2, window.height + bar.scaleY() * (kLift - bar.bounds().size.height));
-    rootLayer().addChild(tip, kTipZOrder);
-    sound().playEffectMusic("Orchard_task_step_win.mp3");
-    m_screen.balance().addCoin();
+    const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
+    m_bTaskTipShown = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder) != nullptr;
 }
 
 void EventHooks::addLostNetworkTip() {

@@ -16,13 +16,12 @@ using namespace machine;
 
 namespace {
 
-constexpr int kNoTournament = -1;
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
 
 TournamentManager& tournaments() {
-    return *TournamentManager::getInstance();
+    return *TournamentManager::instance();
 }
 
 float scaleOfWin(std::int64_t win) {
@@ -61,7 +60,7 @@ bool TournamentPanel::showsFigures() const {
 void TournamentPanel::onLoaded() {
     if (tournaments().getTournamentConut() != 0) {
         m_iTournamentId = tournaments().getTournamentId(levelKey());
-        m_bHaveTournament = m_iTournamentId != kNoTournament;
+        m_bHaveTournament = m_iTournamentId != TournamentManager::kNoTournament;
         gameState().tournament.machineHasTournament = m_bHaveTournament;
     }
     if (engine::Node* figures = m_screen.nodes().m_nodeTournament) {
@@ -74,15 +73,15 @@ void TournamentPanel::onLoaded() {
 
 void TournamentPanel::onEnter() {
     m_screen.listen(GlobalSchedule::kMsgTournamentGameUi, &TournamentPanel::updateTournamentData);
-    m_screen.listen("tournament_rank_reward", &TournamentPanel::showTournamentRewardTip);
-    m_screen.listen("tournament_no_rank", &TournamentPanel::showTournamentNoRankTip);
-    m_screen.listen("tour_update_record_rank", &TournamentPanel::addTournamentRecordRankTip);
+    m_screen.listen(Tournament::kMsgRankReward, &TournamentPanel::showTournamentRewardTip);
+    m_screen.listen(Tournament::kMsgNoRank, &TournamentPanel::showTournamentNoRankTip);
+    m_screen.listen(Tournament::kMsgRecordRank, &TournamentPanel::addTournamentRecordRankTip);
     m_screen.listen("update_wait_time", &TournamentPanel::backgroudBackUpdateTour);
     if (!showsFigures()) {
         return;
     }
     m_screen.runEvery(&TournamentPanel::updateTournamentLeftTime, 1);
-    if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(&m_screen))) {
+    if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(m_screen))) {
         rootLayer().addChild(m_tournamentGameNode, kPanelZOrder, kSidePanelTag);
         m_tournamentGameNode->setPosition(anchorPoint());
     }
@@ -189,7 +188,7 @@ void TournamentPanel::delayShowTournamentNoRankTip() {
 
 void TournamentPanel::addTournamentRecordRankTip() {
     updateTourPlayerWin();
-    if (engine::Node* tip = TournamentRecordRank::create(&m_screen, m_iTournamentId)) {
+    if (engine::Node* tip = TournamentRecordRank::create(m_iTournamentId)) {
         rootLayer().addChild(tip, kPanelZOrder);
         tip->setPosition(anchorPoint());
     }

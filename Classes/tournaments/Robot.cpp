@@ -1,0 +1,20 @@
+#include "tournaments/Robot.h"
+
+#include "tournaments/SlotSimulator.h"
+#include "util/Draw.h"
+
+Robot Robot::createRobot(int ticks, std::int64_t bet) {
+    return {.name = randRobotName(), .ticksDone = ticks, .bet = bet};
+}
+
+std::string Robot::randRobotName() {
+    constexpr int kHighestNumber = 10'000;
+    return fmt::format("Player {}", Draw::between(1, kHighestNumber));
+}
+
+void Robot::updateRobotData(int ticks) {
+    for (int tick = ticksDone; tick < ticks; ++tick) {
+        score += SlotSimulator::spin(bet);
+    }
+    ticksDone = ticks;
+}

@@ -1,0 +1,72 @@
+#include "tournaments/TournamentResultScene.h"
+
+#include "engine/scene/Label.h"
+#include "state/DataCenter.h"
+#include "tournaments/TourRewardTableView.h"
+#include "tournaments/TournamentLabels.h"
+#include "tournaments/TournamentTipResult.h"
+#include "util/BaseUtil.h"
+#include "util/NumAddAndSub.h"
+
+namespace {
+
+std::int64_t balance() {
+    return NumAddAndSub::toInt64(DataCenter::SharedDataCenter()->getTotalCoinNum());
+}
+
+} // namespace
+
+void TournamentResultScene::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "menu", m_menu);
+    layout.member("spr_main", m_frame);
+    layout.member("tableview_node", m_tableHolder);
+    layout.member("lab_coin", m_balance);
+    layout.callback("btn_back", this, &TournamentResultScene::clickAndRemove);
+}
+
+void TournamentResultScene::onNodeLoaded() {
+    m_frame->setScale(std::min(BaseUtil::aspectScale(), 1.0f));
+    showBalance(balance());
+}
+
+void TournamentResultScene::onEnter() {
+    CustomerLayer::onEnter();
+    observe(kMsgCollect, &TournamentResultScene::showTipResult);
+    observe(kMsgBalanceGained, &TournamentResultScene::showUpdateEffect);
+    m_tableHolder->removeAllChildren();
+    m_tableHolder->add<TourRewardTableView>();
+}
+
+void TournamentResultScene::showTipResult(const engine::Payload& rowId) {
+    constexpr int kTipTag = 1001;
+    removeChildByTag(kTipTag);
+    addChild(TournamentTipResult::create(this, rowId.asInt()), 0, kTipTag);
+}
+
+void TournamentResultScene::showUpdateEffect() {
+    constexpr int kSparksZOrder = 999;
+    constexpr int kSparksTag = 999;
+    removeChildByTag(kSparksTag);
+    if (engine::Node* sparks = engine::loadLayout("Orchard_AddCoinParticle")) {
+        sparks->setPosition(m_balance->positionIn(this) + engine::Vec2{m_balance->width() / 4, 0});
+        addChild(sparks, kSparksZOrder, kSparksTag);
+    }
+    addCoin();
+}
+
+void TournamentResultScene::addCoin() {
+    constexpr int kFrames = 50;
+    const std::int64_t gain = std::max<std::int64_t>(balance() - m_shownCoins, 0);
+    m_countUp.start({.from = m_shownCoins + gain % kFrames,
+                     .to = balance(),
+                     .step = gain / kFrames,
+                     .show = [this](std::int64_t coins) { showBalance(coins); }});
+}
+
+void TournamentResultScene::showBalance(std::int64_t coins) {
+    constexpr TournamentLabels::ScaleStep kScales[] = {{100'000'000'000, 0.55f}, {10'000'000'000, 0.6f},
+                                                       {1'000'000'000, 0.65f},   {100'000'000, 0.75f},
+                                                       {10'000'000, 0.8f},       {1'000'000, 0.9f}};
+    m_shownCoins = coins;
+    TournamentLabels::showAmount(*m_balance, coins, kScales);
+}

@@ -1,0 +1,1 @@
+"""Tournaments, daily tasks and remind boxes."""

@@ -1,0 +1,63 @@
+"""The lists of tournaments and of waiting prizes."""
+
+from content.kit import *
+from content.tables.contests import TOURNAMENTS
+
+LOOKS = [("🥉", FOREST), ("🥈", OCEAN), ("🥇", EMBER)]
+TABLE = (1246, 438)
+CARD = (320, 370)
+
+art.coin(44, 44).named("Orchard_coin_dollar.png")
+art.coin(44, 44).named("Orchard_coin_dollar2.png")
+art.box(TABLE[0], 2, ROYAL.light, 0, 0.5).named("Orchard_tournament_line_1.png")
+for name, glyph in dict(people="👥", clock="⏰", result_cup="🏆").items():
+    art.emoji(54, 54, glyph).named(f"Orchard_tournament_{name}.png")
+for state, color in dict(up=darker(GREEN, 0.25), down=darker(GREEN, 0.5), invaild=darker(SILVER)).items():
+    art.button(290, 100, color, 26).named(f"Orchard_tournament_collect_{state}.png")
+effects.sparkles("Orchard_tournaments_bg_star.plist", area=(300, 200))
+
+
+def card(name, glyph, colors):
+    title = art.layered(270, 104, art.card(270, 104, colors), (art.emoji(70, 70, glyph), -92, 0),
+                        (art.words(160, 80, name.upper().replace(" ", "\n")), 38, 0))
+    title.named(f"Orchard_{name}.png")
+    title.named(f"Orchard_{name}_2.png")
+    figures = column(label(name.upper(), 34, GOLD, 260), icon(glyph, 104), label("PRIZE POOL", 20),
+                     amount("prize_pool", size=32, width=270, palette=colors),
+                     row(icon("👥", 30), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
+                         label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4), spacing=10)
+    layout(f"Orchard_Tournament_{name}",
+           group(sprite(art.panel(CARD[0] - 16, CARD[1], colors, 26, 4)), figures, cls=f"Tournament_{name}", size=CARD))
+
+
+for index, (name, *_) in enumerate(TOURNAMENTS):
+    card(name, *LOOKS[index % len(LOOKS)])
+
+
+def list_buttons(x, y, results_y):
+    """The home button at (x, y), and the results button with its caption and sign."""
+    results = button("", "btn_result", 2, GREEN, (280, 72)).at(0, results_y)
+    return [menu(close_button("btn_home", 1).at(x, y), results, member="menu"),
+            label("MY PRIZES", 32, member="lab_results").at(0, results_y + 3),
+            badge(caption="!", size=42).set(member="spr_red").at(130, results_y + 28)]
+
+
+def table_popup(name, title, *extras):
+    """As wide as the design; the code shrinks "spr_main" on a narrower window."""
+    frame = sprite(art.panel(1310, 610, ROYAL), sprite(art.well(TABLE[0] + 16, TABLE[1] + 12, ROYAL)).at(0, 22),
+                   group(member="tableview_node").at(-TABLE[0] / 2, 22 - TABLE[1] / 2), heading(title).at(0, 300),
+                   extras, member="spr_main")
+    layout(f"Orchard_{name}", layer(shade(), frame.pin("centre", 0, -16), cls=name))
+
+
+table_popup("TournamentScene", "TOURNAMENTS", list_buttons(636, 290, -250))
+table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back").at(636, 290), member="menu"),
+            amount("lab_coin", size=44, width=480).at(0, -250))
+
+band = group(sprite(art.panel(1800, 620, ROYAL)), group(member="node_particle").at(-420, 0),
+             group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),
+             list_buttons(620, 300, -304), member="top_node")
+strip = Node("scroll", size=(100, 100), size_percent=True, direction="horizontal", member="scrollview")
+layout("Orchard_NewTournamentLayer",
+       layer(shade(), band.pin(), group(member="node_default").pin("centre", -CARD[0], 0), strip,
+             cls="NewTournamentLayer"))

@@ -1,0 +1,98 @@
+"""What a tournament shows on a machine: its side panel, and the tips."""
+
+from content.kit import *
+from content.tables.contests import ROOMS, TOURNAMENTS
+from content.tables.lobby import TILES
+
+BRACKETS = ["1st", "2nd", "3rd", "4 - 5", "6 - 10", "11 - 25", "26 - 50"]
+HEIGHT = 430
+ICON = (112, 82)
+
+ROBOT_ROW = art.well(290, 64, ROYAL).named("Orchard_tournament_rank_bg1.png")
+art.card(290, 64, FOREST).named("Orchard_tournament_rank_bg2.png")
+art.layered(*ICON, art.box(*ICON, INK, 16, 0.7), art.emoji(44, 44, "⏳")).named("Orchard_tournament_icon_zhezhao.png")
+art.layered(*ICON, art.box(*ICON, INK, 16, 0.6), art.emoji(44, 44, "🔒")).named("Orchard_tournament_icon_lock.png")
+for machine, *_ in TILES[1:1 + ROOMS * len(TOURNAMENTS)]:
+    art.layered(*ICON, art.card(*ICON, machine.palette), (art.emoji(50, 50, machine.mascot), 0, 10),
+                (art.words(ICON[0] - 12, 20, machine.title, WHITE), 0, -26)).named(
+        f"Orchard_tournament_icon_{machine.key}.png")
+for number, glyph in {1: "🔔", 2: "🔕"}.items():
+    for state, color in dict(up=BLUE, down=darker(BLUE)).items():
+        art.layered(52, 52, art.button(52, 52, color), art.emoji(32, 32, glyph)).named(
+            f"notification{number}_{state}.png")
+
+
+def tab_face(caption, color):
+    return art.layered(138, 50, art.button(138, 50, color), (art.words(104, 28, caption, WHITE), 0, 2))
+
+
+tab_face("ROOMS", darker(SILVER)).named("Orchard_tournament_menu_disabled.png")
+
+
+def rank_row(index):
+    return group(sprite(ROBOT_ROW, member=f"spr_player{index}"),
+                 label("", 32, GOLD, 56, member=f"lab_rank{index}", align="left").at(-134, 0),
+                 label("", 18, GOLD, member=f"lab_th{index}", align="left").at(-100, 6),
+                 text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 16),
+                 label("", 40, width=330, member=f"lab_playwin{index}", align="left").at(-40, -11), extent=(290, 64))
+
+
+def prize_row(index):
+    return group(label(BRACKETS[index], 22, align="left").at(-128, 0), sprite(art.coin(24, 24), member=f"spr_coin{index}"),
+                 label("", 40, GOLD, member=f"lab_list{index}", align="right").at(130, 0), extent=(260, 44))
+
+
+def tab(name, title, content):
+    """Slides out from behind the panel."""
+    leaf = group(sprite(art.panel(310, HEIGHT - 20, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 172),
+                 content.at(4, -20), visible=False).at(312, 0)
+    leaf.play(f"{name}push", motion.shown(), motion.slide_in(-300, 0, time=0.2))
+    return leaf.play(f"{name}pull", motion.slide_out(-300, 0, time=0.2), visible=[(0, True), (0.2, False)])
+
+
+panel = group(
+    tab("prize", "PRIZES", column([prize_row(index) for index in range(len(BRACKETS))], spacing=4)),
+    tab("room", "CHANGE ROOM",
+        grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5)),
+    sprite(art.panel(324, HEIGHT, ROYAL, 22, 4)),
+    label("PRIZE POOL", 22).at(0, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
+    column([rank_row(index) for index in range(3)], spacing=6).at(0, -16),
+    sprite(tab_face("PRIZES", ORANGE), member="spr_prize").at(-74, -168),
+    sprite(tab_face("ROOMS", BLUE), member="spr_change").at(74, -168),
+    menu(Node("button", picture="notification1_up.png", callback="onPress", tag=4).at(-126, 182),
+         member="menu_notification"),
+    menu(round_button("🏆", "onPress", 1, BLUE, 52).at(96, 182), close_button("onPress", 3, size=48).at(150, 202),
+         member="menu"), visible=False)
+panel.play(["pull", "prizepush", "prizepull", "roompush", "roompull"], motion.shown())
+panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
+# The origin is the bottom left corner of the machine's own tournament box.
+layout("Orchard_TournamentGameNode", group(panel.at(304, -24), cls="TournamentGameNode"), {"idle": 0})
+
+record = group(sprite(art.panel(250, 104, FOREST, 20, 4)), label("YOU CLIMBED TO", 20).at(0, 26),
+               label("", 42, GOLD, 220, member="lab_rank").at(0, -14))
+layout("Orchard_TournamentRecordRank",
+       group(record.at(268, 140).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
+       {"start": Timeline(calls={2.4: "animaback"})}, "start")
+
+popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO SOON?", body=[
+    row(icon("🏆", 84), label("YOU ARE", 36), label("", 64, GOLD, 150, member="lab_rank")),
+    text("Stay and hold your place to win", width=520), amount("lab_win"),
+    buttons("menu", "button", {0: "LEAVE", 1: "STAY"})])
+
+popup("Orchard_TournamentTipNoRank", cls="TournamentTipNoRank", title="TOURNAMENT OVER", size=(680, 560), body=[
+    row(label("YOU FINISHED", 32), label("", 48, GOLD, 140, member="lab_rank")),
+    row(label("PRIZE POOL", 24), label("", 30, GOLD, 240, member="lab_prizepool")),
+    boxed(text("Top up, and take the next one!", width=480), sprite(art.coin_pile(170, 90)), amount("labCoinNum")),
+    gap(72)], spacing=14,
+    extras=[menu(close_button("button", 1).at(324, 264),
+                 button(label("", 36, width=200, member="labCost"), "button", 2).at(0, -212), member="menu_btn")])
+
+held_spins = badge("lab_wheelnum", size=42).set(member="spr_multi").at(122, 30)
+popup("Orchard_TournamentTipResult", cls="TournamentTipResult", title="YOU WON A PRIZE!", size=(700, 540), body=[
+    prize("🏆", 140),
+    group(label("", 72, GOLD, 110, member="lab_rank", align="right").at(-64, 0),
+          label("", 36, GOLD, member="lab_th", align="left").at(-62, 14), label("PLACE", 44).at(76, -4), extent=(400, 80)),
+    amount("lab_win"), gap(72)], spacing=14,
+    extras=[menu(button("MULTIPLY", "button", 2, ORANGE, (270, 72), [held_spins]).at(-150, -200),
+                 button("COLLECT", "button", 1, GREEN, (270, 72)).at(150, -200),
+                 close_button("button", 0, member="btn_close_item").at(334, 254), member="menu")])

@@ -1,0 +1,60 @@
+"""The daily tasks, and the lobby's remind boxes."""
+
+from content.kit import *
+
+ROW = (820, 84)
+BAR = (400, 34)
+
+for name, glyph in dict(times="🌟", spin="🎰", bigwin="💰", freespin="🔄", collect="⏰", purchase="🛒", rank="🏆").items():
+    art.emoji(60, 60, glyph).named(f"Orchard_Task_{name}.png")
+art.bar(BAR[0] - 8, BAR[1] - 8, GREEN).named("Orchard_Task_progress.png")
+
+
+def task_icon():
+    return sprite("Orchard_Task_times.png", member="task_icon", extent=(60, 60))
+
+
+layout("Orchard_TaskCell", group(
+    sprite(art.card(ROW[0] - 8, ROW[1] - 6, ROYAL)), task_icon().at(-360, 0),
+    text("", 27, WHITE, member="task_description", align="left").at(-315, 0),
+    text("", 27, WHITE, member="task_num").at(170, 0),
+    sprite(art.well(170, 46, ROYAL, 23), sprite(art.coin(34, 34)).at(-64, 0),
+           label("", 24, GOLD, 116, member="coin_num").at(16, 0), member="coin_bg").at(312, 0),
+    sprite(art.layered(54, 54, art.medal(54, 54, GREEN), art.mark(30, 30, "check")), member="task_completed").at(312, 0),
+    cls="TaskCell", size=ROW))
+
+special = row(
+    icon("🌟", 76),
+    column(label("COMPLETE 5 DAILY CHALLENGES", 24),
+           group(sprite(art.well(*BAR, ROYAL, BAR[1] / 2)), group(member="node_progress").at(4 - BAR[0] / 2, 0),
+                 label("", 24, member="special_task"), extent=BAR), spacing=8),
+    amount("special_reward", size=32, width=240))
+rows = Node("scroll", size=(ROW[0], 378), direction="vertical", member="scrollview").at(-ROW[0] / 2, -189)
+popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12,
+      close=menu(close_button("button"), member="close"),
+      body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=(ROW[0], 378)),
+            row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
+
+# Screens put the toast at or above their top edge.
+toast = group(sprite(art.panel(480, 112, FOREST, 24, 4)), task_icon().at(-190, 0),
+              text("", 24, WHITE, member="task_description").at(36, 22),
+              row(sprite(art.coin(34, 34)), label("", 34, GOLD, 170, member="coin_num"), spacing=4).at(36, -18))
+toast.at(0, -130).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
+layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
+
+
+def bubble(name, content, below=False):
+    """Its tail points at the origin."""
+    side = -1 if below else 1
+    tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
+    node = group(tail, sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(0, side * 60), visible=False)
+    return node.play(name, motion.shown(), motion.pop_in()).play(f"{name}2", motion.shown(), motion.pop_out())
+
+
+REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\nis ready!",
+                 facebook="Connect for\nfree coins!", tournament="A prize is\nwaiting!", task="Daily challenges\nare open!",
+                 scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
+layout("Orchard_RemindBoxNode", group(
+    [bubble(name, label(words, 24, width=206)) for name, words in REMINDERS.items()],
+    bubble("add_coin", row(sprite(art.coin(36, 36)), label("", 30, GOLD, 160, member="add_coin"), spacing=4), below=True),
+    cls="RemindBoxNode"))

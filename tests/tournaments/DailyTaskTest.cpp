@@ -1,0 +1,81 @@
+#include "engine/io/Settings.h"
+#include "state/DataCenter.h"
+#include "tests/support/GameTest.h"
+#include "tournaments/RemindBoxManager.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskLayer.h"
+#include "tournaments/TaskTip.h"
+#include "util/HourlyBonusTime.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class DailyTaskTest : public PreparedGameTest {
+protected:
+    DailyTaskTest() { tasks().initTaskData(); }
+
+    static TaskDateManager& tasks() { return *TaskDateManager::getInstance(); }
+    static std::int64_t coins() { return std::stoll(DataCenter::SharedDataCenter()->getTotalCoinNum()); }
+
+    static void complete(int index) {
+        for (int i = 0; i < kDailyTasks[index].need; ++i) {
+            tasks().updateTaskData(kDailyTasks[index].name);
+        }
+    }
+
+    void startAgain() {
+        restart();
+        tasks().initTaskData();
+    }
+};
+
+TEST_F(DailyTaskTest, TheFifthTaskCompletesTheSpecialOneAndAllArePaidOnceAfterARestart) {
+    for (const int index : {4, 2, 2, 1, 5, 6, 3}) {
+        complete(index);
+    }
+    startAgain();
+    EXPECT_TRUE(tasks().isCompletedAllTask());
+    const std::int64_t before = coins();
+    std::vector<std::string> rewards;
+    while (TaskTip::showNext(scene(), {}, 0)) {
+        rewards.push_back(textOf("coin_num"));
+    }
+    ASSERT_EQ(rewards.size(), 7u);
+    EXPECT_EQ(rewards[5], "+500,000");
+    startAgain();
+    EXPECT_EQ(coins(), before + 1'100'000);
+    EXPECT_EQ(tasks().getCompletedTipID(), TaskDateManager::kNoTask);
+}
+
+TEST_F(DailyTaskTest, RollsOverAtMidnight) {
+    complete(2);
+    complete(5);
+    tasks().updateTaskData("task_hourly_bonus");
+    skipTime(12 * 3600 - 1);
+    EXPECT_THAT(tasks().getTaskID(), ElementsAre(1, 3, 4, 6, 2, 5));
+    TaskLayer::open(scene());
+    EXPECT_EQ(textOf("task_time"), "00:00:01");
+    EXPECT_EQ(textOf("special_task"), "2/5");
+
+    skipTime(1);
+    tasks().updateTaskData("task_hourly_bonus");
+    startAgain();
+    EXPECT_EQ(tasks().getTaskInfo(4).count, 1);
+    EXPECT_THAT(tasks().getTaskID(), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(DailyTaskTest, AReminderThatWasShownRests) {
+    engine::Settings::shared().setBool("fb_first_login", true);
+    engine::Settings::shared().setInt64(HourlyBonusTime::kLastCollectedKey, kDefaultStartTime);
+    RemindBoxManager& reminders = *RemindBoxManager::getInstance();
+    reminders.initRemindBoxInfo();
+    EXPECT_EQ(reminders.getCurrRemindBoxInfo().name, "task");
+    EXPECT_EQ(reminders.getCurrRemindBoxInfo().type, RemindBoxType::None);
+    skipTime(1'799);
+    EXPECT_FALSE(RemindBoxManager::getShowFlag(RemindBoxType::Task));
+    skipTime(1);
+    EXPECT_TRUE(RemindBoxManager::getShowFlag(RemindBoxType::Task));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "engine/core/Clock.h"
+#include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tests/support/MachineTest.h"
+#include "tournaments/NewTournamentLayer.h"
+#include "tournaments/SlotSimulator.h"
+#include "tournaments/TournamentGameNode.h"
+#include "tournaments/TournamentManager.h"
+#include "tournaments/TournamentResultScene.h"
+#include "tournaments/TournamentTipNoRank.h"
+#include "tournaments/TournamentTipResult.h"
+
+namespace {
+
+constexpr std::int64_t kUnbeatable = 50'000'000'000;
+
+TEST(PrizeList, SplitsThePoolInSinglePrecision) {
+    EXPECT_EQ(PrizeList::getReward(123'456'789, 1), 44'444'448);
+    for (const auto& [place, prize, name] : {std::tuple{1, 360'000, "1"}, {5, 50'000, "4 - 5"},
+                                             {11, 8'000, "11 - 25"}, {50, 2'000, "26 - 50"}, {51, 0, "0"}}) {
+        EXPECT_EQ(PrizeList::getReward(1'000'000, place), prize);
+        EXPECT_EQ(PrizeList::getPrizeListName(place), name);
+    }
+}
+
+using TournamentRulesTest = PreparedGameTest;
+
+TEST_F(TournamentRulesTest, ARobotsSpinPaysByItsBucket) {
+    for (const auto& [draw, win] : {std::pair{125'283u, 0}, {125'284u, 3'000}, {199'997u, 6'000'000}}) {
+        scriptDraws({draw});
+        EXPECT_EQ(SlotSimulator::spin(60'000), win);
+    }
+}
+
+TEST_F(TournamentRulesTest, ThePlayerTakesThePlaceOfTheFirstRobotNotAhead) {
+    const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
+    Tournament tournament(engine::Clock::get().now(), config);
+    tournament.simulateToEnd();
+    tournament.sortRobotRank();
+    EXPECT_EQ(tournament.getPlayerRankForVec(), tournament.getRobotNum() - 1);
+    EXPECT_FALSE(tournament.getRank().back().isRobot);
+
+    SqlBatch batch;
+    tournament.onSpin(tournament.getVecRobot()[7].score, batch);
+    EXPECT_EQ(tournament.getRank()[1].name, "You");
+    EXPECT_EQ(tournament.getPlayerRank(), 7);
+    EXPECT_EQ(tournament.getRecordRank(), 5);
+
+    skipTime(4 * config.getTourTimer() + 100);
+    tournament.initTournament();
+    EXPECT_EQ(tournament.getStartTime(), engine::Clock::get().now() - 100);
+    EXPECT_EQ(tournament.getPlayerWin(), 0);
+}
+
+class TournamentTest : public MachineTest {
+protected:
+    static TournamentManager& tournaments() { return *TournamentManager::instance(); }
+    static DataCenter& game() { return *DataCenter::SharedDataCenter(); }
+
+    bool openTournamentMachine() {
+        prepare();
+        m_machine = CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
+        kill();
+        return openMachine(m_machine);
+    }
+
+    void win(std::int64_t amount) {
+        SqlBatch batch;
+        tournaments().onSpin(amount, m_machine, batch);
+        tournaments().saveTournamentData(batch);
+        SqliteDataCenter::getInstance()->updateDatas(batch);
+    }
+
+    void endTheCycle() { skipTime(tournaments().getLeftTime(0) + 1); }
+
+    std::string m_machine;
+};
+
+TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
+    ASSERT_TRUE(openTournamentMachine());
+    startSpin(smallWinGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_GT(tournaments().getPlayerWin(0), 0);
+    win(kUnbeatable);
+    endTheCycle();
+    ASSERT_TRUE(waitFor<TournamentTipResult>(3));
+    wait(1);
+    const std::int64_t prize = PrizeList::getReward(tournaments().getTournamentCalculatePrizePool(0), 1);
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    constexpr int kTaskReward = 100'000;
+    EXPECT_EQ(savedCoins(), before + prize + kTaskReward);
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+    EXPECT_EQ(tournaments().getPlayerWin(0), 0);
+}
+
+TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheList) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    quit();
+    options.startTime += 10'000;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(restart());
+    ASSERT_EQ(tournaments().getTournamentRewardListSize(), 1);
+    const std::int64_t prize = tournaments().getTournamentCalculateInfo().front().reward;
+
+    NewTournamentLayer::open(show());
+    EXPECT_TRUE(find("spr_red")->isVisible());
+    ASSERT_TRUE(tapLabel("MY PRIZES"));
+    ASSERT_TRUE(shows("1st PLACE"));
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", 1));
+    wait(2);
+    EXPECT_GE(savedCoins(), before + prize);
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(coins()));
+    EXPECT_FALSE(shows("1st PLACE"));
+    EXPECT_FALSE(find("spr_red")->isVisible());
+}
+
+TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    skipTime(tournaments().getLeftTime(0) - 5);
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10));
+    wait(1);
+    const std::string offered = textOf("labCoinNum");
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapMember("labCost"));
+    ASSERT_TRUE(waitUntil([&] { return coins() != before; }));
+    EXPECT_EQ(DataCenter::changeNumToString(coins() - before), offered);
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+}
+
+TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
+    options.online = false;
+    ASSERT_TRUE(start());
+    m_machine = CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
+    NewTournamentLayer::open(show());
+    const std::int64_t pool = tournaments().getPrizePool(0);
+    win(1'000);
+    wait(12);
+    EXPECT_EQ(textOf("time_left"), "Disconnected");
+    EXPECT_EQ(tournaments().getPrizePool(0), pool);
+    EXPECT_EQ(tournaments().getPlayerWin(0), 0);
+}
+
+TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
+    ASSERT_TRUE(openTournamentMachine());
+    find<TournamentGameNode>()->btnClickeGameLayerNode();
+    const auto tapFirstRoom = [this] {
+        for (const char* member : {"spr_prize", "spr_change", "spr_icon0"}) {
+            wait(1);
+            ASSERT_TRUE(tapMember(member));
+        }
+    };
+    game().machine.isJackpotMachine = true;
+    tapFirstRoom(); // Locked.
+    game().setCurrLevelIdx(50, true);
+    tapFirstRoom(); // Downloads.
+    wait(2);
+    EXPECT_TRUE(game().machine.isJackpotMachine);
+    EXPECT_EQ(game().getcurrLevelCvsName(), m_machine);
+
+    tapFirstRoom();
+    wait(5);
+    EXPECT_NE(game().getcurrLevelCvsName(), m_machine);
+    EXPECT_EQ(tournaments().getTournamentId(game().getcurrLevelCvsName()), 0);
+    EXPECT_TRUE(find<TournamentGameNode>());
+}
+
+} // namespace

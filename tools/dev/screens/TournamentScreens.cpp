@@ -1,0 +1,94 @@
+#include "engine/scene/Scene.h"
+#include "machine/screen/LevelBgLayer.h"
+#include "tables/CsvUtil.h"
+#include "tools/dev/ScreenTable.h"
+#include "tournaments/NewTournamentLayer.h"
+#include "tournaments/RemindBoxNode.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskLayer.h"
+#include "tournaments/TaskTip.h"
+#include "tournaments/TournamentGameNode.h"
+#include "tournaments/TournamentManager.h"
+#include "tournaments/TournamentRecordRank.h"
+#include "tournaments/TournamentResultScene.h"
+#include "tournaments/TournamentScene.h"
+#include "tournaments/TournamentTipLeave.h"
+#include "tournaments/TournamentTipNoRank.h"
+#include "tournaments/TournamentTipResult.h"
+#include "app/MachineLauncher.h"
+
+namespace {
+
+std::string firstMachine() {
+    return CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
+}
+
+void takeTheLead() {
+    SqlBatch unsaved;
+    TournamentManager::instance()->onSpin(5'000'000'000, firstMachine(), unsaved);
+}
+
+void winAPrize(Driver& game) {
+    takeTheLead();
+    game.skipTime(TournamentManager::instance()->getLeftTime(0) + 1);
+    TournamentManager::instance()->updateAllTour();
+}
+
+auto panelWith(const char* tab) {
+    return [tab](Driver& game) {
+        MachineLauncher::open(firstMachine());
+        if (auto* panel = game.waitFor<TournamentGameNode>()) {
+            game.wait(2);
+            takeTheLead();
+            game.wait(3);
+            panel->btnClickeGameLayerNode();
+            game.wait(1);
+            game.tapMember(tab);
+        }
+    };
+}
+
+} // namespace
+
+void addTournamentScreens(ScreenTable& screens) {
+    screens.popup<NewTournamentLayer>("tournaments/strip");
+    screens.popup<TournamentScene>("tournaments/table");
+    screens.add("tournaments/results", [](Driver& game) {
+        winAPrize(game);
+        TournamentResultScene::open(game.scene());
+    });
+    screens.add("tournaments/prize", [](Driver& game) {
+        winAPrize(game);
+        const int row = TournamentManager::instance()->getTournamentCalculateInfo().front().rowId;
+        game.scene()->addChild(TournamentTipResult::create(game.scene(), row));
+    });
+    screens.add("tournaments/no-prize", [](Driver& game) {
+        winAPrize(game);
+        game.scene()->addChild(TournamentTipNoRank::create(game.scene(), 0));
+    });
+    screens.add("tournaments/leave", [](Driver& game) {
+        takeTheLead();
+        game.scene()->addChild(TournamentTipLeave::create(game.scene(), 0));
+    });
+    screens.add("tournaments/record", [](Driver& game) {
+        takeTheLead();
+        game.scene()->addChild(TournamentRecordRank::create(0));
+    });
+    screens.add("tournaments/panel-prizes", panelWith("spr_prize"));
+    screens.add("tournaments/panel-rooms", panelWith("spr_change"));
+
+    screens.add("tasks/list", [](Driver& game) {
+        TaskDateManager::getInstance()->updateTaskData("task_big_win");
+        TaskLayer::open(game.scene());
+    });
+    screens.add("tasks/toast", [](Driver& game) {
+        TaskDateManager::getInstance()->updateTaskData("task_tournament");
+        TaskTip::showNext(game.scene(), engine::screenCenter(), 0);
+    });
+    screens.add("tasks/remind-box", [](Driver& game) {
+        RemindBoxNode* bubble = RemindBoxNode::create();
+        bubble->setPosition(engine::screenCenter());
+        bubble->playAnimation("task", 5);
+        game.scene()->addChild(bubble);
+    });
+}
