@@ -27,9 +27,10 @@ TaskDateManager* TaskDateManager::getInstance() {
 
 void TaskDateManager::initTaskData() {
     SqliteDataCenter* db = SqliteDataCenter::getInstance();
-    db->createTable("create table TASK_DATA_TABLE(id integer primary key autoincrement,task_name varchar(1000),"
-                    "task_count varchar(1000),completed varchar(1000))",
-                    kTable);
+    db->createTable(
+        "create table TASK_DATA_TABLE(id integer primary key autoincrement,task_name varchar(1000),"
+        "task_count varchar(1000),completed varchar(1000))",
+        kTable);
     std::vector<SqliteDataCenter::Row> rows = db->searchData("select * from TASK_DATA_TABLE");
     SqlBatch missingRows;
     for (std::size_t index = 0; index < m_tasks.size(); ++index) {
@@ -37,8 +38,9 @@ void TaskDateManager::initTaskData() {
             m_tasks[index] = {StringUtil::toInt(rows[index]["task_count"]),
                               StringUtil::toInt(rows[index]["completed"]) != 0};
         } else {
-            missingRows.emplace_back("insert into TASK_DATA_TABLE(task_name,task_count,completed) values(?,0,0)",
-                                     kDailyTasks[index].name);
+            missingRows.emplace_back(
+                "insert into TASK_DATA_TABLE(task_name,task_count,completed) values(?,0,0)",
+                kDailyTasks[index].name);
         }
     }
     if (!missingRows.empty()) {

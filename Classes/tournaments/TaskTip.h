@@ -9,7 +9,8 @@ public:
     static constexpr const char* kMsgShowNext = "task_completed_tip";
 
     /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits.
-    static TaskTip* showNext(engine::Node* parent, engine::Vec2 position, int zOrder, int tag = engine::kNoTag);
+    static TaskTip* showNext(engine::Node* parent, engine::Vec2 position, int zOrder,
+                             int tag = engine::kNoTag);
 
     static TaskTip* create();
     /// Also pays the reward.

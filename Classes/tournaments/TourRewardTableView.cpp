@@ -17,9 +17,9 @@ namespace {
 
 constexpr engine::Vec2 kButtonPlace{1060, 65};
 constexpr float kCaptionScale = 0.7f;
-constexpr ScaleStep kRewardScales[] = {{100'000'000'000, 0.55f}, {10'000'000'000, 0.6f}, {1'000'000'000, 0.65f},
-                                       {100'000'000, 0.73f},     {10'000'000, 0.8f},     {1'000'000, 0.85f},
-                                       {100'000, 0.9f}};
+constexpr ScaleStep kRewardScales[] = {
+    {100'000'000'000, 0.55f}, {10'000'000'000, 0.6f}, {1'000'000'000, 0.65f}, {100'000'000, 0.73f},
+    {10'000'000, 0.8f},       {1'000'000, 0.85f},     {100'000, 0.9f}};
 
 void addButtonCaption(engine::Node& cell, std::int64_t reward) {
     auto* group = cell.add<engine::Node>();
@@ -89,7 +89,8 @@ void TourRewardTableView::collectCallBack(int rowId) {
 void TourRewardTableView::delayDeleteView() {
     if (const std::optional<int> rowId = std::exchange(m_pressedRowId, std::nullopt)) {
         TournamentManager::instance()->deleteTourCalculate(*rowId);
-        std::erase_if(m_results, [&](const TournamentCalculateInfo& result) { return result.rowId == *rowId; });
+        std::erase_if(m_results,
+                      [&](const TournamentCalculateInfo& result) { return result.rowId == *rowId; });
         m_table->reload();
         m_table->scrollToTop();
     }

@@ -218,9 +218,10 @@ int Tournament::storeResult() const {
 
 void Tournament::initTournamentData() const {
     SqliteDataCenter* db = SqliteDataCenter::getInstance();
-    db->createTable("create table tournamentInfo(id integer, Spins integer , StartTime bigint,PrizePool bigint, "
-                    "IsPlayerJoined integer, PlayerWins bigint,PlayerRank integer)",
-                    kStateTable);
+    db->createTable(
+        "create table tournamentInfo(id integer, Spins integer , StartTime bigint,PrizePool bigint, "
+        "IsPlayerJoined integer, PlayerWins bigint,PlayerRank integer)",
+        kStateTable);
     db->insertData({"insert into tournamentInfo(id,Spins,StartTime,PrizePool,IsPlayerJoined,PlayerWins,"
                     "PlayerRank) values (?,?,?,?,?,?,?)",
                     id(), m_cycle.spins, m_cycle.startTime, m_cycle.prizePool, m_cycle.isPlayerJoined,

@@ -31,13 +31,21 @@ constexpr int kLockTag = 1999;
 /// Its own screen takes touches behind the closed panel.
 constexpr std::string_view kMachineWithTouches = "RorovadArurozav";
 
-constexpr ScaleStep kPoolScales[] = {
-    {100'000'000'000, 0.55f}, {1'000'000'000, 0.6f}, {100'000'000, 0.7f}, {10'000'000, 0.8f}, {1'000'000, 0.9f}};
-constexpr ScaleStep kScoreScales[] = {
-    {100'000'000'000, 0.3f}, {10'000'000'000, 0.35f}, {1'000'000'000, 0.4f}, {100'000'000, 0.45f},
-    {10'000'000, 0.5f},      {1'000'000, 0.55f},      {100'000, 0.7f},       {10'000, 0.8f}, {0, 1}};
-constexpr ScaleStep kPrizeScales[] = {{1'000'000'000, 0.45f}, {100'000'000, 0.5f}, {10'000'000, 0.55f},
-                                      {1'000'000, 0.6f},      {100'000, 0.7f},     {10'000, 0.8f}, {0, 1}};
+constexpr ScaleStep kPoolScales[] = {{100'000'000'000, 0.55f},
+                                     {1'000'000'000, 0.6f},
+                                     {100'000'000, 0.7f},
+                                     {10'000'000, 0.8f},
+                                     {1'000'000, 0.9f}};
+constexpr ScaleStep kScoreScales[] = {{100'000'000'000, 0.3f}, {10'000'000'000, 0.35f}, {1'000'000'000, 0.4f},
+                                      {100'000'000, 0.45f},    {10'000'000, 0.5f},      {1'000'000, 0.55f},
+                                      {100'000, 0.7f},         {10'000, 0.8f},          {0, 1}};
+constexpr ScaleStep kPrizeScales[] = {{1'000'000'000, 0.45f},
+                                      {100'000'000, 0.5f},
+                                      {10'000'000, 0.55f},
+                                      {1'000'000, 0.6f},
+                                      {100'000, 0.7f},
+                                      {10'000, 0.8f},
+                                      {0, 1}};
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -51,7 +59,8 @@ bool isInQuest() {
 TagTouchLevelBtnStatus statusOf(int tile) {
     const TagTouchLevelBtnStatus status = gameState().getTouchLevelBtnStatus(tile);
     const bool isMissing = gameState().getDownloadStatusForTag(tile) == LEVEL_DOWNLOAD_STATUS::NotDownloaded;
-    return status == TagTouchLevelBtnStatus::Playable && isMissing ? TagTouchLevelBtnStatus::NeedsDownload : status;
+    return status == TagTouchLevelBtnStatus::Playable && isMissing ? TagTouchLevelBtnStatus::NeedsDownload
+                                                                   : status;
 }
 
 void showMark(engine::Node& icon, int tag, std::string_view picture, bool shown) {
@@ -67,11 +76,12 @@ void showMark(engine::Node& icon, int tag, std::string_view picture, bool shown)
 } // namespace
 
 TournamentGameNode* TournamentGameNode::create(GameMainLayer& screen) {
-    auto* panel = engine::loadLayoutAs<TournamentGameNode>("TournamentGameNode", "Orchard_TournamentGameNode");
+    auto* panel =
+        engine::loadLayoutAs<TournamentGameNode>("TournamentGameNode", "Orchard_TournamentGameNode");
     if (panel) {
- panel->m_screen = &screen;
-}
- return panel;
+        panel->m_screen = &screen;
+    }
+    return panel;
 }
 
 void TournamentGameNode::bind(engine::LayoutBinder& layout) {
@@ -206,7 +216,8 @@ void TournamentGameNode::showRank(std::size_t row, const Rank& rank) {
     showAmount(*m_scores[row], rank.score, kScoreScales);
     m_scores[row]->setX(m_scoreX + (rank.score == 0 ? kZeroScoreShift : 0));
     m_names[row]->setText(rank.name);
-    m_rows[row]->setPicture(rank.isRobot ? "Orchard_tournament_rank_bg1.png" : "Orchard_tournament_rank_bg2.png");
+    m_rows[row]->setPicture(rank.isRobot ? "Orchard_tournament_rank_bg1.png"
+                                         : "Orchard_tournament_rank_bg2.png");
     m_places[row]->setText(std::to_string(rank.place + 1));
     m_suffixes[row]->setText(BaseUtil::GetRankstrEnd(rank.place, false));
     m_suffixes[row]->setX(m_places[row]->bounds().maxX());

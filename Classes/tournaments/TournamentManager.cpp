@@ -152,7 +152,8 @@ void TournamentManager::saveTournamentData(SqlBatch& batch) const {
 
 int TournamentManager::getTournamentId(const std::string& levelKey) const {
     const auto found = m_idOfMachine.find(levelKey);
-    return found != m_idOfMachine.end() && found->second < getTournamentConut() ? found->second : kNoTournament;
+    return found != m_idOfMachine.end() && found->second < getTournamentConut() ? found->second
+                                                                                : kNoTournament;
 }
 
 bool TournamentManager::getLevelIsExitsTour(const std::string& levelKey, const std::string& except,
@@ -181,7 +182,8 @@ std::optional<TournamentInfo> TournamentManager::findTourData(int id) {
     if (!db().isExistTableByName(Tournament::kStateTable)) {
         return std::nullopt;
     }
-    std::vector<SqliteDataCenter::Row> rows = db().searchData({"select * from tournamentInfo where id = ?", id});
+    std::vector<SqliteDataCenter::Row> rows =
+        db().searchData({"select * from tournamentInfo where id = ?", id});
     if (rows.empty()) {
         return std::nullopt;
     }
@@ -199,9 +201,9 @@ std::vector<TournamentCalculateInfo> TournamentManager::getTournamentCalculateIn
     if (!db().isExistTableByName(Tournament::kResultTable)) {
         return results;
     }
-    for (SqliteDataCenter::Row& row :
-         db().searchData({"select * from tourcalculateInfo where Tourid >= 0 and Tourid < ? order by Tourid, id",
-                          getTournamentConut()})) {
+    for (SqliteDataCenter::Row& row : db().searchData(
+             {"select * from tourcalculateInfo where Tourid >= 0 and Tourid < ? order by Tourid, id",
+              getTournamentConut()})) {
         results.push_back({.rowId = StringUtil::toInt(row["id"]),
                            .tournamentId = StringUtil::toInt(row["Tourid"]),
                            .reward = StringUtil::toInt64(row["RewardCoin"]),

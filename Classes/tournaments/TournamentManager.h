@@ -53,13 +53,17 @@ public:
     std::int64_t getLeftTime(int id) const;
     int getPlayerRank(int id);
     Tournament::Window getRankUi(int id);
-    std::int64_t getTournamentReward(int id, int place) const { return m_tournaments[id].getPlayerReawrd(place); }
+    std::int64_t getTournamentReward(int id, int place) const {
+        return m_tournaments[id].getPlayerReawrd(place);
+    }
     int getTournamentRecordRank(int id) const { return m_tournaments[id].getRecordRank(); }
 
     // The cycle that was settled last.
     std::int64_t getTournamentCalculateReward(int id) const { return m_tournaments[id].getCalculateReward(); }
     int getTournamentCalculatePlayerRank(int id) const { return m_tournaments[id].getCalculatePlayerRank(); }
-    std::int64_t getTournamentCalculatePrizePool(int id) const { return m_tournaments[id].getCalculatePrizePool(); }
+    std::int64_t getTournamentCalculatePrizePool(int id) const {
+        return m_tournaments[id].getCalculatePrizePool();
+    }
 
     /// The waiting prizes, by tournament and then by age.
     std::vector<TournamentCalculateInfo> getTournamentCalculateInfo() const;

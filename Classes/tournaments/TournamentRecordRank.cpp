@@ -5,7 +5,8 @@
 #include "util/BaseUtil.h"
 
 TournamentRecordRank* TournamentRecordRank::create(int id) {
-    auto* banner = engine::loadLayoutAs<TournamentRecordRank>("TournamentRecordRank", "Orchard_TournamentRecordRank");
+    auto* banner =
+        engine::loadLayoutAs<TournamentRecordRank>("TournamentRecordRank", "Orchard_TournamentRecordRank");
     if (banner) {
         banner->adjustRankLabel(TournamentManager::instance()->getTournamentRecordRank(id));
     }

@@ -47,7 +47,8 @@ void TournamentTipResult::setisGameLayer(bool onMachine) {
 
 void TournamentTipResult::showResult(int rowId) {
     const TournamentCalculateInfo result =
-        TournamentManager::instance()->findTourCalculateInfo(rowId).value_or(TournamentCalculateInfo{.place = 1});
+        TournamentManager::instance()->findTourCalculateInfo(rowId).value_or(
+            TournamentCalculateInfo{.place = 1});
     m_rowId = rowId;
     m_reward = result.reward;
     m_win->setText(DataCenter::changeNumToString(m_reward));

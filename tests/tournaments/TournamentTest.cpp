@@ -17,8 +17,11 @@ constexpr std::int64_t kUnbeatable = 50'000'000'000;
 
 TEST(PrizeList, SplitsThePoolInSinglePrecision) {
     EXPECT_EQ(PrizeList::getReward(123'456'789, 1), 44'444'448);
-    for (const auto& [place, prize, name] : {std::tuple{1, 360'000, "1"}, {5, 50'000, "4 - 5"},
-                                             {11, 8'000, "11 - 25"}, {50, 2'000, "26 - 50"}, {51, 0, "0"}}) {
+    for (const auto& [place, prize, name] : {std::tuple{1, 360'000, "1"},
+                                             {5, 50'000, "4 - 5"},
+                                             {11, 8'000, "11 - 25"},
+                                             {50, 2'000, "26 - 50"},
+                                             {51, 0, "0"}}) {
         EXPECT_EQ(PrizeList::getReward(1'000'000, place), prize);
         EXPECT_EQ(PrizeList::getPrizeListName(place), name);
     }

@@ -1,3 +1,4 @@
+#include "app/MachineLauncher.h"
 #include "engine/scene/Scene.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "tables/CsvUtil.h"
@@ -15,7 +16,6 @@
 #include "tournaments/TournamentTipLeave.h"
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
-#include "app/MachineLauncher.h"
 
 namespace {
 
