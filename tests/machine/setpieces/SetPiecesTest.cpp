@@ -269,6 +269,19 @@ TEST_F(SetPiecesTest, TheWheelsPayTheirCoinsOnce) {
     EXPECT_EQ(coins(), expected);
 }
 
+TEST_F(SetPiecesTest, TheWheelsCoinsAreNoPartOfAFreeSpinRoundsWin) {
+    ASSERT_TRUE(openMachine("Vavevo"));
+    lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    scriptDraws({3, 2, 4}); // Coins, 50, plus 400.
+    outcome().randomRotaryBonusCtrl();
+    const std::int64_t before = coins();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    playEffects({EFFECT_ROTARY});
+
+    EXPECT_EQ(coins() - before, 450 * gameState().getLineBetNum());
+    EXPECT_EQ(gameState().getLastWin(), "0");
+}
+
 TEST_F(SetPiecesTest, TheFullDragonMeterKeepsItsCoinsUntilTheyAreCollected) {
     ASSERT_TRUE(openMachine("QDragon"));
     const std::int64_t before = coins();

@@ -38,7 +38,9 @@ void RotaryPiece::pay(std::int64_t win) {
     DataCenter& state = gameState();
     state.bonus.rotaryWinShown = true;
     state.bonus.bonusGameWin = win;
-    state.addLastWin(win);
+    if (!isFreeSpinning()) { // There the last win is the round's, which is paid when the round ends.
+        state.addLastWin(win);
+    }
     state.addTotalCoinNum(win);
     OddsManager::getInstance()->updateAfterSpin(state.getTotalBetNum() + win, false);
     state.saveTotalCoinNumToXml();
