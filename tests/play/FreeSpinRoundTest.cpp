@@ -180,9 +180,13 @@ TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
     const auto playUntil = [&](const std::function<bool()>& over) {
         return waitUntil([&] { return over() || (tapLabel("COLLECT"), false); }, 400);
     };
-    awardFreeSpins(2);
+    // A cascade's award is known only after its win has been paid.
+    gameState().addLastWin(777);
+    lineLogic().setCurrFreeSpinTimes(2);
+    playEffects({EFFECT_FREE_SPIN});
     ASSERT_TRUE(playUntil([&] { return !isFreeSpinning() && gameState().freeSpin.roundEnded; }))
         << describe();
+    EXPECT_EQ(lastWin(), screen().visitStats().m_lServerWinTotalA);
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("remenu"));
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 2);

@@ -9,6 +9,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
@@ -74,6 +75,8 @@ void FreeSpinRound::initFreeSpinTime() {
     m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kTick);
     m_screen.addShieldLayer();
     if (!isFreeSpinning()) {
+        // The settlement says so too, but cannot know of spins that a cascade or a choice grants after it.
+        gameState().freeSpin.isFirstFreeSpin = true;
         m_screen.setFsEffectChange();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Free);
@@ -119,7 +122,7 @@ void FreeSpinRound::generatorFreeSpin() {
 }
 
 float FreeSpinRound::pauseBeforeSpin() {
-    if (machineHas(MachineTrait::WaitsForSmallWilds) && std::exchange(m_bSmallWildDelay, false)) {
+    if (machineHas(MachineTrait::WaitsForSmallWilds) && m_screen.part<GrownBigWildPiece>().takeNewYearPause()) {
         return kSmallWildPause;
     }
     return machineHas(MachineTrait::NoPauseBetweenFreeSpins) ? kShortPause : kPauseBetweenSpins;
@@ -138,14 +141,7 @@ void FreeSpinRound::freeSpinAction() {
     SpinState& spin = m_screen.spinState();
     spin.m_bIsFreeSpinGeneratorBegan = false;
     spin.m_bTestModeSpin = spin.m_bTestModeFreeSpin = true;
-
-    DataCenter& state = gameState();
-    if (state.freeSpin.isFirstFreeSpin && state.freeSpin.isInFreeSpin) {
-        // The spin that won the round has been paid, and is no part of the round's win.
-        m_screen.visitStats().m_strSpinTotal = state.getLastWin();
-        state.cleanLastWin();
-        state.freeSpin.isFirstFreeSpin = false;
-    }
+    openRoundWin();
 
     m_screen.SpinBtnEnProc();
     if (m_screen.slotMode() == MODE_RANDOM_WILD) {
@@ -157,6 +153,13 @@ void FreeSpinRound::freeSpinAction() {
     engine::post(ScreenMessage::kShowFreeSpins);
     if (stopIfUsedUp()) {
         lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    }
+}
+
+void FreeSpinRound::openRoundWin() {
+    if (std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
+        m_screen.visitStats().m_strSpinTotal = gameState().getLastWin();
+        gameState().cleanLastWin();
     }
 }
 

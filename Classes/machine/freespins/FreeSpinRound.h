@@ -15,9 +15,6 @@ public:
 
     using ScreenPart::ScreenPart;
 
-    /// Small wilds are still to be shown, so the next spin waits longer, on the machine that has them.
-    bool m_bSmallWildDelay = false;
-
     /// Books the spins granted by the spin on show, and announces them.
     void playFreeSpinEffect();
     void showSelectLayer();
@@ -26,6 +23,8 @@ public:
     void initFreeSpinTime();
     void generatorFreeSpin();
     void freeSpinAction();
+    /// Before the round's first spin, of whatever kind: the last win has been paid, and starts again from 0.
+    void openRoundWin();
     bool getIsFreeSpinGeneratorBegan() const;
 
     /// The random-wild mode counts its round in winning spins. True when that was the last, and the timer has

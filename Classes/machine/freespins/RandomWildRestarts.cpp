@@ -40,6 +40,10 @@ void RandomWildRestarts::generatoAutoRestarCtrlLine() {
 void RandomWildRestarts::autoRestarCtrlLine() {
     m_screen.spinState().closeGates();
     m_screen.spinState().m_bAutoRestarCtrlLine = false;
+    // Before the count goes down: at 0 the rules end the series instead of adding its next wild.
+    SlotGameModeOne& reels = *m_screen.gameModeOne();
+    reels.drawUpProb();
+    reels.drawBottomProb();
     if (--gameState().spin.randomWildRestarts == 0) {
         m_timerRuns = false;
         if (isFreeSpinning() && m_screen.freeSpins().spendFreeHit()) {
@@ -47,9 +51,20 @@ void RandomWildRestarts::autoRestarCtrlLine() {
         }
     }
     bookSpin();
+    registerStoppedSymbols();
     m_screen.cleanValidSymbolFrameInfo();
     m_screen.clearBeforLineInfo();
-    m_screen.gameModeOne()->ActionDoneCallBackTwo();
+    reels.ActionDoneCallBackTwo();
+    m_screen.setDoneCallBackOver(true);
+}
+
+/// No stop will do it, and the wins animate only what is registered.
+void RandomWildRestarts::registerStoppedSymbols() {
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            gameState().pushSprite(m_screen.getReelCopySymbol({row, reel}), reel, row);
+        }
+    }
 }
 
 void RandomWildRestarts::playFreespinAutoRestarEffect() {

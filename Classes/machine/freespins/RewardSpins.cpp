@@ -1,6 +1,7 @@
 #include "machine/freespins/RewardSpins.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -75,6 +76,9 @@ void RewardSpins::rewardAutoSpin() {
     spin.m_bTestModeSpin = spin.m_bTestModeRewardSpin = true;
     spin.closeGates();
     spin.m_bRewardSpinMode = false;
+    if (isFreeSpinning()) {
+        m_screen.freeSpins().openRoundWin();
+    }
     m_screen.gameModeOne()->SpinBtnEnProc();
 
     if (--gameState().respin.rewardSpinNum == 0) {
@@ -87,7 +91,8 @@ void RewardSpins::rewardAutoSpin() {
         m_screen.spinBtnCallBackForSubclass();
     }
     bookSpin();
-    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+    // During free spins the last win is the round's, and still unpaid.
+    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE && !isFreeSpinning()) {
         m_screen.runLater(&BalanceDisplay::cleanLastWinInfo);
     }
 }

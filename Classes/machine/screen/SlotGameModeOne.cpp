@@ -196,9 +196,6 @@ void SlotGameModeOne::ActionDoneCallBackTwo() {
     if (isMachine("Nilequeen") || !SlotModeSteps::isFeaturePending()) {
         m_owner->displayValidLine();
     }
-    drawUpProb();
-    drawReel();
-    drawBottomProb();
 }
 
 void SlotGameModeOne::payStoppedGrid() {

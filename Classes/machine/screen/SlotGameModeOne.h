@@ -62,7 +62,7 @@ public:
 
     /// Stop and pay: rewrites the grid by slot mode, credits the win, starts the effects, redraws the reels.
     void ActionDoneCallBack();
-    /// Pays a grid again without moving the reels, and prepares the next one.
+    /// Pays a grid again without moving the reels. The caller draws its changes, and opens the gate.
     void ActionDoneCallBackTwo();
     void stopReelChangeData();
 

@@ -128,6 +128,44 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     EXPECT_EQ(gameState().getBonusCurNum(), 0);
 }
 
+TEST_F(ModeFeatureTest, RewardSpinsAtTheStartOfARoundLoseNoneOfItsWin) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    gameState().addLastWin(777);
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    const std::int64_t wonBefore = screen().visitStats().m_lServerWinTotalA;
+    for (const Grid& grid : {smallWinGrid(), losingGrid()}) {
+        gameState().respin.rewardSpinNum = 1;
+        screen().rewardSpins().setRewardSpinInfo();
+        screen().rewardSpins().keepTimerRunning();
+        ASSERT_TRUE(playNextSpin(grid));
+    }
+    ASSERT_EQ(lineLogic().getFreeSpinCount(), 2);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(lastWin(), screen().visitStats().m_lServerWinTotalA - wonBefore);
+}
+
+TEST_F(ModeFeatureTest, RandomWildsPayTheirGridTwiceMoreWithAWildMoreEachTime) {
+    ASSERT_TRUE(openMachine("Dolphin"));
+    setCoins(1'000'000'000);
+    const auto spinUntilHeld = [&] {
+        if (isAtRest()) {
+            pressSpin();
+        }
+        return screen().spinState().m_bAutoRestarCtrlLine && !isFreeSpinning();
+    };
+    ASSERT_TRUE(playUntil(spinUntilHeld, 2000));
+    const std::int64_t bets = screen().visitStats().m_lServerBetTotal;
+    const auto spins = gameState().getTotalSpinNum();
+    EXPECT_EQ(lineLogic().getVecCurrRandomWildPos().size(), 2u);
+
+    ASSERT_TRUE(playUntil(isAtRest)) << describe();
+    EXPECT_EQ(gameState().getTotalSpinNum() - spins, 2);
+    EXPECT_EQ(lineLogic().getVecCurrRandomWildPos().size(), 4u);
+    EXPECT_EQ(screen().visitStats().m_lServerBetTotal, bets);
+}
+
 TEST_F(ModeFeatureTest, ARandomWildRoundEndsOnItsLastHit) {
     ASSERT_TRUE(openMachine("Dolphin"));
     awardFreeSpins(1);
