@@ -13,6 +13,7 @@
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
+#include "util/StringUtil.h"
 
 using namespace machine;
 
@@ -23,6 +24,10 @@ constexpr float kShortPause = 0.1f;
 constexpr float kSmallWildPause = 4;
 constexpr float kCleanUpDelay = 0.1f;
 constexpr int kMiddleReel = 2;
+
+std::int64_t lastWin() {
+    return StringUtil::toInt64(gameState().getLastWin());
+}
 
 void reload(engine::Sprite& reel, const std::string& picture) {
     reel.reset(picture);
@@ -77,6 +82,7 @@ void FreeSpinRound::initFreeSpinTime() {
     if (!isFreeSpinning()) {
         // The settlement says so too, but cannot know of spins that a cascade or a choice grants after it.
         gameState().freeSpin.isFirstFreeSpin = true;
+        m_paidAtEntry = lastWin();
         m_screen.setFsEffectChange();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Free);
@@ -156,11 +162,16 @@ void FreeSpinRound::freeSpinAction() {
     }
 }
 
+/// What was won since the entry stays: the rest of a cascade, or reward spins, have not been paid.
 void FreeSpinRound::openRoundWin() {
-    if (std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
-        m_screen.visitStats().m_strSpinTotal = gameState().getLastWin();
-        gameState().cleanLastWin();
+    if (!std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
+        return;
     }
+    const std::int64_t won = lastWin();
+    const std::int64_t paid = std::min(won, std::exchange(m_paidAtEntry, std::nullopt).value_or(won));
+    m_screen.visitStats().m_strSpinTotal = std::to_string(paid);
+    gameState().cleanLastWin();
+    gameState().addLastWin(won - paid);
 }
 
 bool FreeSpinRound::stopIfUsedUp() {

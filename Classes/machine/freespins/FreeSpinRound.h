@@ -2,6 +2,9 @@
 
 #include "machine/screen/ScreenPart.h"
 
+#include <cstdint>
+#include <optional>
+
 /// Runs a round of free spins, from its banner to its result.
 ///
 /// A timer arms the next spin whenever both gates are open. The wins pile up in the last win, and reach the
@@ -23,8 +26,6 @@ public:
     void initFreeSpinTime();
     void generatorFreeSpin();
     void freeSpinAction();
-    /// Before the round's first spin, of whatever kind: the last win has been paid, and starts again from 0.
-    void openRoundWin();
     bool getIsFreeSpinGeneratorBegan() const;
 
     /// The random-wild mode counts its round in winning spins. True when that was the last, and the timer has
@@ -38,7 +39,11 @@ public:
 
 private:
     float pauseBeforeSpin();
+    void openRoundWin();
     bool stopIfUsedUp();
     void dressReels(bool forFreeSpins);
     void resetFreeSpinBack();
+
+    /// The last win when the round was entered, until its first spin takes that out.
+    std::optional<std::int64_t> m_paidAtEntry;
 };

@@ -1,7 +1,6 @@
 #include "machine/freespins/RewardSpins.h"
 
 #include "machine/MachineServices.h"
-#include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -76,9 +75,6 @@ void RewardSpins::rewardAutoSpin() {
     spin.m_bTestModeSpin = spin.m_bTestModeRewardSpin = true;
     spin.closeGates();
     spin.m_bRewardSpinMode = false;
-    if (isFreeSpinning()) {
-        m_screen.freeSpins().openRoundWin();
-    }
     m_screen.gameModeOne()->SpinBtnEnProc();
 
     if (--gameState().respin.rewardSpinNum == 0) {
