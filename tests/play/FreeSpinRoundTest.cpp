@@ -184,9 +184,12 @@ TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
     gameState().addLastWin(777);
     lineLogic().setCurrFreeSpinTimes(2);
     playEffects({EFFECT_FREE_SPIN});
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    constexpr std::int64_t kUnpaidRestOfCascade = 55;
+    gameState().addLastWin(kUnpaidRestOfCascade);
     ASSERT_TRUE(playUntil([&] { return !isFreeSpinning() && gameState().freeSpin.roundEnded; }))
         << describe();
-    EXPECT_EQ(lastWin(), screen().visitStats().m_lServerWinTotalA);
+    EXPECT_EQ(lastWin(), screen().visitStats().m_lServerWinTotalA + kUnpaidRestOfCascade);
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("remenu"));
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 2);

@@ -128,7 +128,8 @@ void FreeSpinRound::generatorFreeSpin() {
 }
 
 float FreeSpinRound::pauseBeforeSpin() {
-    if (machineHas(MachineTrait::WaitsForSmallWilds) && m_screen.part<GrownBigWildPiece>().takeNewYearPause()) {
+    if (machineHas(MachineTrait::WaitsForSmallWilds) &&
+        m_screen.part<GrownBigWildPiece>().takeNewYearPause()) {
         return kSmallWildPause;
     }
     return machineHas(MachineTrait::NoPauseBetweenFreeSpins) ? kShortPause : kPauseBetweenSpins;
