@@ -120,6 +120,9 @@ TEST_F(ReelRun, ACascadeEndsWithItsColumnsShowingTheGrid) {
             90));
         winningSpins += hasWon ? 1 : 0;
         lineLogic().gameOverBackHomeClear();
+        // Free spins that it has won would start by themselves.
+        gameState().setCurrSpinMode(SPIN_MODE::Normal);
+        screen.unscheduleAll();
         wait(1);
 
         for (int reel = 0; reel <= lastReel(); ++reel) {
