@@ -36,7 +36,7 @@ def dragon_choice(machine):
     size = (280, 400)
 
     def area(index, spins):
-        caption = column(gap(236), label(f"{spins} FREE SPINS", 30, GOLD, 240),
+        caption = column(label(f"{spins} FREE SPINS", 32, GOLD, 240), gap(228),
                          row(icon(machine.pay_glyphs[2 * index], 56), label("CHANGES", 24), spacing=8), spacing=6)
         return place(f"node{index + 1}", size, sprite(art.panel(*size, machine.palette)), caption)
 

@@ -9,7 +9,6 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
@@ -128,8 +127,7 @@ void FreeSpinRound::generatorFreeSpin() {
 }
 
 float FreeSpinRound::pauseBeforeSpin() {
-    if (machineHas(MachineTrait::WaitsForSmallWilds) &&
-        m_screen.part<GrownBigWildPiece>().takeNewYearPause()) {
+    if (machineHas(MachineTrait::WaitsForSmallWilds) && std::exchange(m_bSmallWildDelay, false)) {
         return kSmallWildPause;
     }
     return machineHas(MachineTrait::NoPauseBetweenFreeSpins) ? kShortPause : kPauseBetweenSpins;

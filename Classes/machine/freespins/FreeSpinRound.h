@@ -18,6 +18,9 @@ public:
 
     using ScreenPart::ScreenPart;
 
+    /// Small wilds have won, so the next spin waits longer, on the machine that has them.
+    bool m_bSmallWildDelay = false;
+
     /// Books the spins granted by the spin on show, and announces them.
     void playFreeSpinEffect();
     void showSelectLayer();
