@@ -1,6 +1,74 @@
 #include "rewards/BonusRoulette.h"
 
-BonusRoulette* BonusRoulette::createBonusRoulette(engine::LayoutOwner*, std::int64_t) {
-    // TODO(rewards)
-    return nullptr;
+#include "machine/wins/BigWinBuyLayer.h"
+#include "rewards/RewardServices.h"
+
+using namespace rewards;
+
+namespace {
+
+constexpr int kPointerZOrder = 2;
+
+constexpr SegmentRoulette::Segments kFactorSegments = {{
+    {"10", 10},  {"5", 20},   {"2.5", 60}, {"4", 30},   {"1.5", 80}, {"3", 30}, {"2", 60},
+    {"2.5", 60}, {"3", 30},   {"5", 20},   {"2.5", 60}, {"1.5", 80}, {"2", 60}, {"1.5", 80},
+    {"4", 30},   {"2", 60},   {"2.5", 60}, {"1.5", 80}, {"2", 60},   {"3", 30},
+}};
+
+} // namespace
+
+BonusRoulette* BonusRoulette::createBonusRoulette(engine::LayoutOwner* owner, std::int64_t reward) {
+    auto* wheel = engine::loadLayoutAs<BonusRoulette>("BonusRoulette", "Orchard_BonusRoulette", owner);
+    if (wheel) {
+        wheel->setReward(reward);
+    }
+    return wheel;
+}
+
+BonusRoulette::BonusRoulette() : SegmentRoulette(kFactorSegments, Kind::Multiplier, kWinWheelTuning) {}
+
+void BonusRoulette::bind(engine::LayoutBinder& layout) {
+    SegmentRoulette::bind(layout);
+    layout.member("node_bigwin", m_face);
+    layout.members("lab_bigwin{}", m_factorLabels);
+}
+
+void BonusRoulette::onNodeLoaded() {
+    m_type = gameState().wheels.enhanceRouletteType;
+    showIf(m_face, true);
+    for (int index = 0; index < kSegments; ++index) {
+        setLabel(m_factorLabels[index], m_segments[index].iNum);
+    }
+    adopt(*this, m_pointer, kPointerZOrder);
+}
+
+void BonusRoulette::onSpinMenuCall() {
+    if (m_isBusy) {
+        return;
+    }
+    playClickSound();
+    if (Privileges::multiplierWheels() <= 0) {
+        offerSpins();
+        return;
+    }
+    engine::post(RewardMessage::kWheelStarted, m_type);
+    setRollingResult(kDrawAfresh);
+    rollingStart();
+}
+
+void BonusRoulette::offerSpins() {
+    gameState().purchase.buyKind = BuyKind::Enhance;
+    gameState().wheels.offeredCoins = m_reward;
+    gameState().wheels.enhanceBuyType = m_type;
+    // The host itself is never scaled or moved, unlike the nodes between.
+    BigWinBuyLayer::open(ancestor<CustomerLayer>());
+}
+
+void BonusRoulette::rollingActionEnd(BonusRouletteChooseAni* light) {
+    if (light) {
+        addChild(light);
+        light->playBonusAni();
+    }
+    engine::post(RewardMessage::kWheelStopped, m_type);
+    Privileges::useMultiplierWheel();
 }

@@ -51,6 +51,7 @@ public:
 private:
     void createProgress();
     void initRewardInfo();
+    void endRun(SqlBatch& statements);
     void resetRun();
     void save(SqlBatch& statements) const;
     std::int64_t coinsNeeded() const;

@@ -10,6 +10,7 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
+    void onEnter() override;
 
 private:
     void passIntroduction();

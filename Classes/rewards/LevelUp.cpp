@@ -1,6 +1,63 @@
 #include "rewards/LevelUp.h"
 
-LevelUp* LevelUp::create(engine::LayoutOwner*) {
-    // TODO(rewards)
-    return nullptr;
+#include "rewards/RewardServices.h"
+#include "state/Config.h"
+
+using namespace rewards;
+
+namespace {
+
+constexpr float kBalanceDelay = 1;
+
+std::int64_t maxBet() {
+    const Config& config = *Config::SharedConfig();
+    const std::vector<std::int64_t>& bets = config.getBetCoinNum();
+    const std::int64_t bet = bets.empty() ? 0 : bets.back();
+    return gameState().machine.gemBetMode ? bet : bet * config.getGameLineNum();
+}
+
+} // namespace
+
+LevelUp* LevelUp::create(engine::LayoutOwner* owner) {
+    return engine::loadLayoutAs<LevelUp>("level_up", "Orchard_LevelUp", owner);
+}
+
+std::int64_t LevelUp::getHaveLevelReward() {
+    std::int64_t coins = 0;
+    for (int level = gameState().getLastLevel(); level < gameState().getCurrLevelIdx(); ++level) {
+        coins += Config::SharedConfig()->getPassLevelHaveRewrad(level);
+    }
+    return coins;
+}
+
+void LevelUp::bind(engine::LayoutBinder& layout) {
+    layout.member("reward_gradits", m_rewardLabel);
+    layout.member("higher_max_bet", m_maxBetLabel);
+    layout.member("lab_level_num", m_levelLabel);
+}
+
+void LevelUp::onNodeLoaded() {
+    showAmount(m_rewardLabel, getHaveLevelReward());
+    showAmount(m_maxBetLabel, maxBet());
+    showAmount(m_levelLabel, gameState().getCurrLevelIdx());
+}
+
+void LevelUp::onEnter() {
+    // It enters again when a bonus game that covered the machine ends.
+    if (std::exchange(m_isCredited, true)) {
+        return;
+    }
+    coinAddEffect();
+    playTimeline("act_0");
+    onTimelineEnd([this] { removeFromParent(); });
+    scheduleOnce(&LevelUp::updateGameSceneCoin, kBalanceDelay);
+    playEffect(kLevelUpSound);
+}
+
+void LevelUp::coinAddEffect() {
+    gameState().addTotalCoinNum(getHaveLevelReward());
+}
+
+void LevelUp::updateGameSceneCoin() {
+    announceInMachine();
 }

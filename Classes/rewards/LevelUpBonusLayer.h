@@ -39,7 +39,7 @@ private:
     void askForVideo();
     void collect();
     void addReward();
-    LevelUpBonusNode* litTile() const;
+    void lightTile(bool lit);
 
     rewards::MenuRef m_doubleMenu, m_collectMenu, m_playMenu;
     std::array<rewards::NodeRef, kPositions> m_places;

@@ -29,7 +29,7 @@ private:
     void initUserRateInfo();
     void initUi();
     void initRewardResult();
-    void initSpriteRoll(const std::vector<std::int64_t>& values, float scale);
+    void initSpriteRoll(std::vector<std::int64_t> values);
     void initLabelInfo();
     void initLabel(std::string text);
     void initThankLabel(const std::string& name);

@@ -1,11 +1,9 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/Notices.h"
 
 /// The notice that no video is available.
-class NoRewardVideo {
+class NoRewardVideo : public Popup<NoRewardVideo, NoticeLayer> {
 public:
-    static void open(engine::Node* parent);
+    static constexpr PopupLayout kLayout{"no_reward_video", "Orchard_NoRewardVidio"};
 };

@@ -41,12 +41,11 @@ private:
     void addCoinOrDiamond();
     void onPressClose();
     bool isUnhappy() const;
-    /// Null on a page without machines.
-    const Pictures* pictures() const;
+    bool asksForMachine() const;
+    const Pictures& pictures() const;
 
     std::array<rewards::NodeRef, PageCount> m_pages;
     std::array<rewards::SpriteRef, PageCount> m_marks;
-    std::array<rewards::MenuRef, 6> m_menus;
     std::array<rewards::NodeRef, 5> m_stars;
     Pictures m_bestPictures, m_luckyPictures;
     rewards::NodeRef m_contactEnding, m_rateEnding;

@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "machine/screen/ScreenMessages.h"
 #include "util/BaseUtil.h"
+#include "util/NumAddAndSub.h"
 
 namespace rewards {
 
@@ -18,6 +19,11 @@ void storeInt(std::string_view key, std::int64_t value) {
 
 bool hasEverBought() {
     return settings().getBool(Purchases::kBoughtSomethingKey);
+}
+
+std::int64_t serverAmount(std::string_view text) {
+    constexpr std::size_t kMostDigits = 18;
+    return NumAddAndSub::isAmount(text) && text.size() <= kMostDigits ? NumAddAndSub::toInt64(text) : 0;
 }
 
 void playEffect(const char* file) {
@@ -49,8 +55,19 @@ void announceCoins() {
     }
 }
 
+void continueLobbyPopups() {
+    engine::post(StoreMessage::kShowRemindBox);
+    engine::post(StoreMessage::kShowDailyRate);
+}
+
 void showAmount(engine::Label* label, std::int64_t amount) {
     setLabel(label, DataCenter::changeNumToString(amount));
+}
+
+void showPrivilegeTimes(engine::Label* respin, engine::Label* doubleExperience) {
+    setLabel(respin, BaseUtil::getFormatLeftTime(DataCenter::getRepeatTime()));
+    setLabel(doubleExperience, BaseUtil::getFormatLeftTime(DataCenter::getDoubleExpTime()));
+    Privileges::expire();
 }
 
 void setScale(engine::Node* node, float scale) {
@@ -102,6 +119,12 @@ engine::Node* addLayout(engine::Node* parent, std::string_view file, engine::Vec
         parent->addChild(node, zOrder, tag);
     }
     return node;
+}
+
+void addBurst(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder, int tag) {
+    if (engine::Node* effect = addLayout(parent, file, position, zOrder, tag)) {
+        effect->onTimelineEnd([effect] { effect->removeFromParent(); });
+    }
 }
 
 void addGuide(engine::Node& parent, const engine::Node* button, engine::Vec2 offset) {

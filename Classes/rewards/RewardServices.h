@@ -21,6 +21,9 @@ namespace rewards {
 namespace host = JniGameForAndroidNS;
 
 inline constexpr const char* kCelebrationSound = "Orchard_daily_bonus.mp3";
+inline constexpr const char* kLevelUpSound = "Orchard_sound_slots_levelup.mp3";
+/// The points that a popup has for an amount.
+inline constexpr float kWidestAmount = 300;
 
 inline DataCenter& gameState() {
     return *DataCenter::SharedDataCenter();
@@ -38,6 +41,8 @@ inline std::int64_t now() {
 void storeFlag(std::string_view key, bool value = true);
 void storeInt(std::string_view key, std::int64_t value);
 bool hasEverBought();
+/// An amount that a server sent; 0 unless it is digits only, and small enough to be added to a balance.
+std::int64_t serverAmount(std::string_view text);
 
 void playEffect(const char* file);
 void playRewardSound();
@@ -47,11 +52,15 @@ void announceInLobby(PrizeKind gained = PrizeKind::Coins);
 void announceInMachine();
 /// One of the two, by the kind of screen that is showing; nothing on any other.
 void announceCoins();
+/// Hands over to the last popups of the lobby's chain.
+void continueLobbyPopups();
 
 // As in dialogs/NodeSetters.h, a null node is ignored.
 
 /// Grouped by thousands.
 void showAmount(engine::Label* label, std::int64_t amount);
+/// Shows the time left of both, and switches off what has run out.
+void showPrivilegeTimes(engine::Label* respin, engine::Label* doubleExperience);
 void setScale(engine::Node* node, float scale);
 /// Shrinks a node that is wider than that.
 void limitWidth(engine::Node* node, float width);
@@ -66,6 +75,8 @@ void adopt(engine::Node& parent, engine::Node* node, int zOrder);
 /// Loads a layout as a child.
 engine::Node* addLayout(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder = 0,
                         int tag = engine::kNoTag);
+/// The same for an effect, which leaves when its timeline ends.
+void addBurst(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder = 0, int tag = engine::kNoTag);
 /// The hand that points at a button, under `kGuideTag`.
 inline constexpr int kGuideTag = 10000;
 void addGuide(engine::Node& parent, const engine::Node* button, engine::Vec2 offset);

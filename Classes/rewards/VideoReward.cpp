@@ -1,10 +1,27 @@
 #include "rewards/VideoReward.h"
 
-VideoReward* VideoReward::create(engine::Node* /*owner*/) {
-    // TODO(rewards)
-    return nullptr;
-}
+#include "rewards/RewardServices.h"
+
+using namespace rewards;
 
 void VideoReward::setLabCoin() {
-    // TODO(rewards)
+    m_reward = kMachineCoins;
+    showAmount(m_coinLabel, m_reward);
+}
+
+void VideoReward::bind(engine::LayoutBinder& layout) {
+    NoticeLayer::bind(layout);
+    layout.member("lab_video_reward", m_coinLabel);
+}
+
+void VideoReward::onNodeLoaded() {
+    showAmount(m_coinLabel, m_reward);
+}
+
+void VideoReward::onPress(engine::Node* /*button*/) {
+    playClickSound();
+    playRewardSound();
+    Privileges::grant(PrizeKind::Coins, m_reward);
+    announceCoins();
+    remove();
 }

@@ -73,7 +73,9 @@ void postPurchaseRecord(const PurchaseOffer& offer) {
 }
 
 void grant(const PurchaseOffer& offer) {
-    postPurchaseRecord(offer);
+    if (offer.keepsBooks) {
+        postPurchaseRecord(offer);
+    }
     engine::Settings::shared().setBool(Purchases::kBoughtSomethingKey, true);
     engine::Settings::shared().flush();
     if (offer.announces) {
@@ -85,9 +87,11 @@ void grant(const PurchaseOffer& offer) {
     game().addTotalDiamondNum(offer.gems);
     game().saveTotalCoinNumToXml();
     game().saveTotalDiamondNumToXml();
+    if (offer.keepsBooks) {
     Purchases::setInappPurchaseTotal(offer.cents);
     Purchases::setInappPurchaseCount();
     SalesManager::getInstance()->changeEVNun(offer.cents);
+}
     if (offer.vipPoints > 0) {
         game().addTotalVipPointsNum(offer.vipPoints);
     }

@@ -25,7 +25,7 @@ with pack.folder("Common"):
         for state, color in (("up", BLUE), ("down", darker(BLUE))):
             art.layered(*ENTRY, art.button(*ENTRY, color), (art.emoji(40, 40, "🤝"), 38 - ENTRY[0] / 2, 2),
                         (art.words(200, 40, caption, WHITE, 26), 22, 3)).named(f"btn_fb_{action}_{state}.png")
-    art.well(120, 64).named("Orchard_daily_collect_coin_bg.png")
+    art.well(380, 64).named("Orchard_daily_collect_coin_bg.png")
 
 
 def switch(glyph, caption, tag, off_mark):

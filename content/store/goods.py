@@ -32,6 +32,7 @@ def vip_badge(level, size, lit=False):
 
 for vip_level in range(1, len(VIP_COLORS) + 1):
     vip_badge(vip_level, 110).named(f"Orchard_vip_v_{vip_level - 1}.png")
+    vip_badge(vip_level, 110).named(f"vipcard_{vip_level - 1}.png")
     vip_badge(vip_level, 76).named(f"vip_{vip_level}.png")
     vip_badge(vip_level, 76, lit=True).named(f"vip_{vip_level}_{vip_level}.png")
 

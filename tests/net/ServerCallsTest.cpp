@@ -120,7 +120,7 @@ TEST_F(ServerCalls, EachReplyIsHandledAsWhatWasAsked) {
     begin();
     const auto overlapping = [] {
         saves().downloadUserData();
-        saves().getPromCodeReward("WELCOME");
+        saves().getPromCodeReward("WELCOME1");
         saves().uploadUserData();
     };
     EXPECT_THAT(resultsOf(overlapping),

@@ -15,8 +15,8 @@ struct GiftCode {
     const char* gems;
 };
 
-/// Each pays once.
-constexpr GiftCode kGiftCodes[] = {{"WELCOME", "2000000", "10"}, {"ORCHARD", "500000", "0"}};
+/// Each pays once. The game takes only codes of eight characters.
+constexpr GiftCode kGiftCodes[] = {{"WELCOME1", "2000000", "10"}, {"ORCHARD1", "500000", "0"}};
 
 Json verdict(bool accepted) {
     return Json::object({{"errorCode", accepted ? kAccepted : kRefused}});

@@ -12,6 +12,7 @@ void addNetScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
+void addRewardScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
@@ -29,6 +30,7 @@ ScreenTable ScreenTable::all() {
     addOrchardScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
+    addRewardScreens(screens);
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addWinScreens(screens);

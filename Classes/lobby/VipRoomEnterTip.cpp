@@ -1,0 +1,5 @@
+#include "lobby/VipRoomEnterTip.h"
+
+void VipRoomEnterTip::open(engine::Node* /*parent*/, int /*tag*/) {
+    // TODO(lobby)
+}

@@ -1,5 +1,0 @@
-#include "rewards/NoRewardVideo.h"
-
-void NoRewardVideo::open(engine::Node* /*parent*/) {
-    // TODO(rewards)
-}

@@ -1,0 +1,1 @@
+"""The bonuses, wheels, video offers, promotions and prompts."""

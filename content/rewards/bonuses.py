@@ -1,0 +1,149 @@
+"""The daily bonus and calendar, level-ups, mystery awards and the reward ladder."""
+
+from content.kit import *
+
+from .parts import GLYPHS, anchored, dialog, only_in, pane
+
+TODAY = palette(40, drift=8)
+
+# The daily bonus.
+
+DAY_BOX = (150, 104)
+art.card(*DAY_BOX, TODAY).named("Orchard_daily_reel_3.png")
+layout("Orchard_DailyEffect", group(sprite(art.frame(172, 126, CREAM, 24, 4, 10)).play("idle", motion.blink(1.2))),
+       {"idle": Timeline(loop=True)}, "idle")
+
+
+def daily_bonus():
+    def line(caption, member, times="×"):
+        return row(label(caption, 26, CREAM, 190), label(times, 30, GOLD, 20), amount(member, "", 32, 130, None), spacing=6)
+
+    def with_gem(plate, number):
+        return plate.add(sprite(art.gem(66), member=f"spr_collect_diamond_{number}", visible=False).at(-152, 0))
+
+    collect = group(menu(button("COLLECT", "collect", 1, size=(300, 76)), member="menu"),
+                    sprite(art.box(300, 76, INK, 38, 0.35), member="btn_mask"))
+    totals = window("DAILY BONUS", [with_gem(amount("lab_todaywin", "", 36, 360), 1), line("VIP BONUS", "lab_vipbonus"),
+                                    line("DAYS IN A ROW", "lab_multip"), label("TOTAL", 28),
+                                    with_gem(amount("lab_totalwin", "", 44, 360), 2), collect], size=(450, 520), spacing=12)
+    days = [sprite(art.card(*DAY_BOX), label(f"DAY {day}", 24).at(0, 26),
+                   sprite(art.words(110, 40, f"×{factor:g}", GOLD, 38), member=f"spr_daily_x{day}").at(0, -16),
+                   member=f"spr_day{day}") for day, factor in enumerate((1, 1.5, 2, 2.5, 3, 4, 5), 1)]
+    parts = [group(totals, member="node_left", pos=(27, 57), pos_percent=True),
+             group(group(member="bonus_rotary", scale=1.12), member="node", pos=(72, 58), pos_percent=True),
+             row(days, spacing=14, member="node_down").pin("bottom", 0, 80)]
+    root = layer(shade(225), parts, cls="DailyBonusLayer").play("start", motion.fade_in()).play("disappear", motion.fade_out())
+    layout("Orchard_DailyBonusLayer", root, {"start": Timeline(calls={0.3: "Voice"})}, "start")
+
+
+daily_bonus()
+
+art.card(124, 40, TODAY, 14).named("daily_jiantou_3.png")
+art.layered(124, 150, art.box(124, 150, CREAM, 16), art.frame(124, 150)).named("daily_reel_0.png")
+layout("Orchard_DailyRewardParticle", group(particles(effects.burst("daily_reward.plist"))), {"start": 1.0}, "start")
+
+
+def calendar_day(day):
+    goods = art.gem(64) if day == 7 else art.coin_pile(76, 62, 2 + day // 2)
+    return group(sprite(art.card(124, 40, OCEAN, 14), member=f"day_bg{day}").at(0, 86),
+                 text(f"Day {day}", 24, WHITE, member=f"day{day}").at(0, 86),
+                 sprite(art.card(124, 150), member=f"reward_bg{day}").at(0, -14), sprite(goods).at(0, 18),
+                 text("", 19, WHITE, 112, 1, member=f"reward{day}").at(0, -32),
+                 row(icon("🎡", 26), label("", 22, width=34, member=f"freespin_num{day}"), spacing=4).at(0, -64))
+
+
+overlay("DailyBonusReward", pane("DAILY REWARD", [
+    row([calendar_day(day) for day in range(1, 8)], spacing=8),
+    row(label("DAY", 28, CREAM), label("", 36, GOLD, 40, member="total_days"), gap(60), label("SPINS COLLECTED", 28, CREAM),
+        label("0", 36, GOLD, 50, member="collect_free_num"), spacing=8)], "menu", [button("COLLECT", "collect")]).play(
+            "disappear", motion.fade_out(1.1)), "DailyRewardLayer", closing=[])
+
+# Level-ups.
+
+banner("Orchard_LevelUp", "LEVEL UP!", "level_up", timeline="act_0", hold=1.8, dim=0, color=PURPLE, body=boxed(
+    row(sprite(art.star(130, 130), label("", 40, width=70, member="lab_level_num").at(0, -4)),
+        column(amount("reward_gradits", size=38, width=340),
+               row(label("MAX BET", 24, CREAM), label("", 28, GOLD, 200, member="higher_max_bet"), spacing=8), spacing=10)),
+    style=art.panel, padding=28))
+
+TILE = (128, 122)
+for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():
+    art.card(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
+for name, picture in dict(cion=art.coin_pile(80, 66, 3), diamond=art.gem(70), vip=art.emoji(68, 68, "👑"),
+                          respin=art.emoji(64, 64, GLYPHS["respin"]), exp=art.emoji(66, 66, GLYPHS["double"]),
+                          mul=art.emoji(76, 76, GLYPHS["wheel"])).items():
+    picture.named(f"Orchard_levelupbonus_prize_{name}.png")
+layout("Orchard_LevelUpNode", group(
+    sprite("Orchard_levelupbonus_bg_red_2.png", member="selected"),
+    sprite("Orchard_levelupbonus_prize_cion.png", member="icon").at(0, 16),
+    label("", 28, width=112, member="lab_num").at(0, -38), label("", 22, width=114, member="lab_coin").at(0, -38),
+    only_in(sprite(art.frame(TILE[0] + 28, TILE[1] + 28, CREAM, 24, 7, 12)), ["selected", "show"]), cls="LevelUpBonusNode"),
+    {"normal": 0})
+
+
+def level_up_game():
+    ring = [(x, 0) for x in range(7)] + [(6, 1), (6, 2)] + [(x, 3) for x in range(6, -1, -1)] + [(0, 2), (0, 1)]
+    places = [group(member=f"selected_{index}").at((x - 3) * 134, (1.5 - y) * 128) for index, (x, y) in enumerate(ring)]
+    prizes = row(amount("coins_num", size=42, width=380), label("+", 44),
+                 sprite(art.well(124, 118), label("?", 60, SILVER), group(member="show_reward"),
+                        label("", 24, member="lotto_num").at(84, -40)), spacing=16)
+    offers = group(buttons("menu_play", "button", {3: "PLAY"}), buttons("menu_collect", "button", {2: "COLLECT"}),
+                   buttons("menu_double_collect", "button", {2: "COLLECT", 1: "WATCH VIDEO: COINS ×2"}, spacing=12, scale=0.88))
+    title = heading(row(label("LEVEL", 44), label("", 44, GOLD, 80, member="lab_level"), label("BONUS", 44), spacing=10))
+    board = group(sprite(art.panel(990, 590)), places, prizes.at(-10, 52), offers.at(0, -66), title.at(0, 312), extent=(990, 720))
+    overlay("Orchard_LevelUpBonusLayer", board.at(0, -22), "LevelUpBonusLayer", closing="back", timelines={"show": 0, "idle": 0})
+
+
+level_up_game()
+
+# Mystery awards.
+
+for name, picture in dict(coins=art.coin_pile(170, 140, 4), gems=art.gem(150),
+                          **{name: art.emoji(140, 140, glyph) for name, glyph in GLYPHS.items()}).items():
+    picture.named(f"gift_{name}.png")
+MYSTERY = dict(opening="act_show", closing="act_hide", ribbon=PURPLE)
+dialog("MysteryAward", "mysteryaward_layer", "MYSTERY AWARD", [
+    row(prize("🎁").set(member="spr_main"), sprite(art.star(140, 140), label("", 40, width=76, member="label_starlevel")), spacing=50),
+    row(text("The next one waits at level", 30), label("", 38, GOLD, 76, member="label_level"), spacing=8)],
+    "menu_btn", [button("LET'S GO", "button", 1)], close_button("button", 2), **MYSTERY)
+dialog("MysteryAwardTip", "mysteryawardtip_layer", "MYSTERY AWARD", [
+    row(text("For reaching level", 30), label("", 38, GOLD, 76, member="label_level"), spacing=8),
+    sprite(art.glow(260, 170), sprite("gift_coins.png", member="spr_awardimg"), member="spr_main"),
+    amount("label_awardnum", symbol=None)],
+    "menu_btn", [button("COLLECT", "button", 1), round_button("info", "button", 3)], close_button("button", 2), **MYSTERY)
+
+dialog("Orchard_UpdateRewardLayer", "UpdateRewardLayer", "THANK YOU!", [
+    prize("🎁"), text("A gift for updating the game."), amount("lab_coin", "1,500,000")], "menu_btn", [button("COLLECT", "button")])
+
+# The reward ladder.
+
+ladder = group(
+    sprite(art.panel(130, 420), member="node_bg"), label("STEP", 20, CREAM).at(0, 178),
+    label("", 38, GOLD, 90, member="levelLabel").at(0, 146), label("", 22, width=100, member="goldLable").at(0, 108),
+    sprite(art.well(44, 196, ROYAL, 22)).at(0, -8), sprite(art.box(32, 184, GREEN, 16), member="progressSp").at(0, -8),
+    label("", 24, width=100, member="timesLabel").at(0, -128),
+    menu(round_button("info", "buttonPro", 0, size=44, member="ruls_button"), member="rulesMenu").at(0, -172),
+    sprite(art.well(20, 108, ROYAL, 10)).at(80, 100), sprite(art.box(12, 100, GREEN, 6), member="progressSpSmall").at(80, 100),
+    menu(round_button("🏆", "hide_button", 1, size=52, member="hide_btn"), member="arrowMenu").at(94, 0),
+    group(member="node_rewardtip").at(330, 0))
+ladder.play("HideAnima", motion.slide_out(-132, 0)).play("ShowAnima", motion.slide_in(-132, 0))
+ladder.play("HideReward", move=[(0, (-132, 0))])
+layout("RewardLayer", layer(ladder.pin("left", 66, 0), cls="RewardLayer"), {"ShowReward": 0})
+rules = boxed(text("Your wins fill the bar. After 50 spins you are paid for the step that you reached, and more for a new best.",
+                   24, width=340), style=art.panel, padding=30)
+layout("Reward", anchored(only_in(rules, "actionFrame").play("actionFrame", motion.pop_in()), cls="TreasureChest"),
+       {"Default Timeline": 0})
+
+dialog("Orchard_Record", "record_layer", "RUN COMPLETE", [
+    only_in(label("NEW RECORD!", 40, GOLD), "record"),
+    row(label("STEP", 30, CREAM), label("", 44, GOLD, 60, member="recordLevel"), gap(50), label("BEST", 30, CREAM),
+        label("", 44, GOLD, 60, member="highest_score_label"), spacing=8),
+    amount("winLabel"), row(icon("🎡", 40), label("", 30, width=60, member="lab_wheelnum"), member="spr_multi", spacing=4)],
+    "menu_btn", [button("MULTIPLY", "buyBtn", color=PURPLE), button("COLLECT", "collectBtn")], opening=["start", "record"])
+
+dialog("Orchard_GoBonusWheelLayer", "go_2_bonus_wheel", "OUT OF COINS?", [
+    prize("🎡"), text("Win up to 100,000,000 coins on the bonus wheel.", width=460)],
+    "menu", [button("NO THANKS", "button", 0, BLUE), button("LET'S GO", "button", 1)])
+dialog("GoTreasureLayer", "GoTreasureLayer", "BONUS WHEEL", [
+    prize("🎡"), text("Leave this machine and spin for coins, gems and privileges?", width=460)],
+    "menu", [button("LET'S GO", "onPress", 1)], close_button("onPress", 2))

@@ -1,0 +1,80 @@
+"""The store's invitations, and the promotion of other apps with its downloads."""
+
+from content.kit import *
+from content.store.goods import coin_goods
+from content.tables.downloads import COMMON, OTHER_APPS
+
+from .parts import button_face, dialog, except_in, pane, picture_button
+
+APP_LOOKS = {"Bingo": ("🎱", OCEAN), "Cards": ("🃏", FOREST), "Gems": ("💎", BERRY)}
+
+
+def cards_over_buttons(name, cls, title, above, cards, items, close):
+    """Cards in a row, each over the button of the same width that belongs to it."""
+    dialog(name, cls, title, [above, row(cards, spacing=24)], "menu", items, close)
+
+
+TIMED_OFFERS = [("180,000,000", "$9.99"), ("650,000,000", "$24.99"), ("2,000,000,000", "$49.99")]
+cards_over_buttons(
+    "TimedPromotion", "TimedPromotion", "ONE HOUR ONLY", amount("time", "", 38, 220, "⏰", WHITE),
+    [boxed(sprite(coin_goods(3 + index, 140)), label(coins, 30, GOLD, 220), size=(250, 230))
+     for index, (coins, _) in enumerate(TIMED_OFFERS)],
+    [button(price, "pressOn", tag, size=(250, 72)) for tag, (_, price) in enumerate(TIMED_OFFERS, 1)], close_button("pressClose"))
+
+dialog("NormalPromotion", "NormalPromotion", "MORE COINS", [
+    prize(coin_goods(4, 160)), text("Bigger bets bring bigger wins. Stock up in the store!", width=460)],
+    "normal_menu", [button("TO THE STORE", "promotion_buy")], close_button("promotion_close"))
+
+overlay("PomotionInDouble", [
+    pane(title, [prize(coin_goods(tier, 160)), text(words, width=460)], menu_member, [button("TO THE STORE", "buy")],
+         close_button("close")).set(member=member)
+    for member, menu_member, title, tier, words in (
+        ("normal", "menu300", "KEEP SPINNING", 3, "There are coins for every purse in the store."),
+        ("limit", "menu500", "DON'T MISS OUT", 5, "See today's offers in the store."))], "double_pomotion_layer")
+
+# The list of apps that pay for being installed.
+
+ROW_BUTTON = (210, 76)
+picture_button("btn_download_{}.png", "DOWNLOAD", BLUE, ROW_BUTTON)
+picture_button("btn_collect_{}.png", "COLLECT", GREEN, ROW_BUTTON)
+button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid.png")
+art.box(740, 116, CREAM, 18).named("Excite_bg2.png")
+art.coin(140, 140).named("coin_1.png")
+
+
+def app_icon(app, size):
+    glyph, tint = APP_LOOKS[app]
+    return art.layered(size, size, art.card(size, size, tint), art.emoji(size * 0.7, size * 0.7, glyph))
+
+
+def excite_list():
+    introduction = column(prize("📲", 130), text("Install one of our other games from this list, then come back here to "
+                                                "collect your coins.", 30, width=620)).at(0, 40)
+    ok = button("OK", "excite_install").at(0, -160)
+    frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), group(member="tableview_node").at(-390, -180),
+                                        extent=(760, 370))])
+    width, height = frame.find("panel").extent
+    frame.add(menu(except_in(ok, "timeline2"), close_button("excite_close").at(width / 2 - 16, height / 2 - 16),
+                   member="excite_menu"))
+    overlay("Orchard_ExciteLayer", frame, "ExciteLayer", opening="Default Timeline", timelines={"timeline2": 0})
+
+
+excite_list()
+
+for app, title in OTHER_APPS.items():
+    pack.serve(f"{COMMON}/Excite_{app}.png", art.layered(110, 96, (app_icon(app, 96), 7, 0)))
+    with pack.folder("", f"{COMMON}/Prom_{app}.zip"):
+        tile_body = boxed(label("OUR NEW GAME", 20, CREAM), sprite(app_icon(app, 150)),
+                          label(title.upper().replace(" ", "\n"), 30, GOLD, 180), sprite(button_face("GET IT", GREEN, (160, 56))),
+                          style=art.panel, palette=APP_LOOKS[app][1], size=(220, 420), spacing=20)
+        layout(f"Prom_{app}", group(tile_body, cls=f"Prom_{app}"), {"Default Timeline": 0})
+
+GAME_BUTTON = (230, 72)
+picture_button("GamePromotion_play_{}.png", "PLAY", GREEN, GAME_BUTTON)
+download = picture_button("GamePromotion_download_{}.png", "DOWNLOAD", BLUE, GAME_BUTTON)
+with pack.folder("", f"{COMMON}/Game_Prom_Orchard.zip"):
+    cards_over_buttons("GamePromotionLayer", "GamePromotionLayer", "OUR OTHER GAMES", text("Free to play, like this one."),
+                       [boxed(sprite(app_icon(app, 150)), label(title, 24, width=210), size=(230, 230))
+                        for app, title in OTHER_APPS.items()],
+                       [hit_box(GAME_BUTTON, callback="pressBtn", tag=tag, **download) for tag in range(len(OTHER_APPS))],
+                       close_button("pressBtn", 1000))
