@@ -10,6 +10,7 @@
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
 #include "outcome/OutcomeRecords.h"
+#include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "util/AppSettings.h"
@@ -25,7 +26,6 @@ constexpr int kAccepted = 1;
 
 constexpr const char* kDoubleExperienceKey = "haveDoubleExpTime";
 constexpr const char* kRespinTimeKey = "haveRepeatTime";
-constexpr const char* kMultiplierWheelsKey = "haveMultipWheelNum";
 
 void announce(DataUploadAndDownload::Result result) {
     engine::post(DataUploadAndDownload::kMsgRequestCompleted, result);
@@ -82,7 +82,7 @@ void storeLocally(const RemoteUserRecord& remote) {
     settings.setBool(DataCenter::kBoughtSomethingKey, remote.hasPurchase);
     settings.setInt64(kDoubleExperienceKey, remote.doubleTimeExp);
     settings.setInt64(kRespinTimeKey, remote.respinTime);
-    settings.setInt(kMultiplierWheelsKey, remote.multipWheel);
+    settings.setInt(Privileges::kMultiplierWheelsKey, remote.multipWheel);
     settings.flush();
 }
 
@@ -137,7 +137,7 @@ UploadData DataUploadAndDownload::localRecord() const {
     record.reliefFundsTimes = settings.getInt(kReliefFundsTimesKey);
     record.doubleTimeExp = settings.getInt64(kDoubleExperienceKey);
     record.respinTime = settings.getInt64(kRespinTimeKey);
-    record.multipWheel = settings.getInt(kMultiplierWheelsKey);
+    record.multipWheel = settings.getInt(Privileges::kMultiplierWheelsKey);
     return record;
 }
 

@@ -13,7 +13,8 @@ constexpr int kAnswered = -1;
 } // namespace
 
 void AppRaterLayerNew::bind(engine::LayoutBinder& layout) {
-    constexpr std::array kStars = {"btn_Star_one", "btn_Star_two", "btn_Star_thr", "btn_Star_four", "btn_Star_five"};
+    constexpr std::array kStars = {"btn_Star_one", "btn_Star_two", "btn_Star_thr", "btn_Star_four",
+                                   "btn_Star_five"};
     for (std::size_t index = 0; index < kStars.size(); ++index) {
         layout.member(kStars[index], m_stars[index]);
     }

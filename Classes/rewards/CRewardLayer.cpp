@@ -61,7 +61,8 @@ CRewardLayer* CRewardLayer::createLayer(engine::Node* owner) {
 }
 
 std::string CRewardLayer::turnMoney(std::int64_t coins) {
-    return coins <= 10'000'000'000 ? fmt::format("{}M", coins / 1'000'000) : fmt::format("{}B", coins / 1'000'000'000);
+    return coins <= 10'000'000'000 ? fmt::format("{}M", coins / 1'000'000)
+                                   : fmt::format("{}B", coins / 1'000'000'000);
 }
 
 CRewardLayer::RewardStatus CRewardLayer::getBtnStatus() const {
@@ -76,8 +77,8 @@ engine::Size CRewardLayer::getBgSize() const {
 void CRewardLayer::spBlink(engine::Progress* bar) {
     constexpr float kSeconds = 0.5f;
     if (bar && m_barShapes[0]) {
-        bar->run(act::forever(
-            act::sequence(act::tintTo(kSeconds, {255, 255, 255}), act::tintTo(kSeconds, m_barShapes[0]->color()))));
+        bar->run(act::forever(act::sequence(act::tintTo(kSeconds, {255, 255, 255}),
+                                            act::tintTo(kSeconds, m_barShapes[0]->color()))));
     }
 }
 

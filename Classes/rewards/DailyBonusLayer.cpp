@@ -118,11 +118,13 @@ void DailyBonusLayer::playDailyBonusMoveAnima() {
     auto* flyer = add<engine::BitmapLabel>(DataCenter::changeNumToString(m_amount), "gold_font_42pt.fnt");
     flyer->setPosition(placeOf(m_wheelHolder, *this));
     flyer->setScale(0);
-    const engine::Vec2 landing = placeOf(m_todayLabel, *this) + engine::Vec2{0, m_contentScale * kLandingLift};
-    flyer->run(act::sequence(act::scaleTo(0.7f, m_contentScale + 0.7f), act::delay(0.5f),
-                             act::spawn(act::moveTo(0.5f, landing), act::scaleTo(0.5f, m_contentScale - 0.5f)),
-                             act::scaleTo(0.3f, m_contentScale), act::hide(),
-                             act::call(this, &DailyBonusLayer::updateDailyBonus)));
+    const engine::Vec2 landing =
+        placeOf(m_todayLabel, *this) + engine::Vec2{0, m_contentScale * kLandingLift};
+    flyer->run(
+        act::sequence(act::scaleTo(0.7f, m_contentScale + 0.7f), act::delay(0.5f),
+                      act::spawn(act::moveTo(0.5f, landing), act::scaleTo(0.5f, m_contentScale - 0.5f)),
+                      act::scaleTo(0.3f, m_contentScale), act::hide(),
+                      act::call(this, &DailyBonusLayer::updateDailyBonus)));
 }
 
 void DailyBonusLayer::updateDailyBonus() {
@@ -165,7 +167,8 @@ void DailyBonusLayer::onPressCollect() {
 void DailyBonusLayer::delayUpdateCoin() {
     playRewardSound();
     engine::post(StoreMessage::kCountBalanceUp);
-    engine::post(StoreMessage::kBalanceEffect, m_paysGems ? engine::Payload(StoreMessage::kGems) : engine::Payload());
+    engine::post(StoreMessage::kBalanceEffect,
+                 m_paysGems ? engine::Payload(StoreMessage::kGems) : engine::Payload());
     engine::post(RewardMessage::kShowFirstPurchaseSale);
     if (!settings().getBool("new_user_guide")) {
         engine::post(RewardMessage::kNewUserGuide);

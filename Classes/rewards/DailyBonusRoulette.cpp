@@ -20,7 +20,8 @@ constexpr SegmentRoulette::Segments kDailySegments = {{
 } // namespace
 
 DailyBonusRoulette* DailyBonusRoulette::createDailyBonusRoulette(engine::LayoutOwner* owner) {
-    return engine::loadLayoutAs<DailyBonusRoulette>("DailyBonusRoulette", "Orchard_DailyBonusRoulette", owner);
+    return engine::loadLayoutAs<DailyBonusRoulette>("DailyBonusRoulette", "Orchard_DailyBonusRoulette",
+                                                    owner);
 }
 
 DailyBonusRoulette::DailyBonusRoulette() : SegmentRoulette(kDailySegments, Kind::Coins, kDailyWheelTuning) {}

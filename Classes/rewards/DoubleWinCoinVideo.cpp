@@ -34,7 +34,8 @@ void DoubleWinCoinVideo::bind(engine::LayoutBinder& layout) {
 void DoubleWinCoinVideo::onNodeLoaded() {
     setLabel(m_coinLabel, DataCenter::changeNumToString(gameState().getLastWin()));
     if (m_clockHolder) {
-        auto* ring = m_clockHolder->add<engine::Progress>("DoubleWinnings_progress.png", engine::Progress::Fill::Radial);
+        auto* ring = m_clockHolder->add<engine::Progress>("DoubleWinnings_progress.png",
+                                                          engine::Progress::Fill::Radial);
         ring->setPercent(100);
         ring->run(act::tween(kSeconds, [ring](float done) { ring->setPercent(100 * (1 - done)); }));
         m_count = m_clockHolder->add<engine::Sprite>(countPicture(kSeconds + 1));
@@ -56,7 +57,8 @@ void DoubleWinCoinVideo::tick() {
 
 void DoubleWinCoinVideo::onPress(engine::Node* button) {
     playClickSound();
-    if (static_cast<Button>(button->tag()) == Button::Watch && CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
+    if (static_cast<Button>(button->tag()) == Button::Watch &&
+        CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
         watch();
     }
     countOffer();

@@ -27,7 +27,8 @@ void DownloadAdAskLayer::onPress(engine::Node* button) {
 }
 
 void DownloadAdAskLayer::showAdLayer() {
-    if (!NewRewardVideoControl::showFromButton(REWARD_VIDEO_CALLBACK_SCENE::Download, "download_ads_click_times")) {
+    if (!NewRewardVideoControl::showFromButton(REWARD_VIDEO_CALLBACK_SCENE::Download,
+                                               "download_ads_click_times")) {
         NoRewardVideo::open(parent());
     }
     engine::post(RewardMessage::kDownloadVideoAnswered);

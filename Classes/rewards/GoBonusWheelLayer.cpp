@@ -27,7 +27,8 @@ void GoBonusWheelLayer::onPress(engine::Node* button) {
 
 void GoBonusWheelLayer::decline() {
     NoCoinProcessManager::noteStep("gobw", "no");
-    if (NoCoinProcessManager& outOfCoins = *gameState().getNoCoinProcessManager(); outOfCoins.getInNoCoinPrecess()) {
+    if (NoCoinProcessManager& outOfCoins = *gameState().getNoCoinProcessManager();
+        outOfCoins.getInNoCoinPrecess()) {
         if (outOfCoins.getHasVideo()) {
             LuckyVideoLayer::open(parent());
         } else {

@@ -95,9 +95,9 @@ void LevelUpBonusLayer::greet() {
         });
     }
     UserBehaviorAnalyze::beginSession();
-    gameState().getUserBehaviorAnalyze()->sendLevelUpInfo(UserBehaviorAnalyze::kOpen, m_result.coins,
-                                                          LevelUpDataManager::reward(m_result.fixedKind).name,
-                                                          LevelUpDataManager::reward(m_result.randomKind).name);
+    gameState().getUserBehaviorAnalyze()->sendLevelUpInfo(
+        UserBehaviorAnalyze::kOpen, m_result.coins, LevelUpDataManager::reward(m_result.fixedKind).name,
+        LevelUpDataManager::reward(m_result.randomKind).name);
 }
 
 void LevelUpBonusLayer::onPress(engine::Node* button) {
@@ -217,7 +217,8 @@ void LevelUpBonusLayer::doubleRewardCoin(bool completed) {
         return;
     }
     m_coinLabel->setScale(1.2f);
-    after(kSparksDelay, [this] { addBurst(m_coinLabel->parent(), "Orchard_AddCoinParticle", m_coinLabel->position()); });
+    after(kSparksDelay,
+          [this] { addBurst(m_coinLabel->parent(), "Orchard_AddCoinParticle", m_coinLabel->position()); });
     m_countUp.start({.from = m_result.coins,
                      .to = 2 * m_result.coins,
                      .step = m_result.coins / kFrames,

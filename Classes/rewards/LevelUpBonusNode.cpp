@@ -51,13 +51,14 @@ void LevelUpBonusNode::initUI(int position, LevelUpRewardBonusType kind, bool sh
     const LevelUpReward& reward = LevelUpDataManager::reward(kind);
     const bool isTime = reward.kind == PrizeKind::RespinTime || reward.kind == PrizeKind::DoubleExperience;
     setPicture(m_plate, fmt::format("Orchard_levelupbonus_bg_{}_2.png", kRing[position].color));
-    setPicture(m_icon, fmt::format("Orchard_levelupbonus_prize_{}.png", kIcons[static_cast<int>(reward.kind)]));
+    setPicture(m_icon,
+               fmt::format("Orchard_levelupbonus_prize_{}.png", kIcons[static_cast<int>(reward.kind)]));
 
     showIf(m_coinLabel, reward.kind == PrizeKind::Coins);
     showAmount(m_coinLabel, reward.value);
     showIf(m_countLabel, isTime || reward.kind == PrizeKind::VipPoints);
-    setLabel(m_countLabel,
-             isTime ? fmt::format("{}m", reward.value / TimeUtil::kSecondsPerMinute) : std::to_string(reward.value));
+    setLabel(m_countLabel, isTime ? fmt::format("{}m", reward.value / TimeUtil::kSecondsPerMinute)
+                                  : std::to_string(reward.value));
     if (show) {
         playTimeline("show");
     }

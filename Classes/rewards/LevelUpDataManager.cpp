@@ -50,7 +50,8 @@ const LevelUpReward& LevelUpDataManager::reward(LevelUpRewardBonusType kind) {
 
 LevelUpRewardBonusType LevelUpDataManager::findRewardIndexByName(std::string_view name) {
     const auto* found = std::ranges::find_if(kRewards, [name](const auto& row) { return row.name == name; });
-    return name.empty() || found == std::end(kRewards) ? kNoLevelUpReward : static_cast<int>(found - kRewards);
+    return name.empty() || found == std::end(kRewards) ? kNoLevelUpReward
+                                                       : static_cast<int>(found - kRewards);
 }
 
 void LevelUpDataManager::initProbability() {

@@ -55,7 +55,8 @@ int drawBy(int Segment::*weight) {
 } // namespace
 
 MultipFunctionRolutette* MultipFunctionRolutette::createMultipFunctionRolutette(engine::LayoutOwner* owner) {
-    return engine::loadLayoutAs<MultipFunctionRolutette>("MultipFunctionRolutette", "MultipFunctionRolutette", owner);
+    return engine::loadLayoutAs<MultipFunctionRolutette>("MultipFunctionRolutette", "MultipFunctionRolutette",
+                                                         owner);
 }
 
 void MultipFunctionRolutette::bind(engine::LayoutBinder& layout) {

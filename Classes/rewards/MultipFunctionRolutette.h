@@ -9,8 +9,8 @@
 
 enum class ROULETTE_REWARD_TYPE { Coins = 1, Gems, MultiplierWheel, RespinTime, DoubleExperience, VipPoints };
 
-/// The twelve-segment wheel that gems turn. Coins, gems and multiplier wheels are paid before it moves; at rest
-/// it leaves its result in `WheelFields::multiplierResult`, and its scene pays the other kinds.
+/// The twelve-segment wheel that gems turn. Coins, gems and multiplier wheels are paid before it moves; at
+/// rest it leaves its result in `WheelFields::multiplierResult`, and its scene pays the other kinds.
 ///
 /// A newcomer's first two spins are preset. A player who arrives out of coins can win only coins and gems.
 class MultipFunctionRolutette : public engine::Layer, public engine::LayoutOwner {

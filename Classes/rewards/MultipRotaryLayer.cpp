@@ -33,7 +33,8 @@ constexpr int kFirstVisitGems = 20;
 constexpr int kPrivilegeSeconds = 1800;
 
 /// By reward type, from 1.
-constexpr std::array kReportNames = {"coin", "diamond", "multip wheel", "respin time", "double exp", "vip point"};
+constexpr std::array kReportNames = {"coin",        "diamond",    "multip wheel",
+                                     "respin time", "double exp", "vip point"};
 
 ROULETTE_REWARD_TYPE resultType() {
     return static_cast<ROULETTE_REWARD_TYPE>(gameState().wheels.multiplierResult.type);
@@ -57,7 +58,8 @@ engine::Action flightPath(engine::Vec2 start, engine::Vec2 target) {
     case VipPoints:
         return act::bezierTo(kCurveSeconds, {bend, start.y - bend / 2}, {0, 0}, target);
     default:
-        return act::bezierTo(kCurveSeconds, {start.x - bend, start.y - bend / 2}, {target.x, target.y - bend}, target);
+        return act::bezierTo(kCurveSeconds, {start.x - bend, start.y - bend / 2}, {target.x, target.y - bend},
+                             target);
     }
 }
 
@@ -146,7 +148,8 @@ void MultipRotaryLayer::addWheelAndBar() {
     m_wheel = MultipFunctionRolutette::createMultipFunctionRolutette(this);
     m_wheelHolder->addChild(m_wheel, kZOrder, kWheelTag);
     rewards::setScale(m_wheel, kWheelScale);
-    if (engine::MenuItem* back = m_menu->item(Button::Back); back && m_wheel && m_wheel->getInNoCoinPrecess()) {
+    if (engine::MenuItem* back = m_menu->item(Button::Back);
+        back && m_wheel && m_wheel->getInNoCoinPrecess()) {
         back->setPicture("roulette_back_game_btn_up.png");
         back->setPressedPicture("roulette_back_game_btn_down.png");
     }
@@ -263,7 +266,8 @@ void MultipRotaryLayer::flyResult(engine::Vec2 target) {
     constexpr float kTrailSeconds = 1.4f;
     constexpr int kZOrder = 1000;
     constexpr int kTag = 1234;
-    const engine::Vec2 start = toLocal(m_wheelHolder->toWorld(gameState().wheels.pointerPosition)) + kBelowPointer;
+    const engine::Vec2 start =
+        toLocal(m_wheelHolder->toWorld(gameState().wheels.pointerPosition)) + kBelowPointer;
 
     auto* trail = engine::create<engine::Particles>("star_biubiu.plist");
     trail->setPosition(start);
@@ -328,16 +332,19 @@ void MultipRotaryLayer::countCoinsUp() {
                      .to = balance,
                      .step = std::abs(balance - m_shownCoins) / kFrames,
                      .show = [this](std::int64_t shown) { showCoins(std::to_string(shown)); },
-                     .done = [] {
-                         if (gameState().purchase.lastBuyOk) {
-                             engine::post(StoreMessage::kReplayStore);
-                         }
-                     }});
+                     .done =
+                         [] {
+                             if (gameState().purchase.lastBuyOk) {
+                                 engine::post(StoreMessage::kReplayStore);
+                             }
+                         }});
 }
 
 void MultipRotaryLayer::showCoins(std::string_view coins) {
     m_shownCoins = NumAddAndSub::toInt64(coins);
-    rewards::setScale(m_coinLabel, m_shownCoins > 99'999'999'999 ? 0.5f : m_shownCoins > 9'999'999'999 ? 0.55f : 0.6f);
+    rewards::setScale(m_coinLabel, m_shownCoins > 99'999'999'999  ? 0.5f
+                                   : m_shownCoins > 9'999'999'999 ? 0.55f
+                                                                  : 0.6f);
     setLabel(m_coinLabel, DataCenter::changeNumToString(coins));
 }
 

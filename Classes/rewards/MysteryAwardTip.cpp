@@ -20,11 +20,24 @@ struct Award {
 
 /// One for every tenth level, from 10.
 constexpr Award kAwards[] = {
-    {RespinTime, 30},    {MultiplierWheels, 1},  {Coins, 3'000'000},  {Gems, 4},
-    {RespinTime, 40},    {Coins, 6'000'000},     {Gems, 6},           {Coins, 9'000'000},
-    {RespinTime, 50},    {Coins, 12'000'000},    {DoubleExperience, 60}, {Coins, 15'000'000},
-    {RespinTime, 60},    {Gems, 8},              {MultiplierWheels, 1},  {DoubleExperience, 60},
-    {Gems, 8},           {Coins, 18'000'000},
+    {RespinTime, 30},
+    {MultiplierWheels, 1},
+    {Coins, 3'000'000},
+    {Gems, 4},
+    {RespinTime, 40},
+    {Coins, 6'000'000},
+    {Gems, 6},
+    {Coins, 9'000'000},
+    {RespinTime, 50},
+    {Coins, 12'000'000},
+    {DoubleExperience, 60},
+    {Coins, 15'000'000},
+    {RespinTime, 60},
+    {Gems, 8},
+    {MultiplierWheels, 1},
+    {DoubleExperience, 60},
+    {Gems, 8},
+    {Coins, 18'000'000},
 };
 
 /// By PrizeKind.
@@ -73,7 +86,8 @@ void MysteryAwardTip::grant(int row) {
         setLabel(m_amountLabel, fmt::format("{} min", amount));
     } else {
         Privileges::grant(kind, kind == DoubleExperience ? kDoubleExperienceSeconds : amount);
-        setLabel(m_amountLabel, (kind == MultiplierWheels ? "+" : "") + DataCenter::changeNumToString(amount));
+        setLabel(m_amountLabel,
+                 (kind == MultiplierWheels ? "+" : "") + DataCenter::changeNumToString(amount));
     }
 }
 

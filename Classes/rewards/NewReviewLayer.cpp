@@ -24,7 +24,8 @@ constexpr int kRollSteps = 15;
 constexpr float kLetterSeconds = 0.02f;
 
 int nextReviewIndex() {
-    return BaseUtil::readIntWithChar(settings().getString(kRateSequenceKey), settings().getInt(kReadTimesKey));
+    return BaseUtil::readIntWithChar(settings().getString(kRateSequenceKey),
+                                     settings().getInt(kReadTimesKey));
 }
 
 std::vector<std::int64_t> initRandomVec() {
@@ -95,7 +96,9 @@ void NewReviewLayer::onEnter() {
 
 void NewReviewLayer::initUserRateInfo() {
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
-    const auto isListed = [&tables](int index) { return index >= 0 && index < std::ssize(tables.getDownloadRateInfo()); };
+    const auto isListed = [&tables](int index) {
+        return index >= 0 && index < std::ssize(tables.getDownloadRateInfo());
+    };
     if (!isListed(nextReviewIndex())) {
         storeInt(kReadTimesKey, 0);
         tables.randomRateSequence();
@@ -160,7 +163,8 @@ void NewReviewLayer::initLabel(std::string text) {
 void NewReviewLayer::initThankLabel(const std::string& name) {
     constexpr float kWidth = 870;
     const std::string opening = "Thanks to ";
-    auto* label = m_thanksHolder->add<engine::BitmapLabel>(opening + name + ",everyone gets a surprise:", kFont, kWidth);
+    auto* label = m_thanksHolder->add<engine::BitmapLabel>(
+        opening + name + ",everyone gets a surprise:", kFont, kWidth);
     for (int index = 0; index < label->letterCount(); ++index) {
         const bool isName = index >= std::ssize(opening) && index < std::ssize(opening) + std::ssize(name);
         if (engine::Sprite* letter = label->letter(index); letter && !isName) {

@@ -26,7 +26,8 @@ std::string machineAt(int tile) {
 
 bool QuestionNaireLayer::isDue() {
     const int next = settings().getInt(kOfferIndexKey);
-    return next >= 0 && next < std::ssize(kOfferLevels) && gameState().getCurrLevelIdx() >= kOfferLevels[next];
+    return next >= 0 && next < std::ssize(kOfferLevels) &&
+           gameState().getCurrLevelIdx() >= kOfferLevels[next];
 }
 
 QuestionNaireLayer::QuestionNaireLayer() : m_answers(host::getDeviceUuid()) {}
@@ -117,7 +118,8 @@ void QuestionNaireLayer::onButton(engine::Node* button) {
 
 void QuestionNaireLayer::postpone() {
     playClickSound();
-    const auto passed = std::ranges::upper_bound(kOfferLevels, gameState().getCurrLevelIdx()) - kOfferLevels.begin();
+    const auto passed =
+        std::ranges::upper_bound(kOfferLevels, gameState().getCurrLevelIdx()) - kOfferLevels.begin();
     if (passed > 0 && settings().getInt(kOfferIndexKey) != kNeverAgain) {
         storeInt(kOfferIndexKey, passed);
     }

@@ -76,7 +76,8 @@ void adopt(engine::Node& parent, engine::Node* node, int zOrder);
 engine::Node* addLayout(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder = 0,
                         int tag = engine::kNoTag);
 /// The same for an effect, which leaves when its timeline ends.
-void addBurst(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder = 0, int tag = engine::kNoTag);
+void addBurst(engine::Node* parent, std::string_view file, engine::Vec2 position, int zOrder = 0,
+              int tag = engine::kNoTag);
 /// The hand that points at a button, under `kGuideTag`.
 inline constexpr int kGuideTag = 10000;
 void addGuide(engine::Node& parent, const engine::Node* button, engine::Vec2 offset);

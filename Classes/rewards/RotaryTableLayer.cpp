@@ -104,9 +104,9 @@ RotaryTableLayer::Suit RotaryTableLayer::rotaryTableRotating() {
     constexpr float kRampSeconds = 1;
     m_isLastWinInStep = true;
     playClickSound();
-    m_pointer->run(act::forever(act::sequence(act::rotateTo(kTick, 10), act::rotateTo(kTick, 0),
-                                              act::rotateTo(kTick, -10), act::rotateTo(kTick, 0),
-                                              act::call([] { playEffect("Orchard_sound_double_point.mp3"); }))));
+    m_pointer->run(act::forever(act::sequence(
+        act::rotateTo(kTick, 10), act::rotateTo(kTick, 0), act::rotateTo(kTick, -10), act::rotateTo(kTick, 0),
+        act::call([] { playEffect("Orchard_sound_double_point.mp3"); }))));
 
     m_spinSeconds = static_cast<float>(Draw::below(kFullTurn)) / kDegreesPerSecond + 2 * kRampSeconds;
     const int angle = static_cast<int>(m_spinSeconds * kDegreesPerSecond);
@@ -125,7 +125,9 @@ RotaryTableLayer::Suit RotaryTableLayer::rotaryTableRotating() {
 int RotaryTableLayer::adjustRotaryTableAngle(int angle) {
     constexpr int kEdge = 5;
     const int inSector = angle % kSectorAngle;
-    return inSector < kEdge ? angle + 2 * kEdge : inSector >= kSectorAngle - kEdge ? angle - 2 * kEdge : angle;
+    return inSector < kEdge                   ? angle + 2 * kEdge
+           : inSector >= kSectorAngle - kEdge ? angle - 2 * kEdge
+                                              : angle;
 }
 
 RotaryTableLayer::Suit RotaryTableLayer::judgeCardType(int angle) {
@@ -172,8 +174,8 @@ void RotaryTableLayer::setGoldCurrency() {
     gameState().addLastWin(m_stake);
 }
 
-/// In ten equal steps, for which the shown amount takes the stake's last digit. The stake has no limit, so this
-/// counts in decimal texts.
+/// In ten equal steps, for which the shown amount takes the stake's last digit. The stake has no limit, so
+/// this counts in decimal texts.
 void RotaryTableLayer::countToStake() {
     constexpr float kStepSeconds = 0.1f;
     m_shown.back() = m_stake.back();
@@ -184,7 +186,8 @@ void RotaryTableLayer::countToStake() {
 
 void RotaryTableLayer::refreshGoldNum() {
     if (m_shown != m_stake) {
-        m_shown = m_isLost ? NumAddAndSub::subNumber(m_shown, m_step) : NumAddAndSub::addNumber(m_shown, m_step);
+        m_shown =
+            m_isLost ? NumAddAndSub::subNumber(m_shown, m_step) : NumAddAndSub::addNumber(m_shown, m_step);
     }
     setLabel(m_stakeLabel, m_shown);
     if (m_shown == m_stake) {

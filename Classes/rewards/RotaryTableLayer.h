@@ -12,8 +12,8 @@ public:
     bool init() override;
 };
 
-/// Stakes the last win on a wheel of suits: the colour doubles it, the suit quadruples it. The first loss may be
-/// undone for gems. It changes the last win and the gems; settling the coin balance is left to its opener.
+/// Stakes the last win on a wheel of suits: the colour doubles it, the suit quadruples it. The first loss may
+/// be undone for gems. It changes the last win and the gems; settling the coin balance is left to its opener.
 class RotaryTableLayer : public engine::Layer, public engine::LayoutOwner {
 public:
     enum class Button { Collect = 1, Decline = 2, Retry = 3 };

@@ -5,8 +5,8 @@
 #include "rewards/RewardNodes.h"
 #include "state/VipInfoManager.h"
 
-/// The upright VIP bar of the bonus wheel's screen. It only ever fills towards the stored level and points; past
-/// a level it drains and fills again with what is left.
+/// The upright VIP bar of the bonus wheel's screen. It only ever fills towards the stored level and points;
+/// past a level it drains and fills again with what is left.
 class RouletteVipProgress : public engine::Layer, public engine::LayoutOwner {
 public:
     static RouletteVipProgress* create(engine::LayoutOwner* owner);

@@ -54,7 +54,8 @@ void SegmentRoulette::rollingStart() {
 }
 
 void SegmentRoulette::resetRoulette() {
-    gameState().wheels.rouletteResult = {m_resultIndex + 1, static_cast<int>(m_kind), m_segments[m_resultIndex].iNum};
+    gameState().wheels.rouletteResult = {m_resultIndex + 1, static_cast<int>(m_kind),
+                                         m_segments[m_resultIndex].iNum};
     playTimeline("choose");
     playEffect(kCelebrationSound);
     rollingActionEnd(BonusRouletteChooseAni::create(BonusRouletteChooseAni::Kind::Plain));

@@ -6,7 +6,8 @@
 using namespace rewards;
 
 SpecialPrivilegeLayer* SpecialPrivilegeLayer::create(engine::Node* /*owner*/) {
-    return engine::loadLayoutAs<SpecialPrivilegeLayer>("SpecialPrivilegeLayer", "Orchard_SpecialPrivilegeLayer");
+    return engine::loadLayoutAs<SpecialPrivilegeLayer>("SpecialPrivilegeLayer",
+                                                       "Orchard_SpecialPrivilegeLayer");
 }
 
 void SpecialPrivilegeLayer::bind(engine::LayoutBinder& layout) {
@@ -28,7 +29,8 @@ void SpecialPrivilegeLayer::onNodeLoaded() {
 void SpecialPrivilegeLayer::updateLeftTime() {
     showPrivilegeTimes(m_respinLabel, m_doubleLabel);
     showAmount(m_wheelsLabel, Privileges::multiplierWheels());
-    light(DataCenter::getIsBuyRepeat(), DataCenter::getDoubleExpTime() > 0, Privileges::multiplierWheels() != 0);
+    light(DataCenter::getIsBuyRepeat(), DataCenter::getDoubleExpTime() > 0,
+          Privileges::multiplierWheels() != 0);
 }
 
 void SpecialPrivilegeLayer::light(bool respin, bool doubleExperience, bool wheels) {

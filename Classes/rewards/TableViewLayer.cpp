@@ -100,7 +100,8 @@ engine::MenuItem* TableViewLayer::makeButton(int app) {
         button->onPress([this, app] { downLoadCallBack(app); });
         return button;
     }
-    auto* button = engine::create<engine::MenuItem>("btn_collect_up.png", "btn_collect_down.png", kSpentPicture);
+    auto* button =
+        engine::create<engine::MenuItem>("btn_collect_up.png", "btn_collect_down.png", kSpentPicture);
     button->setEnabled(!isCollected);
     button->onPress([this, app](engine::MenuItem* pressed) { collectCallBack(app, *pressed); });
     return button;

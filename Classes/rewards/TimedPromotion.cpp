@@ -17,7 +17,8 @@ struct TimedOffer {
 };
 
 /// By button tag, from 1.
-constexpr std::array<TimedOffer, 3> kOffers = {{{999, 180'000'000}, {2'499, 650'000'000}, {4'999, 2'000'000'000}}};
+constexpr std::array<TimedOffer, 3> kOffers = {
+    {{999, 180'000'000}, {2'499, 650'000'000}, {4'999, 2'000'000'000}}};
 
 void closeOfferForGood() {
     settings().setBool(PromotionControl::kTimedOfferBoughtKey, true);
@@ -37,7 +38,8 @@ void TimedPromotion::bind(engine::LayoutBinder& layout) {
 }
 
 void TimedPromotion::onNodeLoaded() {
-    const std::int64_t end = settings().getInt64(TimedOffers::kOpenPromotionTimeKey) + TimeUtil::kSecondsPerHour;
+    const std::int64_t end =
+        settings().getInt64(TimedOffers::kOpenPromotionTimeKey) + TimeUtil::kSecondsPerHour;
     m_secondsLeft = static_cast<int>(std::max<std::int64_t>(end - now(), 0));
     showTime();
     schedule(&TimedPromotion::tick, 1);

@@ -3,8 +3,8 @@
 #include "dialogs/CustomerLayer.h"
 #include "rewards/RewardNodes.h"
 
-/// Three coin packages, on offer for one hour and bought at most once. It closes when the hour is over, but not
-/// while the store is open.
+/// Three coin packages, on offer for one hour and bought at most once. It closes when the hour is over, but
+/// not while the store is open.
 class TimedPromotion : public Popup<TimedPromotion> {
 public:
     static constexpr PopupLayout kLayout{"TimedPromotion", "TimedPromotion"};

@@ -40,7 +40,7 @@ struct PurchaseOffer {
     std::string buyType = "storeBuy"; ///< Names the offer in the purchase record.
     bool recordsGoods = false;        ///< The record also says what was granted.
     bool keepsBooks = true; ///< Posts the purchase record, and counts towards the totals and the sale ladder.
-    bool announces = true;            ///< Posts StoreMessage::kBought, and tells the host's analytics.
+    bool announces = true;  ///< Posts StoreMessage::kBought, and tells the host's analytics.
     /// The behaviour event that follows success and failure alike; its result is added to it.
     std::function<Pairs()> event;
 

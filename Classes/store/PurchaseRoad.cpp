@@ -88,10 +88,10 @@ void grant(const PurchaseOffer& offer) {
     game().saveTotalCoinNumToXml();
     game().saveTotalDiamondNumToXml();
     if (offer.keepsBooks) {
-    Purchases::setInappPurchaseTotal(offer.cents);
-    Purchases::setInappPurchaseCount();
-    SalesManager::getInstance()->changeEVNun(offer.cents);
-}
+        Purchases::setInappPurchaseTotal(offer.cents);
+        Purchases::setInappPurchaseCount();
+        SalesManager::getInstance()->changeEVNun(offer.cents);
+    }
     if (offer.vipPoints > 0) {
         game().addTotalVipPointsNum(offer.vipPoints);
     }

@@ -38,14 +38,14 @@ def daily_bonus():
 
 daily_bonus()
 
-art.card(124, 40, TODAY, 14).named("daily_jiantou_3.png")
+art.box(124, 40, CREAM, 14).named("daily_jiantou_3.png")
 art.layered(124, 150, art.box(124, 150, CREAM, 16), art.frame(124, 150)).named("daily_reel_0.png")
 layout("Orchard_DailyRewardParticle", group(particles(effects.burst("daily_reward.plist"))), {"start": 1.0}, "start")
 
 
 def calendar_day(day):
     goods = art.gem(64) if day == 7 else art.coin_pile(76, 62, 2 + day // 2)
-    return group(sprite(art.card(124, 40, OCEAN, 14), member=f"day_bg{day}").at(0, 86),
+    return group(sprite(art.box(124, 40, ORANGE, 14), member=f"day_bg{day}").at(0, 86),
                  text(f"Day {day}", 24, WHITE, member=f"day{day}").at(0, 86),
                  sprite(art.card(124, 150), member=f"reward_bg{day}").at(0, -14), sprite(goods).at(0, 18),
                  text("", 19, WHITE, 112, 1, member=f"reward{day}").at(0, -32),

@@ -68,13 +68,13 @@ def review_banner():
     def factor(caption, value):
         return column(label(caption, 20, CREAM), group(value, extent=(value.room[0], 84)), spacing=2)
 
-    card = sprite(art.box(920, 170, CREAM, 18), label("", 20, GOLD, 420, member="lab_fromuser", align="left").at(-440, 60),
+    card = sprite(art.box(920, 170, CREAM, 18), label("", 20, PURPLE, 420, None, member="lab_fromuser", align="left").at(-440, 60),
                   group(member="node_context").at(-440, 36),
                   row([sprite(art.star(32, 32)) for _ in range(5)], spacing=4).at(356, 60).play("star", motion.pulse(1.2, 1.3, 2)))
     sum_line = row(factor("GIFT", sprite(art.box(170, 84, CREAM, 16), member="roll_bg")), label("×", 36).at(0, -12),
                    factor("LEVEL", amount("lab_level", "", 36, 110, None)), label("×", 36).at(0, -12),
                    factor("DAYS IN A ROW", row([day_box(day) for day in days], spacing=8)), spacing=14)
-    total = row(sprite(art.words(60, 50, "=", WHITE), member="spr_denghao", visible=False),
+    total = row(sprite(art.words(70, 90, "=", WHITE), member="spr_denghao", visible=False),
                 sprite(art.coin(60, 60), member="spr_coin", visible=False),
                 label("", 52, GOLD, 340, member="lab_totalreward", align="left", visible=False), gap(60),
                 menu(button("COLLECT", "button"), member="menu", visible=False), spacing=12)

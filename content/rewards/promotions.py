@@ -9,14 +9,14 @@ from .parts import button_face, dialog, except_in, pane, picture_button
 APP_LOOKS = {"Bingo": ("🎱", OCEAN), "Cards": ("🃏", FOREST), "Gems": ("💎", BERRY)}
 
 
-def cards_over_buttons(name, cls, title, above, cards, items, close):
+def cards_over_buttons(name, title, above, cards, items, close):
     """Cards in a row, each over the button of the same width that belongs to it."""
-    dialog(name, cls, title, [above, row(cards, spacing=24)], "menu", items, close)
+    dialog(name, name, title, [above, row(cards, spacing=24)], "menu", items, close)
 
 
 TIMED_OFFERS = [("180,000,000", "$9.99"), ("650,000,000", "$24.99"), ("2,000,000,000", "$49.99")]
 cards_over_buttons(
-    "TimedPromotion", "TimedPromotion", "ONE HOUR ONLY", amount("time", "", 38, 220, "⏰", WHITE),
+    "TimedPromotion", "ONE HOUR ONLY", amount("time", "", 38, 220, "⏰", WHITE),
     [boxed(sprite(coin_goods(3 + index, 140)), label(coins, 30, GOLD, 220), size=(250, 230))
      for index, (coins, _) in enumerate(TIMED_OFFERS)],
     [button(price, "pressOn", tag, size=(250, 72)) for tag, (_, price) in enumerate(TIMED_OFFERS, 1)], close_button("pressClose"))
@@ -73,7 +73,7 @@ GAME_BUTTON = (230, 72)
 picture_button("GamePromotion_play_{}.png", "PLAY", GREEN, GAME_BUTTON)
 download = picture_button("GamePromotion_download_{}.png", "DOWNLOAD", BLUE, GAME_BUTTON)
 with pack.folder("", f"{COMMON}/Game_Prom_Orchard.zip"):
-    cards_over_buttons("GamePromotionLayer", "GamePromotionLayer", "OUR OTHER GAMES", text("Free to play, like this one."),
+    cards_over_buttons("GamePromotionLayer", "OUR OTHER GAMES", text("Free to play, like this one."),
                        [boxed(sprite(app_icon(app, 150)), label(title, 24, width=210), size=(230, 230))
                         for app, title in OTHER_APPS.items()],
                        [hit_box(GAME_BUTTON, callback="pressBtn", tag=tag, **download) for tag in range(len(OTHER_APPS))],

@@ -26,7 +26,7 @@ dialog("Orchard_incentiveAdvertisingDialog5", "DownloadAdAsk", "WHILE YOU WAIT",
     row(sprite(art.coin(56, 56)), text("", 46, GOLD, 220, 1, member="coinLabel"), spacing=8)], "menu_btn", [decline(2), watch(1)])
 
 dialog("Orchard_LuckyVideoLayer", "LuckyVideoLayer", "LUCKY VIDEO", [
-    prize("🍀"), text("Out of coins? Today's video pays you some more.", width=460)], "menu", [decline(0), watch(1)],
+    prize("🎬"), text("Out of coins? Today's video pays you some more.", width=460)], "menu", [decline(0), watch(1)],
     palette=FOREST)
 
 dialog("Orchard_RewardVidio", "reward_video", "THANKS FOR WATCHING", [
@@ -44,7 +44,7 @@ for name, tint in (("Orchard_RewardVideoLayer", ROYAL), ("Orchard_RewardVideoLay
     reward.find("menu_btn2").play("collect", motion.fade_in(1.8))
     overlay(name, [except_in(offer, "collect"), only_in(reward, "collect")], "reward_video_layer", opening=["start", "collect"])
 
-chest = hit_box((120, 130), icon("🧰", 96).at(0, 14), label("FREE", 28, GOLD).at(0, -46), callback="button")
+chest = hit_box((120, 130), icon("🎁", 96).at(0, 14), label("FREE", 28, GOLD).at(0, -46), callback="button")
 layout("TreasureChest", group(menu(chest.play("idle", motion.bob()), tag=10), cls="TreasureChest"),
        {"idle": Timeline(loop=True)}, "idle")
 

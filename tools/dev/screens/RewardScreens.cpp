@@ -66,11 +66,15 @@ void addBonuses(ScreenTable& screens) {
     screens.popup<UpdateRewardLayer>("rewards/update-gift");
     screens.popup<MysteryAward>("rewards/next-mystery-award");
     screens.popup<MysteryAwardTip>("rewards/mystery-award");
-    screens.add("rewards/level-up", [](Driver& game) {
-        state().setLastLevel(state().getCurrLevelIdx());
-        state().setCurrLevelIdx(state().getCurrLevelIdx() + 1, false);
-        game.scene()->addChild(LevelUp::create());
-    }).onMachine(kMachine).shotAfter(1);
+    screens
+        .add("rewards/level-up",
+             [](Driver& game) {
+                 state().setLastLevel(state().getCurrLevelIdx());
+                 state().setCurrLevelIdx(state().getCurrLevelIdx() + 1, false);
+                 game.scene()->addChild(LevelUp::create());
+             })
+        .onMachine(kMachine)
+        .shotAfter(1);
     screens.add("rewards/level-up-game", [](Driver& game) {
         state().setCurrLevelIdx(9, false);
         game.scene()->addChild(LevelUpBonusLayer::create(nullptr, false));
@@ -79,7 +83,8 @@ void addBonuses(ScreenTable& screens) {
         game.scene()->addChild(CRewardLayer::createLayer(nullptr));
         game.tapMember("hide_btn");
     });
-    screens.add("rewards/ladder-record", [](Driver& game) { game.scene()->addChild(CRewardRecordLayer::create(nullptr, 3)); });
+    screens.add("rewards/ladder-record",
+                [](Driver& game) { game.scene()->addChild(CRewardRecordLayer::create(nullptr, 3)); });
     screens.popup<PromCodeLayer>("rewards/gift-code");
     screens.add("rewards/gift-code-reward", [](Driver& game) {
         DataUploadAndDownload::getInstance()->promReply = R"({"moneyNum":"2000000","gemNum":"10"})";
@@ -88,7 +93,8 @@ void addBonuses(ScreenTable& screens) {
 }
 
 void addWheels(ScreenTable& screens) {
-    screens.add("rewards/bonus-wheel", [](Driver& game) { game.show(MultipRotaryLayer::createScene()); }).shotAfter(3);
+    screens.add("rewards/bonus-wheel", [](Driver& game) { game.show(MultipRotaryLayer::createScene()); })
+        .shotAfter(3);
     screens.add("rewards/win-wheel", [](Driver& game) {
         Privileges::grant(PrizeKind::MultiplierWheels, 1);
         addAt(game, BonusRoulette::createBonusRoulette(nullptr, 0), engine::screenCenter());
@@ -97,33 +103,41 @@ void addWheels(ScreenTable& screens) {
         state().addLastWin(250'000);
         engine::director().pushScene(engine::create<RouletteScene>());
     });
-    screens.add("rewards/privileges", [](Driver& game) {
-        Privileges::grant(PrizeKind::RespinTime, 1800);
-        game.wait(1.5f);
-        game.tap(game.find("menu_btn", game.find<SpecialPrivilegeLayer>())->childAt(0));
-    }).onMachine(kMachine);
+    screens
+        .add("rewards/privileges",
+             [](Driver& game) {
+                 Privileges::grant(PrizeKind::RespinTime, 1800);
+                 game.wait(1.5f);
+                 game.tap(game.find("menu_btn", game.find<SpecialPrivilegeLayer>())->childAt(0));
+             })
+        .onMachine(kMachine);
     screens.popup<RouletteTip>("rewards/privileges-explained");
     screens.popup<GoBonusWheelLayer>("rewards/go-to-wheel");
     screens.popup<GoTreasureLayer>("rewards/leave-for-wheel");
 }
 
 void addVideos(ScreenTable& screens) {
-    screens.add("rewards/double-win", [](Driver& game) {
-        state().addLastWin(450'000);
-        DoubleWinCoinVideo::open(game.scene());
-    }).shotAfter(3.5f);
+    screens
+        .add("rewards/double-win",
+             [](Driver& game) {
+                 state().addLastWin(450'000);
+                 DoubleWinCoinVideo::open(game.scene());
+             })
+        .shotAfter(3.5f);
     screens.popup<DownloadAdAskLayer>("rewards/download-video");
     screens.popup<LuckyVideoLayer>("rewards/lucky-video");
     screens.popup<RewardVideoLayer>("rewards/video-offer");
     screens.popup<NewVideoReward>("rewards/video-offer-reward").shotAfter(3);
     screens.popup<VideoReward>("rewards/video-reward");
     screens.popup<NoRewardVideo>("rewards/no-video");
-    screens.add("rewards/treasure-chest", [](Driver& game) { addAt(game, TreasureChest::create(), engine::screenCenter()); });
+    screens.add("rewards/treasure-chest",
+                [](Driver& game) { addAt(game, TreasureChest::create(), engine::screenCenter()); });
 }
 
 void addPromotions(ScreenTable& screens) {
     screens.add("rewards/timed-offer", [](Driver& game) {
-        engine::Settings::shared().setInt64(TimedOffers::kOpenPromotionTimeKey, DataCenter::getCurrSystemTime());
+        engine::Settings::shared().setInt64(TimedOffers::kOpenPromotionTimeKey,
+                                            DataCenter::getCurrSystemTime());
         TimedPromotion::open(game.scene());
     });
     screens.popup<NormalPromotion>("rewards/store-invitation");

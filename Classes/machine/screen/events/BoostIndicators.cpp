@@ -5,6 +5,7 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "rewards/Privileges.h"
 #include "rewards/SpecialPrivilegeLayer.h"
 
 using namespace machine;
@@ -76,7 +77,7 @@ void BoostIndicators::addDoubleExpEffect() {
 }
 
 void BoostIndicators::addSpecialPrivilege() {
-    const bool anyRuns = DataCenter::getIsDoubleExp() || settings().getInt("haveMultipWheelNum") != 0 ||
+    const bool anyRuns = DataCenter::getIsDoubleExp() || Privileges::multiplierWheels() != 0 ||
                          DataCenter::getRepeatTime() > 0;
     if (m_nodeSpecialPrivilege && !anyRuns) {
         std::exchange(m_nodeSpecialPrivilege, nullptr)->removeFromParent();

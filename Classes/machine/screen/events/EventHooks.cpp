@@ -22,6 +22,7 @@
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
 #include "rewards/NewAdsControl.h"
+#include "rewards/QuestionNaireLayer.h"
 #include "rewards/VideoReward.h"
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
 #include "snakeladder/SnakeLadderEvent.h"
@@ -50,13 +51,6 @@ QuestDataManager& quests() {
 
 CollectActivityDataManager& collectEvent() {
     return *CollectActivityDataManager::getInstance();
-}
-
-bool isQuestionnaireDue() {
-    constexpr std::array kFirstLevelOfQuestionnaire = {18, 28, 38, 48, 78, 108};
-    const auto next = static_cast<std::size_t>(settings().getInt("show_qusetionnaire_idx"));
-    return !betsInGems() && next < kFirstLevelOfQuestionnaire.size() &&
-           gameState().getCurrLevelIdx() >= kFirstLevelOfQuestionnaire[next];
 }
 
 } // namespace
@@ -141,7 +135,7 @@ void EventHooks::addQuestTaskLayer() {
 }
 
 bool EventHooks::onLeaving() {
-    if (isQuestionnaireDue()) {
+    if (!betsInGems() && QuestionNaireLayer::isDue()) {
         gameState().popups.questionnairePending = true;
     } else {
         NewAdsControl::atBreak(ADS_TYPE::Back);
