@@ -1,11 +1,17 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/Notices.h"
 
-/// Says that the VIP room is open.
-class VipRoomEnterTip {
+/// The invitation to the VIP room, worded for the player's VIP level.
+class VipRoomEnterTip : public Popup<VipRoomEnterTip, NoticeLayer> {
 public:
-    static void open(engine::Node* parent, int tag = -1);
+    static constexpr PopupLayout kLayout{"VipRoomEnterTip", "VipRoomEnterTip"};
+    enum class Button { Close = 1, Enter = 2 };
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onPress(engine::Node* button) override;
+
+private:
+    engine::RefPtr<engine::Node> m_canEnter, m_cannotEnter;
 };

@@ -13,7 +13,6 @@
 #include "rewards/RouletteTip.h"
 #include "rewards/RouletteVipProgress.h"
 #include "state/Config.h"
-#include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
@@ -122,7 +121,7 @@ void MultipRotaryLayer::onEnter() {
     observe(StoreMessage::kBalanceEffect, &MultipRotaryLayer::onBalanceChanged);
     observe(MultipFunctionRolutette::kMsgGemsSpent, &MultipRotaryLayer::showGems);
     observe(RewardMessage::kWheelStopped, &MultipRotaryLayer::presentResult);
-    observe("task_completed_tip", &MultipRotaryLayer::showTaskTip);
+    observe(TaskTip::kMsgShowNext, &MultipRotaryLayer::showTaskTip);
     if (!m_wheel) {
         addWheelAndBar();
     }
@@ -356,14 +355,8 @@ void MultipRotaryLayer::showTaskTip() {
     constexpr int kZOrder = 5;
     constexpr int kTag = 508;
     constexpr float kLift = 50;
-    const int task = child(kTag) ? -1 : TaskDateManager::getInstance()->getCompletedTipID();
-    TaskTip* tip = task >= 0 ? TaskTip::create(this) : nullptr;
-    if (!tip) {
-        return;
+    const engine::Vec2 place{BaseUtil::screenW() / 2, BaseUtil::screenH() + kLift};
+    if (!child(kTag) && TaskTip::showNext(this, place, kZOrder, kTag)) {
+        countCoinsUp();
     }
-    tip->initUIByID(task);
-    tip->setPosition(BaseUtil::screenW() / 2, BaseUtil::screenH() + kLift);
-    addChild(tip, kZOrder, kTag);
-    playEffect("Orchard_task_step_win.mp3");
-    countCoinsUp();
 }

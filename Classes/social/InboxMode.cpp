@@ -13,3 +13,7 @@ void InboxMode::initInboxIfo() {
 std::vector<std::map<std::string, std::string>> InboxMode::getInboxData() const {
     return {}; // TODO(social)
 }
+
+void InboxMode::saveRewardVideo() {
+    // TODO(social)
+}

@@ -11,6 +11,8 @@ public:
 
     /// Runs while the user record and DataCenter are being built, so it must ask for neither.
     void initInboxIfo();
+    /// Puts the built-in video mail into the inbox.
+    void saveRewardVideo();
 
     std::vector<std::map<std::string, std::string>> getInboxData() const;
 };
