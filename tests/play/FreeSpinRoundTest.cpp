@@ -3,6 +3,7 @@
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/events/EventHooks.h"
 #include "state/BonusGameTable.h"
 #include "store/BuyTip.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -16,6 +17,17 @@ namespace {
 class FreeSpinRoundTest : public FeatureTest {
 public:
     static Grid scatterGrid() { return {"01234", "SSS34", "01234"}; }
+
+    /// With the day's free-spin task done and paid, so that only the round moves the balance.
+    [[nodiscard]] bool openMachine(const std::string& levelKey = kPlainMachine) {
+        if (!FeatureTest::openMachine(levelKey)) {
+            return false;
+        }
+        EventHooks::countDailyTask("task_free_spin");
+        screen().events().offerTaskTip();
+        wait(3);
+        return true;
+    }
 
     /// Plays a round of these spins up to its result.
     bool playRound(std::initializer_list<Grid> spins) {
