@@ -27,8 +27,8 @@ def questionnaire():
 
     def machines(member):
         return row([sprite(art.card(220, 260, tile.machine.palette), icon(tile.machine.pay_glyphs[0], 130).at(0, 34),
-                           label(tile.machine.title, 26, width=200).at(0, -84), member=f"{member}{place + 1}", tag=place, scale=0.8)
-                    for place, tile in enumerate(TILES[:4])], spacing=14)
+                           label(tile.machine.title, 26, width=200).at(0, -84), member=f"{member}{place}", tag=place, scale=0.8)
+                    for place, tile in enumerate(TILES[:4], 1)], spacing=14)
 
     def gifts(coin_member=None, gem_member=None):
         return row(amount(coin_member, "5,000,000", 40, 360), amount(gem_member, "10", 40, 180, "gem", WHITE), spacing=30)

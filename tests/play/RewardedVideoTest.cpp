@@ -1,0 +1,106 @@
+#include "machine/screen/LevelBgLayer.h"
+#include "rewards/DoubleWinCoinVideo.h"
+#include "rewards/LevelUpBonusLayer.h"
+#include "rewards/LuckyVideoLayer.h"
+#include "rewards/NoRewardVideo.h"
+#include "rewards/VideoReward.h"
+#include "tests/rewards/RewardTest.h"
+
+namespace {
+
+class RewardedVideoTest : public RewardTest {
+protected:
+    void SetUp() override {
+        platform.videoReady = true;
+        ASSERT_TRUE(openMachine());
+    }
+
+    /// Wins an ordinary amount until the offer comes, and gives the last win.
+    std::int64_t winUntilOffered() {
+        for (int spins = 0; spins < 12 && !find<DoubleWinCoinVideo>(); ++spins) {
+            state().setCurrLevelExper(0);
+            startSpin({"01234", "00034", "11234"});
+            waitUntilIdle();
+        }
+        wait(1);
+        return std::stoll(state().getLastWin());
+    }
+
+    void playLevelUpGame() {
+        state().setCurrLevelIdx(9, false);
+        playEffects({EFFECT_LEVELUP});
+        ASSERT_TRUE(waitFor<LevelUpBonusLayer>());
+        wait(2);
+        tapMember("menu_play");
+        wait(7);
+    }
+
+    /// The next video is another feature's, and must pay that feature's coins and nothing else.
+    void expectUnrelatedVideoToPay() {
+        platform.videoReady = true;
+        const std::int64_t before = coins();
+        LuckyVideoLayer::open(LevelBgLayer::Instance());
+        wait(1);
+        tapLabel("WATCH VIDEO");
+        platform.finishVideo();
+        ASSERT_TRUE(waitFor<VideoReward>(2));
+        wait(1);
+        tapLabel("COLLECT");
+        EXPECT_EQ(coins(), before + VideoReward::kMachineCoins);
+    }
+};
+
+TEST_F(RewardedVideoTest, DoublesAWinOnce) {
+    const std::int64_t win = winUntilOffered();
+    ASSERT_TRUE(find<DoubleWinCoinVideo>()) << "wins of " << win;
+    const std::int64_t before = coins();
+    tapLabel("WATCH VIDEO");
+    platform.finishVideo();
+    wait(2);
+    EXPECT_EQ(savedCoins(), before + win);
+    EXPECT_FALSE(find<VideoReward>());
+    expectUnrelatedVideoToPay();
+}
+
+TEST_F(RewardedVideoTest, ADoubleWinWithoutAVideoLeavesNothingPending) {
+    winUntilOffered();
+    platform.videoReady = false;
+    tapLabel("WATCH VIDEO");
+    ASSERT_TRUE(find<NoRewardVideo>());
+    wait(1);
+    tapLabel("OK");
+    expectUnrelatedVideoToPay();
+}
+
+TEST_F(RewardedVideoTest, AnUnansweredOfferCountsAndLeaves) {
+    open<DoubleWinCoinVideo>();
+    EXPECT_TRUE(closes<DoubleWinCoinVideo>(12));
+    EXPECT_EQ(settings().getInt(DoubleWinCoinVideo::kTimesKey), 1);
+}
+
+TEST_F(RewardedVideoTest, DoublesTheLevelUpPrizeButNotTheRingsReward) {
+    playLevelUpGame();
+    const LevelUpRewardResult prize = LevelUpDataManager::getInstance()->getRewardInfo();
+    const LevelUpReward& ring = LevelUpDataManager::reward(prize.randomKind);
+    const std::int64_t before = coins();
+    tapMember("menu_double_collect", LevelUpBonusLayer::Button::Double);
+    platform.finishVideo();
+    wait(2);
+    tapMember("menu_collect");
+    tapMember("menu_collect");
+    EXPECT_TRUE(closes<LevelUpBonusLayer>());
+    EXPECT_EQ(savedCoins(), before + 2 * prize.coins + (ring.kind == PrizeKind::Coins ? ring.value : 0));
+    EXPECT_TRUE(waitUntilIdle());
+}
+
+TEST_F(RewardedVideoTest, ALevelUpWithoutAVideoLeavesNothingPending) {
+    playLevelUpGame();
+    platform.videoReady = false;
+    tapMember("menu_double_collect", LevelUpBonusLayer::Button::Double);
+    wait(4.5f);
+    tapMember("menu_double_collect", LevelUpBonusLayer::Button::Collect);
+    ASSERT_TRUE(closes<LevelUpBonusLayer>());
+    expectUnrelatedVideoToPay();
+}
+
+} // namespace

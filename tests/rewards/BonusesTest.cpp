@@ -1,0 +1,245 @@
+#include "engine/ui/EditBox.h"
+#include "rewards/CRewardLayer.h"
+#include "rewards/CRewardRecordLayer.h"
+#include "rewards/DailyBonusLayer.h"
+#include "rewards/DailyRewardLayer.h"
+#include "rewards/LevelUp.h"
+#include "rewards/LevelUpBonusNode.h"
+#include "rewards/MysteryAwardTip.h"
+#include "rewards/NewReviewLayer.h"
+#include "rewards/PromCodeLayer.h"
+#include "rewards/PromCodeRewardLayer.h"
+#include "rewards/QuestionNaireLayer.h"
+#include "state/Config.h"
+#include "state/VipInfoManager.h"
+#include "tables/ShippedRecords.h"
+#include "tests/rewards/RewardTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+using BonusTest = RewardTest;
+
+TEST_F(BonusTest, TheDailyWheelKeepsItsSegmentAllDayAndPaysItRaisedOnce) {
+    settings().setInt(DailyBonusLayer::kStreakKey, 3);
+    user().setVipLevel(3);
+    const auto vipPercent = static_cast<int>(VipInfoManager::getInstance()->getVipLevelCoinBonus(3));
+    const std::int64_t before = coins();
+    for (const std::uint32_t draw : {999, 0}) {
+        show();
+        open<DailyBonusLayer>();
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        if (draw != 0) { // The second time it starts by itself.
+            scriptDraws({draw});
+            tapLabel("SPIN");
+        }
+        wait(15);
+        EXPECT_EQ(topmost("lab_coin", 20)->name(), "lab_coin19");
+        EXPECT_EQ(textOf("lab_coin19"), "4M");
+        EXPECT_EQ(coins(), before);
+    }
+    tapLabel("COLLECT");
+    tapLabel("COLLECT");
+    EXPECT_TRUE(closes<DailyBonusLayer>());
+    EXPECT_EQ(savedCoins(), before + 40'000 * (100 + vipPercent) * 5 / 2);
+    EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), 4);
+    EXPECT_TRUE(platform.tracked("c2w9sm"));
+}
+
+TEST_F(BonusTest, TheCalendarRunsThroughNewYearAndRestartsAfterAWeekOrAGap) {
+    const auto collectOn = [this](const char* date) {
+        setTime(TimeUtil::getTimeByFormatedString(date) + 3600);
+        open<DailyRewardLayer>();
+        const std::string day = textOf("total_days");
+        tapLabel("COLLECT");
+        EXPECT_TRUE(closes<DailyRewardLayer>());
+        return day;
+    };
+    const std::int64_t coinsBefore = coins(), gemsBefore = user().getDiamond();
+    std::string days;
+    for (const char* date :
+         {"2028-12-29", "2028-12-30", "2028-12-31", "2029-01-01", "2029-01-02", "2029-01-03", "2029-01-04"}) {
+        days += collectOn(date);
+    }
+    EXPECT_EQ(coins(), coinsBefore + 31'000'000);
+    EXPECT_EQ(user().getDiamond(), gemsBefore + 40);
+    EXPECT_EQ(DataCenter::getTurnTableSpinTimes(), 56);
+    for (const char* date :
+         {"2029-01-05", "2029-01-07", "2029-12-31", "2030-01-01", "2032-12-30", "2033-01-01"}) {
+        days += collectOn(date);
+    }
+    EXPECT_EQ(days, "1234567111211");
+}
+
+TEST_F(BonusTest, TheLevelUpBannerCreditsEveryLevelPassedOnce) {
+    state().setCurrLevelIdx(14, false);
+    state().setLastLevel(12);
+    const Config& config = *Config::SharedConfig();
+    const std::int64_t expected =
+        coins() + config.getPassLevelHaveRewrad(12) + config.getPassLevelHaveRewrad(13);
+    scene()->addChild(LevelUp::create());
+    engine::director().pushScene(engine::create<engine::Scene>());
+    step(2);
+    engine::director().popScene();
+    step(2);
+    EXPECT_TRUE(closes<LevelUp>());
+    EXPECT_EQ(coins(), expected);
+}
+
+TEST(LevelUpRewardsTest, EveryNamedRewardIsOnTheRingAndTenMillionAreCoins) {
+    const LevelUpReward& large =
+        LevelUpDataManager::reward(LevelUpDataManager::findRewardIndexByName("Coins10000000"));
+    EXPECT_EQ(large.kind, PrizeKind::Coins);
+    EXPECT_EQ(large.value, 10'000'000);
+    EXPECT_EQ(LevelUpDataManager::findRewardIndexByName("multipwheel"), kNoLevelUpReward);
+    EXPECT_EQ(LevelUpDataManager::findRewardIndexByName(""), kNoLevelUpReward);
+    for (int kind = 0; kind < 18; ++kind) {
+        EXPECT_EQ(LevelUpBonusNode::positionOf(kind) >= 0, LevelUpDataManager::reward(kind).value > 0)
+            << kind;
+    }
+}
+
+TEST_F(BonusTest, AMysteryAwardIsThatOfTheLevelOrOfTheOneThatWasMissed) {
+    struct Case {
+        int level, granted;
+        const char* shown;
+        int stored;
+    };
+    for (const Case& row : {Case{10, 0, "30 min", 10}, Case{20, 0, "+1", 20}, Case{35, 10, "3,000,000", 30},
+                            Case{180, 170, "18,000,000", 180}, Case{185, 160, "18,000,000", 170}}) {
+        state().setCurrLevelIdx(row.level, false);
+        settings().setInt(MysteryAwardTip::kGrantedLevelKey, row.granted);
+        open<MysteryAwardTip>();
+        EXPECT_EQ(textOf("label_awardnum"), row.shown);
+        EXPECT_EQ(settings().getInt(MysteryAwardTip::kGrantedLevelKey), row.stored);
+        tapLabel("COLLECT");
+        EXPECT_TRUE(closes<MysteryAwardTip>());
+    }
+    EXPECT_NEAR(DataCenter::getRepeatTime(), 1800, 10);
+}
+
+TEST_F(BonusTest, TheLadderClimbsAndANewBestPaysMore) {
+    const Config& config = *Config::SharedConfig();
+    CRewardLayer* ladder = CRewardLayer::createLayer(nullptr);
+    scene()->addChild(ladder);
+    SqlBatch batch;
+    for (int spin = 0; spin < 50; ++spin) {
+        ladder->addGoldNum(0, batch);
+    }
+    EXPECT_EQ(textOf("timesLabel"), "50/50") << "a run without a step starts again";
+
+    ladder->addGoldNum(config.getRewardLevelInfo(1).target + config.getRewardLevelInfo(2).target + 5, batch);
+    EXPECT_EQ(user().getRewardNowLevel(), 2);
+    EXPECT_EQ(user().getRewardNowGold(), 5);
+    for (const std::int64_t pay :
+         {config.getRewardLevelInfo(2).reward2, config.getRewardLevelInfo(2).reward1}) {
+        const std::int64_t before = coins();
+        scene()->addChild(CRewardRecordLayer::create(nullptr, 2));
+        wait(1);
+        tapLabel("COLLECT");
+        EXPECT_EQ(coins(), before + pay);
+        ladder->refreshRewardDate();
+    }
+    ladder->addGoldNum(std::int64_t{1} << 60, batch);
+    EXPECT_EQ(user().getRewardNowLevel(), 49);
+}
+
+TEST_F(BonusTest, TheReviewRollsToItsGiftAndPaysIt) {
+    state().setCurrLevelIdx(30, false);
+    settings().setInt(DailyBonusLayer::kStreakKey, 5);
+    settings().setInt("rate_read_times", 99);
+    const std::int64_t before = coins();
+    open<NewReviewLayer>();
+    ASSERT_TRUE(waitUntil([this] { return shows("COLLECT"); }));
+    const std::vector<std::string> strip = texts(find("roll_bg"));
+    ASSERT_EQ(strip.size(), 1u);
+    tapLabel("COLLECT");
+    EXPECT_TRUE(closes<NewReviewLayer>());
+    EXPECT_EQ(savedCoins(), before + std::stoi(strip[0]) * 1000 * 30 * 2);
+    EXPECT_EQ(settings().getInt("rate_read_times"), 1);
+}
+
+TEST_F(BonusTest, TheQuestionnairePaysOnceAndSendsAnUnhappyPlayerToSupport) {
+    state().setCurrLevelIdx(18, false);
+    ASSERT_TRUE(QuestionNaireLayer::isDue());
+    const std::int64_t before = coins();
+    open<QuestionNaireLayer>();
+    tapLabel("START");
+    tapMember("menu_star", 2);
+    tapMember("menu_star", 4);
+    wait(1.2f);
+    tapLabel("YES");
+    tapMember("best_spr2");
+    wait(1);
+    tapMember("lucky_spr1");
+    EXPECT_EQ(savedCoins(), before + 5'000'000);
+    tapLabel("SURE");
+    step(2);
+
+    EXPECT_EQ(platform.count("openSupportEmail"), 1);
+    EXPECT_EQ(coins(), before + 5'000'000);
+    EXPECT_FALSE(QuestionNaireLayer::isDue());
+    ASSERT_EQ(server().reports("invest").size(), 1u);
+    const engine::Json report = server().reports("invest")[0];
+    EXPECT_EQ(report["star"].asInt(), 3);
+    EXPECT_EQ(report["luckiesGame"].asString(), "OrchardNew");
+}
+
+TEST_F(BonusTest, LaterPutsTheQuestionnaireOffToTheNextThreshold) {
+    state().setCurrLevelIdx(40, false);
+    open<QuestionNaireLayer>();
+    tapLabel("LATER");
+    for (const int level : {47, 48}) {
+        state().setCurrLevelIdx(level, false);
+        EXPECT_EQ(QuestionNaireLayer::isDue(), level == 48);
+    }
+}
+
+class GiftCodeTest : public RewardTest {
+protected:
+    static constexpr const char* kUsePath = "/codeserver/code/useCode";
+
+    void redeem(const char* code) {
+        show();
+        open<PromCodeLayer>();
+        tap(find<engine::EditBox>());
+        type(code);
+        pressReturn();
+        tapLabel("REDEEM");
+        wait(1);
+    }
+};
+
+TEST_F(GiftCodeTest, PaysOnceEvenIfTheGameDiesBeforeThePress) {
+    const std::int64_t coinsBefore = coins(), gemsBefore = user().getDiamond();
+    redeem("welcome1");
+    ASSERT_TRUE(find<PromCodeRewardLayer>());
+    kill();
+    ASSERT_TRUE(start());
+    redeem("WELCOME1");
+    EXPECT_TRUE(find<InvaildSerialNumLayer>());
+    EXPECT_EQ(coins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(user().getDiamond(), gemsBefore + 10);
+}
+
+TEST_F(GiftCodeTest, NothingElsePays) {
+    const std::int64_t coinsBefore = coins(), gemsBefore = user().getDiamond();
+    redeem("WELCOME");
+    EXPECT_TRUE(find<InvaildSerialNumLayer>());
+    EXPECT_TRUE(server().requests(kUsePath).empty());
+
+    for (const char* amount : {"-5", "12x", "99999999999999999999"}) {
+        server().answer(kUsePath,
+                        engine::Json::object({{"errorCode", 1}, {"moneyNum", amount}, {"gemNum", amount}}));
+        redeem("WELCOME1");
+        EXPECT_EQ(textOf("lab_coin"), "0");
+    }
+    server().setFault(standin::Server::Fault::Fail, kUsePath);
+    redeem("WELCOME1");
+    EXPECT_TRUE(find<RestoreFailLayer>());
+    EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_EQ(user().getDiamond(), gemsBefore);
+}
+
+} // namespace

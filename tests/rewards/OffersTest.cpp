@@ -1,0 +1,132 @@
+#include "engine/ui/Menu.h"
+#include "rewards/AdNetworks.h"
+#include "rewards/AppRaterAndAdsControl.h"
+#include "rewards/AppRaterLayer.h"
+#include "rewards/ExciteLayer.h"
+#include "rewards/GamePromotionLayer.h"
+#include "rewards/NewAdsControl.h"
+#include "rewards/NewVideoReward.h"
+#include "rewards/PromotionControl.h"
+#include "rewards/TimedPromotion.h"
+#include "tests/rewards/RewardTest.h"
+
+namespace {
+
+TEST(AdNetworksTest, FallsBackToTheHeaviestLoadedNetworkButNeverToOneWithoutWeight) {
+    AdsConfig config;
+    for (const auto& [name, weight] : {std::pair{"a", 10}, {"b", 30}, {"c", 0}, {"unknown", 20}}) {
+        config.setAdsVecData(name, weight);
+    }
+    config.setAdsData("d", 40);
+    config.sortWeight();
+    const auto choice = [&config](bool (*isLoaded)(int)) {
+        return AdNetworks{{"a", "b", "c", "d"}, 7, isLoaded}.choose(config);
+    };
+    EXPECT_EQ(choice([](int code) { return code == 0; }), 0);
+    EXPECT_EQ(choice([](int code) { return code == 3; }), 3) << "an unknown name stands for the filler";
+    EXPECT_EQ(choice([](int code) { return code == 2; }), std::nullopt);
+}
+
+using OfferTest = RewardTest;
+
+TEST_F(OfferTest, InterstitialsSpareNewcomersAndKeepTheirDistance) {
+    const auto shownAfterBreak = [this] {
+        NewAdsControl::atBreak(ADS_TYPE::Back);
+        return platform.count("showInterstitial") + platform.count("showMediatedInterstitial");
+    };
+    state().setCurrLevelIdx(8, false);
+    EXPECT_EQ(shownAfterBreak(), 0);
+    state().setCurrLevelIdx(9, false);
+    EXPECT_EQ(shownAfterBreak(), 1);
+    skipTime(599);
+    EXPECT_EQ(shownAfterBreak(), 1);
+    EXPECT_EQ(settings().getInt(NewAdsControl::kRefusalsKey), 1);
+
+    skipTime(1);
+    state().ads.adSwitch = 0;
+    platform.interstitialReady = true;
+    scriptDraws({60});
+    EXPECT_EQ(shownAfterBreak(), 2);
+    EXPECT_THAT(platform.last("showInterstitial"), testing::ElementsAre("4"));
+}
+
+TEST_F(OfferTest, TheLobbysVideoRewardPaysOnceAndNotBeforeItHasOpened) {
+    const std::int64_t before = coins();
+    open<NewVideoReward>();
+    tapMember("menu_btn2");
+    EXPECT_EQ(coins(), before);
+    wait(2);
+    tapMember("menu_btn2");
+    tapMember("menu_btn2");
+    EXPECT_TRUE(closes<NewVideoReward>());
+    EXPECT_EQ(savedCoins(), before + 200'000);
+}
+
+TEST_F(OfferTest, TheTimedOfferOutlastsItsHourOnlyForAPurchase) {
+    auto* control = PromotionControl::create(scene());
+    scene()->addChild(control);
+    const auto openLate = [&] {
+        settings().setInt64(TimedOffers::kOpenPromotionTimeKey, now() - 3597);
+        control->showLimitPromotion();
+        wait(1);
+    };
+    openLate();
+    EXPECT_EQ(textOf("time"), "00:02");
+    EXPECT_TRUE(closes<TimedPromotion>());
+
+    const std::int64_t before = coins();
+    for (const bool paid : {false, true}) {
+        openLate();
+        ASSERT_TRUE(tapLabel("$24.99"));
+        wait(10);
+        EXPECT_TRUE(find<TimedPromotion>());
+        platform.finishPurchase(paid);
+        EXPECT_TRUE(closes<TimedPromotion>(1));
+        EXPECT_EQ(savedCoins(), before + (paid ? 650'000'000 : 0));
+    }
+    EXPECT_EQ(Purchases::getInappPurchaseTotal(), 0);
+    openLate();
+    EXPECT_FALSE(find<TimedPromotion>());
+}
+
+TEST_F(OfferTest, AnAppThatWasInstalledFromTheListPaysOnce) {
+    const auto pressRow = [this](int row) {
+        std::vector<engine::Node*> menus = findAll("app_menu");
+        std::ranges::sort(menus, std::greater(), [](engine::Node* menu) { return menu->worldPosition().y; });
+        tap(menus.at(row)->childAt(0));
+    };
+    const std::int64_t before = coins();
+    open<ExciteLayer>();
+    tapLabel("OK");
+    pressRow(1);
+    EXPECT_THAT(platform.last("openPromotedApp"), testing::ElementsAre("https://example.com/cards"));
+
+    platform.installedApps = {"com.example.cards"};
+    show();
+    open<ExciteLayer>();
+    pressRow(0);
+    pressRow(0);
+    EXPECT_EQ(savedCoins(), before + 2'000'000);
+    show();
+    open<ExciteLayer>();
+    EXPECT_EQ(findAll("app_menu").size(), 2u);
+}
+
+TEST_F(OfferTest, ThePageOfGamesIsDownloadedAndOpensOne) {
+    ASSERT_TRUE(open<GamePromotionLayer>());
+    tapMember("menu", 2);
+    EXPECT_THAT(platform.last("openPromotedApp"), testing::ElementsAre("https://example.com/gems"));
+    EXPECT_FALSE(find<GamePromotionLayer>());
+}
+
+TEST_F(OfferTest, TheRatingPromptReturnsAfterFiveLaunchesButNotAfterANo) {
+    std::string asked;
+    for (int launch = 0; launch < 14; ++launch) {
+        asked += AppRaterAndAdsControl::SharedAppRaterAndAdsControl()->appRaterLaunched() ? '?' : '.';
+        wait(0.5f);
+        tapLabel(launch == 0 ? "LATER" : "NO THANKS");
+    }
+    EXPECT_EQ(asked, "?.....?.......");
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "machine/wins/BigWinBuyLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "rewards/MultipFunctionRolutette.h"
+#include "rewards/MultipRotaryLayer.h"
+#include "rewards/RotaryTableLayer.h"
+#include "rewards/RouletteVipProgress.h"
+#include "store/CoinStoreLayer.h"
+#include "store/NoCoinProcessManager.h"
+#include "store/StoreMessages.h"
+#include "tests/rewards/RewardTest.h"
+#include "tools/standin/StandinServer.h"
+
+#include "engine/core/Notifications.h"
+
+#include <cmath>
+
+namespace {
+
+using WheelMotionTest = PreparedGameTest;
+
+TEST_F(WheelMotionTest, RestsOnItsSegmentSpinAfterSpinWhateverTheCount) {
+    for (const WheelTuning& tuning : {kDailyWheelTuning, kMultiplierWheelTuning, kCollectWheelTuning}) {
+        for (const int count : {7, 12, 20}) {
+            auto* wheel = scene()->add<engine::Node>();
+            WheelMotion motion(*wheel, tuning);
+            for (const int segment : {5, 5, 0, count - 1, 2}) {
+                int rests = 0;
+                const float before = wheel->rotation();
+                motion.spin(wheel, segment, count, [&] { ++rests; });
+                motion.spin(wheel, 1, count, [&] { ++rests; });
+                ASSERT_TRUE(waitUntil([&] { return !motion.isTurning(); }));
+                EXPECT_EQ(rests, 1);
+                EXPECT_NEAR(std::remainder(wheel->rotation() - segment * 360.0 / count, 360), 0, 0.01);
+                EXPECT_GE(wheel->rotation() - before, 719.9);
+            }
+        }
+    }
+}
+
+TEST_F(WheelMotionTest, StillStopsAfterAThousandSpins) {
+    auto* wheel = scene()->add<engine::Node>();
+    wheel->setRotation(3000 * 360);
+    WheelMotion motion(*wheel, kMultiplierWheelTuning);
+    motion.spin(wheel, 3, 12, {});
+    EXPECT_TRUE(waitUntil([&] { return !motion.isTurning(); }));
+}
+
+using WinWheelTest = RewardTest;
+
+TEST_F(WinWheelTest, PaysTheFactorThatItShowsForOneOwnedSpin) {
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    const std::int64_t before = coins();
+    BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
+    wait(1);
+    scriptDraws({30});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(2);
+    EXPECT_EQ(Privileges::multiplierWheels(), 1);
+    wait(10);
+    EXPECT_EQ(textOf(topmost("lab_bigwin", 20)->name()), "2.5");
+    EXPECT_EQ(coins(), before + 2500);
+    EXPECT_EQ(Privileges::multiplierWheels(), 0);
+}
+
+TEST_F(WinWheelTest, OffersSpinsToAPlayerWithoutAny) {
+    BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
+    wait(1);
+    ASSERT_TRUE(tapLabel("SPIN"));
+    ASSERT_TRUE(find<BigWinBuyLayer>());
+    wait(1);
+    EXPECT_EQ(find<BigWinBuyLayer>()->worldPosition(), engine::Vec2{});
+    EXPECT_EQ(find("node_roulette")->rotation(), 0);
+}
+
+class BonusWheelTest : public RewardTest {
+protected:
+    using Button = MultipRotaryLayer::Button;
+
+    void visit(int gems = 100) {
+        settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+        state().addTotalDiamondNum(gems - state().getTotalDiamondNum());
+        show(MultipRotaryLayer::createScene());
+        wait(0.5f);
+    }
+    void skipPresets() { settings().setInt(MultipFunctionRolutette::kPresetsUsedKey, 2); }
+    /// Until the wheel stands.
+    void spin(std::vector<std::uint32_t> draws = {}) {
+        const std::size_t reported = server().reports("rotary").size();
+        scriptDraws(draws);
+        ASSERT_TRUE(tapMember("menu_spin", Button::Spin));
+        ASSERT_TRUE(waitUntil([&] { return server().reports("rotary").size() > reported; }));
+    }
+    std::string shownSegment() { return topmost("lab_num", 12)->name(); }
+};
+
+TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
+    const std::int64_t gems = user().getDiamond();
+    show(MultipRotaryLayer::createScene());
+    wait(3);
+    EXPECT_EQ(user().getDiamond(), gems + 20);
+    for (int spins = 0; spins < 2; ++spins) {
+        spin();
+        wait(2);
+    }
+    EXPECT_EQ(Privileges::multiplierWheels(), 1);
+    EXPECT_EQ(DataCenter::getRepeatTime() / 100, 17);
+
+    show(MultipRotaryLayer::createScene());
+    wait(3);
+    EXPECT_EQ(user().getDiamond(), gems + 20 - 8);
+}
+
+TEST_F(BonusWheelTest, PaysTheSegmentThatItShows) {
+    struct Case {
+        std::uint32_t draw;
+        const char* segment;
+        std::int64_t coins, gems;
+    };
+    skipPresets();
+    visit();
+    for (const Case& row : {Case{0, "lab_num0", 100'000'000, 0}, Case{99, "lab_num11", 0, 40},
+                            Case{20, "lab_num3", 0, 0}, Case{83, "lab_num10", 4'000'000, 0}}) {
+        const std::int64_t coinsBefore = coins(), gemsBefore = state().getTotalDiamondNum();
+        spin({row.draw});
+        wait(3);
+        EXPECT_EQ(shownSegment(), row.segment);
+        EXPECT_EQ(savedCoins(), coinsBefore + row.coins);
+        EXPECT_EQ(user().getDiamond(), gemsBefore - 4 + row.gems);
+        EXPECT_EQ(textOf("lab_coins"), DataCenter::changeNumToString(coins()));
+    }
+    EXPECT_GT(DataCenter::getDoubleExpTime(), 1700);
+}
+
+TEST_F(BonusWheelTest, AMissingPresetIsDrawnByWeight) {
+    settings().setString(UserDataCenter::kMultiplierOrderKey, "");
+    visit();
+    spin({99});
+    EXPECT_EQ(shownSegment(), "lab_num11");
+}
+
+TEST_F(BonusWheelTest, TimeThatWasWonIsGrantedOnceHoweverSoonThePlayerLeaves) {
+    skipPresets();
+    for (const float stay : {0.1f, 3.0f}) {
+        const std::int64_t before = std::max<std::int64_t>(DataCenter::getRepeatTime(), 0);
+        visit();
+        spin({2});
+        wait(stay);
+        show();
+        wait(2);
+        EXPECT_NEAR(DataCenter::getRepeatTime() - before, 1800, 30);
+    }
+}
+
+TEST_F(BonusWheelTest, TooFewGemsOpenTheStore) {
+    visit(3);
+    ASSERT_TRUE(tapMember("menu_spin", Button::Spin));
+    EXPECT_TRUE(find<CoinStoreLayer>());
+    EXPECT_EQ(state().getTotalDiamondNum(), 3);
+}
+
+TEST_F(BonusWheelTest, OutOfCoinsItPaysCoinsAndKeepsThePresets) {
+    state().getNoCoinProcessManager()->setInNoCoinPrecess(true);
+    visit(4);
+    spin({2});
+    EXPECT_EQ(shownSegment(), "lab_num2");
+    EXPECT_EQ(settings().getInt(MultipFunctionRolutette::kPresetsUsedKey), 0);
+    show();
+    step(2);
+    ASSERT_EQ(server().reports("nocoin").size(), 1u);
+    EXPECT_THAT(server().reports("nocoin")[0].dump(), testing::HasSubstr(R"("bwn":"1")"));
+}
+
+TEST_F(BonusWheelTest, TheCountUpEndsOnTheBalanceEvenForAFewCoins) {
+    visit();
+    for (const int gain : {7, 1'234'567}) {
+        state().addTotalCoinNum(gain);
+        engine::post(StoreMessage::kBalanceEffect);
+        wait(2);
+        EXPECT_EQ(textOf("lab_coins"), DataCenter::changeNumToString(coins()));
+    }
+}
+
+TEST_F(BonusWheelTest, AVipWinAddsToBoughtPointsAndPassesALevel) {
+    const VipInfoManager& levels = *VipInfoManager::getInstance();
+    const int needed = levels.getVipLevelPoints(1);
+    skipPresets();
+    visit();
+    state().addTotalVipPointsNum(needed - 10);
+    engine::post(StoreMessage::kFillWheelVipBar);
+    wait(2);
+    EXPECT_NEAR(find<RouletteVipProgress>()->percent(), 100.0 * (needed - 10) / needed, 0.1);
+
+    spin({45});
+    wait(4);
+    EXPECT_EQ(user().getVipLevel(), 2);
+    EXPECT_EQ(user().getVipPoints(), 90);
+    EXPECT_NEAR(find<RouletteVipProgress>()->percent(), 9000.0 / levels.getVipLevelPoints(2), 0.1);
+}
+
+class GambleTest : public RewardTest {
+protected:
+    static constexpr int kBlack = 1, kRed = 2, kHeart = 2;
+
+    void stake(std::int64_t win) {
+        state().cleanLastWin();
+        state().addLastWin(win);
+        engine::director().pushScene(engine::create<RouletteScene>());
+        step(2);
+    }
+    void bet(const char* menu, int tag, const std::vector<std::uint32_t>& draws) {
+        scriptDraws(draws);
+        ASSERT_TRUE(tapMember(menu, tag));
+        wait(4.5f);
+    }
+    int shownSuit() { return static_cast<int>(find("rotary_table")->rotation()) / 30 % 4; }
+};
+
+TEST_F(GambleTest, TheWheelShowsWhatWasWon) {
+    stake(17);
+    bet("menu_2", kRed, {2, 47});
+    EXPECT_EQ(shownSuit(), 1) << "nudged from the spade";
+    EXPECT_EQ(textOf("you_win_label"), "34");
+    bet("menu_3", kHeart, {117});
+    EXPECT_EQ(shownSuit(), 3);
+    EXPECT_EQ(textOf("you_win_label"), "136");
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_TRUE(closes<RotaryTableLayer>());
+    EXPECT_EQ(state().getLastWin(), "136");
+}
+
+TEST_F(GambleTest, GemsUndoOnlyTheFirstLoss) {
+    for (const bool betsAgain : {false, true}) {
+        state().addTotalDiamondNum(12 - state().getTotalDiamondNum());
+        stake(25'000'000);
+        bet("menu_2", kBlack, {10, 48});
+        EXPECT_EQ(state().getLastWin(), "0");
+        ASSERT_TRUE(tapMember("menu_retry", RotaryTableLayer::Button::Retry));
+        wait(1.5f);
+        EXPECT_EQ(state().getTotalDiamondNum(), 0);
+        if (betsAgain) {
+            bet("menu_2", kBlack, {10, 48});
+        } else {
+            ASSERT_TRUE(tapLabel("COLLECT"));
+        }
+        EXPECT_TRUE(closes<RotaryTableLayer>());
+        EXPECT_EQ(state().getLastWin(), betsAgain ? "0" : "25000000");
+    }
+}
+
+} // namespace
