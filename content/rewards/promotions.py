@@ -6,6 +6,7 @@ from content.tables.downloads import COMMON, OTHER_APPS
 
 from .parts import button_face, dialog, except_in, pane, picture_button
 
+LOBBY_TILE = (292, 512)
 APP_LOOKS = {"Bingo": ("🎱", OCEAN), "Cards": ("🃏", FOREST), "Gems": ("💎", BERRY)}
 
 
@@ -64,10 +65,11 @@ excite_list()
 for app, title in OTHER_APPS.items():
     pack.serve(f"{COMMON}/Excite_{app}.png", art.layered(110, 96, (app_icon(app, 96), 7, 0)))
     with pack.folder("", f"{COMMON}/Prom_{app}.zip"):
-        tile_body = boxed(label("OUR NEW GAME", 20, CREAM), sprite(app_icon(app, 150)),
-                          label(title.upper().replace(" ", "\n"), 30, GOLD, 180), sprite(button_face("GET IT", GREEN, (160, 56))),
-                          style=art.panel, palette=APP_LOOKS[app][1], size=(220, 420), spacing=20)
-        layout(f"Prom_{app}", group(tile_body, cls=f"Prom_{app}"), {"Default Timeline": 0})
+        tile_body = boxed(label("OUR NEW GAME", 26, CREAM), sprite(app_icon(app, 190)),
+                          label(title.upper().replace(" ", "\n"), 38, GOLD, 240), sprite(button_face("GET IT", GREEN, (160, 56))),
+                          style=art.panel, palette=APP_LOOKS[app][1], size=LOBBY_TILE, spacing=20)
+        tile_body.at(LOBBY_TILE[0] / 2, LOBBY_TILE[1] / 2)
+        layout(f"Prom_{app}", group(tile_body, cls=f"Prom_{app}", size=LOBBY_TILE, anchor=(0.5, 0.5)), {"Default Timeline": 0})
 
 GAME_BUTTON = (230, 72)
 picture_button("GamePromotion_play_{}.png", "PLAY", GREEN, GAME_BUTTON)
