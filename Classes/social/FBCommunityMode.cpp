@@ -1,11 +1,108 @@
 #include "social/FBCommunityMode.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Http.h"
+#include "engine/io/Settings.h"
+#include "net/HttpSender.h"
+#include "state/DataCenter.h"
+#include "util/AppSettings.h"
+#include "util/BaseUtil.h"
+#include "util/JniGameForAndroidNS.h"
+
+using engine::Json;
+
+namespace {
+
+constexpr const char* kUsable = "fbcommunity_mode_can_getreward";
+constexpr const char* kUsedUp = "fbcommunity_mode_no_can_getreward";
+
+bool leadsToCommunityServer(const std::string& link) {
+    const std::string& server = AppSettings::current().communityServer;
+    return !server.empty() && link.starts_with(server + "/");
+}
+
+void setUrlStatus(const std::string& link) {
+    engine::Settings::shared().setString(link, kUsedUp);
+    engine::Settings::shared().flush();
+}
+
+void post(const std::string& url, HttpSender::Callback onReply = {}) {
+    HttpSender::getInstance()->post(url, Json::object({{"udid", JniGameForAndroidNS::getDeviceUuid()}}).dump(), std::move(onReply));
+}
+
+} // namespace
 
 FBCommunityMode* FBCommunityMode::SharedFBCommunityMode() {
     return &engine::Registry::get<FBCommunityMode>();
 }
 
-void FBCommunityMode::onFBCommunity(const std::string& /*link*/) {
-    // TODO(social)
+bool FBCommunityMode::isValidGetReward(const std::string& link) {
+    return engine::Settings::shared().getString(link, kUsable) != kUsedUp;
+}
+
+bool FBCommunityMode::isHaveReward() const {
+    return !m_link.empty() && (m_present || !isValidGetReward(m_link));
+}
+
+void FBCommunityMode::onFBCommunity(const std::string& link) {
+    engine::post(kMsgClosePopup);
+    if (!leadsToCommunityServer(link)) {
+        engine::log::info("A link that does not lead to the community server is ignored");
+        return;
+    }
+    m_link = link;
+    m_present.reset();
+    if (!isValidGetReward(link)) {
+        engine::post(kMsgShowPopup);
+        return;
+    }
+    post(link, [link](const engine::HttpResponse& response) {
+        FBCommunityMode* mode = SharedFBCommunityMode();
+        if (response.ok() && mode->m_link == link && isValidGetReward(link)) {
+            mode->paraseData(response.body);
+        }
+    });
+}
+
+void FBCommunityMode::paraseData(const std::string& body) {
+    const Json reply = Json::parse(body).value_or(Json());
+    if (reply["type"].isString()) {
+        const bool isGems = BaseUtil::CustomerTolower(reply["type"].asString()) == "gems";
+        const std::int64_t amount = reply[isGems ? "gems" : "coins"].asInt64();
+        if (amount < 0) {
+            return;
+        }
+        m_present = {isGems, amount};
+    } else if (reply["code"].isString()) {
+        m_present.reset();
+        if (reply["code"].asString() == "AWARDS_RECEIVED") {
+            setUrlStatus(m_link);
+        }
+    } else {
+        return;
+    }
+    engine::post(kMsgShowPopup);
+}
+
+void FBCommunityMode::addReward() {
+    const std::string link = std::exchange(m_link, {});
+    const std::optional<Present> present = std::exchange(m_present, std::nullopt);
+    if (link.empty()) {
+        return;
+    }
+    setUrlStatus(link);
+    if (!present) {
+        return;
+    }
+    DataCenter* data = DataCenter::SharedDataCenter();
+    if (present->isGems) {
+        data->addTotalDiamondNum(present->amount);
+        data->saveTotalDiamondNumToXml();
+    } else {
+        data->addTotalCoinNum(present->amount);
+        data->saveTotalCoinNumToXml();
+    }
+    post(link + "/confirm");
 }

@@ -1,13 +1,265 @@
 #include "social/InboxMode.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Http.h"
+#include "engine/io/Settings.h"
+#include "net/ClientLog.h"
+#include "net/HttpSender.h"
+#include "rewards/NewRewardVideoControl.h"
+#include "social/MailStore.h"
+#include "state/DataCenter.h"
+#include "store/Packages.h"
+#include "tables/CsvUtil.h"
+#include "util/AppSettings.h"
+#include "util/BaseUtil.h"
+#include "util/JniGameForAndroidNS.h"
+#include "util/StringUtil.h"
+#include "util/TimeUtil.h"
+
+using engine::Json;
+
+namespace {
+
+constexpr std::size_t kMostListed = 200;
+
+constexpr const char* kVideosStartedKey = "reward_video_watch_times";
+constexpr const char* kVideoRestEndKey = "reward_video_show_time";
+constexpr int kMostVideos = 4;
+constexpr int kVideoRestSeconds = 600;
+
+constexpr const char* kWelcomeMail =
+    R"([{"id":-2,"title":"Welcome","type":"RewardVideo","awards":{"gems":1,"coins":1},"status":"INIT",)"
+    R"("validStart":0,"validEnd":0,"udid":"test","extra":{},"content":"Hi, I am your support, Robin.\n)"
+    R"(Welcome to our fantastic slots! \nGrab SUPRISE GIFTS and Spin now!"}])";
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+bool hasPaid() {
+    return settings().getBool(Purchases::kBoughtSomethingKey);
+}
+
+bool isWelcomeVideoDue() {
+    return settings().getInt(kVideosStartedKey) < kMostVideos && TimeUtil::getCurrentTime() >= settings().getInt64(kVideoRestEndKey);
+}
+
+InboxInfo requestRecord() {
+    return {JniGameForAndroidNS::getDeviceUuid(), JniGameForAndroidNS::getVersionName()};
+}
+
+void send(const std::string& call, std::string body, HttpSender::Callback onReply = {}) {
+    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().apiServer, "/support/v3/mail/" + call), std::move(body), std::move(onReply), HttpSender::Sign::Yes);
+}
+
+void onHttpRequestCompleted(const engine::HttpResponse& response) {
+    InboxMode::SharedInboxMode()->saveData(response.body);
+}
+
+} // namespace
 
 InboxMode* InboxMode::SharedInboxMode() {
     return &engine::Registry::get<InboxMode>();
 }
 
 void InboxMode::initInboxIfo() {
-    // TODO(social)
+    if (MailStore::open()) {
+        if (hasPaid()) {
+            deleteRewardVideoData(true);
+        } else if (!MailStore::contains(Mail::kWelcomeId) && canOfferVideo() && isWelcomeVideoDue()) {
+            saveRewardVideo();
+        }
+    }
+    setHttpReauestGetData();
+}
+
+const Mail* InboxMode::getDataById(std::int64_t id) const {
+    const auto found = std::ranges::find(m_mails, id, &Mail::id);
+    return found == m_mails.end() ? nullptr : &*found;
+}
+
+void InboxMode::deleteDataById(std::int64_t id) {
+    std::erase_if(m_mails, [id](const Mail& mail) { return mail.id == id; });
+    MailStore::erase(id);
+}
+
+void InboxMode::deleteWhere(const std::function<bool(const Mail&)>& isOver) {
+    for (const Mail& mail : std::vector(m_mails)) {
+        if (isOver(mail)) {
+            deleteDataById(mail.id);
+        }
+    }
+}
+
+// ---- Gifts.
+
+InboxMode::Ids InboxMode::getAllCollectData() const {
+    Ids ids;
+    for (const Mail& mail : m_mails) {
+        if (mail.isGift()) {
+            ids.push_back(mail.id);
+        }
+    }
+    return ids;
+}
+
+void InboxMode::collectReward(const Ids& ids) {
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    for (const std::int64_t id : ids) {
+        if (const Mail* mail = getDataById(id)) {
+            coins += mail->coins;
+            gems += mail->gems;
+            deleteDataById(id);
+        }
+    }
+    DataCenter* data = DataCenter::SharedDataCenter();
+    if (coins > 0) {
+        data->addTotalCoinNum(coins);
+        data->saveTotalCoinNumToXml();
+        m_addedCoins = true;
+    }
+    if (gems > 0) {
+        data->addTotalDiamondNum(gems);
+        data->saveTotalDiamondNumToXml();
+        m_addedGems = true;
+    }
+    sendHttpRequestReadInbox(ids);
+}
+
+void InboxMode::updateRewardStatus(bool coins, bool gems) {
+    m_addedCoins = coins;
+    m_addedGems = gems;
+}
+
+// ---- Discounts.
+
+void InboxMode::setDiscountStartTime(std::int64_t id) {
+    if (const std::string key = std::to_string(id); !settings().has(key)) {
+        settings().setString(key, std::to_string(TimeUtil::getCurrentTime()));
+    }
+}
+
+std::int64_t InboxMode::getDisCountLeftTime(const Mail& mail) {
+    const std::string key = std::to_string(mail.id);
+    const std::int64_t shown = settings().has(key) ? TimeUtil::getCurrentTime() - StringUtil::toInt64(settings().getString(key)) : 0;
+    return mail.extra["expire"].asInt() - shown;
+}
+
+void InboxMode::setDiscountData() {
+    deleteWhere([](const Mail& mail) { return mail.type == Mail::kDiscount && getDisCountLeftTime(mail) <= 0; });
+    engine::post(kMsgCountChanged);
+}
+
+std::optional<PurchaseOffer> InboxMode::offerOf(const Mail& mail) {
+    const std::int64_t extraCoins = mail.extra["coins"].asInt64();
+    const std::int64_t extraGems = mail.extra["gems"].asInt64();
+    if (extraCoins < 1 && extraGems < 1) {
+        return std::nullopt;
+    }
+    const _INAPP_INFO product = DataCenter::SharedDataCenter()->getInappInfo(mail.extra["itemId"].asString());
+    PurchaseOffer offer{.kind = BuyKind::InboxOffer, .productId = product.productId, .cents = product.cents, .tier = product.tier,
+                        .baseAmount = product.amount, .keepsBooks = false};
+    if (extraCoins > 0) {
+        offer.coins = withBonus(Currency::Coins, product.amount, vipBonusPercent(Currency::Coins)) + extraCoins;
+        offer.goodsType = GoodsType::SaleCoins;
+    } else {
+        offer.gems = withBonus(Currency::Gems, product.amount, vipBonusPercent(Currency::Gems)) + extraGems;
+        offer.goodsType = GoodsType::MailGems;
+    }
+    offer.onGranted = [id = mail.id] {
+        sendHttpRequestReadInbox({id});
+        SharedInboxMode()->deleteDataById(id);
+    };
+    return offer;
+}
+
+// ---- The welcome mail.
+
+bool InboxMode::canOfferVideo() {
+    return CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0 && NewRewardVideoControl::SharedNewVideoControl()->getRewardVideoStatus();
+}
+
+void InboxMode::saveRewardVideo() {
+    saveData(kWelcomeMail);
+}
+
+void InboxMode::deleteRewardVideoData(bool force) {
+    if (force || hasPaid() || !isWelcomeVideoDue()) {
+        deleteDataById(Mail::kWelcomeId);
+    }
+}
+
+void InboxMode::noteVideoStarted() {
+    settings().setInt(kVideosStartedKey, settings().getInt(kVideosStartedKey) + 1);
+    settings().setInt64(kVideoRestEndKey, TimeUtil::getCurrentTime() + kVideoRestSeconds);
+    settings().flush();
+    deleteRewardVideoData(false);
+}
+
+// ---- The server.
+
+void InboxMode::setHttpReauestGetData() {
+    send("get", requestRecord().toJson(), onHttpRequestCompleted);
+}
+
+void InboxMode::sendHttpRequestReadInbox(const Ids& ids) {
+    send("read", requestRecord().toJsonRead(ids));
+}
+
+void InboxMode::saveData(std::string_view reply) {
+    const Json records = Json::parse(reply).value_or(Json());
+    if (!records.isArray()) {
+        engine::log::debug("The mail server's reply is not a list");
+        return;
+    }
+    Ids received;
+    for (const Json& record : records.items()) {
+        if (!record["id"].isInteger()) {
+            engine::log::debug("A mail without an id is skipped");
+            continue;
+        }
+        received.push_back(record["id"].asInt64());
+        if (Mail::from(record)) {
+            MailStore::insert(received.back(), record);
+        }
+    }
+    rebuild();
+    if (!received.empty()) {
+        send("confirm", requestRecord().toJsonRead(received), onHttpRequestCompleted);
+    }
+}
+
+void InboxMode::rebuild() {
+    const std::int64_t now = GameCalendar::getCurrSystemMsesTime();
+    m_mails.clear();
+    for (Mail& mail : MailStore::readAll()) {
+        const bool hasWindow = mail.validStart != 0 || mail.validEnd != 0;
+        if (hasWindow && mail.validEnd < now) {
+            MailStore::erase(mail.id);
+        } else if (mail.validStart <= now && m_mails.size() < kMostListed) {
+            m_mails.push_back(std::move(mail));
+        }
+    }
+    setDiscountData();
+    setUpdataData();
+    engine::post(kMsgCountChanged);
+}
+
+/// Keeps one notice of an update at the most: the latest that is newer than this app.
+void InboxMode::setUpdataData() {
+    const std::string running = JniGameForAndroidNS::getVersionName();
+    const auto isUpdate = [](const Mail& mail) { return mail.type == Mail::kUpdate; };
+    deleteWhere([&](const Mail& mail) {
+        return isUpdate(mail) && BaseUtil::compareStringVersion(mail.extra["targetVersion"].asString(), running) <= 0;
+    });
+    if (std::ranges::count_if(m_mails, isUpdate) < 2) {
+        return;
+    }
+    const Mail latest = std::ranges::max(m_mails, {}, [&](const Mail& mail) { return isUpdate(mail) ? mail.validStart : 0; });
+    deleteWhere([&](const Mail& mail) { return isUpdate(mail) && (mail.id != latest.id || latest.validStart <= 0); });
 }
 
 std::vector<std::map<std::string, std::string>> InboxMode::getInboxData() const {

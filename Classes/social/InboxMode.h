@@ -1,12 +1,19 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
+#include "social/Mail.h"
+#include "store/PurchaseOffer.h"
 
-/// The player's mail.
+/// The player's mail: what the server sent and has not been used, and the built-in welcome mail. The list is
+/// rebuilt from the store at each reply of the server, and is empty until the first.
 class InboxMode {
 public:
+    using Ids = std::vector<std::int64_t>;
+
+    /// The list has changed.
+    static constexpr const char* kMsgCountChanged = "inbox_num_update";
+    /// Settings key: the id of the update mail whose button was pressed, for the lobby to mark as read.
+    static constexpr const char* kUpdateMailKey = "update_key";
+
     static InboxMode* SharedInboxMode();
 
     /// Runs while the user record and DataCenter are being built, so it must ask for neither.
@@ -14,5 +21,52 @@ public:
     /// Puts the built-in video mail into the inbox.
     void saveRewardVideo();
 
-    std::vector<std::map<std::string, std::string>> getInboxData() const;
+    /// By ascending id; at most 200.
+    const std::vector<Mail>& getInboxData() const { return m_mails; }
+    /// Null when it is not listed.
+    const Mail* getDataById(std::int64_t id) const;
+    void deleteDataById(std::int64_t id);
+
+    /// The listed gifts.
+    Ids getAllCollectData() const;
+    /// Grants, saves, deletes and marks read those that are listed.
+    void collectReward(const Ids& ids);
+    /// Whether a collect has granted any since the flags were last set.
+    bool getIsAddCoin() const { return m_addedCoins; }
+    bool getIsAddGem() const { return m_addedGems; }
+    void updateRewardStatus(bool coins, bool gems);
+
+    // Discounts. Their time runs from the first showing.
+
+    static void setDiscountStartTime(std::int64_t id);
+    static std::int64_t getDisCountLeftTime(const Mail& mail);
+    /// Deletes those that have run out.
+    void setDiscountData();
+    /// Nothing for a discount that adds neither coins nor gems. Its grant also uses the mail up.
+    static std::optional<PurchaseOffer> offerOf(const Mail& mail);
+
+    // The welcome mail, which offers a video.
+
+    static bool canOfferVideo();
+    void saveRewardVideo();
+    /// Deletes it when its rules say so, or with `force`.
+    void deleteRewardVideoData(bool force);
+    /// Counts the start of its video, and takes it away for a while.
+    void noteVideoStarted();
+
+    // The server.
+
+    void setHttpReauestGetData();
+    static void sendHttpRequestReadInbox(const Ids& ids);
+    /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it.
+    void saveData(std::string_view reply);
+
+private:
+    void rebuild();
+    void setUpdataData();
+    void deleteWhere(const std::function<bool(const Mail&)>& isOver);
+
+    std::vector<Mail> m_mails;
+    bool m_addedCoins = false;
+    bool m_addedGems = false;
 };

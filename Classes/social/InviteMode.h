@@ -1,12 +1,81 @@
 #pragma once
 
-/// The player's friends, invitations and gifts.
+#include <string>
+#include <vector>
+
+struct Friend {
+    std::string id; ///< For one who can be invited, the network's invitation token.
+    std::string name;
+    std::string pictureUrl;
+};
+
+/// The tabs of the friends popup, each with its search state.
+enum class InviteModeType { INVITE_MODE_GIFT = 3, INVITE_MODE_INVITE = 4, INVITE_MODE_INVITE_SEARCH = 5, INVITE_MODE_GIFT_SEARCH = 6 };
+
+/// The player's friends on the social network, those who can be invited, and the selection among them. A friend
+/// can be sent one gift a calendar day. The server decides what the receivers get.
 class InviteMode {
 public:
+    using Friends = std::vector<Friend>;
+
+    /// With 1 when all are selected, else with nothing.
+    static constexpr const char* kMsgSelectAllStatus = "invite_update_select_all_status";
+    /// An invitation or a gift has gone out.
+    static constexpr const char* kMsgFriendsChanged = "invite_update_friends";
+
     static InviteMode* SharedInviteMode();
+
+    // The lists. Each is asked for until a reply has come.
 
     void initFriends();
     void initInviteableFriends();
+    /// Tells the game's server whose social account this is.
+    void setHttpReauestSynUserFBInfo() const;
+    /// Forgets the lists and the account, after a log-out or a failed log-in. The gift times stay.
+    void updateInviteMode();
+
+    InviteModeType getModeType() const { return m_mode; }
+    void setModeType(InviteModeType mode) { m_mode = mode; }
+    bool isGifting() const;
+    bool isSearching() const;
+    /// The mode's whole list, and the part of it that shows.
+    const Friends& getModeData() const { return isGifting() ? m_friends.list : m_invitable.list; }
+    const Friends& getData() const { return isSearching() ? m_found : getModeData(); }
+    /// Finds the names that contain the text, in any letter case; an empty text finds all.
+    void updateSearchData(const std::string& text);
+
+    // The selection.
+
+    bool isSelected(const std::string& id) const;
+    void saveSelectData(const std::string& id);
+    void delSelectData(const std::string& id);
+    /// All that show and can be sent to, or none.
+    void setSelectAll(bool all);
+    /// Whom a press of the send button goes to: the selected among those that show.
+    std::vector<std::string> getSelectData() const;
+    void updateSelectAllStatus() const;
+
+    // Sending. The two setters take the outcome of the host's dialog.
+
+    static bool isValidFriendSendGift(const std::string& id);
+    void setGiftType(std::string type) { m_giftType = std::move(type); }
     void setInvite(bool ok);
     void setSendGift(bool ok);
+
+private:
+    struct Fetched {
+        Friends list;
+        bool received = false;
+    };
+
+    void fetch(Fetched InviteMode::*target, const char* tag, const char* member, const char* fields);
+    bool canBeSentTo(const Friend& person) const { return !isGifting() || isValidFriendSendGift(person.id); }
+    void finishSending();
+
+    Fetched m_friends;
+    Fetched m_invitable;
+    Friends m_found;
+    std::vector<std::string> m_selected;
+    InviteModeType m_mode = InviteModeType::INVITE_MODE_GIFT;
+    std::string m_giftType;
 };

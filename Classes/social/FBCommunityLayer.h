@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dialogs/CustomerLayer.h"
+
+namespace engine {
+class Label;
+}
+
+/// Shows what a community link gives, or that it was used before. Its buttons credit the present.
+class FBCommunityLayer : public Popup<FBCommunityLayer> {
+public:
+    static constexpr PopupLayout kLayout{"FBCommunityLayer", "Orchard_FBCommunityLayer"};
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+
+private:
+    void onPressBtn();
+
+    engine::RefPtr<engine::Node> m_menu, m_coinIcon, m_gemIcon;
+    engine::RefPtr<engine::Label> m_title, m_amount, m_sentence;
+};

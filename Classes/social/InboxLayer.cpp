@@ -1,0 +1,135 @@
+#include "social/InboxLayer.h"
+
+#include "dialogs/DialogManager.h"
+#include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Notifications.h"
+#include "social/InboxItem.h"
+#include "social/InboxMode.h"
+#include "state/DataCenter.h"
+#include "store/BuyTip.h"
+#include "store/PurchaseRoad.h"
+#include "store/StoreMessages.h"
+#include "util/JniGameForAndroidNS.h"
+#include "util/SoundEffectControl.h"
+
+namespace {
+
+constexpr engine::Size kListSize{1280, 520};
+constexpr engine::Size kRowSize{1280, 100};
+constexpr int kCollectAllTag = 1;
+constexpr int kCloseTag = 2;
+constexpr int kShieldZ = 200;
+constexpr int kShieldTag = 1111;
+constexpr float kShowAgainDelay = 2.0f;
+
+InboxMode& inbox() {
+    return *InboxMode::SharedInboxMode();
+}
+
+} // namespace
+
+void InboxLayer::bind(engine::LayoutBinder& layout) {
+    layout.member("menu", m_menu);
+    layout.member("node_listview", m_listHolder);
+    layout.member("node_empty", m_emptyNote);
+    layout.callback("pressBtn", this, &InboxLayer::onPressBtn);
+}
+
+void InboxLayer::onEnter() {
+    CustomerLayer::onEnter();
+    m_rowPriority = DialogManager::getInstance()->getTouchPriority();
+    if (!m_table) {
+        m_table = m_listHolder->add<engine::TableView>(static_cast<engine::TableSource*>(this), kListSize);
+    }
+    giveNextPriority(m_table);
+    setData();
+    giveNextPriority(m_menu);
+
+    inbox().updateRewardStatus(false, false);
+    DataCenter::SharedDataCenter()->popups.inboxOpen = true;
+    fitNarrowScreen();
+    observe(kMsgReload, &InboxLayer::setData);
+    observe(kMsgShowAgain, [this] { after(kShowAgainDelay, [this] { setVisible(true); }); });
+    observe(InboxItem::kMsgAddShield, &InboxLayer::addShieldLayer);
+    observe(InboxItem::kMsgRemoveShield, [this] { SwallowTouchLayer::lift(this, kShieldTag); });
+    if (inbox().getDataById(Mail::kWelcomeId) && InboxMode::canOfferVideo()) {
+        JniGameForAndroidNS::sendFirebaseEventName("inbox_ads_trigger_times");
+    }
+}
+
+void InboxLayer::onExit() {
+    unobserveAll();
+    DataCenter::SharedDataCenter()->popups.inboxOpen = false;
+}
+
+void InboxLayer::setData() {
+    m_mails = inbox().getInboxData();
+    m_emptyNote->setVisible(m_mails.empty());
+    m_table->reload();
+    m_table->scrollToTop();
+}
+
+engine::Size InboxLayer::cellSize(engine::TableView&, int) {
+    return kRowSize;
+}
+
+engine::Node* InboxLayer::makeCell(engine::TableView&, int index) {
+    InboxItem* row = InboxItem::create(m_rowPriority);
+    row->setData(m_mails[index]);
+    auto* cell = engine::create<engine::Node>();
+    cell->addChild(row);
+    return cell;
+}
+
+void InboxLayer::addShieldLayer() {
+    if (!child(kShieldTag)) {
+        SwallowTouchLayer::raise(this, kShieldZ, kShieldTag);
+    }
+}
+
+void InboxLayer::buy(const Mail& discount) {
+    if (std::optional<PurchaseOffer> offer = InboxMode::offerOf(discount)) {
+        PurchaseRoad::get().buy(std::move(*offer), this, [this](bool paid) { BuyCallBack(paid); });
+    }
+}
+
+void InboxLayer::BuyCallBack(bool paid) {
+    DataCenter::SharedDataCenter()->purchase.lastBuyOk = paid;
+    if (paid) {
+        BuyTip::showFor(this);
+        setVisible(false);
+    }
+    setData();
+}
+
+void InboxLayer::onPressBtn(engine::Node* button) {
+    playClickSound();
+    if (button->tag() == kCollectAllTag) {
+        collectAll();
+    } else if (button->tag() == kCloseTag) {
+        close();
+    }
+}
+
+void InboxLayer::collectAll() {
+    if (const InboxMode::Ids gifts = inbox().getAllCollectData(); !gifts.empty()) {
+        sound().playEffectMusic(kRewardSound);
+        inbox().collectReward(gifts);
+        setData();
+    }
+}
+
+void InboxLayer::close() {
+    if (inbox().getIsAddCoin()) {
+        engine::post(StoreMessage::kBalanceEffect);
+    }
+    if (inbox().getIsAddGem()) {
+        engine::post(StoreMessage::kBalanceEffect, StoreMessage::kGems);
+    }
+    if (inbox().getIsAddCoin() || inbox().getIsAddGem()) {
+        sound().playEffectMusic(kRewardSound);
+    }
+    engine::post(StoreMessage::kCountBalanceUp);
+    inbox().setDiscountData();
+    removeFromParent();
+}

@@ -1,0 +1,44 @@
+#include "social/MailStore.h"
+
+#include "state/SqliteDataCenter.h"
+
+namespace MailStore {
+namespace {
+
+constexpr const char* kTable = "InboxInfo";
+
+SqliteDataCenter& database() {
+    return *SqliteDataCenter::getInstance();
+}
+
+} // namespace
+
+bool open() {
+    const bool existed = database().isExistTableByName(kTable);
+    database().createTable("create table InboxInfo(id integer primary key, jsonInfo VARCHAR(8000))", kTable);
+    return existed;
+}
+
+void insert(std::int64_t id, const engine::Json& record) {
+    database().insertData({"insert or ignore into InboxInfo(id, jsonInfo) values(?, ?)", id, record.dump()});
+}
+
+bool contains(std::int64_t id) {
+    return database().searchDataCount({"select count(*) from InboxInfo where id = ?", id}) > 0;
+}
+
+void erase(std::int64_t id) {
+    database().deleteTable({"delete from InboxInfo where id = ?", id}, kTable);
+}
+
+std::vector<Mail> readAll() {
+    std::vector<Mail> mails;
+    for (const std::string& text : database().searchWhereData("select jsonInfo from InboxInfo order by id")) {
+        if (std::optional<Mail> mail = Mail::from(engine::Json::parse(text).value_or(engine::Json()))) {
+            mails.push_back(std::move(*mail));
+        }
+    }
+    return mails;
+}
+
+} // namespace MailStore

@@ -1,0 +1,17 @@
+// The table `InboxInfo`: every accepted mail, as the server sent it.
+#pragma once
+
+#include "social/Mail.h"
+
+namespace MailStore {
+
+/// Makes the table when it is missing, and says whether it was there before.
+bool open();
+/// A mail that is stored already stays as it is.
+void insert(std::int64_t id, const engine::Json& record);
+bool contains(std::int64_t id);
+void erase(std::int64_t id);
+/// The valid ones, by ascending id.
+std::vector<Mail> readAll();
+
+} // namespace MailStore

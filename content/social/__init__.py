@@ -1,0 +1,1 @@
+"""Layouts of the inbox, the friends popup and the community present."""

@@ -1,0 +1,174 @@
+#include "engine/io/Files.h"
+#include "social/FBCommunityLayer.h"
+#include "social/FBCommunityMode.h"
+#include "social/InboxLayer.h"
+#include "social/InboxMode.h"
+#include "social/InviteItem.h"
+#include "state/DataCenter.h"
+#include "store/BuyTip.h"
+#include "tests/support/MachineTest.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/standin/StandinServer.h"
+#include "util/TimeUtil.h"
+
+using engine::Json;
+using testing::ElementsAre;
+
+namespace {
+
+class Social : public MachineTest {
+public:
+    void bringUp(const char* screen) {
+        ASSERT_TRUE(ScreenTable::all().find(screen)->bringUp(*this));
+        wait(1);
+    }
+    void begin() {
+        launch();
+        wait(1);
+        show();
+    }
+
+    static InboxMode& inbox() { return *InboxMode::SharedInboxMode(); }
+    static FBCommunityMode& community() { return *FBCommunityMode::SharedFBCommunityMode(); }
+
+    static Json mail(int id, const char* type, int coins = 1) {
+        return Json::object({{"id", id}, {"title", ""}, {"content", ""}, {"type", type}, {"status", ""}, {"validStart", 0}, {"validEnd", 0},
+                             {"awards", Json::object({{"coins", coins}})}, {"extra", Json()}});
+    }
+    static Json update(int id, const char* version, std::int64_t start) {
+        return mail(id, "Update").set("extra", Json::object({{"targetVersion", version}})).set("validStart", start).set("validEnd", std::int64_t{1} << 60);
+    }
+    static std::vector<std::int64_t> listed() {
+        std::vector<std::int64_t> ids;
+        std::ranges::transform(inbox().getInboxData(), std::back_inserter(ids), &Mail::id);
+        return ids;
+    }
+    Json lastBody(const char* path) { return server().requests(path).back().json(); }
+};
+
+TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
+    begin();
+    ASSERT_THAT(listed(), ElementsAre(1));
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[1]");
+    const std::int64_t start = coins();
+
+    InboxLayer::open(scene());
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(tapLabel("COLLECT ALL")) << "shielded while the row slides";
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT ALL"));
+    EXPECT_TRUE(shows("NO NEW MAIL"));
+    EXPECT_EQ(server().requests("/support/v3/mail/read").size(), 1u);
+
+    kill();
+    begin();
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_EQ(coins(), start + 500'000);
+}
+
+TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
+    begin();
+    const std::int64_t now = GameCalendar::getCurrSystemMsesTime();
+    inbox().saveData(Json::array({mail(2, "Gift", 0), mail(3, "Gift", -5), mail(4, "Promo", 0), mail(5, "Gift").set("title", 7),
+                                  mail(6, "Gift").set("validStart", 1), mail(7, "Gift").set("validStart", now + 5000).set("validEnd", now + 9000),
+                                  mail(8, "Discount"), update(9, "2.x", 1), update(10, "1.0.0", 1), update(11, "1.1.0", 3), update(12, "1.2.0", 2),
+                                  Json("rubbish")}).dump());
+    EXPECT_THAT(listed(), ElementsAre(1, 4, 11));
+    step();
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].size(), 11u);
+
+    skipTime(6);
+    inbox().saveData("[]");
+    EXPECT_THAT(inbox().getAllCollectData(), ElementsAre(1, 7));
+}
+
+TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
+    bringUp("social/inbox-discount");
+    ASSERT_TRUE(tap(findAll("menu").front()->child(1)));
+    inbox().initInboxIfo();
+    EXPECT_FALSE(inbox().getDataById(Mail::kWelcomeId));
+    skipTime(600);
+    inbox().initInboxIfo();
+    EXPECT_TRUE(inbox().getDataById(Mail::kWelcomeId));
+
+    const std::int64_t start = coins();
+    ASSERT_TRUE(tapLabel("BUY"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_EQ(savedCoins(), start + 3'500'000);
+    EXPECT_FALSE(inbox().getDataById(4));
+    EXPECT_EQ(Purchases::getInappPurchaseCount(), 0);
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_btn"));
+    EXPECT_TRUE(waitUntil([&] { return find<InboxLayer>()->isVisible(); }, 3));
+}
+
+TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
+    bringUp("social/friends");
+    ASSERT_TRUE(tapLabel("Ben Berry"));
+    ASSERT_TRUE(tap(find("node_editbox")->childAt(0)));
+    type("err");
+    ASSERT_TRUE(tapMember("menuitem_send_gift"));
+    EXPECT_THAT(platform.last("sendGift"), ElementsAre("Coins", "1003,"));
+    platform.game().onGiftSent(true);
+    step(2);
+    EXPECT_EQ(lastBody("/support/v3/facebook/gift")["to"].dump(), R"(["1003"])");
+
+    ASSERT_TRUE(tapMember("menuitem_friends"));
+    ASSERT_TRUE(tapLabel("Cleo Cherry"));
+    ASSERT_TRUE(tapMember("menuitem_send_gift"));
+    EXPECT_THAT(platform.last("sendGift"), ElementsAre("Coins", "1001,1002,1004,1005,"));
+    skipTime(TimeUtil::kSecondsPerDay / 2);
+    EXPECT_TRUE(InviteMode::isValidFriendSendGift("1003"));
+
+    ASSERT_TRUE(tapMember("menuitem_invite_tab"));
+    ASSERT_TRUE(tapLabel("Gia Grape"));
+    ASSERT_TRUE(tapMember("menuitem_invite"));
+    EXPECT_THAT(platform.last("inviteFriends"), ElementsAre("1006,1008"));
+    platform.game().onFriendsInvited(true);
+    step(2);
+    EXPECT_EQ(findAll<InviteItem>().size(), 1u);
+}
+
+TEST_F(Social, FriendsPicturesStayInAFolderOfTheirOwn) {
+    bringUp("social/friends");
+    EXPECT_TRUE(engine::Files::isFile(profile() + "friend-pictures/friend0.png"));
+    EXPECT_EQ(InviteItem::cachePathOf("https://host/a/settings.json?x=1"), profile() + "friend-pictures/settings.json");
+    EXPECT_EQ(InviteItem::cachePathOf("https://host/..?x"), "");
+}
+
+TEST_F(Social, ALinkPaysOnce) {
+    bringUp("social/community-present");
+    const std::int64_t start = coins();
+    EXPECT_TRUE(shows("1,500,000"));
+    ASSERT_TRUE(tapLabel("OK"));
+    EXPECT_FALSE(find<FBCommunityLayer>());
+
+    platform.game().onCommunityLink(server().origin() + "/community/welcome");
+    step(2);
+    EXPECT_TRUE(community().isHaveReward());
+    community().addReward();
+    EXPECT_EQ(savedCoins(), start + 1'500'000);
+    EXPECT_EQ(server().requests("/community/").size(), 2u);
+}
+
+TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
+    begin();
+    const auto stranger = standin::Server::start({.keepsRequests = true});
+    server().answer("/negative", Json::object({{"type", "coins"}, {"coins", -5}}));
+    for (const std::string& link : {stranger->origin() + "/community/welcome", server().origin() + "@" + stranger->origin().substr(7) + "/x",
+                                    server().origin() + "/negative"}) {
+        community().onFBCommunity(link);
+        step(2);
+        EXPECT_FALSE(community().isHaveReward()) << link;
+    }
+    EXPECT_TRUE(stranger->requests().empty());
+
+    community().onFBCommunity(server().origin() + "/community/welcome");
+    community().onFBCommunity(server().origin() + "/missing");
+    step(2);
+    EXPECT_FALSE(community().isHaveReward());
+}
+
+} // namespace
