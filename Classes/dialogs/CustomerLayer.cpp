@@ -48,9 +48,9 @@ void CustomerLayer::replaceWith(engine::Node* next) {
     remove();
 }
 
-void CustomerLayer::fitNarrowScreen() {
+void CustomerLayer::fitNarrowScreen(float slack) {
     if (const float scale = BaseUtil::aspectScale(); scale < 1) {
-        setScale(scale);
+        setScale(scale + slack);
     }
 }
 

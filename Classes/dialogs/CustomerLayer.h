@@ -28,8 +28,10 @@ public:
     /// Adds `next` to this popup's parent and closes this one.
     void replaceWith(engine::Node* next);
 
-    /// Shrinks the popup about its centre on a window that is narrower than the design.
-    void fitNarrowScreen();
+    /// Shrinks the popup about its centre on a window that is narrower than the design; by `slack` less
+    /// for one that has room to spare.
+    void fitNarrowScreen(float slack = 0);
+    static constexpr float kRoomyFit = 0.1f;
 
     /// The node that was named when the popup was created, while it lives; not yet set in `onNodeLoaded`.
     engine::Node* opener() const { return m_opener; }

@@ -29,7 +29,8 @@ void setUrlStatus(const std::string& link) {
 }
 
 void post(const std::string& url, HttpSender::Callback onReply = {}) {
-    HttpSender::getInstance()->post(url, Json::object({{"udid", JniGameForAndroidNS::getDeviceUuid()}}).dump(), std::move(onReply));
+    HttpSender::getInstance()->post(
+        url, Json::object({{"udid", JniGameForAndroidNS::getDeviceUuid()}}).dump(), std::move(onReply));
 }
 
 } // namespace

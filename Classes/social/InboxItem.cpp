@@ -29,7 +29,8 @@ InboxMode& inbox() {
 }
 
 std::string awardText(std::int64_t amount) {
-    return amount <= 1000 ? std::to_string(amount) : DataCenter::SharedDataCenter()->getStarLevelCoin(amount, 1);
+    return amount <= 1000 ? std::to_string(amount)
+                          : DataCenter::SharedDataCenter()->getStarLevelCoin(amount, 1);
 }
 
 } // namespace
@@ -87,8 +88,8 @@ void InboxItem::setData(const Mail& mail) {
 }
 
 void InboxItem::showOnly(std::initializer_list<const engine::Node*> parts) {
-    for (engine::Node* part : std::initializer_list<engine::Node*>{m_menu, m_coinGroup, m_gemGroup, m_updateGroup, m_noticeIcon,
-                                                                   m_discountGroup, m_timeLeft}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             m_menu, m_coinGroup, m_gemGroup, m_updateGroup, m_noticeIcon, m_discountGroup, m_timeLeft}) {
         part->setVisible(std::ranges::find(parts, part) != parts.end());
     }
 }
@@ -116,7 +117,8 @@ void InboxItem::setUpdateType() {
 void InboxItem::setUnKnowType() {
     showOnly({m_updateGroup, m_noticeIcon});
     m_content->setFontSize(38);
-    m_content->setText("You have a Mystery Gift! You need to update to open \nit. Please click UPDATE button and update the game.");
+    m_content->setText("You have a Mystery Gift! You need to update to open \nit. Please click UPDATE button "
+                       "and update the game.");
 }
 
 void InboxItem::setDiscountType(const Mail& mail) {
@@ -144,7 +146,8 @@ void InboxItem::setVideoType() {
     m_giftBackground->setVisible(false);
     m_content->setVisible(false);
 
-    auto* watch = engine::create<engine::MenuItem>("Orchard_inbox_bt_0.png", "Orchard_inbox_bt_02.png", "Orchard_inbox_bt_03.png");
+    auto* watch = engine::create<engine::MenuItem>("Orchard_inbox_bt_0.png", "Orchard_inbox_bt_02.png",
+                                                   "Orchard_inbox_bt_03.png");
     watch->setPosition(m_menu->item(Button::Collect)->position());
     watch->onPress([this] { clickShowVideo(); });
     watch->setEnabled(InboxMode::canOfferVideo());
@@ -195,7 +198,9 @@ void InboxItem::runItemAction() {
     run(act::moveBy(kSlideSeconds, {x() - kSlideDistance, 0}));
     // The row may scroll out of the list meanwhile, so the timer is the popup's.
     engine::Node* popup = ancestor<InboxLayer>();
-    (popup ? popup : this)->after(kHandOverDelay, [row = engine::RefPtr<InboxItem>(this)] { row->actionDoneCallback(); });
+    (popup ? popup : this)->after(kHandOverDelay, [row = engine::RefPtr<InboxItem>(this)] {
+        row->actionDoneCallback();
+    });
 }
 
 void InboxItem::actionDoneCallback() {

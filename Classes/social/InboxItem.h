@@ -47,7 +47,8 @@ private:
     void actionDoneCallback();
 
     engine::RefPtr<engine::Menu> m_menu, m_updateMenu, m_discountMenu;
-    engine::RefPtr<engine::Node> m_coinGroup, m_coinIconHolder, m_coinIcon, m_gemGroup, m_updateGroup, m_discountGroup;
+    engine::RefPtr<engine::Node> m_coinGroup, m_coinIconHolder, m_coinIcon, m_gemGroup, m_updateGroup,
+        m_discountGroup;
     engine::RefPtr<engine::Node> m_noticeIcon, m_gift, m_giftBackground;
     engine::RefPtr<engine::Sprite> m_background;
     engine::RefPtr<engine::TextLabel> m_title, m_content, m_coinAmount, m_gemAmount, m_timeLeft;

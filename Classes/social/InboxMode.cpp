@@ -43,7 +43,8 @@ bool hasPaid() {
 }
 
 bool isWelcomeVideoDue() {
-    return settings().getInt(kVideosStartedKey) < kMostVideos && TimeUtil::getCurrentTime() >= settings().getInt64(kVideoRestEndKey);
+    return settings().getInt(kVideosStartedKey) < kMostVideos &&
+           TimeUtil::getCurrentTime() >= settings().getInt64(kVideoRestEndKey);
 }
 
 InboxInfo requestRecord() {
@@ -51,7 +52,9 @@ InboxInfo requestRecord() {
 }
 
 void send(const std::string& call, std::string body, HttpSender::Callback onReply = {}) {
-    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().apiServer, "/support/v3/mail/" + call), std::move(body), std::move(onReply), HttpSender::Sign::Yes);
+    HttpSender::getInstance()->post(
+        AppSettings::url(AppSettings::current().apiServer, "/support/v3/mail/" + call), std::move(body),
+        std::move(onReply), HttpSender::Sign::Yes);
 }
 
 void onHttpRequestCompleted(const engine::HttpResponse& response) {
@@ -144,12 +147,14 @@ void InboxMode::setDiscountStartTime(std::int64_t id) {
 
 std::int64_t InboxMode::getDisCountLeftTime(const Mail& mail) {
     const std::string key = std::to_string(mail.id);
-    const std::int64_t shown = settings().has(key) ? TimeUtil::getCurrentTime() - StringUtil::toInt64(settings().getString(key)) : 0;
+    const std::int64_t shown =
+        settings().has(key) ? TimeUtil::getCurrentTime() - StringUtil::toInt64(settings().getString(key)) : 0;
     return mail.extra["expire"].asInt() - shown;
 }
 
 void InboxMode::setDiscountData() {
-    deleteWhere([](const Mail& mail) { return mail.type == Mail::kDiscount && getDisCountLeftTime(mail) <= 0; });
+    deleteWhere(
+        [](const Mail& mail) { return mail.type == Mail::kDiscount && getDisCountLeftTime(mail) <= 0; });
     engine::post(kMsgCountChanged);
 }
 
@@ -160,10 +165,15 @@ std::optional<PurchaseOffer> InboxMode::offerOf(const Mail& mail) {
         return std::nullopt;
     }
     const _INAPP_INFO product = DataCenter::SharedDataCenter()->getInappInfo(mail.extra["itemId"].asString());
-    PurchaseOffer offer{.kind = BuyKind::InboxOffer, .productId = product.productId, .cents = product.cents, .tier = product.tier,
-                        .baseAmount = product.amount, .keepsBooks = false};
+    PurchaseOffer offer{.kind = BuyKind::InboxOffer,
+                        .productId = product.productId,
+                        .cents = product.cents,
+                        .tier = product.tier,
+                        .baseAmount = product.amount,
+                        .keepsBooks = false};
     if (extraCoins > 0) {
-        offer.coins = withBonus(Currency::Coins, product.amount, vipBonusPercent(Currency::Coins)) + extraCoins;
+        offer.coins =
+            withBonus(Currency::Coins, product.amount, vipBonusPercent(Currency::Coins)) + extraCoins;
         offer.goodsType = GoodsType::SaleCoins;
     } else {
         offer.gems = withBonus(Currency::Gems, product.amount, vipBonusPercent(Currency::Gems)) + extraGems;
@@ -179,7 +189,8 @@ std::optional<PurchaseOffer> InboxMode::offerOf(const Mail& mail) {
 // ---- The welcome mail.
 
 bool InboxMode::canOfferVideo() {
-    return CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0 && NewRewardVideoControl::SharedNewVideoControl()->getRewardVideoStatus();
+    return CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0 &&
+           NewRewardVideoControl::SharedNewVideoControl()->getRewardVideoStatus();
 }
 
 void InboxMode::saveRewardVideo() {
@@ -253,13 +264,16 @@ void InboxMode::setUpdataData() {
     const std::string running = JniGameForAndroidNS::getVersionName();
     const auto isUpdate = [](const Mail& mail) { return mail.type == Mail::kUpdate; };
     deleteWhere([&](const Mail& mail) {
-        return isUpdate(mail) && BaseUtil::compareStringVersion(mail.extra["targetVersion"].asString(), running) <= 0;
+        return isUpdate(mail) &&
+               BaseUtil::compareStringVersion(mail.extra["targetVersion"].asString(), running) <= 0;
     });
     if (std::ranges::count_if(m_mails, isUpdate) < 2) {
         return;
     }
-    const Mail latest = std::ranges::max(m_mails, {}, [&](const Mail& mail) { return isUpdate(mail) ? mail.validStart : 0; });
-    deleteWhere([&](const Mail& mail) { return isUpdate(mail) && (mail.id != latest.id || latest.validStart <= 0); });
+    const Mail latest =
+        std::ranges::max(m_mails, {}, [&](const Mail& mail) { return isUpdate(mail) ? mail.validStart : 0; });
+    deleteWhere(
+        [&](const Mail& mail) { return isUpdate(mail) && (mail.id != latest.id || latest.validStart <= 0); });
 }
 
 std::vector<std::map<std::string, std::string>> InboxMode::getInboxData() const {

@@ -34,7 +34,9 @@ InviteItem* InviteItem::create(const Friend& person, int touchPriority) {
 std::string InviteItem::cachePathOf(const std::string& pictureUrl) {
     const std::string last = Files::nameOf(pictureUrl);
     const std::string name = last.substr(0, last.rfind('?'));
-    return SafePath::isPlainName(name) ? Files::shared().writablePath() + SafePath::kFriendPicturesFolder + "/" + name : "";
+    return SafePath::isPlainName(name)
+               ? Files::shared().writablePath() + SafePath::kFriendPicturesFolder + "/" + name
+               : "";
 }
 
 void InviteItem::bind(engine::LayoutBinder& layout) {
@@ -48,7 +50,8 @@ void InviteItem::bind(engine::LayoutBinder& layout) {
 
 void InviteItem::setData(const Friend& person) {
     m_friend = person;
-    m_name->setText(person.name.size() > kNameBytes ? StringUtil::cut(person.name, kNameBytes) + ".." : person.name);
+    m_name->setText(person.name.size() > kNameBytes ? StringUtil::cut(person.name, kNameBytes) + ".."
+                                                    : person.name);
     const bool hadGift = friends().isGifting() && !InviteMode::isValidFriendSendGift(person.id);
     m_giftSent->setVisible(hadGift);
     m_checkbox->setVisible(!hadGift);
@@ -80,7 +83,8 @@ void InviteItem::setHead() {
         showHead(*cached);
         return;
     }
-    const auto onGetHead = [row = engine::WeakPtr<InviteItem>(this), path](const engine::HttpResponse& response) {
+    const auto onGetHead = [row = engine::WeakPtr<InviteItem>(this),
+                            path](const engine::HttpResponse& response) {
         if (response.ok() && !path.empty()) {
             Files::writeFile(path, response.body);
         }
@@ -88,7 +92,8 @@ void InviteItem::setHead() {
             row->showHead(response.body);
         }
     };
-    engine::Http::shared().send({.url = m_friend.pictureUrl, .tag = "GET PIC", .maxBytes = kLargestPicture}, onGetHead);
+    engine::Http::shared().send({.url = m_friend.pictureUrl, .tag = "GET PIC", .maxBytes = kLargestPicture},
+                                onGetHead);
 }
 
 void InviteItem::showHead(std::string_view bytes) {

@@ -60,7 +60,8 @@ void InviteLayer::onNodeLoaded() {
 
 void InviteLayer::addSearchBox() {
     constexpr const char* kBackground = "Orchard_invite_sousuo.png";
-    m_searchBox = m_searchHolder->add<engine::EditBox>(engine::create<engine::Sprite>(kBackground)->size(), kBackground);
+    m_searchBox = m_searchHolder->add<engine::EditBox>(engine::create<engine::Sprite>(kBackground)->size(),
+                                                       kBackground);
     m_searchBox->setAnchor({0, m_searchBox->anchor().y});
     m_searchBox->setPosition(15, 0);
     m_searchBox->setMaxLength(kLongestSearch);
@@ -75,7 +76,8 @@ void InviteLayer::onEnter() {
     observe(InviteMode::kMsgFriendsChanged, &InviteLayer::setData);
     observe(InviteMode::kMsgSelectAllStatus, &InviteLayer::onSelectStatus);
     m_rowPriority = DialogManager::getInstance()->getTouchPriority();
-    for (engine::Node* control : std::initializer_list<engine::Node*>{m_table, m_menu, m_searchBox, m_giftTypeMenu}) {
+    for (engine::Node* control :
+         std::initializer_list<engine::Node*>{m_table, m_menu, m_searchBox, m_giftTypeMenu}) {
         giveNextPriority(control);
     }
     fitNarrowScreen(kRoomyFit);

@@ -8,8 +8,8 @@ namespace engine {
 class EditBox;
 }
 
-/// Picks friends, two to a line, and hands them to the host's dialog for a gift or an invitation. Coming to a tab
-/// selects everyone on it who can be sent to.
+/// Picks friends, two to a line, and hands them to the host's dialog for a gift or an invitation. Coming to a
+/// tab selects everyone on it who can be sent to.
 class InviteLayer : public Popup<InviteLayer>, private engine::TableSource {
 public:
     static constexpr PopupLayout kLayout{"InviteLayer", "Orchard_InviteLayer"};
@@ -20,7 +20,18 @@ public:
     void onExit() override;
 
 private:
-    enum class Button { Close = 2, FriendsTab, InviteTab, SelectAll, Invite, SendGift, Coins = 11, Gems, Bonus, Scratch };
+    enum class Button {
+        Close = 2,
+        FriendsTab,
+        InviteTab,
+        SelectAll,
+        Invite,
+        SendGift,
+        Coins = 11,
+        Gems,
+        Bonus,
+        Scratch
+    };
 
     void addSearchBox();
     void showTab(InviteModeType tab);

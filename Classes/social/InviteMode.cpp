@@ -38,15 +38,18 @@ InviteMode::Friends readFriends(const Json& entries) {
     InviteMode::Friends friends;
     for (const Json& entry : entries.items()) {
         if (entry["id"].isString() && entry["name"].isString()) {
-            friends.push_back({entry["id"].asString(), entry["name"].asString(), entry["picture"]["data"]["url"].asString()});
+            friends.push_back({entry["id"].asString(), entry["name"].asString(),
+                               entry["picture"]["data"]["url"].asString()});
         }
     }
     return friends;
 }
 
 Json accountReport() {
-    return Json::object({{"udid", host::getDeviceUuid()}, {"productId", kProductName},
-                         {"facebookId", settings().getString(host::kSocialUserIdKey)}, {"facebookToken", accessToken()},
+    return Json::object({{"udid", host::getDeviceUuid()},
+                         {"productId", kProductName},
+                         {"facebookId", settings().getString(host::kSocialUserIdKey)},
+                         {"facebookToken", accessToken()},
                          {"facebookName", settings().getString(host::kSocialNameKey)}});
 }
 
@@ -55,7 +58,9 @@ Json sendingReport(const std::vector<std::string>& receivers) {
 }
 
 void report(const std::string& call, const Json& body) {
-    HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().apiServer, "/support/v3/facebook/" + call), body.dump(), {}, HttpSender::Sign::Yes);
+    HttpSender::getInstance()->post(
+        AppSettings::url(AppSettings::current().apiServer, "/support/v3/facebook/" + call), body.dump(), {},
+        HttpSender::Sign::Yes);
 }
 
 } // namespace
@@ -88,7 +93,8 @@ void InviteMode::fetch(Fetched InviteMode::*target, const char* tag, const char*
         }
     };
     HttpSender::getInstance()->post(AppSettings::url(AppSettings::current().socialServer, "/me?"),
-                                    fmt::sprintf("access_token=%s&fields=%s", accessToken(), fields), onHttpRequestCompleted, HttpSender::Sign::No, tag);
+                                    fmt::sprintf("access_token=%s&fields=%s", accessToken(), fields),
+                                    onHttpRequestCompleted, HttpSender::Sign::No, tag);
 }
 
 void InviteMode::setHttpReauestSynUserFBInfo() const {
@@ -110,13 +116,16 @@ bool InviteMode::isGifting() const {
 }
 
 bool InviteMode::isSearching() const {
-    return m_mode == InviteModeType::INVITE_MODE_INVITE_SEARCH || m_mode == InviteModeType::INVITE_MODE_GIFT_SEARCH;
+    return m_mode == InviteModeType::INVITE_MODE_INVITE_SEARCH ||
+           m_mode == InviteModeType::INVITE_MODE_GIFT_SEARCH;
 }
 
 void InviteMode::updateSearchData(const std::string& text) {
     const std::string wanted = BaseUtil::CustomerTolower(text);
     m_found = getModeData();
-    std::erase_if(m_found, [&](const Friend& person) { return !StringUtil::contains(BaseUtil::CustomerTolower(person.name), wanted); });
+    std::erase_if(m_found, [&](const Friend& person) {
+        return !StringUtil::contains(BaseUtil::CustomerTolower(person.name), wanted);
+    });
     updateSelectAllStatus();
 }
 
@@ -157,8 +166,9 @@ std::vector<std::string> InviteMode::getSelectData() const {
 }
 
 void InviteMode::updateSelectAllStatus() const {
-    const bool all = !getSelectData().empty() &&
-                     std::ranges::all_of(getData(), [this](const Friend& person) { return isSelected(person.id) || !canBeSentTo(person); });
+    const bool all = !getSelectData().empty() && std::ranges::all_of(getData(), [this](const Friend& person) {
+        return isSelected(person.id) || !canBeSentTo(person);
+    });
     engine::post(kMsgSelectAllStatus, all ? engine::Payload(1) : engine::Payload());
 }
 
@@ -166,20 +176,24 @@ void InviteMode::updateSelectAllStatus() const {
 
 bool InviteMode::isValidFriendSendGift(const std::string& id) {
     const std::int64_t sent = StringUtil::toInt64(settings().getString(id));
-    return isUserId(id) && TimeUtil::getFormatedDateString(sent) != TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime());
+    return isUserId(id) && TimeUtil::getFormatedDateString(sent) !=
+                               TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime());
 }
 
 void InviteMode::setInvite(bool ok) {
     if (ok) {
         const std::vector<std::string> invited = getSelectData();
         for (Friends* friends : {&m_invitable.list, &m_found}) {
-            std::erase_if(*friends, [&](const Friend& person) { return std::ranges::find(invited, person.id) != invited.end(); });
+            std::erase_if(*friends, [&](const Friend& person) {
+                return std::ranges::find(invited, person.id) != invited.end();
+            });
         }
         if (!accessToken().empty()) {
             report("invite", sendingReport(invited));
         }
         finishSending();
-        const Json sender = Json::object({{"udid", host::getDeviceUuid()}, {"fb_id", settings().getString(host::kSocialUserIdKey)}});
+        const Json sender = Json::object(
+            {{"udid", host::getDeviceUuid()}, {"fb_id", settings().getString(host::kSocialUserIdKey)}});
         host::jniAdjustEventTrack("b1y5hw", sender.dump());
     }
     updateSelectAllStatus();

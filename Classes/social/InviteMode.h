@@ -10,10 +10,15 @@ struct Friend {
 };
 
 /// The tabs of the friends popup, each with its search state.
-enum class InviteModeType { INVITE_MODE_GIFT = 3, INVITE_MODE_INVITE = 4, INVITE_MODE_INVITE_SEARCH = 5, INVITE_MODE_GIFT_SEARCH = 6 };
+enum class InviteModeType {
+    INVITE_MODE_GIFT = 3,
+    INVITE_MODE_INVITE = 4,
+    INVITE_MODE_INVITE_SEARCH = 5,
+    INVITE_MODE_GIFT_SEARCH = 6
+};
 
-/// The player's friends on the social network, those who can be invited, and the selection among them. A friend
-/// can be sent one gift a calendar day. The server decides what the receivers get.
+/// The player's friends on the social network, those who can be invited, and the selection among them. A
+/// friend can be sent one gift a calendar day. The server decides what the receivers get.
 class InviteMode {
 public:
     using Friends = std::vector<Friend>;

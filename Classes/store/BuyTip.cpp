@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/screen/ScreenMessages.h"
+#include "social/InboxLayer.h"
 #include "state/DataCenter.h"
 #include "store/PiggyRules.h"
 #include "store/StoreMessages.h"
@@ -137,7 +138,7 @@ void BuyTip::onClose() {
         VipLevelUpTip::open(parent());
     }
     if (data->popups.inboxOpen) {
-        engine::post("inbox_mode_show_inbox_layer");
+        engine::post(InboxLayer::kMsgShowAgain);
     }
     removeFromParent();
 }

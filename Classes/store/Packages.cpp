@@ -42,12 +42,12 @@ PurchaseOffer Package::offer(BuyKind kind, int percent) const {
                         .tier = tier,
                         .baseAmount = info.amount,
                         .vipPoints = Purchases::getTierVipPoints(tier)};
-    if (currency == Currency::Coins) {
-        offer.coins = info.amount + info.amount * percent / 100;
-    } else {
-        offer.gems = info.amount + (info.amount * percent + 99) / 100;
-    }
+    (currency == Currency::Coins ? offer.coins : offer.gems) = withBonus(currency, info.amount, percent);
     return offer;
+}
+
+std::int64_t withBonus(Currency currency, std::int64_t amount, int percent) {
+    return amount + (amount * percent + (currency == Currency::Gems ? 99 : 0)) / 100;
 }
 
 int vipBonusPercent(Currency currency, int vipLevel) {

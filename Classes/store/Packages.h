@@ -14,9 +14,12 @@ struct Package {
     int code() const;
     _INAPP_INFO product() const;
 
-    /// The package with `percent` more. A bonus of gems is rounded up, one of coins down.
+    /// The package with `percent` more.
     PurchaseOffer offer(BuyKind kind, int percent) const;
 };
+
+/// The amount with `percent` more. A bonus of gems is rounded up, one of coins down.
+std::int64_t withBonus(Currency currency, std::int64_t amount, int percent);
 
 /// The whole percentage that a VIP level adds to a purchase; by default the player's level.
 int vipBonusPercent(Currency currency, int vipLevel);

@@ -29,6 +29,7 @@ constexpr TextSetting kTextSettings[] = {
     {"analyticsServer", &AppSettings::analyticsServer, Rule::Address},
     {"migrationServer", &AppSettings::migrationServer, Rule::Address},
     {"socialServer", &AppSettings::socialServer, Rule::Address},
+    {"communityServer", &AppSettings::communityServer, Rule::Address},
     {"reachabilityHost", &AppSettings::reachabilityHost, Rule::AnyText},
     {"networkWatchHost", &AppSettings::networkWatchHost, Rule::AnyText},
     {"apiSalt", &AppSettings::apiSalt, Rule::AnyText},

@@ -14,7 +14,8 @@ struct AppSettings {
     std::string logServer;       ///< Reports and purchase records.
     std::string analyticsServer; ///< Behaviour events.
     std::string migrationServer;
-    std::string socialServer; ///< The social network's Graph API.
+    std::string socialServer;    ///< The social network's Graph API.
+    std::string communityServer; ///< The only one that community links may lead to.
 
     std::string reachabilityHost = "example.com"; ///< The loading scene's connectivity test connects to it.
     int reachabilityPort = 80;

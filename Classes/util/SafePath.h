@@ -11,6 +11,7 @@ inline constexpr const char* kSettingsFile = "settings.json";
 inline constexpr const char* kCredentialsFile = "credentials.json";
 inline constexpr const char* kHostStateFile = "host.json";
 inline constexpr const char* kLockFile = "profile.lock";
+inline constexpr const char* kFriendPicturesFolder = "friend-pictures";
 /// Where the stand-in server keeps what it is given.
 inline constexpr const char* kStandinFolder = "standin-data";
 

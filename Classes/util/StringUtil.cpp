@@ -108,3 +108,10 @@ std::string StringUtil::intToConvertChar(int value) {
 bool StringUtil::contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
+
+std::string StringUtil::cut(std::string_view text, std::size_t bytes) {
+    while (bytes > 0 && bytes < text.size() && (text[bytes] & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return std::string(text.substr(0, bytes));
+}

@@ -30,5 +30,7 @@ public:
     static double toDouble(std::string_view text);
 
     static std::string intToConvertChar(int value);
+    /// At most the first `bytes` of a UTF-8 text, never part of a character.
+    static std::string cut(std::string_view text, std::size_t bytes);
     static bool contains(std::string_view text, std::string_view part);
 };

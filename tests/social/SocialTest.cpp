@@ -32,11 +32,21 @@ public:
     static FBCommunityMode& community() { return *FBCommunityMode::SharedFBCommunityMode(); }
 
     static Json mail(int id, const char* type, int coins = 1) {
-        return Json::object({{"id", id}, {"title", ""}, {"content", ""}, {"type", type}, {"status", ""}, {"validStart", 0}, {"validEnd", 0},
-                             {"awards", Json::object({{"coins", coins}})}, {"extra", Json()}});
+        return Json::object({{"id", id},
+                             {"title", ""},
+                             {"content", ""},
+                             {"type", type},
+                             {"status", ""},
+                             {"validStart", 0},
+                             {"validEnd", 0},
+                             {"awards", Json::object({{"coins", coins}})},
+                             {"extra", Json()}});
     }
     static Json update(int id, const char* version, std::int64_t start) {
-        return mail(id, "Update").set("extra", Json::object({{"targetVersion", version}})).set("validStart", start).set("validEnd", std::int64_t{1} << 60);
+        return mail(id, "Update")
+            .set("extra", Json::object({{"targetVersion", version}}))
+            .set("validStart", start)
+            .set("validEnd", std::int64_t{1} << 60);
     }
     static std::vector<std::int64_t> listed() {
         std::vector<std::int64_t> ids;
@@ -70,10 +80,12 @@ TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
 TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
     begin();
     const std::int64_t now = GameCalendar::getCurrSystemMsesTime();
-    inbox().saveData(Json::array({mail(2, "Gift", 0), mail(3, "Gift", -5), mail(4, "Promo", 0), mail(5, "Gift").set("title", 7),
-                                  mail(6, "Gift").set("validStart", 1), mail(7, "Gift").set("validStart", now + 5000).set("validEnd", now + 9000),
-                                  mail(8, "Discount"), update(9, "2.x", 1), update(10, "1.0.0", 1), update(11, "1.1.0", 3), update(12, "1.2.0", 2),
-                                  Json("rubbish")}).dump());
+    inbox().saveData(Json::array({mail(2, "Gift", 0), mail(3, "Gift", -5), mail(4, "Promo", 0),
+                                  mail(5, "Gift").set("title", 7), mail(6, "Gift").set("validStart", 1),
+                                  mail(7, "Gift").set("validStart", now + 5000).set("validEnd", now + 9000),
+                                  mail(8, "Discount"), update(9, "2.x", 1), update(10, "1.0.0", 1),
+                                  update(11, "1.1.0", 3), update(12, "1.2.0", 2), Json("rubbish")})
+                         .dump());
     EXPECT_THAT(listed(), ElementsAre(1, 4, 11));
     step();
     EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].size(), 11u);
@@ -134,7 +146,8 @@ TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
 TEST_F(Social, FriendsPicturesStayInAFolderOfTheirOwn) {
     bringUp("social/friends");
     EXPECT_TRUE(engine::Files::isFile(profile() + "friend-pictures/friend0.png"));
-    EXPECT_EQ(InviteItem::cachePathOf("https://host/a/settings.json?x=1"), profile() + "friend-pictures/settings.json");
+    EXPECT_EQ(InviteItem::cachePathOf("https://host/a/settings.json?x=1"),
+              profile() + "friend-pictures/settings.json");
     EXPECT_EQ(InviteItem::cachePathOf("https://host/..?x"), "");
 }
 
@@ -157,8 +170,9 @@ TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
     begin();
     const auto stranger = standin::Server::start({.keepsRequests = true});
     server().answer("/negative", Json::object({{"type", "coins"}, {"coins", -5}}));
-    for (const std::string& link : {stranger->origin() + "/community/welcome", server().origin() + "@" + stranger->origin().substr(7) + "/x",
-                                    server().origin() + "/negative"}) {
+    for (const std::string& link :
+         {stranger->origin() + "/community/welcome",
+          server().origin() + "@" + stranger->origin().substr(7) + "/x", server().origin() + "/negative"}) {
         community().onFBCommunity(link);
         step(2);
         EXPECT_FALSE(community().isHaveReward()) << link;

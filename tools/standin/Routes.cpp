@@ -6,6 +6,7 @@ Routes allRoutes() {
     Routes routes;
     addReportRoutes(routes);
     addAccountRoutes(routes);
+    addSocialRoutes(routes);
     return routes;
 }
 

@@ -45,6 +45,7 @@ using Routes = std::map<std::string, Handler>;
 
 void addReportRoutes(Routes& routes);
 void addAccountRoutes(Routes& routes);
+void addSocialRoutes(Routes& routes);
 
 Routes allRoutes();
 

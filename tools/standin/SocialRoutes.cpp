@@ -6,7 +6,8 @@ using engine::Json;
 namespace standin {
 namespace {
 
-constexpr const char* kFriends[] = {"Ann Apple", "Ben Berry", "Cleo Cherry", "Dev Damson", "Elsa Elderflower"};
+constexpr const char* kFriends[] = {"Ann Apple", "Ben Berry", "Cleo Cherry", "Dev Damson",
+                                    "Elsa Elderflower"};
 constexpr const char* kStrangers[] = {"Finn Fig", "Gia Grape", "Hugo Hazel"};
 constexpr int kFirstFriendId = 1001;
 constexpr int kUnauthorised = 401;
@@ -16,8 +17,14 @@ std::string keyOf(const char* what, const Request& request) {
 }
 
 Json mail(std::int64_t id, const char* type, const std::string& content, int coins, int gems) {
-    return Json::object({{"id", id}, {"title", "A gift for you"}, {"content", content}, {"type", type}, {"status", "INIT"},
-                         {"validStart", 0}, {"validEnd", 0}, {"awards", Json::object({{"coins", coins}, {"gems", gems}})},
+    return Json::object({{"id", id},
+                         {"title", "A gift for you"},
+                         {"content", content},
+                         {"type", type},
+                         {"status", "INIT"},
+                         {"validStart", 0},
+                         {"validEnd", 0},
+                         {"awards", Json::object({{"coins", coins}, {"gems", gems}})},
                          {"extra", Json::object()}});
 }
 
@@ -25,7 +32,8 @@ Json mail(std::int64_t id, const char* type, const std::string& content, int coi
 Json& mailboxOf(const Request& request, Context& context) {
     const std::string key = keyOf("mailbox", request);
     if (!context.store.has(key)) {
-        const Json welcome = mail(1, "Gift", "Welcome to Reelhaven!\nHere is something to get you started.", 500'000, 5);
+        const Json welcome =
+            mail(1, "Gift", "Welcome to Reelhaven!\nHere is something to get you started.", 500'000, 5);
         context.store.set(key, Json::object({{"lastId", 1}, {"waiting", Json::array({welcome})}}));
     }
     return *context.store.find(key);
@@ -40,7 +48,9 @@ Reply confirmMail(const Request& request, Context& context) {
     Json& mailbox = mailboxOf(request, context);
     const Json::Array confirmed = request.json()["mailIds"].items();
     Json::Array waiting = mailbox["waiting"].items();
-    std::erase_if(waiting, [&](const Json& sent) { return std::ranges::find(confirmed, sent["id"]) != confirmed.end(); });
+    std::erase_if(waiting, [&](const Json& sent) {
+        return std::ranges::find(confirmed, sent["id"]) != confirmed.end();
+    });
     mailbox.set("waiting", Json::array(std::move(waiting)));
     return Json::array();
 }
@@ -51,7 +61,9 @@ Reply sendGift(const Request& request, Context& context) {
     const std::int64_t id = mailbox["lastId"].asInt64() + 1;
     const int coins = 50'000 * static_cast<int>(std::min(request.json()["to"].size(), std::size(kFriends)));
     Json waiting = mailbox["waiting"];
-    mailbox.set("lastId", id).set("waiting", waiting.push(mail(id, "FriendGiftCoins", "Your friends sent a gift back!", coins, 0)));
+    mailbox.set("lastId", id)
+        .set("waiting",
+             waiting.push(mail(id, "FriendGiftCoins", "Your friends sent a gift back!", coins, 0)));
     return Json::object({{"code", "SUCCESS"}});
 }
 
@@ -63,14 +75,19 @@ Reply listFriends(const Request& request, Context& context) {
     int number = invitable ? std::ssize(kFriends) : 0;
     Json people = Json::array();
     for (const char* name : invitable ? std::span<const char* const>(kStrangers) : kFriends) {
-        const Json picture = Json::object({{"url", fmt::format("{}/friends/friend{}.png?size=80", context.origin, number)}});
-        people.push(Json::object({{"id", std::to_string(kFirstFriendId + number++)}, {"name", name}, {"picture", Json::object({{"data", picture}})}}));
+        const Json picture =
+            Json::object({{"url", fmt::format("{}/friends/friend{}.png?size=80", context.origin, number)}});
+        people.push(Json::object({{"id", std::to_string(kFirstFriendId + number++)},
+                                  {"name", name},
+                                  {"picture", Json::object({{"data", picture}})}}));
     }
     return Json::object({{invitable ? "invitable_friends" : "friends", Json::object({{"data", people}})}});
 }
 
 Reply openLink(const Request& request, Context& context) {
-    return context.store.has(keyOf("link", request)) ? Json::object({{"code", "AWARDS_RECEIVED"}}) : Json::object({{"type", "COINS"}, {"coins", 1'500'000}});
+    return context.store.has(keyOf("link", request))
+               ? Json::object({{"code", "AWARDS_RECEIVED"}})
+               : Json::object({{"type", "COINS"}, {"coins", 1'500'000}});
 }
 
 Reply confirmLink(const Request& request, Context& context) {

@@ -13,6 +13,7 @@ void addOrchardScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
+void addSocialScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
@@ -31,6 +32,7 @@ ScreenTable ScreenTable::all() {
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);
+    addSocialScreens(screens);
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addWinScreens(screens);
