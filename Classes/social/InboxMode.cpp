@@ -275,11 +275,3 @@ void InboxMode::setUpdataData() {
     deleteWhere(
         [&](const Mail& mail) { return isUpdate(mail) && (mail.id != latest.id || latest.validStart <= 0); });
 }
-
-std::vector<std::map<std::string, std::string>> InboxMode::getInboxData() const {
-    return {}; // TODO(social)
-}
-
-void InboxMode::saveRewardVideo() {
-    // TODO(social)
-}
