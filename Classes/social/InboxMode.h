@@ -18,8 +18,6 @@ public:
 
     /// Runs while the user record and DataCenter are being built, so it must ask for neither.
     void initInboxIfo();
-    /// Puts the built-in video mail into the inbox.
-    void saveRewardVideo();
 
     /// By ascending id; at most 200.
     const std::vector<Mail>& getInboxData() const { return m_mails; }
