@@ -31,7 +31,7 @@ void RewardVideoLayer::onPress(engine::Node* button) {
     } else {
         if (m_wasDue) {
             InboxMode::SharedInboxMode()->saveRewardVideo();
-            engine::post("inbox_num_update");
+            engine::post(InboxMode::kMsgCountChanged);
         }
         continueLobbyPopups();
     }
