@@ -9,6 +9,7 @@
 #include "state/SqliteDataCenter.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
 using namespace machine;
@@ -153,6 +154,10 @@ TEST_F(SpinCycleTest, GoingHomeSavesAndReportsTheVisitAndEndsAutoSpin) {
     rig(smallWinGrid());
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_TRUE(tapMember("home"));
+    // The spin may have won a prize place in the machine's tournament, which asks before letting it go.
+    if (waitFor<TournamentTipLeave>(1)) {
+        ASSERT_TRUE(tapLabel("LEAVE"));
+    }
     ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
