@@ -1,0 +1,1 @@
+"""The reward mini-games: the holiday slot, the lotto and the scratch cards."""
