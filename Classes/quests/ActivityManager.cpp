@@ -1,11 +1,191 @@
 #include "quests/ActivityManager.h"
 
 #include "engine/core/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "state/SqliteDataCenter.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// Written by the machine screen after every paid spin.
+constexpr const char* kAverageBetKey = "last_xx_spin_average_bets";
+constexpr const char* kAverageBetSpinsKey = "spin_times_4_average_bets";
+constexpr int kSpinsForAverage = 30;
+
+constexpr std::array<const char*, 3> kDifficulties = {"easy", "normal", "hard"};
+constexpr const char* kEmptyProgress = "{}";
+
+SqliteDataCenter& database() {
+    return *SqliteDataCenter::getInstance();
+}
+
+/// Only the two event tables are ever named in a statement; anything else is refused before SQL sees it.
+std::optional<std::string> tableName(std::string_view table) {
+    if (table == ActivityManager::kInfoTable || table == ActivityManager::kProgressTable) {
+        return std::string(table);
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Json> readObject(const std::string& path) {
+    const std::optional<std::string> text = engine::Files::readFile(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<engine::Json> document = engine::Json::parse(*text);
+    if (!document || !document->isObject()) {
+        return std::nullopt;
+    }
+    return document;
+}
+
+/// Scales a count by a factor in 1/10000, truncating toward zero as the server's own tables do.
+std::int64_t scaled(std::int64_t amount, std::int32_t factor) {
+    return amount * factor / ActivityManager::kUnitFactor;
+}
+
+} // namespace
 
 ActivityManager* ActivityManager::getInstance() {
     return &engine::Registry::get<ActivityManager>();
 }
 
-bool ActivityManager::parseJsonData(const std::string&, const std::string&) {
-    return false; // TODO(quests)
+void ActivityManager::createTables() {
+    database().createTable(
+        "create table activity_info(id integer primary key, Key varchar(1000) UNIQUE , Value "
+        "varchar(1000))",
+        kInfoTable);
+    database().createTable(
+        "create table activity_progress(id integer primary key, Key varchar(1000) UNIQUE , "
+        "Value varchar(1000))",
+        kProgressTable);
+}
+
+bool ActivityManager::parseJsonData(const std::string& path, const std::string& eventName) {
+    createTables();
+    if (!engine::Files::isFile(path)) {
+        return false;
+    }
+    return eventName == kCollectEvent ? parseJsonDataCollectAct(path) : parseJsonDataQuestAct(path);
+}
+
+bool ActivityManager::parseJsonDataQuestAct(const std::string& path) {
+    std::optional<engine::Json> document = readObject(path);
+    if (!document) {
+        return false;
+    }
+    for (const engine::Json& row : (*document)["difficulty"].items()) {
+        m_brackets.try_emplace(row["bet"].asInt64(), row["difficult"].asInt(kUnitFactor));
+    }
+    for (const char* difficulty : kDifficulties) {
+        if (!document->has(difficulty)) {
+            return false;
+        }
+        creatCustomerDate(*document, difficulty);
+    }
+    if (!document->has("activityType")) {
+        return false;
+    }
+    store((*document)["activityType"].asString(), json2String(*document));
+    return true;
+}
+
+bool ActivityManager::parseJsonDataCollectAct(const std::string& path) {
+    const std::optional<engine::Json> document = readObject(path);
+    if (!document || !document->has("activityType")) {
+        return false;
+    }
+    store((*document)["activityType"].asString(), json2String(*document));
+    return true;
+}
+
+ActivityManager::Bracket ActivityManager::bracketOfAverageBet() const {
+    if (m_brackets.empty()) {
+        return {};
+    }
+    const engine::Settings& settings = engine::Settings::shared();
+    std::int64_t average = settings.getInt64(kAverageBetKey, 0);
+    if (settings.getInt(kAverageBetSpinsKey, 0) < kSpinsForAverage || average == 0) {
+        average = m_brackets.begin()->first;
+    }
+    Bracket bracket{.index = 1, .factor = m_brackets.begin()->second};
+    for (const auto& [bet, factor] : m_brackets) {
+        bracket.factor = factor;
+        if (bet >= average) {
+            return bracket;
+        }
+        ++bracket.index;
+    }
+    return bracket; // above every bracket: the last factor, one index past the end
+}
+
+void ActivityManager::creatCustomerDate(engine::Json& document, std::string_view difficultyName) const {
+    const Bracket bracket = bracketOfAverageBet();
+    document.set("difficultyLevel", bracket.index);
+
+    engine::Json* difficulty = document.find(difficultyName);
+    engine::Json* levels = difficulty ? difficulty->find("levelInfo") : nullptr;
+    if (!levels || !levels->isArray()) {
+        return;
+    }
+    engine::Json scaledLevels = engine::Json::array();
+    for (engine::Json level : levels->items()) {
+        if (level.has("reward")) {
+            level.set("reward", scaled(level["reward"].asInt64(), bracket.factor));
+        }
+        if (level["taskInfo"].isArray()) {
+            engine::Json tasks = engine::Json::array();
+            for (engine::Json task : level["taskInfo"].items()) {
+                const std::string name = task["taskName"].asString();
+                if (name == "WinCoin" || name == "FreeSpinWin") {
+                    task.set("needNum", scaled(task["needNum"].asInt64(), bracket.factor));
+                }
+                tasks.push(std::move(task));
+            }
+            level.set("taskInfo", std::move(tasks));
+        }
+        scaledLevels.push(std::move(level));
+    }
+    *levels = std::move(scaledLevels);
+}
+
+void ActivityManager::store(const std::string& key, const std::string& document) {
+    upsert(kInfoTable, key, document);
+    upsert(kProgressTable, key, kEmptyProgress);
+}
+
+void ActivityManager::upsert(std::string_view table, const std::string& key, const std::string& value) {
+    const std::optional<std::string> name = tableName(table);
+    if (!name) {
+        return;
+    }
+    if (selectTableByKey(*name, key)) {
+        updateDatabase(*name, key, value);
+    } else {
+        database().insertData({"insert or replace into " + *name + "(Key, Value) values(?, ?)", key, value});
+    }
+}
+
+std::string ActivityManager::getTableInfo(std::string_view table, std::string_view key) {
+    const std::optional<std::string> name = tableName(table);
+    if (!name || !database().isExistTableByName(*name)) {
+        return {};
+    }
+    return SqliteDataCenter::getString(
+        database().searchWhereData({"select Value from " + *name + " where Key = ?", key}), "");
+}
+
+bool ActivityManager::selectTableByKey(std::string_view table, std::string_view key) {
+    return !getTableInfo(table, key).empty();
+}
+
+void ActivityManager::updateDatabase(std::string_view table, std::string_view key, std::string_view value) {
+    const std::optional<std::string> name = tableName(table);
+    if (!name || !database().isExistTableByName(*name)) {
+        return;
+    }
+    database().updateData({"update " + *name + " set Value = ? where Key = ?", value, key});
 }

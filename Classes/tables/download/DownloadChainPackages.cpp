@@ -128,15 +128,17 @@ void DownloadChain::downEachActivityZipOK(bool unpacked) {
     const std::size_t row = rowOfKind(DownloadKind::FirstActivityZip, m_kind);
     const ActivityControlInfo& event = m_tables.activityControlList[row];
     if (unpacked) {
-        if (event.eventName == kSnakeLadderEvent || event.eventName == kCollectEvent) {
+        if (event.eventName == kSnakeLadderEvent) {
+            storePackageVersion(event.eventName, event.version);
+        }
+        // The new edition and its version are stored before the collect event reloads, so that it reads the
+        // new document and not the old one, whose progress would then be written over the reset.
+        if (ActivityManager::getInstance()->parseJsonData(definitionOf(event.eventName, ".json"),
+                                                          event.eventName)) {
             storePackageVersion(event.eventName, event.version);
         }
         if (event.eventName == kCollectEvent) {
             CollectActivityDataManager::getInstance()->updateCollectActivityData();
-        }
-        if (ActivityManager::getInstance()->parseJsonData(definitionOf(event.eventName, ".json"),
-                                                          event.eventName)) {
-            storePackageVersion(event.eventName, event.version);
         }
     }
     startPushEachActivityZip(row + 1);
