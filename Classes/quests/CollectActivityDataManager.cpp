@@ -1,30 +1,350 @@
 #include "quests/CollectActivityDataManager.h"
 
+#include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "quests/ActivityManager.h"
+#include "quests/EventGate.h"
+#include "state/DataCenter.h"
+#include "util/Draw.h"
+
+#include <array>
+
+using engine::Json;
+
+namespace {
+
+constexpr const char* kInfoTable = ActivityManager::kInfoTable;
+constexpr const char* kProgressTable = ActivityManager::kProgressTable;
+constexpr const char* kEditionNameKey = "current_collect_activity_name";
+constexpr const char* kFirstQuestDoneKey = "completed_first_quest";
+constexpr const char* kAverageBetKey = "last_xx_spin_average_bets";
+constexpr const char* kAverageBetSpinsKey = "spin_times_4_average_bets";
+/// An average over fewer spins says nothing of the player yet.
+constexpr int kSpinsForAverage = 30;
+constexpr int kDropScale = 10000;
+constexpr int kRateScale = 100;
+
+engine::Settings& settings() {
+    return engine::Settings::shared();
+}
+
+DataCenter& game() {
+    return *DataCenter::SharedDataCenter();
+}
+
+template <class T, class Read>
+std::vector<T> listOf(const Json& array, Read read) {
+    std::vector<T> list;
+    for (const Json& item : array.items()) {
+        list.push_back(read(item));
+    }
+    return list;
+}
+
+/// The drop chance along a bracket: the straight line through its first and last points. A bracket whose
+/// ends share a bet or a chance has no slope, and gives its first chance up to its first bet and its last
+/// above it.
+struct ChanceLine {
+    explicit ChanceLine(const CollectDifficultyRow& row)
+        : firstBet(row.bets.front()), lastBet(row.bets.back()), first(row.probabilities.front()),
+          last(row.probabilities.back()) {
+        isFlat = firstBet == lastBet || first == last;
+        if (!isFlat) {
+            slope = static_cast<float>(lastBet - firstBet) / (last - first);
+            offset = static_cast<float>(firstBet) - first * slope;
+        }
+    }
+
+    float at(std::int64_t bet) const {
+        if (isFlat) {
+            return bet <= firstBet ? first : last;
+        }
+        return (static_cast<float>(bet) - offset) / slope;
+    }
+
+    std::int64_t firstBet, lastBet;
+    float first, last;
+    bool isFlat = true;
+    float slope = 0;
+    float offset = 0;
+};
+
+} // namespace
 
 CollectActivityDataManager* CollectActivityDataManager::getInstance() {
     return &engine::Registry::get<CollectActivityDataManager>();
 }
 
+// ---- Loading.
+
+void CollectActivityDataManager::initCollectActivityData() {
+    if (m_loaded || !EventGate::isDocumentCurrent(kEventName)) {
+        return;
+    }
+    m_window.key = kEventName;
+    const std::optional<Json> document =
+        Json::parse(ActivityManager::getInstance()->getTableInfo(kInfoTable, m_window.key));
+    if (!document) {
+        return;
+    }
+    m_info = Collect_Activity_Info{};
+    if (!document->isObject()) {
+        // Start and end stay 0: the event is over before it began.
+        m_loaded = true;
+        return;
+    }
+    readConfiguration(*document);
+    if (game().getCurrLevelIdx() < m_window.levelLimit) {
+        return;
+    }
+    EventGate::readDates(*document, m_window);
+    initCollectDifficultyData(*document);
+    if (!m_info.progressPoints.empty()) {
+        m_info.trackLength = m_info.progressPoints.back();
+    }
+    initActivityUserInfo();
+    m_loaded = true;
+}
+
+void CollectActivityDataManager::readConfiguration(const Json& document) {
+    if (document.has("supportVersion")) {
+        m_window.supportVersion = document["supportVersion"].asString();
+    }
+    if (document.has("activityName")) {
+        const std::string edition = document["activityName"].asString();
+        if (edition != settings().getString(kEditionNameKey)) {
+            settings().setString(kEditionNameKey, edition);
+            settings().flush();
+        }
+    }
+    if (document.has("limitLevel")) {
+        m_window.levelLimit = document["limitLevel"].asInt();
+    }
+    if (document.has("maxCollectNum")) {
+        m_info.maxCollectNum = document["maxCollectNum"].asInt();
+    }
+    for (const Json& step : document["collect_progress"].items()) {
+        m_info.progressPoints.push_back(step["progress_point"].asInt());
+        m_info.stepRewards.push_back(step["reward_coin"].asInt64());
+    }
+    for (const Json& segment : document["collect_roulette"].items()) {
+        m_info.rouletteWeights.push_back(segment["roulette_weight"].asInt());
+        m_info.rouletteValues.push_back(segment["roulette_point"].asInt());
+        m_info.rouletteKinds.push_back(segment["roulette_type"].asInt());
+    }
+    for (const Json& item : document["collect_item_name"].items()) {
+        for (const Json& picture : item["item_name"].items()) {
+            m_info.itemPictures.push_back(picture.asString());
+        }
+    }
+}
+
 void CollectActivityDataManager::updateCollectActivityData() {
-    // TODO(quests)
+    m_loaded = false;
+    initCollectActivityData();
+}
+
+int CollectActivityDataManager::initCollectDifficultyData(const Json& document) {
+    const Json& brackets = document["collect_difficulty"];
+    for (std::size_t index = 0; index < brackets.size(); ++index) {
+        const Json& element = brackets[index];
+        if (!element.has("bet")) {
+            continue;
+        }
+        CollectDifficultyRow row;
+        row.bets = listOf<std::int64_t>(element["bet"], [](const Json& bet) { return bet.asInt64(); });
+        row.probabilities =
+            listOf<float>(element["prob"], [](const Json& chance) { return chance.asFloat(); });
+        row.rewardFactor = element["reward_rase"].asFloat();
+        row.rewardRate = static_cast<int>(row.rewardFactor * kRateScale + 0.5f);
+        row.minBet = element["limitMinBet"].asInt64();
+        m_rows[static_cast<int>(index)] = std::move(row);
+    }
+    return static_cast<int>(brackets.size());
+}
+
+std::int64_t CollectActivityDataManager::startingBet() const {
+    const auto row = m_rows.find(0);
+    return row != m_rows.end() && !row->second.bets.empty() ? row->second.bets.front() : 0;
+}
+
+void CollectActivityDataManager::initActivityUserInfo() {
+    const std::optional<Json> progress =
+        Json::parse(ActivityManager::getInstance()->getTableInfo(kProgressTable, m_window.key));
+    if (!progress) {
+        return;
+    }
+    std::int64_t average = settings().getInt64(kAverageBetKey);
+    if (settings().getInt(kAverageBetSpinsKey) < kSpinsForAverage || average == 0) {
+        average = startingBet();
+        m_user.difficultyIndex = 0;
+    }
+    if (progress->isObject() && !progress->empty()) {
+        m_user.itemCount = (*progress)["collect_item_num"].asInt64(m_user.itemCount);
+        m_user.totalProgress = (*progress)["collect_total_progress"].asInt64(m_user.totalProgress);
+        m_user.averageBet = (*progress)["collect_avg_bet"].asInt64(m_user.averageBet);
+        m_user.difficultyIndex = (*progress)["collect_difficulty_index"].asInt(m_user.difficultyIndex);
+    } else {
+        m_user.averageBet = average;
+    }
+    calculateUserDifficultyIndex(m_user.averageBet);
+    calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);
+    updateActivityProgress();
+}
+
+// ---- The bracket and the chance.
+
+void CollectActivityDataManager::calculateUserDifficultyIndex(std::int64_t averageBet) {
+    if (m_rows.empty()) {
+        m_user.difficultyIndex = 0;
+        return;
+    }
+    for (const auto& [key, row] : m_rows) {
+        const std::int64_t low = row.bets.empty() ? 0 : row.bets.front();
+        const std::int64_t high = row.bets.size() > 1 ? row.bets[1] : low;
+        if ((key == 0 && averageBet < low) || (low <= averageBet && averageBet <= high)) {
+            m_user.difficultyIndex = key;
+            return;
+        }
+    }
+    m_user.difficultyIndex = m_rows.rbegin()->first;
+}
+
+void CollectActivityDataManager::calculateUserDifficultyDegree(std::int64_t bet, int index) {
+    const auto found = m_rows.find(index);
+    if (found == m_rows.end() || found->second.bets.empty() || found->second.probabilities.empty()) {
+        return;
+    }
+    const CollectDifficultyRow& row = found->second;
+    const ChanceLine line(row);
+
+    std::int64_t at = bet;
+    m_hint = CollectHint::ChanceFell;
+    if (bet > line.lastBet) {
+        at = line.lastBet;
+        m_hint = CollectHint::AtMost;
+    }
+    if (at < row.minBet) {
+        m_hint = CollectHint::NoDrops;
+        m_user.probability = line.at(at);
+        return;
+    }
+    if (at <= line.firstBet) {
+        m_hint = CollectHint::AtLeast;
+        m_user.probability = line.at(line.firstBet);
+        return;
+    }
+    const float chance = line.at(at);
+    if (chance >= m_user.probability && m_hint == CollectHint::ChanceFell) {
+        m_hint = CollectHint::ChanceRose;
+    }
+    m_user.probability = chance;
+}
+
+void CollectActivityDataManager::updateCollectUserInfoDifficultyDegree(std::int64_t totalBet) {
+    calculateUserDifficultyDegree(totalBet, m_user.difficultyIndex);
+    engine::post(kMsgBetChanged);
+}
+
+// ---- Drops and the track.
+
+bool CollectActivityDataManager::iSAddCollectItemEffect() {
+    return getHaveCollectActivity() && getCollectActStatus() == kRunning && isArmed && !isFull &&
+           m_hint != CollectHint::NoDrops && calculateAddCollectEffectProb();
+}
+
+bool CollectActivityDataManager::calculateAddCollectEffectProb() {
+    const std::uint32_t draw = Draw::raw() % kDropScale;
+    const auto threshold = static_cast<std::int64_t>(m_user.probability * kDropScale);
+    if (static_cast<std::int64_t>(draw) >= threshold) {
+        return false;
+    }
+    if (++m_user.itemCount >= m_info.maxCollectNum) {
+        m_user.itemCount = m_info.maxCollectNum;
+        isFull = true;
+    }
+    game().getUserBehaviorAnalyze()->sendCollectActivityAdd(m_user.difficultyIndex + 1);
+    updateActivityProgress();
+    return true;
+}
+
+void CollectActivityDataManager::updateCollectUserInfoItemNum(std::int64_t count) {
+    m_user.itemCount = count;
+    isFull = false;
+    updateActivityProgress();
+}
+
+void CollectActivityDataManager::updateCollectUserInfoProgress(std::int64_t points, bool restart) {
+    if (restart) {
+        m_user.totalProgress = points;
+        m_user.lastAddedProgress = 0;
+    } else {
+        m_user.totalProgress += points;
+        m_user.lastAddedProgress = points;
+    }
+    updateActivityProgress();
+}
+
+std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int index, int step) const {
+    const auto row = m_rows.find(index);
+    if (row == m_rows.end() || step < 0 || step >= std::ssize(m_info.stepRewards)) {
+        return 0;
+    }
+    return m_info.stepRewards[static_cast<std::size_t>(step)] * row->second.rewardRate / kRateScale;
+}
+
+void CollectActivityDataManager::resetCollectUserInfo() {
+    game().getUserBehaviorAnalyze()->sendCollectActivityCompleteOnce(m_user.difficultyIndex + 1);
+    std::int64_t average = game().quest.averageBet;
+    if (average == 0 || game().quest.averageBetSpins < kSpinsForAverage) {
+        average = startingBet();
+        m_user.difficultyIndex = 0;
+    }
+    m_user.averageBet = average;
+    calculateUserDifficultyIndex(average);
+    calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);
+    updateActivityProgress();
+}
+
+void CollectActivityDataManager::updateActivityProgress() const {
+    const Json progress = Json::object({
+        {"collect_item_num", m_user.itemCount},
+        {"collect_total_progress", m_user.totalProgress},
+        {"collect_avg_bet", m_user.averageBet},
+        {"collect_difficulty_index", m_user.difficultyIndex},
+    });
+    ActivityManager::getInstance()->updateDatabase(kProgressTable, m_window.key, json2String(progress));
+}
+
+// ---- Status.
+
+int CollectActivityDataManager::getCollectActStatus() const {
+    return static_cast<int>(EventGate::status(m_window, game().getCurrLevelIdx()));
 }
 
 bool CollectActivityDataManager::getHaveCollectActivity() const {
-    // TODO(quests)
-    return {};
+    if (!settings().getBool(kFirstQuestDoneKey) || !m_loaded) {
+        return false;
+    }
+    const int status = getCollectActStatus();
+    return (status == kRunning || status == kNeedsNewerApp) && EventGate::offerFolder(m_window.key);
 }
 
-int CollectActivityDataManager::getCollectActStatus() const {
-    // TODO(quests)
-    return {};
+std::string CollectActivityDataManager::getLeftTime() const {
+    return EventGate::leftTime(m_window);
 }
 
-bool CollectActivityDataManager::iSAddCollectItemEffect() {
-    // TODO(quests)
-    return {};
+std::string CollectActivityDataManager::getRemindBoxAnimationName() const {
+    static constexpr std::array<const char*, 8> kTimelines{
+        "idleframe", "respin", "doubleexp", "wheel", "dontcollect", "collectmin", "collectadd", "collectmax",
+    };
+    const auto kind = static_cast<std::size_t>(m_hint);
+    return kind < kTimelines.size() ? kTimelines[kind] : kTimelines[0];
 }
 
-void CollectActivityDataManager::updateCollectUserInfoDifficultyDegree(std::int64_t /*totalBet*/) {
-    // TODO(quests)
+std::string CollectActivityDataManager::json2String(const Json& value) {
+    return value.dump();
 }

@@ -1,20 +1,142 @@
 #pragma once
 
-#include <cstdint>
+#include "quests/EventGate.h"
 
-/// The state of the collect event.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+/// The collect event's configuration, as its document gives it. Entry i of the step lists is step i of the
+/// track, and entry i of the roulette lists is segment i of the wheel.
+struct Collect_Activity_Info {
+    std::vector<int> progressPoints;
+    std::vector<std::int64_t> stepRewards; ///< Coins, before the bracket's rate.
+    std::int64_t trackLength = 100;        ///< The last progress point.
+    std::vector<int> rouletteWeights;
+    std::vector<int> rouletteValues;
+    std::vector<int> rouletteKinds;        ///< `CollectRouletteKind`.
+    std::vector<std::string> itemPictures; ///< The pictures that a found item may show.
+    int maxCollectNum = 30;
+};
+
+/// What a roulette segment gives.
+enum class CollectRouletteKind { Progress = 1, RespinSeconds = 2, DoubleExpSeconds = 3, WheelSpins = 4 };
+
+/// A bracket of players by their usual bet: along its bets the drop chance runs straight from the first
+/// probability to the last.
+struct CollectDifficultyRow {
+    std::vector<std::int64_t> bets; ///< Total bets, ascending.
+    std::vector<float> probabilities;
+    float rewardFactor = 0;
+    int rewardRate = 0; ///< Hundredths of the step rewards that this bracket is paid.
+    std::int64_t minBet = 0;
+};
+
+/// The player's standing in the event.
+struct CollectActivityUserInfo {
+    std::int64_t itemCount = 1; ///< Items found and not yet spun.
+    std::int64_t totalProgress = 0;
+    std::int64_t lastAddedProgress = 0; ///< By the last roulette result.
+    std::int64_t averageBet = 60000;
+    float probability = 0.005f; ///< Of a drop at the next reel stop.
+    int difficultyIndex = 0;
+};
+
+/// The hint that the reminder bubble gives, each a timeline of its layout.
+enum class CollectHint {
+    ChanceFell = 0,
+    Respin = 1,
+    DoubleExp = 2,
+    Wheel = 3,
+    NoDrops = 4,
+    AtLeast = 5,
+    ChanceRose = 6,
+    AtMost = 7,
+};
+
+/// The collect event: while it runs every paid spin of any machine may find an item, each item is a spin
+/// of the event's roulette, and the roulette fills a track of coin steps that starts again when it is full.
+///
+/// The configuration comes from the stored event document and the player's standing from the event's
+/// progress row, which is saved after every change. Screens read and change the standing only through here.
 class CollectActivityDataManager {
 public:
+    static constexpr const char* kEventName = "CollectActivity";
+    /// Posted after every change of the bet, once the drop chance has been worked out again.
+    static constexpr const char* kMsgBetChanged = "clooectact_update_betchange";
+
+    /// `getCollectActStatus`: an `EventStatus`.
+    static constexpr int kRunning = static_cast<int>(EventStatus::Running);
+    static constexpr int kNeedsNewerApp = static_cast<int>(EventStatus::NeedsNewerApp);
+
     static CollectActivityDataManager* getInstance();
 
-    /// Reloads the event after its archive was unpacked.
+    /// Loads the event from the stored document, unless it is loaded.
+    void initCollectActivityData();
+    /// Loads it again, after a new document has been stored.
     void updateCollectActivityData();
+    /// Reads the brackets; returns how many elements the document has. Rows are never removed.
+    int initCollectDifficultyData(const engine::Json& document);
+    /// Loads the player's standing.
+    void initActivityUserInfo();
 
-    bool getHaveCollectActivity() const;
     int getCollectActStatus() const;
-    bool iSAddCollectItemEffect();
+    /// Whether the player can take part now (running, or waiting for a newer app). Makes the event's
+    /// folder searchable.
+    bool getHaveCollectActivity() const;
+    /// Days left, counting the day in progress ("4"), or "HH:MM:SS" in the last day.
+    std::string getLeftTime() const;
+
+    const Collect_Activity_Info& getCollectActivityInfo() const { return m_info; }
+    const CollectActivityUserInfo& getCollectActivityUserInfo() const { return m_user; }
+    const std::map<int, CollectDifficultyRow>& difficultyRows() const { return m_rows; }
+    const EventWindow& window() const { return m_window; }
+
+    void calculateUserDifficultyIndex(std::int64_t averageBet);
+    /// Sets the drop chance at this bet, and the hint.
+    void calculateUserDifficultyDegree(std::int64_t bet, int index);
     void updateCollectUserInfoDifficultyDegree(std::int64_t totalBet);
 
-    bool isArmed = false;        ///< A paid spin is running, and may find an item.
-    bool isCounterShown = false; ///< The machine screen shows the event's counter.
+    /// Whether this reel stop finds an item; the count has already gone up when it does.
+    bool iSAddCollectItemEffect();
+    bool calculateAddCollectEffectProb();
+
+    void updateCollectUserInfoItemNum(std::int64_t count);
+    /// Adds the points, or with `restart` starts the track again at them.
+    void updateCollectUserInfoProgress(std::int64_t points, bool restart);
+    /// The coins of a step at a bracket's rate; 0 for an unknown bracket or step.
+    std::int64_t getCurrDifficultyProgressReward(int index, int step) const;
+    /// Starts the track again, with the bracket of the player's present average bet.
+    void resetCollectUserInfo();
+    void updateActivityProgress() const;
+
+    CollectHint getHint() const { return m_hint; }
+    void setHint(CollectHint hint) { m_hint = hint; }
+    /// The bubble's timeline for the present hint.
+    std::string getRemindBoxAnimationName() const;
+
+    static std::string json2String(const engine::Json& value);
+
+    // Set and read by the screens and the machine screen.
+
+    bool isEntranceAutoShown = false; ///< The lobby opened the entrance by itself, and it is still open.
+    bool isEntranceShownThisRun = false;
+    bool isRouletteRolling = false;  ///< The event's screen cannot be closed.
+    bool isCounterShown = false;     ///< The machine screen shows the event's counter.
+    bool isArmed = false;            ///< A paid spin is running, and may find an item.
+    bool isFull = false;             ///< The player holds the most items allowed.
+    std::int64_t lastStepReward = 0; ///< Coins of the step just paid, for its popup.
+
+private:
+    void readConfiguration(const engine::Json& document);
+    /// The first bet of row 0, the bet of a player whose average is not known yet.
+    std::int64_t startingBet() const;
+
+    bool m_loaded = false;
+    EventWindow m_window; ///< Its key is empty until the first load.
+    Collect_Activity_Info m_info;
+    std::map<int, CollectDifficultyRow> m_rows;
+    CollectActivityUserInfo m_user;
+    CollectHint m_hint = CollectHint::ChanceFell;
 };

@@ -1,5 +1,6 @@
 #include "tables/download/DownloadChain.h"
 #include "engine/core/Object.h"
+#include "quests/CollectActivityDataManager.h"
 #include "store/SalesManager.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/tables/TablesFixture.h"
@@ -66,6 +67,8 @@ protected:
             write(name, m_server[name]);
         } else if (name.starts_with("Spring")) {
             write("Spring/Spring.csv", "SaleName:ThemeSale");
+        } else if (name == "Pack.zip" && !m_eventDocument.empty()) {
+            write("CollectActivity/CollectActivity.json", m_eventDocument);
         }
     }
 
@@ -82,6 +85,7 @@ protected:
         {"Orchard_Sale_Control.csv",
          "PopupLimit:2\n" + saleRow("Unknown", "Other") + saleRow("ThemeSale", "Spring")},
     };
+    std::string m_eventDocument; ///< What the event's archive holds.
     std::string m_market = "google";
     std::string m_unreachable;
     std::string m_corrupt;
@@ -165,6 +169,35 @@ TEST_F(DownloadChainRun, AnArchiveThatWillNotUnpackIsTriedAFewTimes) {
     m_corrupt = "Pack.zip";
     EXPECT_EQ(launch().back(), "Spring.zip");
     EXPECT_FALSE(settings().has("SnakeLadder"));
+}
+
+TEST_F(DownloadChainRun, ACollectEventRunsTheEditionThatWasJustStored) {
+    const auto edition = [](int maxItems) {
+        return fmt::format(R"({{"activityType":"CollectActivity","supportVersion":"1.0.0","startTime":"0",)"
+                           R"("endTime":"7","maxCollectNum":{}}})",
+                           maxItems);
+    };
+    const auto maxItems = [] {
+        return CollectActivityDataManager::getInstance()->getCollectActivityInfo().maxCollectNum;
+    };
+    m_server["Orchard_Activity.csv"] = eventRow("CollectActivity");
+    m_eventDocument = edition(40);
+    launch();
+    EXPECT_EQ(settings().getInt("CollectActivity"), 1);
+    EXPECT_EQ(maxItems(), 40) << "loaded once its first edition is stored";
+
+    m_server["Cvs_Control_Info.csv"] = controlTable("11111111111", 2);
+    m_server["Orchard_Activity.csv"] = fmt::format("i:0,o:1,v:2,n:CollectActivity,x:-,z:Pack,e:0\n");
+    m_eventDocument = edition(50);
+    launch();
+    EXPECT_EQ(settings().getInt("CollectActivity"), 2);
+    EXPECT_EQ(maxItems(), 50) << "the new edition, not the one before it";
+
+    m_eventDocument = "{broken";
+    m_server["Orchard_Activity.csv"] = fmt::format("i:0,o:1,v:3,n:CollectActivity,x:-,z:Pack,e:0\n");
+    m_server["Cvs_Control_Info.csv"] = controlTable("11111111111", 3);
+    launch();
+    EXPECT_EQ(settings().getInt("CollectActivity"), 2) << "a document that is refused records no version";
 }
 
 TEST_F(DownloadChainRun, NamesFilesByMarketAndSparesAnOldAppTheHoliday) {
