@@ -14,6 +14,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "tests/support/GameTest.h"
+#include "util/GlobalSchedule.h"
 
 using namespace machine;
 
@@ -45,8 +46,12 @@ protected:
         step();
     }
 
-    /// Every table is then dealt in the order in which it is listed.
-    void dealInOrder() { scriptDraws(std::vector<std::uint32_t>(200, 0)); }
+    /// Every table is then dealt in the order in which it is listed. The tournaments' robots, which draw from
+    /// the same source, wait meanwhile.
+    void dealInOrder() {
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        scriptDraws(std::vector<std::uint32_t>(200, 0));
+    }
 
     /// Waits until something can be picked, and taps it.
     void pick(std::size_t index) {
