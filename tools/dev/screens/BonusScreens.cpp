@@ -1,5 +1,6 @@
 #include "bonus/ClassicBonusGames.h"
 #include "tools/dev/ScreenTable.h"
+#include "util/GlobalSchedule.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void pickTwice(Driver& driver, const ClassicBonusGame& game) {
 void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stage) {
     constexpr std::size_t kDrawsOfAGame = 100;
     constexpr float kLongestWait = 12;
+    // The tournaments' robots draw from the same source.
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     driver.scriptDraws(std::vector<std::uint32_t>(kDrawsOfAGame, 0));
     push(driver, game);
     for (int pick = 0; awaitOffer(driver, kLongestWait) && pick < stage.picks; ++pick) {
