@@ -137,6 +137,23 @@ TEST_P(EveryBonusGameTest, IsTappedToItsEndPaysWhatItShowedOnceAndReturns) {
     }
 }
 
+TEST_P(EveryBonusGameTest, OffersThingsToPickWhoseTouchAreasDoNotOverlap) {
+    const ClassicBonusGame& game = GetParam();
+    ASSERT_TRUE(startMachine(game.isLaunched ? game.name : "Pirates"));
+    gameState().machine.jackpotBetFlag = false;
+    enter(game.isLaunched ? nullptr : game.scene());
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 5)) << describe();
+    const auto offered = tappables();
+    for (std::size_t first = 0; first < offered.size(); ++first) {
+        const engine::Rect area = offered[first].node->worldBounds();
+        EXPECT_GT(area.size.width * area.size.height, 0) << engine::classNameOf(*offered[first].node);
+        for (std::size_t second = first + 1; second < offered.size(); ++second) {
+            const engine::Size common = area.intersection(offered[second].node->worldBounds()).size;
+            EXPECT_LE(common.width * common.height, 1) << "items " << first << " and " << second;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Classic, EveryBonusGameTest,
                          testing::ValuesIn(classicBonusGames().begin(), classicBonusGames().end()),
                          testing::PrintToStringParamName());

@@ -131,7 +131,13 @@ void PharaohZerod::showDigits() {
     }
     show(m_tens, type / 10 % 10);
     show(m_units, type % 10);
-    showIf(m_units ? m_units->parent() : nullptr, true);
+    if (Node* number = m_units ? m_units->parent() : nullptr) {
+        showIf(number, true);
+        // Two digits sit where three would, so they move by half a digit to stay centred.
+        if (type < 100 && m_hundreds) {
+            number->setX(number->x() - m_hundreds->width() * m_hundreds->scaleX() / 2);
+        }
+    }
 }
 
 void PharaohZerod::turnCoin() {

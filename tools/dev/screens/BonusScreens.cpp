@@ -9,12 +9,13 @@ struct LaterStage {
     std::string_view game;
     const char* name;
     int picks;
+    std::size_t offer = 0; ///< Which of the things on offer each pick takes.
 };
 
 constexpr LaterStage kLaterStages[] = {
     {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2},
     {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},      {"Sparta", "first-gates", 2},
-    {"Sparta", "last-gates", 4},
+    {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2}, {"Zeus", "value-card", 1, 2},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
@@ -44,7 +45,8 @@ void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stag
     driver.scriptDraws(std::vector<std::uint32_t>(kDrawsOfAGame, 0));
     push(driver, game);
     for (int pick = 0; awaitOffer(driver, kLongestWait) && pick < stage.picks; ++pick) {
-        driver.tap(driver.tappables().front().point);
+        const std::vector<Stage::Tappable> offered = driver.tappables();
+        driver.tap(offered[std::min(stage.offer, offered.size() - 1)].point);
     }
 }
 
