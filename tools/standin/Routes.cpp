@@ -7,6 +7,7 @@ Routes allRoutes() {
     addReportRoutes(routes);
     addAccountRoutes(routes);
     addSocialRoutes(routes);
+    addQuestRoutes(routes);
     return routes;
 }
 

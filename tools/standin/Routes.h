@@ -46,6 +46,7 @@ using Routes = std::map<std::string, Handler>;
 void addReportRoutes(Routes& routes);
 void addAccountRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
+void addQuestRoutes(Routes& routes);
 
 Routes allRoutes();
 

@@ -1,6 +1,0 @@
-#include "quests/QuestStanding.h"
-
-QuestStanding currentQuestStanding() {
-    // TODO(quests)
-    return {};
-}
