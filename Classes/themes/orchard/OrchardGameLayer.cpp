@@ -46,8 +46,8 @@ constexpr CoinFall kCoinFalls[] = {
 
 OrchardGameLayer::OrchardGameLayer() {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor(
-        {GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame, GameModeOrchard::kSpecialWilds});
+    holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88, GameModeOrchard::kWildsFlyToTree,
+                  GameModeOrchard::kSpecialWilds, GameModeOrchard::kJackpotGame});
 }
 
 void OrchardGameLayer::bind(engine::LayoutBinder& layout) {
@@ -91,7 +91,12 @@ void OrchardGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 // ---- Every wild flies into the tree.
 
 void OrchardGameLayer::copyWildSymbol() {
-    for (const MatrixPos& cell : rules().getVecAllWildPosStore()) {
+    const std::vector<MatrixPos>& wilds = rules().getVecAllWildPosStore();
+    if (wilds.empty()) {
+        // Nothing would reach the tree to hand the queue back.
+        return showNextEffectTime(0);
+    }
+    for (const MatrixPos& cell : wilds) {
         SymbolSpriteUnit* copy = m_wildCopies.add("Socre_OrchardNew_Wild.ccbi", cell);
         // In free spins the copy is about to make way for the special wild beneath it.
         if (!isFreeSpinning()) {

@@ -1,0 +1,135 @@
+// The machine that ships: its tree takes every wild, and now and then starts the jackpot harvest.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/freespins/pick/JackpotPickItem.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/events/EventHooks.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/orchard/BonusGameOrchard.h"
+#include "themes/orchard/OrchardBonusGameJiesuan.h"
+#include "themes/orchard/OrchardGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kOrchard = "OrchardNew";
+
+class OrchardTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kOrchard));
+        // With the day's free-spin task paid, so that only the machine moves the balance.
+        EventHooks::countDailyTask("task_free_spin");
+        screen().events().offerTaskTip();
+        wait(3);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    /// Every spin from now on starts the harvest, and plays for this tier.
+    static void harvestEverySpin(JACKPOT_TYPE tier) {
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 0, 1});
+        CsvLevelsInfo::Row tiers(tier + 1, 0);
+        tiers.push_back(1);
+        setRow(&CsvLevelsInfo::vecJackpotRaseProb, tiers);
+    }
+    static std::int64_t pool(JACKPOT_TYPE tier) {
+        return JackPotCenter::getInstance()->valueInPlay(kOrchard, tier);
+    }
+
+    /// Picks apples until the result shows, and gives what it shows.
+    std::int64_t harvest() {
+        constexpr float kIntroSeconds = 3.6f;
+        if (!waitFor<BonusGameOrchard>()) {
+            return -1;
+        }
+        wait(kIntroSeconds);
+        for (BonusRewardOrchard* apple : findAll<BonusRewardOrchard>()) {
+            tap(apple->worldPosition());
+            wait(0.2f);
+        }
+        if (!waitFor<OrchardBonusGameJiesuan>(10)) {
+            return -1;
+        }
+        std::string digits = textOf("lab_jackpotwin");
+        std::erase(digits, ',');
+        return std::stoll(digits);
+    }
+    /// Dismisses the result, which returns to the machine.
+    bool leaveHarvest() {
+        wait(2.1f);
+        tap(engine::screenCenter());
+        return waitUntil([] { return GameMainLayer::Instance() != nullptr; });
+    }
+};
+
+TEST_F(OrchardTest, EveryWildFliesToTheTreeAndTheSpinPays) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    const std::int64_t before = coins();
+    startSpin({"01234", "8W834", "01W34"});
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeOrchard::kWildsFlyToTree; }));
+    const auto fliers = [this] { return findAll<SymbolSpriteUnit>("", &rootLayer()).size(); };
+    ASSERT_TRUE(waitUntil([&] { return fliers() > 0; }, 2));
+    EXPECT_EQ(fliers(), 2u);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+}
+
+TEST_F(OrchardTest, AnEffectWithNothingToShowHandsTheQueueBack) {
+    playEffects({GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kSpecialWilds});
+    EXPECT_TRUE(waitUntilIdle(10));
+}
+
+TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
+    constexpr std::int64_t kTenMinutes = 600;
+    harvestEverySpin(JACKPOT_MINOR);
+    const std::int64_t grown = pool(JACKPOT_MINOR);
+    skipTime(kTenMinutes);
+    EXPECT_GT(pool(JACKPOT_MINOR), grown);
+    wait(0.2f);
+    EXPECT_EQ(textOf("lab_minor"), DataCenter::changeNumToString(pool(JACKPOT_MINOR)));
+
+    const std::int64_t before = coins();
+    startSpin({"01234", "0W234", "01234"});
+    const std::int64_t win = harvest();
+    ASSERT_GT(win, grown);
+    EXPECT_EQ(coins(), before - totalBet() + win);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_LT(pool(JACKPOT_MINOR), grown);
+
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    ASSERT_TRUE(leaveHarvest());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before - totalBet() + win);
+    EXPECT_EQ(lastWin(), win);
+    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, win);
+}
+
+TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
+    harvestEverySpin(JACKPOT_MINI);
+    const std::int64_t before = coins();
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig(losingGrid());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    const std::int64_t win = harvest();
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(unpaidWin(), win);
+
+    ASSERT_TRUE(leaveHarvest());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 1);
+    ASSERT_TRUE(playNextSpin(losingGrid()) && waitForPopup<RewardFreespinOver>());
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(win));
+    ASSERT_TRUE(tapMember("item_collect") && waitUntilIdle());
+    EXPECT_EQ(coins(), before + win);
+}
+
+} // namespace
