@@ -18,6 +18,8 @@ public:
 
     void noteBet(std::int64_t coins) { m_bets += coins; }
     void noteWin(std::int64_t coins);
+    /// Coins that were won and will not be paid, as the worse round of a bought repeat.
+    void noteForfeit(std::int64_t coins) { m_won -= coins; }
     /// Something that may hand out coins has happened: a level, a task, a popup.
     void allowGifts() { m_allowsGifts = true; }
     /// The player has been where coins may also be lost, such as on the double-up wheel.

@@ -63,6 +63,7 @@ void SoakAudit::update(float) {
     followVisit();
     followScenes();
     followSigns();
+    followRepeat();
     checkStoppedReels();
     if (m_hasSpunSinceRest && isAtRest()) {
         m_hasSpunSinceRest = false;
@@ -160,6 +161,19 @@ void SoakAudit::followSigns() {
     if (const std::size_t digest = std::hash<std::string>()(signs);
         std::exchange(m_signs, digest) != digest) {
         m_lastProgressFrame = m_report.frames;
+    }
+}
+
+/// The result of a bought repeat pays the better of its two rounds, so the other's wins are never paid.
+void SoakAudit::followRepeat() {
+    const DataCenter& state = gameState();
+    const std::int64_t first = state.getFreeSpinWinCoinFirst();
+    const std::int64_t second = state.getFreeSpinWinCoinSecond();
+    if (state.freeSpin.repeatRunning && (first != 0 || second != 0)) {
+        m_repeatTotals.emplace(first, second);
+    } else if (m_repeatTotals && first == 0 && second == 0) {
+        m_ledger.noteForfeit(std::min(m_repeatTotals->first, m_repeatTotals->second));
+        m_repeatTotals.reset();
     }
 }
 

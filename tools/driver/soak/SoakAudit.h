@@ -38,6 +38,7 @@ private:
     void followVisit();
     void followScenes();
     void followSigns();
+    void followRepeat();
     void checkStoppedReels();
     void closeLedger();
     void checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack);
@@ -49,6 +50,8 @@ private:
     VisitStats m_visit; ///< As last seen.
     std::optional<PricedGrid> m_uncheckedGrid;
     std::vector<Census> m_censuses;
+    /// The two totals of a round and its bought repeat, as last seen before they were paid.
+    std::optional<std::pair<std::int64_t, std::int64_t>> m_repeatTotals;
 
     int m_level = 0;
     int m_sceneCount = 1;
