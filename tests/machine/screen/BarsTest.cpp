@@ -77,6 +77,9 @@ TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {
 
 TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     gameState().machine.gemBetMode = true;
+    // A gem bet earns the experience of its price in coins: at level 1 it would cross into the level-up
+    // bonus.
+    gameState().setCurrLevelIdx(100, false);
     gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
     settings().setBool(std::string("first_enter_diamondlevel_") + kPlainMachine, true);
     engine::director().replaceScene(GameScene::createScene());
