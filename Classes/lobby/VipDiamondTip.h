@@ -1,11 +1,9 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/Notices.h"
 
-/// The tip on the first visit to a gem machine.
-class VipDiamondTip {
+/// The notice on the first visit to a gem machine, which is played with gems. Any button closes it.
+class VipDiamondTip : public Popup<VipDiamondTip, NoticeLayer> {
 public:
-    static void open(engine::Node* parent);
+    static constexpr PopupLayout kLayout{"VipDiamondTip", "Orchard_VipDiamondTip"};
 };

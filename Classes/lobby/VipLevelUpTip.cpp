@@ -1,5 +1,40 @@
 #include "lobby/VipLevelUpTip.h"
 
-void VipLevelUpTip::open(engine::Node*, int) {
-    // TODO(lobby)
+#include "engine/render/FrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "lobby/VipCards.h"
+#include "state/DataCenter.h"
+#include "state/VipInfoManager.h"
+#include "util/SoundEffectControl.h"
+
+#include <fmt/format.h>
+
+void VipLevelUpTip::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "menu_btn", m_menu);
+    layout.member("spr_level", m_levelNumber);
+    layout.member("spr_vipcard", m_card);
+    layout.callback("button", this, &VipLevelUpTip::onPress);
+}
+
+void VipLevelUpTip::onNodeLoaded() {
+    m_level = VipCards::playerLevel();
+    // A level that the pack has no number for keeps the layout's.
+    const std::string number = fmt::format("vip_levelup_font_{}.png", m_level);
+    const engine::Picture* frame = engine::FrameCache::get().find(number);
+    if (engine::Picture picture = frame ? *frame : engine::Picture::optional(number);
+        picture && m_levelNumber) {
+        m_levelNumber->reset(picture);
+    }
+    // A level beyond the table shows the highest card.
+    const int levels = VipInfoManager::getInstance()->getVipLevelSize();
+    if (m_card) {
+        m_card->setTexture(VipCards::cardPicture(m_level <= levels ? m_level - 1 : levels - 1));
+    }
+    DataCenter::SharedDataCenter()->vipLevelUpFlag = false;
+}
+
+void VipLevelUpTip::onPress() {
+    playClickSound();
+    DataCenter::SharedDataCenter()->setIsActivityVipLevelUp(false);
+    remove();
 }

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "dialogs/CustomerLayer.h"
+
 namespace engine {
-class Node;
+class Sprite;
 }
 
-/// Says that the VIP level rose.
-class VipLevelUpTip {
+/// Says that the VIP level rose, with the new level's number and card. It grants nothing: the level is
+/// stored before it opens.
+class VipLevelUpTip : public Popup<VipLevelUpTip> {
 public:
-    static void open(engine::Node* parent, int tag = -1);
+    static constexpr PopupLayout kLayout{"VipLevelUpTip", "Orchard_VipLevelUpTip"};
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+
+    int level() const { return m_level; }
+
+private:
+    void onPress();
+
+    engine::RefPtr<engine::Node> m_menu;
+    engine::RefPtr<engine::Sprite> m_levelNumber, m_card;
+    int m_level = 1;
 };

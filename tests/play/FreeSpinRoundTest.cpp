@@ -1,3 +1,4 @@
+#include "lobby/VipLevelUpTip.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/RespinBuyLayer.h"
@@ -45,6 +46,10 @@ public:
         wait(1);
         platform.finishPurchase(paid);
         if (paid && !(waitForPopup<BuyTip>() && tapLabel("COLLECT"))) {
+            return false;
+        }
+        // The purchase's VIP points raise the VIP level.
+        if (paid && waitForPopup<VipLevelUpTip>(2) && !tapLabel("GREAT!")) {
             return false;
         }
         wait(1);

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"store/need-more-coins", "$49.99", {1'300'000'000, 0, 4999}, 5000, "storeBuy"},
                     Sale{"store/piggy-bank", "$4.99", {120'000'000, 0, 499}, 500, "pigBank"},
                     Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
-                    Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false}));
+                    Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
+                    Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"}));
 
 class StoreTest : public MachineTest {
 public:

@@ -16,6 +16,7 @@ void addRewardScreens(ScreenTable& screens);
 void addSocialScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
+void addVipScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -35,6 +36,7 @@ ScreenTable ScreenTable::all() {
     addSocialScreens(screens);
     addStoreScreens(screens);
     addTournamentScreens(screens);
+    addVipScreens(screens);
     addWinScreens(screens);
     return screens;
 }

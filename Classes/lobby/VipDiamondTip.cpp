@@ -1,5 +1,0 @@
-#include "lobby/VipDiamondTip.h"
-
-void VipDiamondTip::open(engine::Node* /*parent*/) {
-    // TODO(lobby)
-}

@@ -1,0 +1,206 @@
+#include "dialogs/Notices.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+#include "lobby/VipCards.h"
+#include "lobby/VipLevelUpTip.h"
+#include "lobby/VipProgressEffect.h"
+#include "lobby/VipRoomNoEnoughTip.h"
+#include "lobby/VipSales.h"
+#include "lobby/VipShow.h"
+#include "rewards/Privileges.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "state/VipInfoManager.h"
+#include "store/BuyTip.h"
+#include "store/CoinStoreLayer.h"
+#include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+class VipViewsTest : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        wait(1);
+        show();
+    }
+
+    static DataCenter& state() { return *DataCenter::SharedDataCenter(); }
+    static engine::Settings& settings() { return engine::Settings::shared(); }
+    static std::int64_t coins() { return std::stoll(state().getTotalCoinNum()); }
+    static void standOn(int level, int points) {
+        UserDataCenter::ShareUserDataCenter()->setVipLevel(level);
+        UserDataCenter::ShareUserDataCenter()->setVipPoints(points);
+    }
+    std::string pictureOf(std::string_view member) { return find<engine::Sprite>(member)->pictureName(); }
+    template <class T>
+    bool closes(float seconds = 5) {
+        return waitUntil([this] { return !find<T>(); }, seconds);
+    }
+};
+
+TEST_F(VipViewsTest, TheSalesButtonsAnswerHoweverManyPopupsCameBefore) {
+    // Each popup takes a more urgent priority than the last, so a fixed one falls behind in a long run.
+    for (int popup = 0; popup < 20; ++popup) {
+        ComingSoonLayer::open(scene())->remove();
+    }
+    VipSales::open(scene());
+    wait(1);
+    ASSERT_TRUE(tapMember("close")) << describe();
+    EXPECT_TRUE(closes<VipSales>());
+}
+
+TEST_F(VipViewsTest, TheSaleGrantsItsWholeBundleAndTheFirstPurchaseBonusOnce) {
+    settings().setInt(Privileges::kMultiplierWheelsKey, 2);
+    TimedOffers::setIsBuyRepeat(true);
+    TimedOffers::setRepeatTime(600);
+    const std::int64_t before = coins();
+    const VipStanding standing =
+        VipInfoManager::getInstance()->addPoints({UserDataCenter::ShareUserDataCenter()->getVipLevel(),
+                                                  UserDataCenter::ShareUserDataCenter()->getVipPoints()},
+                                                 1'000);
+
+    const auto buy = [this] {
+        VipSales::open(scene());
+        wait(1);
+        ASSERT_TRUE(tapLabel("$9.99"));
+        platform.finishPurchase();
+        ASSERT_TRUE(waitFor<BuyTip>());
+        EXPECT_TRUE(closes<VipSales>());
+        find<BuyTip>()->remove();
+    };
+    buy();
+    EXPECT_EQ(coins(), before + 198'000'000) << "the first purchase's bonus";
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getVipLevel(), standing.level);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getVipPoints(), standing.points);
+    EXPECT_EQ(settings().getInt(Privileges::kMultiplierWheelsKey), 3);
+    EXPECT_NEAR(TimedOffers::getRepeatTime(), 4'200, 2);
+    EXPECT_TRUE(TimedOffers::getIsBuyRepeat());
+    EXPECT_NEAR(TimedOffers::getDoubleExpTime(), 3'600, 2);
+    EXPECT_TRUE(settings().getBool(Purchases::kFirstBuySaleBonusKey));
+
+    buy();
+    EXPECT_EQ(coins(), before + 198'000'000 + 78'000'000);
+    EXPECT_EQ(server().reports("ipadverify").size(), 2u);
+}
+
+TEST_F(VipViewsTest, ACancelledSaleStaysOpenAndGrantsNothing) {
+    const std::int64_t before = coins();
+    VipSales::open(scene());
+    wait(1);
+    ASSERT_TRUE(tapLabel("$9.99"));
+    platform.finishPurchase(false);
+    wait(1);
+    EXPECT_EQ(coins(), before);
+    ASSERT_TRUE(find<VipSales>());
+    EXPECT_TRUE(tapLabel("$9.99")) << "its buttons answer again";
+}
+
+TEST_F(VipViewsTest, TheBenefitsShowTheLevelItsPointsAndTheNextLevel) {
+    const int firstNeeds = VipInfoManager::getInstance()->getVipLevelPoints(1);
+    standOn(1, firstNeeds / 2);
+    VipShow::open(scene());
+    wait(1);
+    EXPECT_EQ(textOf("now_viplevel"), "BRONZE(VIP1)");
+    EXPECT_EQ(textOf("next_viplevel"), "SILVER(VIP2)");
+    EXPECT_EQ(textOf("label_exp"), fmt::format("{}/{}", firstNeeds / 2, firstNeeds));
+    EXPECT_EQ(pictureOf("now_vipcard"), "Orchard_vipcard_0.png");
+    EXPECT_EQ(pictureOf("next_vipcard"), "Orchard_vipcard_1.png");
+    engine::Node* columns = find<engine::ScrollView>("vip_info")->container()->childAt(0);
+    engine::Node* chosen = columns->child(VipShow::kChosenTag);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->position(), columns->child(0)->position()) << "the first level's column is marked";
+    find<VipShow>()->remove();
+
+    const int levels = VipInfoManager::getInstance()->getVipLevelSize();
+    for (const int stored : {levels, levels + 5}) {
+        standOn(stored, 77);
+        VipShow::open(scene());
+        wait(1);
+        EXPECT_EQ(textOf("now_viplevel"), VipCards::titled(levels)) << stored;
+        EXPECT_EQ(textOf("next_viplevel"), "comingsoon");
+        EXPECT_EQ(textOf("label_exp"), "77");
+        EXPECT_EQ(pictureOf("now_vipcard"), VipCards::cardPicture(levels - 1));
+        EXPECT_EQ(pictureOf("next_vipcard"), VipCards::kComingSoonCard);
+        find<VipShow>()->remove();
+    }
+}
+
+TEST_F(VipViewsTest, ClosingTheBenefitsGivesTheStoreItsLookBackOnlyWhenOpenedFromIt) {
+    state().popups.storeOpenedForVip = true;
+    VipShow::open(scene());
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_TRUE(closes<VipShow>());
+    EXPECT_FALSE(state().popups.storeOpenedForVip);
+
+    CoinStoreLayer::openOn(Currency::Coins, scene());
+    wait(1);
+    CoinStoreLayer::Instance()->setStoreVipInfo(true);
+    VipShow::open(CoinStoreLayer::Instance());
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_TRUE(closes<VipShow>());
+    EXPECT_EQ(CoinStoreLayer::Instance()->lastTimeline(), "backstore");
+}
+
+TEST_F(VipViewsTest, TheTabsSwitchBetweenTheBenefitsAndTheQuestions) {
+    VipShow::open(scene());
+    wait(1);
+    VipShow* view = find<VipShow>();
+    EXPECT_EQ(view->shownTab(), VipShow::eShowTag::Benefits);
+    tap(find("spr_faq")->worldPosition());
+    wait(0.5f);
+    EXPECT_EQ(view->shownTab(), VipShow::eShowTag::Faq);
+    EXPECT_TRUE(find("faq_page")->isVisible());
+    EXPECT_FALSE(find("benefits_page")->isVisible());
+    tap(find("spr_benefits")->worldPosition());
+    wait(0.5f);
+    EXPECT_EQ(view->shownTab(), VipShow::eShowTag::Benefits);
+    EXPECT_TRUE(find("benefits_page")->isVisible());
+}
+
+TEST_F(VipViewsTest, TheLevelUpShowsTheNewCardUpToTheHighest) {
+    const int levels = VipInfoManager::getInstance()->getVipLevelSize();
+    for (const auto& [stored, card] : {std::pair{2, 1}, {levels + 1, levels - 1}}) {
+        standOn(stored, 0);
+        state().vipLevelUpFlag = true;
+        state().setIsActivityVipLevelUp(true);
+        VipLevelUpTip::open(scene());
+        wait(1);
+        EXPECT_EQ(pictureOf("spr_vipcard"), VipCards::cardPicture(card)) << stored;
+        EXPECT_FALSE(state().vipLevelUpFlag);
+        ASSERT_TRUE(tapMember("menu_btn"));
+        EXPECT_TRUE(closes<VipLevelUpTip>());
+        EXPECT_FALSE(state().getIsActivityVipLevelUp());
+    }
+}
+
+TEST_F(VipViewsTest, ThePointsEffectKeepsTheNumberItWasMadeWith) {
+    VipProgressEffect* first = VipProgressEffect::create(50);
+    VipProgressEffect* second = VipProgressEffect::create(80);
+    scene()->addChild(first);
+    scene()->addChild(second);
+    EXPECT_EQ(textOf("add_ponits", first), "+ 50");
+    EXPECT_EQ(textOf("add_ponits", second), "+ 80");
+}
+
+TEST_F(VipViewsTest, ALowVipLevelLeadsFromTheTipToTheSaleOnlyForTheFirstMachines) {
+    for (const auto& [machineTag, offersSale] : {std::pair{1, true}, {3, true}, {4, false}, {5, false}}) {
+        VipRoomNoEnoughTip::open(scene())->setMachineTag(machineTag);
+        wait(1);
+        ASSERT_TRUE(tapLabel("OK"));
+        wait(0.5f);
+        EXPECT_FALSE(find<VipRoomNoEnoughTip>());
+        EXPECT_EQ(find<VipSales>() != nullptr, offersSale) << machineTag;
+        if (VipSales* sale = find<VipSales>()) {
+            sale->remove();
+        }
+    }
+}
+
+} // namespace

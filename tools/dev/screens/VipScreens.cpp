@@ -1,0 +1,56 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "lobby/VipBonusTableView.h"
+#include "lobby/VipDiamondTip.h"
+#include "lobby/VipLevelUpTip.h"
+#include "lobby/VipProgressEffect.h"
+#include "lobby/VipRoomNoEnoughTip.h"
+#include "lobby/VipSales.h"
+#include "lobby/VipShow.h"
+#include "state/UserDataCenter.h"
+#include "tools/dev/ScreenTable.h"
+
+namespace {
+
+void standOnVipLevel(int level, int points) {
+    UserDataCenter::ShareUserDataCenter()->setVipLevel(level);
+    UserDataCenter::ShareUserDataCenter()->setVipPoints(points);
+}
+
+auto vipShowAt(int level, int points) {
+    return [=](Driver& game) {
+        standOnVipLevel(level, points);
+        VipShow::open(game.scene());
+    };
+}
+
+} // namespace
+
+void addVipScreens(ScreenTable& screens) {
+    screens.add("vip/benefits", vipShowAt(3, 300));
+    screens.add("vip/benefits-top", vipShowAt(15, 420'000));
+    screens.add("vip/benefits-faq", [](Driver& game) {
+        vipShowAt(6, 900)(game);
+        game.wait(1);
+        game.tap(game.find<engine::Sprite>("spr_faq")->worldPosition());
+    });
+    screens.add("vip/bonus-table", [](Driver& game) {
+        auto* table = VipBonusTableView::open(game.scene());
+        table->setPosition({350, 200});
+    });
+    screens.add("vip/level-up", [](Driver& game) {
+        standOnVipLevel(4, 0);
+        VipLevelUpTip::open(game.scene());
+    });
+    screens
+        .add("vip/points-effect",
+             [](Driver& game) {
+                 auto* effect = VipProgressEffect::create(50);
+                 effect->setPosition({685, 384});
+                 game.scene()->addChild(effect);
+             })
+        .shotAfter(0.3f);
+    screens.popup<VipSales>("vip/sale");
+    screens.popup<VipRoomNoEnoughTip>("vip/not-enough-vip");
+    screens.popup<VipDiamondTip>("vip/gem-machine");
+}
