@@ -4,7 +4,10 @@
 #include "machine/freespins/pick/JackpotPickItem.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinEnhance.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "rewards/Privileges.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -22,10 +25,13 @@ class OrchardTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kOrchard));
-        // With the day's free-spin task paid, so that only the machine moves the balance.
-        EventHooks::countDailyTask("task_free_spin");
-        screen().events().offerTaskTip();
-        wait(3);
+        // With the day's tasks that these spins would finish paid, so that only the machine moves the
+        // balance.
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
     }
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
@@ -130,6 +136,51 @@ TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
     EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(win));
     ASSERT_TRUE(tapMember("item_collect") && waitUntilIdle());
     EXPECT_EQ(coins(), before + win);
+}
+
+TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    struct Case {
+        Grid grid;
+        const char* title;
+        int kind;        ///< 0 big, 1 mega.
+        int least, most; ///< Total bets won.
+    };
+    const Case cases[] = {
+        {{"55534", "55534", "55534"}, "BIG WIN", 0, 8, 16},
+        {{"00000", "00000", "00000"}, "MEGA WIN", 1, 16, 1'000'000},
+    };
+    for (const Case& win : cases) {
+        SCOPED_TRACE(win.title);
+        const std::int64_t before = coins();
+        startSpin(win.grid);
+        ASSERT_TRUE(waitForPopup<BigAndMegaLayer>());
+        const std::int64_t won = lastWin();
+        EXPECT_GE(won, win.least * totalBet());
+        EXPECT_LT(won, win.most * totalBet());
+        EXPECT_EQ(gameState().spin.bigOrMegaKind, win.kind);
+        EXPECT_EQ(coins(), before - totalBet() + won);
+
+        // A touch finishes the count at once.
+        tap(engine::screenCenter() + engine::Vec2{0, 200});
+        EXPECT_THAT(texts(find("lab_node")), testing::ElementsAre(DataCenter::changeNumToString(won)));
+
+        Privileges::grant(PrizeKind::MultiplierWheels, 1);
+        ASSERT_TRUE(tapLabel("MULTIPLY IT"));
+        ASSERT_TRUE(waitForPopup<BigWinEnhance>());
+        scriptDraws({30});
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(12);
+        const std::int64_t multiplied = won * 5 / 2;
+        EXPECT_EQ(coins(), before - totalBet() + multiplied);
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        wait(1);
+        EXPECT_FALSE(find<BigWinEnhance>());
+        EXPECT_EQ(coins(), before - totalBet() + multiplied);
+        // What follows, such as a level's prize, is no part of the win.
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(savedCoins(), coins());
+    }
 }
 
 } // namespace
