@@ -1,6 +1,173 @@
 #include "quests/QuestShowNode.h"
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Progress.h"
+#include "engine/scene/Sprite.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestTexts.h"
+
+namespace {
+
+constexpr float kTick = 0.05f;
+constexpr int kTicks = 10;
+constexpr float kFoldDelay = 5;
+constexpr float kDescriptionWidth = 150;
+constexpr float kNarrowWindow = 1136;
+constexpr float kNarrowScale = 0.9f;
+
+void showIf(engine::Node* node, bool visible) {
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+} // namespace
+
+std::array<engine::Node*, 5> QuestShowNode::Row::parts() const {
+    return {number.get(), description.get(), numberBackground.get(), wordBackground.get(), holder.get()};
+}
+
 QuestShowNode* QuestShowNode::create(engine::Node* /*owner*/) {
-    // TODO(quests)
-    return nullptr;
+    return engine::loadLayoutAs<QuestShowNode>("QuestShowNode", "Orchard_QuestShowNode");
+}
+
+void QuestShowNode::bind(engine::LayoutBinder& layout) {
+    for (int index = 0; index < kRows; ++index) {
+        Row& row = m_rows[static_cast<std::size_t>(index)];
+        const int number = index + 1;
+        layout.member(fmt::format("task_num{}", number), row.number);
+        layout.member(fmt::format("task_desc{}", number), row.description);
+        layout.member(fmt::format("num_bg{}", number), row.numberBackground);
+        layout.member(fmt::format("word_bg{}", number), row.wordBackground);
+        layout.member(fmt::format("progress{}", number), row.holder);
+        layout.member(fmt::format("finish{}", number), row.finish);
+    }
+    layout.callback("clickBtn", this, &QuestShowNode::onPress);
+}
+
+void QuestShowNode::onNodeLoaded() {
+    for (Row& row : m_rows) {
+        for (engine::Node* part : row.parts()) {
+            showIf(part, false);
+        }
+        showIf(row.finish, false);
+    }
+    const Quest_Info* level = QuestDataManager::getInstance()->currentLevel();
+    if (!level) {
+        return;
+    }
+    const int shown = std::min(kRows, static_cast<int>(level->tasks.size()));
+    for (int index = 0; index < shown; ++index) {
+        Row& row = m_rows[static_cast<std::size_t>(index)];
+        for (engine::Node* part : row.parts()) {
+            showIf(part, true);
+        }
+        if (row.description) {
+            row.description->setMaxWidth(kDescriptionWidth);
+        }
+        if (row.holder) {
+            row.bar = engine::create<engine::Progress>("Quest_pic_2.png", engine::Progress::Fill::Up);
+            row.bar->setAnchor({0.5f, 0});
+            row.holder->addChild(row.bar);
+        }
+        showTask(index, false);
+        row.shown = row.target;
+        if (row.bar) {
+            row.bar->setPercent(row.target);
+        }
+    }
+}
+
+void QuestShowNode::showTask(int index, bool withEffect) {
+    const Quest_Info* level = QuestDataManager::getInstance()->currentLevel();
+    if (!level || index < 0 || index >= kRows || index >= static_cast<int>(level->tasks.size())) {
+        return;
+    }
+    const Quest_Task_Info& task = level->tasks[static_cast<std::size_t>(index)];
+    Row& row = m_rows[static_cast<std::size_t>(index)];
+    if (row.number) {
+        row.number->setText(QuestTexts::progress(task));
+    }
+    if (row.description) {
+        row.description->setText(QuestTexts::description(task));
+    }
+    if (task.isMet()) {
+        showIf(row.finish, true);
+        showIf(row.number, false);
+    }
+    row.target = QuestTexts::percent(task);
+    if (withEffect && row.holder) {
+        if (row.effect) {
+            row.effect->removeFromParent();
+        }
+        row.effect = engine::loadLayout("Orchard_Quest_effect");
+        if (row.effect) {
+            row.holder->addChild(row.effect);
+            row.effect->playTimeline("show");
+        }
+    }
+}
+
+void QuestShowNode::onEnter() {
+    engine::Node::onEnter();
+    if (engine::director().visibleSize().width < kNarrowWindow) {
+        setScale(kNarrowScale);
+    }
+    observe(QuestDataManager::kMsgTaskCounted, &QuestShowNode::updateShowNum);
+    observe(kMsgHideTip, &QuestShowNode::hideTip);
+}
+
+void QuestShowNode::onExit() {
+    unobserveAll();
+    engine::Node::onExit();
+}
+
+void QuestShowNode::updateShowNum(const engine::Payload& taskIndex) {
+    const int index = taskIndex.asInt(-1);
+    if (index < 0 || index >= kRows || !m_rows[static_cast<std::size_t>(index)].bar) {
+        return;
+    }
+    showTask(index, true);
+    updateProgress();
+}
+
+void QuestShowNode::updateProgress() {
+    for (Row& row : m_rows) {
+        row.step = (row.target - row.shown) / kTicks;
+    }
+    m_ticks = 0;
+    schedule(&QuestShowNode::progressAnimation, kTick);
+}
+
+void QuestShowNode::progressAnimation() {
+    ++m_ticks;
+    for (Row& row : m_rows) {
+        if (row.bar) {
+            row.bar->setPercent(m_ticks >= kTicks ? row.target
+                                                  : row.shown + row.step * static_cast<float>(m_ticks));
+        }
+    }
+    if (m_ticks >= kTicks) {
+        for (Row& row : m_rows) {
+            row.shown = row.target;
+        }
+        unschedule(&QuestShowNode::progressAnimation);
+    }
+}
+
+void QuestShowNode::onPress() {
+    playTimeline(m_isFolded ? "open" : "close");
+    m_isFolded = !m_isFolded;
+}
+
+void QuestShowNode::hideTip() {
+    scheduleOnce(&QuestShowNode::closeTip, kFoldDelay);
+}
+
+void QuestShowNode::closeTip() {
+    if (!m_isFolded) {
+        playTimeline("close");
+        m_isFolded = true;
+    }
 }

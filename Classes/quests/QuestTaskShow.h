@@ -1,11 +1,32 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "dialogs/CustomerLayer.h"
 
-/// Introduces the tasks of a quest level.
-class QuestTaskShow {
+#include <array>
+
+namespace engine {
+class Label;
+class Menu;
+class Sprite;
+} // namespace engine
+
+/// Introduces the quest level on arrival at its machine: its picture, its story and what its tasks ask.
+/// Closing it folds the task panel away a little later.
+class QuestTaskShow : public Popup<QuestTaskShow> {
 public:
-    static void open(engine::Node* parent);
+    static constexpr PopupLayout kLayout{"QuestTaskShow", "Orchard_QuestTaskShow"};
+    static constexpr int kMostTasks = 3;
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+
+private:
+    void onPress();
+
+    std::array<engine::RefPtr<engine::Label>, kMostTasks> m_tasks;
+    engine::RefPtr<engine::Sprite> m_levelIcon;
+    engine::RefPtr<engine::Label> m_levelDescription;
+    engine::RefPtr<engine::Menu> m_close, m_play;
+    int m_taskCount = 0;
 };

@@ -6,6 +6,7 @@ Rewards and coin targets are given for the smallest bet bracket; the game scales
 from content.kit import pack
 
 from . import FIRST_QUEST, QUEST, archive
+from .pictures import level_icon
 
 
 def spins(count, text="Spin %s times"):
@@ -103,3 +104,5 @@ QUESTS = {
 for _key, _document in QUESTS.items():
     with archive(_key):
         pack.add(f"{_key}.json", pack.json_text(_document))
+        for _level in _document["normal"]["levelInfo"]:
+            pack.add(f"quest_{_level['levelName']}.png", level_icon(_level["levelName"]))

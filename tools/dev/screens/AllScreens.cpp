@@ -10,6 +10,7 @@ void addJackpotScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
+void addQuestScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
@@ -30,6 +31,7 @@ ScreenTable ScreenTable::all() {
     addMachineScreens(screens);
     addNetScreens(screens);
     addOrchardScreens(screens);
+    addQuestScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);

@@ -1,0 +1,52 @@
+"""The quests' pictures: a medal for each machine on the trail, the panel's tubes and the map's scenery."""
+
+import math
+
+from content.catalogue import BY_KEY
+from content.kit import *
+
+TRAIL = SUNSET
+
+
+def level_icon(key, size=150):
+    """A machine's stop on the trail: its mascot on a medal of its colours, with its title below."""
+    machine = BY_KEY[key]
+    return art.layered(size, size, art.medal(size, size, machine.palette.mid, GOLD),
+                       (art.emoji(size * 0.52, size * 0.52, machine.mascot), 0, size * 0.08),
+                       (art.words(size * 0.74, size * 0.14, machine.title.upper(), WHITE), 0, -size * 0.25))
+
+
+TUBE = (18, 50)
+art.bar(*TUBE, GREEN).named("Quest_pic_2.png")
+
+
+@painter
+def trail_map(image, stops, palette):
+    """Rolling hills under a sky, with a winding dirt road through `stops` (x, y from the bottom left)."""
+    width, height = image.size
+    size = image.size
+    paint.fill(image, paint.rounded(size, 0), paint.gradient(size, lighter(palette.light, 0.5), lighter(BLUE, 0.55)))
+    # Far and near hills, each a row of soft bumps.
+    for layer_index, (base, color) in enumerate([(0.42, darker(GREEN, 0.15)), (0.25, GREEN), (0.1, lighter(GREEN, 0.15))]):
+        bumps = []
+        for step in range(0, width + 80, 40):
+            bump = math.sin(step / (190 - 40 * layer_index) + layer_index) * 38 + math.sin(step / 77) * 12
+            bumps.append((step, height - (height * base + 60 + bump)))
+        paint.fill(image, paint.polygon(size, [(0, height), *bumps, (width, height)]), color)
+    # The road, drawn as a thick brown line with a lighter middle, then dashes.
+    points = [(x, height - y) for x, y in stops]
+    path = [points[0]]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for step in range(1, 13):
+            t = step / 12
+            path.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + math.sin(t * math.pi) * 26))
+    paint.fill(image, paint.stroke(size, 46, path), darker(COPPER, 0.35))
+    paint.fill(image, paint.stroke(size, 34, path), lighter(COPPER, 0.35))
+    dashes = [path[index:index + 2] for index in range(0, len(path) - 1, 2)]
+    paint.fill(image, paint.stroke(size, 5, *dashes), CREAM, 0.8)
+    # Trees scattered along the hills, away from the road.
+    for index in range(width // 90):
+        x = 45 + index * 90 + (index * 37) % 40
+        y = height - 70 - (index * 53) % 90
+        if all(abs(x - px) > 90 or abs(y - py) > 110 for px, py in points):
+            paint.place(image, art.emoji(54, 54, "🌲" if index % 3 else "🌳").image(), (x, y))
