@@ -125,6 +125,10 @@ void ShowLogLayer::writeReliefRange() {
     m_reliefRange->setText("当前救济金范围:" + ProbabilityCtrl::SharedProbaInfo()->getReliefFundsLimit());
 }
 
+std::string ShowLogLayer::forcedMode() const {
+    return m_forcedMode->text();
+}
+
 void ShowLogLayer::menuMode() {
     const auto* mode = std::ranges::find(kModes, m_forcedMode->text());
     if (mode != kModes.end()) {

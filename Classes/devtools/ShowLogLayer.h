@@ -27,6 +27,8 @@ public:
 
     /// Steps the forced mode: none, normal, low, high.
     void menuMode();
+    /// The odds state that it forces, as its button reads: "Normal", "Low", "High", or the pool's own.
+    std::string forcedMode() const;
     void updateAdsData();
 
 private:

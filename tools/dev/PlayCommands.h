@@ -14,3 +14,12 @@ struct SoakArguments {
 };
 
 int soakMachines(const SoakArguments& arguments);
+
+struct RtpArguments {
+    std::string key;
+    std::uint64_t seed = 1;
+    int level = 0;    ///< The player's; by the tier when 0.
+    std::string tier; ///< The payout tier to hold: 0.85, 0.95, 1.0 or 1.2; by the level when empty.
+};
+
+int measureReturn(const RtpArguments& arguments);

@@ -56,6 +56,19 @@ void addSoakCommand(CLI::App& app, Run& chosen) {
         ->type_name("DIR");
 }
 
+void addRtpCommand(CLI::App& app, Run& chosen) {
+    const auto given = std::make_shared<RtpArguments>();
+    CLI::App& rtp = addCommand(app, "rtp", "The return-to-player report of a machine, on a throwaway profile",
+                               chosen, [given] { return measureReturn(*given); });
+    rtp.add_option("KEY", given->key, "A level key, from ./dev machines")->required();
+    rtp.add_option("--seed", given->seed, "Decides the draws; 1 by default");
+    rtp.add_option("--level", given->level, "The player's level, which decides the payout tier")
+        ->check(CLI::Range(1, 1000));
+    rtp.add_option("--tier", given->tier,
+                   "The payout tier to hold: 0.85, 0.95, 1.0 or 1.2 (by default, the level's)")
+        ->check(CLI::IsMember({"0.85", "0.95", "1.0", "1.2"}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +84,7 @@ int main(int argc, char** argv) {
     };
     addScreenCommands(app, chosen);
     addSoakCommand(app, chosen);
+    addRtpCommand(app, chosen);
     addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 
     CLI11_PARSE(app, argc, argv);

@@ -49,6 +49,10 @@ void Driver::makeApplication() {
     LaunchOptions launch{profile(), packFolder() + "resources/", options.settings, options.machine};
     if (options.online) {
         launch.settings.useLocalServer(server().origin());
+        if (!options.sendsReports) {
+            launch.settings.logServer.clear();
+            launch.settings.analyticsServer.clear();
+        }
     } else {
         // No test may reach out to the probe hosts.
         launch.settings.reachabilityHost.clear();

@@ -24,6 +24,7 @@ public:
         engine::Size window = engine::kDesignSize;
         bool online = true;        ///< Whether the settings are pointed at the stand-in server.
         bool keepsRequests = true; ///< Whether that server remembers what it received.
+        bool sendsReports = true;  ///< Whether reports and behaviour events are sent to it.
         AppSettings settings{};
     };
 

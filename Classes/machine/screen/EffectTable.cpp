@@ -171,6 +171,15 @@ void clearRoundOfMachine(GameMainLayer& screen) {
     }
 }
 
+} // namespace
+
+void clearFreeSpinRound(GameMainLayer& screen) {
+    clearRoundOfSlotMode(screen);
+    clearRoundOfMachine(screen);
+}
+
+namespace {
+
 /// The result popup hands the queue back when it closes.
 void endFreeSpins(GameMainLayer& screen) {
     screen.part<ScreenMeters>().hideMultiplierBar();
@@ -179,8 +188,7 @@ void endFreeSpins(GameMainLayer& screen) {
     screen.celebrations().m_bNormalWinFlag = true;
     ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
-    clearRoundOfSlotMode(screen);
-    clearRoundOfMachine(screen);
+    clearFreeSpinRound(screen);
 }
 
 // ---- The table.

@@ -4,6 +4,7 @@
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/TestSpinPath.h"
 #include "themes/orchard/BonusGameOrchard.h"
 
 using namespace machine;
@@ -85,6 +86,7 @@ void OrchardGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 void OrchardGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     if (effect == GameModeOrchard::kJackpotGame) {
         gameState().addTestBonusActionTimes();
+        part<TestSpinPath>().playBonusGame();
     }
 }
 

@@ -1,0 +1,733 @@
+#include "devtools/TestBonusGames.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "state/GameCalendar.h"
+#include "state/WeightedPickers.h"
+#include "tables/CsvUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+using namespace machine;
+
+namespace TestBonusGames {
+
+namespace {
+
+constexpr const char* kCollectedPotKey = "collect_total_money_num";
+constexpr int kJackpotMini = 1000;
+constexpr int kJackpotMajor = 1002;
+constexpr int kJackpotGrand = 1003;
+constexpr int kLadderLevels = 6;
+constexpr int kLadderNodes[kLadderLevels] = {20, 15, 12, 9, 6, 3};
+
+int draw(int choices) {
+    return engine::Random::get().below(choices);
+}
+
+/// A position from `count` that `drawn` does not hold yet, which it then does; -1 when none is left.
+int drawNew(int count, std::vector<int>& drawn) {
+    if (static_cast<int>(drawn.size()) >= count) {
+        return -1;
+    }
+    int position = draw(count);
+    while (std::ranges::count(drawn, position) > 0) {
+        position = draw(count);
+    }
+    drawn.push_back(position);
+    return position;
+}
+
+/// Each position from the second on swapped with one drawn among it and those before it.
+template <class List>
+void shuffleForward(List& list) {
+    for (std::size_t position = 1; position < list.size(); ++position) {
+        std::swap(list[position], list[static_cast<std::size_t>(draw(static_cast<int>(position) + 1))]);
+    }
+}
+
+std::int64_t orLines(std::int64_t sum, int lines) {
+    return sum == 0 ? lines : sum;
+}
+
+// ---- Single draws.
+
+/// A multiplier of the bet on every line.
+Simulator multiplierDraw(std::vector<int> multipliers, bool tableLines = false) {
+    return [multipliers = std::move(multipliers), tableLines](const Stake& stake) {
+        const int multiplier =
+            multipliers[static_cast<std::size_t>(draw(static_cast<int>(multipliers.size())))];
+        return stake.lineBet * multiplier * (tableLines ? stake.tableLines : stake.lines);
+    };
+}
+
+std::int64_t vampireBonusGame(const Stake& stake) {
+    const int roll = draw(100);
+    const int multiplier = roll < 3 ? 20 : roll < 19 ? 15 : 10;
+    return stake.lineBet * multiplier * stake.tableLines;
+}
+
+// ---- Bags and boards.
+
+struct BagItem {
+    int value;
+    int kind;
+};
+
+struct BagRules {
+    std::vector<BagItem> bag;
+    int coinKind, multiplierKind, extraKind;
+    std::vector<int> startingPicks;
+};
+
+std::int64_t bagPick(const BagRules& rules, const Stake& stake) {
+    constexpr int kMostDraws = 15;
+    std::vector<BagItem> bag = rules.bag;
+    std::int64_t coins = 1;
+    std::int64_t multiplier = 1;
+    int picks =
+        rules.startingPicks[static_cast<std::size_t>(draw(static_cast<int>(rules.startingPicks.size())))];
+    for (int draws = 0; picks > 0 && draws < kMostDraws && !bag.empty(); ++draws) {
+        const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
+        const BagItem item = *taken;
+        bag.erase(taken);
+        if (item.kind == rules.coinKind) {
+            coins += item.value;
+        } else if (item.kind == rules.multiplierKind) {
+            multiplier += item.value;
+        } else if (item.kind == rules.extraKind) {
+            picks += item.value;
+        }
+        --picks;
+    }
+    return stake.lineBet * coins * multiplier;
+}
+
+const BagRules kVuvuzedoruzurBag{.bag = {{10, 0},
+                                         {20, 0},
+                                         {30, 0},
+                                         {40, 0},
+                                         {50, 0},
+                                         {60, 0},
+                                         {70, 0},
+                                         {80, 0},
+                                         {90, 0},
+                                         {90, 0},
+                                         {1, 1},
+                                         {1, 1},
+                                         {2, 2},
+                                         {2, 2},
+                                         {2, 2}},
+                                 .coinKind = 0,
+                                 .multiplierKind = 1,
+                                 .extraKind = 2,
+                                 .startingPicks = {3, 4, 5}};
+
+const BagRules kAustruliaNewBag{.bag = {{15, 1},
+                                        {20, 1},
+                                        {25, 1},
+                                        {30, 1},
+                                        {25, 1},
+                                        {40, 1},
+                                        {50, 1},
+                                        {60, 1},
+                                        {80, 1},
+                                        {1, 0},
+                                        {1, 0},
+                                        {2, 2},
+                                        {2, 2},
+                                        {2, 2},
+                                        {2, 2}},
+                                .coinKind = 1,
+                                .multiplierKind = 0,
+                                .extraKind = 2,
+                                .startingPicks = {3}};
+
+// ---- Card deals.
+
+const std::vector<std::vector<int>> kStandardDeals = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
+                                                      {0, 0, 1, 2, 3, 4}, {0, 0, 0, 1, 2, 3},
+                                                      {0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 0, 0}};
+const std::vector<std::vector<int>> kSteepDeals = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
+                                                   {0, 0, 1, 3, 4, 5}, {0, 0, 0, 1, 4, 5},
+                                                   {0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 0}};
+
+// ---- Pick-until-bombs boards and cover rows.
+
+const PickBoard kWar{{0, 0, 0, 0, 40, 50, 60, 70, 80, 90}};
+const PickBoard kVantor{{0, 0, 50, 60, 70, 80, 90, 0}};
+const PickBoard kPanda{{0, 0, 80, 90, 100, 100, 110, 0}};
+const PickBoard kArab{{0, 0, 30, 40, 50, 60, 70, 80}};
+const PickBoard kCowboy{{0, 0, 0, 0, 50, 50, 60, 60, 70, 80, 90}};
+const PickBoard kShip{{0, 0, 0, 30, 40, 50, 60, 70, 80}};
+const PickBoard kCrockGold{{0, 0, 0, 0, 0, 60, 70, 80, 90, 100, 100, 110}};
+const PickBoard kCat{{0, 0, 0, 0, 50, 60, 70, 80, 90, 90}};
+const PickBoard kChristmas{{0, 0, 0, 50, 60, 70, 80, 90}};
+const PickBoard kCnDragon{{0, 0, 10, 20, 30, 40, 50, 60, 70, 80}};
+const PickBoard kPig{{0, 0, 50, 60, 70, 80, 90, 0, 0}};
+const PickBoard kXmas{{0, 0, 150, 200, 250, 280, 300, 0}};
+const PickBoard kZivUdo{{0, 0, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30}};
+const PickBoard kOz{{0, 0, 60, 70, 80, 90, 100, 100}, 1};
+const PickBoard kNewYear{{0, 90, 100, 120, 140}, 1};
+
+const CoverRows kGorilla{
+    {{1, 1, 1, 1, 2, 2, 6}, {0, 0, 1, 1, 2, 3, 7}, {0, 0, 1, 2, 3, 4, 8}, {0, 0, 0, 3, 4, 5, 9}}};
+const CoverRows kCandy{kGorilla.rows, true};
+const CoverRows kEgypt{
+    {{0, 1, 1, 1, 1, 2, 6}, {0, 0, 1, 1, 2, 3, 7}, {0, 0, 0, 2, 3, 3, 8}, {0, 0, 0, 0, 4, 4, 8}}};
+const CoverRows kClassical{
+    {{0, 1, 1, 1, 2, 2, 7}, {0, 0, 2, 2, 3, 3, 10}, {0, 0, 0, 3, 3, 4, 10}, {0, 0, 0, 0, 5, 6, 11}}};
+
+const std::vector<std::vector<float>> kIceRaces = {{3.5f, 3, 2.5f, 2, 1.5f, 1},
+                                                   {4, 3.5f, 3, 2.5f, 2, 1.5f},
+                                                   {4.5f, 4, 3.5f, 3, 2.5f, 2},
+                                                   {6, 5, 4.5f, 4, 3.5f, 3}};
+const std::vector<std::vector<float>> kKangarooRaces = {
+    {2.5f, 2, 1.5f, 1, 0.5f}, {3, 2.5f, 2, 1.5f, 1}, {3.5f, 3, 2.5f, 2, 1.5f}, {4, 3.5f, 3, 2.5f, 2}};
+
+Simulator board(const PickBoard& rules) {
+    return [&rules](const Stake& stake) { return pickUntilBombs(rules, stake); };
+}
+
+Simulator covers(const CoverRows& rules) {
+    return [&rules](const Stake& stake) { return coverPick(rules, stake); };
+}
+
+Simulator races(const std::vector<std::vector<float>>& prizes) {
+    return [&prizes](const Stake& stake) { return race(prizes, stake); };
+}
+
+Simulator deal(CardDeal rules) {
+    return [rules = std::move(rules)](const Stake& stake) { return cardDeal(rules, stake); };
+}
+
+Simulator ladder(std::vector<int> (*level)(int)) {
+    return [level](const Stake& stake) { return jackpotLadder(level, stake); };
+}
+
+/// The lamps climb as a ladder does, but pay only what they light.
+std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
+    std::int64_t sum = 0;
+    for (int level = 0; level < kLadderLevels;) {
+        const std::vector<int> nodes = getZororuZirovoLampType(level);
+        std::vector<int> drawn;
+        bool climbs = false;
+        for (int node = drawNew(static_cast<int>(nodes.size()), drawn); node >= 0 && !climbs;
+             node = drawNew(static_cast<int>(nodes.size()), drawn)) {
+            const int value = nodes[static_cast<std::size_t>(node)];
+            if (value == 0) {
+                return stake.lineBet * orLines(sum, stake.lines);
+            }
+            climbs = value == 1;
+            sum += climbs ? 0 : value;
+        }
+        if (!climbs) {
+            break;
+        }
+        ++level;
+    }
+    return stake.lineBet * orLines(sum, stake.lines);
+}
+
+std::int64_t zozovoreJackpotBonusGame(const Stake& stake) {
+    return orchardJackpotBonusGame(stake);
+}
+
+struct Entry {
+    std::string_view key;
+    Simulator plain;
+    Simulator jackpot = nullptr; ///< At a bet that reaches the machine's jackpots, when it has them.
+};
+
+const std::vector<Entry>& dispatchTable() {
+    static const std::vector<Entry> table = {
+        {"Vovododoz", races(kKangarooRaces)},
+        {"Pirates", board(kShip)},
+        {"Vezuriz", multiplierDraw({3, 5, 7, 9, 12, 15}, true)},
+        {"Dazov", dazovBonusGame},
+        {"Panda", board(kPanda)},
+        {"Eskimo", races(kIceRaces)},
+        {"Jungle", deal({&kStandardDeals, {30, 60, 90, 150}, false, true})},
+        {"China", chinaBonusGame},
+        {"ZurozarOre", vampireBonusGame},
+        {"Egpyt", covers(kEgypt)},
+        {"Submarine", covers(kEgypt)},
+        {"Europe", europeBonusGame},
+        {"Japan", covers(kEgypt)},
+        {"India", multiplierDraw({2, 4, 6, 7, 10})},
+        {"Zeus", deal({&kStandardDeals, {60, 70, 80, 90}})},
+        {"Wolf", multiplierDraw({4, 6, 8, 9, 12})},
+        {"War", board(kWar)},
+        {"Gorilla", covers(kGorilla)},
+        {"Arab", board(kArab)},
+        {"Cowboy", board(kCowboy)},
+        {"Vantor", board(kVantor)},
+        {"Pharaoh", pharahBonusGame, ladder(getJackpotPharaohType)},
+        {"Maya", chinaBonusGame},
+        {"Terracotta", multiplierDraw({4, 5, 6, 7, 8})},
+        {"Sparta", spartaBonusGame},
+        {"Thor", deal({&kStandardDeals, {30, 40, 50, 60}, true})},
+        {"CrockGold", board(kCrockGold)},
+        {"DivuriVivovo_r2", zororuZirovoV2BonusGame},
+        {"Monkey", deal({&kStandardDeals, {40, 50, 60, 70}})},
+        {"HolyRing", board(kArab)},
+        {"Oz", board(kOz)},
+        {"Classical", covers(kClassical), ladder(getJackpotClassicalType)},
+        {"Cat", board(kCat)},
+        {"Christmas", board(kChristmas)},
+        {"Halloween", board(kCrockGold)},
+        {"Vuzod", deal({&kSteepDeals, {30, 40, 50, 60}, true}), ladder(getJackpotVuzodType)},
+        {"CnDragon", board(kCnDragon)},
+        {"Lion", deal({&kSteepDeals, {30, 40, 50, 60}, true})},
+        // Plays the Vuzod ladder whatever the bet.
+        {"Eagle", ladder(getJackpotVuzodType)},
+        {"Rez", board(kPig)},
+        {"RiVedidir", covers(kEgypt)},
+        {"Zezi", board(kXmas)},
+        {"NewYear", board(kNewYear)},
+        {"Sun", sunBonusGame},
+        {"VovivuzidAri", austruliaNewBonusGame},
+        {"Vuvuzedoruzur", vuvuzedoruzurBonusGame},
+        {"RivavAvo", rivavavoBonusGame},
+        {"Zaraz", zarazBonusGame},
+        {"Candy", covers(kCandy)},
+        {"ZivUdo", board(kZivUdo)},
+        {"Ravo", ravoBonusGame},
+        {"Vezedur", vezedurBonusGame},
+        {"Zevo", multiplierDraw({12, 4, 8})},
+        {"RereriNew", rererinewBonusGame},
+        {"OrchardNew", orchardJackpotBonusGame},
+        {"DodozadER", dodozadERBonusGame},
+        {"ZozoVore", zozovoreJackpotBonusGame},
+    };
+    return table;
+}
+
+/// The reshuffled board of the Vezedur game keeps its order from one game to the next, for the run.
+struct VezedurBoard {
+    std::array<int, 15> values{40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110};
+};
+
+} // namespace
+
+Simulator simulatorFor(std::string_view levelKey, bool jackpotBet) {
+    for (const Entry& entry : dispatchTable()) {
+        if (entry.key == levelKey) {
+            return jackpotBet && entry.jackpot ? entry.jackpot : entry.plain;
+        }
+    }
+    return nullptr;
+}
+
+// ---- The families.
+
+std::int64_t pickUntilBombs(const PickBoard& board, const Stake& stake) {
+    const int items = static_cast<int>(board.values.size());
+    std::vector<int> drawn;
+    std::int64_t sum = 0;
+    int bombs = 0;
+    for (int item = drawNew(items, drawn); item >= 0; item = drawNew(items, drawn)) {
+        const int value = board.values[static_cast<std::size_t>(item)];
+        sum += value;
+        if (value == 0 && ++bombs == board.bombsToEnd) {
+            break;
+        }
+    }
+    return stake.lineBet * orLines(sum, stake.lines);
+}
+
+std::int64_t coverPick(const CoverRows& rows, const Stake& stake) {
+    std::int64_t sum = 0;
+    for (const std::vector<int>& row : rows.rows) {
+        const int value = row[static_cast<std::size_t>(draw(static_cast<int>(row.size())))];
+        if (value == 0) {
+            break;
+        }
+        sum += rows.topPaysRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) : value;
+    }
+    return stake.lineBet * std::max<std::int64_t>(sum, 1) * stake.lines;
+}
+
+std::int64_t race(const std::vector<std::vector<float>>& prizes, const Stake& stake) {
+    float sum = 0;
+    for (int round = 0; round < static_cast<int>(prizes.size()); ++round) {
+        const std::vector<float>& places = prizes[static_cast<std::size_t>(round)];
+        const int place = draw(static_cast<int>(places.size()));
+        sum += places[static_cast<std::size_t>(place)];
+        if (place >= 4 - round) {
+            break;
+        }
+    }
+    return static_cast<std::int64_t>(static_cast<float>(stake.lineBet) * sum *
+                                     static_cast<float>(stake.lines));
+}
+
+std::int64_t cardDeal(const CardDeal& game, const Stake& stake) {
+    constexpr int kCards = 6;
+    constexpr int kFirstPayingType = 2;
+    std::int64_t sum = 0;
+    for (const std::vector<int>& deal : *game.deals) {
+        std::vector<int> turned;
+        int type = kFirstPayingType;
+        while (type >= kFirstPayingType) {
+            const int card = drawNew(kCards, turned);
+            if (card < 0) {
+                break;
+            }
+            type = deal[static_cast<std::size_t>(card)];
+            if (type >= kFirstPayingType) {
+                sum += game.values[static_cast<std::size_t>(type - kFirstPayingType)];
+            }
+        }
+        if (type != 1) {
+            break;
+        }
+    }
+    if (game.emptyPaysLines) {
+        sum = orLines(sum, stake.lines);
+    }
+    constexpr int kMultipliers[] = {2, 3, 5};
+    const int multiplier = game.multiplies ? kMultipliers[draw(3)] : 1;
+    return stake.lineBet * sum * multiplier;
+}
+
+// ---- Card pairs.
+
+std::vector<int> randomZerodType(int level) {
+    static const std::vector<int> kRows[] = {
+        {0, 0, 1, 2, 4, 6}, {0, 6, 7, 8, 9, 10, 11, 12}, {12, 13, 14, 15, 16, 18, 20, 22, 24, 26}};
+    if (level < 0 || level > 2) {
+        return {};
+    }
+    const std::vector<int>& row = kRows[level];
+    std::vector<int> deck(row.size() * 2);
+    for (std::size_t position = 0; position < deck.size(); ++position) {
+        deck[position] = row[position % row.size()];
+    }
+    return deck;
+}
+
+std::vector<int> randomPharaohZerodType(int level) {
+    static const std::vector<int> kRows[] = {{0, 0, 0, 30, 0, 40},
+                                             {30, 60, 90, 150, 0, 0, 1, 1},
+                                             {330, 360, 390, 420, 450, 480, 510, 540, 570, 600}};
+    return level < 0 ? std::vector<int>{} : kRows[std::min(level, 2)];
+}
+
+/// The positions and the values seen are remembered for the whole game, so a level can run out of cards
+/// before a pair shows: the game then ends without a win.
+std::int64_t europeBonusGame(const Stake& stake) {
+    std::vector<int> drawn;
+    std::vector<int> seen;
+    for (int level = 0;; ++level) {
+        const std::vector<int> deck = randomZerodType(level);
+        bool nextLevel = false;
+        while (!nextLevel) {
+            const int position = drawNew(static_cast<int>(deck.size()), drawn);
+            if (position < 0) {
+                return 0;
+            }
+            const int value = deck[static_cast<std::size_t>(position)];
+            if (std::ranges::count(seen, value) == 0) {
+                seen.push_back(value);
+            } else if (value != 0) {
+                return stake.lineBet * value * stake.lines;
+            } else {
+                nextLevel = true;
+            }
+        }
+    }
+}
+
+std::int64_t pharahBonusGame(const Stake& stake) {
+    for (int level = 0;; ++level) {
+        const std::vector<int> deck = randomPharaohZerodType(level);
+        if (const int value = deck[static_cast<std::size_t>(draw(static_cast<int>(deck.size())))];
+            value != 0) {
+            return stake.lineBet * value;
+        }
+    }
+}
+
+// ---- Ladders and jackpots.
+
+namespace {
+
+std::vector<int> ladderRow(const std::vector<int> (&rows)[kLadderLevels], int level) {
+    if (level < 0 || level >= kLadderLevels) {
+        return {};
+    }
+    const std::vector<int>& row = rows[level];
+    return {row.begin(), row.begin() + std::min<std::ptrdiff_t>(kLadderNodes[level], std::ssize(row))};
+}
+
+const std::vector<int> kVuzodLadder[kLadderLevels] = {
+    {0, 1, 1, 1, 10, 10, 20, 20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 60, 1000},
+    {0, 30, 1, 1, 20, 30, 50, 60, 40, 45, 50, 55, 70, 1000, 1000},
+    {0, 40, 1, 1, 40, 60, 80, 50, 70, 90, 1001, 1000},
+    {0, 0, 70, 90, 80, 1000, 1000, 1002, 1001},
+    {0, 0, 1001, 1001, 1001, 1002},
+    {0, 0, 1002}};
+
+} // namespace
+
+std::vector<int> getJackpotClassicalType(int level) {
+    static const std::vector<int> kRows[kLadderLevels] = {
+        {1, 1, 1, 1, 1, 10, 10, 10, 20, 20, 20, 30, 30, 30, 30, 40, 40, 45, 50, 55},
+        {0, 0, 1, 1, 15, 20, 25, 30, 35, 40, 40, 45, 45, 50, 1000},
+        {0, 1, 1, 25, 30, 30, 30, 40, 40, 50, 50, 1000},
+        {0, 0, 1, 1, 50, 60, 65, 70, 1001},
+        {0, 0, 1, 80, 90, 1001},
+        {0, 0, 1002}};
+    return ladderRow(kRows, level);
+}
+
+std::vector<int> getJackpotPharaohType(int level) {
+    static const std::vector<int> kRows[kLadderLevels] = {
+        {0, 1, 1, 1, 1, 0, 1, 10, 20, 30, 25, 25, 30, 30, 35, 35, 40, 40, 30, 1000},
+        {0, 0, 1, 1, 20, 20, 20, 30, 30, 30, 40, 50, 1, 1000, 1000},
+        {0, 1, 1, 30, 30, 40, 1, 50, 0, 40, 1000, 1001},
+        {0, 1, 0, 60, 80, 70, 50, 1001, 1000},
+        {0, 1001, 1002, 1000, 1000, 0},
+        {0, 0, 1002}};
+    return ladderRow(kRows, level);
+}
+
+std::vector<int> getJackpotVuzodType(int level) {
+    return ladderRow(kVuzodLadder, level);
+}
+
+std::vector<int> getJackpotEagleType(int level) {
+    return ladderRow(kVuzodLadder, level);
+}
+
+std::vector<int> getZororuZirovoLampType(int level) {
+    static const std::vector<int> kRows[kLadderLevels] = {
+        {0, 1, 1, 1, 10, 10, 20, 20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 60, 60},
+        {0, 30, 1, 1, 20, 30, 50, 60, 40, 45, 50, 55, 70, 1, 60},
+        {0, 40, 1, 1, 40, 60, 80, 50, 70, 90, 0, 80},
+        {0, 0, 70, 90, 80, 0, 70, 80, 90},
+        {0, 0, 100, 100, 100, 100},
+        {0, 0, 100}};
+    return ladderRow(kRows, level);
+}
+
+std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake) {
+    std::int64_t sum = 0;
+    std::int64_t jackpot = 0;
+    bool ended = false;
+    for (int step = 0; step < kLadderLevels && !ended; ++step) {
+        const std::vector<int> nodes = level(step);
+        std::vector<int> drawn;
+        bool climbs = false;
+        while (!climbs && !ended) {
+            const int node = drawNew(static_cast<int>(nodes.size()), drawn);
+            if (node < 0) {
+                ended = true;
+                break;
+            }
+            const int value = nodes[static_cast<std::size_t>(node)];
+            if (value == 0) {
+                ended = true;
+            } else if (value == 1) {
+                climbs = true;
+            } else if (value >= kJackpotMini && value <= kJackpotGrand) {
+                jackpot = jackpotCalculate(value, stake.betIndex);
+                ended = true;
+            } else {
+                sum += value;
+            }
+        }
+    }
+    return jackpot + stake.lineBet * orLines(sum, stake.lines);
+}
+
+std::int64_t jackpotCalculate(int code, int betIndex) {
+    if (code < kJackpotMini || code > kJackpotGrand) {
+        return 0;
+    }
+    const auto tier = static_cast<JACKPOT_TYPE>(code - kJackpotMini);
+    JackPotCenter& jackpots = *JackPotCenter::getInstance();
+    const std::int64_t value =
+        jackpots.getCurrentJackpotData(levelKey(), GameCalendar::getCurrSystemMsesTime(), betIndex, tier);
+    jackpots.resetCurrentJackpotData(levelKey(), tier, true);
+    gameState().addJackpotConut(code);
+    return value;
+}
+
+std::int64_t orchardJackpotBonusGame(const Stake& stake) {
+    const int pick =
+        WeightedPickers::getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecJackpotRaseProb);
+    int& forcedMajor = gameState().bonus.forcedMajorJackpotCount;
+    int code = 0;
+    if (forcedMajor > 0) {
+        --forcedMajor;
+        code = kJackpotMajor;
+    } else if (pick >= 0 && pick <= kJackpotGrand - kJackpotMini) {
+        code = kJackpotMini + pick;
+    }
+    return jackpotCalculate(code, stake.betIndex);
+}
+
+std::int64_t dodozadERBonusGame(const Stake&) {
+    const CsvLevelsInfo& table = *CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    const int passes = WeightedPickers::getRandomProb(table.vecRandomOneSymbolType);
+    std::int64_t total = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        total += WeightedPickers::getRandomProb(table.vecRandomBounsGameRase);
+    }
+    return settings().getInt64(kCollectedPotKey) * total;
+}
+
+// ---- The other games.
+
+std::int64_t sunBonusGame(const Stake& stake) {
+    struct Card {
+        int kind, value;
+    };
+    static const std::vector<Card> kStages[] = {{{1, 190}, {2, 40}, {2, 50}, {2, 45}, {2, 55}},
+                                                {{1, 140}, {2, 75}, {2, 65}, {0, 0}},
+                                                {{2, 150}, {2, 90}, {0, 0}},
+                                                {{2, 220}, {0, 0}}};
+    constexpr int kChest = 400;
+    std::int64_t value = 0;
+    for (const std::vector<Card>& stage : kStages) {
+        const Card card = stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
+        if (card.kind == 0) {
+            return stake.lineBet * value;
+        }
+        value = card.value;
+    }
+    return stake.lineBet * (value + kChest);
+}
+
+std::int64_t dazovBonusGame(const Stake& stake) {
+    constexpr int kCells[] = {0, 1, 2, 2, 1, 1, 4, 3, 2, 6, 2, 3, 2, 0, 5, 3, 4, 10};
+    constexpr int kRolls = 3;
+    std::array<int, 6> bag{1, 1, 2, 2, 4, 4};
+    std::int64_t total = 0;
+    int position = 0;
+    for (int roll = 0; roll < kRolls; ++roll) {
+        position += draw(6) + 1;
+        const int cell = kCells[position - 1];
+        if (cell != 0) {
+            total += cell;
+        } else {
+            shuffleForward(bag);
+            total += bag[0] + bag[1] + bag[2];
+        }
+    }
+    return stake.lineBet * total * stake.tableLines;
+}
+
+std::int64_t rererinewBonusGame(const Stake& stake) {
+    std::array<int, 8> cards{10, 5, 0, 0, 5, 3, 3, 2};
+    shuffleForward(cards);
+    std::int64_t total = 0;
+    for (int card : cards) {
+        if (card == 0) {
+            break;
+        }
+        total += card;
+    }
+    return stake.lineBet * total * stake.tableLines;
+}
+
+std::int64_t rivavavoBonusGame(const Stake& stake) {
+    constexpr int kMultipliers[] = {4, 8, 10, 15, 25};
+    constexpr int kOfAKind = 3;
+    std::vector<int> bag;
+    for (int kind = 0; kind < 5; ++kind) {
+        bag.insert(bag.end(), kOfAKind, kind);
+    }
+    std::array<int, 5> found{};
+    while (!bag.empty()) {
+        const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
+        const int kind = *taken;
+        bag.erase(taken);
+        if (++found[static_cast<std::size_t>(kind)] == kOfAKind) {
+            return stake.lineBet * kMultipliers[kind] * stake.lines;
+        }
+    }
+    return 0;
+}
+
+std::int64_t zarazBonusGame(const Stake& stake) {
+    constexpr int kTiles = 15;
+    constexpr int kPicks[] = {6, 4, 3};
+    const int mode = draw(3);
+    std::array<int, kTiles> tiles{};
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const int block = tile / 5;
+        tiles[static_cast<std::size_t>(tile)] = mode == 0   ? (block == 0 ? 2 : 1)
+                                                : mode == 1 ? (block == 1 ? 4 : 1)
+                                                            : (block == 2 ? 6 : 1);
+    }
+    std::vector<int> drawn;
+    std::int64_t sum = 0;
+    for (int pick = 0; pick < kPicks[mode]; ++pick) {
+        sum += tiles[static_cast<std::size_t>(drawNew(kTiles, drawn))];
+    }
+    return stake.lineBet * std::max<std::int64_t>(sum, 1) * stake.lines;
+}
+
+std::int64_t spartaBonusGame(const Stake& stake) {
+    static const std::vector<int> kDoors[] = {
+        {20, 0, -20}, {40, 20, 0, -20, -40, -50}, {30, 20, 10, 0, -10, -20, -30, -40, -50, -60}};
+    std::int64_t treasure = 100 * (draw(6) + 1);
+    for (const std::vector<int>& stage : kDoors) {
+        const int percent = stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
+        treasure = static_cast<std::int64_t>(static_cast<double>(treasure) * (1 + percent / 100.0));
+    }
+    return stake.lineBet * treasure;
+}
+
+std::int64_t chinaBonusGame(const Stake& stake) {
+    constexpr int kCoins = 12;
+    constexpr int kGold = 50;
+    constexpr int kStone = 25;
+    std::int64_t total = 0;
+    bool lastWasStone = false;
+    for (int coin = 0; coin < kCoins; ++coin) {
+        const bool stone = (engine::Random::get().next() & 1) != 0;
+        total += stone ? kStone : kGold;
+        if (stone && lastWasStone) {
+            break;
+        }
+        lastWasStone = stone;
+    }
+    return stake.lineBet * total;
+}
+
+std::int64_t vezedurBonusGame(const Stake& stake) {
+    std::array<int, 15>& values = engine::Registry::get<VezedurBoard>().values;
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        std::swap(values[position], values[static_cast<std::size_t>(draw(static_cast<int>(values.size())))]);
+    }
+    return stake.lineBet * (values[0] + values[1] + values[2]);
+}
+
+std::int64_t ravoBonusGame(const Stake& stake) {
+    constexpr int kCatches = 9;
+    constexpr int kValues = 15;
+    std::int64_t sum = 0;
+    for (int coin = 0; coin < kCatches; ++coin) {
+        sum += 10 + 5 * draw(kValues);
+    }
+    return stake.lineBet * sum;
+}
+
+std::int64_t vuvuzedoruzurBonusGame(const Stake& stake) {
+    return bagPick(kVuvuzedoruzurBag, stake);
+}
+
+std::int64_t austruliaNewBonusGame(const Stake& stake) {
+    return bagPick(kAustruliaNewBag, stake);
+}
+
+} // namespace TestBonusGames

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+/// The bonus games of the machines as plain draws, with no screen: the return-to-player harness plays one
+/// wherever real play would push the bonus scene. Each stands for its machine's game with that game's rules
+/// and value tables, and returns the coins won. Draws come from the game's one random source, a draw from n
+/// being the next number modulo n.
+namespace TestBonusGames {
+
+/// What a game is played for.
+struct Stake {
+    std::int64_t lineBet = 0;
+    int lines = 0;      ///< Of the machine's reels.
+    int tableLines = 0; ///< As its level table counts them.
+    int betIndex = 0;   ///< For the jackpot tiers.
+};
+
+using Simulator = std::function<std::int64_t(const Stake&)>;
+
+/// The level key's game; `jackpotBet` tells the ladders from the plain games on the machines that have both.
+/// Null for a key without one.
+Simulator simulatorFor(std::string_view levelKey, bool jackpotBet);
+
+// ---- The families, for the tests. Each takes its board or rows as data.
+
+/// Items until the first or the second bomb (a value of 0); a sum of 0 pays the lines.
+struct PickBoard {
+    std::vector<int> values;
+    int bombsToEnd = 2;
+};
+std::int64_t pickUntilBombs(const PickBoard& board, const Stake& stake);
+
+/// Four rows of seven covers, a cover a row, until a 0; `topPaysRow` pays a row's sum for its best cover.
+struct CoverRows {
+    std::vector<std::vector<int>> rows;
+    bool topPaysRow = false;
+};
+std::int64_t coverPick(const CoverRows& rows, const Stake& stake);
+
+/// Up to four races; a place below 4 - k runs race k + 1.
+std::int64_t race(const std::vector<std::vector<float>>& prizes, const Stake& stake);
+
+/// Six deals of six cards: type 0 ends, 1 deals again, 2 to 5 pay and go on.
+struct CardDeal {
+    const std::vector<std::vector<int>>* deals;
+    std::vector<int> values; ///< Of the types 2 to 5.
+    bool multiplies = false; ///< By 2, 3 or 5 at the end.
+    bool emptyPaysLines = false;
+};
+std::int64_t cardDeal(const CardDeal& game, const Stake& stake);
+
+/// The card-pair deck of a level, 0 to 2; empty above.
+std::vector<int> randomZerodType(int level);
+std::vector<int> randomPharaohZerodType(int level);
+std::int64_t europeBonusGame(const Stake& stake);
+std::int64_t pharahBonusGame(const Stake& stake);
+
+/// The nodes of a level of a jackpot ladder; empty above level 5.
+std::vector<int> getJackpotClassicalType(int level);
+std::vector<int> getJackpotPharaohType(int level);
+std::vector<int> getJackpotVuzodType(int level);
+std::vector<int> getJackpotEagleType(int level);
+std::vector<int> getZororuZirovoLampType(int level);
+/// Climbs a ladder of six levels: 0 ends, 1 climbs, a jackpot code wins that tier and ends.
+std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake);
+/// The tier of a code from 1000 (mini) to 1003 (grand), which starts again; 0 for any other code.
+std::int64_t jackpotCalculate(int code, int betIndex);
+
+std::int64_t sunBonusGame(const Stake& stake);
+std::int64_t dazovBonusGame(const Stake& stake);
+std::int64_t rererinewBonusGame(const Stake& stake);
+std::int64_t rivavavoBonusGame(const Stake& stake);
+std::int64_t zarazBonusGame(const Stake& stake);
+std::int64_t spartaBonusGame(const Stake& stake);
+std::int64_t chinaBonusGame(const Stake& stake);
+std::int64_t vezedurBonusGame(const Stake& stake);
+std::int64_t ravoBonusGame(const Stake& stake);
+std::int64_t vuvuzedoruzurBonusGame(const Stake& stake);
+std::int64_t austruliaNewBonusGame(const Stake& stake);
+std::int64_t orchardJackpotBonusGame(const Stake& stake);
+std::int64_t dodozadERBonusGame(const Stake& stake);
+
+} // namespace TestBonusGames

@@ -1,0 +1,180 @@
+#include "machine/screen/TestSpinPath.h"
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/RewardSpins.h"
+#include "machine/freespins/results/ResultSteps.h"
+#include "machine/screen/EffectTable.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinFlow.h"
+#include "machine/screen/SpinSettlement.h"
+#include "machine/screen/SpinState.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "util/StringUtil.h"
+
+using namespace machine;
+
+namespace {
+
+/// Bounds the spins that one paid spin may lead to, and the effects of one grid, whatever a table says.
+constexpr int kMostFollowingSpins = 10'000;
+constexpr int kMostEffects = 200;
+
+std::int64_t lastWin() {
+    return StringUtil::toInt64(gameState().getLastWin());
+}
+
+/// Bonus symbols on a machine whose grid they change, rather than start a game.
+bool bonusIsASetPiece(TYPE_SLOT_GAME_MODE mode) {
+    return mode == MODE_MOVE_CHANGE_TO_WILD;
+}
+
+} // namespace
+
+bool TestSpinPath::playPaidSpin() {
+    if (!m_screen.gameModeOne()) {
+        return false;
+    }
+    m_screen.spinFlow().bookSpin();
+    m_screen.settlement().openPaidSpin();
+    if (!m_screen.settlement().chargeBet()) {
+        return false;
+    }
+    drawGrid();
+    settleGrid();
+    playFollowingSpins();
+    return true;
+}
+
+void TestSpinPath::drawGrid() {
+    SlotGameModeOne& reels = *m_screen.gameModeOne();
+    gameState().spin.running = true;
+    reels.drawUpProb();
+    reels.drawBottomProb();
+}
+
+/// What the reels' stop does, less the pictures.
+void TestSpinPath::settleGrid() {
+    m_screen.gameModeOne()->stopReelChangeData();
+    m_screen.calculateLastWinCoin();
+    m_screen.addLastWinSomeEffect();
+    // The balance is the measure; saving it after every spin would only slow the run.
+    m_screen.spinWin().m_vecUpdateSql.clear();
+    lineLogic().saveCurrSpinAllEffectData();
+    gameState().spin.running = false;
+    settleEffects();
+}
+
+void TestSpinPath::settleEffects() {
+    GameLineLogic& logic = lineLogic();
+    for (int played = 0; logic.getEffectTypeSize() > 0 && played < kMostEffects; ++played) {
+        const SymbolLinkTypeTag effect = logic.getOneEffectType();
+        logic.setNowPlayEffectType(effect);
+        logic.removeUsedEffectType();
+        settle(effect);
+    }
+    logic.setNowPlayEffectType(EFFECT_NONE);
+}
+
+/// The effects that move money or spins. The others only show what the grid already holds.
+void TestSpinPath::settle(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case EFFECT_FREE_SPIN:
+    case EFFECT_PROGRESS_MODE_FREE_SPIN:
+        return enterFreeSpins();
+    case EFFECT_FREE_SPIN_OVER:
+        return endFreeSpins();
+    case EFFECT_SUB_FREESPIN_COUNT:
+        if (m_screen.freeSpins().spendFreeHit()) {
+            endFreeSpins();
+        }
+        return;
+    case EFFECT_REWARD_AUTOSPIN:
+        m_screen.rewardSpins().setRewardSpinInfo();
+        return;
+    case EFFECT_BONUS:
+        if (!bonusIsASetPiece(m_screen.slotMode())) {
+            playBonusGame();
+        }
+        return;
+    default:
+        if (!findEffectHandler(effect)) {
+            m_screen.addLevelModeTestCode(effect);
+        }
+        return;
+    }
+}
+
+void TestSpinPath::playBonusGame() {
+    if (m_bonusSimulator) {
+        m_bonusSimulator();
+    }
+}
+
+// ---- Spins that follow.
+
+void TestSpinPath::playFollowingSpins() {
+    const SpinState& state = m_screen.spinState();
+    for (int spins = 0; spins < kMostFollowingSpins; ++spins) {
+        if (isFreeSpinning()) {
+            playFreeSpin();
+        } else if (state.m_bRewardSpinMode && gameState().respin.rewardSpinNum > 0) {
+            playRewardSpin();
+        } else {
+            return;
+        }
+    }
+    if (isFreeSpinning()) {
+        endFreeSpins();
+    }
+}
+
+/// As the banner's end does: the round starts, or goes on with the spins just won.
+void TestSpinPath::enterFreeSpins() {
+    lineLogic().addFreeSpinCount();
+    if (!isFreeSpinning()) {
+        gameState().freeSpin.roundCount = lineLogic().getFreeSpinCount();
+        gameState().freeSpin.isFirstFreeSpin = true;
+        m_paidAtEntry = lastWin();
+    }
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+}
+
+void TestSpinPath::playFreeSpin() {
+    // The round's win starts from nothing: what the spin that won it paid is already in the balance.
+    if (std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
+        const std::int64_t won = lastWin();
+        const std::int64_t paid = std::min(won, std::exchange(m_paidAtEntry, std::nullopt).value_or(won));
+        m_screen.visitStats().m_strSpinTotal = std::to_string(paid);
+        gameState().cleanLastWin();
+        gameState().addLastWin(won - paid);
+    }
+    m_screen.spinFlow().bookSpin();
+    drawGrid();
+    SpinState& state = m_screen.spinState();
+    state.m_bTestModeSpin = state.m_bTestModeFreeSpin = true;
+    m_screen.spinFlow().addTestModeNewCode();
+    settleGrid();
+}
+
+/// As the result popup does when it is closed.
+void TestSpinPath::endFreeSpins() {
+    const std::int64_t win = lastWin();
+    ResultSteps::payRoundWin(win);
+    ResultSteps::feedOddsPool(win);
+    gameState().freeSpin.isInFreeSpin = false;
+    lineLogic().setFreeSpinCount(0);
+    ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
+    gameState().setCurrSpinMode(SPIN_MODE::Normal);
+    clearFreeSpinRound(m_screen);
+}
+
+void TestSpinPath::playRewardSpin() {
+    drawGrid();
+    SpinState& state = m_screen.spinState();
+    state.m_bTestModeSpin = state.m_bTestModeRewardSpin = true;
+    m_screen.spinFlow().addTestModeNewCode();
+    settleGrid();
+}

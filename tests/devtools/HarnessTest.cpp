@@ -1,0 +1,123 @@
+#include "devtools/TestBonusGames.h"
+#include "devtools/TestSlotProg.h"
+#include "engine/core/Random.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/TestSpinPath.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+using namespace TestBonusGames;
+
+namespace {
+
+constexpr Stake kStake{.lineBet = 10, .lines = 30, .tableLines = 25, .betIndex = 0};
+
+struct Simulators : MachineTest {
+    static std::int64_t play(std::string_view key, const std::vector<std::uint32_t>& draws,
+                             bool jackpot = false) {
+        engine::Random::get().script(draws);
+        const std::int64_t win = simulatorFor(key, jackpot)(kStake);
+        EXPECT_EQ(engine::Random::get().scriptedLeft(), 0U) << key << " drew less than the script";
+        engine::Random::get().clearScript();
+        return win;
+    }
+};
+
+TEST_F(Simulators, PayByTheirRulesAndTables) {
+    const struct {
+        std::string_view key;
+        std::vector<std::uint32_t> draws;
+        std::int64_t win;
+    } cases[] = {
+        // Two bombs at once pay the lines.
+        {"War", {0, 1}, 10 * 30},
+        // A drawn item is drawn again.
+        {"War", {4, 4, 5, 0, 1}, 10 * 90},
+        // One bomb ends it, after all four prizes.
+        {"NewYear", {1, 2, 3, 4, 0}, 10 * 450},
+        // A failed first row still pays once; the candy's top cover pays its row.
+        {"Egpyt", {0}, 10 * 1 * 30},
+        {"RiVedidir", {6, 6, 0}, 10 * 13 * 30},
+        {"Candy", {6, 0}, 10 * 14 * 30},
+        // Fifth place of six ends the ice race at once.
+        {"Eskimo", {4}, 15 * 30},
+        {"Sparta", {0, 2, 5, 9}, 10 * 16},
+        {"China", {0, 1, 1}, 10 * 100},
+        // A pair of 0s moves on; a 0 seen before ends a level; 12, seen at level 1, pays at level 2.
+        {"Europe", {0, 6, 7, 8, 10}, 10 * 12 * 30},
+        {"Pharaoh", {0, 6}, 10 * 1},
+        {"Vuvuzedoruzur", {0, 0, 0, 0}, 10 * 61},
+        // Type 1 deals again, type 0 ends; an empty sum pays the lines only on the jungle.
+        {"Jungle", {0, 0}, 10 * 30},
+        {"Zeus", {0, 0}, 0},
+        {"Thor", {2, 1, 0, 0}, 10 * 30 * 2},
+        {"Sun", {1, 3}, 10 * 40},
+        {"Sun", {0, 0, 0, 0}, 10 * (220 + 400)},
+        {"Vezuriz", {5}, 10 * 15 * 25},
+        {"ZurozarOre", {2}, 10 * 20 * 25},
+        // A ladder's jackpot ends it: the tier of a machine without pools is worth nothing.
+        {"Eagle", {19}, 10 * 30},
+    };
+    prepare();
+    for (const auto& game : cases) {
+        EXPECT_EQ(play(game.key, game.draws), game.win) << game.key;
+    }
+    // At a jackpot bet the ladder: 55, then up a level on a 1, where a 0 ends it.
+    EXPECT_EQ(play("Classical", {19, 0, 0}, true), 10 * 55);
+    EXPECT_EQ(simulatorFor("Nowhere", false), nullptr);
+}
+
+TEST_F(Simulators, EveryGameEndsAndPaysNoLessThanNothing) {
+    constexpr const char* kKeys[] = {
+        "Vovododoz", "Pirates",  "Dazov",  "Panda",  "Jungle",         "China",   "Europe",       "Zeus",
+        "Wolf",      "Pharaoh",  "Thor",   "Monkey", "Classical",      "Vuzod",   "Lion",         "Eagle",
+        "Sun",       "RivavAvo", "Zaraz",  "Candy",  "Ravo",           "Vezedur", "VovivuzidAri", "RereriNew",
+        "Zezi",      "Oz",       "Cowboy", "ZivUdo", "DivuriVivovo_r2"};
+    prepare();
+    for (const char* key : kKeys) {
+        for (bool jackpot : {false, true}) {
+            for (int game = 0; game < 300; ++game) {
+                EXPECT_GE(simulatorFor(key, jackpot)(kStake), 0) << key;
+            }
+        }
+    }
+}
+
+TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
+    prepare();
+    std::vector<std::int64_t> wins;
+    for (int game = 0; game < 20; ++game) {
+        engine::Random::get().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        wins.push_back(vezedurBonusGame(kStake));
+    }
+    // The same draws on a board that was left as the last game left it give other sums.
+    EXPECT_GT(std::ranges::count_if(wins, [&](std::int64_t win) { return win != wins.front(); }), 0);
+}
+
+struct Harness : MachineTest {};
+
+TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    setCoins(1'000'000'000);
+    const std::int64_t startCoins = coins();
+    const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+
+    constexpr int kSpins = 600;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        ASSERT_FALSE(isFreeSpinning()) << "a paid spin plays its free spins out";
+    }
+    const std::int64_t won = gameState().getTestTotalWinCoin() - wonBefore;
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won);
+    EXPECT_GT(gameState().getTestFreeSpinCount(), 0);
+
+    setCoins(totalBet() - 1);
+    EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin());
+    EXPECT_EQ(coins(), totalBet() - 1);
+}
+
+} // namespace
