@@ -1,0 +1,98 @@
+// The progressive pools, and the ladder game that can end on one of them.
+
+#include "engine/scene/Director.h"
+#include "jackpots/JackPotCenter.h"
+#include "jackpots/ladder/JackpotLadderGame.h"
+#include "jackpots/ladder/LadderPickNode.h"
+#include "jackpots/ladder/LadderRules.h"
+#include "machine/MachineServices.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+using JackpotPoolTest = PreparedGameTest;
+
+TEST_F(JackpotPoolTest, ATierGrowsWithTheClockScalesWithTheBetAndWraps) {
+    constexpr JACKPOT_TYPE kTier = JACKPOT_GRAND;
+    constexpr std::int64_t kStart = 1'700'000'000'000;
+    constexpr std::int64_t kTenMinutes = 600'000;
+    JackpotConfig config(0, 30, 1);
+    config.addValidJackpotTypes(kTier);
+    config.setSpan(kTier, 6'000'000, 9'000'000);
+    config.setIncreasementPerSecond(kTier, 410);
+    const std::int64_t base = config.baseTotalBet();
+    ASSERT_GT(base, 0);
+
+    struct Case {
+        std::int64_t stored;
+        std::int64_t totalBet;
+        std::int64_t expected;
+    };
+    const std::int64_t span = 3'000'000;
+    const Case cases[] = {
+        {6'500'000, base, 6'746'000},
+        {6'500'000, base * 3 / 2, 6'746'000},
+        {6'500'000, base * 2, 13'492'000},
+        {6'500'000, base / 2, 0},
+        {8'900'000, base, 6'146'000},
+        // However large a stored value, it wraps as the small one does, and at once.
+        {8'900'000 + span * 3'000'000'000'000, base, 6'146'000},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.stored << " at a bet of " << test.totalBet);
+        Jackpot pool;
+        pool.set(kTier, test.stored, kStart);
+        EXPECT_EQ(JackPotCenter::getJackpot(config, pool, kStart + kTenMinutes, test.totalBet, kTier),
+                  test.expected);
+    }
+}
+
+class JackpotLadderTest : public MachineTest {};
+
+TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
+    ASSERT_TRUE(openMachine("Classical"));
+    const std::int64_t before = coins();
+    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
+    engine::director().pushScene(JackpotLadderGame::scene(ladder::kClassical));
+    ASSERT_TRUE(waitFor<JackpotLadderGame>());
+    wait(1);
+
+    // A coin first, then up the rows until a jackpot can be picked.
+    int coinPicks = 0;
+    std::optional<JACKPOT_TYPE> won;
+    while (!won) {
+        std::vector<LadderPickNode*> picks;
+        for (LadderPickNode* pick : findAll<LadderPickNode>()) {
+            if (pick->isVisible() && pick->parent()->isVisible()) {
+                picks.push_back(pick);
+            }
+        }
+        ASSERT_FALSE(picks.empty()) << describe();
+        const auto hides = [&](auto&& test) {
+            return std::ranges::find_if(picks, test, &LadderPickNode::value);
+        };
+        auto chosen = hides([](int value) { return ladder::jackpotOf(value).has_value(); });
+        if (chosen != picks.end()) {
+            won = ladder::jackpotOf((*chosen)->value());
+        } else if (coinPicks == 0) {
+            chosen = hides([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
+            ++coinPicks;
+        } else {
+            chosen = hides([](int value) { return value == ladder::kNext; });
+        }
+        ASSERT_NE(chosen, picks.end()) << describe();
+        const int value = (*chosen)->value();
+        ASSERT_TRUE(tap(*chosen));
+        wait(value == ladder::kNext ? 6.f : 2.f);
+    }
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60));
+    const std::int64_t total = gameState().getLastWin().empty() ? 0 : std::stoll(gameState().getLastWin());
+    EXPECT_GT(total, gameState().getLineBetNum());
+    EXPECT_EQ(coins(), before + total);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + total);
+}
+
+} // namespace
