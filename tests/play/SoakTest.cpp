@@ -33,6 +33,30 @@ TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
     EXPECT_EQ(report.endCoins, report.startCoins - report.bet + report.won + report.otherCredits);
 }
 
+TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
+    struct WinsItsBonus : GameMainLayer {
+        void actionDoneSetGameBgAnima() override {
+            if (!std::exchange(m_hasWon, true)) {
+                machine::lineLogic().addAnimationOrEffectType(EFFECT_BONUS);
+            }
+        }
+        bool m_hasWon = false;
+    };
+    constexpr const char* kBonusMachine = "China";
+    options.machine = kBonusMachine;
+    launch();
+    GameScene::registerScreen(kBonusMachine, engine::Loader<WinsItsBonus>());
+    ASSERT_TRUE(waitFor<WinsItsBonus>());
+    const VisitStats& visit = find<WinsItsBonus>()->visitStats();
+    const VisitStats before = visit;
+    const SoakReport report = soak(*this, kBonusMachine, 12);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_EQ(report.bonusGames, 1);
+    EXPECT_EQ(report.spins, visit.m_iSpinCountStat - before.m_iSpinCountStat);
+    EXPECT_EQ(report.bet, visit.m_lServerBetTotal - before.m_lServerBetTotal);
+    EXPECT_EQ(report.won, visit.m_lServerWinTotalA - before.m_lServerWinTotalA);
+}
+
 TEST_F(SoakTest, FindsAnEffectThatKeepsTheQueue) {
     struct Screen : GameMainLayer {
         void actionDoneSetGameBgAnima() override {

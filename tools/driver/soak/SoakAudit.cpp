@@ -40,7 +40,7 @@ std::int64_t coins() {
 
 SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     : m_game(game), m_report(report), m_ledger(coins()), m_screen(GameMainLayer::Instance()),
-      m_visit(m_screen->visitStats()), m_level(gameState().getCurrLevelIdx()) {
+      m_visitedScreen(m_screen), m_visit(m_screen->visitStats()), m_level(gameState().getCurrLevelIdx()) {
     report.startCoins = coins();
     observe(ScreenMessage::kGridPriced, &SoakAudit::onGridPriced);
     observe(ScreenMessage::kSpinSettled, &SoakAudit::onSpinSettled);
@@ -106,10 +106,13 @@ void SoakAudit::onEffectStarted(const engine::Payload& effect) {
 // ---- What is looked up every frame.
 
 void SoakAudit::followVisit() {
-    if (m_screen != GameMainLayer::Instance()) {
-        m_screen = GameMainLayer::Instance();
-        m_visit = {};
+    if (GameMainLayer* const shown = GameMainLayer::Instance(); m_screen != shown) {
+        m_screen = shown;
         m_uncheckedGrid.reset();
+        if (shown && m_visitedScreen != shown) {
+            m_visitedScreen = shown;
+            m_visit = {};
+        }
     }
     if (!m_screen) {
         return;

@@ -47,6 +47,8 @@ private:
     SoakReport& m_report;
     CoinLedger m_ledger;
     engine::WeakPtr<GameMainLayer> m_screen;
+    /// The screen whose visit is followed; it stays while a scene pushed over it, a bonus game say, hides it.
+    engine::WeakPtr<GameMainLayer> m_visitedScreen;
     VisitStats m_visit; ///< As last seen.
     std::optional<PricedGrid> m_uncheckedGrid;
     std::vector<Census> m_censuses;
