@@ -58,6 +58,7 @@ struct PopupFields {
     bool inboxOpen = false;         ///< The purchase receipt goes back to the inbox.
     bool snakeLadderShown = false;  ///< The event's announcement was closed in this run.
     bool chestReady = true;         ///< The lobby's treasure chest has not been pressed.
+    int currentStoreKind = 0;       ///< Which store is open: 7 the lotto shop.
 };
 
 /// Ads, and what the rewarded video now playing will pay.

@@ -15,6 +15,7 @@ void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
 void addSocialScreens(ScreenTable& screens);
+void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
@@ -36,6 +37,7 @@ ScreenTable ScreenTable::all() {
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);
     addSocialScreens(screens);
+    addMiniGameScreens(screens);
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);

@@ -1,0 +1,148 @@
+"""The lotto screen, its shop, its prize table and the pictures of its cards and prizes.
+
+The buttons' tags are those of `LottoLayer::Button`: 0 back, 1 prize table, 2 collect, and per tier 100, 200, 300
+to open a card and one more to buy cards.
+"""
+
+from content.kit import *
+from content.rewards.parts import only_in
+
+TIERS = ["copper", "silver", "golden"]
+TIER_COLOURS = {"copper": COPPER, "silver": SILVER, "golden": GOLD}
+TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, accent=SILVER, saturation=0.3),
+                 "golden": palette(44, accent=GOLD)}
+# The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
+CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
+CARD = (170, 230)
+NIGHT = palette(262, accent=GOLD)
+PACKS = (5, 15, 25)
+PRICES = {"copper": ("1.99", "3.99", "4.99"), "silver": ("4.99", "8.99", "11.99"), "golden": ("8.99", "16.99", "23.99")}
+PRIZES = {"cion": "💰", "diamond": "💎", "respintime": "🔁", "doubleexp": "⚡", "multiplewheel": "🎡", "jackpot": "🏆"}
+PRIVILEGES = [("lab_respintime", "🔁", "RESPINS"), ("lab_doubletime", "⚡", "DOUBLE XP"), ("lab_multiwheel", "🎡", "WHEELS")]
+OPEN_X = (-300, 0, 300)
+
+
+def card_picture(tier, width, height):
+    colour = TIER_COLOURS[tier]
+    return art.layered(width, height, art.card(width, height, TIER_PALETTES[tier], round(width / 9)),
+                       (art.frame(width - 12, height - 12, lighter(colour, 0.3), round(width / 10), 3), 0, 0),
+                       (art.emoji(width * 0.56, width * 0.56, "🎟️"), 0, height * 0.1),
+                       (art.words(width * 0.8, height * 0.18, tier.upper(), WHITE), 0, -height * 0.3))
+
+
+def pictures():
+    for tier, number in CARD_NUMBERS.items():
+        card_picture(tier, *CARD).named(f"Orchard_lotto_Lottery_big_{number}.png")
+    card_picture("silver", 96, 130).named("Orchard_lotto_introduce_Lottery_2.png")
+    for name, glyph in PRIZES.items():
+        art.layered(150, 150, (art.rays(150, 150, GOLD, 12)), (art.emoji(110, 110, glyph), 0, 0)).named(f"Orchard_lotto_{name}.png")
+    art.bar(492, 24, GOLD).named("Orchard_lotto_jindutiao_2.png")
+    for frame in range(1, 7):
+        art.glow(560, 70, lighter(GOLD, 0.1 * frame)).named(f"Orchard_lotto_progress_light_{frame}.png")
+    effects.trail("Orchard_star_biubiu.plist", GOLD, size=(60, 8))
+    layout("Orchard_LightBeam", group(sprite(art.rays(300, 300, GOLD, 10), blend="add", opacity=150)
+                                      .play("idle", motion.turn(6.0, 60))), {"idle": Timeline(loop=True)}, "idle")
+
+
+def tier_column(index, tier):
+    tag = 100 * (index + 1)
+    holder = group(sprite(art.glow(260, 300, TIER_COLOURS[tier])).set(opacity=120),
+                   sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD).play("star_shake", motion.bob(2.4, 6)))
+    count = label("x0", 40, GOLD, 150, member=f"lab_{tier}_num").at(0, -142)
+    choices = menu(button("OPEN", "button", tag, GREEN, (176, 62)), button("GET MORE", "button", tag + 1, BLUE, (176, 62)),
+                   member=f"menu_{tier}").at(0, -202)
+    return group(holder, count, choices).at(OPEN_X[index], 70)
+
+
+def flying_card(tier, index):
+    name = f"fly_card_{tier}"
+    picture = sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD)
+    keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (0.6, (0, 40))], scale=[(0, 1, "out"), (0.6, 1.4)],
+                opacity=[(0.5, 255), (0.7, 0)])
+    return only_in(picture.set(pos=(0, 0)), name).play(name, **keys)
+
+
+def reward_panel():
+    reveal = {"show_green": GREEN, "show_blue": BLUE, "show_orange": ORANGE}
+    beams = [only_in(sprite(art.rays(460, 460, colour, 14), blend="add"), name).play(name, motion.turn(3.0, 90))
+             for name, colour in reveal.items()]
+    panel = group(sprite(art.panel(560, 460, NIGHT)), heading("YOU WON!", 44).at(0, 214), *beams,
+                  sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 40),
+                  label("", 56, GOLD, 460, member="reward_num").at(0, -96),
+                  menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -178))
+    body = group(shade(170), panel).play(list(reveal), motion.pop_in(), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
+    body.play("defaultRun2", visible=[(0, True), (0.25, False)])
+    return body.set(visible=False, member="node_reward")
+
+
+def privilege(member, glyph, caption):
+    return group(sprite(art.card(210, 78, NIGHT)), icon(glyph, 46).at(-74, 0), label(caption, 18, CREAM, 130).at(26, 20),
+                 label("00:00:00", 28, GOLD, 130, member=member).at(26, -12))
+
+
+def screen_layout():
+    stars = [icon("✨", 40, opacity=0).at(x, y).play("star_shake", motion.flash(1.6 + 0.3 * step))
+             for step, (x, y) in enumerate([(-470, 250), (450, 230), (-420, -40), (460, -60), (-150, 300), (180, 280)])]
+    top = row(amount("lab_coin", "0", 34, 360), amount("lab_diamond", "0", 34, 200, "gem", WHITE), spacing=30)
+    bar = group(meter(None, (508, 36), GOLD, 0), group(member="node_progress").at(-246, 0),
+                sprite("Orchard_lotto_introduce_Lottery_2.png", member="silver_card", scale=0.6).at(300, 4),
+                label("OPEN 10 CARDS FOR A FREE SILVER CARD", 18, CREAM, 480).at(0, 32))
+    interface = group(*[tier_column(index, tier) for index, tier in enumerate(TIERS)], bar.at(-30, -212),
+                      row(*[privilege(*item) for item in PRIVILEGES], spacing=16).at(0, -306), member="node_ui")
+    screen("Orchard_LottoLayer",
+           group(*stars, member="node_bg"),
+           group(sprite(art.glow(900, 300, GOLD)).set(opacity=60), member="node_ball").at(0, 80),
+           interface,
+           top.pin("top", 0, -42),
+           menu(round_button("left", "button", 0, BLUE, 72), member="menu_back").pin("top-left", 60, -46),
+           menu(round_button("?", "button", 1, PURPLE, 72), member="menu_info").pin("top-right", -60, -46),
+           heading("LUCKY LOTTO", 40, PURPLE).pin("top", 0, -112),
+           *[flying_card(tier, index) for index, tier in enumerate(TIERS)],
+           reward_panel(),
+           cls="LottoLayer", palette=NIGHT, glyphs=("🎟️", "⭐", "🍀"),
+           timelines={"star_shake": Timeline(loop=True), "defaultRun2": 0.3})
+
+
+def shop():
+    packs = []
+    for index, cards in enumerate(PACKS):
+        faces = [only_in(group(sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD, scale=0.7),
+                               label(f"{cards} CARDS", 30, GOLD, 190).at(0, -110)), timeline)
+                 for tier, timeline in zip(TIERS, ("Bronze1", "Silver1", "gold1"))]
+        prices = [only_in(label(f"${PRICES[tier][index]}", 30, WHITE, 150), timeline)
+                  for tier, timeline in zip(TIERS, ("Bronze1", "Silver1", "gold1"))]
+        packs.append(group(sprite(art.card(220, 330, NIGHT)), *[face.at(0, 30) for face in faces]).at(-250 + 250 * index, 10))
+        packs.append(button(group(*prices), "button", index + 1, GREEN, (190, 64)).at(-250 + 250 * index, -190))
+    body = group(*[node for node in packs if node.type != "button"],
+                 menu(*[node for node in packs if node.type == "button"], close_button("button", 0).at(370, 250), member="menu"))
+    popup("Orchard_LottoShop", cls="LottoShop", title="LOTTO CARDS", body=[body], size=(800, 560), palette=NIGHT,
+          opening=["Bronze1", "Silver1", "gold1"])
+
+
+def buy_tip():
+    beams = sprite(art.rays(360, 360, GOLD, 12), blend="add").play("idle", motion.turn(2.0, 30))
+    card = group(beams, sprite("Orchard_lotto_Lottery_big_3.png", member="icon", extent=CARD), extent=CARD)
+    popup("Orchard_LottoBuyTip", cls="LottoBuyTip", title="CARDS ADDED!", closing="disappear", palette=NIGHT,
+          body=[card, label("x 0", 48, GOLD, 300, member="num"), menu(button("GREAT", "button", 1), member="menu")])
+
+
+def prize_table():
+    columns = [("coin", "COINS"), ("diamond", "GEMS"), ("respin", "RESPINS"), ("double", "DOUBLE XP"), ("multip", "WHEELS"),
+               ("copper_ticket", "COPPER"), ("silver_ticket", "SILVER"), ("golden_ticket", "GOLDEN"), ("jackpot", "JACKPOT")]
+    pitch = 40
+    top = pitch * len(columns) / 2 - 24
+    rows = [label(caption, 22, CREAM, 170).at(-270, top - pitch * index) for index, (_, caption) in enumerate(columns)]
+    heads = [label(tier.upper(), 26, TIER_COLOURS[tier], 150).at(-80 + 170 * index, top + pitch) for index, tier in enumerate(TIERS)]
+    cells = [label("", 22, WHITE, 160, member=f"lab_{tier}_{column}").at(-80 + 170 * tier_index, top - pitch * index)
+             for tier_index, tier in enumerate(TIERS) for index, (column, _) in enumerate(columns)]
+    stripes = [sprite(art.box(660, pitch - 4, WHITE, 8, 0.06)).at(0, top - pitch * index) for index in range(0, len(columns), 2)]
+    popup("Orchard_LottoInfoLayer", cls="LottoInfoLayer", title="PRIZES", closing="disappear", palette=NIGHT,
+          body=[group(*stripes, *heads, *rows, *cells, extent=(680, pitch * (len(columns) + 1) - 20))],
+          close=menu(close_button("button", 0), member="menu"))
+
+
+pictures()
+screen_layout()
+shop()
+buy_tip()
+prize_table()

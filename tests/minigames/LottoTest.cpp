@@ -1,0 +1,131 @@
+#include "engine/io/Settings.h"
+#include "minigames/LottoBuyTip.h"
+#include "minigames/LottoInfoLayer.h"
+#include "minigames/LottoLayer.h"
+#include "minigames/LottoManager.h"
+#include "minigames/LottoStoreLayer.h"
+#include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+class Lotto : public GameTest {
+public:
+    static engine::Settings& settings() { return engine::Settings::shared(); }
+
+    void openLotto() {
+        show(LottoLayer::createScene());
+        wait(1);
+    }
+    /// Opens a card of the tier and waits for its reward to show.
+    std::string openCard(int tier) {
+        EXPECT_TRUE(tapMember(kMenus[tier], LottoLayer::OpenCopper + 100 * tier)) << describe();
+        wait(2);
+        return textOf("reward_num");
+    }
+    void collect() {
+        ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        wait(2);
+    }
+
+    static constexpr std::array kMenus = {"menu_copper", "menu_silver", "menu_golden"};
+};
+
+TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
+    ASSERT_TRUE(start());
+    openLotto();
+    EXPECT_EQ(textOf("lab_copper_num"), "x3");
+
+    scriptDraws({0});
+    EXPECT_EQ(openCard(0), "x1") << "the first card ever is a wheel spin";
+    EXPECT_EQ(textOf("lab_copper_num"), "x2");
+    collect();
+    EXPECT_EQ(settings().getInt(LottoManager::kWheelSpinsKey), 1);
+
+    EXPECT_EQ(openCard(0), "15min") << "the second is copper's respin time";
+    collect();
+    EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 2);
+    EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 1);
+
+    const std::string third = openCard(0);
+    EXPECT_FALSE(third.empty());
+    quit();
+    ASSERT_TRUE(restart());
+    openLotto();
+    EXPECT_EQ(textOf("lab_copper_num"), "x1") << "the card was not used up";
+    scriptDraws({12345});
+    EXPECT_EQ(openCard(0), third);
+    collect();
+    EXPECT_EQ(textOf("lab_copper_num").front(), 'x');
+    EXPECT_EQ(settings().getInt("lotto_copper_card_result"), -1);
+}
+
+TEST_F(Lotto, PressingCollectAgainGrantsNothingMore) {
+    ASSERT_TRUE(start());
+    openLotto();
+    scriptDraws({0});
+    openCard(0);
+    auto* layer = find<LottoLayer>();
+    ASSERT_TRUE(layer->isCardOpen());
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_FALSE(layer->isCardOpen());
+    // The panel takes a moment to leave, and its button works while it is there.
+    tapLabel("COLLECT");
+    wait(2);
+    EXPECT_EQ(settings().getInt(LottoManager::kWheelSpinsKey), 1);
+}
+
+TEST_F(Lotto, TheTenthCardGivesASilverOne) {
+    ASSERT_TRUE(start());
+    settings().setInt(LottoManager::kOpenedCardsKey, 9);
+    settings().setBool(LottoManager::kFirstRewardKey, true);
+    settings().setBool(LottoManager::kSecondRewardKey, true);
+    openLotto();
+    openCard(0);
+    collect();
+    wait(2);
+    EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
+    EXPECT_GE(settings().getInt("lotto_silver_ticket_num"), 1);
+    EXPECT_EQ(textOf("lab_silver_num"), fmt::format("x{}", settings().getInt("lotto_silver_ticket_num")));
+}
+
+TEST_F(Lotto, CardsAreBoughtByThePackAndReported) {
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_TRUE(tapMember("menu_silver", 201));
+    wait(1);
+    ASSERT_NE(find<LottoStoreLayer>(), nullptr);
+    ASSERT_TRUE(tapLabel("$8.99")) << describe();
+    platform.finishPurchase(false);
+    wait(1);
+    EXPECT_NE(find<LottoStoreLayer>(), nullptr) << "a failed purchase keeps the shop open";
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), 0);
+
+    ASSERT_TRUE(tapLabel("$8.99"));
+    platform.finishPurchase();
+    ASSERT_NE(waitFor<LottoBuyTip>(5), nullptr);
+    EXPECT_EQ(find<LottoStoreLayer>(), nullptr);
+    EXPECT_EQ(textOf("num"), "x 15");
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), 15);
+    const std::vector<engine::Json> records = server().reports("ipadverify");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["price"].asInt(), 899);
+    EXPECT_EQ(records[0]["productId"].asString(), "reelhaven_silver_lotto_2");
+
+    ASSERT_TRUE(tapLabel("GREAT"));
+    wait(1);
+    EXPECT_EQ(textOf("lab_silver_num"), "x15");
+}
+
+TEST_F(Lotto, ThePrizeTableShowsEveryTier) {
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_TRUE(tapMember("menu_info", LottoLayer::Info));
+    wait(1);
+    ASSERT_NE(find<LottoInfoLayer>(), nullptr);
+    const LottoManager& lotto = *LottoManager::getInstance();
+    EXPECT_EQ(textOf("lab_golden_jackpot"), lotto.getLottoJackpot("golden"));
+    EXPECT_EQ(textOf("lab_copper_coin"), lotto.getLottoCoins("copper"));
+}
+
+} // namespace
