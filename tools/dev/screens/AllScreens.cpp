@@ -3,6 +3,7 @@
 
 void addAppScreens(ScreenTable& screens);
 void addBonusScreens(ScreenTable& screens);
+void addCollectScreens(ScreenTable& screens);
 void addDevToolScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
@@ -25,6 +26,7 @@ ScreenTable ScreenTable::all() {
     ScreenTable screens;
     addAppScreens(screens);
     addBonusScreens(screens);
+    addCollectScreens(screens);
     addDevToolScreens(screens);
     addEngineScreens(screens);
     addFreeSpinScreens(screens);

@@ -1,0 +1,191 @@
+#include "engine/core/Notifications.h"
+#include "engine/scene/Label.h"
+#include "machine/screen/GameMainLayer.h"
+#include "quests/CollectActivityCollectLayer.h"
+#include "quests/CollectActivityEntrance.h"
+#include "quests/CollectActivityGameFixItem.h"
+#include "quests/CollectActivityHalloweenProgress.h"
+#include "quests/CollectActivityLayer.h"
+#include "quests/CollectActivityMessages.h"
+#include "quests/CollectActivityRemindBoxNode.h"
+#include "quests/CollectActivityRoulette.h"
+#include "quests/CollectActivityUpdateLayer.h"
+#include "rewards/Privileges.h"
+#include "store/StoreMessages.h"
+#include "tests/quests/CollectEventFixture.h"
+#include "tests/support/MachineTest.h"
+#include "util/SceneManage.h"
+
+#include <cmath>
+
+using engine::Json;
+
+namespace {
+
+/// The game started with the served event, whose document is then replaced by the fixture's three steps.
+class CollectScreens : public MachineTest {
+public:
+    static CollectActivityDataManager& event() { return CollectEventFixture::model(); }
+
+    void begin(const std::string& machine = {}) {
+        ASSERT_TRUE(machine.empty() ? start() : openMachine(machine));
+        const std::string file = profile() + "CollectActivity/CollectActivity.json";
+        ASSERT_TRUE(engine::Files::writeFile(file, CollectEventFixture::document().dump()));
+        ASSERT_TRUE(ActivityManager::getInstance()->parseJsonData(file, "CollectActivity"));
+        engine::Settings::shared().setBool("completed_first_quest", true);
+        event().updateCollectActivityData();
+        ASSERT_TRUE(event().getHaveCollectActivity());
+        m_watch.observe(CollectMessage::kRouletteStopped, [this] { ++m_stops; });
+    }
+
+    CollectActivityRoulette* openScreen() {
+        SceneManage::switchThroughTransition(eSceneId::CollectEvent);
+        waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::CollectEvent; });
+        wait(1);
+        return find<CollectActivityRoulette>();
+    }
+
+    /// Spins with the weight draw given, and waits until the wheel stands.
+    void spin(std::uint32_t draw) {
+        const int stops = m_stops;
+        scriptDraws({draw});
+        ASSERT_TRUE(tapLabel("SPIN"));
+        ASSERT_TRUE(waitUntil([&] { return m_stops > stops; }));
+    }
+
+    static float restingSegment(const CollectActivityRoulette& roulette) {
+        const float step = 360.0f / static_cast<float>(roulette.segmentCount());
+        return std::fmod(roulette.wheel()->rotation(), 360.0f) / step;
+    }
+
+private:
+    engine::Object m_watch;
+    int m_stops = 0;
+};
+
+TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed) {
+    begin();
+    event().updateCollectUserInfoProgress(590, true);
+    event().updateCollectUserInfoItemNum(3);
+    CollectActivityRoulette* roulette = openScreen();
+    ASSERT_TRUE(roulette);
+    auto* track = find<CollectActivityHalloweenProgress>();
+    EXPECT_EQ(track->nextThreshold(), 600);
+    const std::int64_t before = coins();
+
+    spin(0); // segment 0: 30 points
+    auto* popup = waitFor<CollectActivityCollectLayer>();
+    ASSERT_TRUE(popup);
+    EXPECT_NEAR(restingSegment(*roulette), 0, 1e-3f) << "the wheel shows the segment that pays";
+    EXPECT_EQ(coins(), before + 6000) << "the third step, once, though the result passed the end";
+    EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 20)
+        << "the track starts again at the overflow";
+    EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, 2);
+
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([&] { return !find<CollectActivityCollectLayer>() && !track->isFull(); }));
+    ASSERT_TRUE(waitUntil([&] { return track->percent() > 3; }));
+    EXPECT_NEAR(track->percent(), 20 * 100.0f / 600, 0.01f) << "it fills from the bottom to the overflow";
+    EXPECT_EQ(track->nextThreshold(), 100);
+    EXPECT_EQ(coins(), before + 6000);
+}
+
+TEST_F(CollectScreens, APrizeOfTimeOrWheelSpinsIsGrantedAndTheWheelComesBackAfterThreeSeconds) {
+    begin();
+    event().updateCollectUserInfoItemNum(5);
+    CollectActivityRoulette* roulette = openScreen();
+    ASSERT_TRUE(roulette);
+
+    spin(50); // segment 1: 60 seconds of respin time
+    EXPECT_NEAR(restingSegment(*roulette), 1, 1e-3f);
+    EXPECT_TRUE(DataCenter::getIsBuyRepeat());
+    EXPECT_GE(DataCenter::getRepeatTime(), 59);
+    ASSERT_TRUE(waitFor<CollectActivityRemindBoxNode>(2));
+    EXPECT_EQ(find<CollectActivityRemindBoxNode>()->animationName(), "respin");
+    EXPECT_TRUE(event().isRouletteRolling) << "the wheel waits";
+    wait(CollectActivityRoulette::kPrizeButtonDelay);
+    EXPECT_FALSE(event().isRouletteRolling);
+
+    const int wheels = Privileges::multiplierWheels();
+    spin(80); // segment 2: two spins of the multiplier wheel
+    EXPECT_NEAR(restingSegment(*roulette), 2, 1e-3f);
+    EXPECT_EQ(Privileges::multiplierWheels(), wheels + 2);
+    EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, 3);
+    EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 0) << "no progress from either";
+}
+
+TEST_F(CollectScreens, TheCounterShowsMaxAndTellsOfBetChangesOnce) {
+    begin(kPlainMachine);
+    SceneManage::switchThroughTransition(eSceneId::Machine);
+    ASSERT_TRUE(waitUntil([this] { return find<CollectActivityGameFixItem>() && waitUntilIdle(); }));
+    auto* counter = find<CollectActivityGameFixItem>();
+    const auto count = [&] { return find<engine::Label>({}, counter)->text(); };
+
+    event().updateCollectUserInfoItemNum(29);
+    counter->updateRedLab(false);
+    EXPECT_EQ(count(), "29");
+    event().updateCollectUserInfoItemNum(30);
+    engine::post(CollectMessage::kCounterUpdate);
+    EXPECT_EQ(count(), "MAX");
+    EXPECT_TRUE(counter->isMax());
+    event().updateCollectUserInfoItemNum(0);
+    counter->updateRedLab(false);
+    EXPECT_FALSE(find<engine::Label>({}, counter)->isShown()) << "no badge for none";
+
+    const auto bubble = [&] {
+        auto* shown = counter->child<CollectActivityRemindBoxNode>(CollectActivityGameFixItem::kBubbleTag);
+        return shown ? shown->animationName() : std::string();
+    };
+    counter->removeChildByTag(CollectActivityGameFixItem::kBubbleTag);
+    event().updateCollectUserInfoDifficultyDegree(3000);
+    EXPECT_EQ(bubble(), "") << "a lower chance is no news";
+    event().updateCollectUserInfoDifficultyDegree(6000);
+    EXPECT_EQ(bubble(), "collectadd");
+    counter->removeChildByTag(CollectActivityGameFixItem::kBubbleTag);
+    event().updateCollectUserInfoDifficultyDegree(7000);
+    EXPECT_EQ(bubble(), "") << "the same news twice is told once";
+    event().updateCollectUserInfoDifficultyDegree(400);
+    EXPECT_EQ(bubble(), "dontcollect");
+
+    startSpin(losingGrid());
+    ASSERT_TRUE(tap(find<engine::Node>("menu", counter)));
+    step(2);
+    EXPECT_FALSE(engine::director().isChangingScene()) << "no way out while the reels run";
+    ASSERT_TRUE(waitUntilIdle());
+}
+
+TEST_F(CollectScreens, TheEntranceLetsTheLobbyGoOnOnlyWhenItOpenedByItself) {
+    begin();
+    int nextSale = 0;
+    engine::Object lobby;
+    lobby.observe(StoreMessage::kShowNextSale, [&] { ++nextSale; });
+
+    event().isEntranceAutoShown = true;
+    ASSERT_TRUE(CollectActivityEntrance::open(scene()));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_close", 2));
+    EXPECT_EQ(nextSale, 1);
+    EXPECT_FALSE(event().isEntranceAutoShown);
+
+    event().isEntranceAutoShown = true;
+    ASSERT_TRUE(CollectActivityEntrance::open(scene()));
+    wait(1);
+    ASSERT_TRUE(tapLabel("LET'S GO"));
+    EXPECT_EQ(nextSale, 1) << "going to the event posts nothing";
+    EXPECT_TRUE(waitUntil([] {
+        return SceneManage::GetSceneIdCurr() == eSceneId::CollectEvent &&
+               !engine::director().isChangingScene();
+    }));
+
+    ASSERT_TRUE(CollectActivityUpdateLayer::open(scene()));
+    wait(1);
+    ASSERT_TRUE(tapLabel("UPDATE"));
+    EXPECT_EQ(platform.count("openStorePage"), 1);
+    EXPECT_TRUE(find<CollectActivityUpdateLayer>()) << "it stays, so that it can be closed";
+    ASSERT_TRUE(tapLabel("LATER"));
+    step();
+    EXPECT_FALSE(find<CollectActivityUpdateLayer>());
+}
+
+} // namespace
