@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"store/piggy-bank", "$4.99", {120'000'000, 0, 499}, 500, "pigBank"},
                     Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
                     Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
-                    Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"}));
+                    Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"},
+                    Sale{"quests/lottery-sale", "BUY NOW", {30'000'000, 0, 499}, 500, "saleBuy"}));
 
 class StoreTest : public MachineTest {
 public:

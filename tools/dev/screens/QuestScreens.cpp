@@ -1,9 +1,15 @@
+#include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "quests/QuestCollectCoin.h"
+#include "quests/QuestCompletedLayer.h"
 #include "quests/QuestDataManager.h"
+#include "quests/QuestEntryPopups.h"
+#include "quests/QuestLottoPopups.h"
 #include "quests/QuestShowNode.h"
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
 #include "state/DataCenter.h"
+#include "store/SalesManager.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {
@@ -39,6 +45,35 @@ void halfWay(Driver& game) {
     quest().updateTaskInfo("WinTimes", 1);
 }
 
+/// The first level's tasks met and its reward waiting.
+void rewardWaiting(Driver& game) {
+    loadQuest(game);
+    quest().updateTaskInfo("Spin", 5);
+    quest().setCurrQuestID();
+}
+
+/// Every level but the last collected, and the last one's reward waiting.
+void lastRewardWaiting(Driver& game) {
+    loadQuest(game);
+    while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
+        const Quest_Info& level = *quest().currentLevel();
+        DataCenter::SharedDataCenter()->setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        quest().setCurrQuestID();
+        quest().collectReward();
+        quest().setCurrQuestID();
+    }
+}
+
+/// The regular quest, before a difficulty is chosen.
+void regularQuest(Driver& game) {
+    engine::Settings::shared().setBool(QuestDataManager::kCompletedFirstQuestKey, true);
+    loadQuest(game);
+    quest().chooseDifficulty();
+}
+
 } // namespace
 
 void addQuestScreens(ScreenTable& screens) {
@@ -57,5 +92,42 @@ void addQuestScreens(ScreenTable& screens) {
         loadQuest(game);
         quest().updateTaskInfo("Spin", 5);
         QuestTaskCompleted::open(game.scene());
+    });
+    screens.add("quests/entrance", [](Driver& game) {
+        loadQuest(game);
+        QuestEntrance::open(game.scene());
+    });
+    screens.add("quests/choose-difficulty", [](Driver& game) {
+        regularQuest(game);
+        QuestChooseLayer::open(game.scene());
+    });
+    screens.popup<QuestUpdateLayer>("quests/update");
+    screens
+        .add("quests/collect-reward",
+             [](Driver& game) {
+                 rewardWaiting(game);
+                 QuestCollectCoin::open(game.scene());
+             })
+        .shotAfter(3);
+    screens.add("quests/final-reward", [](Driver& game) {
+        lastRewardWaiting(game);
+        QuestCompletedLayer::open(game.scene());
+    });
+    screens.add("quests/lottery", [](Driver& game) {
+        regularQuest(game);
+        engine::Settings::shared().setInt(QuestDataManager::kTotalTicketsKey, 25);
+        QuestLottoLayer::open(game.scene());
+    });
+    screens.popup<QuestLottoDescription>("quests/lottery-rules");
+    screens.add("quests/lottery-win", [](Driver& game) {
+        engine::Settings::shared().setInt64(QuestDataManager::kLottoRewardKey, 1'250'000);
+        QuestLottery::showResult(game.scene());
+    });
+    screens.add("quests/lottery-sale", [](Driver& game) {
+        game.waitUntil([] {
+            return SalesManager::getInstance()->getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName);
+        });
+        engine::Settings::shared().setInt64(QuestDataManager::kLottoRewardKey, -1);
+        QuestLottery::showResult(game.scene());
     });
 }

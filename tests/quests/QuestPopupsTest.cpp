@@ -1,0 +1,122 @@
+#include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
+#include "quests/QuestCollectCoin.h"
+#include "quests/QuestCompletedLayer.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestEntryPopups.h"
+#include "quests/QuestLottoPopups.h"
+#include "state/DataCenter.h"
+#include "tests/support/MachineTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+class QuestPopups : public GameTest {
+public:
+    void begin(bool regular = false) {
+        launch();
+        if (regular) {
+            engine::Settings::shared().setBool(QuestDataManager::kCompletedFirstQuestKey, true);
+        }
+        for (const eSceneId id : {eSceneId::Lobby, eSceneId::Machine, eSceneId::QuestMap}) {
+            SceneManage::registerScene(id, [] { return engine::create<engine::Scene>(); });
+        }
+        ASSERT_TRUE(waitUntil([] {
+            quest().initQuestData();
+            return quest().isLoaded() && quest().getHaveQuestActivity();
+        }));
+        show();
+    }
+    static QuestDataManager& quest() { return *QuestDataManager::getInstance(); }
+    static void meetCurrentTasks() {
+        const Quest_Info& level = *quest().currentLevel();
+        DataCenter::SharedDataCenter()->setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        quest().setCurrQuestID();
+    }
+    static void collectAllButTheLast() {
+        while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
+            meetCurrentTasks();
+            quest().collectReward();
+            quest().setCurrQuestID();
+        }
+        meetCurrentTasks();
+    }
+};
+
+TEST_F(QuestPopups, ALevelRewardCountsUpSkipsOnATouchAndPaysOnceToOpenTheNextLevel) {
+    begin();
+    meetCurrentTasks();
+    const std::int64_t reward = quest().getRewardNum();
+    const std::int64_t before = MachineTest::coins();
+    ASSERT_TRUE(QuestCollectCoin::open(scene()));
+    wait(1.2f);
+    const std::string midway = textOf("coin_num");
+    EXPECT_NE(midway, DataCenter::changeNumToString(reward)) << "still counting";
+    tap(engine::Vec2{100, 100});
+    step();
+    EXPECT_EQ(textOf("coin_num"), DataCenter::changeNumToString(reward));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+    step();
+    EXPECT_FALSE(find<QuestCollectCoin>());
+    EXPECT_EQ(MachineTest::coins(), before + reward);
+    EXPECT_EQ(quest().getQuestIndex(), 1);
+    EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Collected));
+    EXPECT_EQ(quest().getLevelStatusByID(1), static_cast<int>(QuestLevelStatus::Current));
+}
+
+TEST_F(QuestPopups, TheFirstQuestsFinalRewardNeitherSendsTicketsNorOffersAChoice) {
+    begin();
+    collectAllButTheLast();
+    const std::int64_t reward = quest().getRewardNum();
+    const std::int64_t before = MachineTest::coins();
+    ASSERT_TRUE(QuestCompletedLayer::open(scene()));
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(MachineTest::coins(), before + reward);
+    EXPECT_TRUE(quest().isFinished());
+    EXPECT_FALSE(find<QuestChooseLayer>());
+    EXPECT_TRUE(server().requests("/support/v3/quest/finish").empty());
+}
+
+TEST_F(QuestPopups, ARegularQuestsFinalRewardSendsItsTicketsAndOffersTheNextTrail) {
+    begin(true);
+    ASSERT_TRUE(quest().chooseDifficulty());
+    quest().setDifficulty("hard");
+    collectAllButTheLast();
+    ASSERT_TRUE(QuestCompletedLayer::open(scene()));
+    wait(1);
+    EXPECT_EQ(textOf("labLottoNum"), "20");
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    const std::vector<standin::Request> sent = server().requests("/support/v3/quest/finish");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].json()["tickets"].asInt(), 20);
+    ASSERT_TRUE(find<QuestChooseLayer>()) << "a finished quest is played again at a new difficulty";
+    EXPECT_TRUE(quest().getDifficulty().empty());
+    quest().setDifficulty("easy");
+    EXPECT_EQ(quest().getDifficulty(), "easy");
+    EXPECT_EQ(quest().getQuestIndex(), 0);
+    EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Current));
+}
+
+TEST_F(QuestPopups, TheLotteryWinPaysOnce) {
+    begin(true);
+    engine::Settings::shared().setInt64(QuestDataManager::kLottoRewardKey, 1'250'000);
+    const std::int64_t before = MachineTest::coins();
+    ASSERT_TRUE(QuestLottery::showResult(scene()));
+    wait(1);
+    EXPECT_TRUE(shows("1,250,000"));
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
+    EXPECT_FALSE(QuestLottery::showResult(scene()));
+    EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
+}
+
+} // namespace
