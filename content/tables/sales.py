@@ -49,7 +49,7 @@ PACKAGED_SALES = dict([
     _sale("OneTimePurchase", ["salebtn", "store"], ONE_TIME_FACTOR, once=True, tiers=[ONE_TIME_TIER]),
     _sale("ThemeSale", ["login"], 2, theme_picture=THEME_PICTURE),
     _sale("RandomSale", ["login", "lobby", "salebtn", "nocoin"], 1.5),
-    # Offered only after a quest's lottery draw that won nothing; its popup comes in its archive.
-    _sale("LottoTicktSale", ["lottery"], 2, once=True, tiers=[ONE_TIME_TIER]),
+    # Offered only after a quest's lottery draw that won nothing, once a draw; its popup comes in its archive.
+    _sale("LottoTicktSale", ["lottery"], 2, tiers=[ONE_TIME_TIER]),
 ])
 POPUP_LIMIT = 2
