@@ -1,30 +1,13 @@
 #include "lobby/VipRoomEnterTip.h"
 
-#include "engine/core/Notifications.h"
-#include "engine/io/Settings.h"
-#include "state/DataCenter.h"
+#include "lobby/VipRoomDoor.h"
 #include "state/UserDataCenter.h"
-#include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
 
 namespace {
 
 /// The VIP room opens from this VIP level on.
 constexpr int kFirstLevelWithRoom = 2;
-
-/// A free-spin round's win that is still waiting to be paid is paid on the way in.
-void payWaitingFreeSpinWin() {
-    engine::Settings& settings = engine::Settings::shared();
-    const std::int64_t waiting = settings.getInt64(UserDataCenter::kFreeSpinFirstWinKey);
-    if (waiting <= 0) {
-        return;
-    }
-    DataCenter& state = *DataCenter::SharedDataCenter();
-    state.addTotalCoinNum(waiting);
-    state.saveTotalCoinNumToXml();
-    settings.setInt64(UserDataCenter::kFreeSpinFirstWinKey, 0);
-    settings.flush();
-}
 
 } // namespace
 
@@ -51,16 +34,10 @@ void VipRoomEnterTip::onPress(engine::Node* button) {
         remove();
         break;
     case Button::Enter:
-        if (SceneManage::GetSceneIdCurr() == eSceneId::VipRoom) {
+        // A tip in the lobby leaves with it.
+        if (!VipRoomDoor::walkIn()) {
             remove();
-        } else if (SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
-            engine::post("vip_enter_tip_leave");
-            remove();
-        } else {
-            SceneManage::SetGoSceneId(eSceneId::VipRoom);
-            SceneManage::SWitchToScene(eSceneId::Transition, eAnimationType::Fade, 0.5f);
         }
-        payWaitingFreeSpinWin();
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/NewVipUnlock.h"
+#include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/VipBonusTableView.h"
 #include "lobby/VipDiamondTip.h"
 #include "lobby/VipLevelUpTip.h"
@@ -53,4 +55,6 @@ void addVipScreens(ScreenTable& screens) {
     screens.popup<VipSales>("vip/sale");
     screens.popup<VipRoomNoEnoughTip>("vip/not-enough-vip");
     screens.popup<VipDiamondTip>("vip/gem-machine");
+    screens.popup<NewVipUnlock>("vip/new-vip-machine");
+    screens.popup<NewWorldUnlockedLayer>("vip/new-world").onMachine("Eskimo");
 }

@@ -1,0 +1,41 @@
+#include "lobby/VipRoomDoor.h"
+
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+void payWaitingFreeSpinWin() {
+    engine::Settings& settings = engine::Settings::shared();
+    const std::int64_t waiting = settings.getInt64(UserDataCenter::kFreeSpinFirstWinKey);
+    if (waiting <= 0) {
+        return;
+    }
+    DataCenter& state = *DataCenter::SharedDataCenter();
+    state.addTotalCoinNum(waiting);
+    state.saveTotalCoinNumToXml();
+    settings.setInt64(UserDataCenter::kFreeSpinFirstWinKey, 0);
+    settings.flush();
+}
+
+} // namespace
+
+namespace VipRoomDoor {
+
+bool walkIn() {
+    const eSceneId here = SceneManage::GetSceneIdCurr();
+    const bool switches = here != eSceneId::Machine && here != eSceneId::VipRoom;
+    if (here == eSceneId::Machine) {
+        engine::post(kMsgLeaveMachine);
+    } else if (switches) {
+        SceneManage::SetGoSceneId(eSceneId::VipRoom);
+        SceneManage::SWitchToScene(eSceneId::Transition, eAnimationType::Fade, 0.5f);
+    }
+    payWaitingFreeSpinWin();
+    return switches;
+}
+
+} // namespace VipRoomDoor
