@@ -106,6 +106,11 @@ TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
     startSpin({"01234", "0W234", "01234"});
     const std::int64_t win = harvest();
     ASSERT_GT(win, grown);
+    // Every apple has shown its tier, three of each.
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+        EXPECT_EQ(
+            std::ranges::count(findAll<BonusRewardOrchard>(), tier, &BonusRewardOrchard::getJackpotType), 3);
+    }
     EXPECT_EQ(coins(), before - totalBet() + win);
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_LT(pool(JACKPOT_MINOR), grown);

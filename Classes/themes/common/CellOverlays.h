@@ -15,6 +15,8 @@ public:
 
     SymbolSpriteUnit* add(const std::string& layout, const MatrixPos& cell);
     void clear();
+    bool empty() const { return m_overlays.empty(); }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& all() const { return m_overlays; }
 
 private:
     GameMainLayer& m_screen;

@@ -62,20 +62,20 @@ void BonusGameOrchard::createRewardSymbol() {
         if (holder && item) {
             item->setCantouch(false);
             holder->addChild(item);
-            m_items.emplace_back(item);
+            m_vecRewardItem.emplace_back(item);
         }
     }
-    Draw::shuffle(m_items);
+    Draw::shuffle(m_vecRewardItem);
 }
 
 void BonusGameOrchard::setAllSymbolCanTouch() {
-    for (BonusRewardOrchard* item : m_items) {
+    for (BonusRewardOrchard* item : m_vecRewardItem) {
         item->setCantouch(true);
     }
 }
 
 void BonusGameOrchard::showWaitAi() {
-    for (BonusRewardOrchard* item : m_items) {
+    for (BonusRewardOrchard* item : m_vecRewardItem) {
         if (item->getCantouch() && Draw::chance(1, 3)) {
             item->runAnimationByName("actionframe");
         }
@@ -85,39 +85,46 @@ void BonusGameOrchard::showWaitAi() {
 void BonusGameOrchard::updateResultVec() {
     m_deal.picks.erase(m_deal.picks.begin());
     if (m_deal.picks.empty()) {
-        SwallowTouchLayer::raise(this);
-        scheduleOnce(&BonusGameOrchard::showOtherSymbol, kRevealDelay);
+        updateRewardSymbol();
     }
+}
+
+void BonusGameOrchard::updateRewardSymbol() {
+    SwallowTouchLayer::raise(this);
+    scheduleOnce(&BonusGameOrchard::showOtherSymbol, kRevealDelay);
 }
 
 // ---- The end.
 
 void BonusGameOrchard::showOtherSymbol() {
     SwallowTouchLayer::lift(this);
-    for (auto hidden = m_deal.unpicked.begin(); BonusRewardOrchard * item : m_items) {
+    for (auto hidden = m_deal.unpicked.begin(); BonusRewardOrchard * item : m_vecRewardItem) {
         if (item->getCantouch()) {
             item->setCantouch(false);
             item->setJackpotType(*hidden++);
             item->setSprJackpotType(item->getJackpotType(), true);
             item->runAnimationByName("actionframe4");
         } else if (item->getJackpotType() == m_deal.tier) {
-            item->runAnimationByName("actionframe3");
+            m_vecWinItem.emplace_back(item);
         }
+    }
+    for (BonusRewardOrchard* item : m_vecWinItem) {
+        item->runAnimationByName("actionframe3");
     }
     jackpotCalculate();
 }
 
 void BonusGameOrchard::jackpotCalculate() {
     // Paid in the same step as the pool starts again, so that quitting before the result loses nothing.
-    m_win = JackPotCenter::getInstance()->win(levelKey(), m_deal.tier);
-    FeatureCredit::payBonusGame(m_win);
+    m_jackpotWinCoin = JackPotCenter::getInstance()->win(levelKey(), m_deal.tier);
+    FeatureCredit::payBonusGame(m_jackpotWinCoin);
     scheduleOnce(&BonusGameOrchard::showGameOver, kResultDelay);
 }
 
 void BonusGameOrchard::showGameOver() {
     sound().playEffectMusic("OrchardNew_jackpotwin.mp3");
     if (OrchardBonusGameJiesuan* result = OrchardBonusGameJiesuan::open(m_resultHolder)) {
-        result->setJackpotWinData(m_win, m_deal.tier);
+        result->setJackpotWinData(m_jackpotWinCoin, m_deal.tier);
     } else {
         popOrchardScene();
     }

@@ -29,6 +29,7 @@ private:
     void createRewardSymbol();
     void setAllSymbolCanTouch();
     void showWaitAi();
+    void updateRewardSymbol();
     void showOtherSymbol();
     void jackpotCalculate();
     void showGameOver();
@@ -37,8 +38,10 @@ private:
     JackpotLabels m_jackpots{*this};
     engine::RefPtr<engine::Node> m_itemHolders;
     engine::RefPtr<engine::Node> m_resultHolder;
-    std::vector<engine::WeakPtr<BonusRewardOrchard>> m_items;
+    std::vector<engine::WeakPtr<BonusRewardOrchard>> m_vecRewardItem;
+    /// The three picks that matched.
+    std::vector<engine::WeakPtr<BonusRewardOrchard>> m_vecWinItem;
     /// Its picks are those still to come.
     JackpotDeal m_deal;
-    std::int64_t m_win = 0;
+    std::int64_t m_jackpotWinCoin = 0;
 };

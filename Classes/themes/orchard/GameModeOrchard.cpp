@@ -9,25 +9,15 @@ using namespace machine;
 
 namespace {
 
-/// In the order of the level table's "random_one_symbol_rase".
-constexpr orchardFsWildStc kSpecialWildKinds[] = {
-    {.multiple = 1},
-    {.multiple = 2},
-    {.multiple = 3},
-    {.multiple = 5},
-    {.multiple = 8},
-    {.multiple = 10},
-    {.multiple = 2, .addsSpins = true},
-    {.multiple = 3, .addsSpins = true},
+struct WildKind {
+    int multiple;
+    bool addsSpins;
 };
 
-/// A kind that the table lacks is the plainest.
-orchardFsWildStc drawSpecialWild(const MatrixPos& cell) {
-    const int kind = DataCenter::getRandomOneSymbolRase();
-    orchardFsWildStc wild = kSpecialWildKinds[kind < std::ssize(kSpecialWildKinds) ? kind : 0];
-    wild.pos = cell;
-    return wild;
-}
+/// In the order of the level table's "random_one_symbol_rase".
+constexpr WildKind kSpecialWildKinds[] = {
+    {1, false}, {2, false}, {3, false}, {5, false}, {8, false}, {10, false}, {2, true}, {3, true},
+};
 
 void putWild(const MatrixPos& cell) {
     reelConfig().saveSelValidSymbolType(cell.x, cell.y, SYMBOL_WILD);
@@ -39,15 +29,24 @@ ProbabilityCtrl& outcome() {
 
 } // namespace
 
-std::string orchardFsWildStc::ccbiName() const {
-    return fmt::format("Socre_OrchardNew_Wild_{}{}.ccbi", addsSpins ? "fs_" : "x", multiple);
+bool orchardFsWildStc::addsSpins() const {
+    return kSpecialWildKinds[type].addsSpins;
+}
+
+void GameModeOrchard::setWildInfo(int kind, orchardFsWildStc& record) {
+    record.type = kind >= 0 && kind < std::ssize(kSpecialWildKinds) ? kind : 0;
+    const WildKind& looks = kSpecialWildKinds[record.type];
+    record.multiple = looks.multiple;
+    record.ccbiName = looks.addsSpins ? fmt::format("Socre_OrchardNew_Wild_fs_{}.ccbi", looks.multiple)
+                                      : fmt::format("Socre_OrchardNew_Wild_x{}.ccbi", looks.multiple);
 }
 
 // ---- While the outcome is drawn.
 
 void GameModeOrchard::operatNextSpinInfo() {
     outcome().clearSturctMultipInfo();
-    m_specialWilds.clear();
+    m_vecMultipleWild.clear();
+    m_vecFreespinWildInfo.clear();
     drawJackpotGame();
     if (isFreeSpinning()) {
         drawSpecialWilds();
@@ -56,13 +55,13 @@ void GameModeOrchard::operatNextSpinInfo() {
 }
 
 void GameModeOrchard::drawJackpotGame() {
-    m_startsJackpotGame = DataCenter::getRandomOneSymbolNum() != 0;
+    m_isTriggerJackpot = DataCenter::getRandomOneSymbolNum() != 0;
     if (outcome().getIsInBigWinCtrl()) {
         outcome().setIsInBigWinCtrl(false);
         ++gameState().bonus.forcedMajorJackpotCount;
-        m_startsJackpotGame = true;
+        m_isTriggerJackpot = true;
     }
-    if (m_startsJackpotGame && !isValidSymbol(SYMBOL_WILD)) {
+    if (m_isTriggerJackpot && !isValidSymbol(SYMBOL_WILD)) {
         std::ranges::for_each(Draw::sample(getNormalSymbolPos(), 1), putWild);
     }
 }
@@ -70,57 +69,59 @@ void GameModeOrchard::drawJackpotGame() {
 void GameModeOrchard::drawSpecialWilds() {
     replaceOneValidToOther(SYMBOL_WILD);
     std::vector<MatrixPos> free = getNormalSymbolPos();
-    const int count = std::max(DataCenter::getRandomChangeSymbolNum(), m_startsJackpotGame ? 1 : 0);
-    while (std::ssize(m_specialWilds) < count && !free.empty()) {
-        m_specialWilds.push_back(drawSpecialWild(Draw::take(free)));
+    const int count = std::max(DataCenter::getRandomChangeSymbolNum(), m_isTriggerJackpot ? 1 : 0);
+    while (std::ssize(m_vecFreespinWildInfo) < count && !free.empty()) {
+        orchardFsWildStc record{.pos = Draw::take(free)};
+        setWildInfo(DataCenter::getRandomOneSymbolRase(), record);
+        m_vecFreespinWildInfo.push_back(std::move(record));
     }
-    std::ranges::stable_sort(m_specialWilds, std::greater{},
+    std::ranges::stable_sort(m_vecFreespinWildInfo, std::greater{},
                              [](const orchardFsWildStc& wild) { return wild.pos.y; });
 }
 
 void GameModeOrchard::setReelResult() {
-    std::vector<structChangeMultiWild> multipliers;
-    for (const orchardFsWildStc& wild : m_specialWilds) {
-        putWild(wild.pos);
-        if (!wild.addsSpins) {
-            multipliers.push_back({wild.pos.x, wild.pos.y, wild.multiple});
+    m_freeSpinAddNum = 0;
+    for (const orchardFsWildStc& wild : m_vecFreespinWildInfo) {
+        if (wild.addsSpins()) {
+            m_freeSpinAddNum += wild.multiple;
+        } else {
+            m_vecMultipleWild.push_back({wild.pos.x, wild.pos.y, wild.multiple});
         }
+        putWild(wild.pos);
     }
-    outcome().setVecStructMultipleWild(std::move(multipliers));
-
     // The round is about to count its last spin down, and would end unless more are announced.
-    if (lineLogic().getFreeSpinCount() == 1) {
-        lineLogic().setNextFreeTimes(lineLogic().getNextFreeTimes() + extraFreeSpins());
+    if (lineLogic().getFreeSpinCount() == 1 && m_freeSpinAddNum > 0) {
+        lineLogic().setNextFreeTimes(lineLogic().getNextFreeTimes() + m_freeSpinAddNum);
     }
-}
-
-int GameModeOrchard::extraFreeSpins() const {
-    int spins = 0;
-    for (const orchardFsWildStc& wild : m_specialWilds) {
-        spins += wild.addsSpins ? wild.multiple : 0;
+    if (!m_vecMultipleWild.empty()) {
+        outcome().setVecStructMultipleWild(m_vecMultipleWild);
     }
-    return spins;
 }
 
 // ---- When the reels have stopped.
 
 void GameModeOrchard::setNowSpinEffect() {
     repeatAddEffect();
-    preStoreEffectDate();
-    if (!m_stoppedWilds.empty()) {
+    m_vecAllWildPos.clear();
+    if (isFreeSpinning()) {
+        if (m_freeSpinAddNum > 0) {
+            lineLogic().setFreeSpinConut(lineLogic().getFreeSpinCount() + std::exchange(m_freeSpinAddNum, 0));
+        }
+        if (!m_vecFreespinWildInfo.empty()) {
+            lineLogic().addAnimationOrEffectType(kSpecialWilds);
+        }
+    }
+    m_vecAllWildPos = getOneSymbolPosVec(SYMBOL_WILD);
+    if (!m_vecAllWildPos.empty()) {
         lineLogic().addAnimationOrEffectType(kWildsFlyToTree);
     }
-    if (std::exchange(m_startsJackpotGame, false)) {
+    if (std::exchange(m_isTriggerJackpot, false)) {
         lineLogic().addAnimationOrEffectType(kJackpotGame);
     }
-    if (!m_specialWilds.empty()) {
-        lineLogic().setFreeSpinConut(lineLogic().getFreeSpinCount() + extraFreeSpins());
-        lineLogic().addAnimationOrEffectType(kSpecialWilds);
-        m_specialWilds.clear();
-    }
+    preStoreEffectDate();
 }
 
 void GameModeOrchard::preStoreEffectDate() {
-    m_stoppedWilds = getOneSymbolPosVec(SYMBOL_WILD);
-    m_stoppedSpecialWilds = m_specialWilds;
+    m_vecAllWildPosStore = m_vecAllWildPos;
+    m_vecFreespinWildInfoStore = m_vecFreespinWildInfo;
 }

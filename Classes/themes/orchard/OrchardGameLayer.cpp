@@ -53,14 +53,14 @@ OrchardGameLayer::OrchardGameLayer() {
 
 void OrchardGameLayer::bind(engine::LayoutBinder& layout) {
     GameMainLayer::bind(layout);
-    layout.member("node_tree", m_treeHolder);
+    layout.member("node_tree", m_nodeTree);
     m_jackpots.bind(layout);
 }
 
 void OrchardGameLayer::onNodeLoaded() {
     GameMainLayer::onNodeLoaded();
-    m_tree = SymbolSpriteUnit::createWithName("Socre_OrchardNew_12.ccbi");
-    m_treeHolder->addChild(m_tree);
+    m_treeSymbol = SymbolSpriteUnit::createWithName(fmt::format("Socre_{}_12.ccbi", levelKey()));
+    m_nodeTree->addChild(m_treeSymbol);
 }
 
 void OrchardGameLayer::onCleanup() {
@@ -93,21 +93,27 @@ void OrchardGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 // ---- Every wild flies into the tree.
 
 void OrchardGameLayer::copyWildSymbol() {
-    const std::vector<MatrixPos>& wilds = rules().getVecAllWildPosStore();
-    if (wilds.empty()) {
-        // Nothing would reach the tree to hand the queue back.
-        return showNextEffectTime(0);
-    }
-    for (const MatrixPos& cell : wilds) {
-        SymbolSpriteUnit* copy = m_wildCopies.add("Socre_OrchardNew_Wild.ccbi", cell);
+    m_vecCopyWild.clear();
+    for (const MatrixPos& cell : rules().getVecAllWildPosStore()) {
+        SymbolSpriteUnit* copy = m_vecCopyWild.add(fmt::format("Socre_{}_Wild.ccbi", levelKey()), cell);
         // In free spins the copy is about to make way for the special wild beneath it.
         if (!isFreeSpinning()) {
             gameState().pushSprite(copy, cell.y, cell.x);
         }
+    }
+    if (m_vecCopyWild.empty()) {
+        // Nothing would reach the tree to hand the queue back.
+        return showNextEffectTime(0);
+    }
+    runWildParticleFlyToTree();
+}
+
+void OrchardGameLayer::runWildParticleFlyToTree() {
+    m_awaitsWild = true;
+    for (SymbolSpriteUnit* copy : m_vecCopyWild.all()) {
         copy->runAnimation(ANIM_BULING);
         createWildFlyParticle(*copy);
     }
-    m_awaitsWild = true;
 }
 
 void OrchardGameLayer::createWildFlyParticle(const engine::Node& wild) {
@@ -115,7 +121,7 @@ void OrchardGameLayer::createWildFlyParticle(const engine::Node& wild) {
     constexpr float kFlyingScale = 1.3f;
     constexpr float kBeat = 0.3f;
     const engine::Vec2 from = wild.positionIn(&rootLayer());
-    const engine::Vec2 to = m_tree->positionIn(&rootLayer());
+    const engine::Vec2 to = m_treeSymbol->positionIn(&rootLayer());
 
     SymbolSpriteUnit* flier = SymbolSpriteUnit::createWithName("Socre_OrchardNew_Fly.ccbi");
     flier->setPosition(from);
@@ -123,30 +129,32 @@ void OrchardGameLayer::createWildFlyParticle(const engine::Node& wild) {
     rootLayer().addChild(flier);
     flier->run(act::sequence(act::scaleTo(kBeat, kFlyingScale),
                              act::moveTo((to - from).length() / kPointsPerSecond, to), act::scaleTo(kBeat, 0),
-                             act::delay(kBeat), act::call(this, &OrchardGameLayer::shakeTree),
-                             act::removeSelf()));
+                             act::delay(kBeat),
+                             act::call([this](engine::Node* flier) { removeFlySymbol(flier); })));
     sound().playEffectMusic("OrchardNew_wildflytotree.mp3");
 }
 
-void OrchardGameLayer::shakeTree() {
+/// All fly at once, so the first to arrive shakes the tree and hands the queue back.
+void OrchardGameLayer::removeFlySymbol(engine::Node* flier) {
     constexpr float kShakeSeconds = 0.3f;
-    if (!std::exchange(m_awaitsWild, false)) {
-        return;
+    if (std::exchange(m_awaitsWild, false)) {
+        m_treeSymbol->runAnimation(kTreeShakes);
+        sound().playEffectMusic("OrchardNew_treeshake.mp3");
+        if (isFreeSpinning()) {
+            runLater(&GameMainLayer::showNewAllEffect, kShakeSeconds);
+        } else {
+            showNextEffectTime(0);
+        }
     }
-    m_tree->runAnimation(kTreeShakes);
-    sound().playEffectMusic("OrchardNew_treeshake.mp3");
-    if (isFreeSpinning()) {
-        runLater(&GameMainLayer::showNewAllEffect, kShakeSeconds);
-    } else {
-        showNextEffectTime(0);
-    }
+    flier->setVisible(false);
+    flier->removeFromParent();
 }
 
 // ---- The tree starts the jackpot game.
 
 void OrchardGameLayer::showTreeEnterJackpotEffect() {
     constexpr float kBurstSeconds = 3;
-    m_tree->runAnimation(kTreeBursts);
+    m_treeSymbol->runAnimation(kTreeBursts);
     playJackpotTreePar();
     sound().playEffectMusic("OrchardNew_enter_jackpot.mp3");
     runLater(&OrchardGameLayer::enterJackpotGame, kBurstSeconds);
@@ -173,9 +181,9 @@ void OrchardGameLayer::enterJackpotGame() {
 
 void OrchardGameLayer::playTreeParToWildAni() {
     constexpr float kFrameSeconds = 1.5f;
-    m_wildCopies.clear();
+    m_vecCopyWild.clear();
     for (const orchardFsWildStc& wild : rules().getVecFreespinWildInfo()) {
-        m_wildFrames.add("Socre_OrchardNew_FsWildFrame.ccbi", wild.pos)->runAnimation(ANIM_ACTION);
+        m_vecFsWildFrame.add("Socre_OrchardNew_FsWildFrame.ccbi", wild.pos)->runAnimation(ANIM_ACTION);
         sound().playEffectMusic("OrchardNew_wildchange.mp3");
     }
     runLater(&OrchardGameLayer::reloadWildCallback, kFrameSeconds);
@@ -185,7 +193,7 @@ void OrchardGameLayer::reloadWildCallback() {
     constexpr float kChangeSeconds = 0.5f;
     for (const orchardFsWildStc& wild : rules().getVecFreespinWildInfo()) {
         if (SymbolSpriteUnit* symbol = getReelCopySymbol(wild.pos)) {
-            symbol->reLoadeSymbolSprite(SymbolInfoTag::named(wild.ccbiName()));
+            symbol->reLoadeSymbolSprite(SymbolInfoTag::named(wild.ccbiName));
             symbol->runAnimation(ANIM_ACTION_1);
         }
     }
@@ -194,7 +202,7 @@ void OrchardGameLayer::reloadWildCallback() {
 }
 
 void OrchardGameLayer::clearAnimationWildFrame() {
-    m_wildFrames.clear();
-    m_tree->runAnimation(kTreeSways);
+    m_vecFsWildFrame.clear();
+    m_treeSymbol->runAnimation(kTreeSways);
     showNextEffectTime(0);
 }

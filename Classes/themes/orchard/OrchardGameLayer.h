@@ -14,7 +14,7 @@ public:
     void onNodeLoaded() override;
     void onCleanup() override;
 
-    void showGameAnima() override { m_wildCopies.clear(); }
+    void showGameAnima() override { m_vecCopyWild.clear(); }
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
@@ -22,8 +22,9 @@ public:
 private:
     // Every wild flies into the tree.
     void copyWildSymbol();
+    void runWildParticleFlyToTree();
     void createWildFlyParticle(const engine::Node& wild);
-    void shakeTree();
+    void removeFlySymbol(engine::Node* flier);
 
     // The tree starts the jackpot game.
     void showTreeEnterJackpotEffect();
@@ -36,10 +37,10 @@ private:
     void clearAnimationWildFrame();
 
     JackpotLabels m_jackpots{*this};
-    CellOverlays m_wildCopies{*this};
-    CellOverlays m_wildFrames{*this};
-    engine::RefPtr<engine::Node> m_treeHolder;
-    engine::RefPtr<SymbolSpriteUnit> m_tree;
+    CellOverlays m_vecCopyWild{*this};
+    CellOverlays m_vecFsWildFrame{*this};
+    engine::RefPtr<engine::Node> m_nodeTree;
+    engine::RefPtr<SymbolSpriteUnit> m_treeSymbol;
     /// The first wild to reach the tree hands the queue back.
     bool m_awaitsWild = false;
 };

@@ -149,7 +149,7 @@ TEST_F(GameModeOrchardTest, ExtraSpinsOnTheLastFreeSpinKeepTheRoundGoing) {
     EXPECT_EQ(lines().getFreeSpinCount(), 3);
     EXPECT_THAT(queuedEffects(),
                 ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kSpecialWilds));
-    EXPECT_EQ(rules().getVecFreespinWildInfo().at(0).ccbiName(), "Socre_OrchardNew_Wild_fs_3.ccbi");
+    EXPECT_EQ(rules().getVecFreespinWildInfo().at(0).ccbiName, "Socre_OrchardNew_Wild_fs_3.ccbi");
 }
 
 TEST_F(GameModeOrchardTest, ATableWithoutTheKeysStartsNothing) {
