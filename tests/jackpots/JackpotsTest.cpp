@@ -1,12 +1,15 @@
 // The progressive pools, and the ladder game that can end on one of them.
 
+#include "app/MachineLauncher.h"
 #include "engine/scene/Director.h"
 #include "jackpots/JackPotCenter.h"
+#include "jackpots/JackpotTable.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "jackpots/ladder/LadderPickNode.h"
 #include "jackpots/ladder/LadderRules.h"
 #include "machine/MachineServices.h"
 #include "tests/support/MachineTest.h"
+#include "util/SceneManage.h"
 
 using namespace machine;
 
@@ -47,6 +50,27 @@ TEST_F(JackpotPoolTest, ATierGrowsWithTheClockScalesWithTheBetAndWraps) {
         EXPECT_EQ(JackPotCenter::getJackpot(config, pool, kStart + kTenMinutes, test.totalBet, kTier),
                   test.expected);
     }
+}
+
+class JackpotTableTest : public MachineTest {};
+
+TEST_F(JackpotTableTest, ShowsTheBetsOfItsRowsAndEntersTheMachineAtTheChosenOne) {
+    constexpr const char* kMachine = "OrchardNew";
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(MachineLauncher::select(kMachine));
+    const std::vector<int> bets = JackPotCenter::getInstance()->getCurrentJackpotBetTables(kMachine);
+    ASSERT_EQ(bets.size(), std::size_t{JackpotTable::kRows});
+    show(JackpotTable::create());
+    wait(1);
+    for (int row = 1; row <= JackpotTable::kRows; ++row) {
+        EXPECT_THAT(textOf(fmt::format("lab_bet_{}", row)), testing::MatchesRegex("[0-9,]+[0-9]"));
+    }
+    gameState().setLastBetValueIdx(3);
+    ASSERT_TRUE(tapMember("menu_jackpot", 2));
+    EXPECT_EQ(gameState().getLastBetValueIdx(), bets[2]);
+    ASSERT_TRUE(waitUntil(
+        [] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine && GameMainLayer::Instance(); }));
+    EXPECT_EQ(levelKey(), kMachine);
 }
 
 class JackpotLadderTest : public MachineTest {};
