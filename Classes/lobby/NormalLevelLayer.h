@@ -86,12 +86,14 @@ public:
     void questBtnDisable();
 
     void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override { unobserveAll(); }
 
-private:
+    /// What one of the looks above shows and hides.
     struct Look;
 
+private:
     void show(const Look& look);
     void showTrialPicture();
     void addDownloadNumber();

@@ -1,0 +1,1 @@
+"""The lobby: its bars, its list of machines and their tiles."""

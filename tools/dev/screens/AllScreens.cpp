@@ -8,6 +8,7 @@ void addDevToolScreens(ScreenTable& screens);
 void addEngineScreens(ScreenTable& screens);
 void addFreeSpinScreens(ScreenTable& screens);
 void addJackpotScreens(ScreenTable& screens);
+void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
@@ -31,6 +32,7 @@ ScreenTable ScreenTable::all() {
     addEngineScreens(screens);
     addFreeSpinScreens(screens);
     addJackpotScreens(screens);
+    addLobbyScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
     addOrchardScreens(screens);

@@ -1,0 +1,213 @@
+#include "lobby/list/MainMenuLabelScrollLayer.h"
+
+#include "jackpots/JackPotCenter.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/NormalLevelLayer.h"
+#include "lobby/list/LevelNodeEnter.h"
+#include "net/DownloadLayer.h"
+#include "tables/CsvUtil.h"
+#include "util/BaseUtil.h"
+
+#include <climits>
+
+namespace {
+
+/// A touch that travels this far scrolls the list instead.
+constexpr float kTapDistance = 20;
+/// Room before the first column: a half of a wide machine's, or of any other.
+constexpr float kLeadWide = 308;
+constexpr float kLead = 180;
+/// The room that each column takes, and the offset of a wide column's middle.
+constexpr float kColumn = 308;
+constexpr float kWideColumn = 512;
+constexpr float kWideStep = 436;
+constexpr float kWideShift = 128;
+/// Between an entrance and the one before it.
+constexpr float kEntranceGap = 52;
+constexpr int kWide = 2;
+
+} // namespace
+
+MainMenuLabelScrollLayer* MainMenuLabelScrollLayer::create(engine::Node* owner) {
+    engine::registerLoader<MainMenuLabelScrollLayer>("main_menu_label_scroll_layer");
+    return engine::loadLayout<MainMenuLabelScrollLayer>("Orchard_MainMenuLabelScrollLayer",
+                                                        dynamic_cast<engine::LayoutOwner*>(owner));
+}
+
+MainMenuLabelScrollLayer::MainMenuLabelScrollLayer() : m_board(*this, MachineGate::lobby()) {}
+
+void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
+    layout.member("node_level_ui", m_start);
+    layout.member("node_carousel", m_carouselHolder);
+    if (lobby::gameState().getMapLayerType() == 0) {
+        layout.optionalMember("Prom", m_promotionMenu);
+        layout.optionalMember("Prom_Node", m_promotionHolder);
+    }
+    for (std::size_t index = 0; index < LobbyEvent::all().size(); ++index) {
+        layout.member(LobbyEvent::all()[index].holder, m_eventHolders[index]);
+    }
+}
+
+void MainMenuLabelScrollLayer::onNodeLoaded() {
+    JackPotCenter::getInstance();
+    initNodeLevelUi();
+}
+
+void MainMenuLabelScrollLayer::onEnter() {
+    enableTouches(lobby::kTouchPriority, false);
+    observe(DownloadLayer::kMsgStartDownload, [this] { m_board.starDownload(); });
+    lobby::gameState().setLevelInitOk();
+    initLayerLevelCCB();
+    m_board.gate().checkAndUncompress();
+    updataLevelScrollView();
+}
+
+void MainMenuLabelScrollLayer::initNodeLevelUi() {
+    engine::Vec2 running = m_start ? m_start->position() : engine::Vec2{};
+    // TODO(lobby): the carousel (CarouselNode) takes the first place, and half its width, once it exists.
+    for (const LobbyEvent& event : LobbyEvent::all()) {
+        if (event.isRunning && event.isRunning()) {
+            addEntrance(event, running);
+        }
+    }
+    m_firstColumnX = running.x;
+
+    DataCenter& data = lobby::gameState();
+    CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    float column = 0;
+    for (int pass = 0; pass < kMachineTags; ++pass) {
+        const std::string name = data.getCsvNameByTag(pass + 1, true);
+        const LevelInfoConfig& record = tables.getLevelInfoConfig(name);
+        if (pass == 0) {
+            running.x += record.size == kWide ? kLeadWide : kLead;
+            column = running.x;
+        }
+        tables.setCurrLevelAddlinkTopStatus(record.linkStartLevel, false);
+        const int slot = record.nodeIndex;
+        if (!record.isValid || slot < 0 || slot >= std::ssize(m_containers) || m_containers[slot]) {
+            continue;
+        }
+        auto* container = engine::create<engine::Node>();
+        if (pass != 0 && record.size == kWide) {
+            column += kWideShift;
+        }
+        container->setPosition(column, running.y);
+        if (record.size == kWide) {
+            running.x += kWideColumn;
+            column += kWideStep;
+        } else if (record.size == 0 || record.size == 1) {
+            running.x += kColumn;
+            column += kColumn;
+        }
+        // Earlier columns draw above later ones.
+        addChild(container, INT_MAX - pass,
+                 name == NormalLevelLayer::kComingSoonName ? TileId::kComingSoon : slot);
+        m_containers[slot] = container;
+    }
+    setSize({std::max(running.x, BaseUtil::screenW()), height()});
+}
+
+void MainMenuLabelScrollLayer::addEntrance(const LobbyEvent& event, engine::Vec2& running) {
+    const auto index = static_cast<std::size_t>(&event - LobbyEvent::all().data());
+    engine::Node* holder = m_eventHolders[index];
+    NormalLevelLayer* tile = holder ? event.createTile() : nullptr;
+    if (!tile) {
+        return;
+    }
+    tile->showQuestTime();
+    holder->addChild(tile, 0, event.tileId);
+    m_eventTiles[index] = tile;
+    const float half = tile->width() / 2;
+    holder->setX(running.x + kEntranceGap + half);
+    running.x = holder->x() + half;
+}
+
+void MainMenuLabelScrollLayer::initLayerLevelCCB() {
+    DataCenter& data = lobby::gameState();
+    CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    for (int tag = 1; tag <= kMachineTags; ++tag) {
+        const std::string name = data.getCsvNameByTag(tag, false);
+        const LevelInfoConfig& record = tables.getLevelInfoConfig(name);
+        const int slot = record.nodeIndex;
+        if (!record.isValid || slot < 0 || slot >= std::ssize(m_containers) || !m_containers[slot]) {
+            continue;
+        }
+        engine::Node& container = *m_containers[slot];
+        NormalLevelLayer* tile = nullptr;
+        if (auto* column = container.child<LevelNodeEnter>(slot)) {
+            // Rows of one name share their record, and so their tile.
+            if (!column->currLevelIndexNode(record.levelIndex)) {
+                tile = column->addNewLevelCCB(record);
+            }
+        } else if (auto* created = LevelNodeEnter::create(record)) {
+            container.addChild(created, 0, slot);
+            ++m_entryCount;
+            tile = created->getNormalLevel(0);
+        }
+        if (tile && container.tag() != TileId::kComingSoon) {
+            m_board.add(record.levelIndex, tile);
+        }
+    }
+}
+
+LevelNodeEnter* MainMenuLabelScrollLayer::entry(int index) const {
+    const engine::Node* container =
+        index >= 0 && index < std::ssize(m_containers) ? m_containers[index].get() : nullptr;
+    return container && container->tag() != TileId::kComingSoon ? container->child<LevelNodeEnter>(index)
+                                                                : nullptr;
+}
+
+LevelNodeEnter* MainMenuLabelScrollLayer::columnOf(int tag) const {
+    for (int index = 0; index < std::ssize(m_containers); ++index) {
+        if (LevelNodeEnter* column = entry(index); column && column->currLevelIndexNode(tag)) {
+            return column;
+        }
+    }
+    return nullptr;
+}
+
+void MainMenuLabelScrollLayer::onTouchEnded(const engine::Touch& touch) {
+    if (!lobby::gameState().lobby.lobbyScrollRect.contains(touch.location) ||
+        !lobby::isTap(touch, kTapDistance)) {
+        return;
+    }
+    for (int index = 0; index < std::ssize(m_containers); ++index) {
+        const LevelNodeEnter* column = entry(index);
+        if (const int tag = column ? column->getClickLevelNodeIndex(touch) : -1; tag != -1) {
+            levelSprClick(tag);
+            return;
+        }
+    }
+    for (std::size_t index = 0; index < m_eventTiles.size(); ++index) {
+        if (lobby::isTouched(m_eventTiles[index].get(), touch)) {
+            LobbyEvent::all()[index].click();
+            return;
+        }
+    }
+}
+
+void MainMenuLabelScrollLayer::levelSprClick(int tag) {
+    if (!m_board.answerLobbyTap(tag)) {
+        return;
+    }
+    m_board.gate().enter(tag);
+}
+
+void MainMenuLabelScrollLayer::reloadLevelNodePos(engine::Vec2 shift) {
+    for (const auto& container : m_containers) {
+        if (container) {
+            container->setPosition(container->position() + shift);
+        }
+    }
+    setSize({width() + shift.x, height()});
+    if (auto* view = dynamic_cast<CustomScrollViewLayer*>(parent())) {
+        view->setScrollLayerWidth(width());
+    }
+}
+
+engine::Vec2 MainMenuLabelScrollLayer::getNodeUIPosByID(int index) {
+    return index >= 0 && index < std::ssize(m_containers) && m_containers[index]
+               ? m_containers[index]->position()
+               : engine::Vec2{};
+}

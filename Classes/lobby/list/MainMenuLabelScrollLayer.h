@@ -1,0 +1,66 @@
+#pragma once
+
+#include "dialogs/NewCCScrollViewLayer.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
+#include "lobby/TileBoard.h"
+#include "state/LevelMap.h"
+
+#include <array>
+
+class LevelNodeEnter;
+class NormalLevelLayer;
+struct LobbyEvent;
+
+/// The strip of the lobby's list, left to right: the carousel, the entrances of the events that run, and the
+/// machines in columns. It keeps each machine's tile in step with the player's level and its download, starts
+/// a download when a tile asks for one, and opens a playable machine. This is the road into every machine.
+///
+/// Its layout gives "node_level_ui", where the strip starts, the holders of the carousel and the entrances,
+/// and optionally the promotion slot's "Prom" and "Prom_Node".
+class MainMenuLabelScrollLayer : public engine::Layer, public engine::LayoutOwner, public ScrolledTileList {
+public:
+    /// Reads the strip, with `owner` as the owner of its layout.
+    static MainMenuLabelScrollLayer* create(engine::Node* owner);
+
+    MainMenuLabelScrollLayer();
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+    void onExit() override { unobserveAll(); }
+
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    /// A tap on the machine with that tag, from 1.
+    void levelSprClick(int tag);
+    /// Redraws every tile from the player's level and the downloads.
+    void updataLevelScrollView() { m_board.updataLevelScrollView(); }
+    /// Moves the machine columns right, after the promotion slot has taken its room.
+    void reloadLevelNodePos(engine::Vec2 shift);
+
+    engine::Vec2 getNodeUIPosByID(int index) override;
+    bool isPromotionTileVisible() override { return false; }
+
+    const TileBoard& board() const { return m_board; }
+    /// The column that holds a machine, or null.
+    LevelNodeEnter* columnOf(int tag) const;
+    float firstColumnX() const { return m_firstColumnX; }
+
+private:
+    static constexpr int kMachineTags = 34;
+
+    void initNodeLevelUi();
+    void addEntrance(const LobbyEvent& event, engine::Vec2& running);
+    void initLayerLevelCCB();
+    LevelNodeEnter* entry(int index) const;
+
+    engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_promotionMenu, m_promotionHolder;
+    std::array<engine::RefPtr<engine::Node>, 3> m_eventHolders;
+    std::array<engine::WeakPtr<NormalLevelLayer>, 3> m_eventTiles;
+    std::array<engine::RefPtr<engine::Node>, LevelMap::kEntriesPerPage> m_containers;
+    int m_entryCount = 0;
+    float m_firstColumnX = 0;
+    TileBoard m_board;
+};

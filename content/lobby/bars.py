@@ -1,0 +1,178 @@
+"""The lobby's controller: the top bar (coins, level, sale), the bottom bar (store, hourly bonus and the features), and
+the hourly bonus's timer.
+
+The code scales "node_up_left", "node_down_left", "node_down_right" and "bottom_node" on a window narrower than the
+design, so each is pinned to its own edge. Tags are those of `LobbyButton`."""
+
+from content.kit import *
+
+from . import painters
+
+WIDTH, TOP_HEIGHT, BOTTOM_HEIGHT = 1370, 84, 108
+BAR = palette(262, drift=20)
+CAPTION = lighter(BAR.light, 0.5)
+DISC = 70
+
+(COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY, REVIEW,
+ INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 999)
+HOURLY_SPRITE = 100
+SALE_GLOW = 112
+
+
+def caption(words, width=100, **keys):
+    return label(words, 17, CAPTION, width, outline=INK, **keys)
+
+
+def disc(symbol, color):
+    return art.layered(DISC, DISC, art.button(DISC, DISC, color), (art.emoji(DISC * 0.6, DISC * 0.6, symbol), 0, 2))
+
+
+def feature(symbol, words, tag, color, member=None, marks=(), word_member=None):
+    """A round button with its name beneath; `marks` lie on its corner."""
+    return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
+                   caption(words, 96, member=word_member).at(0, -DISC / 2 - 6),
+                   callback="button", tag=tag, member=member)
+
+
+def pictured(name, symbol, color):
+    """A disc that code can swap for another, under its own name, with a pressed twin."""
+    disc(symbol, color).named(f"{name}_up.png")
+    art.layered(DISC, DISC, art.button(DISC, DISC, darker(color, 0.3)),
+                (art.emoji(DISC * 0.56, DISC * 0.56, symbol), 0, 1)).named(f"{name}_down.png")
+    return f"{name}_up.png", f"{name}_down.png"
+
+
+def corner_dot(member, visible=False):
+    return sprite(art.medal(24, 24, RED, WHITE), member=member, visible=visible).at(DISC / 2 - 8, DISC / 2 - 8)
+
+
+with pack.folder("Common"):
+    art.well(214, 26, BAR, 13).named("Orchard_main_progress_bg.png")
+    art.bar(206, 18, TEAL).named("Orchard_main_progress.png")
+    art.blank(2, 2).named("Orchard_main_progress_mask.png")
+    for suffix, (color, sub) in {"": (RED, ""), "_limit": (ORANGE, "LIMITED")}.items():
+        painters.sale_face(160, 60, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
+        painters.sale_face(160, 60, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
+    painters.sale_face(160, 60, (110, 104, 130), "SALE", "").named("Orchard_main_sale_invalid.png")
+    fb_up, fb_down = pictured("facebook_btn", "👥", BLUE)
+    pictured("facebook_btn_invite", "💌", BLUE)
+    event_up, _ = pictured("Orchard_map_btn_comingsoon", "🗺️", PURPLE)
+    pictured("Orchard_map_btn_Quest", "🏁", PURPLE)
+    pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE)
+    art.emoji(44, 44, "📺").named("Orchard_tv.png")
+    trail_plist = effects.trail("Orchard_follow_mouse.plist", GOLD, duration=0.12, count=14, life=0.35, size=(26, 4))
+
+
+def top_left():
+    """From the left edge: the coins, the level and the sale."""
+    coins = group(sprite(art.well(330, 52, BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-150, 0),
+                  label("0", 34, GOLD, 240, member="coin_num_font").at(-4, 1),
+                  menu(round_button("plus", "button", COIN_STORE, GREEN, 46).at(142, 0))).at(190, 0)
+    star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
+    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0),
+                  caption("LEVEL", 80).at(100, 22)).at(420, 0)
+    sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
+                     disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=SALE, enabled=False,
+                     name="sale")
+    glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("defaultRun2", motion.flash(1.4))
+    countdown = label("", 20, CREAM, 150, member="limit_sale_time", visible=False).at(0, -40)
+    clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
+                   member="sale_time_bg", visible=False).at(0, -40)
+    sale = group(glow, menu(sale_item, member="buy"), countdown, clock).at(760, 0)
+    return group(coins, level, sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
+
+
+def top_right():
+    vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW)
+    return group(menu(vip.at(-250, 0), feature("🏰", "", VIP_ROOM, PINK).at(-160, 0),
+                      round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)),
+                 caption("VIP", 80).at(-250, -32), caption("VIP ROOM", 90).at(-160, -32),
+                 group(member="node_option").at(-60, 0)).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
+
+
+def bottom_left():
+    social = Node("button", picture=fb_up, pressed_picture=fb_down, callback="button", tag=SOCIAL,
+                  member="m_menuBtnFb")
+    inbox_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_inbox_num"),
+                         member="sprite_inbox_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
+    lotto_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_lotto_num"),
+                         member="sprite_lotto_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
+    lotto_texts = group(label("", 16, CREAM, 90, member="lotto_time", visible=False),
+                        label("", 16, CREAM, 90, member="lotto_title", visible=False).at(0, 18)).at(0, DISC / 2 + 12)
+    buttons_ = menu(social.at(60, 8),
+                    feature("✉️", "INBOX", INBOX, TEAL, "inbox_item", inbox_badge).at(150, 8),
+                    feature("📋", "TASKS", TASKS, ORANGE, "btn_task").at(240, 8),
+                    feature("🏆", "CONTESTS", TOURNAMENTS, GOLD, "btn_tournaments",
+                            corner_dot("spr_tourReward")).at(330, 8),
+                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8))
+    return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - 6),
+                 member="node_down_left").pin("bottom-left", 0, BOTTOM_HEIGHT / 2 - 4)
+
+
+def bottom_middle():
+    bar = sprite(painters.lobby_bar(WIDTH, BOTTOM_HEIGHT, BAR, False), member="table_bg").at(0, 0)
+    chest = group(member="node_hourBonus").at(-110, 4)
+    hit = sprite(art.blank(150, 96), tag=HOURLY_SPRITE, member="spr_hourBonus").at(-110, 4)
+    store = button("STORE", "button", STORE, GREEN, (230, 76),
+                   children=[sprite(art.emoji(38, 38, "🎁"), member="gifticon", visible=False).at(100, 30)])
+    return group(bar, chest, hit, menu(store.at(95, 4)), member="bottom_node").pin("bottom", 0, BOTTOM_HEIGHT / 2)
+
+
+def bottom_right():
+    piggy = feature("🐷", "PIGGY", PIGGY, PINK, "menu_piggybank")
+    event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon")
+    video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
+    bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-158, 8),
+                     event.at(-256, 8), video.at(-354, 8))
+    above = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red")).at(-60, 120),
+                 member="menu_excite")
+    review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review").at(-150, 120))
+    return group(bar_items, above, review, group(member="node_piggyeffect").at(-158, 8),
+                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-256, 8 - DISC / 2 - 6),
+                 group(member="node_rewardeffect").at(-354, 8),
+                 label("200,000", 17, GOLD, 90, member="reward_videoCoinLabel").at(-354, 8 + DISC / 2 + 10),
+                 group(member="node_newreview").at(-150, 120),
+                 member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
+
+
+def coin_flight():
+    """Coins from the hourly bonus to the balance. The code scales it across on a narrow window, from the left."""
+    start, end = (WIDTH / 2 - 110, 60), (40, 768 - TOP_HEIGHT / 2)
+    coins = []
+    for index in range(6):
+        delay = index * 0.08
+        coin = sprite(art.coin(40, 40), opacity=0).at(*start)
+        coin.play("coin_move", opacity=[(0, 0), (delay, 0), (delay + 0.05, 255), (delay + 0.7, 255), (delay + 0.75, 0)],
+                  move=[(delay, (0, 0), "in"), (delay + 0.7, (end[0] - start[0], end[1] - start[1]))])
+        coins.append(coin)
+    return group(*coins, member="node_coin_move").pin("bottom-left")
+
+
+def questionnaire_prize():
+    prize_ = group(label("0", 34, GOLD, 300, member="m_queCoin").at(0, 20),
+                   label("0", 30, WHITE, 300, member="m_queDiamond").at(0, -20), opacity=0)
+    prize_.play("questionnaire", opacity=[(0, 0), (0.2, 255), (1.4, 255), (1.6, 0)],
+                move=[(0, (0, -40), "out"), (0.5, (0, 0)), (1.6, (0, 60))])
+    return prize_.pin("centre")
+
+
+top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True)).pin("top", 0, -TOP_HEIGHT / 2)
+controller = layer(top, top_left(), top_right(), bottom_middle(), bottom_left(), bottom_right(), coin_flight(),
+                   questionnaire_prize(), cls="main_menu_scene_fix_layer")
+layout("Orchard_MainMenuSceneFixLayer", controller,
+       {"defaultRun2": Timeline(1.4, loop=True), "coin_move": Timeline(1.2), "questionnaire": Timeline(1.7)})
+
+# The hourly bonus: "full" while it waits to be collected, "nofull" while it counts down.
+chest = sprite(art.emoji(64, 64, "💰")).play("full", motion.pulse(0.9, 1.15))
+ring = sprite(art.frame(120, 88, GOLD, 30, 4, 8), blend="add", visible=False).play("full", visible=[(0, True)],
+                                                                                   opacity=motion.blink(0.9)["opacity"])
+ready = label("COLLECT!", 22, GOLD, 130, visible=False).at(0, -32).play("full", visible=[(0, True)])
+waiting = label("59:59", 22, CREAM, 130, member="lab_lefttime").at(0, -32).play("full", visible=[(0, False)])
+hourly = group(ring, chest.at(0, 8), ready, waiting, cls="MainMenuHourBonus")
+layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
+
+glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))
+amount_ = label("200,000", 17, GOLD, 90, tag=1234).at(0, -20)
+layout("Orchard_RewardVideoEffect", group(glow, amount_), {"idle": Timeline(loop=True)}, "idle")
+review_glow = sprite(art.glow(96, 96, GOLD), blend="add").play("idle", motion.pulse(1.0, 1.2))
+layout("Orchard_NewReivewAnima", group(review_glow), {"idle": Timeline(loop=True)}, "idle")

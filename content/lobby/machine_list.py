@@ -1,0 +1,23 @@
+"""The lobby's list of machines: its backdrop, the band that scrolls between the bars, and the strip in it.
+
+The strip starts at "node_level_ui", halfway up the band; the code lays the columns out from there."""
+
+from content.kit import *
+
+from .bars import BOTTOM_HEIGHT, TOP_HEIGHT
+
+LOBBY = palette(250, drift=24)
+BAND_HEIGHT = 768 - TOP_HEIGHT - BOTTOM_HEIGHT
+
+host = layer(
+    backdrop(LOBBY, ("🎰", "🍒", "💎", "🔔", "⭐", "🍀")).pin(),
+    sprite(art.blank(1370, BAND_HEIGHT), member="label_bg", visible=False).pin("bottom-left", 685, BAND_HEIGHT / 2),
+    group(member="label_tableview1").pin("bottom-left", 0, BOTTOM_HEIGHT),
+    cls="MainMenuLabelLayer")
+layout("Orchard_MainMenuSceneLabelLayer", host)
+
+middle = BAND_HEIGHT / 2
+strip = layer(group(member="node_level_ui").at(0, middle), group(member="node_carousel").at(0, middle),
+              group(member="Quest_Node").at(0, middle), group(member="Snake_Node").at(0, middle),
+              group(member="CollectAct_Node").at(0, middle), cls="main_menu_label_scroll_layer")
+layout("Orchard_MainMenuLabelScrollLayer", strip)

@@ -1,0 +1,78 @@
+"""The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
+
+from content.kit import art, paint
+from content.kit.colors import CREAM, GOLD, INK, RED, WHITE, darker, lighter, mix
+
+
+@art.painter
+def tile_face(image, palette, glyphs, title, jackpot):
+    """A machine's tile: its mascot in a burst of light over its theme's colours, its other symbols round it, its
+    title below, all in a golden frame."""
+    size = width, height = image.size
+    radius = 24
+    body = paint.rounded(size, radius, 4)
+    paint.shadow(image, body, 4, 4, 0.6)
+    paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
+                                           palette.dark))
+    paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.3), 0, -height * 0.12)), lighter(palette.light),
+               0.45)
+    mascot_y = height * (0.42 if height > width * 1.2 else 0.44)
+    beams = art.rays(width * 1.4, width * 1.4, lighter(palette.accent, 0.3), 16).image()
+    paint.place(image, beams, (width / 2, mascot_y), 0.55)
+
+    extras = glyphs[1:5]
+    small = min(width, height) * 0.2
+    corners = ((0.18, 0.13), (0.82, 0.13), (0.16, 0.66), (0.84, 0.66)) if height > width * 1.2 else (
+        (0.13, 0.2), (0.87, 0.2), (0.12, 0.62), (0.88, 0.62))
+    for glyph, (x, y) in zip(extras, corners):
+        paint.place(image, paint.glyph(glyph, small), (width * x, height * y), 0.85)
+    mascot = min(width * 0.62, height * 0.46)
+    paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
+
+    plate = paint.rounded(size, 14, (14, height * 0.8, 14, height * 0.04))
+    paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.55)), 0.85)
+    paint.inner_shadow(image, plate, 3, 2)
+    words = paint.lettering(title.upper(), height * 0.075 if height > width * 1.2 else height * 0.12, GOLD,
+                            max_width=width - 44)
+    paint.place(image, words, (width / 2, height * 0.88))
+    if jackpot:
+        ribbon = art.ribbon(width * 0.86, 54, RED).image()
+        paint.place(image, ribbon, (width / 2, height * 0.74))
+        paint.place(image, paint.lettering("JACKPOT", 30, GOLD, max_width=width * 0.5), (width / 2, height * 0.735))
+
+    ring = paint.without(paint.rounded(size, radius, 4), paint.rounded(size, radius - 7, 11))
+    paint.fill(image, ring, paint.metal(size, palette.accent))
+    paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.18)
+
+
+@art.painter
+def veil(image, radius=22, opacity=0.6):
+    """Darkens a tile while it is locked or downloading."""
+    paint.fill(image, paint.rounded(image.size, radius, 8), INK, opacity)
+
+
+@art.painter
+def lobby_bar(image, palette, hangs):
+    """A bar across the lobby, with a golden rail towards the tiles."""
+    size = width, height = image.size
+    whole = paint.rounded(size, 0)
+    paint.fill(image, whole, paint.gradient(size, mix(palette.mid, palette.dark, 0.3), darker(palette.dark, 0.25)))
+    paint.fill(image, paint.falloff((width, height * 3), 1.2).crop((0, height, width, 2 * height)), palette.light, 0.25)
+    paint.gloss(image, whole, 0.14, 0.5)
+    for thickness, color in ((7, darker(GOLD, 0.7)), (5, darker(GOLD, 0.25)), (2, lighter(GOLD, 0.6))):
+        inset = (0, height - thickness, 0, 0) if hangs else (0, 0, 0, height - thickness)
+        paint.fill(image, paint.rounded(size, 0, inset), color)
+
+
+@art.painter
+def sale_face(image, color, caption, sub):
+    """The sale button: a ticket with its word, and a line under it."""
+    size = width, height = image.size
+    paint.fill(image, paint.rounded(size, height / 2), darker(color, 0.75))
+    face = paint.rounded(size, height / 2 - 3, 3)
+    paint.fill(image, face, paint.gradient(size, lighter(color, 0.35), color, darker(color, 0.25)))
+    paint.gloss(image, paint.rounded(size, height / 2 - 6, (8, 5, 8, height * 0.45)), 0.5)
+    paint.place(image, paint.lettering(caption, height * 0.48, WHITE, max_width=width - 30),
+                (width / 2, height * (0.42 if sub else 0.52)))
+    if sub:
+        paint.place(image, paint.lettering(sub, height * 0.22, CREAM, max_width=width - 40), (width / 2, height * 0.78))

@@ -1,0 +1,58 @@
+"""A tile for every machine of the lobby's list, and what a tile shows over its picture while it is locked or
+downloading. `NormalLevelLayer` switches the parts on and off, and puts its cover and percentage in "download"."""
+
+from content.kit import *
+from content.tables.lobby import LARGE, TILES
+
+from . import painters
+
+LARGE_TILE, SMALL_TILE = (292, 512), (292, 248)
+COMING_SOON = "ComingSoon"
+
+
+def lock(size):
+    """The padlock and the level at which the machine opens."""
+    small = size[1] < 300
+    # A machine that only waits for its download shows no padlock.
+    waiting = {"visible": [(0, False)]}
+    return group(sprite(painters.veil(*size, 22, 0.55)),
+                 icon("🔒", 64 if small else 96).at(0, 22 if small else 40).play("showLevelNum", **waiting),
+                 label("LEVEL", 22 if small else 28, CREAM).at(0, -30 if small else -32).play("showLevelNum", **waiting),
+                 label("1", 40 if small else 52, GOLD, 200, member="level_num").at(0, -62 if small else -76),
+                 member="levellock", visible=False)
+
+
+def download_tip(size):
+    badge = sprite(art.button(200, 46, BLUE), icon("⬇️", 30).at(-72, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
+    return badge.set(member="download_tip", visible=False).at(0, -size[1] / 2 + 42)
+
+
+def download(size):
+    """A light veil; the code adds the cover that shrinks as the download runs, and the percentage."""
+    return group(sprite(painters.veil(*size, 22, 0.3)), member="download", visible=False)
+
+
+def tile(key, title, palette, glyphs, size, jackpot):
+    face = sprite(painters.tile_face(*size, palette, tuple(glyphs), title, jackpot),
+                  lock(size), download_tip(size), download(size))
+    face.play("showLevelNum", motion.pulse(1.2, 1.02))
+    root = group(face.at(size[0] / 2, size[1] / 2), cls=f"Level{key}", size=size, anchor=(0.5, 0.5))
+    layout(f"Orchard_Level_{key}", root, {"Default Timeline": 0, "showLevelNum": Timeline(loop=True)})
+
+
+for entry in TILES:
+    machine = entry.machine
+    tile(machine.key, machine.title, machine.palette, machine.pay_glyphs[:5],
+         LARGE_TILE if entry.size == LARGE else SMALL_TILE, machine.jackpot)
+
+soon = sprite(painters.tile_face(*LARGE_TILE, palette(40), ("🎰", "🍀", "💎", "🔔", "⭐"), "Coming soon", False),
+              label("NEW GAMES", 30, CREAM, 240).at(0, -120), label("ON THE WAY!", 30, CREAM, 240).at(0, -156))
+layout(f"Orchard_Level_{COMING_SOON}", group(soon.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=f"Level{COMING_SOON}",
+                                             size=LARGE_TILE, anchor=(0.5, 0.5)), {"Default Timeline": 0})
+
+with pack.folder("Common"):
+    # The covers shrink upwards from a full tile as the download runs.
+    painters.veil(*LARGE_TILE, 22, 0.5).named("Orchard_Level_Cover_2.png")
+    painters.veil(*SMALL_TILE, 22, 0.5).named("Orchard_Level_Cover_1.png")
+    # ':' stands for the percent sign.
+    art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")

@@ -1,0 +1,88 @@
+// The main road: the loading scene leads to the lobby, whose tiles open the machines, and the machines lead
+// back.
+
+#include "dialogs/CoverLayer.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/NormalLevelLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/LevelBgLayer.h"
+#include "tests/support/MachineTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+class MainRoadTest : public MachineTest {
+protected:
+    NormalLevelLayer* tileOf(int tag) const {
+        for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+            if (tile->getLevelIdex() == tag && tile->isRunning()) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+
+    bool isSettledIn(eSceneId scene) {
+        return waitUntil([scene] {
+            return SceneManage::GetSceneIdCurr() == scene && !engine::director().isChangingScene();
+        });
+    }
+
+    /// The new-player guide would hold the first spin.
+    void skipGuide() {
+        CoverLayer::markGuideFinished();
+        machine::rootLayer().removeChildByTag(RootTag::kGuideCover);
+    }
+
+    static LEVEL_DOWNLOAD_STATUS downloadOf(int tag) {
+        return DataCenter::SharedDataCenter()->getDownloadStatusForTag(tag,
+                                                                       static_cast<int>(eSceneId::Lobby));
+    }
+};
+
+TEST_F(MainRoadTest, ATileOpensItsMachineWhichLeadsBackToTheLobby) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(MainMenuScene::Instance());
+    ASSERT_TRUE(MainMenuSceneFixLayer::Instance());
+    EXPECT_GE(findAll<NormalLevelLayer>().size(), 30U);
+    EXPECT_EQ(textOf("coin_num_font"), DataCenter::changeNumToString(coins()));
+
+    ASSERT_TRUE(tap(tileOf(1))) << describe();
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    EXPECT_FALSE(MainMenuScene::Instance());
+    EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "OrchardNew");
+    skipGuide();
+
+    const std::int64_t before = coins();
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before - totalBet());
+
+    ASSERT_TRUE(tapMember("menuBtnHome")) << describe();
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    ASSERT_TRUE(MainMenuScene::Instance());
+    EXPECT_EQ(textOf("coin_num_font"), DataCenter::changeNumToString(coins()));
+}
+
+TEST_F(MainRoadTest, AMachineThatIsNotOnTheDeviceIsDownloadedAndThenPlayed) {
+    ASSERT_TRUE(start());
+    constexpr int kSecondTile = 2;
+    ASSERT_EQ(downloadOf(kSecondTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+
+    ASSERT_TRUE(tap(tileOf(kSecondTile)));
+    EXPECT_EQ(downloadOf(kSecondTile), LEVEL_DOWNLOAD_STATUS::Downloading);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] { return downloadOf(kSecondTile) == LEVEL_DOWNLOAD_STATUS::Ready; }));
+    EXPECT_FALSE(server().requests("/SlotOrchard/").empty());
+    wait(0.5f); // the video offer that may come with a download
+
+    ASSERT_TRUE(tap(tileOf(kSecondTile)));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(),
+              DataCenter::SharedDataCenter()->getCsvNameByTag(kSecondTile, true,
+                                                              static_cast<int>(eSceneId::Lobby)));
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+#include "tools/dev/ScreenTable.h"
+
+void addLobbyScreens(ScreenTable& screens) {
+    using enum Screen::Base;
+    screens.add("lobby/lobby").over(Lobby);
+}
