@@ -56,3 +56,15 @@ with pack.folder("Common"):
     painters.veil(*SMALL_TILE, 22, 0.5).named("Orchard_Level_Cover_1.png")
     # ':' stands for the percent sign.
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
+
+# The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
+ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🏁", "🗺️", "⭐", "🎯", "🏆")),
+             ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁")),
+             ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
+              ("🧺", "🍎", "🍇", "🎡", "💰")))
+for file, name, title, looks, glyphs in ENTRANCES:
+    clock = sprite(art.button(220, 44, INK), label("", 24, GOLD, 200, member="labTime").at(0, 1)).at(0, -150)
+    face = sprite(painters.tile_face(*LARGE_TILE, looks, glyphs, title, False), clock,
+                  label("PLAY NOW!", 30, CREAM, 240).at(0, -108).play("Default Timeline", motion.pulse(1.0, 1.08)))
+    layout(file, group(face.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=name, size=LARGE_TILE, anchor=(0.5, 0.5)),
+           {"Default Timeline": Timeline(1.0, loop=True)}, "Default Timeline")
