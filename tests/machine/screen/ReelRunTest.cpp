@@ -13,10 +13,12 @@ using namespace reels;
 
 namespace {
 
-/// A screen that plays no effects of its own, and counts the stops.
+/// A screen that plays no effects, and counts the stops. Its spins start no feature, so that the draws of a
+/// long run cannot lead it into free spins or a bonus game.
 struct CountingScreen : GameMainLayer {
     void actionDoneSetGameBgAnima() override { ++stops; }
     void spinAfterChangeData() override {
+        lineLogic().clearAllCurrEffectAndLineInfo();
         if (onDrawn) {
             onDrawn();
         }
