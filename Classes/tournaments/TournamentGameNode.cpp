@@ -4,6 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "jackpots/JackPotCenter.h"
+#include "jackpots/JackpotTable.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/MachineExit.h"
 #include "net/DownloadLayer.h"
@@ -56,11 +58,18 @@ bool isInQuest() {
 }
 
 /// A machine that was opened without the lobby finds the tiles' states unset.
+/// Nor does anything but the lobby's tiles mark a machine playable once the panel has downloaded it.
 TagTouchLevelBtnStatus statusOf(int tile) {
+    using enum TagTouchLevelBtnStatus;
     const TagTouchLevelBtnStatus status = gameState().getTouchLevelBtnStatus(tile);
-    const bool isMissing = gameState().getDownloadStatusForTag(tile) == LEVEL_DOWNLOAD_STATUS::NotDownloaded;
-    return status == TagTouchLevelBtnStatus::Playable && isMissing ? TagTouchLevelBtnStatus::NeedsDownload
-                                                                   : status;
+    const LEVEL_DOWNLOAD_STATUS download = gameState().getDownloadStatusForTag(tile);
+    const bool isMissing = download == LEVEL_DOWNLOAD_STATUS::NotDownloaded;
+    if (status == Downloading && (isMissing || download == LEVEL_DOWNLOAD_STATUS::Ready)) {
+        const TagTouchLevelBtnStatus settled = isMissing ? NeedsDownload : Playable;
+        gameState().setTouchLevelBtnStatusForTag(settled, tile);
+        return settled;
+    }
+    return status == Playable && isMissing ? NeedsDownload : status;
 }
 
 void showMark(engine::Node& icon, int tag, std::string_view picture, bool shown) {
@@ -293,8 +302,23 @@ void TournamentGameNode::enterRoom(int tile) {
     machine.roomChange = true;
     const std::string key = gameState().getCsvNameByTag(tile, false);
     CsvUtil::sharedCsvUtil()->getCsvForPayoutCtrlOpenLevel(key);
-    // TODO(tournaments): a jackpot machine is entered through its table.
-    machine.gemBetMode = DataCenter::getIsDiamondLevel(key);
+    if (JackPotCenter::getInstance()->isLevelJackpot(key)) {
+        machine.isJackpotMachine = true;
+        machine.jackpotTileIndex = tile;
+        // The older jackpot machines are entered at a bet that their table offers.
+        if (!LevelInfoManager::SharedLevelInfoManager()->getIsNewJackpotLevel(key)) {
+            constexpr float kTableScale = 0.8f;
+            engine::Node* screen = parent() ? parent()->parent() : nullptr;
+            if (JackpotTable* table = screen ? JackpotTable::create(this) : nullptr) {
+                table->setPosition(0, 0);
+                table->setScale(kTableScale);
+                screen->addChild(table);
+            }
+            return;
+        }
+    } else {
+        machine.gemBetMode = DataCenter::getIsDiamondLevel(key);
+    }
     SceneManage::switchThroughTransition(eSceneId::Machine);
 }
 

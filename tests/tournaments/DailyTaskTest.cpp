@@ -18,14 +18,17 @@ protected:
     static TaskDateManager& tasks() { return *TaskDateManager::getInstance(); }
     static std::int64_t coins() { return std::stoll(DataCenter::SharedDataCenter()->getTotalCoinNum()); }
 
-    static void complete(int index) {
+    /// Frame by frame, as play would, so that the save thread keeps up.
+    void complete(int index) {
         for (int i = 0; i < kDailyTasks[index].need; ++i) {
             tasks().updateTaskData(kDailyTasks[index].name);
+            step();
         }
     }
 
     void startAgain() {
         restart();
+        show();
         tasks().initTaskData();
     }
 };

@@ -133,6 +133,7 @@ TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
     const std::string offered = textOf("labCoinNum");
     const std::int64_t before = coins();
     ASSERT_TRUE(tapMember("labCost"));
+    platform.finishPurchase();
     ASSERT_TRUE(waitUntil([&] { return coins() != before; }));
     EXPECT_EQ(DataCenter::changeNumToString(coins() - before), offered);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
@@ -154,23 +155,31 @@ TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
 TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     ASSERT_TRUE(openTournamentMachine());
     find<TournamentGameNode>()->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_change"));
+    wait(1);
     const auto tapFirstRoom = [this] {
-        for (const char* member : {"spr_prize", "spr_change", "spr_icon0"}) {
-            wait(1);
-            ASSERT_TRUE(tapMember(member));
-        }
+        ASSERT_TRUE(tapMember("spr_icon0"));
+        wait(1);
+    };
+    const auto marksKept = [this] {
+        return game().machine.isJackpotMachine && game().getcurrLevelCvsName() == m_machine;
     };
     game().machine.isJackpotMachine = true;
-    tapFirstRoom(); // Locked.
-    game().setCurrLevelIdx(50, true);
-    tapFirstRoom(); // Downloads.
-    wait(2);
-    EXPECT_TRUE(game().machine.isJackpotMachine);
-    EXPECT_EQ(game().getcurrLevelCvsName(), m_machine);
+    const int tile = find("spr_icon0")->tag();
+    game().setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Locked, tile);
+    tapFirstRoom();
+    EXPECT_TRUE(marksKept()) << "a locked room";
+    game().setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Playable, tile);
+    tapFirstRoom();
+    EXPECT_TRUE(marksKept()) << "a room that is still to be downloaded";
+    ASSERT_TRUE(
+        waitUntil([&] { return game().getDownloadStatusForTag(tile) == LEVEL_DOWNLOAD_STATUS::Ready; }));
 
     tapFirstRoom();
     wait(5);
-    EXPECT_NE(game().getcurrLevelCvsName(), m_machine);
+    EXPECT_NE(game().getcurrLevelCvsName(), m_machine) << "the downloaded room is entered";
+    EXPECT_FALSE(game().machine.isJackpotMachine);
     EXPECT_EQ(tournaments().getTournamentId(game().getcurrLevelCvsName()), 0);
     EXPECT_TRUE(find<TournamentGameNode>());
 }
