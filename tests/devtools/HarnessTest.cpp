@@ -98,26 +98,30 @@ TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
 struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
-    ASSERT_TRUE(openMachine("OrchardNew"));
-    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
-    ASSERT_TRUE(harness);
-    setCoins(1'000'000'000);
-    const std::int64_t startCoins = coins();
-    const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+    // Free spins, a jackpot game of the theme's own, and a cascade.
+    for (const char* key : {"OrchardNew", "Candy"}) {
+        ASSERT_TRUE(openMachine(key));
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        ASSERT_TRUE(harness);
+        setCoins(1'000'000'000);
+        const std::int64_t startCoins = coins();
+        const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+        const int freeSpinsBefore = gameState().getTestFreeSpinCount();
 
-    constexpr int kSpins = 600;
-    for (int spin = 0; spin < kSpins; ++spin) {
-        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
-        ASSERT_FALSE(isFreeSpinning()) << "a paid spin plays its free spins out";
+        constexpr int kSpins = 600;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            ASSERT_FALSE(isFreeSpinning()) << key << ": a paid spin plays its free spins out";
+        }
+        const std::int64_t won = gameState().getTestTotalWinCoin() - wonBefore;
+        EXPECT_GT(won, 0) << key;
+        EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won) << key;
+        EXPECT_GT(gameState().getTestFreeSpinCount(), freeSpinsBefore) << key;
+
+        setCoins(totalBet() - 1);
+        EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+        EXPECT_EQ(coins(), totalBet() - 1) << key;
     }
-    const std::int64_t won = gameState().getTestTotalWinCoin() - wonBefore;
-    EXPECT_GT(won, 0);
-    EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won);
-    EXPECT_GT(gameState().getTestFreeSpinCount(), 0);
-
-    setCoins(totalBet() - 1);
-    EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin());
-    EXPECT_EQ(coins(), totalBet() - 1);
 }
 
 } // namespace

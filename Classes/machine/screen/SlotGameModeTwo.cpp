@@ -46,16 +46,20 @@ XJSlotReelNode* SlotGameModeTwo::column(int index) const {
 void SlotGameModeTwo::SpinBtnEnProc() {
     m_gameLayer->cleanValidSymbolFrameInfo();
     m_gameLayer->clearBeforLineInfo();
+    drawForTestMode();
+    for (XJSlotReelNode* node : m_reelNodes) {
+        node->scheduleOnce(&XJSlotReelNode::moveSprites,
+                           XJSlotReelNode::isCandy() ? 0 : kColumnStep * static_cast<float>(node->tag()));
+    }
+}
+
+void SlotGameModeTwo::drawForTestMode() {
     outcome().SlotProbabilityCtrl();
     outcome().freespinAddVadldLineDownMode();
     const bool isCandy = XJSlotReelNode::isCandy();
     if (isCandy && gameState().getCandyProgressVisible() &&
         outcome().getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecFsBonusProb) != 0) {
         fixOneLienSymbol();
-    }
-    for (XJSlotReelNode* node : m_reelNodes) {
-        node->scheduleOnce(&XJSlotReelNode::moveSprites,
-                           isCandy ? 0 : kColumnStep * static_cast<float>(node->tag()));
     }
 }
 
@@ -115,7 +119,7 @@ void SlotGameModeTwo::playEffects(bool endsSpin) {
     gameState().changeIsInFreeSpinFlag();
 }
 
-void SlotGameModeTwo::destroySymbolOnLine() {
+std::map<int, std::set<int>> SlotGameModeTwo::winningRows() const {
     std::map<int, std::set<int>> rowsByColumn;
     for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
         for (const MatrixPos& cell : win.winCells) {
@@ -124,6 +128,19 @@ void SlotGameModeTwo::destroySymbolOnLine() {
             }
         }
     }
+    return rowsByColumn;
+}
+
+bool SlotGameModeTwo::explodeForTestMode() {
+    const std::map<int, std::set<int>> rowsByColumn = winningRows();
+    for (const auto& [index, rows] : rowsByColumn) {
+        column(index)->refillForTestMode({rows.begin(), rows.end()});
+    }
+    return !rowsByColumn.empty();
+}
+
+void SlotGameModeTwo::destroySymbolOnLine() {
+    const std::map<int, std::set<int>> rowsByColumn = winningRows();
     if (rowsByColumn.empty()) {
         // No refill will come, and the grid has been paid already.
         after(0, [this] {

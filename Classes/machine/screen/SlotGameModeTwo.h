@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 class GameMainLayer;
@@ -23,6 +25,11 @@ public:
     /// Explodes the winning symbols; the refill leads to the next evaluation.
     void destroySymbolOnLine();
 
+    // The same on the result grid alone, at once and with nothing shown: for measuring a machine.
+    void drawForTestMode();
+    /// False when nothing won, so that nothing fell.
+    bool explodeForTestMode();
+
     int columnCount() const { return static_cast<int>(m_reelNodes.size()); }
     /// Null for a column that the machine lacks.
     XJSlotReelNode* column(int index) const;
@@ -38,6 +45,8 @@ public:
 
 private:
     void fixOneLienSymbol();
+    /// The rows of the winning cells, by column.
+    std::map<int, std::set<int>> winningRows() const;
     void playEffects(bool endsSpin);
 
     GameMainLayer* m_gameLayer;

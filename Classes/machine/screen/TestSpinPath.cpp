@@ -4,9 +4,11 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "machine/screen/EffectPlayer.h"
 #include "machine/screen/EffectTable.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SlotGameModeTwo.h"
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
@@ -20,6 +22,7 @@ namespace {
 /// Bounds the spins that one paid spin may lead to, and the effects of one grid, whatever a table says.
 constexpr int kMostFollowingSpins = 10'000;
 constexpr int kMostEffects = 200;
+constexpr int kMostCascadeSteps = 100;
 
 std::int64_t lastWin() {
     return StringUtil::toInt64(gameState().getLastWin());
@@ -33,7 +36,7 @@ bool bonusIsASetPiece(TYPE_SLOT_GAME_MODE mode) {
 } // namespace
 
 bool TestSpinPath::playPaidSpin() {
-    if (!m_screen.gameModeOne()) {
+    if (!m_screen.gameModeOne() && !m_screen.gameModeTwo()) {
         return false;
     }
     m_screen.spinFlow().bookSpin();
@@ -48,14 +51,21 @@ bool TestSpinPath::playPaidSpin() {
 }
 
 void TestSpinPath::drawGrid() {
-    SlotGameModeOne& reels = *m_screen.gameModeOne();
     gameState().spin.running = true;
-    reels.drawUpProb();
-    reels.drawBottomProb();
+    if (SlotGameModeTwo* cascade = m_screen.gameModeTwo()) {
+        cascade->drawForTestMode();
+        return;
+    }
+    m_screen.gameModeOne()->drawUpProb();
+    m_screen.gameModeOne()->drawBottomProb();
 }
 
 /// What the reels' stop does, less the pictures.
 void TestSpinPath::settleGrid() {
+    if (m_screen.gameModeTwo()) {
+        settleCascade();
+        return;
+    }
     m_screen.gameModeOne()->stopReelChangeData();
     m_screen.calculateLastWinCoin();
     m_screen.addLastWinSomeEffect();
@@ -64,6 +74,28 @@ void TestSpinPath::settleGrid() {
     lineLogic().saveCurrSpinAllEffectData();
     gameState().spin.running = false;
     settleEffects();
+}
+
+/// Each win explodes and the gaps fill from above, until the grid pays nothing; the spin's celebration
+/// rates the cascade's whole win.
+void TestSpinPath::settleCascade() {
+    GameLineLogic& logic = lineLogic();
+    for (int step = 0; step < kMostCascadeSteps; ++step) {
+        logic.lineLogicCalculate();
+        const bool explodes = logic.checkDropOverForModeTwo();
+        m_screen.calculateLastWinCoin();
+        if (!explodes) {
+            m_screen.addLastWinSomeEffect();
+        }
+        m_screen.spinWin().m_vecUpdateSql.clear();
+        logic.saveCurrModeTwoEffectData();
+        gameState().changeIsInFreeSpinFlag();
+        settleEffects();
+        if (!explodes || !m_screen.gameModeTwo()->explodeForTestMode()) {
+            break;
+        }
+    }
+    gameState().spin.running = false;
 }
 
 void TestSpinPath::settleEffects() {
@@ -89,6 +121,10 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         if (m_screen.freeSpins().spendFreeHit()) {
             endFreeSpins();
         }
+        return;
+    case EFFECT_DOWN_MODE_EXPLOSION:
+        // The controller's settlement refills the grid.
+        m_screen.effects().countCascadeStep();
         return;
     case EFFECT_REWARD_AUTOSPIN:
         m_screen.rewardSpins().setRewardSpinInfo();

@@ -27,6 +27,7 @@ public:
 private:
     void drawGrid();
     void settleGrid();
+    void settleCascade();
     void settleEffects();
     void settle(SymbolLinkTypeTag effect);
     void playFollowingSpins();

@@ -218,6 +218,13 @@ void XJSlotReelNode::delayCallBack() {
 }
 
 void XJSlotReelNode::removeSpriteForTestMode(const std::vector<int>& rows) {
+    refillForTestMode(rows);
+    if (!rows.empty() && tag() == m_gameMode->lastDestroyColumn()) {
+        m_gameMode->reelSpinOver();
+    }
+}
+
+void XJSlotReelNode::refillForTestMode(const std::vector<int>& rows) {
     int kept = 0;
     for (int row = 0; row < count(); ++row) {
         if (!contains(rows, row)) {
@@ -226,8 +233,5 @@ void XJSlotReelNode::removeSpriteForTestMode(const std::vector<int>& rows) {
     }
     for (int row = kept; row < count(); ++row) {
         config().saveSelValidSymbolType(row, tag(), drawReplacement());
-    }
-    if (!rows.empty() && tag() == m_gameMode->lastDestroyColumn()) {
-        m_gameMode->reelSpinOver();
     }
 }

@@ -25,6 +25,8 @@ public:
     void removeSprite(const std::vector<int>& rows);
     /// The same at once and without nodes, on the column of the result grid: for measuring a machine.
     void removeSpriteForTestMode(const std::vector<int>& rows);
+    /// Only the grid's part of that: the rows go and the column is refilled, and nothing is told.
+    void refillForTestMode(const std::vector<int>& rows);
 
     /// From the bottom up.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites() const { return m_sprites; }

@@ -7,11 +7,16 @@ namespace {
 struct Figure {
     const char* name;
     void (*measure)(benchmark::State&);
+    int iterations; ///< 0 lets the library choose.
 };
 
-/// Each leaves its figure in a counter that is named after the unit.
+/// Each leaves its figures in counters named after their units, or "figure unit" when it measures several.
 constexpr Figure kFigures[] = {
-    {"draw_evaluate", benchDrawEvaluate},
+    {"draw_evaluate", benchDrawEvaluate, 0},
+    {"rtp_spins", benchRtpSpins, 1},
+    {"soak", benchSoak, 1},
+    {"frames", benchFrames, 1},
+    {"start", benchStart, 1},
 };
 
 class LineReporter : public benchmark::BenchmarkReporter {
@@ -25,7 +30,13 @@ public:
                 failed = true;
             }
             for (const auto& [unit, counter] : run.counters) {
-                fmt::print("{} {:.6g} {}\n", run.run_name.function_name, counter.value, unit);
+                const std::size_t space = unit.find(' ');
+                if (space == std::string::npos) {
+                    fmt::print("{} {:.6g} {}\n", run.run_name.function_name, counter.value, unit);
+                } else {
+                    fmt::print("{} {:.6g} {}\n", unit.substr(0, space), counter.value,
+                               unit.substr(space + 1));
+                }
             }
         }
     }
@@ -37,7 +48,10 @@ public:
 
 int runBench() {
     for (const Figure& figure : kFigures) {
-        benchmark::RegisterBenchmark(figure.name, figure.measure);
+        benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(figure.name, figure.measure);
+        if (figure.iterations > 0) {
+            bench->Iterations(figure.iterations)->Unit(benchmark::kMillisecond);
+        }
     }
     LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter, ".");

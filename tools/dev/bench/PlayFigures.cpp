@@ -1,0 +1,158 @@
+// The figures of whole play: spins of the return-to-player run, animated spins, frames, start-up and memory.
+#include "devtools/TestSlotProg.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/TestSpinPath.h"
+#include "tools/dev/bench/Bench.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Soak.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+using namespace machine;
+
+namespace {
+
+constexpr char kMachine[] = "OrchardNew";
+constexpr std::int64_t kPlentyOfCoins = 1'000'000'000'000;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The resident memory of this process.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// A game on the machine, with reports off, which the benches do not measure.
+bool openMachine(Driver& game) {
+    game.options.keepsRequests = false;
+    game.options.sendsReports = false;
+    return game.startMachine(kMachine) && GameMainLayer::Instance();
+}
+
+void addCoins() {
+    gameState().addTotalCoinNum(kPlentyOfCoins);
+}
+
+void set(benchmark::State& state, const std::string& figure, double value) {
+    state.counters[figure] = value;
+}
+
+} // namespace
+
+void benchRtpSpins(benchmark::State& state) {
+    constexpr int kSpins = 20'000;
+    Driver game;
+    if (!openMachine(game)) {
+        return state.SkipWithError("the machine did not open");
+    }
+    addCoins();
+    TestSpinPath& spins = GameMainLayer::Instance()->part<TestSpinPath>();
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());
+    for (auto _ : state) {
+        const double cpuAtStart = cpuSecondsUsed();
+        for (int spin = 0; spin < kSpins; ++spin) {
+            spins.playPaidSpin();
+        }
+        set(state, "rtp_spins /s", kSpins / (cpuSecondsUsed() - cpuAtStart));
+    }
+}
+
+void benchSoak(benchmark::State& state) {
+    constexpr int kFirstSpins = 1'000;
+    constexpr int kLaterSpins = 4'000;
+    for (auto _ : state) {
+        Driver game;
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        const SoakReport first = soak(game, kMachine, kFirstSpins);
+        const double afterFirst = residentMegabytes();
+        const SoakReport later = soak(game, kMachine, kLaterSpins);
+        const double atEnd = residentMegabytes();
+        if (!first.failures.empty() || !later.failures.empty()) {
+            return state.SkipWithError("the soak failed");
+        }
+        const double cpuSeconds = later.cpuSeconds + first.cpuSeconds;
+        set(state, "soak_spins /s", (first.spins + later.spins) / cpuSeconds);
+        set(state, "memory MB", atEnd);
+        set(state, "memory_growth MB", atEnd - afterFirst);
+    }
+}
+
+/// Frames of spins that follow each other, the logic alone and then drawn as well.
+void benchFrames(benchmark::State& state) {
+    constexpr int kFrames = 1'200;
+    for (auto _ : state) {
+        Driver game;
+        if (!openMachine(game)) {
+            return state.SkipWithError("the machine did not open");
+        }
+        addCoins();
+        const auto spinWhenIdle = [] {
+            GameMainLayer& screen = *GameMainLayer::Instance();
+            if (screen.spinState().areGatesOpen()) {
+                screen.normalSpinBtnCall();
+            }
+        };
+        std::vector<double> logic;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            spinWhenIdle();
+            const Clock::time_point start = Clock::now();
+            game.step();
+            logic.push_back(millisecondsSince(start));
+        }
+        std::ranges::sort(logic);
+        set(state, "frame_logic ms", logic[logic.size() * 99 / 100]);
+
+        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open({1370, 768});
+        if (!surface) {
+            return state.SkipWithError("no OpenGL ES here");
+        }
+        double drawing = 0;
+        int drawCalls = 0;
+        constexpr int kDrawnFrames = 300;
+        for (int frame = 0; frame < kDrawnFrames; ++frame) {
+            spinWhenIdle();
+            game.step();
+            const Clock::time_point start = Clock::now();
+            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            drawing += millisecondsSince(start);
+            drawCalls = std::max(drawCalls, surface->renderer().statistics().drawCalls);
+        }
+        set(state, "frame_draw ms", drawing / kDrawnFrames);
+        set(state, "draw_calls calls", drawCalls);
+    }
+}
+
+void benchStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver game;
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        const Clock::time_point start = Clock::now();
+        game.launch();
+        set(state, "start ms", millisecondsSince(start));
+        if (!game.startMachine(kMachine)) {
+            return state.SkipWithError("the machine did not open");
+        }
+        const Clock::time_point building = Clock::now();
+        engine::RefPtr<engine::Scene> screen = GameScene::createScene();
+        set(state, "open_machine ms", millisecondsSince(building));
+    }
+}
