@@ -16,6 +16,7 @@ constexpr LaterStage kLaterStages[] = {
     {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2},
     {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},      {"Sparta", "first-gates", 2},
     {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2}, {"Zeus", "value-card", 1, 2},
+    {"Arab", "result", 2},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
