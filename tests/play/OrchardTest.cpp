@@ -6,6 +6,7 @@
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "machine/wins/WinPopup.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "rewards/Privileges.h"
 #include "tables/CsvLevelsInfo.h"
@@ -186,6 +187,23 @@ TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
         ASSERT_TRUE(waitUntilIdle());
         EXPECT_EQ(savedCoins(), coins());
     }
+}
+
+TEST_F(OrchardTest, TheShareBoxTicksWithoutLockingTheButtonsAndCollectingShares) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitForPopup<BigAndMegaLayer>());
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    const bool ticked = settings().getBool(WinPopup::kShareKey);
+    ASSERT_TRUE(tapMember("share"));
+    ASSERT_TRUE(tapMember("share"));
+    EXPECT_EQ(settings().getBool(WinPopup::kShareKey), ticked);
+    if (!ticked) {
+        ASSERT_TRUE(tapMember("share"));
+    }
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_TRUE(waitUntilIdle());
+    EXPECT_EQ(platform.count("share"), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/progress/ProgressBar.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
 #include "state/SqliteDataCenter.h"
@@ -140,6 +141,7 @@ TEST_F(SpinCycleTest, SpinsLeftOutlastABonusGameButNotTheVisit) {
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
     EXPECT_EQ(gameState().respin.rewardSpinNum, 2);
     EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, 4000);
+    EXPECT_EQ(findAll<ProgressBar>().size(), 1u) << "the return built the level bar again";
 
     screen().clickBackHomeButton();
     wait(1);
