@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "lobby/FavouriteTapLayer.h"
+#include "lobby/NormalLevelLayer.h"
 #include "lobby/VipCards.h"
 #include "lobby/VipLevelUpTip.h"
 #include "lobby/VipProgressEffect.h"
@@ -201,6 +203,63 @@ TEST_F(VipViewsTest, ALowVipLevelLeadsFromTheTipToTheSaleOnlyForTheFirstMachines
             sale->remove();
         }
     }
+}
+
+class FavouriteTest : public VipViewsTest {
+protected:
+    static constexpr const char* kMachine = "Vade";
+
+    FavouriteTapLayer* openFor(bool favourite) {
+        auto* popup = FavouriteTapLayer::open(scene());
+        popup->setFavouriteLevelName(kMachine);
+        popup->setFavouriteStatus(favourite);
+        wait(1);
+        return popup;
+    }
+    std::vector<std::string> actions() {
+        wait(0.1f);
+        std::vector<std::string> seen;
+        for (const engine::Json& event : server().reports("favorite")) {
+            seen.push_back(event["action"].asString());
+        }
+        return seen;
+    }
+    static std::optional<bool> saved() {
+        const std::string key = NormalLevelLayer::favouriteKey(kMachine);
+        return settings().has(key) ? std::optional(settings().getBool(key)) : std::nullopt;
+    }
+};
+
+TEST_F(FavouriteTest, ConfirmingSavesTheShownMarkAndReportsWhetherItChanged) {
+    std::optional<bool> notified;
+    auto* listener = engine::create<engine::Node>();
+    scene()->addChild(listener);
+    listener->observe(FavouriteTapLayer::kMsgStatusChanged,
+                      [&](const engine::Payload& mark) { notified = mark.asInt() != 0; });
+
+    openFor(true);
+    ASSERT_TRUE(tapLabel("OK"));
+    EXPECT_EQ(saved(), true);
+    EXPECT_FALSE(notified);
+
+    openFor(false);
+    ASSERT_TRUE(tapLabel("ADD TO FAVOURITES"));
+    ASSERT_TRUE(tapLabel("REMOVE"));
+    ASSERT_TRUE(tapLabel("OK"));
+    EXPECT_EQ(saved(), false) << "two toggles keep the first mark";
+    EXPECT_EQ(notified, false) << "and still count as a change";
+    EXPECT_THAT(actions(), testing::ElementsAre("Open", "Close", "Open", "Remove"));
+}
+
+TEST_F(FavouriteTest, ClosingSavesNothing) {
+    openFor(false);
+    ASSERT_TRUE(tapLabel("ADD TO FAVOURITES"));
+    ASSERT_TRUE(tapMember("close"));
+    tapMember("close");
+    EXPECT_TRUE(closes<FavouriteTapLayer>());
+    EXPECT_EQ(saved(), std::nullopt);
+    EXPECT_THAT(actions(), testing::ElementsAre("Open", "Close"))
+        << "a second press while it leaves does nothing";
 }
 
 } // namespace

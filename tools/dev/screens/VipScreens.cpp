@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/FavouriteTapLayer.h"
 #include "lobby/NewVipUnlock.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/VipBonusTableView.h"
@@ -53,6 +54,11 @@ void addVipScreens(ScreenTable& screens) {
              })
         .shotAfter(0.3f);
     screens.popup<VipSales>("vip/sale");
+    screens.add("vip/favourite", [](Driver& game) {
+        auto* popup = FavouriteTapLayer::open(game.scene());
+        popup->setFavouriteLevelName("Vade");
+        popup->setFavouriteStatus(false);
+    });
     screens.popup<VipRoomNoEnoughTip>("vip/not-enough-vip");
     screens.popup<VipDiamondTip>("vip/gem-machine");
     screens.popup<NewVipUnlock>("vip/new-vip-machine");
