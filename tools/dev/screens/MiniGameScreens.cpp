@@ -1,10 +1,26 @@
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "minigames/ActivityButtonNode.h"
+#include "minigames/ActivityDataManager.h"
+#include "minigames/ActivityLayer.h"
+#include "minigames/EraserSprite.h"
+#include "minigames/HolidayPayTable.h"
+#include "minigames/HolidayRewardTip.h"
+#include "minigames/LobbyMiniGames.h"
 #include "minigames/LottoBuyTip.h"
 #include "minigames/LottoInfoLayer.h"
 #include "minigames/LottoLayer.h"
 #include "minigames/LottoManager.h"
 #include "minigames/LottoStoreLayer.h"
+#include "minigames/ScratchCardLayer.h"
+#include "minigames/ScratchCardOver.h"
+#include "minigames/ScratchCardTip.h"
+#include "minigames/ScratchCardVideo.h"
+#include "minigames/ScratchCards.h"
+#include "state/DataCenter.h"
 #include "tools/dev/ScreenTable.h"
+#include "util/TimeUtil.h"
 
 namespace {
 
@@ -19,6 +35,26 @@ void openLottoShop(Driver& game, LottoStoreType tier, const char* timeline) {
         shop->showShopByName(timeline);
         game.find<LottoLayer>()->addChild(shop);
     }
+}
+
+void openScratchCard(Driver& game, int cards) {
+    engine::Settings::shared().setInt(ScratchCards::kCardsKey, cards);
+    game.scene()->addChild(ScratchCardLayer::create(game.scene()), 0, ScratchCardLayer::kLobbyTag);
+}
+
+/// Inside the holiday week, with the event's archive fetched and unpacked.
+void prepareHoliday(Driver& game) {
+    game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
+    ActivityDataManager& holiday = *DataCenter::SharedDataCenter()->getActivityDataManager();
+    if (!engine::Settings::shared().getBool(ActivityDataManager::kUnpackedKey)) {
+        holiday.downloadActivitZip();
+        game.waitUntil([] { return engine::Settings::shared().getBool(ActivityDataManager::kUnpackedKey); });
+    }
+}
+
+void openHoliday(Driver& game) {
+    prepareHoliday(game);
+    game.show(ActivityLayer::createScene());
 }
 
 } // namespace
@@ -43,5 +79,41 @@ void addMiniGameScreens(ScreenTable& screens) {
         LottoManager::getInstance()->setProductID(1);
         openLotto(game);
         LottoBuyTip::open(game.find<LottoLayer>());
+    });
+    screens.add("minigames/scratch-card", [](Driver& game) { openScratchCard(game, 2); }).shotAfter(2);
+    screens.add("minigames/scratch-card-scratched", [](Driver& game) {
+        openScratchCard(game, 1);
+        game.wait(1.5f);
+        auto* popup = game.find<ScratchCardLayer>();
+        const engine::Vec2 centre = popup->eraser()->worldPosition();
+        game.drag(centre + engine::Vec2{-150, 60}, centre + engine::Vec2{150, 60});
+        game.drag(centre + engine::Vec2{-150, -40}, centre + engine::Vec2{150, -120});
+    });
+    screens.add("minigames/scratch-card-won", [](Driver& game) {
+        if (auto* result = ScratchCardOver::create(game.scene())) {
+            result->initSymbols(REWARD_SYMBOL_TYPE::FourHundredK);
+            game.scene()->addChild(result);
+        }
+    });
+    screens.popup<ScratchCardVideo>("minigames/scratch-card-video");
+    screens.popup<ScratchCardTip>("minigames/scratch-card-tip");
+    screens.add("minigames/holiday", openHoliday);
+    screens.add("minigames/holiday-prize", [](Driver& game) {
+        openHoliday(game);
+        game.wait(1);
+        engine::post("activity_click_spin_btn");
+        game.wait(12);
+    });
+    screens.add("minigames/holiday-pay-table", [](Driver& game) {
+        openHoliday(game);
+        HolidayPayTable::open(game.find<ActivityLayer>());
+    });
+    screens.add("minigames/holiday-tip", [](Driver& game) {
+        openHoliday(game);
+        HolidayRewardTip::open(game.find<ActivityLayer>());
+    });
+    screens.add("minigames/holiday-button", [](Driver& game) {
+        game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
+        LobbyMiniGames::addHolidayButton(game.scene());
     });
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+class ScratchCardLayer;
+
+/// What the lobby offers of the mini-games, for its buttons and its video handler to call.
+namespace LobbyMiniGames {
+
+/// The lobby's tags of its own.
+inline constexpr int kScratchCardTag = 8975;
+inline constexpr int kScratchCardHintTag = 505;
+inline constexpr int kHolidayButtonTag = 8976;
+
+/// The lotto button: through the transition to the lotto screen.
+void openLotto();
+/// The scratch card button: opens the card popup over the lobby, and retires the first-click hint. Null when
+/// one is open already.
+ScratchCardLayer* openScratchCards(engine::Node* lobby);
+/// The lobby's video handler asks this first. True when the video was one for a scratch card, which has then
+/// been credited if it was watched; the lobby gives no reward of its own for it.
+bool takeScratchCardVideo(engine::Node* lobby, bool watched);
+/// The holiday slot's button in the lobby's corner, while the event runs; null otherwise. It takes itself
+/// away when the event ends.
+engine::Node* addHolidayButton(engine::Node* lobby);
+
+} // namespace LobbyMiniGames

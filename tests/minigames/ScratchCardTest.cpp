@@ -1,0 +1,175 @@
+#include "engine/io/Settings.h"
+#include "minigames/EraserSprite.h"
+#include "minigames/LobbyMiniGames.h"
+#include "minigames/ScratchCardLayer.h"
+#include "minigames/ScratchCardOver.h"
+#include "minigames/ScratchCardTip.h"
+#include "minigames/ScratchCardVideo.h"
+#include "minigames/ScratchCards.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Type = REWARD_SYMBOL_TYPE;
+
+using ScratchCardRules = PreparedGameTest;
+
+TEST_F(ScratchCardRules, ACardHoldsThePrizeThriceAndEveryOtherSymbolOnce) {
+    for (int seed = 0; seed < 40; ++seed) {
+        const Type prize = static_cast<Type>(seed % 6);
+        const auto cells = ScratchCards::cardContent(prize);
+        std::array<int, ScratchCards::kSymbols> counts{};
+        for (const Type cell : cells) {
+            ++counts[static_cast<std::size_t>(cell)];
+        }
+        for (int type = 0; type < ScratchCards::kSymbols; ++type) {
+            EXPECT_EQ(counts[static_cast<std::size_t>(type)], type == static_cast<int>(prize) ? 3 : 1)
+                << seed;
+        }
+    }
+    for (int draw = 0; draw < 140; draw += 23) {
+        engine::Settings::shared().setInt(ScratchCards::kRewardKey, -1);
+        scriptDraws({static_cast<std::uint32_t>(draw)});
+        EXPECT_NE(ScratchCards::randomRewardType(), Type::OneHundredK) << "never the prize";
+    }
+    scriptDraws({9});
+    engine::Settings::shared().setInt(ScratchCards::kRewardKey, -1);
+    EXPECT_EQ(ScratchCards::randomRewardType(), Type::Million);
+    scriptDraws({139});
+    EXPECT_EQ(ScratchCards::randomRewardType(), Type::Million) << "kept until the card is finished";
+}
+
+class ScratchCard : public GameTest {
+public:
+    static engine::Settings& settings() { return engine::Settings::shared(); }
+
+    /// Opens the popup on a plain scene, as the lobby does, and waits for its card.
+    ScratchCardLayer* openCard(int cards) {
+        settings().setInt(ScratchCards::kCardsKey, cards);
+        show();
+        LobbyMiniGames::openScratchCards(scene());
+        wait(1.5f);
+        return find<ScratchCardLayer>();
+    }
+    /// Rubs the cover off, stroke by stroke.
+    void scratchAll() {
+        EraserSprite* cover = find<ScratchCardLayer>()->eraser();
+        const engine::Vec2 centre = cover->worldPosition();
+        const engine::Size size = cover->maskSize();
+        for (float y = -size.height / 2; y <= size.height / 2; y += 30) {
+            drag(centre + engine::Vec2{-size.width / 2, y}, centre + engine::Vec2{size.width / 2, y});
+        }
+    }
+    static std::int64_t savedCoins() {
+        return std::stoll(UserDataCenter::ShareUserDataCenter()->getCoinNum());
+    }
+};
+
+TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
+    ASSERT_TRUE(start());
+    settings().setInt(ScratchCards::kRewardKey, static_cast<int>(Type::FiveHundredK));
+    ASSERT_NE(openCard(1), nullptr);
+    EraserSprite* cover = find<ScratchCardLayer>()->eraser();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isEraserOk());
+    const engine::Image& pixels = cover->canvas()->image();
+    const int middle = pixels.width() / 2;
+    EXPECT_EQ(pixels.pixel(middle, middle).a, 255);
+    const std::int64_t before = savedCoins();
+
+    scratchAll();
+    EXPECT_TRUE(cover->isEraserOk());
+    EXPECT_EQ(pixels.pixel(middle, middle), (engine::Color{0, 0, 0, 0})) << "really rubbed off";
+    EXPECT_EQ(settings().getInt(ScratchCards::kRewardKey, -1), -1);
+    ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
+    EXPECT_EQ(textOf("lab_coin"), "500,000");
+
+    kill();
+    prepare();
+    EXPECT_EQ(savedCoins(), before + 500'000) << "the prize is saved with the card that it used";
+    EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 0);
+    EXPECT_EQ(settings().getInt(ScratchCards::kFinishedTodayKey), 1);
+}
+
+TEST_F(ScratchCard, TheFirstCardEverLeavesAFreshCardAndTheNextClosesThePopup) {
+    ASSERT_TRUE(start());
+    openCard(2);
+    scratchAll();
+    ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_NE(find<ScratchCardLayer>(), nullptr) << "the first finish stays";
+    EXPECT_TRUE(settings().getBool(ScratchCards::kFirstFinishedKey));
+    EXPECT_EQ(textOf("lab_scratch"), "x1");
+
+    scratchAll();
+    ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(find<ScratchCardLayer>(), nullptr) << "no card is left";
+    EXPECT_NE(settings().getInt64(ScratchCards::kLastShownKey), 0);
+}
+
+TEST_F(ScratchCard, ClosingBeforeTouchingKeepsThePrizeAndAfterItFinishesTheCard) {
+    ASSERT_TRUE(start());
+    openCard(3);
+    const int prize = settings().getInt(ScratchCards::kRewardKey, -1);
+    ASSERT_GE(prize, 0);
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+    EXPECT_EQ(find<ScratchCardLayer>(), nullptr);
+    openCard(3);
+    EXPECT_EQ(find<ScratchCardLayer>()->getRewardType(), static_cast<Type>(prize));
+
+    tap(find<ScratchCardLayer>()->eraser());
+    ASSERT_TRUE(tapMember("close"));
+    ASSERT_NE(waitFor<ScratchCardOver>(5), nullptr) << "the rest is rubbed off by itself";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 2);
+}
+
+TEST_F(ScratchCard, WithoutACardTheLobbyOffersAVideoBesideThePopupAndTheVideoEarnsOne) {
+    ASSERT_TRUE(start());
+    settings().setBool(ScratchCards::kFirstFinishedKey, true);
+    platform.videoReady = true;
+    ScratchCardLayer* popup = openCard(0);
+    ASSERT_NE(popup, nullptr);
+    tap(popup->eraser());
+    wait(1);
+    ASSERT_NE(find<ScratchCardVideo>(), nullptr) << describe();
+    EXPECT_EQ(find<ScratchCardVideo>()->parent(), popup->parent());
+    EXPECT_EQ(find<ScratchCardVideo>()->tag(), ScratchCards::kVideoOfferTag);
+    tap(popup->eraser());
+    wait(0.5f);
+    EXPECT_EQ(findAll<ScratchCardVideo>().size(), 1U);
+
+    ASSERT_TRUE(tapLabel("WATCH"));
+    wait(0.5f);
+    EXPECT_EQ(platform.count("showMediatedRewardVideo") + platform.count("showRewardVideo"), 1);
+    platform.finishVideo();
+    step();
+    EXPECT_TRUE(LobbyMiniGames::takeScratchCardVideo(scene(), true));
+    EXPECT_FALSE(LobbyMiniGames::takeScratchCardVideo(scene(), true)) << "one card a video";
+    wait(0.5f);
+    EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 1);
+    EXPECT_EQ(textOf("lab_scratch"), "X1") << "the card just earned";
+    EXPECT_TRUE(find<ScratchCardLayer>()->eraser()->getEraser()) << "the new card scratches";
+}
+
+TEST_F(ScratchCard, WithoutACardOrAVideoATipClosesThePopup) {
+    ASSERT_TRUE(start());
+    settings().setBool(ScratchCards::kFirstFinishedKey, true);
+    ScratchCardLayer* popup = openCard(0);
+    tap(popup->eraser());
+    wait(1);
+    ASSERT_NE(find<ScratchCardTip>(), nullptr);
+    EXPECT_EQ(find<ScratchCardTip>()->tag(), ScratchCards::kTipTag);
+    ASSERT_TRUE(tapLabel("OK"));
+    wait(1);
+    EXPECT_EQ(find<ScratchCardLayer>(), nullptr);
+}
+
+} // namespace
