@@ -1,4 +1,6 @@
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "machine/screen/GameMainLayer.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
@@ -182,6 +184,29 @@ TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     EXPECT_FALSE(game().machine.isJackpotMachine);
     EXPECT_EQ(tournaments().getTournamentId(game().getcurrLevelCvsName()), 0);
     EXPECT_TRUE(find<TournamentGameNode>());
+}
+
+TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {
+    prepare();
+    ASSERT_TRUE(engine::Files::writeFile(
+        profile() + "Orchard_Cvs_Tournament_Info.csv",
+        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Candy;OrchardNew,robots:60,joinTicks:6,"
+        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    m_machine = "Candy";
+    expectFault("Orchard_tournament_icon_OrchardNew"); // The pack draws icons for its own rooms only.
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
+    find<TournamentGameNode>()->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_change"));
+    wait(1);
+    const int tile = find("spr_icon0")->tag();
+    ASSERT_TRUE(tapMember("spr_icon0"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return game().getcurrLevelCvsName() == "OrchardNew" && GameMainLayer::Instance(); }));
+    EXPECT_TRUE(game().machine.isJackpotMachine);
+    EXPECT_EQ(game().machine.jackpotTileIndex, tile);
+    EXPECT_FALSE(game().machine.gemBetMode);
 }
 
 } // namespace
