@@ -144,6 +144,22 @@ TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
     EXPECT_EQ(coins(), before + win);
 }
 
+TEST_F(OrchardTest, AJackpotOfARoundThatTheGameLeftIsPaidOnTheNextLaunch) {
+    harvestEverySpin(JACKPOT_MINI);
+    const std::int64_t before = coins();
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig(losingGrid());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    const std::int64_t win = harvest();
+    ASSERT_GT(win, 0);
+
+    kill();
+    ASSERT_TRUE(openMachine(kOrchard));
+    EXPECT_EQ(coins(), before + win);
+    EXPECT_EQ(unpaidWin(), 0);
+}
+
 TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
     struct Case {
