@@ -46,6 +46,8 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"China", {0, 1, 1}, 10 * 100},
         // A pair of 0s moves on; a 0 seen before ends a level; 12, seen at level 1, pays at level 2.
         {"Europe", {0, 6, 7, 8, 10}, 10 * 12 * 30},
+        // Every card left at level 2 shows a new value: the game ends there without a win.
+        {"Europe", {0, 2, 9, 5, 6, 10, 7, 12, 14, 11, 13, 8, 15, 1, 17, 18, 4, 19, 16, 3}, 0},
         {"Pharaoh", {0, 6}, 10 * 1},
         {"Vuvuzedoruzur", {0, 0, 0, 0}, 10 * 61},
         // Type 1 deals again, type 0 ends; an empty sum pays the lines only on the jungle.

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "state/SqliteDataCenter.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Soak.h"
 #include "util/StringUtil.h"
@@ -174,6 +175,9 @@ int measureReturn(const RtpArguments& arguments) {
     if (!tier->forcedOdds.empty() && !forceOdds(tier->forcedOdds)) {
         return fail("The odds could not be forced");
     }
+    // The profile is thrown away: nothing need reach its files.
+    settings().keepInMemory();
+    SqliteDataCenter::getInstance()->keepInMemory();
     // The run adds no experience, so the level holds; the tier follows it from the run's first step.
     gameState().setCurrLevelIdx(level, false);
     engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());

@@ -1,5 +1,7 @@
 #include "machine/screen/TestSpinPath.h"
 
+#include "machine/screen/events/EventHooks.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/RewardSpins.h"
@@ -39,6 +41,7 @@ bool TestSpinPath::playPaidSpin() {
     if (!m_screen.gameModeOne() && !m_screen.gameModeTwo()) {
         return false;
     }
+    m_screen.events().m_measuring = true;
     m_screen.spinFlow().bookSpin();
     m_screen.settlement().openPaidSpin();
     if (!m_screen.settlement().chargeBet()) {

@@ -7,6 +7,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
+#include "state/SqliteDataCenter.h"
 #include "tools/dev/bench/Bench.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
@@ -63,6 +64,8 @@ void benchRtpSpins(benchmark::State& state) {
         return state.SkipWithError("the machine did not open");
     }
     addCoins();
+    settings().keepInMemory();
+    SqliteDataCenter::getInstance()->keepInMemory();
     TestSpinPath& spins = GameMainLayer::Instance()->part<TestSpinPath>();
     engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());
     for (auto _ : state) {

@@ -174,6 +174,9 @@ void EventHooks::onPaidSpin() {
 }
 
 void EventHooks::onSpinWon(std::int64_t lineWin, std::int64_t win) {
+    if (m_measuring) {
+        return;
+    }
     if (isQuestLevel()) {
         countQuestSpin(lineWin, win);
     }

@@ -15,6 +15,9 @@ class EventHooks : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
 
+    /// The spins are a measuring tool's: they report nothing and count towards no event.
+    bool m_measuring = false;
+
     /// Whether the machine is being played as the quest's level.
     static bool isQuestLevel();
     /// Advances a quest task, on the quest's level only.
