@@ -80,8 +80,11 @@ void LottoStoreLayer::buy(int pack) {
                         .cents = priceCents(tier, pack),
                         .tier = pack};
     offer.buyType = "lotto";
-    offer.onGranted = [type = static_cast<LottoStoreType>(tier), cards = cardsOf(pack)] {
+    offer.announces = false;
+    offer.onGranted = [type = static_cast<LottoStoreType>(tier), cards = cardsOf(pack),
+                       id = offer.productId] {
         LottoManager::setCardCount(type, LottoManager::cardCount(type) + cards);
+        JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", "lottoBuy", id);
     };
     offer.reportAs("Lotto_" + tierName());
     PurchaseRoad::get().buy(std::move(offer), this, [this](bool paid) {

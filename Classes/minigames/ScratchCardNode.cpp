@@ -17,6 +17,10 @@ ScratchCardNode* ScratchCardNode::create(GameMainLayer* owner) {
     return button;
 }
 
+void ScratchCardNode::setParent(GameMainLayer* owner) {
+    m_owner = owner;
+}
+
 void ScratchCardNode::bind(engine::LayoutBinder& layout) {
     layout.member("lab_num", m_count);
     layout.member("node_lab", m_countFrame);

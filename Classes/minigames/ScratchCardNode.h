@@ -17,7 +17,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void setParent(GameMainLayer* owner) { m_owner = owner; }
+    void setParent(GameMainLayer* owner);
     void remove() { removeFromParent(); }
     void updateNum();
 

@@ -129,14 +129,15 @@ def lobby_button():
                        (art.words(110, 22, "HOLIDAY", WHITE, 20), 0, -38))
     art.layered(104, 104, art.glow(104, 104, GOLD)).named("Orchard_download_jindu.png")
     art.glyph_strip(22, 36, "0123456789:", WHITE).named("Orchard_download_num.png")
-    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200), member="mark_node", visible=False).at(0, 10)
+    # The code lifts the button by the overlay's depth, so the overlay lies low and its ring high.
+    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, 50), member="mark_node", visible=False).at(0, -40)
     layout("HolidayMainMenu", group(
         sprite(face, member="mark_spr").play("idle", motion.pulse(1.6, 1.05)),
         ring,
-        sprite(art.medal(52, 52, GREEN), member="spins_bg").at(48, 50),
-        sprite(art.words(60, 20, "FREE", WHITE, 18), member="free").at(48, 50),
-        label("", 16, WHITE, 96, member="spins").at(0, 70),
-        label("00:00:00", 20, GOLD, 120, member="time").at(0, -80),
+        sprite(art.medal(52, 52, GREEN), member="spins_bg").at(34, 52),
+        sprite(art.words(44, 18, "FREE", WHITE, 16), member="free").at(34, 52),
+        label("", 18, WHITE, 96, member="spins").at(0, 84),
+        label("00:00:00", 20, GOLD, 120, member="time").at(0, -76),
         cls="ActivityButtonNode"), {"idle": Timeline(loop=True), "download": 0}, "idle")
 
 

@@ -1,14 +1,17 @@
 #include "engine/io/Settings.h"
+#include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "minigames/EraserSprite.h"
 #include "minigames/LobbyMiniGames.h"
 #include "minigames/ScratchCardLayer.h"
+#include "minigames/ScratchCardNode.h"
 #include "minigames/ScratchCardOver.h"
 #include "minigames/ScratchCardTip.h"
 #include "minigames/ScratchCardVideo.h"
 #include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/MachineTest.h"
 
 namespace {
 
@@ -170,6 +173,40 @@ TEST_F(ScratchCard, WithoutACardOrAVideoATipClosesThePopup) {
     ASSERT_TRUE(tapLabel("OK"));
     wait(1);
     EXPECT_EQ(find<ScratchCardLayer>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ScratchCardOnMachine : public MachineTest {};
+
+TEST_F(ScratchCardOnMachine, TheButtonOpensTheCardAndAVideoThereEarnsOne) {
+    ASSERT_TRUE(openMachine());
+    engine::Settings& settings = engine::Settings::shared();
+    settings.setInt(ScratchCards::kCardsKey, 0);
+    settings.setBool(ScratchCards::kFirstFinishedKey, true);
+    platform.videoReady = true;
+    auto* button = ScratchCardNode::create(&screen());
+    ASSERT_NE(button, nullptr);
+    LevelBgLayer::Instance()->addChild(button, 0, RootTag::kScratchCardButton);
+    step();
+    EXPECT_EQ(textOf("lab_num"), "0");
+    EXPECT_FALSE(find<engine::Node>("node_lab")->isVisible());
+
+    ASSERT_TRUE(tap(find<engine::MenuItem>("", button)));
+    wait(1.5f);
+    auto* popup = find<ScratchCardLayer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parent(), LevelBgLayer::Instance());
+    tap(popup->eraser());
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("WATCH")) << describe();
+    platform.finishVideo();
+    wait(1);
+    EXPECT_EQ(settings.getInt(ScratchCards::kCardsKey), 1);
+    EXPECT_EQ(textOf("lab_num"), "1");
+    EXPECT_TRUE(find<ScratchCardLayer>()->eraser()->getEraser());
 }
 
 } // namespace

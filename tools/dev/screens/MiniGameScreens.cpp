@@ -1,6 +1,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/LevelBgLayer.h"
 #include "minigames/ActivityButtonNode.h"
 #include "minigames/ActivityDataManager.h"
 #include "minigames/ActivityLayer.h"
@@ -14,6 +16,7 @@
 #include "minigames/LottoManager.h"
 #include "minigames/LottoStoreLayer.h"
 #include "minigames/ScratchCardLayer.h"
+#include "minigames/ScratchCardNode.h"
 #include "minigames/ScratchCardOver.h"
 #include "minigames/ScratchCardTip.h"
 #include "minigames/ScratchCardVideo.h"
@@ -116,4 +119,14 @@ void addMiniGameScreens(ScreenTable& screens) {
         game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
         LobbyMiniGames::addHolidayButton(game.scene());
     });
+    screens
+        .add("minigames/scratch-card-button",
+             [](Driver&) {
+                 if (auto* button = ScratchCardNode::create(GameMainLayer::Instance())) {
+                     button->setScale(0.65f);
+                     button->setPosition(75, 160);
+                     LevelBgLayer::Instance()->addChild(button, 0, RootTag::kScratchCardButton);
+                 }
+             })
+        .onMachine("OrchardNew");
 }

@@ -4,6 +4,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "minigames/ScratchCardLayer.h"
 #include "minigames/ScratchCardNode.h"
+#include "minigames/ScratchCards.h"
 #include "quests/QuestDataManager.h"
 #include "rewards/NewRewardVideoControl.h"
 #include "tables/CsvUtil.h"
@@ -82,12 +83,5 @@ void ScratchCardOffer::updateScratchCardVideoNode() {
 }
 
 void ScratchCardOffer::grantCard() {
-    constexpr const char* kCardsKey = "scratch_card_video_num";
-    settings().setInt(kCardsKey, settings().getInt(kCardsKey) + 1);
-    settings().flush();
-    engine::post("update_scratch_card_num");
-    engine::post("init_data_card");
-    if (auto* popup = rootLayer().child<ScratchCardLayer>(RootTag::kScratchCardPopup)) {
-        popup->updateScratchCardNumEffect();
-    }
+    ScratchCards::grantVideoCard(&rootLayer());
 }
