@@ -142,9 +142,11 @@ def popups():
 
 def machine_parts():
     for name, glyph in ITEMS.items():
-        art.layered(120, 120, art.glow(120, 120, GOLD), (art.emoji(90, 90, glyph), 0, 0)).named(name)
-    item = group(sprite(art.glow(200, 200, GOLD), blend="add", member="spr_item2", scale=1.6),
-                 sprite("CollectAct_item_pumpkin.png", extent=(120, 120), member="spr_item"), cls="CollectActivityItem")
+        art.layered(160, 160, art.glow(160, 160, GOLD), (art.emoji(120, 120, glyph), 0, 0)).named(name)
+    item = group(sprite(art.rays(360, 360, GOLD, 12), blend="add", scale=0.9).play("appear", motion.turn(0.4, 40)),
+                 sprite("CollectAct_item_pumpkin.png", extent=(160, 160), member="spr_item2", blend="add", scale=1.3,
+                        opacity=120),
+                 sprite("CollectAct_item_pumpkin.png", extent=(160, 160), member="spr_item"), cls="CollectActivityItem")
     item.play("appear", motion.pop_in(0, 0.4)).play("move", {"scale": [[0, 1], [0.4, 0.4, "in"]]})
     layout("Orchard_CollectActivityItem", item, {"appear": 0.4, "move": 0.4}, "appear")
 

@@ -1,4 +1,6 @@
 #include "engine/io/Settings.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/events/EventHooks.h"
 #include "quests/CollectActivityCollectLayer.h"
 #include "quests/CollectActivityDataManager.h"
 #include "quests/CollectActivityEntrance.h"
@@ -49,4 +51,9 @@ void addCollectScreens(ScreenTable& screens) {
         })
         .onMachine("OrchardNew")
         .shotAfter(3);
+    add("found-item", [](Driver&) {
+        if (GameMainLayer* screen = GameMainLayer::Instance()) {
+            screen->events().showCollectActItemAppear();
+        }
+    }).onMachine("OrchardNew");
 }

@@ -43,6 +43,8 @@ constexpr const char* kQuestBetKey = "completed_task_cost_num";
 
 constexpr int kPanelZOrder = 127;
 constexpr int kCollectItemTag = 4321;
+/// Over the reels and the counter that it flies to.
+constexpr int kFlyingItemZOrder = kPanelZOrder + 1;
 constexpr float kTipDelay = 1;
 
 QuestDataManager& quests() {
@@ -276,7 +278,7 @@ void EventHooks::showCollectActItemAppear() {
     constexpr float kShownSeconds = 1.5f;
     if (engine::Node* item = CollectActivityItem::create(&m_screen)) {
         item->setPosition(engine::screenCenter());
-        rootLayer().addChild(item, 0, kCollectItemTag);
+        rootLayer().addChild(item, kFlyingItemZOrder, kCollectItemTag);
     }
     m_screen.runLater(&EventHooks::playCollectActItemMove, kShownSeconds);
 }
