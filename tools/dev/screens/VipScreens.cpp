@@ -3,6 +3,7 @@
 #include "lobby/FavouriteTapLayer.h"
 #include "lobby/NewVipUnlock.h"
 #include "lobby/NewWorldUnlockedLayer.h"
+#include "lobby/OneTimesLevelLayer.h"
 #include "lobby/VipBonusTableView.h"
 #include "lobby/VipDiamondTip.h"
 #include "lobby/VipLevelUpTip.h"
@@ -10,7 +11,9 @@
 #include "lobby/VipRoomNoEnoughTip.h"
 #include "lobby/VipSales.h"
 #include "lobby/VipShow.h"
+#include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "tables/LevelInfoManager.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {
@@ -54,6 +57,14 @@ void addVipScreens(ScreenTable& screens) {
              })
         .shotAfter(0.3f);
     screens.popup<VipSales>("vip/sale");
+    screens.add("vip/one-time-pass", [](Driver& game) {
+        const std::string trial = LevelInfoManager::SharedLevelInfoManager()->sOneTimePassLevelName;
+        const std::string machine = trial.empty() ? std::string("Arab") : trial;
+        DataCenter::setOneTimesPassTime(machine);
+        auto* popup = OneTimesLevelLayer::create(game.scene());
+        popup->setLevelName(machine);
+        game.scene()->addChild(popup);
+    });
     screens.add("vip/favourite", [](Driver& game) {
         auto* popup = FavouriteTapLayer::open(game.scene());
         popup->setFavouriteLevelName("Vade");
