@@ -18,7 +18,7 @@ def pictures():
         art.layered(CELL - 8, CELL - 8, art.card(CELL - 8, CELL - 8, palette(50, saturation=0.25), 18),
                     (art.emoji(80, 80, glyph), 0, 0)).named(f"Orchard_scratch_symbol_{kind}.png")
     art.layered(CARD_SIDE, CARD_SIDE, art.card(CARD_SIDE, CARD_SIDE, palette(215, accent=SILVER, saturation=0.15), 22),
-                (art.words(CARD_SIDE * 0.8, 70, "SCRATCH\nHERE!", lighter(SILVER, 0.6), 52), 0, 10),
+                (art.words(CARD_SIDE * 0.8, 130, "SCRATCH\nHERE!", lighter(SILVER, 0.6), 48), 0, 20),
                 (art.emoji(64, 64, "🪙"), 0, -110)).named("Orchard_scratch_mask.png")
     layout("Orchard_ScratchWin", group(sprite(art.frame(CELL, CELL, GOLD, 18, 5, 8), blend="add").play("idle", motion.blink(0.6, 80))),
            {"idle": Timeline(loop=True)}, "idle")
@@ -33,7 +33,7 @@ def card_popup():
     cells = [sprite("Orchard_scratch_symbol_6.png", member=f"symbol{index}", extent=(CELL - 8, CELL - 8))
              .at((index % 3 - 1) * CELL, (1 - index // 3) * CELL) for index in range(9)]
     card = group(sprite(art.well(CARD_SIDE + 20, CARD_SIDE + 20, LUCKY, 26)), *cells,
-                 sprite("Orchard_scratch_mask.png", member="scratch_card", z=5), extent=(CARD_SIDE + 20, CARD_SIDE + 20))
+                 sprite("Orchard_scratch_mask.png", member="scratch_card"), extent=(CARD_SIDE + 20, CARD_SIDE + 20))
     rows = [row(*[icon(SYMBOLS[kind], 34) for _ in range(3)], label(PRIZES[kind], 28, GOLD, 150, member=f"lab_coin{kind}", align="right"),
                 spacing=6) for kind in range(7)]
     table = group(sprite(art.card(340, 380, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 166),
