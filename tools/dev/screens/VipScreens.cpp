@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/CarouselManager.h"
+#include "lobby/CarouselNode.h"
 #include "lobby/FavouriteTapLayer.h"
 #include "lobby/NewVipUnlock.h"
 #include "lobby/NewWorldUnlockedLayer.h"
@@ -57,6 +59,15 @@ void addVipScreens(ScreenTable& screens) {
              })
         .shotAfter(0.3f);
     screens.popup<VipSales>("vip/sale");
+    screens.add("vip/carousel", [](Driver& game) {
+        DataCenter::SharedDataCenter()->setCurrLevelIdx(20, false);
+        DataCenter::SharedDataCenter()->lobby.trialMachineShown = true;
+        DataCenter::SharedDataCenter()->lobby.trialMachineName = "Arab";
+        CarouselManager::getInstance()->initCarouse();
+        auto* banner = CarouselNode::create(game.scene());
+        banner->setPosition(685, 400);
+        game.scene()->addChild(banner);
+    });
     screens.add("vip/one-time-pass", [](Driver& game) {
         const std::string trial = LevelInfoManager::SharedLevelInfoManager()->sOneTimePassLevelName;
         const std::string machine = trial.empty() ? std::string("Arab") : trial;
