@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyMessages.h"
 #include "state/DataCenter.h"
+#include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
 
 namespace lobby {

@@ -1,20 +1,67 @@
 #include "lobby/MainMenuSceneFixLayer.h"
 
+#include "devtools/ShowLogDataManager.h"
+#include "devtools/ShowLogLayer.h"
 #include "dialogs/CoverLayer.h"
+#include "dialogs/Notices.h"
+#include "dialogs/OptionSettingLayer.h"
+#include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/SwallowTouchLayer.h"
+#include "dialogs/UnlockLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/bar/MainMenuHourBonus.h"
+#include "net/ClientLog.h"
+#include "net/DownloadLayer.h"
+#include "net/HttpSender.h"
+#include "rewards/NewRewardVideoControl.h"
+#include "rewards/QuestionNaireLayer.h"
+#include "rewards/RewardMessages.h"
+#include "social/FBCommunityLayer.h"
+#include "social/FBCommunityMode.h"
+#include "social/InboxMode.h"
+#include "store/BuyTip.h"
+#include "store/CatalogueSaleLayer.h"
+#include "store/StoreMessages.h"
+#include "tables/CsvUtil.h"
+#include "tournaments/RemindBoxManager.h"
+#include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
+#include "tournaments/TaskTip.h"
+#include "util/BaseUtil.h"
+#include "util/HourlyBonusTime.h"
+#include "util/JniGameForAndroidNS.h"
 
 namespace {
 
 constexpr const char* kIdleTimeline = "defaultRun2";
+constexpr const char* kCoinFlight = "coin_move";
+constexpr const char* kQuestionnaireTimeline = "questionnaire";
 constexpr int kQuitZ = 100010;
+constexpr int kOptionsZ = 1;
+constexpr int kVideoEffectZ = 1;
+constexpr int kVideoEffectLabelTag = 1234;
 enum HourlySpriteTag { kCollectBonus = 100, kQuestionnaire = 101 };
+constexpr std::int64_t kHourlyBonus = 300'000;
+constexpr std::int64_t kVideoCoins = 200'000;
+constexpr std::int64_t kQuestionnaireCoins = 5'000'000;
+constexpr std::int64_t kQuestionnaireGems = 10;
+constexpr const char* kHourlyBonusSound = "Orchard_music_windiamond.mp3";
+constexpr const char* kHourlyBonusTask = "task_hourly_bonus";
+constexpr const char* kVideoEffect = "Orchard_RewardVideoEffect";
+constexpr float kFirstChecksDelay = 1.0f;
+constexpr float kCommunityDelay = 1.1f;
+constexpr float kChainDelay = 0.2f;
+constexpr float kSaleStatusSeconds = 1.0f;
+
+// The notifications that the lobby answers, and that no header of their posters names.
+constexpr const char* kMsgComingSoon = "comingsoonlayer";
+constexpr const char* kMsgHourlyVideoDone = "reward_video_finish";
+constexpr const char* kMsgQuestionnaireAnimation = "play_questionnaire_anima";
 
 } // namespace
 
@@ -81,14 +128,38 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
 }
 
 void MainMenuSceneFixLayer::onNodeLoaded() {
+    Members& m = m_members;
     m_balance.initTopUI();
     initBtnPosition();
     m_balance.initMainMenuLayer();
-    showIf(m_members.limitSaleTime, false);
-    showIf(m_members.saleTimeBackground, false);
-    playTimeline(kIdleTimeline);
-    if (m_members.option) {
-        m_members.option->setZOrder(1);
+    m_balance.onEffect = [this] {
+        m_marks.isPiggyFull();
+        m_video.removeRewardVideo();
+        m_marks.takeClaimedReview();
+    };
+    showIf(m.limitSaleTime, false);
+    showIf(m.saleTimeBackground, false);
+    m_marks.displayExciteStatus();
+    m_social.build();
+    m_video.build();
+    scheduleOnce("defaultRun2", 0.1f, [this] { playTimeline(kIdleTimeline); });
+    m_marks.isPiggyFull();
+    m_video.removeRewardVideo();
+    InboxMode::SharedInboxMode()->deleteRewardVideoData(!NewRewardVideoControl::canOffer() ||
+                                                        lobby::hasEverBought());
+    m_marks.updateInboxNum();
+    m_events.build();
+    if (ShowLogDataManager::getInstance()->getIsShowLog()) {
+        ShowLogLayer::open(this);
+    }
+    setLabel(m.videoCoinLabel, DataCenter::changeNumToString(kVideoCoins));
+    if (engine::Node* effect = m.rewardEffect ? engine::loadLayout(kVideoEffect) : nullptr) {
+        m.rewardEffect->addChild(effect, kVideoEffectZ);
+        setLabel(effect->child<engine::Label>(kVideoEffectLabelTag),
+                 DataCenter::changeNumToString(kVideoCoins));
+    }
+    if (m.option) {
+        m.option->setZOrder(kOptionsZ);
     }
 }
 
@@ -107,16 +178,66 @@ void MainMenuSceneFixLayer::reloadDate() {
 
 void MainMenuSceneFixLayer::onEnter() {
     lobby::onStage<MainMenuSceneFixLayer>() = this;
+    RemindBoxManager::getInstance()->initRemindBoxInfo();
     m_buttons.enter();
+    scheduleOnce(&m_marks, &BarMarks::displayNewVersion, kFirstChecksDelay);
+    if (FBCommunityMode::SharedFBCommunityMode()->isHaveReward()) {
+        scheduleOnce(&MainMenuSceneFixLayer::showFBonCommunityReward, kCommunityDelay);
+    }
+    observeNotifications();
     enableTouches(lobby::kTouchPriority, false);
+    m_balance.initMainMenuLayer();
+    m_sale.enter();
+    scheduleOnce(&m_sale, &SaleButton::showTaskCompleted, kFirstChecksDelay);
+    DataCenter::adjustIsDoubleExp();
+    m_events.enter();
+    m_greetings.enter();
+    lobby::gameState().updateSaleBetIdx();
+    if (m_members.downRight && m_members.bonusWheel) {
+        lobby::gameState().setGuideScale("guide_bonus_wheel", m_members.downRight->scale());
+        lobby::gameState().setGuidePos("guide_bonus_wheel", m_members.bonusWheel->worldPosition());
+    }
+    if (m_members.hourBonusHolder && !m_hourBonus) {
+        m_hourBonus = MainMenuHourBonus::create(this);
+        if (m_hourBonus) {
+            m_members.hourBonusHolder->addChild(m_hourBonus);
+        }
+    }
+    m_marks.updateGiftIcon();
+}
+
+void MainMenuSceneFixLayer::observeNotifications() {
     m_balance.enter();
+    m_video.enter();
+    m_social.enter();
+    m_marks.enter();
     observe(LobbyMessage::kReloadBars, &MainMenuSceneFixLayer::reloadDate);
+    observe(LobbyMessage::kShowUnlock, [this] { UnlockLayer::open(this); });
+    observe(LobbyMessage::kOfferDownload, [this] { DownloadLayer::open(this); });
+    observe(kMsgComingSoon, [this] { ComingSoonLayer::open(this); });
+    observe(kMsgHourlyVideoDone, &MainMenuSceneFixLayer::collectHourReward);
+    observe(kMsgQuestionnaireAnimation, &MainMenuSceneFixLayer::playQuestionNaireAnime);
+    observe(Purchases::kMsgShowReceipt, &MainMenuSceneFixLayer::showBuySuccessTip);
+    observe(FBCommunityMode::kMsgShowPopup, &MainMenuSceneFixLayer::showFBonCommunityReward);
+    observe(FBCommunityMode::kMsgClosePopup, &MainMenuSceneFixLayer::cleanRewardLayer);
+    observe(TaskTip::kMsgShowNext, [this] { m_sale.showTaskCompleted(); });
+    observe(OptionsLayer::kMsgOpenSettings, [this] { OptionSettingLayer::open(this); });
+    observe(StoreMessage::kShowNextSale, &MainMenuSceneFixLayer::popupSaleLayer);
+    observe(RewardMessage::kShowRateSale, &MainMenuSceneFixLayer::showRateAndSale);
 }
 
 void MainMenuSceneFixLayer::onExit() {
+    deleteHolidayFolder();
     lobby::leaveStage(this);
     unobserveAll();
     unscheduleAll();
+}
+
+void MainMenuSceneFixLayer::deleteHolidayFolder() {
+    const DownloadCsvInfoTag& control = CsvUtil::sharedCsvUtil()->getControlInfo();
+    if (lobby::gameState().control.controlTableReady && control.stageFlag(ControlStage::Holiday) == 0) {
+        BaseUtil::removeAllFilesInFolderAndFolder(BaseUtil::getHolidayFolderPath());
+    }
 }
 
 bool MainMenuSceneFixLayer::onTouchBegan(const engine::Touch& touch) {
@@ -138,9 +259,9 @@ void MainMenuSceneFixLayer::bottomSpriteClick(int tag) {
     engine::log::debug("the bottom bar's sprite {} was tapped", tag);
     playClickSound();
     if (tag == kCollectBonus) {
-        // TODO(lobby): the hourly bonus.
+        collectHourReward();
     } else if (tag == kQuestionnaire) {
-        // TODO(lobby): the questionnaire.
+        QuestionNaireLayer::open(this);
     }
 }
 
@@ -168,4 +289,96 @@ void MainMenuSceneFixLayer::removeSwallowLayer() {
 
 void MainMenuSceneFixLayer::addTaskTable() {
     TaskLayer::open(this);
+}
+
+// ---- The hourly bonus.
+
+bool MainMenuSceneFixLayer::isHourlyBonusReady() const {
+    return m_hourBonus && m_hourBonus->getIsCanCollect();
+}
+
+void MainMenuSceneFixLayer::collectHourReward() {
+    if (!isHourlyBonusReady()) {
+        return;
+    }
+    addSwallowLayer();
+    m_hourBonus->collectHourReward();
+    lobby::settings().setInt64(HourlyBonusTime::kLastCollectedKey, lobby::now());
+    lobby::settings().flush();
+    playTimeline(kCoinFlight);
+    if (const float ratio = BaseUtil::aspectScale(); ratio < 1 && m_members.coinMove) {
+        m_members.coinMove->setScaleX(ratio);
+    }
+    onTimelineEnd(this, &MainMenuSceneFixLayer::hourRewardAnimaFinish);
+    sound().playEffectMusic(kHourlyBonusSound);
+    // Credited now, saved when the coins have landed.
+    lobby::gameState().addTotalCoinNum(DataCenter::changeNumberToString(kHourlyBonus));
+    reportHourlyBonus();
+    TaskDateManager::getInstance()->updateTaskData(kHourlyBonusTask);
+    m_sale.showTaskCompleted();
+}
+
+void MainMenuSceneFixLayer::reportHourlyBonus() {
+    CollectInfo report(JniGameForAndroidNS::getDeviceUuid());
+    report.coin = std::to_string(kHourlyBonus);
+    const std::string body = report.toJson();
+    engine::log::debug("{}", body);
+    HttpSender::getInstance()->post(HttpSender::getLogServerUrl(), body);
+}
+
+void MainMenuSceneFixLayer::hourRewardAnimaFinish() {
+    onTimelineEnd(nullptr);
+    m_balance.updateCoinOrDiamondEffect();
+    m_balance.addCoinOrDiamond();
+    removeSwallowLayer();
+}
+
+// ---- What notifications open.
+
+void MainMenuSceneFixLayer::popupSaleLayer() {
+    if (!CatalogueSaleLayer::openPendingSale(this)) {
+        scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
+    }
+}
+
+void MainMenuSceneFixLayer::showBuySuccessTip() {
+    if (lobby::gameState().purchase.buyKind != BuyKind::CoinStore) {
+        BuyTip::open(this);
+    }
+}
+
+void MainMenuSceneFixLayer::showFBonCommunityReward() {
+    cleanRewardLayer();
+    scheduleOnce(&MainMenuSceneFixLayer::delayShowFBonCommunityReward, 0);
+}
+
+void MainMenuSceneFixLayer::delayShowFBonCommunityReward() {
+    m_communityRewardLayer = FBCommunityLayer::open(this);
+}
+
+void MainMenuSceneFixLayer::cleanRewardLayer() {
+    if (m_communityRewardLayer) {
+        m_communityRewardLayer->removeFromParent();
+    }
+    m_communityRewardLayer = nullptr;
+}
+
+void MainMenuSceneFixLayer::playQuestionNaireAnime() {
+    setLabel(m_members.queCoin, DataCenter::changeNumToString(kQuestionnaireCoins));
+    setLabel(m_members.queDiamond, DataCenter::changeNumToString(kQuestionnaireGems));
+    playTimeline(kQuestionnaireTimeline);
+    onTimelineEnd([this] {
+        onTimelineEnd(nullptr);
+        removeSwallowLayer();
+    });
+}
+
+void MainMenuSceneFixLayer::showRateAndSale() {
+    PopupFields& popups = lobby::gameState().popups;
+    if (std::exchange(popups.remindBoxPending, false)) {
+        engine::post(StoreMessage::kShowRemindBox);
+    }
+    if (popups.reviewRewardOffered) {
+        engine::post(StoreMessage::kShowDailyRate);
+    }
 }

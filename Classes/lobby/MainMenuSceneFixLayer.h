@@ -2,8 +2,14 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
+#include "lobby/LobbyGreetings.h"
 #include "lobby/bar/BalanceBar.h"
+#include "lobby/bar/BarMarks.h"
+#include "lobby/bar/EventButton.h"
 #include "lobby/bar/LobbyButtons.h"
+#include "lobby/bar/SaleButton.h"
+#include "lobby/bar/SocialButton.h"
+#include "lobby/bar/VideoButton.h"
 
 namespace engine {
 class Label;
@@ -11,6 +17,7 @@ class Menu;
 class MenuItem;
 class Sprite;
 } // namespace engine
+class MainMenuHourBonus;
 
 /// The lobby's fixed layer over the list of machines: the top bar (coins, level, sale) and the bottom bar
 /// (store, hourly bonus, events, tournaments, inbox and the other features). It turns presses into popups and
@@ -57,8 +64,18 @@ public:
     /// Level, bar sizes and balance again.
     void reloadDate();
 
+    /// Collects the hourly bonus when it is ready: the coins fly to the balance, which counts up.
+    void collectHourReward();
+    bool isHourlyBonusReady() const;
+    MainMenuHourBonus* hourBonus() const { return m_hourBonus; }
+
     BalanceBar& balance() { return m_balance; }
     LobbyButtons& buttons() { return m_buttons; }
+    SaleButton& sale() { return m_sale; }
+    VideoButton& video() { return m_video; }
+    EventButton& events() { return m_events; }
+    BarMarks& marks() { return m_marks; }
+    LobbyGreetings& greetings() { return m_greetings; }
 
     // The bound members that the collaborators reach.
     struct Members {
@@ -77,10 +94,29 @@ public:
 
 private:
     void initBtnPosition();
+    void observeNotifications();
+    void hourRewardAnimaFinish();
+    void reportHourlyBonus();
+    void popupSaleLayer();
+    void showBuySuccessTip();
+    void showFBonCommunityReward();
+    void delayShowFBonCommunityReward();
+    void cleanRewardLayer();
+    void playQuestionNaireAnime();
+    void showRateAndSale();
+    void deleteHolidayFolder();
 
     Members m_members;
     BalanceBar m_balance{*this};
     LobbyButtons m_buttons{*this};
+    SaleButton m_sale{*this};
+    VideoButton m_video{*this};
+    SocialButton m_social{*this};
+    EventButton m_events{*this};
+    BarMarks m_marks{*this};
+    LobbyGreetings m_greetings{*this};
+    engine::WeakPtr<MainMenuHourBonus> m_hourBonus;
+    engine::WeakPtr<engine::Node> m_communityRewardLayer;
 };
 
 using CCbLoaderMainMenuSceneFixLayer = engine::Loader<MainMenuSceneFixLayer>;

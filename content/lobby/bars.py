@@ -27,11 +27,11 @@ def disc(symbol, color):
     return art.layered(DISC, DISC, art.button(DISC, DISC, color), (art.emoji(DISC * 0.6, DISC * 0.6, symbol), 0, 2))
 
 
-def feature(symbol, words, tag, color, member=None, marks=(), word_member=None):
+def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, **keys):
     """A round button with its name beneath; `marks` lie on its corner."""
     return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
                    caption(words, 96, member=word_member).at(0, -DISC / 2 - 6),
-                   callback="button", tag=tag, member=member)
+                   callback="button", tag=tag, member=member, **keys)
 
 
 def pictured(name, symbol, color):
@@ -56,7 +56,8 @@ with pack.folder("Common"):
     painters.sale_face(160, 60, (110, 104, 130), "SALE", "").named("Orchard_main_sale_invalid.png")
     fb_up, fb_down = pictured("facebook_btn", "👥", BLUE)
     pictured("facebook_btn_invite", "💌", BLUE)
-    event_up, _ = pictured("Orchard_map_btn_comingsoon", "🗺️", PURPLE)
+    event_up = "Orchard_map_btn_comingsoon.png"
+    disc("🗺️", PURPLE).named(event_up)
     pictured("Orchard_map_btn_Quest", "🏁", PURPLE)
     pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE)
     art.emoji(44, 44, "📺").named("Orchard_tv.png")
@@ -83,11 +84,18 @@ def top_left():
 
 
 def top_right():
+    """From the right edge: options, the VIP room and view, and the buttons that show only when they have something:
+    the promoted apps and the review. It shrinks with the window like the groups that the code scales."""
     vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW)
+    # These two show only when the code has something for them.
+    excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red")).at(-350, 0), member="menu_excite",
+                  visible=False)
+    review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False).at(-440, 0))
     return group(menu(vip.at(-250, 0), feature("🏰", "", VIP_ROOM, PINK).at(-160, 0),
-                      round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)),
+                      round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
+                 group(member="node_newreview", visible=False).at(-440, 0),
                  caption("VIP", 80).at(-250, -32), caption("VIP ROOM", 90).at(-160, -32),
-                 group(member="node_option").at(-60, 0)).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
+                 group(member="node_option").at(-60, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
 
 
 def bottom_left():
@@ -122,16 +130,12 @@ def bottom_right():
     piggy = feature("🐷", "PIGGY", PIGGY, PINK, "menu_piggybank")
     event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon")
     video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
-    bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-158, 8),
-                     event.at(-256, 8), video.at(-354, 8))
-    above = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red")).at(-60, 120),
-                 member="menu_excite")
-    review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review").at(-150, 120))
-    return group(bar_items, above, review, group(member="node_piggyeffect").at(-158, 8),
-                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-256, 8 - DISC / 2 - 6),
-                 group(member="node_rewardeffect").at(-354, 8),
-                 label("200,000", 17, GOLD, 90, member="reward_videoCoinLabel").at(-354, 8 + DISC / 2 + 10),
-                 group(member="node_newreview").at(-150, 120),
+    bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
+                     event.at(-262, 8), video.at(-366, 8))
+    return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
+                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-262, 8 - DISC / 2 - 6),
+                 group(member="node_rewardeffect", visible=False).at(-366, 8),
+                 label("200,000", 17, GOLD, 90, member="reward_videoCoinLabel").at(-366, 8 + DISC / 2 + 10),
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
@@ -172,7 +176,7 @@ hourly = group(ring, chest.at(0, 8), ready, waiting, cls="MainMenuHourBonus")
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
 glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))
-amount_ = label("200,000", 17, GOLD, 90, tag=1234).at(0, -20)
+amount_ = label("200,000", 17, GOLD, 90, tag=1234).at(0, DISC / 2 + 10)
 layout("Orchard_RewardVideoEffect", group(glow, amount_), {"idle": Timeline(loop=True)}, "idle")
 review_glow = sprite(art.glow(96, 96, GOLD), blend="add").play("idle", motion.pulse(1.0, 1.2))
 layout("Orchard_NewReivewAnima", group(review_glow), {"idle": Timeline(loop=True)}, "idle")

@@ -7,43 +7,23 @@
 #include "lobby/NormalLevelLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
-#include "tests/support/MachineTest.h"
+#include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
 namespace {
 
-class MainRoadTest : public MachineTest {
+class MainRoadTest : public LobbyTest {
 protected:
-    NormalLevelLayer* tileOf(int tag) const {
-        for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
-            if (tile->getLevelIdex() == tag && tile->isRunning()) {
-                return tile;
-            }
-        }
-        return nullptr;
-    }
-
-    bool isSettledIn(eSceneId scene) {
-        return waitUntil([scene] {
-            return SceneManage::GetSceneIdCurr() == scene && !engine::director().isChangingScene();
-        });
-    }
-
     /// The new-player guide would hold the first spin.
     void skipGuide() {
         CoverLayer::markGuideFinished();
         machine::rootLayer().removeChildByTag(RootTag::kGuideCover);
     }
-
-    static LEVEL_DOWNLOAD_STATUS downloadOf(int tag) {
-        return DataCenter::SharedDataCenter()->getDownloadStatusForTag(tag,
-                                                                       static_cast<int>(eSceneId::Lobby));
-    }
 };
 
 TEST_F(MainRoadTest, ATileOpensItsMachineWhichLeadsBackToTheLobby) {
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(enterLobby());
     ASSERT_TRUE(MainMenuScene::Instance());
     ASSERT_TRUE(MainMenuSceneFixLayer::Instance());
     EXPECT_GE(findAll<NormalLevelLayer>().size(), 30U);
@@ -67,7 +47,7 @@ TEST_F(MainRoadTest, ATileOpensItsMachineWhichLeadsBackToTheLobby) {
 }
 
 TEST_F(MainRoadTest, AMachineThatIsNotOnTheDeviceIsDownloadedAndThenPlayed) {
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(enterLobby());
     constexpr int kSecondTile = 2;
     ASSERT_EQ(downloadOf(kSecondTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
 

@@ -97,8 +97,24 @@ void LobbyButtons::press(LobbyButton button) {
     if (!startCooldown()) {
         return;
     }
+    switch (button) {
+    case HourlyBonus:
+        m_lobby.collectHourReward();
+        return;
+    case RewardVideo:
+        m_lobby.video().press();
+        return;
+    case Event:
+        m_lobby.events().press();
+        return;
+    default:
+        break;
+    }
     playClickSound();
     switch (button) {
+    case Sale:
+        m_lobby.sale().press();
+        break;
     case Options:
         OptionsLayer::open(m_lobby.members().option);
         break;

@@ -37,6 +37,9 @@ public:
     void showTaskCompleted();
 
 private:
+    /// Enabling or disabling also takes the glow away from a disabled button.
+    void setEnabled(bool enabled);
+    void showLimitedCountdown(std::string_view text);
     void updateFirstBonusStaus();
     void updateSale();
     void updateSaleTime();

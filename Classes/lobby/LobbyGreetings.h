@@ -1,0 +1,52 @@
+#pragma once
+
+class MainMenuSceneFixLayer;
+
+/// What greets the player each time the lobby comes on stage: the change of day with its daily bonus, the
+/// sale that the visit triggers, and one chain of popups, so that at most one offer opens at a time and the
+/// next one is asked for when the last one closes. The reminder bubbles come at the chain's end.
+class LobbyGreetings {
+public:
+    /// Tags of the chain's popups; while one is open the chain waits.
+    enum Tag {
+        kSaleStoreTag = 504,
+        kDailyBonusTag = 506,
+        kReminderTag = 507,
+        kQuestTag = 511,
+        kCollectTag = 512
+    };
+    /// What the stored update key is compared with.
+    static constexpr const char* kCurrentUpdateKey = "no_value";
+
+    explicit LobbyGreetings(MainMenuSceneFixLayer& lobby) : m_lobby(lobby) {}
+
+    /// The sale trigger and the day rule; the chain's observers until the lobby's `unobserveAll`.
+    void enter();
+
+    /// The next greeting, if the guide is done and no greeting is open.
+    void showFirstSaleTip();
+    /// A popup of the day has closed.
+    void showFirstBuyTip();
+    void addQuestionnaireLayer();
+    void showGamePromotion();
+    void showVideoRewardLayer();
+    /// The next reminder bubble of this visit.
+    void showRemidBox();
+
+private:
+    void triggerSales();
+    void checkDay();
+    void openDailyBonus();
+    void addCoverLayer();
+    /// The steps of the chain after the update reward and the quest entrance.
+    void showQuestLottery();
+    void showEventsAndOffers();
+    void showOffers();
+    void offerVideoOrEnd();
+    void showTail();
+    void showRemindBox();
+    /// False, and nothing opens, when the guide is under way or a greeting is open.
+    bool mayGreet() const;
+
+    MainMenuSceneFixLayer& m_lobby;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+class MainMenuSceneFixLayer;
+
+/// The event button of the lobby's bottom bar: the running quest or collect event with its time left, or
+/// "COMING SOON" once none runs. It and the events' tiles open the events.
+class EventButton {
+public:
+    explicit EventButton(MainMenuSceneFixLayer& lobby) : m_lobby(lobby) {}
+
+    /// The running event's face and countdown. With both running, the collect event's face and clock win.
+    void build();
+    /// Gives the snake-and-ladder event the button's place while it runs; answers the entrances'
+    /// notifications until the lobby's `unobserveAll`.
+    void enter();
+
+    void press();
+    void showComingSoon();
+    void addQuestEntrance();
+    void addCollectEntrance();
+    void addSnakeEntrance();
+
+private:
+    void showQuestTimeLeft();
+    void showCollectActivityTimeLeft();
+    /// A day count or a clock on the button; "00:00:00" turns it into the coming-soon button for good.
+    bool showTimeLeft(const std::string& left);
+    void setFace(const char* up, const char* down, float anchorY);
+
+    MainMenuSceneFixLayer& m_lobby;
+};

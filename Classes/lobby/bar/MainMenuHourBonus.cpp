@@ -1,0 +1,74 @@
+#include "lobby/bar/MainMenuHourBonus.h"
+
+#include "engine/scene/Label.h"
+#include "lobby/LobbyServices.h"
+#include "util/AppKeys.h"
+#include "util/BaseUtil.h"
+#include "util/HourlyBonusTime.h"
+
+namespace {
+
+constexpr const char* kFull = "full";
+constexpr const char* kCounting = "nofull";
+
+} // namespace
+
+MainMenuHourBonus* MainMenuHourBonus::create(engine::Node* owner) {
+    engine::registerLoader<MainMenuHourBonus>("MainMenuHourBonus");
+    return engine::loadLayout<MainMenuHourBonus>("Orchard_MainMenuHourBonus",
+                                                 dynamic_cast<engine::LayoutOwner*>(owner));
+}
+
+void MainMenuHourBonus::bind(engine::LayoutBinder& layout) {
+    layout.member("lab_lefttime", m_leftTime);
+}
+
+int MainMenuHourBonus::elapsed() {
+    // The stored time is whole seconds, compared as the 32-bit values they were saved as.
+    return static_cast<int>(lobby::now() - lobby::settings().getInt64(HourlyBonusTime::kLastCollectedKey));
+}
+
+void MainMenuHourBonus::onEnter() {
+    observe(kMsgUpdateWaitTime, &MainMenuHourBonus::initTimeEnterForeground);
+    if (elapsed() >= kHourSeconds) {
+        m_isCanCollect = true;
+        playTimeline(kFull);
+        return;
+    }
+    playTimeline(kCounting);
+    m_remainingSeconds = kHourSeconds + 1 - elapsed();
+    setLabel(m_leftTime, BaseUtil::getFormatLeftTimeMinuteSecond(m_remainingSeconds));
+    schedule(&MainMenuHourBonus::updateWaitSpinNumTime, 1);
+}
+
+void MainMenuHourBonus::updateWaitSpinNumTime() {
+    const int left = m_remainingSeconds--;
+    if (left <= 1) {
+        becomeFull();
+        return;
+    }
+    setLabel(m_leftTime, BaseUtil::getFormatLeftTimeMinuteSecond(left - 1));
+}
+
+void MainMenuHourBonus::initTimeEnterForeground() {
+    if (elapsed() >= kHourSeconds) {
+        becomeFull();
+    } else {
+        m_remainingSeconds = kHourSeconds + 1 - elapsed();
+    }
+}
+
+void MainMenuHourBonus::becomeFull() {
+    m_isCanCollect = true;
+    m_remainingSeconds = kHourSeconds;
+    unschedule(&MainMenuHourBonus::updateWaitSpinNumTime);
+    playTimeline(kFull);
+}
+
+void MainMenuHourBonus::collectHourReward() {
+    setLabel(m_leftTime, "59:59");
+    m_remainingSeconds = kHourSeconds;
+    m_isCanCollect = false;
+    playTimeline(kCounting);
+    schedule(&MainMenuHourBonus::updateWaitSpinNumTime, 1);
+}

@@ -1,0 +1,172 @@
+#include "lobby/bar/VideoButton.h"
+
+#include "dialogs/NodeSetters.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/MainMenuSceneFixLayer.h"
+#include "net/DownloadLayer.h"
+#include "rewards/DownloadAdAskLayer.h"
+#include "rewards/NewRewardVideoControl.h"
+#include "rewards/NewVideoReward.h"
+#include "rewards/NoRewardVideo.h"
+#include "rewards/RewardMessages.h"
+#include "rewards/VideoReward.h"
+#include "util/JniGameForAndroidNS.h"
+
+namespace {
+
+constexpr float kPollSeconds = 2;
+constexpr float kRewardDelay = 0.5f;
+constexpr const char* kTelevision = "Orchard_tv.png";
+constexpr engine::Vec2 kTelevisionOffset{-45, 5};
+constexpr const char* kMsgPlayInboxVideo = "play_inbox_video";
+
+} // namespace
+
+void VideoButton::build() {
+    const auto& m = m_lobby.members();
+    if (!lobby::hasEverBought() && m.rewardEffect && m.rewardEffect->parent()) {
+        m_tvSprite = engine::create<engine::Sprite>(kTelevision);
+        m_tvSprite->setPosition(m.rewardEffect->position() + kTelevisionOffset);
+        m.rewardEffect->parent()->addChild(m_tvSprite);
+    }
+    if (!m_isPollingVideo) {
+        startPolling();
+    }
+}
+
+void VideoButton::enter() {
+    m_lobby.observe(JniGameForAndroidNS::kMsgVideoReward, this, &VideoButton::addVidioReward);
+    m_lobby.observe(RewardMessage::kDownloadVideoAnswered, this, &VideoButton::resetRewardVideoStatus);
+    m_lobby.observe(DownloadLayer::kMsgVideoTip, this, &VideoButton::showDownloadAdAskLayer);
+    m_lobby.observe(RewardMessage::kPlayRewardVideo, this, &VideoButton::showVideo);
+    m_lobby.observe(kMsgPlayInboxVideo, this, &VideoButton::showInboxVideo);
+}
+
+void VideoButton::startPolling() {
+    m_isPollingVideo = true;
+    m_lobby.schedule(this, &VideoButton::updateCheckAppRewardVideo, kPollSeconds);
+}
+
+void VideoButton::updateCheckAppRewardVideo() {
+    if (!NewRewardVideoControl::canOffer()) {
+        return;
+    }
+    const auto& m = m_lobby.members();
+    showIf(m.videoRedDot, true);
+    showIf(m.rewardEffect, true);
+    showIf(m.videoCoinLabel, false);
+    m_isPollingVideo = false;
+    engine::post(RewardMessage::kReloadVideoMail);
+    m_lobby.unschedule(this, &VideoButton::updateCheckAppRewardVideo);
+}
+
+void VideoButton::showWaiting() {
+    const auto& m = m_lobby.members();
+    showIf(m.videoRedDot, false);
+    showIf(m.rewardEffect, false);
+    showIf(m.videoCoinLabel, true);
+}
+
+void VideoButton::resetRewardVideoStatus() {
+    showWaiting();
+    if (!m_isPollingVideo) {
+        startPolling();
+    }
+}
+
+void VideoButton::removeRewardVideo() {
+    if (!lobby::hasEverBought()) {
+        return;
+    }
+    const auto& m = m_lobby.members();
+    showIf(m.videoRedDot, false);
+    showIf(m.rewardVideo, false);
+    showIf(m.rewardEffect, false);
+    showIf(m_tvSprite, false);
+    showIf(m.videoCoinLabel, false);
+    m_lobby.unschedule(this, &VideoButton::updateCheckAppRewardVideo);
+    m_isPollingVideo = false;
+}
+
+void VideoButton::markClicked() {
+    lobby::gameState().ads.videoFromButton = true;
+    m_isVideoClicked = true;
+    lobby::storeFlag(kClickedKey);
+}
+
+void VideoButton::press() {
+    if (m_isVideoClicked) {
+        return;
+    }
+    markClicked();
+    playClickSound();
+    if (NewRewardVideoControl::showFromButton(REWARD_VIDEO_CALLBACK_SCENE::Chest, "chest_ads_click_times")) {
+        showWaiting();
+        startPolling();
+        return;
+    }
+    m_isVideoClicked = false;
+    NoRewardVideo::open(&m_lobby);
+}
+
+void VideoButton::showVideo() {
+    markClicked();
+    NewRewardVideoControl::SharedNewVideoControl()->showRewardVideo();
+    showWaiting();
+    lobby::gameState().ads.videoForLogin = true;
+    // Polls without counting as the chest's poll, so the chest may start its own.
+    m_lobby.schedule(this, &VideoButton::updateCheckAppRewardVideo, kPollSeconds);
+    lobby::gameState().setCurrRewardVideoScene(REWARD_VIDEO_CALLBACK_SCENE::Login);
+    JniGameForAndroidNS::sendFirebaseEventName("login_ads_click_times");
+}
+
+void VideoButton::showInboxVideo() {
+    markClicked();
+    NewRewardVideoControl::SharedNewVideoControl()->showRewardVideo();
+    showWaiting();
+    startPolling();
+    lobby::gameState().setCurrRewardVideoScene(REWARD_VIDEO_CALLBACK_SCENE::Inbox);
+    JniGameForAndroidNS::sendFirebaseEventName("inbox_ads_click_times");
+}
+
+void VideoButton::addVidioReward(const engine::Payload& watched) {
+    // A video that another feature started is that feature's to reward.
+    if (!lobby::gameState().ads.videoFromButton && !m_isVideoClicked) {
+        return;
+    }
+    m_isVideoClicked = false;
+    if (!watched.isEmpty()) {
+        m_lobby.scheduleOnce(this, &VideoButton::delaytimeShowVideoReward, kRewardDelay);
+    }
+}
+
+void VideoButton::delaytimeShowVideoReward() {
+    DataCenter& data = lobby::gameState();
+    if (data.ads.videoForLogin) {
+        showWaiting();
+        if (auto* reward = NewVideoReward::create(&m_lobby)) {
+            m_lobby.addChild(reward);
+        }
+        data.ads.videoForLogin = false;
+    } else {
+        VideoReward::open(&m_lobby);
+    }
+    data.handleRewardVideoCallBackScene();
+}
+
+void VideoButton::showDownloadAdAskLayer() {
+    m_lobby.scheduleOnce(this, &VideoButton::showDownloadAdAskDelayLayer, kRewardDelay);
+}
+
+void VideoButton::showDownloadAdAskDelayLayer() {
+    if (lobby::hasEverBought() || !NewRewardVideoControl::canOffer()) {
+        return;
+    }
+    if (auto* ask = DownloadAdAskLayer::create()) {
+        m_lobby.addChild(ask);
+        JniGameForAndroidNS::sendFirebaseEventName("download_ads_trigger_times");
+    }
+}
