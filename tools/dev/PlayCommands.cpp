@@ -139,10 +139,8 @@ bool forceOdds(std::string_view odds) {
 /// The report goes to the standard output, and the game's own complaints to the standard error.
 void printTheLog() {
     engine::log::setSink([](engine::log::Level level, const std::string& line) {
-        std::FILE* out = level == engine::log::Level::Info ? stdout : stderr;
-        if (level != engine::log::Level::Debug) {
-            fmt::print(out, "{}\n", line);
-        }
+        const bool isReport = level == engine::log::Level::Info || level == engine::log::Level::Debug;
+        fmt::print(isReport ? stdout : stderr, "{}\n", line);
     });
 }
 
