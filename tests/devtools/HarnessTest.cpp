@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "tests/support/MachineTest.h"
 
@@ -100,8 +101,9 @@ TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
 struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
-    // Free spins, a jackpot game of the theme's own, and a cascade.
-    for (const char* key : {"OrchardNew", "Candy"}) {
+    // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts and a shift of all
+    // symbols.
+    for (const char* key : {"OrchardNew", "Candy", "Dolphin", "Panda"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
@@ -114,9 +116,14 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         for (int spin = 0; spin < kSpins; ++spin) {
             ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
             ASSERT_FALSE(isFreeSpinning()) << key << ": a paid spin plays its free spins out";
+            const SpinState& hold = screen().spinState();
+            ASSERT_FALSE(hold.m_bAutoRestarCtrlLine || hold.m_bMoveAllSymbolPending || hold.m_bRewardSpinMode)
+                << key;
         }
         const std::int64_t won = gameState().getTestTotalWinCoin() - wonBefore;
         EXPECT_GT(won, 0) << key;
+        // A feature whose state outlives its spin soon pays every spin as a mega win.
+        EXPECT_LT(won, kSpins * totalBet() * 10) << key;
         EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won) << key;
         EXPECT_GT(gameState().getTestFreeSpinCount(), freeSpinsBefore) << key;
 

@@ -132,6 +132,12 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
     case EFFECT_REWARD_AUTOSPIN:
         m_screen.rewardSpins().setRewardSpinInfo();
         return;
+    case EFFECT_CHANGE_RANDOM_WILD:
+        m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
+        return;
+    case EFFECT_MOVE_ALL_SYMBOL:
+        m_screen.spinState().m_bMoveAllSymbolPending = true;
+        return;
     case EFFECT_BONUS:
         if (!bonusIsASetPiece(m_screen.slotMode())) {
             playBonusGame();
@@ -156,7 +162,12 @@ void TestSpinPath::playBonusGame() {
 void TestSpinPath::playFollowingSpins() {
     const SpinState& state = m_screen.spinState();
     for (int spins = 0; spins < kMostFollowingSpins; ++spins) {
-        if (isFreeSpinning()) {
+        // The holds come first: a free spin waits for them in play as well.
+        if (state.m_bAutoRestarCtrlLine) {
+            playRandomWildRestart();
+        } else if (state.m_bMoveAllSymbolPending) {
+            playMoveAllSpin();
+        } else if (isFreeSpinning()) {
             playFreeSpin();
         } else if (state.m_bRewardSpinMode && gameState().respin.rewardSpinNum > 0) {
             playRewardSpin();
@@ -208,6 +219,26 @@ void TestSpinPath::endFreeSpins() {
     ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
     clearFreeSpinRound(m_screen);
+}
+
+/// The same grid with its random wilds, paid again without a spin of the reels.
+void TestSpinPath::playRandomWildRestart() {
+    m_screen.spinState().m_bAutoRestarCtrlLine = false;
+    drawGrid();
+    if (--gameState().spin.randomWildRestarts == 0 && isFreeSpinning() &&
+        m_screen.freeSpins().spendFreeHit()) {
+        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+    }
+    gameState().addTotalSpinNum();
+    settleGrid();
+}
+
+/// The follow-up of a shift of all symbols, without a bet.
+void TestSpinPath::playMoveAllSpin() {
+    m_screen.spinState().m_bMoveAllSymbolPending = false;
+    gameState().addTotalSpinNum();
+    drawGrid();
+    settleGrid();
 }
 
 void TestSpinPath::playRewardSpin() {

@@ -35,6 +35,8 @@ private:
     void playFreeSpin();
     void endFreeSpins();
     void playRewardSpin();
+    void playRandomWildRestart();
+    void playMoveAllSpin();
 
     BonusSimulator m_bonusSimulator;
     /// The last win when the round was entered, until its first spin takes it out.
