@@ -4,6 +4,8 @@ The strip starts at "node_level_ui", halfway up the band; the code lays the colu
 
 from content.kit import *
 
+from content.rewards.promotions import LOBBY_TILE
+
 from .bars import BOTTOM_HEIGHT, TOP_HEIGHT
 
 LOBBY = palette(250, drift=24)
@@ -19,5 +21,9 @@ layout("Orchard_MainMenuSceneLabelLayer", host)
 middle = BAND_HEIGHT / 2
 strip = layer(group(member="node_level_ui").at(0, middle), group(member="node_carousel").at(0, middle),
               group(member="Quest_Node").at(0, middle), group(member="Snake_Node").at(0, middle),
-              group(member="CollectAct_Node").at(0, middle), cls="main_menu_label_scroll_layer")
+              group(member="CollectAct_Node").at(0, middle),
+              # The promotion slot: the code puts the app's tile in "Prom_Node", under the button of "Prom".
+              group(member="Prom_Node").at(0, middle),
+              menu(hit_box(LOBBY_TILE, callback="level_btn", tag=99), member="Prom", visible=False).at(0, middle),
+              cls="main_menu_label_scroll_layer")
 layout("Orchard_MainMenuLabelScrollLayer", strip)

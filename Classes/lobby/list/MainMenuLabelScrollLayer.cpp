@@ -43,6 +43,8 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
     if (lobby::gameState().getMapLayerType() == 0) {
         layout.optionalMember("Prom", m_promotionMenu);
         layout.optionalMember("Prom_Node", m_promotionHolder);
+        m_promotion.bind(layout);
+        layout.callback("level_btn", &m_promotion, &PromotionSlot::levelButton);
     }
     for (std::size_t index = 0; index < LobbyEvent::all().size(); ++index) {
         layout.member(LobbyEvent::all()[index].holder, m_eventHolders[index]);
@@ -52,11 +54,14 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
 void MainMenuLabelScrollLayer::onNodeLoaded() {
     JackPotCenter::getInstance();
     initNodeLevelUi();
+    m_promotion.setPlace(m_firstColumnX, m_carouselHolder ? m_carouselHolder->y() : 0);
 }
 
 void MainMenuLabelScrollLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
     observe(DownloadLayer::kMsgStartDownload, [this] { m_board.starDownload(); });
+    observe(LobbyMessage::kEnablePromotion, [this] { m_promotion.enablePromBtn(); });
+    m_promotion.displayPromStatus();
     lobby::gameState().setLevelInitOk();
     initLayerLevelCCB();
     m_board.gate().checkAndUncompress();

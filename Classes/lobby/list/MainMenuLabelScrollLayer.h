@@ -4,6 +4,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 #include "lobby/TileBoard.h"
+#include "lobby/list/PromotionSlot.h"
 #include "state/LevelMap.h"
 
 #include <array>
@@ -63,4 +64,5 @@ private:
     int m_entryCount = 0;
     float m_firstColumnX = 0;
     TileBoard m_board;
+    PromotionSlot m_promotion{*this, [this](float width) { reloadLevelNodePos({width, 0}); }};
 };
