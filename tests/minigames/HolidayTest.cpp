@@ -104,6 +104,9 @@ TEST_F(Holiday, BoughtSpinsCarryVipPointsAndLastBeyondLeaving) {
     const VipStanding standing = VipInfoManager::getInstance()->addPoints({levelBefore, vipBefore}, 2000);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getVipPoints(), standing.points);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getVipLevel(), standing.level);
+    const HolidayVipBar& bar = find<ActivityLayer>()->vipBar();
+    EXPECT_EQ((VipStanding{bar.level(), bar.points()}), standing) << "the bar has caught up with the points";
+    EXPECT_EQ(textOf("vip_level"), std::to_string(standing.level));
     const std::vector<engine::Json> records = server().reports("ipadverify");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["price"].asInt(), 1999);
