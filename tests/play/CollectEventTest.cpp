@@ -1,6 +1,7 @@
 // The collect event played as a player meets it: items found on a machine, spent on the roulette, and a step
 // of the track paid.
 
+#include "dialogs/CoverLayer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -8,6 +9,7 @@
 #include "quests/ActivityManager.h"
 #include "quests/CollectActivityCollectLayer.h"
 #include "quests/CollectActivityDataManager.h"
+#include "quests/CollectActivityEntrance.h"
 #include "quests/CollectActivityGameFixItem.h"
 #include "quests/CollectActivityHalloweenProgress.h"
 #include "quests/CollectActivityItem.h"
@@ -92,6 +94,37 @@ TEST_F(CollectEventPlay, ItemsFoundOnSpinsTurnTheWheelAndPayAStep) {
         testing::HasSubstr(R"("collect_item_num":1,"collect_total_progress":50)"));
     ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }));
+}
+
+TEST_F(CollectEventPlay, TheLobbyInvitesThePlayerOnceARun) {
+    prepare();
+    CoverLayer::markGuideFinished();
+    engine::Settings::shared().setBool("completed_first_quest", true);
+    engine::Settings::shared().flush();
+    kill();
+    ASSERT_TRUE(start());
+    // The lobby's greetings come one after the other; the invitation is among them.
+    for (int popups = 0; !find<CollectActivityEntrance>() && popups < 10; ++popups) {
+        wait(3);
+        if (!find<CollectActivityEntrance>() && !tapMember("close")) {
+            const std::vector<Tappable> offered = tappables();
+            if (!offered.empty()) {
+                tap(offered.front().point);
+            }
+        }
+    }
+    ASSERT_TRUE(find<CollectActivityEntrance>()) << describe();
+    EXPECT_TRUE(event().isEntranceAutoShown);
+    wait(1);
+    ASSERT_TRUE(tapLabel("LET'S GO"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::CollectEvent; }));
+    ASSERT_TRUE(waitFor<CollectActivityRoulette>());
+
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    wait(10);
+    EXPECT_FALSE(find<CollectActivityEntrance>()) << "not twice in one run";
 }
 
 } // namespace
