@@ -77,6 +77,8 @@ void ActivityDataManager::startDownload() {
 void ActivityDataManager::downloadActivitZipOK() {
     const std::string path = archivePath();
     if (!engine::Files::isFile(path)) {
+        // Nothing arrived to unpack: a later press may try again.
+        setDownloadOngoing(false);
         return;
     }
     const bool unpacked = BaseUtil::uncompress(path, engine::Files::shared().writablePath());

@@ -176,7 +176,10 @@ void LottoLayer::initMapSceneData() {
     showAmount(m_wheelLabel, Privileges::multiplierWheels());
     setLabel(m_respinLabel, BaseUtil::getFormatLeftTime(m_respinLeft));
     setLabel(m_doubleLabel, BaseUtil::getFormatLeftTime(m_doubleExpLeft));
-    limitWidth(m_coinLabel, kWidestCoins);
+    if (m_coinLabel && m_coinLabel->bounds().size.width > kWidestCoins) {
+        constexpr float kRoom = 0.8f;
+        m_coinLabel->setScale(m_coinLabel->scale() * kWidestCoins / m_coinLabel->bounds().size.width * kRoom);
+    }
     m_shownCoins = NumAddAndSub::toInt64(gameState().getTotalCoinNum());
     m_shownGems = gameState().getTotalDiamondNum();
     setLabTicketNum();
