@@ -1,0 +1,83 @@
+"""The quest map: a winding road over the hills, a stop for each level's machine with its reward coin beside it,
+from the signpost at the start to the trophy at the end. Each quest's archive has its own map and tiles."""
+
+from content.kit import *
+
+from . import archive
+from .documents import QUESTS
+from .pictures import TRAIL, level_icon, trail_map
+
+HEIGHT = 700
+SPACING = 330
+MARGIN = 300
+TILE = (210, 250)
+# The stops climb and dip along the road, inside the part of the screen that the map's view shows.
+HEIGHTS = [300, 420, 250, 400, 290, 430, 260, 390]
+COIN_OFFSET = (128, 102)
+SPIN_UP, SPIN_DOWN, SPIN_OFF = "Quest_btn_spin_up.png", "Quest_btn_spin_down.png", "Quest_btn_spin_disabled.png"
+
+
+def stops(count):
+    return [(MARGIN + index * SPACING, HEIGHTS[index % len(HEIGHTS)]) for index in range(count)]
+
+
+def spin_face(color, caption="PLAY"):
+    return art.layered(150, 54, art.button(150, 54, color), (art.words(110, 30, caption, WHITE), 0, 2))
+
+
+with pack.folder("Common"):
+    spin_face(GREEN).named(SPIN_UP)
+    spin_face(darker(GREEN, 0.3)).named(SPIN_DOWN)
+    spin_face(darker(SILVER, 0.3), "WAIT").named(SPIN_OFF)
+    art.well(120, 120, TRAIL, 60).named("Quest_progress_bg.png")
+    art.layered(112, 112, art.box(112, 112, TEAL, 56, 0.75)).named("Quest_progress.png")
+
+
+def tile(key, number):
+    """Locked until "LockToSpin"; "spin" while it is the level to play; "complete" once it is done."""
+    width, height = TILE
+    card = sprite(art.card(width, height, TRAIL, 26))
+    glow = sprite(art.frame(width + 18, height + 18, GOLD, 30, 6, 12), blend="add", opacity=0)
+    glow.play("spin", motion.blink(1.2, 80, 255))
+    medal = sprite(level_icon(key, 150)).at(0, 26)
+    medal.play("complete", opacity=[(0, 170)])
+    stop = sprite(art.medal(46, 46, ORANGE, WHITE), label(str(number), 24, width=40)).at(-width / 2 + 20, height / 2 - 20)
+    lock = group(sprite(art.box(width - 8, height - 8, INK, 24, 0.55)), icon("🔒", 72).at(0, 20),
+                 label("LOCKED", 22, CREAM, 160).at(0, -44))
+    lock.play("spin", motion.shown(False)).play("complete", motion.shown(False))
+    lock.play("LockToSpin", motion.pop_out(0, 0.4), visible=[(0, True), (0.4, False)])
+    play_button = sprite(SPIN_UP, extent=(150, 54), member="sprSpin", visible=False).at(0, -height / 2 + 40)
+    play_button.play("spin", motion.shown(), motion.pulse(1.2, 1.06)).play("complete", motion.shown(False))
+    play_button.play("LockToSpin", motion.pop_in(0.4, 0.3), visible=[(0, False), (0.4, True)])
+    play_button.play("SpinToComplete", motion.pop_out(0, 0.3), visible=[(0, True), (0.3, False)])
+    done = sprite(art.medal(74, 74, GREEN, GOLD), sprite(art.mark(40, 40, "check", WHITE)), visible=False)
+    done = done.at(width / 2 - 26, -height / 2 + 40)
+    done.play("complete", motion.shown()).play("SpinToComplete", motion.pop_in(0.4, 0.4), visible=[(0, False), (0.4, True)])
+    download = group(member="download", visible=False).at(0, 26)
+    face = group(glow, card, medal, stop, lock, play_button, done, download)
+    root = group(face.at(width / 2, height / 2), cls=f"Level{key}", size=TILE, anchor=(0.5, 0.5))
+    layout(f"Orchard_Quest_{key}", root,
+           {"Default Timeline": 0, "spin": Timeline(1.2, loop=True), "complete": 0.1, "SpinToComplete": 1.0,
+            "LockToSpin": 0.8})
+
+
+def quest_map(levels):
+    places = stops(len(levels))
+    width = places[-1][0] + MARGIN
+    backdrop = sprite(trail_map(width, HEIGHT, tuple([(MARGIN - 220, 200), *places, (width - 60, 330)]), TRAIL))
+    anchors = []
+    for index, (x, y) in enumerate(places):
+        anchors.append(group(name=f"Level_{index}", member=f"Level_{index}").at(x, y))
+        anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
+    start = group(icon("🪧", 96), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 200, 230)
+    finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
+    root = layer(backdrop.at(width / 2, HEIGHT / 2), start, finish, anchors, cls="QuestMapLayer", size=(width, HEIGHT))
+    layout("Orchard_Quest_Map", root, {"Default Timeline": 0})
+
+
+for _key, _document in QUESTS.items():
+    _levels = _document["normal"]["levelInfo"]
+    with archive(_key):
+        quest_map(_levels)
+        for _number, _level in enumerate(_levels, 1):
+            tile(_level["levelName"], _number)
