@@ -63,8 +63,8 @@ void QuestMapLayer::onEnter() {
     m_downloads.onEnd = [this](int tag, bool succeeded) { downloadEnded(tag, succeeded); };
 
     m_gate.checkAndUncompress();
-    DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendQuestError("end", quest().getQuestInfo().size(),
-                                                                             m_levelAnchors.size());
+    DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendQuestError(
+        "end", quest().getQuestInfo().size(), m_levelAnchors.size());
     const engine::Size window = engine::director().visibleSize();
     m_touchArea = {kTouchMargin, 0, window.width - 2 * kTouchMargin, window.height};
     buildLevels();
@@ -89,7 +89,7 @@ void QuestMapLayer::buildLevels() {
             // A level on a machine that this lobby lacks has no tile to play it on.
             engine::log::warning("quest level {} names an unknown machine {}", index, level.levelName);
         } else if (NormalLevelLayer* tile = NormalLevelLayer::create(this, "Orchard_Quest_" + level.levelName,
-                                                                      "Level" + level.levelName, tag);
+                                                                     "Level" + level.levelName, tag);
                    tile && m_levelAnchors[index]) {
             m_levelAnchors[index]->addChild(tile, 1, tag);
             m_gate.refresh(tag);
@@ -267,8 +267,9 @@ float QuestMapLayer::targetX() const {
         return 0;
     }
     const std::size_t index = static_cast<std::size_t>(current);
-    const engine::Node* anchor =
-        statusOf(current) == QuestLevelStatus::RewardWaiting ? m_coinAnchors[index].get() : m_levelAnchors[index].get();
+    const engine::Node* anchor = statusOf(current) == QuestLevelStatus::RewardWaiting
+                                     ? m_coinAnchors[index].get()
+                                     : m_levelAnchors[index].get();
     if (!anchor) {
         return 0;
     }

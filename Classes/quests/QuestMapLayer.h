@@ -12,7 +12,8 @@ class QuestRewardCoin;
 
 /// The wide picture of a quest: a machine tile a level along a trail, with the level's reward coin beside it.
 /// It opens the current level's machine, downloading it first where needed; plays the completion of a level
-/// whose tasks are done; and slides to the level that has just become current. The quest map scene scrolls it.
+/// whose tasks are done; and slides to the level that has just become current. The quest map scene scrolls
+/// it.
 ///
 /// Its layout comes with the quest and has the anchors "Level_%d" and "coin_%d" for every level.
 class QuestMapLayer : public engine::Layer, public engine::LayoutOwner {

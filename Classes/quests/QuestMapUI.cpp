@@ -104,6 +104,8 @@ void QuestMapUI::onNodeLoaded() {
 void QuestMapUI::onEnter() {
     engine::Layer::onEnter();
     sound().playBackgroudMusic(kMusic);
+    // The map and its tiles come in the quest's archive.
+    EventGate::offerFolder(quest().getQuestFolderName());
     if (QuestMapLayer* map = QuestMapLayer::create(this)) {
         const engine::Size window = engine::director().visibleSize();
         map->setAnchor({0, 0});

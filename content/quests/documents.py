@@ -4,6 +4,7 @@ Rewards and coin targets are given for the smallest bet bracket; the game scales
 """
 
 from content.kit import pack
+from content.tables.lobby import TILES
 
 from . import FIRST_QUEST, QUEST, archive
 from .pictures import level_icon
@@ -38,36 +39,40 @@ def level(machine, reward, describe, congratulate, *tasks):
             "taskInfo": list(tasks)}
 
 
-# (machine, reward, describe, congratulate, tasks at 1x); each difficulty multiplies counts by its factor.
+# The stops of each trail, in the lobby's order of machines: (reward, tasks) at 1x; each difficulty multiplies
+# the counts by its factor. The texts name the machine.
 FIRST_TRAIL = [
-    ("OrchardNew", 150_000, "Welcome to the trail! Warm up in the orchard.", "The orchard is yours!",
-     [spins(5)]),
-    ("Candy", 250_000, "Sweet wins wait in the candy shop.", "A sugary success!",
-     [spins(8), wins(2)]),
-    ("Egpyt", 400_000, "Brave the sands and fill your purse.", "The desert smiles on you!",
-     [spins(10), coins(200_000)]),
-    ("Europe", 800_000, "One last stop on the grand tour.", "You finished your first quest!",
-     [spins(12), wins(4), coins(400_000)]),
+    (150_000, [spins(5)]),
+    (250_000, [spins(8), wins(2)]),
+    (400_000, [spins(10), coins(200_000)]),
+    (800_000, [spins(12), wins(4), coins(400_000)]),
 ]
-
 QUEST_TRAIL = [
-    ("OrchardNew", 200_000, "The trail begins among the apple trees.", "A fruitful start!",
-     [spins(10), wins(3)]),
-    ("Candy", 300_000, "Sweeten the journey.", "Sweet!",
-     [spins(15), coins(300_000)]),
-    ("Egpyt", 450_000, "Uncover the treasures of the sands.", "Treasure found!",
-     [spins(20), wins(6), coins(500_000)]),
-    ("Europe", 600_000, "Take the grand tour.", "What a trip!",
-     [spins(25), wilds(5)]),
-    ("Maya", 800_000, "Climb the jade temple.", "The temple bows to you!",
-     [spins(30), coins(900_000)]),
-    ("Jungle", 1_000_000, "Track the tiger through the jungle.", "Tamed the tiger!",
-     [spins(35), wins(10), big_wins(1)]),
-    ("Pharaoh", 1_500_000, "Meet the pharaoh.", "The pharaoh is pleased!",
-     [spins(40), coins(1_500_000)]),
-    ("Halloween", 3_000_000, "The final night: claim the grand prize!", "You conquered the quest!",
-     [spins(50), wins(15), coins(2_500_000)]),
+    (200_000, [spins(10), wins(3)]),
+    (300_000, [spins(15), coins(300_000)]),
+    (450_000, [spins(20), wins(6), coins(500_000)]),
+    (600_000, [spins(25), wilds(5)]),
+    (800_000, [spins(30), coins(900_000)]),
+    (1_000_000, [spins(35), wins(10), big_wins(1)]),
+    (1_500_000, [spins(40), coins(1_500_000)]),
+    (3_000_000, [spins(50), wins(15), coins(2_500_000)]),
 ]
+GREETINGS = ["The trail starts at {}.", "Next stop: {}!", "Push on through {}.", "Onward to {}!"]
+CHEERS = ["{} is conquered!", "Well played at {}!", "{} is behind you!", "What a run at {}!"]
+
+
+def _stops(trail, first=False):
+    machines = [entry.machine for entry in TILES][:len(trail)]
+    stops = []
+    for index, (machine, (reward, tasks)) in enumerate(zip(machines, trail)):
+        describe = GREETINGS[index % len(GREETINGS)].format(machine.title)
+        congratulate = CHEERS[index % len(CHEERS)].format(machine.title)
+        if index + 1 == len(trail):
+            describe = f"The last stop, {machine.title}: claim the grand prize!"
+            congratulate = "You finished your first quest!" if first else "You conquered the quest!"
+        stops.append((machine.key, reward, describe, congratulate, tasks))
+    return stops
+
 
 DIFFICULTIES = {"easy": (0.6, 1), "normal": (1.0, 5), "hard": (1.6, 20)}
 # Total bet to scaling factor in 1/10000: a richer player's rewards and coin targets grow with the bet.
@@ -97,8 +102,8 @@ def document(key, name, trail, days, limit, pool=None):
 
 
 QUESTS = {
-    FIRST_QUEST: document(FIRST_QUEST, "First Steps", FIRST_TRAIL, days=7, limit=1),
-    QUEST: document(QUEST, "Harvest Trail", QUEST_TRAIL, days=14, limit=1, pool=120_000_000),
+    FIRST_QUEST: document(FIRST_QUEST, "First Steps", _stops(FIRST_TRAIL, first=True), days=7, limit=1),
+    QUEST: document(QUEST, "Harvest Trail", _stops(QUEST_TRAIL), days=14, limit=1, pool=120_000_000),
 }
 
 for _key, _document in QUESTS.items():

@@ -50,6 +50,8 @@ def tile(key, number):
     play_button.play("spin", motion.shown(), motion.pulse(1.2, 1.06)).play("complete", motion.shown(False))
     play_button.play("LockToSpin", motion.pop_in(0.4, 0.3), visible=[(0, False), (0.4, True)])
     play_button.play("SpinToComplete", motion.pop_out(0, 0.3), visible=[(0, True), (0.3, False)])
+    lock.play("SpinToComplete", motion.shown(False))
+    medal.play("SpinToComplete", opacity=[(0, 255), (1.0, 170)])
     done = sprite(art.medal(74, 74, GREEN, GOLD), sprite(art.mark(40, 40, "check", WHITE)), visible=False)
     done = done.at(width / 2 - 26, -height / 2 + 40)
     done.play("complete", motion.shown()).play("SpinToComplete", motion.pop_in(0.4, 0.4), visible=[(0, False), (0.4, True)])
@@ -69,7 +71,7 @@ def quest_map(levels):
     for index, (x, y) in enumerate(places):
         anchors.append(group(name=f"Level_{index}", member=f"Level_{index}").at(x, y))
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
-    start = group(icon("🪧", 96), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 200, 230)
+    start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 200, 230)
     finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
     root = layer(backdrop.at(width / 2, HEIGHT / 2), start, finish, anchors, cls="QuestMapLayer", size=(width, HEIGHT))
     layout("Orchard_Quest_Map", root, {"Default Timeline": 0})

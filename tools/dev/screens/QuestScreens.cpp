@@ -11,6 +11,7 @@
 #include "state/DataCenter.h"
 #include "store/SalesManager.h"
 #include "tools/dev/ScreenTable.h"
+#include "util/SceneManage.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ void regularQuest(Driver& game) {
     quest().chooseDifficulty();
 }
 
+void openMap(Driver& game) {
+    SceneManage::switchThroughTransition(eSceneId::QuestMap);
+    game.wait(2);
+}
+
 } // namespace
 
 void addQuestScreens(ScreenTable& screens) {
@@ -93,6 +99,19 @@ void addQuestScreens(ScreenTable& screens) {
         quest().updateTaskInfo("Spin", 5);
         QuestTaskCompleted::open(game.scene());
     });
+    screens.add("quests/map", [](Driver& game) {
+        halfWay(game);
+        openMap(game);
+    });
+    screens
+        .add("quests/map-reward-waiting",
+             [](Driver& game) {
+                 loadQuest(game);
+                 quest().updateTaskInfo("Spin", 5);
+                 openMap(game);
+                 game.wait(2);
+             })
+        .shotAfter(2);
     screens.add("quests/entrance", [](Driver& game) {
         loadQuest(game);
         QuestEntrance::open(game.scene());

@@ -1,0 +1,55 @@
+"""The quest map's top bar, which matches the lobby's, and the lottery board in its corner. The code scales
+"node_up" and "node_lotto" on a window narrower than the design, so each is pinned to its own edge."""
+
+from content.kit import *
+from content.lobby import bars, painters
+
+from .pictures import TRAIL
+
+PRESSED = "clickBtn"
+SALE, COIN_STORE, BACK, OPTIONS, PIGGY, LOTTERY = range(6)
+SALE_GLOW = 112
+HEIGHT = bars.TOP_HEIGHT
+
+
+def top_bar():
+    back = round_button("left", PRESSED, BACK, ORANGE, 58).at(40, 0)
+    coins = group(sprite(art.well(330, 52, bars.BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-150, 0),
+                  label("0", 34, GOLD, 240, member="coin_num_font").at(-4, 1)).at(250, 0)
+    add_coins = round_button("plus", PRESSED, COIN_STORE, GREEN, 46).at(392, 0)
+    star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
+    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0), bars.caption("LEVEL", 80).at(100, 22)).at(480, 0)
+    sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
+                     disabled_picture="Orchard_main_sale_invalid.png", callback=PRESSED, tag=SALE, enabled=False,
+                     name="sale")
+    glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("saleGlow", motion.flash(1.4))
+    clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
+                   member="sale_time_bg", visible=False).at(820, -40)
+    time_left = group(sprite(art.well(250, 56, TRAIL, 28)), icon("⏳", 36).at(-100, 0),
+                      label("", 32, GOLD, 110, member="labTime").at(-20, 1),
+                      label("Days Left", 20, CREAM, 90, member="labUnit").at(72, 0)).at(1040, 0)
+    right = [round_button("🐷", PRESSED, PIGGY, PINK, 58).at(1200, 0),
+             round_button("menu", PRESSED, OPTIONS, BLUE, 58).at(1300, 0)]
+    items = menu(back, add_coins, *right, member="bar_menu")
+    sale_menu = menu(sale_item.at(820, 0), member="buy")
+    return group(glow.at(820, 0), items, sale_menu, coins, level, clock, time_left,
+                 group(member="node_option").at(1300, 0), member="node_up").pin("top-left", 0, -HEIGHT / 2 + 2)
+
+
+def lottery_board():
+    """A strip under the bar, above the trail's highest stops."""
+    pool = group(sprite(art.well(250, 42, TRAIL, 21)), sprite(art.coin(36, 36)).at(-106, 0),
+                 label("", 26, GOLD, 190, member="labPool").at(12, 1))
+    days = row(label("DRAW IN", 18, CREAM), label("", 24, WHITE, 44, member="labDays"), label("DAYS", 18, CREAM),
+               spacing=6)
+    strip = group(sprite(art.panel(770, 62, TRAIL, 22, 3)), icon("🎟️", 40).at(-352, 0),
+                  label("QUEST LOTTERY", 20, GOLD, 120).at(-258, 0), pool.at(-64, 0), days.at(146, 0),
+                  menu(button("TICKETS", PRESSED, LOTTERY, BLUE, (120, 44)).at(318, 0), member="lotto_menu"))
+    return group(strip, member="node_lotto").pin("top", 0, -HEIGHT - 34)
+
+
+top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True)).pin("top", 0, -HEIGHT / 2)
+# Around the map's view, under the map, which the scene puts at -1.
+scenery = backdrop(TRAIL, ("🗺️", "🏁", "⭐", "🎟️")).pin().set(z=-2)
+root = layer(scenery, top, top_bar(), lottery_board(), cls="QuestMapUI")
+layout("Orchard_Quest_Map_UI", root, {"saleGlow": Timeline(1.4, loop=True)}, "saleGlow")

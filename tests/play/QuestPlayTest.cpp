@@ -1,0 +1,213 @@
+// The quests as a player meets them: the first quest played on its machines to its final reward, and a
+// regular quest whose tickets reach the server and whose lottery pays once.
+
+#include "dialogs/CoverLayer.h"
+#include "engine/io/Settings.h"
+#include "lobby/NormalLevelLayer.h"
+#include "machine/MachineServices.h"
+#include "quests/QuestCollectCoin.h"
+#include "quests/QuestCompletedLayer.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestEntryPopups.h"
+#include "quests/QuestLottoPopups.h"
+#include "quests/QuestMapUI.h"
+#include "quests/QuestRewardCoin.h"
+#include "quests/QuestShowNode.h"
+#include "quests/QuestTaskCompleted.h"
+#include "quests/QuestTaskShow.h"
+#include "tests/support/MachineTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+#include "util/TimeUtil.h"
+
+using namespace machine;
+
+namespace {
+
+class QuestPlay : public MachineTest {
+public:
+    static QuestDataManager& quest() { return *QuestDataManager::getInstance(); }
+
+    /// Starts in the lobby once the quest's archives are in, as a returning player who knows the game.
+    bool begin() {
+        CoverLayer::markGuideFinished();
+        return start() && waitUntil([] {
+                   quest().initQuestData();
+                   return quest().isLoaded() && quest().getHaveQuestActivity();
+               });
+    }
+    bool onMap() {
+        return waitUntil([this] { return find<QuestMapUI>() && !engine::director().isChangingScene(); });
+    }
+    /// What the lobby's quest tile does.
+    bool enterQuest() {
+        QuestEntry::enterFromLobby(scene());
+        return onMap();
+    }
+    NormalLevelLayer* tileOf(const Quest_Info& level) {
+        for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+            if (tile->getLevelIdex() > 0 &&
+                gameState().getCsvNameByTag(tile->getLevelIdex(), true, 5) == level.levelName) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    QuestRewardCoin* coinOf(int index) {
+        for (QuestRewardCoin* coin : findAll<QuestRewardCoin>()) {
+            if (coin->tag() == index) {
+                return coin;
+            }
+        }
+        return nullptr;
+    }
+    /// On the map: the finished level plays its completion, its coin waits, and a tap pays it.
+    void collectOnMap() {
+        const int index = quest().getQuestIndex();
+        ASSERT_TRUE(waitUntil([index] { return quest().getLevelStatusByID(index) == 2; }, 5))
+            << "the coin waits";
+        wait(0.5f);
+        QuestRewardCoin* coin = coinOf(index);
+        ASSERT_TRUE(coin);
+        tap(coin);
+        const bool isLast = index + 1 == quest().getTotalQuestNum();
+        if (isLast) {
+            ASSERT_TRUE(waitFor<QuestCompletedLayer>(5)) << describe();
+        } else {
+            ASSERT_TRUE(waitFor<QuestCollectCoin>(5)) << describe();
+            wait(2);
+        }
+        wait(0.5f);
+        ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        wait(1);
+    }
+};
+
+TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
+    ASSERT_TRUE(begin());
+    ASSERT_EQ(quest().getQuestFolderName(), "FirstQuest");
+    ASSERT_TRUE(enterQuest());
+    EXPECT_TRUE(shows("7")) << "its days left";
+
+    // The first level is played on its machine: the map opens it, and its spins count.
+    const Quest_Info first = *quest().currentLevel();
+    NormalLevelLayer* tile = tileOf(first);
+    ASSERT_TRUE(tile);
+    tap(tile);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<QuestTaskShow>(3)) << "the level is introduced";
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("LET'S GO!"));
+    ASSERT_TRUE(find<QuestShowNode>()) << "its tasks show";
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t need = first.tasks[0].needNum;
+    for (std::int64_t spin = 0; spin < need; ++spin) {
+        startSpin(losingGrid());
+        ASSERT_TRUE(waitUntilIdle()) << "spin " << spin;
+    }
+    const engine::Node* met = find<engine::Node>("finish1");
+    EXPECT_TRUE(met && met->isVisible()) << "the task shows as met";
+    ASSERT_TRUE(waitFor<QuestTaskCompleted>(5));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("COLLECT ON THE MAP"));
+    ASSERT_TRUE(onMap()) << "the machine leads back to the map";
+
+    const std::int64_t before = coins();
+    const std::int64_t firstReward = first.reward;
+    collectOnMap();
+    EXPECT_EQ(coins(), before + firstReward);
+    EXPECT_EQ(quest().getQuestIndex(), 1);
+
+    // The rest of the trail, counted as its machines would count it.
+    std::int64_t rewards = firstReward;
+    while (!quest().isFinished()) {
+        const Quest_Info& level = *quest().currentLevel();
+        rewards += level.reward;
+        gameState().setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        SceneManage::switchThroughTransition(eSceneId::QuestMap);
+        wait(1);
+        ASSERT_TRUE(onMap());
+        collectOnMap();
+    }
+    EXPECT_EQ(coins(), before + rewards);
+    EXPECT_TRUE(server().requests("/support/v3/quest/finish").empty()) << "the first quest has no lottery";
+
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(savedCoins(), before + rewards) << "kept over a restart";
+    ASSERT_TRUE(waitUntil([] {
+        quest().initQuestData();
+        return quest().isLoaded();
+    }));
+    EXPECT_EQ(quest().getQuestStatus(), EventStatus::Finished);
+    EXPECT_FALSE(quest().getHaveQuestActivity()) << "a finished first quest is over for good";
+    EXPECT_TRUE(engine::Settings::shared().getBool(QuestDataManager::kCompletedFirstQuestKey));
+
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(waitUntil([] {
+        quest().initQuestData();
+        return quest().isLoaded();
+    }));
+    EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
+}
+
+TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
+    launch();
+    engine::Settings::shared().setBool(QuestDataManager::kCompletedFirstQuestKey, true);
+    kill();
+    ASSERT_TRUE(begin());
+    ASSERT_EQ(quest().getQuestFolderName(), "Quest");
+
+    QuestEntry::enterFromLobby(scene());
+    ASSERT_TRUE(waitFor<QuestChooseLayer>(3));
+    wait(1);
+    tap(find<engine::Node>("touch_node_1"));
+    ASSERT_TRUE(onMap());
+    EXPECT_EQ(quest().getDifficulty(), "normal");
+
+    const int levels = quest().getTotalQuestNum();
+    for (int played = 0; played < levels; ++played) {
+        const Quest_Info& level = *quest().currentLevel();
+        gameState().setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        SceneManage::switchThroughTransition(eSceneId::QuestMap);
+        wait(1);
+        ASSERT_TRUE(onMap());
+        collectOnMap();
+    }
+    const std::vector<standin::Request> finished = server().requests("/support/v3/quest/finish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].json()["tickets"].asInt(), 5);
+    EXPECT_EQ(finished[0].json()["questName"].asString(), "Harvest Trail");
+    EXPECT_TRUE(find<QuestChooseLayer>()) << "the next trail is offered";
+
+    // A day after the quest's end the lobby learns the draw's result and pays it once.
+    const std::int64_t end =
+        TimeUtil::getTimeByFormatedString(engine::Settings::shared().getString("Quest_Auto_End"));
+    setTime(end + 90'000);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    wait(2);
+    EXPECT_EQ(quest().getQuestStatus(), EventStatus::Ended);
+    wait(1);
+    const std::int64_t won = engine::Settings::shared().getInt64(QuestDataManager::kLottoRewardKey);
+    EXPECT_EQ(won, 5 * 250'000);
+    const std::int64_t before = coins();
+    ASSERT_TRUE(QuestLottery::showResult(scene()));
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(coins(), before + won);
+
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(QuestLottery::showResult(scene()));
+    EXPECT_EQ(quest().getQuestStatus(), EventStatus::Ended);
+    wait(1);
+    EXPECT_EQ(server().requests("/support/v3/quest/drawLottery").size(), 1u) << "asked once";
+    EXPECT_EQ(savedCoins(), before + won);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "engine/io/Settings.h"
+#include "lobby/NormalLevelLayer.h"
+#include "quests/ActivityManager.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestMapLayer.h"
+#include "quests/QuestMapUI.h"
+#include "quests/QuestRewardCoin.h"
+#include "state/DataCenter.h"
+#include "tests/support/GameTest.h"
+#include "util/SceneManage.h"
+
+using engine::Json;
+
+namespace {
+
+class QuestMap : public GameTest {
+public:
+    static QuestDataManager& quest() { return *QuestDataManager::getInstance(); }
+    static ActivityManager& store() { return *ActivityManager::getInstance(); }
+
+    /// Launches with an empty lobby; `edit` may change the stored quest before it loads.
+    void begin(const std::function<void(Json&)>& edit = {}) {
+        launch();
+        for (const eSceneId id : {eSceneId::Lobby, eSceneId::Machine}) {
+            SceneManage::registerScene(id, [] { return engine::create<engine::Scene>(); });
+        }
+        ASSERT_TRUE(waitUntil([] { return engine::Settings::shared().getInt("FirstQuest", -1) >= 0; }));
+        if (edit) {
+            Json document =
+                Json::parse(store().getTableInfo(ActivityManager::kInfoTable, "FirstQuest")).value();
+            edit(document);
+            store().updateDatabase(ActivityManager::kInfoTable, "FirstQuest", document.dump());
+        }
+        ASSERT_TRUE(waitUntil([] {
+            quest().initQuestData();
+            return quest().isLoaded();
+        }));
+        SceneManage::switchThroughTransition(eSceneId::QuestMap);
+        ASSERT_TRUE(
+            waitUntil([this] { return find<QuestMapLayer>() && !engine::director().isChangingScene(); }));
+    }
+};
+
+TEST_F(QuestMap, ALevelOnAnUnknownMachineHasNoTileButKeepsItsCoin) {
+    begin([](Json& document) {
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            Json levels = document[difficulty]["levelInfo"];
+            Json::Array items = levels.items();
+            items[1].set("levelName", "Atlantis");
+            document.find(difficulty)->set("levelInfo", Json::array(items));
+        }
+    });
+    EXPECT_EQ(findAll<NormalLevelLayer>().size(), 3u);
+    EXPECT_EQ(findAll<QuestRewardCoin>().size(), 4u);
+}
+
+TEST_F(QuestMap, OnlyTheCurrentLevelOpensAndAFinishedOneWaitsForItsReward) {
+    begin();
+    const std::vector<NormalLevelLayer*> tiles = findAll<NormalLevelLayer>();
+    ASSERT_EQ(tiles.size(), 4u);
+    const auto tileOf = [&](const Quest_Info& level) {
+        return *std::ranges::find_if(tiles, [&](NormalLevelLayer* tile) {
+            return DataCenter::SharedDataCenter()->getCsvNameByTag(tile->getLevelIdex(), true, 5) ==
+                   level.levelName;
+        });
+    };
+    tap(tileOf(quest().getQuestInfo()[1]));
+    wait(1);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::QuestMap) << "a later level stays locked";
+
+    DataCenter::SharedDataCenter()->setCurrLevelCsvName(quest().currentLevel()->levelName);
+    quest().updateTaskInfo("Spin", 100);
+    SceneManage::switchThroughTransition(eSceneId::QuestMap);
+    wait(0.3f);
+    ASSERT_TRUE(waitUntil([this] { return find<QuestMapLayer>() && !engine::director().isChangingScene(); }));
+    EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Current));
+    wait(1.2f);
+    const std::vector<NormalLevelLayer*> again = findAll<NormalLevelLayer>();
+    tap(again.front());
+    wait(0.2f);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::QuestMap) << "no tap while the completion plays";
+    wait(1.5f);
+    EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::RewardWaiting));
+}
+
+} // namespace
