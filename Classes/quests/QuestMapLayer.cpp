@@ -1,5 +1,6 @@
 #include "quests/QuestMapLayer.h"
 
+#include "devtools/ShowLogLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -77,6 +78,7 @@ void QuestMapLayer::onEnter() {
         swallowTouches(true);
     }
     DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendQuestInfo("QuestEnter");
+    ShowLogLayer::open(this);
 }
 
 void QuestMapLayer::buildLevels() {
