@@ -167,10 +167,10 @@ void TestSpinPath::playFollowingSpins() {
             playRandomWildRestart();
         } else if (state.m_bMoveAllSymbolPending) {
             playMoveAllSpin();
-        } else if (isFreeSpinning()) {
-            playFreeSpin();
         } else if (state.m_bRewardSpinMode && gameState().respin.rewardSpinNum > 0) {
             playRewardSpin();
+        } else if (isFreeSpinning()) {
+            playFreeSpin();
         } else {
             return;
         }
