@@ -10,6 +10,7 @@ void Privileges::grant(PrizeKind kind, std::int64_t amount) {
     case PrizeKind::Coins:
         gameState().addTotalCoinNum(amount);
         gameState().saveTotalCoinNumToXml();
+        engine::post(kMsgCoinsGranted, amount);
         break;
     case PrizeKind::Gems:
         gameState().addTotalDiamondNum(amount);

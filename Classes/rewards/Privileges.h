@@ -12,6 +12,9 @@ namespace Privileges {
 /// Settings key: the spins of the win multiplier wheel that the player owns.
 inline constexpr const char* kMultiplierWheelsKey = "haveMultipWheelNum";
 
+/// Posted with the amount whenever coins are granted, so that a ledger can tell a gift from a win.
+inline constexpr const char* kMsgCoinsGranted = "privileges_coins_granted";
+
 /// Times are in seconds, and extend what is running.
 void grant(PrizeKind kind, std::int64_t amount);
 

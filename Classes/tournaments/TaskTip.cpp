@@ -2,6 +2,7 @@
 
 #include "engine/core/Notifications.h"
 #include "machine/screen/ScreenMessages.h"
+#include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "store/StoreMessages.h"
 #include "tournaments/TaskDateManager.h"
@@ -35,9 +36,8 @@ void TaskTip::onNodeLoaded() {
 void TaskTip::initUIByID(int index) {
     constexpr float kDescriptionWidth = 320;
     showTask(index, kDescriptionWidth);
+    Privileges::grant(PrizeKind::Coins, kDailyTasks[index].reward);
     DataCenter* game = DataCenter::SharedDataCenter();
-    game->addTotalCoinNum(kDailyTasks[index].reward);
-    game->saveTotalCoinNumToXml();
     if (game->getSceneType() == SCENE_TYPE::Machine) {
         engine::post(ScreenMessage::kBalanceGained);
     } else if (game->getSceneType() == SCENE_TYPE::Lobby) {

@@ -16,16 +16,17 @@ bool CoinLedger::isRepeatedWin(std::int64_t credit) const {
 }
 
 CoinLedger::Closing CoinLedger::close(std::int64_t balance) {
-    const std::int64_t surplus = balance - (m_balance - m_bets + m_won);
-    Closing closing{surplus, {}};
+    const std::int64_t surplus = balance - (m_balance - m_bets + m_won + m_gifts);
+    Closing closing{surplus + m_gifts, {}};
     if (surplus != 0 && !m_allowsAnything) {
         const char* problem = surplus < 0              ? "coins are missing"
                               : isRepeatedWin(surplus) ? "a win was paid twice"
                               : !m_allowsGifts         ? "coins came from nowhere"
                                                        : nullptr;
         if (problem) {
-            closing = {0, fmt::format("{}: {} - {} bet + {} won is not {}", problem, m_balance, m_bets, m_won,
-                                      balance)};
+            closing = {m_gifts,
+                       fmt::format("{}: {} - {} bet + {} won{} is not {}", problem, m_balance, m_bets, m_won,
+                                   m_gifts ? fmt::format(" + {} given", m_gifts) : "", balance)};
         }
     }
     *this = CoinLedger(balance);

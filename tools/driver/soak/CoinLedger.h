@@ -20,7 +20,9 @@ public:
     void noteWin(std::int64_t coins);
     /// Coins that were won and will not be paid, as the worse round of a bought repeat.
     void noteForfeit(std::int64_t coins) { m_won -= coins; }
-    /// Something that may hand out coins has happened: a level, a task, a popup.
+    /// Coins handed out for a known reason and amount, such as a completed daily task.
+    void noteGift(std::int64_t coins) { m_gifts += coins; }
+    /// Something that may hand out coins has happened: a level, a popup.
     void allowGifts() { m_allowsGifts = true; }
     /// The player has been where coins may also be lost, such as on the double-up wheel.
     void allowAnything() { m_allowsAnything = true; }
@@ -34,6 +36,7 @@ private:
     std::int64_t m_balance;
     std::int64_t m_bets = 0;
     std::int64_t m_won = 0;
+    std::int64_t m_gifts = 0;
     std::vector<std::int64_t> m_wins;
     bool m_allowsGifts = false;
     bool m_allowsAnything = false;

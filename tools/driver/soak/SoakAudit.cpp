@@ -6,6 +6,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/ScreenMessages.h"
+#include "rewards/Privileges.h"
 #include "tools/driver/Driver.h"
 #include "util/SceneManage.h"
 #include "util/StringUtil.h"
@@ -45,6 +46,9 @@ SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     observe(ScreenMessage::kGridPriced, &SoakAudit::onGridPriced);
     observe(ScreenMessage::kSpinSettled, &SoakAudit::onSpinSettled);
     observe(ScreenMessage::kEffectStarted, &SoakAudit::onEffectStarted);
+    // A gift of a known amount is never taken for a win paid again.
+    observe(Privileges::kMsgCoinsGranted,
+            [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
     scheduleUpdate();
 }
 
@@ -139,10 +143,23 @@ void SoakAudit::followScenes() {
         m_ledger.allowAnything();
         return;
     }
-    const int rootChildren = rootLayer().childCount();
-    const bool hasNewPopup = std::exchange(m_rootChildren, rootChildren) != rootChildren;
-    const bool hasNewLevel = std::exchange(m_level, gameState().getCurrLevelIdx()) != m_level;
-    if (hasNewPopup || hasNewLevel) {
+    followPopups();
+    if (std::exchange(m_level, gameState().getCurrLevelIdx()) != m_level) {
+        m_ledger.allowGifts();
+    }
+}
+
+/// A popup is known by itself, not by the count: one may close in the frame that another opens.
+void SoakAudit::followPopups() {
+    std::vector<engine::WeakPtr<engine::Node>> popups;
+    bool hasNewPopup = false;
+    for (const engine::RefPtr<engine::Node>& child : rootLayer().children()) {
+        popups.emplace_back(child.get());
+        hasNewPopup |=
+            std::ranges::none_of(m_popups, [&](const auto& seen) { return seen.get() == child.get(); });
+    }
+    m_popups = std::move(popups);
+    if (hasNewPopup) {
         m_ledger.allowGifts();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/scene/Node.h"
 #include "machine/screen/SpinState.h"
 #include "tools/driver/Soak.h"
 #include "tools/driver/soak/CoinLedger.h"
@@ -37,6 +38,7 @@ private:
 
     void followVisit();
     void followScenes();
+    void followPopups();
     void followSigns();
     void followRepeat();
     void checkStoppedReels();
@@ -57,7 +59,8 @@ private:
 
     int m_level = 0;
     int m_sceneCount = 1;
-    int m_rootChildren = 0;
+    /// The root's children as last seen: a new one is a popup, which may pay.
+    std::vector<engine::WeakPtr<engine::Node>> m_popups;
     int m_spinsSettled = 0; ///< Paid ones.
     bool m_isRespinDue = false;
     bool m_hasSpunSinceRest = false;
