@@ -1,10 +1,27 @@
 #include "lobby/VipRoomScene.h"
 
+#include "engine/scene/Director.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/MainMenuScene.h"
+#include "lobby/OldXJScrollViewLayer.h"
+#include "lobby/VipRoomFixLayer.h"
+#include "lobby/VipRoomScorllLayer.h"
+#include "lobby/list/ScrollViewCenter.h"
+
+namespace {
+
+constexpr int kBackgroundZ = 1;
+
+} // namespace
 
 engine::Scene* VipRoomScene::createScene() {
-    // TODO(vip): the room's machine list and bar.
-    return nullptr;
+    auto* room = engine::create<VipRoomScene>();
+    lobby::onStage<VipRoomScene>() = room;
+    if (!room) {
+        return nullptr;
+    }
+    room->setAnchor({0, 0});
+    return engine::Scene::with(room);
 }
 
 VipRoomScene* VipRoomScene::Instance() {
@@ -17,11 +34,39 @@ bool VipRoomScene::init() {
 }
 
 void VipRoomScene::InitRes() {
-    // TODO(vip): the room's machine list and bar.
+    sound().playBackgroudMusic(kMusic);
+    lobby::gameState().updateVecLevelInfo(static_cast<int>(eSceneId::VipRoom));
+    ScrollViewCenter::getInstance()->initLevelCCBStarData();
+
+    engine::registerLoader<MainMenuSceneBg>("vip_room_bg");
+    if (engine::Node* background = engine::loadLayout("VipRoomBg", this)) {
+        addChild(background, kBackgroundZ);
+    }
+    auto* list = engine::loadLayoutAs<VipRoomScorllLayer>(VipRoomScorllLayer::kClassName,
+                                                          VipRoomScorllLayer::kLayoutFile, this);
+    if (list) {
+        m_list = list;
+        auto* strip = engine::create<OldXJScrollViewLayer>();
+        strip->setContainer(list, 1, OldXJScrollViewLayer::TAG_Direction::Horizontal);
+        strip->setScrollLayerWidth(list->width());
+        strip->setTouchScale(1.0f);
+        strip->setPosition(0, 0);
+        const engine::Size screen = engine::director().visibleSize();
+        strip->setScrollViewRect(0, 0, screen.width, screen.height);
+        addChild(strip, static_cast<int>(VipRoomSceneTag::List), VipRoomSceneTag::List);
+        m_strip = strip;
+    }
+    m_bar = LayoutLoaderFix<VipRoomFixLayer>(VipRoomFixLayer::kLayoutFile, VipRoomFixLayer::kClassName,
+                                             VipRoomSceneTag::Bar);
 }
 
-void VipRoomScene::onEnter() {
-    lobby::onStage<VipRoomScene>() = this;
+template <class T>
+T* VipRoomScene::LayoutLoaderFix(std::string_view file, std::string_view className, VipRoomSceneTag tag) {
+    T* node = engine::loadLayoutAs<T>(className, file, this);
+    if (node) {
+        addChild(node, static_cast<int>(tag), tag);
+    }
+    return node;
 }
 
 void VipRoomScene::onExit() {

@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/CarouselManager.h"
@@ -11,6 +12,7 @@
 #include "lobby/VipLevelUpTip.h"
 #include "lobby/VipProgressEffect.h"
 #include "lobby/VipRoomNoEnoughTip.h"
+#include "lobby/VipRoomScene.h"
 #include "lobby/VipSales.h"
 #include "lobby/VipShow.h"
 #include "state/DataCenter.h"
@@ -35,6 +37,18 @@ auto vipShowAt(int level, int points) {
 } // namespace
 
 void addVipScreens(ScreenTable& screens) {
+    // The first visit at the lowest VIP level brings the VIP sale; later ones may bring a promoted sale.
+    for (const auto& [name, level, quiet] :
+         {std::tuple{"vip/room", 3, true}, {"vip/room-first-visit", 1, false}}) {
+        screens
+            .add(name,
+                 [level, quiet](Driver&) {
+                     standOnVipLevel(level, 0);
+                     DataCenter::SharedDataCenter()->popups.saleStoreShown = quiet;
+                     engine::director().replaceScene(VipRoomScene::createScene());
+                 })
+            .shotAfter(2.5f);
+    }
     screens.add("vip/benefits", vipShowAt(3, 300));
     screens.add("vip/benefits-top", vipShowAt(15, 420'000));
     screens.add("vip/benefits-faq", [](Driver& game) {

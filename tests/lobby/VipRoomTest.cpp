@@ -1,0 +1,175 @@
+#include "dialogs/QuitGameLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "lobby/NormalLevelLayer.h"
+#include "lobby/VipRoomNoEnoughTip.h"
+#include "lobby/VipRoomScene.h"
+#include "lobby/VipRoomScorllLayer.h"
+#include "lobby/VipSales.h"
+#include "net/DownloadLayer.h"
+#include "net/DownloadResourceClass.h"
+#include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
+#include "store/StoreMessages.h"
+#include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+using enum LEVEL_DOWNLOAD_STATUS;
+using Touch = TagTouchLevelBtnStatus;
+constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
+constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+
+DataCenter& state() {
+    return *DataCenter::SharedDataCenter();
+}
+
+class VipRoomTest : public GameTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+
+    static void standOn(int vipLevel) { UserDataCenter::ShareUserDataCenter()->setVipLevel(vipLevel); }
+    /// As an earlier run leaves them: fetched, and not yet unpacked. The room unpacks them as it opens.
+    static void leaveArchives(std::initializer_list<int> tags) {
+        for (const int tag : tags) {
+            const std::string key = state().getCsvNameByTag(tag, true, kVipRoom);
+            const auto archive = engine::Files::readFile(packFolder() + "server/SlotOrchard/" + key + ".zip");
+            ASSERT_TRUE(archive &&
+                        engine::Files::writeFile(
+                            DownloadResourceClass::machineZipPath(tag, eSceneId::VipRoom), *archive));
+            state().setDownloadStatusForTag(Downloaded, tag, kVipRoom);
+        }
+    }
+    bool isSettledIn(eSceneId scene) {
+        return waitUntil([scene] {
+            return SceneManage::GetSceneIdCurr() == scene && !engine::director().isChangingScene();
+        });
+    }
+    /// With the promoted sale that a visit may bring already shown.
+    bool enterRoom() {
+        state().popups.saleStoreShown = true;
+        SceneManage::switchThroughTransition(eSceneId::VipRoom);
+        return isSettledIn(eSceneId::VipRoom) && VipRoomScene::Instance();
+    }
+    static NormalLevelLayer* tileOf(int tag) { return VipRoomScene::Instance()->list()->tile(tag - 1); }
+    /// Drags the strip until the tile stands near the middle.
+    void bringIntoView(int tag) {
+        const float middle = engine::director().visibleSize().width / 2;
+        const float away = tileOf(tag)->worldPosition().x - middle;
+        drag({middle + away / 2, 400}, {middle - away / 2, 400}, 0.5f);
+        wait(2);
+    }
+    static Touch touchOf(int tag) { return state().getTouchLevelBtnStatus(tag, kVipRoom); }
+    static LEVEL_DOWNLOAD_STATUS downloadOf(int tag, int scene = kVipRoom) {
+        return state().getDownloadStatusForTag(tag, scene);
+    }
+};
+
+TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
+    standOn(2);
+    leaveArchives({1, 2, 3, 4, 5});
+    ASSERT_TRUE(enterRoom());
+    EXPECT_EQ(textOf("level_num", tileOf(5)), "4");
+    const Touch expected[] = {Touch::Playable, Touch::Playable, Touch::Playable, Touch::Locked,
+                              Touch::Locked};
+    for (int tag = 1; tag <= 5; ++tag) {
+        EXPECT_EQ(touchOf(tag), expected[tag - 1]) << tag;
+    }
+    EXPECT_FALSE(find<VipSales>()) << "only the first VIP level is offered the sale";
+
+    bringIntoView(4);
+    ASSERT_TRUE(tap(tileOf(4)));
+    ASSERT_TRUE(waitFor<VipRoomNoEnoughTip>());
+    wait(1);
+    ASSERT_TRUE(tapLabel("OK"));
+    wait(1);
+    EXPECT_FALSE(find<VipRoomNoEnoughTip>());
+    EXPECT_FALSE(find<VipSales>()) << "the sale's points do not reach this machine";
+
+    bringIntoView(3);
+    ASSERT_TRUE(tap(tileOf(3)));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    EXPECT_EQ(state().getcurrLevelCvsName(), "Nilequeen");
+}
+
+TEST_F(VipRoomTest, TheFirstVipLevelIsOfferedTheSaleAndARiseOpensMoreMachines) {
+    standOn(1);
+    leaveArchives({1, 2});
+    ASSERT_TRUE(enterRoom());
+    VipSales* sale = find<VipSales>();
+    ASSERT_TRUE(sale);
+    EXPECT_FALSE(sale->isVisible()) << "the sale shows a second after entering";
+    wait(1.5f);
+    EXPECT_TRUE(sale->isVisible());
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_TRUE(waitUntil([this] { return !find<VipSales>(); }));
+    EXPECT_EQ(touchOf(2), Touch::Locked);
+
+    ASSERT_TRUE(tap(tileOf(2)));
+    ASSERT_TRUE(waitFor<VipRoomNoEnoughTip>());
+    wait(1);
+    ASSERT_TRUE(tapLabel("OK"));
+    ASSERT_TRUE(waitFor<VipSales>()) << "the sale's points open this machine";
+    EXPECT_EQ(VipRoomScene::Instance()->child(VipRoomSceneTag::Sale), find<VipSales>());
+    find<VipSales>()->remove();
+
+    standOn(2);
+    engine::post(StoreMessage::kBalanceEffect);
+    EXPECT_EQ(touchOf(2), Touch::Playable);
+    standOn(1);
+    engine::post(StoreMessage::kBalanceEffect);
+    EXPECT_EQ(touchOf(2), Touch::Playable) << "only a rise re-lays the tiles";
+}
+
+TEST_F(VipRoomTest, AnArchiveLeftByAnEarlierRunIsFoundUnderTheDownloadersName) {
+    standOn(2);
+    leaveArchives({1});
+    state().setDownloadStatusForTag(Downloaded, 2, kVipRoom);
+    ASSERT_TRUE(enterRoom());
+    EXPECT_EQ(downloadOf(1), Ready);
+    EXPECT_EQ(touchOf(1), Touch::Playable);
+    EXPECT_FALSE(engine::Files::isFile(DownloadResourceClass::machineZipPath(1, eSceneId::VipRoom)));
+    EXPECT_EQ(downloadOf(2), NotDownloaded) << "no archive: the machine is offered again";
+    EXPECT_EQ(touchOf(2), Touch::NeedsDownload);
+    EXPECT_EQ(downloadOf(2, kLobby), NotDownloaded) << "the lobby's machine of that tag is another";
+}
+
+TEST_F(VipRoomTest, ADownloadThatFailsLeavesTheOtherAndTheLobbyAlone) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    server().setFault(standin::Server::Fault::Fail, "/SlotOrchard/Zezi");
+    for (const int tag : {2, 1}) {
+        ASSERT_TRUE(tap(tileOf(tag)));
+        ASSERT_TRUE(waitFor<DownloadLayer>());
+        wait(1);
+        ASSERT_TRUE(tapLabel("OK")) << describe();
+        wait(0.5f);
+    }
+    EXPECT_TRUE(waitUntil([] { return downloadOf(1) == NotDownloaded && downloadOf(2) == Ready; }));
+    EXPECT_EQ(touchOf(1), Touch::NeedsDownload);
+    EXPECT_EQ(touchOf(2), Touch::Playable);
+    for (const int tag : {1, 2}) {
+        EXPECT_FALSE(find("download", tileOf(tag))->isVisible()) << tag;
+    }
+    EXPECT_EQ(downloadOf(2, kLobby), NotDownloaded) << "the lobby's machine of that tag is another";
+}
+
+TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
+    standOn(3);
+    ASSERT_TRUE(enterRoom());
+    EXPECT_EQ(find<engine::Sprite>("spr_viplevel")->pictureName(), "vip_3.png");
+    pressBack();
+    pressBack();
+    wait(0.5f);
+    EXPECT_EQ(findAll<QuitGameLayer>().size(), 1u);
+    find<QuitGameLayer>()->remove();
+
+    ASSERT_TRUE(tapMember("lobby_btn"));
+    EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+}
+
+} // namespace
