@@ -56,7 +56,10 @@ def tile(key, number):
     done = done.at(width / 2 - 26, -height / 2 + 40)
     done.play("complete", motion.shown()).play("SpinToComplete", motion.pop_in(0.4, 0.4), visible=[(0, False), (0.4, True)])
     download = group(member="download", visible=False).at(0, 26)
-    face = group(glow, card, medal, stop, lock, play_button, done, download)
+    # The player's marker bobs over the level to play.
+    here = group(sprite(art.glow(90, 90, GOLD), blend="add"), icon("📍", 64), visible=False).at(0, height / 2 + 40)
+    here.play("spin", motion.shown(), motion.bob(1.2, 12))
+    face = group(glow, card, medal, stop, lock, play_button, done, download, here)
     root = group(face.at(width / 2, height / 2), cls=f"Level{key}", size=TILE, anchor=(0.5, 0.5))
     layout(f"Orchard_Quest_{key}", root,
            {"Default Timeline": 0, "spin": Timeline(1.2, loop=True), "complete": 0.1, "SpinToComplete": 1.0,
@@ -73,8 +76,13 @@ def quest_map(levels):
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
     start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 200, 230)
     finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
-    root = layer(backdrop.at(width / 2, HEIGHT / 2), start, finish, anchors, cls="QuestMapLayer", size=(width, HEIGHT))
-    layout("Orchard_Quest_Map", root, {"Default Timeline": 0})
+    # Clouds drift between the stops, clear of the marker over the level to play.
+    clouds = [icon("☁️", 64 + 20 * (index % 3), opacity=220).play("drift", motion.bob(4.0, 6))
+              .at(MARGIN + SPACING * (index + 0.5) + 34, 596 - 10 * (index % 2)) for index in range(0, len(levels) - 1, 2)]
+    birds = [icon("🕊️", 34).play("drift", motion.bob(3.0 + index, 14)).at(420 + index * 900, 560) for index in range(width // 900)]
+    root = layer(backdrop.at(width / 2, HEIGHT / 2), clouds, birds, start, finish, anchors, cls="QuestMapLayer",
+                 size=(width, HEIGHT))
+    layout("Orchard_Quest_Map", root, {"drift": Timeline(4.0, loop=True)}, "drift")
 
 
 for _key, _document in QUESTS.items():
