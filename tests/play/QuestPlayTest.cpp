@@ -98,8 +98,11 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     ASSERT_TRUE(waitFor<QuestTaskShow>(3)) << "the level is introduced";
     wait(0.5f);
     ASSERT_TRUE(tapLabel("LET'S GO!"));
-    ASSERT_TRUE(find<QuestShowNode>()) << "its tasks show";
+    QuestShowNode* panel = find<QuestShowNode>();
+    ASSERT_TRUE(panel) << "its tasks show";
     ASSERT_TRUE(waitUntilIdle());
+    wait(5.5f);
+    EXPECT_TRUE(panel->isFolded()) << "the panel folds away after the introduction";
     const std::int64_t need = first.tasks[0].needNum;
     for (std::int64_t spin = 0; spin < need; ++spin) {
         startSpin(losingGrid());
