@@ -6,6 +6,7 @@
 #include "jackpots/JackPotCenter.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/TrialMachine.h"
 #include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
@@ -133,11 +134,9 @@ void NormalLevelLayer::onNodeLoaded() {
 }
 
 void NormalLevelLayer::showTrialPicture() {
-    const LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
-    const std::vector<std::string> timed = catalogue.getDynamicLevelInfo();
-    if (m_trialPicture && !timed.empty() &&
-        lobby::settings().getBool(fmt::format("experience_{}", catalogue.sOneTimePassLevelName))) {
-        m_trialPicture->setPicture(fmt::format("experience_{}.png", timed.front()));
+    const std::vector<std::string> timed = LevelInfoManager::SharedLevelInfoManager()->getDynamicLevelInfo();
+    if (m_trialPicture && !timed.empty() && TrialMachine::hasPicture()) {
+        TrialMachine::showPicture(m_trialPicture, timed.front());
     }
 }
 
@@ -263,8 +262,7 @@ void NormalLevelLayer::openUpdateLeftTime() {
 }
 
 void NormalLevelLayer::updateLeftTime() {
-    const std::string& trial = lobby::gameState().lobby.trialMachineName;
-    setLabel(m_trialTime, BaseUtil::getFormatLeftTime(DataCenter::getLeftOneTimePassTime(trial)));
+    setLabel(m_trialTime, TrialMachine::timeLeft(lobby::gameState().lobby.trialMachineName));
 }
 
 void NormalLevelLayer::showQuestTime() {

@@ -19,7 +19,9 @@ host = layer(
 layout("Orchard_MainMenuSceneLabelLayer", host)
 
 middle = BAND_HEIGHT / 2
-strip = layer(group(member="node_level_ui").at(0, middle), group(member="node_carousel").at(0, middle),
+# The carousel leads the strip, which then runs on from its right edge.
+CAROUSEL_X = 186
+strip = layer(group(member="node_level_ui").at(CAROUSEL_X, middle), group(member="node_carousel").at(CAROUSEL_X, middle),
               group(member="Quest_Node").at(0, middle), group(member="Snake_Node").at(0, middle),
               group(member="CollectAct_Node").at(0, middle),
               # The promotion slot: the code puts the app's tile in "Prom_Node", under the button of "Prom".

@@ -1,12 +1,17 @@
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 
+#include "dialogs/CoverLayer.h"
 #include "jackpots/JackPotCenter.h"
+#include "lobby/CarouselManager.h"
+#include "lobby/CarouselNode.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/NormalLevelLayer.h"
+#include "lobby/TrialMachine.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "net/DownloadLayer.h"
 #include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 
 #include <climits>
@@ -26,6 +31,18 @@ constexpr float kWideShift = 128;
 /// Between an entrance and the one before it.
 constexpr float kEntranceGap = 52;
 constexpr int kWide = 2;
+
+constexpr const char* kMapPointSound = "sound_map_point.mp3";
+constexpr float kLayerOffset = 700;
+
+/// A layout's root that has no size of its own is as wide as its widest part.
+float widthOf(const engine::Node& node) {
+    float widest = node.width();
+    for (const auto& child : node.children()) {
+        widest = std::max(widest, child->bounds().size.width);
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -61,16 +78,62 @@ void MainMenuLabelScrollLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
     observe(DownloadLayer::kMsgStartDownload, [this] { m_board.starDownload(); });
     observe(LobbyMessage::kEnablePromotion, [this] { m_promotion.enablePromBtn(); });
+    observe(CoverLayer::kMsgTileTapped, &MainMenuLabelScrollLayer::reciveCoverLayerClick);
     m_promotion.displayPromStatus();
     lobby::gameState().setLevelInitOk();
     initLayerLevelCCB();
     m_board.gate().checkAndUncompress();
     updataLevelScrollView();
+    if (!lobby::isGuideFinished()) {
+        scheduleOnce(&MainMenuLabelScrollLayer::initGuideSlotPosAndScale, 0);
+    }
+}
+
+void MainMenuLabelScrollLayer::initGuideSlotPosAndScale() {
+    DataCenter& data = lobby::gameState();
+    const LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
+    for (int tag = 1; tag <= kMachineTags; ++tag) {
+        const std::string key = data.getCsvNameByTag(tag, true);
+        const NormalLevelLayer* tile = m_board.tile(tag);
+        if (tile && catalogue.getNotNeedDownLoadLevel(key)) {
+            data.setGuidePos(key, tile->worldPosition());
+            data.setGuideScale(key, tile->scale());
+        }
+    }
+}
+
+void MainMenuLabelScrollLayer::reciveCoverLayerClick(const engine::Payload& place) {
+    // The guide leads into one machine a run; later taps on its cover are the player's own.
+    LobbyFields& lobby = lobby::gameState().lobby;
+    if (std::exchange(lobby.guideCoverTouched, true)) {
+        return;
+    }
+    lobby.guideStep = 1;
+    levelSprClick(place.asInt());
+}
+
+void MainMenuLabelScrollLayer::displayOneTimesPassLevel() {
+    if (lobby::gameState().lobby.trialMachineShown &&
+        !LevelInfoManager::SharedLevelInfoManager()->getDynamicLevelInfo().empty()) {
+        TrialMachine::startPasses();
+    }
+}
+
+void MainMenuLabelScrollLayer::setLayerPosition(engine::Vec2 point) {
+    setPosition(kLayerOffset - point.x, 0);
+}
+
+void MainMenuLabelScrollLayer::playMapLevelDownSound() {
+    sound().playEffectMusic(kMapPointSound);
 }
 
 void MainMenuLabelScrollLayer::initNodeLevelUi() {
     engine::Vec2 running = m_start ? m_start->position() : engine::Vec2{};
-    // TODO(lobby): the carousel (CarouselNode) takes the first place, and half its width, once it exists.
+    CarouselManager::getInstance()->initCarouse();
+    if (auto* carousel = m_carouselHolder ? CarouselNode::create(this) : nullptr) {
+        m_carouselHolder->addChild(carousel, 1, TileId::kCarousel);
+        running.x += widthOf(*carousel) / 2;
+    }
     for (const LobbyEvent& event : LobbyEvent::all()) {
         if (event.isRunning && event.isRunning()) {
             addEntrance(event, running);

@@ -44,6 +44,11 @@ public:
     engine::Vec2 getNodeUIPosByID(int index) override;
     bool isPromotionTileVisible() override { return false; }
 
+    /// Starts the one-time pass of each machine that is offered for a trial.
+    void displayOneTimesPassLevel();
+    void setLayerPosition(engine::Vec2 point);
+    void playMapLevelDownSound();
+
     const TileBoard& board() const { return m_board; }
     /// The column that holds a machine, or null.
     LevelNodeEnter* columnOf(int tag) const;
@@ -56,6 +61,9 @@ private:
     void addEntrance(const LobbyEvent& event, engine::Vec2& running);
     void initLayerLevelCCB();
     LevelNodeEnter* entry(int index) const;
+    /// Where the new-player guide finds the tiles of the machines that come with the game.
+    void initGuideSlotPosAndScale();
+    void reciveCoverLayerClick(const engine::Payload& place);
 
     engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_promotionMenu, m_promotionHolder;
     std::array<engine::RefPtr<engine::Node>, 3> m_eventHolders;

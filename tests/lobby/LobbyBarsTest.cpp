@@ -1,0 +1,148 @@
+// The lobby's bars: the hourly bonus, the balance's count-up, the buttons' cool-down, the back key and the
+// day's greeting.
+
+#include "dialogs/QuitGameLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "lobby/LobbyMessages.h"
+#include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/bar/MainMenuHourBonus.h"
+#include "rewards/DailyBonusLayer.h"
+#include "social/InboxLayer.h"
+#include "store/StoreMessages.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/standin/StandinServer.h"
+#include "tournaments/TaskLayer.h"
+#include "util/AppKeys.h"
+#include "util/BaseUtil.h"
+#include "util/HourlyBonusTime.h"
+
+namespace {
+
+constexpr std::int64_t kHourlyBonus = 300'000;
+constexpr std::int64_t kDay = 24 * 3600;
+
+class LobbyBarsTest : public LobbyTest {
+protected:
+    static engine::Settings& settings() { return engine::Settings::shared(); }
+    static MainMenuSceneFixLayer& lobby() { return *MainMenuSceneFixLayer::Instance(); }
+    static std::int64_t now() { return DataCenter::getCurrSystemTime(); }
+    std::string shownCoins() const { return textOf("coin_num_font"); }
+
+    void tapHourlyBonus() { tap(find("spr_hourBonus")); }
+
+    /// Stores the times, and enters the lobby again on the same profile.
+    bool reenterWith(std::int64_t lastHourlyBonus, std::int64_t lastDailyBonus) {
+        settings().setInt64(HourlyBonusTime::kLastCollectedKey, lastHourlyBonus);
+        settings().setInt64(DailyBonusLayer::kLastCollectKey, lastDailyBonus);
+        settings().flush();
+        return restart();
+    }
+};
+
+TEST_F(LobbyBarsTest, TheHourlyBonusPaysOnceAnHourAndIsSavedWhenItsCoinsLand) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(lobby().isHourlyBonusReady()); // never collected
+    server().forgetRequests();
+    const std::int64_t before = coins();
+
+    tapHourlyBonus();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before + kHourlyBonus);
+    EXPECT_EQ(textOf("lab_lefttime"), "59:59");
+    EXPECT_EQ(settings().getInt64(HourlyBonusTime::kLastCollectedKey), now());
+    wait(2); // the coins fly to the balance, which counts up
+    EXPECT_EQ(shownCoins(), DataCenter::changeNumToString(coins()));
+    EXPECT_EQ(savedCoins(), coins());
+    settle();
+    ASSERT_EQ(server().reports("hourbonus").size(), 1U);
+    EXPECT_EQ(server().reports("hourbonus")[0]["coin"].asString(), "300000");
+
+    enterBackground();
+    skipTime(3600);
+    enterForeground();
+    step();
+    EXPECT_TRUE(lobby().isHourlyBonusReady());
+}
+
+TEST_F(LobbyBarsTest, TheHourRunsOnAcrossVisits) {
+    ASSERT_TRUE(enterLobby());
+    const std::int64_t collected = now() - 10;
+    ASSERT_TRUE(reenterWith(collected, now()));
+    EXPECT_FALSE(lobby().isHourlyBonusReady());
+    // From the entry, a second more than what is left of the hour, then a second less at each tick.
+    const int left = lobby().hourBonus()->remainingSeconds();
+    const auto elapsed = static_cast<int>(now() - collected);
+    EXPECT_GE(left, 3600 - elapsed);
+    EXPECT_LE(left, 3601 - elapsed);
+    EXPECT_EQ(textOf("lab_lefttime"), BaseUtil::getFormatLeftTimeMinuteSecond(left));
+    wait(1);
+    EXPECT_EQ(textOf("lab_lefttime"), BaseUtil::getFormatLeftTimeMinuteSecond(left - 1));
+    const std::int64_t before = coins();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before);
+}
+
+TEST_F(LobbyBarsTest, TheBalanceCountsUpInFiftyStepsAndEndsOnTheBalance) {
+    ASSERT_TRUE(enterLobby());
+    struct Case {
+        std::int64_t gain;
+        int framesBeforeTheEnd;
+    };
+    for (const Case row : {Case{1000, 49}, Case{1010, 50}, Case{49, 0}}) {
+        SCOPED_TRACE(row.gain);
+        const std::int64_t before = coins();
+        DataCenter::SharedDataCenter()->addTotalCoinNum(row.gain);
+        engine::post(StoreMessage::kCountBalanceUp);
+        step(row.framesBeforeTheEnd);
+        if (row.framesBeforeTheEnd > 0) {
+            EXPECT_EQ(shownCoins(),
+                      DataCenter::changeNumToString(before + row.framesBeforeTheEnd * (row.gain / 50)));
+        }
+        step();
+        EXPECT_EQ(shownCoins(), DataCenter::changeNumToString(before + row.gain));
+    }
+}
+
+TEST_F(LobbyBarsTest, ButtonsShareACoolDownOfASecond) {
+    ASSERT_TRUE(enterLobby());
+    wait(1);
+    ASSERT_TRUE(tapMember("btn_task"));
+    ASSERT_TRUE(tapMember("btn_task"));
+    EXPECT_EQ(findAll<TaskLayer>().size(), 1U);
+    find<TaskLayer>()->remove();
+    ASSERT_TRUE(tapMember("inbox_item")); // no cool-down of its own, but it waits for another's
+    EXPECT_FALSE(find<InboxLayer>());
+    wait(1.1f);
+    ASSERT_TRUE(tapMember("inbox_item"));
+    EXPECT_TRUE(find<InboxLayer>());
+}
+
+TEST_F(LobbyBarsTest, TheBackKeyAsksOnceWhetherToLeave) {
+    ASSERT_TRUE(enterLobby());
+    pressBack();
+    pressBack();
+    step();
+    EXPECT_EQ(findAll<QuitGameLayer>().size(), 1U);
+}
+
+TEST_F(LobbyBarsTest, TheDailyBonusOpensOnANewDayAndAMissedDayEndsTheStreak) {
+    ASSERT_TRUE(enterLobby());
+    struct Case {
+        std::int64_t lastCollected;
+        bool opens;
+        int streak;
+    };
+    const std::int64_t today = now();
+    for (const Case row : {Case{today, false, 3}, Case{today - kDay, true, 3},
+                           Case{today - 2 * kDay, true, 0}, Case{today + 2 * kDay, true, 0}}) {
+        SCOPED_TRACE(row.lastCollected - today);
+        settings().setInt(DailyBonusLayer::kStreakKey, 3);
+        ASSERT_TRUE(reenterWith(0, row.lastCollected));
+        step();
+        EXPECT_EQ(find<DailyBonusLayer>() != nullptr, row.opens);
+        EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), row.streak);
+    }
+}
+
+} // namespace

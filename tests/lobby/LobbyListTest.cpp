@@ -1,0 +1,229 @@
+// The lobby's list of machines: what each tile shows and what a tap on it does, and the downloads.
+
+#include "dialogs/UnlockLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/MessageBox.h"
+#include "lobby/MachineGate.h"
+#include "lobby/list/LevelNodeEnter.h"
+#include "lobby/list/MainMenuLabelScrollLayer.h"
+#include "lobby/list/ScrollViewCenter.h"
+#include "net/DownloadLayer.h"
+#include "net/DownloadResourceClass.h"
+#include "state/SqliteDataCenter.h"
+#include "store/CoinStoreLayer.h"
+#include "tables/LevelInfoManager.h"
+#include "tables/ShippedRecords.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/standin/StandinServer.h"
+
+namespace {
+
+using enum LEVEL_DOWNLOAD_STATUS;
+using Touch = TagTouchLevelBtnStatus;
+
+/// The first machine that opens above level 1: the lobby's sixth tile opens at level 10.
+constexpr int kLaterMachine = 6;
+constexpr int kLaterLevel = 10;
+constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+
+class LobbyListTest : public LobbyTest {
+protected:
+    static DataCenter& data() { return *DataCenter::SharedDataCenter(); }
+    MainMenuLabelScrollLayer& strip() const { return *find<MainMenuLabelScrollLayer>(); }
+
+    void setState(int tag, int level, LEVEL_DOWNLOAD_STATUS download) {
+        data().setCurrLevelIdx(level, false);
+        data().setDownloadStatusForTag(download, tag, kLobby);
+        strip().updataLevelScrollView();
+    }
+
+    /// Drags the list until the tile is in the middle of the window.
+    void bringIntoView(int tag) {
+        const float middle = engine::director().visibleSize().width / 2;
+        const engine::Vec2 from{middle, 400};
+        drag(from, {from.x - (tileOf(tag)->worldPosition().x - middle), from.y}, 0.5f);
+        wait(1);
+    }
+
+    bool shows(int tag, std::string_view part) const {
+        const engine::Node* node = find(part, tileOf(tag));
+        return node && node->isShown();
+    }
+
+    std::string zipOf(int tag) const {
+        const std::string key = data().getCsvNameByTag(tag, true, kLobby);
+        return packFolder() + "server/SlotOrchard/" +
+               LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(key) + ".zip";
+    }
+};
+
+TEST_F(LobbyListTest, ATileShowsItsLockAndDownloadAndFilesWhatATapDoes) {
+    ASSERT_TRUE(enterLobby());
+    struct Case {
+        int level;
+        LEVEL_DOWNLOAD_STATUS state;
+        Touch touch;
+        bool lock, tip, download;
+        const char* number;
+    };
+    const Case cases[] = {
+        {1, NotDownloaded, Touch::NeedsDownload, true, false, false, "10"},
+        {1, Ready, Touch::Locked, true, false, false, "10"},
+        {1, Downloading, Touch::Downloading, false, false, true, "10"},
+        {kLaterLevel, NotDownloaded, Touch::NeedsDownload, true, true, false, ""},
+        // The download's hint stays while it runs.
+        {kLaterLevel, Downloaded, Touch::Downloading, false, true, true, "10"},
+        {kLaterLevel, Ready, Touch::Playable, false, false, false, "10"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << row.level << ", download " << static_cast<int>(row.state));
+        setState(kLaterMachine, row.level, row.state);
+        EXPECT_EQ(data().getTouchLevelBtnStatus(kLaterMachine, kLobby), row.touch);
+        EXPECT_EQ(shows(kLaterMachine, "levellock"), row.lock);
+        EXPECT_EQ(shows(kLaterMachine, "download_tip"), row.tip);
+        EXPECT_EQ(shows(kLaterMachine, "download"), row.download);
+        EXPECT_EQ(textOf("level_num", tileOf(kLaterMachine)), row.number);
+    }
+}
+
+TEST_F(LobbyListTest, ALockedTileExplainsItselfAndALockedDownloadWaitsForTheGo) {
+    ASSERT_TRUE(enterLobby());
+    setState(kLaterMachine, 1, Ready);
+    bringIntoView(kLaterMachine);
+    ASSERT_TRUE(tap(tileOf(kLaterMachine)));
+    EXPECT_TRUE(waitFor<UnlockLayer>(1)) << describe();
+    find<UnlockLayer>()->remove();
+
+    setState(kLaterMachine, 1, NotDownloaded);
+    ASSERT_TRUE(tap(tileOf(kLaterMachine)));
+    EXPECT_TRUE(waitFor<DownloadLayer>(1));
+    EXPECT_EQ(downloadOf(kLaterMachine), NotDownloaded);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
+}
+
+TEST_F(LobbyListTest, AFailedDownloadIsOfferedAgainAndTheSecondTrySucceeds) {
+    ASSERT_TRUE(enterLobby());
+    constexpr int kTile = 2;
+    server().setFault(standin::Server::Fault::Fail, "/SlotOrchard/");
+    ASSERT_TRUE(tap(tileOf(kTile)));
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }));
+    EXPECT_EQ(downloadOf(kTile), NotDownloaded);
+    EXPECT_EQ(data().getTouchLevelBtnStatus(kTile, kLobby), Touch::NeedsDownload);
+    EXPECT_TRUE(shows(kTile, "download_tip"));
+    EXPECT_FALSE(shows(kTile, "download"));
+
+    ASSERT_TRUE(engine::MessageBox::current());
+    ASSERT_TRUE(tapLabel("OK"));
+    server().setFault(standin::Server::Fault::None, "/SlotOrchard/");
+    wait(1);
+    ASSERT_TRUE(tap(tileOf(kTile)));
+    ASSERT_TRUE(waitUntil([] { return downloadOf(kTile) == Ready; }));
+    EXPECT_EQ(data().getTouchLevelBtnStatus(kTile, kLobby), Touch::Playable);
+    EXPECT_FALSE(shows(kTile, "levellock"));
+}
+
+TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgress) {
+    ASSERT_TRUE(enterLobby());
+    std::map<int, int> shown;
+    DownloadWatch watch(*scene(), MachineGate::lobby());
+    watch.onProgress = [&](int tag, int) { ++shown[tag]; };
+    engine::RefPtr<DownloadResourceClass> failed = DownloadResourceClass::create();
+    engine::RefPtr<DownloadResourceClass> running = DownloadResourceClass::create();
+    failed->setLevelIdex(2);
+    running->setLevelIdex(3);
+    data().pushDownVec(failed);
+    data().pushDownVec(running);
+    watch.watch();
+    step(2);
+
+    engine::post(DownloadResourceClass::kMsgFailed, failed.get());
+    data().popDownVec(failed);
+    shown.clear();
+    step(3);
+    EXPECT_EQ(shown[2], 0);
+    EXPECT_EQ(shown[3], 3);
+    data().popDownVec(running);
+    scene()->unobserveAll();
+}
+
+TEST_F(LobbyListTest, AnArchiveLeftByAnEarlierRunIsUnpackedUnderTheDownloadersName) {
+    ASSERT_TRUE(enterLobby());
+    const MachineGate gate = MachineGate::lobby();
+    const std::string left = DownloadResourceClass::machineZipPath(2, eSceneId::Lobby);
+    const std::optional<std::string> archive = engine::Files::readFile(zipOf(2));
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(engine::Files::writeFile(left, *archive));
+    data().setDownloadStatusForTag(Downloaded, 2, kLobby);
+    data().setDownloadStatusForTag(Downloaded, 3, kLobby);
+
+    gate.checkAndUncompress();
+    EXPECT_EQ(downloadOf(2), Ready);
+    EXPECT_FALSE(engine::Files::isFile(left));
+    // Without its archive the machine is offered again, not shown downloading for good.
+    EXPECT_EQ(downloadOf(3), NotDownloaded);
+    EXPECT_EQ(gate.refresh(3).touch, Touch::NeedsDownload);
+}
+
+TEST_F(LobbyListTest, TwoQuickTapsOnTheStoreOpenOneStoreAndReportOneVisit) {
+    ASSERT_TRUE(enterLobby());
+    server().forgetRequests();
+    ASSERT_TRUE(tapLabel("STORE"));
+    EXPECT_TRUE(waitFor<CoinStoreLayer>(1));
+    find<CoinStoreLayer>()->remove();
+    step();
+    ASSERT_TRUE(tapLabel("STORE"));
+    wait(1);
+    settle();
+    const auto opened = std::ranges::count_if(server().reports("purchase"), [](const engine::Json& report) {
+        return report["purchaseType"].asString() == "Mall" && report["action"].asString() == "Open";
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(find<CoinStoreLayer>());
+}
+
+TEST_F(LobbyListTest, TheCatalogueIsBuiltOnceAndTheBestWinsAreLoaded) {
+    ASSERT_TRUE(enterLobby());
+    ScrollViewCenter& catalogue = *ScrollViewCenter::getInstance();
+    const std::size_t tiles = catalogue.tiles().size();
+    EXPECT_GE(tiles, 30U);
+    catalogue.createNormalLevelLayer();
+    EXPECT_EQ(catalogue.tiles().size(), tiles);
+    EXPECT_EQ(catalogue.tiles().back()->getLevelIdex(), TileId::kComingSoon);
+
+    SqliteDataCenter::getInstance()->insertData(
+        {"insert into starLevelWinInfo(LevelName,MaxWinNum) values (?,?)", "OrchardNew", 123456});
+    catalogue.initLevelCCBStarData();
+    EXPECT_EQ(data().getStarLevelInfo("OrchardNew"), 123456);
+    EXPECT_EQ(data().getStarLevelInfo("Candy"), 0);
+
+    catalogue.addFavouriteLevel(catalogue.tiles()[2]);
+    catalogue.addFavouriteLevel(catalogue.tiles()[0]);
+    catalogue.addFavouriteLevel(catalogue.tiles()[2]);
+    ASSERT_EQ(catalogue.favourites().size(), 2U);
+    EXPECT_EQ(catalogue.favourites()[0]->getLevelIdex(), 1);
+}
+
+TEST_F(LobbyListTest, AColumnPlacesItsTilesAndTheFirstTileUnderATouchWins) {
+    ASSERT_TRUE(enterLobby());
+    EXPECT_EQ(LevelNodeEnter::getLevelCCBPos(0), (engine::Vec2{0, -130}));
+    EXPECT_EQ(LevelNodeEnter::getLevelCCBPos(2), (engine::Vec2{0, 130}));
+    EXPECT_EQ(LevelNodeEnter::getLevelCCBPos(3), (engine::Vec2{0, 0}));
+
+    const LevelNodeEnter* pair = strip().columnOf(3);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->getVecLevelNodeIndex(), (std::vector<int>{3, 4}));
+    EXPECT_FALSE(pair->getNormalLevelForMap(5));
+    const engine::Vec2 top = pair->getNormalLevel(0)->worldPosition();
+    EXPECT_EQ(pair->getClickLevelNodeIndex({.location = top, .previous = top, .start = top}), 3);
+
+    NormalLevelLayer& tile = *pair->getNormalLevel(0);
+    tile.initLevelData(0);
+    EXPECT_EQ(textOf("level_num", &tile), "1");
+    EXPECT_EQ(NormalLevelLayer::getProgreePicName("OrchardNew"), "Orchard_Level_Cover_2.png");
+    EXPECT_EQ(NormalLevelLayer::getProgreePicName("Candy"), "");
+}
+
+} // namespace
