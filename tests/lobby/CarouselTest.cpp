@@ -1,4 +1,5 @@
 #include "engine/core/Notifications.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/CarouselManager.h"
@@ -18,6 +19,8 @@ protected:
         ASSERT_TRUE(start());
         wait(1);
         show();
+        // The lobby's own banner has turned the pages meanwhile.
+        engine::Registry::erase<CarouselManager>();
     }
     CarouselNode* openBanner(int level, bool trial) {
         state().setCurrLevelIdx(level, false);
