@@ -7,6 +7,7 @@
 #include "quests/QuestRewardCoin.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
 using engine::Json;
@@ -81,6 +82,40 @@ TEST_F(QuestMap, OnlyTheCurrentLevelOpensAndAFinishedOneWaitsForItsReward) {
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::QuestMap) << "no tap while the completion plays";
     wait(1.5f);
     EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::RewardWaiting));
+}
+
+TEST_F(QuestMap, TheCurrentLevelsMachineIsDownloadedFromTheMapAndThenOpened) {
+    begin([](Json&) {});
+    DataCenter::SharedDataCenter()->setCurrLevelCsvName(quest().currentLevel()->levelName);
+    quest().updateTaskInfo("Spin", 100);
+    quest().setCurrQuestID();
+    quest().collectReward();
+    quest().setCurrQuestID();
+    SceneManage::switchThroughTransition(eSceneId::QuestMap);
+    wait(0.3f);
+    ASSERT_TRUE(waitUntil([this] { return find<QuestMapLayer>() && !engine::director().isChangingScene(); }));
+
+    const std::string key = quest().currentLevel()->levelName;
+    const auto tile = [&] {
+        for (NormalLevelLayer* found : findAll<NormalLevelLayer>()) {
+            if (DataCenter::SharedDataCenter()->getCsvNameByTag(found->getLevelIdex(), true, 5) == key) {
+                return found;
+            }
+        }
+        return static_cast<NormalLevelLayer*>(nullptr);
+    };
+    ASSERT_TRUE(tile());
+    tap(tile());
+    wait(2);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::QuestMap) << "it downloads first";
+    const std::vector<standin::Request> fetched = server().requests();
+    EXPECT_TRUE(std::ranges::any_of(fetched, [&](const standin::Request& request) {
+        return request.path.find(key) != std::string::npos && request.path.ends_with(".zip");
+    })) << "its archive was fetched";
+    tap(tile());
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }, 10))
+        << "and then opens";
+    EXPECT_EQ(DataCenter::SharedDataCenter()->getCurrLevelStrName(), key);
 }
 
 } // namespace
