@@ -5,6 +5,9 @@
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "rewards/Privileges.h"
 #include "state/BonusGameTable.h"
 #include "store/BuyTip.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -95,6 +98,28 @@ TEST_F(FreeSpinRoundTest, TheWinningSpinsOwnPayIsNoPartOfTheRound) {
     ASSERT_GT(lastWin(), 0);
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(lastWin(), 0);
+}
+
+TEST_F(FreeSpinRoundTest, AWheelThatRaisesTheWinningSpinsBigWinPaysItsExtraOnce) {
+    ASSERT_TRUE(openMachine());
+    const std::int64_t before = coins();
+    startSpin({"00000", "SSS00", "00000"});
+    ASSERT_TRUE(waitForPopup<BigAndMegaLayer>()) << describe();
+    ASSERT_TRUE(isFreeSpinning()) << "the round is entered before the win is shown";
+    const std::int64_t won = lastWin();
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    ASSERT_TRUE(tapLabel("MULTIPLY IT"));
+    ASSERT_TRUE(waitForPopup<BigWinEnhance>());
+    scriptDraws({30});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(12);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    const std::int64_t multiplied = won * 5 / 2;
+    EXPECT_EQ(coins(), before - totalBet() + multiplied);
+
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(lastWin(), 0) << "the extra is paid, and no part of the round";
 }
 
 TEST_F(FreeSpinRoundTest, ScattersOnTheLastSpinKeepTheRoundGoing) {

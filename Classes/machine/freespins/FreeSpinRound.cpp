@@ -161,6 +161,12 @@ void FreeSpinRound::freeSpinAction() {
     }
 }
 
+void FreeSpinRound::notePaidBeforeFirstSpin(std::int64_t coins) {
+    if (m_paidAtEntry) {
+        *m_paidAtEntry += coins;
+    }
+}
+
 /// What was won since the entry stays: the rest of a cascade, or reward spins, have not been paid.
 void FreeSpinRound::openRoundWin() {
     if (!std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinSettlement.h"
 #include "net/UserBehaviorAnalyze.h"
@@ -132,8 +133,11 @@ void BigWinEnhance::creditWheelResult() {
     gameState().addLastWin(extra);
     if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
-    } else {
-        credit(extra);
+        return;
+    }
+    credit(extra);
+    if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get())) {
+        screen->freeSpins().notePaidBeforeFirstSpin(extra);
     }
 }
 
