@@ -81,6 +81,18 @@ public:
         ASSERT_TRUE(tapLabel("COLLECT")) << describe();
         wait(1);
     }
+    /// Meets the current level's tasks as its machine would count them, and collects it from the map.
+    void playLevelAndCollect() {
+        const Quest_Info& level = *quest().currentLevel();
+        gameState().setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        SceneManage::switchThroughTransition(eSceneId::QuestMap);
+        wait(1);
+        ASSERT_TRUE(onMap());
+        collectOnMap();
+    }
 };
 
 TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
@@ -124,16 +136,8 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     // The rest of the trail, counted as its machines would count it.
     std::int64_t rewards = firstReward;
     while (!quest().isFinished()) {
-        const Quest_Info& level = *quest().currentLevel();
-        rewards += level.reward;
-        gameState().setCurrLevelCsvName(level.levelName);
-        for (const Quest_Task_Info& task : level.tasks) {
-            quest().updateTaskInfo(task.taskName, task.needNum);
-        }
-        SceneManage::switchThroughTransition(eSceneId::QuestMap);
-        wait(1);
-        ASSERT_TRUE(onMap());
-        collectOnMap();
+        rewards += quest().getRewardNum();
+        playLevelAndCollect();
     }
     EXPECT_EQ(coins(), before + rewards);
     EXPECT_TRUE(server().requests("/support/v3/quest/finish").empty()) << "the first quest has no lottery";
@@ -172,15 +176,7 @@ TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
 
     const int levels = quest().getTotalQuestNum();
     for (int played = 0; played < levels; ++played) {
-        const Quest_Info& level = *quest().currentLevel();
-        gameState().setCurrLevelCsvName(level.levelName);
-        for (const Quest_Task_Info& task : level.tasks) {
-            quest().updateTaskInfo(task.taskName, task.needNum);
-        }
-        SceneManage::switchThroughTransition(eSceneId::QuestMap);
-        wait(1);
-        ASSERT_TRUE(onMap());
-        collectOnMap();
+        playLevelAndCollect();
     }
     const std::vector<standin::Request> finished = server().requests("/support/v3/quest/finish");
     ASSERT_EQ(finished.size(), 1u);
