@@ -15,6 +15,8 @@
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipSales.h"
 #include "lobby/VipShow.h"
+#include "lobby/map/MainMenuSceneScrollLayer.h"
+#include "lobby/map/XJScrollViewLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tables/LevelInfoManager.h"
@@ -73,6 +75,15 @@ void addVipScreens(ScreenTable& screens) {
              })
         .shotAfter(0.3f);
     screens.popup<VipSales>("vip/sale");
+    screens.add("map/lobby", [](Driver& game) {
+        DataCenter::SharedDataCenter()->setCurrLevelIdx(12, false);
+        if (engine::Node* background = engine::loadLayout(MainMenuSceneScrollLayer::backgroundFor(0))) {
+            game.scene()->addChild(background);
+        }
+        if (XJScrollViewLayer* map = XJScrollViewLayer::createWithPages()) {
+            game.scene()->addChild(map);
+        }
+    });
     screens.add("vip/carousel", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrLevelIdx(20, false);
         DataCenter::SharedDataCenter()->lobby.trialMachineShown = true;

@@ -1,0 +1,73 @@
+#include "engine/scene/Scene.h"
+#include "lobby/NormalLevelLayer.h"
+#include "lobby/list/ScrollViewCenter.h"
+#include "lobby/map/MainMenuSceneScrollLayer.h"
+#include "lobby/map/XJScrollViewLayer.h"
+#include "state/DataCenter.h"
+#include "tests/support/GameTest.h"
+#include "util/SceneManage.h"
+
+namespace {
+
+class MapLobbyTest : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start());
+        wait(1);
+        show();
+        m_map = XJScrollViewLayer::createWithPages();
+        ASSERT_TRUE(m_map);
+        scene()->addChild(m_map);
+        step();
+    }
+    static int catalogueSize() { return static_cast<int>(ScrollViewCenter::getInstance()->tiles().size()); }
+
+    engine::WeakPtr<XJScrollViewLayer> m_map;
+};
+
+TEST_F(MapLobbyTest, PositionsRunRoundTheCatalogueBothWays) {
+    const int size = catalogueSize();
+    ASSERT_GT(size, 12);
+    const int cases[][2] = {{-1, size - 1}, {0, size}, {size, size}, {size + 1, 1}, {1 - 2 * size, 1}};
+    for (const auto& [position, expected] : cases) {
+        EXPECT_EQ(MainMenuSceneScrollLayer::normalLevel(position), expected) << position;
+    }
+}
+
+TEST_F(MapLobbyTest, TwoPagesShowTwelveTilesAndAPageThatLeavesJumpsRound) {
+    MainMenuSceneScrollLayer& first = *m_map->page(0);
+    MainMenuSceneScrollLayer& second = *m_map->page(1);
+    EXPECT_EQ(first.getFirstLevel(), 1);
+    EXPECT_EQ(second.getFirstLevel(), 1 + MainMenuSceneScrollLayer::kShown);
+    EXPECT_EQ(first.tileAt(0), ScrollViewCenter::getInstance()->tiles()[0].get());
+
+    // A drag to the right brings the second page round before the first, twelve places earlier. Below the
+    // tiles, the carousel takes no part.
+    const float width = first.width();
+    drag({200, 150}, {500, 150}, 0.5f);
+    EXPECT_FLOAT_EQ(first.x(), 600) << "twice the finger's way";
+    EXPECT_EQ(first.getFirstLevel(), 1) << "it stays until its turn";
+    EXPECT_FLOAT_EQ(second.x(), first.x() - width);
+    EXPECT_EQ(second.getFirstLevel(), MainMenuSceneScrollLayer::normalLevel(
+                                          1 + MainMenuSceneScrollLayer::kShown - XJScrollViewLayer::kJump));
+
+    const float speed = m_map->speed().x;
+    step();
+    EXPECT_NEAR(m_map->speed().x, speed * XJScrollViewLayer::kFriction, 0.01f);
+}
+
+TEST_F(MapLobbyTest, ThePagesAreFoundWhereTheyWereLeft) {
+    drag({700, 150}, {500, 150}, 0.3f);
+    wait(2);
+    const float x = m_map->page(0)->x();
+    const int first = m_map->page(0)->getFirstLevel();
+    m_map->removeFromParent();
+    step();
+    m_map = XJScrollViewLayer::createWithPages();
+    scene()->addChild(m_map);
+    step();
+    EXPECT_FLOAT_EQ(m_map->page(0)->x(), x);
+    EXPECT_EQ(m_map->page(0)->getFirstLevel(), first);
+}
+
+} // namespace
