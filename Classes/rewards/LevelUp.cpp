@@ -1,5 +1,6 @@
 #include "rewards/LevelUp.h"
 
+#include "rewards/Privileges.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
 
@@ -55,7 +56,7 @@ void LevelUp::onEnter() {
 }
 
 void LevelUp::coinAddEffect() {
-    gameState().addTotalCoinNum(getHaveLevelReward());
+    Privileges::grant(PrizeKind::Coins, getHaveLevelReward());
 }
 
 void LevelUp::updateGameSceneCoin() {

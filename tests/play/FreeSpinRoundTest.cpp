@@ -103,6 +103,7 @@ TEST_F(FreeSpinRoundTest, TheWinningSpinsOwnPayIsNoPartOfTheRound) {
 TEST_F(FreeSpinRoundTest, AWheelThatRaisesTheWinningSpinsBigWinPaysItsExtraOnce) {
     ASSERT_TRUE(openMachine());
     const std::int64_t before = coins();
+    const std::int64_t bookedBefore = screen().visitStats().m_lServerWinTotalA;
     startSpin({"00000", "SSS00", "00000"});
     ASSERT_TRUE(waitForPopup<BigAndMegaLayer>()) << describe();
     ASSERT_TRUE(isFreeSpinning()) << "the round is entered before the win is shown";
@@ -117,6 +118,8 @@ TEST_F(FreeSpinRoundTest, AWheelThatRaisesTheWinningSpinsBigWinPaysItsExtraOnce)
     ASSERT_TRUE(tapLabel("COLLECT"));
     const std::int64_t multiplied = won * 5 / 2;
     EXPECT_EQ(coins(), before - totalBet() + multiplied);
+    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA - bookedBefore, multiplied)
+        << "the extra is a win too";
 
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(lastWin(), 0) << "the extra is paid, and no part of the round";

@@ -131,12 +131,17 @@ void BigWinEnhance::creditWheelResult() {
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
     gameState().addLastWin(extra);
+    auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get());
+    if (screen && m_enhanceType == NODE_ROULETTE_TYPE::BigWin) {
+        // The spin's win was booked when it was priced; what the wheel adds is won here.
+        screen->addWinToServerStatistics(extra);
+    }
     if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
         return;
     }
     credit(extra);
-    if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get())) {
+    if (screen) {
         screen->freeSpins().notePaidBeforeFirstSpin(extra);
     }
 }
