@@ -14,13 +14,20 @@ void SnakeLadderCountingPopup::countTo(std::int64_t amount) {
     while (start > 0 && start <= amount / 10) {
         start *= 10;
     }
-    const std::int64_t frames = std::max<std::int64_t>(
-        1, std::int64_t{snakeLadder().config().coinActionTime} * engine::kFramesPerSecond);
+    const float seconds = static_cast<float>(std::max(0, snakeLadder().config().coinActionTime));
+    const std::int64_t frames = std::max<std::int64_t>(1, std::llround(seconds * engine::kFramesPerSecond));
+    const std::int64_t rise = amount - start;
     const auto show = [this](std::int64_t value) {
         snake::setText(m_amount, AmountText::changeNumToString(value));
     };
     show(start);
-    m_countUp.start({.from = start, .to = amount, .step = (amount - start) / frames, .show = show});
+    // Fewer coins than frames go up one at a time, spread over the whole count.
+    const bool isSlow = rise > 0 && rise < frames;
+    m_countUp.start({.from = start,
+                     .to = amount,
+                     .step = isSlow ? 1 : rise / frames,
+                     .interval = isSlow ? seconds / static_cast<float>(rise) : 0,
+                     .show = show});
 }
 
 void SnakeLadderCoinPopup::bind(engine::LayoutBinder& layout) {

@@ -7,6 +7,13 @@
 #include "store/StoreMessages.h"
 #include "util/SoundEffectControl.h"
 
+namespace {
+
+constexpr int kCollectTag = 1;
+constexpr int kCloseTag = 2;
+
+} // namespace
+
 void FBCommunityLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "menu", m_menu);
     layout.member("label_title", m_title);
@@ -33,8 +40,11 @@ void FBCommunityLayer::onEnter() {
     observe(FBCommunityMode::kMsgClosePopup, [this] { removeFromParent(); });
 }
 
-void FBCommunityLayer::onPressBtn() {
+void FBCommunityLayer::onPressBtn(engine::Node* button) {
     playClickSound();
+    if (button->tag() != kCollectTag && button->tag() != kCloseTag) {
+        return;
+    }
     FBCommunityMode* community = FBCommunityMode::SharedFBCommunityMode();
     const auto present = community->getReward();
     community->addReward();

@@ -16,7 +16,8 @@ public:
     void onEnter() override;
 
 private:
-    void onPressBtn();
+    /// Collect (1) and close (2) both credit the present.
+    void onPressBtn(engine::Node* button);
 
     engine::RefPtr<engine::Node> m_menu, m_coinIcon, m_gemIcon;
     engine::RefPtr<engine::Label> m_title, m_amount, m_sentence;

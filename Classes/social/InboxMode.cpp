@@ -149,7 +149,7 @@ std::int64_t InboxMode::getDisCountLeftTime(const Mail& mail) {
     const std::string key = std::to_string(mail.id);
     const std::int64_t shown =
         settings().has(key) ? TimeUtil::getCurrentTime() - StringUtil::toInt64(settings().getString(key)) : 0;
-    return mail.extra["expire"].asInt() - shown;
+    return mail.extra["expire"].asInt64() - shown;
 }
 
 void InboxMode::setDiscountData() {

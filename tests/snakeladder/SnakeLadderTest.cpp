@@ -122,6 +122,26 @@ TEST_F(SnakeLadder, ARollThatCannotMoveSpendsNothingAndLeavesTheBoardIdle) {
     EXPECT_EQ(coins(), start);
 }
 
+TEST_F(SnakeLadder, RewardsPast32BitsShowInFullAndSlowCountsStillArrive) {
+    begin();
+    snakeLadder().getLevelData("meadow")->setValueForKey("clearance_rewardcoin", "3000000000");
+    openAt("meadow", {0, 0});
+    EXPECT_EQ(textOf("clearancerewardlabel"), "3,000,000,000 COINS");
+
+    // Five coins to count over a second go up one at a time; three billion in steps of a frame.
+    for (const std::int64_t coins : {std::int64_t{15}, std::int64_t{3'000'000'015}}) {
+        auto* popup = SnakeLadderChestCoinRewardLayer::open(scene());
+        popup->setCoinNum(coins);
+        const std::string start = textOf("coinnumlabel", popup);
+        wait(0.5f);
+        EXPECT_NE(textOf("coinnumlabel", popup), start) << coins;
+        EXPECT_NE(textOf("coinnumlabel", popup), DataCenter::changeNumToString(coins)) << coins;
+        wait(1);
+        EXPECT_EQ(textOf("coinnumlabel", popup), DataCenter::changeNumToString(coins));
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(SnakeLadder, SpentSnakesAreNeverRolledAndOddCellsArePlain) {
     prepare();
     SnakeLadderLevelData state("test", Json::object({{"snake_level_sumnum_1", "1"}}), true);
