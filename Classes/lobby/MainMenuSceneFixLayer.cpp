@@ -10,6 +10,7 @@
 #include "dialogs/SwallowTouchLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -18,7 +19,9 @@
 #include "net/ClientLog.h"
 #include "net/DownloadLayer.h"
 #include "net/HttpSender.h"
+#include "rewards/DailyRewardLayer.h"
 #include "rewards/NewRewardVideoControl.h"
+#include "rewards/PromotionControl.h"
 #include "rewards/QuestionNaireLayer.h"
 #include "rewards/RewardMessages.h"
 #include "social/FBCommunityLayer.h"
@@ -32,9 +35,11 @@
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
 #include "tournaments/TaskTip.h"
+#include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
+#include "util/TimeUtil.h"
 
 namespace {
 
@@ -380,5 +385,80 @@ void MainMenuSceneFixLayer::showRateAndSale() {
     }
     if (popups.reviewRewardOffered) {
         engine::post(StoreMessage::kShowDailyRate);
+    }
+}
+
+// ---- Operations that no road of the lobby takes.
+
+namespace {
+
+constexpr int kPromotionTag = 425;
+constexpr int kSecondPromotionTag = 426;
+constexpr int kScratchCardTag = 8975;
+constexpr float kDailyRewardScale = 0.88f;
+constexpr const char* kTodayKey = "today";
+constexpr const char* kPromotionDayKey = "timed_promotion_day";
+constexpr const char* kPromotionStartKey = "open_promotion_time";
+constexpr const char* kVideoRewardPictures[] = {
+    "Orchard_RewardVideo_jinbi_1.png", "Orchard_RewardVideo_jinbi_2.png", "Orchard_RewardVideo_texiao_bg.png",
+    "Orchard_RewardVideo_youget.png"};
+
+int dayOfYear() {
+    return TimeUtil::getTimeDetail(lobby::now()).tm_yday;
+}
+
+} // namespace
+
+void MainMenuSceneFixLayer::addPromotion() {
+    if (!lobby::settings().getBool(kPromotionsAllowedKey)) {
+        return;
+    }
+    lobby::gameState().popups.doublePromotionKind = 0;
+    if (auto* promotion = PromotionControl::create(this)) {
+        addChild(promotion);
+        promotion->showAllPromotion();
+    }
+}
+
+void MainMenuSceneFixLayer::removePromotion() {
+    if (child(kPromotionTag)) {
+        removeChildByTag(kPromotionTag);
+        removeChildByTag(kSecondPromotionTag);
+    }
+}
+
+void MainMenuSceneFixLayer::removeScratchCard() {
+    removeChildByTag(kScratchCardTag);
+}
+
+void MainMenuSceneFixLayer::removeHilodayTip(engine::Node* tip) {
+    if (tip) {
+        tip->removeFromParent();
+    }
+}
+
+void MainMenuSceneFixLayer::dailyReward() {
+    if (lobby::settings().getInt(kTodayKey, -1) == dayOfYear()) {
+        return;
+    }
+    if (auto* calendar = DailyRewardLayer::open(this)) {
+        calendar->setScale(kDailyRewardScale);
+    }
+}
+
+void MainMenuSceneFixLayer::daliyTimedPoromotion() {
+    engine::Settings& settings = lobby::settings();
+    if (!settings.getBool(kPromotionsAllowedKey) || settings.getInt(kPromotionDayKey, -1) == dayOfYear() ||
+        settings.getBool(PromotionControl::kTimedOfferBoughtKey)) {
+        return;
+    }
+    settings.setInt64(kPromotionStartKey, lobby::now());
+    settings.setInt(kPromotionDayKey, dayOfYear());
+    settings.flush();
+}
+
+void MainMenuSceneFixLayer::addVideoReardImage() {
+    for (const char* picture : kVideoRewardPictures) {
+        engine::TextureCache::get().loadOptional(picture);
     }
 }

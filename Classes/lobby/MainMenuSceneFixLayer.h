@@ -64,6 +64,20 @@ public:
     /// Level, bar sizes and balance again.
     void reloadDate();
 
+    // Operations that no road of the lobby takes, for the pages and tools that may.
+
+    /// The timed promotions, when they are allowed.
+    void addPromotion();
+    void removePromotion();
+    void removeScratchCard();
+    void removeHilodayTip(engine::Node* tip);
+    /// The login calendar, unless it was shown today.
+    void dailyReward();
+    /// Starts the day's timed promotion, for a player who has not bought it.
+    void daliyTimedPoromotion();
+    /// Loads the pictures of the video reward ahead of its popup.
+    void addVideoReardImage();
+
     /// Collects the hourly bonus when it is ready: the coins fly to the balance, which counts up.
     void collectHourReward();
     bool isHourlyBonusReady() const;

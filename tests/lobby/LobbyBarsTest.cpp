@@ -7,6 +7,7 @@
 #include "lobby/LobbyMessages.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/MainMenuHourBonus.h"
+#include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "social/InboxLayer.h"
 #include "store/StoreMessages.h"
@@ -143,6 +144,42 @@ TEST_F(LobbyBarsTest, TheDailyBonusOpensOnANewDayAndAMissedDayEndsTheStreak) {
         EXPECT_EQ(find<DailyBonusLayer>() != nullptr, row.opens);
         EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), row.streak);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LobbyGreetingsTest : public LobbyBarsTest {
+protected:
+    void collectDailyBonus() {
+        ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+        tapLabel("COLLECT");
+        wait(15);
+        tapLabel("COLLECT");
+        tapLabel("COLLECT");
+        ASSERT_TRUE(waitUntil([this] { return !find<DailyBonusLayer>(); }));
+    }
+};
+
+TEST_F(LobbyGreetingsTest, TheQuestGreetsOnceARunAndHoldsTheChainWhileItIsOpen) {
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describe();
+    const auto popups = findAll<CustomerLayer>().size();
+    lobby().greetings().showFirstSaleTip();
+    wait(1);
+    EXPECT_EQ(findAll<CustomerLayer>().size(), popups);
+
+    ASSERT_TRUE(tapMember("close"));
+    greet(); // the sale that the chain offers next
+    ASSERT_TRUE(tap(tileOf(1)));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    ASSERT_TRUE(tapMember("menuBtnHome"));
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    wait(3);
+    EXPECT_FALSE(find<QuestEntrance>());
+    EXPECT_FALSE(find<DailyBonusLayer>());
 }
 
 } // namespace
