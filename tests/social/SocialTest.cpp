@@ -183,6 +183,21 @@ TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
     community().onFBCommunity(server().origin() + "/missing");
     step(2);
     EXPECT_FALSE(community().isHaveReward());
+
+    // The confirm of a credited link comes back after a newer link has brought its present.
+    server().answer("/other", Json::object({{"type", "gems"}, {"gems", 7}}));
+    server().setFault(standin::Server::Fault::Stall, "/community/welcome/confirm");
+    community().onFBCommunity(server().origin() + "/community/welcome");
+    step(2);
+    community().addReward();
+    community().onFBCommunity(server().origin() + "/other");
+    step(2);
+    ASSERT_EQ(server().stalledCount(), 1);
+    server().setFault(standin::Server::Fault::None, "/community/welcome/confirm");
+    ASSERT_TRUE(waitUntil([&] { return server().stalledCount() == 0; }));
+    step(2);
+    ASSERT_TRUE(community().getReward());
+    EXPECT_EQ(community().getReward()->amount, 7);
 }
 
 } // namespace
