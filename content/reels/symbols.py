@@ -208,8 +208,9 @@ def _big_wilds(looks):
     if key in ("Arab", "Terracotta", "CrockGold", "Vir777", "Rereri", "Rizozur"):
         looks.rising("Socre_%s_10", looks.tall_wild())
     if mode == 12:
-        for kind, color in enumerate((RED, PINK)):
-            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(color, 3))
+        # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.
+        for kind in (0, 1):
+            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(TILE_COLORS[kind], 3, machine.pay_glyphs[kind], ""))
     if mode == 15:
         looks.wide("Socre_%s_10")
     if key in ("Reriredu", "RuvUdaz", "ZadavivaDiz", "Zovo", "Roviz") or mode in (16, 19, 35):

@@ -104,6 +104,7 @@ TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
     EXPECT_THAT(visibleRows(0), ElementsAre(true, false, false));
     EXPECT_EQ(gameState().getSprite(0, 2)->getCCBName(), "Socre_Test_10_0.ccbi");
     EXPECT_FLOAT_EQ(gameState().getSprite(0, 2)->y(), 1.5f * kCell);
+    EXPECT_EQ(gameState().getSprite(0, 2)->symbolType(), 0) << "a block pays as the symbol that it shows";
     EXPECT_THAT(reel(0).getVecStrBurrerBigWild(0), ElementsAre(FreeSpinBigWildIndex{2, 0}));
 }
 

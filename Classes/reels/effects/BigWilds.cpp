@@ -290,12 +290,13 @@ void BigWilds::copyBigWildOrSmallWild() {
         }
         const int body = std::clamp(m_strip.rowBodyIndex[row], 0, kTallWildRows - 1);
         const engine::Vec2 drop{0, static_cast<float>(body) * m_strip.cellHeight()};
-        SymbolSpriteUnit* wild = m_window.addWild(themed(art::kTallWild, type),
-                                                  m_window.cell(row).position() - drop, depth::kAboveTop);
-        m_vecFreeBigWildSprite.emplace_back(wild);
+        // A block of one of the two best symbols, which it pays as.
+        SymbolSpriteUnit* block = m_window.addSymbol(SymbolInfoTag::named(themed(art::kTallWild, type), type),
+                                                     m_window.cell(row).position() - drop, depth::kAboveTop);
+        m_vecFreeBigWildSprite.emplace_back(block);
         // It is registered at the highest row that it covers.
         row = std::min(row + kTallWildRows - body, rows) - 1;
-        m_window.registerRow(wild, row);
+        m_window.registerRow(block, row);
     }
 
     if (const TAG_SYMBOL_TYPE top = m_strip.validSymbolCells[rows - 1].symbolType; isTallWild(top)) {
