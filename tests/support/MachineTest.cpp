@@ -2,19 +2,10 @@
 
 #include "dialogs/CoverLayer.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "state/UserDataCenter.h"
 
 using namespace machine;
-
-namespace {
-
-TAG_SYMBOL_TYPE symbolOf(char letter) {
-    return static_cast<TAG_SYMBOL_TYPE>(std::string_view("012345678SBW").find(letter));
-}
-
-} // namespace
 
 bool MachineTest::openMachine(const std::string& levelKey) {
     if (!startMachine(levelKey) || !GameMainLayer::Instance()) {
@@ -57,17 +48,7 @@ void MachineTest::holdSpin() {
 }
 
 void MachineTest::rig(const Grid& grid) {
-    const int rows = static_cast<int>(grid.size());
-    for (int row = 0; row < rows; ++row) {
-        int reel = 0;
-        for (char letter : grid[static_cast<std::size_t>(rows - 1 - row)]) {
-            reelConfig().saveSelValidSymbolType(row, reel++, symbolOf(letter));
-        }
-    }
-    if (SlotGameModeOne* reels = screen().gameModeOne()) {
-        lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
-        reels->drawReel();
-    }
+    rigSpin(grid);
 }
 
 void MachineTest::startSpin(const Grid& grid) {

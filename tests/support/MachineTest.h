@@ -2,6 +2,7 @@
 
 #include "lines/SymbolLinkType.h"
 #include "tests/support/GameTest.h"
+#include "tools/driver/RiggedSpin.h"
 
 class GameMainLayer;
 
@@ -10,7 +11,7 @@ class MachineTest : public GameTest {
 public:
     /// Rows from the top: '0' (the best) to '8' are the pay symbols; 'S', 'B' and 'W' scatter, bonus and
     /// wild.
-    using Grid = std::vector<std::string>;
+    using Grid = RiggedGrid;
 
     /// Spinning reels on the generic screen, without features of their own.
     static constexpr const char* kPlainMachine = "Eskimo";

@@ -6,24 +6,36 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
 
 namespace {
 
-void spinUntilWin(Driver& game) {
-    constexpr int kMaxPresses = 100;
-    constexpr float kSecondsBetweenPresses = 4;
-    const auto hasWon = [] { return DataCenter::SharedDataCenter()->getLastWin() != "0"; };
-    for (int press = 0; press < kMaxPresses; ++press) {
-        engine::post(ScreenMessage::kSpinPressed);
-        if (game.waitUntil(hasWon, kSecondsBetweenPresses)) {
-            return;
-        }
+/// Spins once, on a grid that wins, so that the picture needs no luck.
+void spinToAWin(Driver& game) {
+    constexpr float kSecondsToStop = 30;
+    const auto turns = [] {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        return screen && !screen->spinState().areGatesOpen();
+    };
+    // Cascading reels count the win up when the last of the symbols has fallen.
+    const auto showsAWin = [&game] {
+        return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
+               game.textOf("font_last_win_value") != "0";
+    };
+    engine::post(ScreenMessage::kSpinPressed);
+    if (!turns()) {
+        engine::log::fault("The spin button of {} started no spin", game.options.machine);
+        return;
     }
-    engine::log::fault("{} did not win in {} presses of the spin button", game.options.machine, kMaxPresses);
+    rigSpin(smallWinOnFirstLine());
+    if (!game.waitUntil(showsAWin, kSecondsToStop)) {
+        engine::log::fault("{} did not pay for three of a kind on its first line", game.options.machine);
+    }
 }
 
 void reopenWithGemBets(Driver& game) {
@@ -72,7 +84,7 @@ void showMeters(Driver& game) {
 void addMachineScreens(ScreenTable& screens) {
     for (const std::string& key : catalogueKeys()) {
         screens.add("machine/" + key).onMachine(key);
-        screens.add("machine/" + key + "/win", spinUntilWin).onMachine(key).shotAfter(0.6f);
+        screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
     }
     screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine("OrchardNew");
     screens.add("machine-screen/indicators", showIndicators).onMachine("OrchardNew").shotAfter(0.5f);

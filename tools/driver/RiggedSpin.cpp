@@ -1,0 +1,59 @@
+#include "tools/driver/RiggedSpin.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr std::string_view kLetters = "012345678SBW";
+constexpr int kRunOfAWin = 3;
+
+TAG_SYMBOL_TYPE symbolOf(char letter) {
+    return static_cast<TAG_SYMBOL_TYPE>(kLetters.find(letter));
+}
+
+} // namespace
+
+void rigSpin(const RiggedGrid& grid) {
+    const int rows = static_cast<int>(grid.size());
+    for (int row = 0; row < rows; ++row) {
+        int reel = 0;
+        for (char letter : grid[static_cast<std::size_t>(rows - 1 - row)]) {
+            reelConfig().saveSelValidSymbolType(row, reel++, symbolOf(letter));
+        }
+    }
+    // Cascading reels price their grid when it has fallen; spinning ones were priced at the start.
+    GameMainLayer* screen = GameMainLayer::Instance();
+    if (SlotGameModeOne* reels = screen ? screen->gameModeOne() : nullptr) {
+        lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
+        reels->drawReel();
+    }
+}
+
+RiggedGrid smallWinOnFirstLine() {
+    const int rows = reelConfig().getReelRowNum();
+    const int reels = reelConfig().getReelColumnNum();
+    // Each reel shows one pay symbol of its own, so no line matches across reels.
+    RiggedGrid grid(static_cast<std::size_t>(rows));
+    for (std::string& line : grid) {
+        for (int reel = 0; reel < reels; ++reel) {
+            line += kLetters[static_cast<std::size_t>(reel)];
+        }
+    }
+    const std::vector<LineTypeTag>& lines = lineLogic().getLineType();
+    if (lines.empty()) {
+        return grid;
+    }
+    constexpr char kLowest = '8';
+    for (int reel = 0; reel < std::min(kRunOfAWin, reels); ++reel) {
+        const int row = lines.front().rowOnReel[static_cast<std::size_t>(reel)];
+        if (row < 0 || row >= rows) {
+            continue;
+        }
+        grid[static_cast<std::size_t>(rows - 1 - row)][static_cast<std::size_t>(reel)] = kLowest;
+    }
+    return grid;
+}

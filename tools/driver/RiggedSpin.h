@@ -1,0 +1,16 @@
+// Decides the result of a spin on the machine screen in play, so that a test or a picture need no luck.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Rows from the top: '0' (the best) to '8' are the pay symbols; 'S', 'B' and 'W' scatter, bonus and wild.
+using RiggedGrid = std::vector<std::string>;
+
+/// Writes the grid over the one drawn for the spin whose reels have just started, and works out its wins and
+/// effects again. The reels stop on it.
+void rigSpin(const RiggedGrid& grid);
+
+/// A small win on the machine in play, whatever its shape: three of the lowest pay symbol along its first pay
+/// line, on reels that match nothing else.
+RiggedGrid smallWinOnFirstLine();
