@@ -55,16 +55,26 @@ void FBCommunityMode::onFBCommunity(const std::string& link) {
     }
     m_link = link;
     m_present.reset();
-    if (!isValidGetReward(link)) {
+    if (isValidGetReward(link)) {
+        getFacebookReward();
+    } else {
         engine::post(kMsgShowPopup);
-        return;
     }
-    post(link, [link](const engine::HttpResponse& response) {
+}
+
+void FBCommunityMode::getFacebookReward() {
+    // The reply counts only while its own link is still the pending one.
+    post(m_link, [link = m_link](const engine::HttpResponse& response) {
         FBCommunityMode* mode = SharedFBCommunityMode();
         if (response.ok() && mode->m_link == link && isValidGetReward(link)) {
             mode->paraseData(response.body);
         }
     });
+}
+
+void FBCommunityMode::confirmGetReward(const std::string& link) {
+    // Its reply is not read, so that it cannot touch a newer link's present.
+    post(link + "/confirm");
 }
 
 void FBCommunityMode::paraseData(const std::string& body) {
@@ -105,5 +115,5 @@ void FBCommunityMode::addReward() {
         data->addTotalCoinNum(present->amount);
         data->saveTotalCoinNumToXml();
     }
-    post(link + "/confirm");
+    confirmGetReward(link);
 }

@@ -30,6 +30,10 @@ public:
     static bool isValidGetReward(const std::string& link);
 
 private:
+    /// Asks the pending link's server for its present.
+    void getFacebookReward();
+    /// Tells the server of a credited link that it has been used.
+    static void confirmGetReward(const std::string& link);
     void paraseData(const std::string& body);
 
     std::string m_link;

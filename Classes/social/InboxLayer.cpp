@@ -120,6 +120,7 @@ void InboxLayer::collectAll() {
 }
 
 void InboxLayer::close() {
+    engine::post(InboxMode::kMsgCountChanged);
     if (inbox().getIsAddCoin()) {
         engine::post(StoreMessage::kBalanceEffect);
     }

@@ -237,23 +237,32 @@ void InboxMode::saveData(std::string_view reply) {
             MailStore::insert(received.back(), record);
         }
     }
-    rebuild();
-    if (!received.empty()) {
-        send("confirm", requestRecord().toJsonRead(received), onHttpRequestCompleted);
+    setInboxInfoData(getDataFromDB());
+    confirmMails(received);
+}
+
+void InboxMode::confirmMails(const Ids& ids) {
+    if (!ids.empty()) {
+        send("confirm", requestRecord().toJsonRead(ids), onHttpRequestCompleted);
     }
 }
 
-void InboxMode::rebuild() {
+std::vector<Mail> InboxMode::getDataFromDB() {
     const std::int64_t now = GameCalendar::getCurrSystemMsesTime();
-    m_mails.clear();
+    std::vector<Mail> mails;
     for (Mail& mail : MailStore::readAll()) {
         const bool hasWindow = mail.validStart != 0 || mail.validEnd != 0;
         if (hasWindow && mail.validEnd < now) {
             MailStore::erase(mail.id);
-        } else if (mail.validStart <= now && m_mails.size() < kMostListed) {
-            m_mails.push_back(std::move(mail));
+        } else if (mail.validStart <= now && mails.size() < kMostListed) {
+            mails.push_back(std::move(mail));
         }
     }
+    return mails;
+}
+
+void InboxMode::setInboxInfoData(std::vector<Mail> mails) {
+    m_mails = std::move(mails);
     setDiscountData();
     setUpdataData();
     engine::post(kMsgCountChanged);

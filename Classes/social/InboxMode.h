@@ -60,7 +60,12 @@ public:
     void saveData(std::string_view reply);
 
 private:
-    void rebuild();
+    /// The listable mails of the store, by ascending id; it deletes those that have expired.
+    static std::vector<Mail> getDataFromDB();
+    /// Installs the list, drops the discounts and update notices that are over, and tells the lobby.
+    void setInboxInfoData(std::vector<Mail> mails);
+    /// Acknowledges the mails of a reply; the server sends them until it hears of them.
+    static void confirmMails(const Ids& ids);
     void setUpdataData();
     void deleteWhere(const std::function<bool(const Mail&)>& isOver);
 

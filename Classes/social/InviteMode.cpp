@@ -105,6 +105,10 @@ void InviteMode::updateInviteMode() {
     m_friends = m_invitable = {};
     m_found.clear();
     m_selected.clear();
+    clearFBLocalInfo();
+}
+
+void InviteMode::clearFBLocalInfo() {
     engine::Credentials::shared().remove(host::kSocialTokenEntry);
     settings().setString(host::kSocialUserIdKey, "");
     settings().setString(host::kSocialNameKey, "");
@@ -188,9 +192,7 @@ void InviteMode::setInvite(bool ok) {
                 return std::ranges::find(invited, person.id) != invited.end();
             });
         }
-        if (!accessToken().empty()) {
-            report("invite", sendingReport(invited));
-        }
+        synUserFBInviteInfo(invited);
         finishSending();
         const Json sender = Json::object(
             {{"udid", host::getDeviceUuid()}, {"fb_id", settings().getString(host::kSocialUserIdKey)}});
@@ -203,13 +205,29 @@ void InviteMode::setSendGift(bool ok) {
     if (ok) {
         const std::vector<std::string> receivers = isGifting() ? getSelectData() : std::vector<std::string>();
         for (const std::string& id : receivers) {
-            settings().setString(id, std::to_string(TimeUtil::getCurrentTime()));
+            setSendGiftTime(id);
         }
         settings().flush();
-        report("gift", sendingReport(receivers).set("itemType", m_giftType));
+        sendGift(receivers);
         finishSending();
     }
     updateSelectAllStatus();
+}
+
+void InviteMode::setSendGiftTime(const std::string& id) {
+    if (isUserId(id)) {
+        settings().setString(id, std::to_string(TimeUtil::getCurrentTime()));
+    }
+}
+
+void InviteMode::synUserFBInviteInfo(const std::vector<std::string>& invited) {
+    if (!accessToken().empty()) {
+        report("invite", sendingReport(invited));
+    }
+}
+
+void InviteMode::sendGift(const std::vector<std::string>& receivers) const {
+    report("gift", sendingReport(receivers).set("itemType", m_giftType));
 }
 
 void InviteMode::finishSending() {

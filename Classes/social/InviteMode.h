@@ -38,6 +38,8 @@ public:
     void setHttpReauestSynUserFBInfo() const;
     /// Forgets the lists and the account, after a log-out or a failed log-in. The gift times stay.
     void updateInviteMode();
+    /// Forgets the social account: its token, id and name.
+    static void clearFBLocalInfo();
 
     InviteModeType getModeType() const { return m_mode; }
     void setModeType(InviteModeType mode) { m_mode = mode; }
@@ -63,6 +65,8 @@ public:
     // Sending. The two setters take the outcome of the host's dialog.
 
     static bool isValidFriendSendGift(const std::string& id);
+    /// Starts the friend's day without another gift.
+    static void setSendGiftTime(const std::string& id);
     void setGiftType(std::string type) { m_giftType = std::move(type); }
     void setInvite(bool ok);
     void setSendGift(bool ok);
@@ -75,6 +79,9 @@ private:
 
     void fetch(Fetched InviteMode::*target, const char* tag, const char* member, const char* fields);
     bool canBeSentTo(const Friend& person) const { return !isGifting() || isValidFriendSendGift(person.id); }
+    /// The reports to the game's server of whom the player invited or sent a gift.
+    static void synUserFBInviteInfo(const std::vector<std::string>& invited);
+    void sendGift(const std::vector<std::string>& receivers) const;
     void finishSending();
 
     Fetched m_friends;
