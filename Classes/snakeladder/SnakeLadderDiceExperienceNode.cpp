@@ -103,8 +103,10 @@ void Bar::updateIncreaseExperience(float dt) {
         return;
     }
     m_shownPercent += step;
+    // What passes a full bar starts the next one, but a bar that is just full shows full.
     if (m_shownPercent > SnakeLadderData::kFullBar) {
-        m_shownPercent = std::fmod(m_shownPercent, SnakeLadderData::kFullBar);
+        const float rest = std::fmod(m_shownPercent, SnakeLadderData::kFullBar);
+        m_shownPercent = rest > 0 ? rest : SnakeLadderData::kFullBar;
     }
     setExperienceBar();
 }

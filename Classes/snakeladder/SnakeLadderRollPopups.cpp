@@ -42,6 +42,7 @@ void SnakeLadderRollsLayer::offerRoll() {
 }
 
 void SnakeLadderRollsLayer::buttonClicked(SnakeButton button) {
+    after(kRollSoundDelay, [] { sound().playEffectMusic("roll.mp3"); });
     const int forced = static_cast<int>(button) - kFirstForcedTag + 1;
     if (button == SnakeButton::Roll) {
         engine::post(SnakeMessage::kRoll);
@@ -55,7 +56,6 @@ void SnakeLadderRollsLayer::showRoll(int points) {
     if (m_menu) {
         m_menu->setEnabled(false);
     }
-    after(kRollSoundDelay, [] { sound().playEffectMusic("roll.mp3"); });
     if (!playTimeline(kRollingTimeline)) {
         engine::post(SnakeMessage::kRollShown);
     }
