@@ -64,11 +64,14 @@ void BonusRoulette::offerSpins() {
     BigWinBuyLayer::open(ancestor<CustomerLayer>());
 }
 
-void BonusRoulette::rollingActionEnd(BonusRouletteChooseAni* light) {
+void BonusRoulette::showChoice(BonusRouletteChooseAni* light) {
     if (light) {
         addChild(light);
         light->playBonusAni();
     }
+}
+
+void BonusRoulette::rollingActionEnd() {
     engine::post(RewardMessage::kWheelStopped, m_type);
     Privileges::useMultiplierWheel();
 }

@@ -22,7 +22,8 @@ public:
 
 private:
     void onSpinMenuCall() override;
-    void rollingActionEnd(BonusRouletteChooseAni* light) override;
+    void showChoice(BonusRouletteChooseAni* light) override;
+    void rollingActionEnd() override;
     void offerSpins();
 
     NODE_ROULETTE_TYPE m_type = NODE_ROULETTE_TYPE::None;

@@ -66,10 +66,13 @@ void DailyBonusRoulette::onSpinMenuCall() {
     rollingStart();
 }
 
-void DailyBonusRoulette::rollingActionEnd(BonusRouletteChooseAni* light) {
+void DailyBonusRoulette::showChoice(BonusRouletteChooseAni* light) {
     if (light && m_lightHolder) {
         m_lightHolder->addChild(light, 1);
         light->playDailyBonusAni();
     }
+}
+
+void DailyBonusRoulette::rollingActionEnd() {
     engine::post(kMsgStopped);
 }

@@ -18,7 +18,8 @@ public:
 
 private:
     void onSpinMenuCall() override;
-    void rollingActionEnd(BonusRouletteChooseAni* light) override;
+    void showChoice(BonusRouletteChooseAni* light) override;
+    void rollingActionEnd() override;
 
     std::array<rewards::LabelRef, kSegments> m_coinLabels;
     rewards::NodeRef m_face, m_lightHolder;

@@ -116,6 +116,7 @@ void MultipFunctionRolutette::onSpinMenuCall() {
         }
         rollingStart();
     } else if (MultipRotaryLayer* screen = MultipRotaryLayer::Instance()) {
+        playClickSound();
         CoinStoreLayer::openOn(Currency::Gems, screen);
         screen->enableButtons(true);
     }

@@ -54,10 +54,12 @@ void SegmentRoulette::rollingStart() {
 }
 
 void SegmentRoulette::resetRoulette() {
+    BonusRouletteChooseAni* light = BonusRouletteChooseAni::create(BonusRouletteChooseAni::Kind::Plain);
     gameState().wheels.rouletteResult = {m_resultIndex + 1, static_cast<int>(m_kind),
                                          m_segments[m_resultIndex].iNum};
+    showChoice(light);
     playTimeline("choose");
     playEffect(kCelebrationSound);
-    rollingActionEnd(BonusRouletteChooseAni::create(BonusRouletteChooseAni::Kind::Plain));
+    rollingActionEnd();
     setItemEnabled(m_menu, kSpinButtonTag, false);
 }

@@ -47,8 +47,10 @@ protected:
     SegmentRoulette(const Segments& segments, Kind kind, const WheelTuning& tuning);
 
     virtual void onSpinMenuCall() = 0;
-    /// The wheel stands, and the result is published.
-    virtual void rollingActionEnd(BonusRouletteChooseAni* light) = 0;
+    /// The wheel stands on its result: puts the light on it. Null when the light has no layout.
+    virtual void showChoice(BonusRouletteChooseAni* light) = 0;
+    /// Then publishes the result.
+    virtual void rollingActionEnd() = 0;
 
     /// Draws, unless `pinned` is a segment. True when this is the day's first result, which is stored.
     bool setRollingResult(int pinned);

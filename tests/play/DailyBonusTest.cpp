@@ -1,0 +1,76 @@
+// The daily bonus as a player meets it around midnight: once a day, its wheel on the same segment all day
+// long, a new draw after midnight, and a streak that runs on into the new year.
+
+#include "engine/io/Settings.h"
+#include "rewards/DailyBonusLayer.h"
+#include "rewards/SegmentRoulette.h"
+#include "tests/lobby/LobbyTest.h"
+#include "util/TimeUtil.h"
+
+namespace {
+
+class DailyBonusPlay : public LobbyTest {
+protected:
+    static engine::Settings& settings() { return engine::Settings::shared(); }
+
+    bool startAt(const char* date, int hour, int minute) {
+        quit();
+        options.startTime = TimeUtil::getTimeByFormatedString(date) + hour * 3600 + minute * 60;
+        return start();
+    }
+
+    /// Spins the wheel of the open daily bonus on `draw`, and gives the segment that it stops on.
+    std::string spin(std::uint32_t draw) {
+        tapLabel("COLLECT");
+        scriptDraws({draw});
+        tapLabel("SPIN");
+        wait(15);
+        return topmost("lab_coin", SegmentRoulette::kSegments)->name();
+    }
+
+    /// Of the numbered members, the one that is drawn highest: the segment under the pointer.
+    engine::Node* topmost(const std::string& member, int count) const {
+        engine::Node* top = find(member + "0");
+        for (int index = 1; index < count; ++index) {
+            engine::Node* node = find(member + std::to_string(index));
+            top = node->worldPosition().y > top->worldPosition().y ? node : top;
+        }
+        return top;
+    }
+
+    bool collect() {
+        tapLabel("COLLECT");
+        tapLabel("COLLECT");
+        return waitUntil([this] { return !find<DailyBonusLayer>(); });
+    }
+};
+
+TEST_F(DailyBonusPlay, RollsOverAtMidnightAndIntoTheNewYear) {
+    ASSERT_TRUE(startAt("2028-12-31", 23, 50));
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    EXPECT_EQ(spin(999), "lab_coin19");
+    const std::int64_t before = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_GT(savedCoins(), before);
+    const int streak = settings().getInt(DailyBonusLayer::kStreakKey);
+
+    // Later that evening there is nothing more.
+    ASSERT_TRUE(startAt("2028-12-31", 23, 58));
+    EXPECT_FALSE(waitFor<DailyBonusLayer>(2));
+
+    // Just after midnight it is a new day, of a new year: a new draw, and the streak goes on.
+    ASSERT_TRUE(startAt("2029-01-01", 0, 1));
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    EXPECT_EQ(spin(0), "lab_coin0");
+
+    // Lost before it was collected, it comes back that day on the same segment, whatever is drawn.
+    kill();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    EXPECT_EQ(spin(999), "lab_coin0");
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), streak + 1);
+    EXPECT_EQ(settings().getInt(SegmentRoulette::kSpinIndexKey), 0);
+}
+
+} // namespace
