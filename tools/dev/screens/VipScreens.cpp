@@ -13,6 +13,7 @@
 #include "lobby/VipProgressEffect.h"
 #include "lobby/VipRoomNoEnoughTip.h"
 #include "lobby/VipRoomScene.h"
+#include "lobby/VipRoomScorllLayer.h"
 #include "lobby/VipSales.h"
 #include "lobby/VipShow.h"
 #include "lobby/map/MainMenuSceneScrollLayer.h"
@@ -40,13 +41,18 @@ auto vipShowAt(int level, int points) {
 
 void addVipScreens(ScreenTable& screens) {
     // The first visit at the lowest VIP level brings the VIP sale; later ones may bring a promoted sale.
-    for (const auto& [name, level, quiet] :
-         {std::tuple{"vip/room", 3, true}, {"vip/room-first-visit", 1, false}}) {
+    for (const auto& [name, level, quiet, ready] : {std::tuple{"vip/room", 3, true, false},
+                                                    {"vip/room-first-visit", 1, false, false},
+                                                    {"vip/room-downloaded", 2, true, true}}) {
         screens
             .add(name,
-                 [level, quiet](Driver&) {
+                 [level, quiet, ready](Driver&) {
                      standOnVipLevel(level, 0);
                      DataCenter::SharedDataCenter()->popups.saleStoreShown = quiet;
+                     for (int tag = 1; ready && tag <= VipRoomScorllLayer::kMachines; ++tag) {
+                         DataCenter::SharedDataCenter()->setDownloadStatusForTag(
+                             LEVEL_DOWNLOAD_STATUS::Ready, tag, static_cast<int>(eSceneId::VipRoom));
+                     }
                      engine::director().replaceScene(VipRoomScene::createScene());
                  })
             .shotAfter(2.5f);
