@@ -51,6 +51,17 @@ TEST_F(VipNoticesTest, TheNewWorldLeadsToTheGroupOfThePlayersLevel) {
     EXPECT_TRUE(leavesTheMachine());
 }
 
+TEST_F(VipNoticesTest, TheDirectWayToTheNewWorldSavesAndLeavesUnlessItemsAreAtStake) {
+    ASSERT_TRUE(openMachine());
+    state().setCurrLevelIdx(37, false);
+    setCoins(1'234'567);
+    auto* popup = openOnMachine<NewWorldUnlockedLayer>();
+    popup->goToNewWorld();
+    EXPECT_EQ(state().lobby.lobbyTargetLevelTag, 37 / 10 + 2);
+    EXPECT_TRUE(leavesTheMachine());
+    EXPECT_EQ(savedCoins(), 1'234'567);
+}
+
 TEST_F(VipNoticesTest, TheNewVipMachineLeavesTheMachineAndPaysAWaitingRoundOnce) {
     ASSERT_TRUE(openMachine());
     settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 40'000);
