@@ -126,6 +126,7 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
     layout.member("node_rewardeffect", m.rewardEffect);
     layout.member("reward_videoCoinLabel", m.videoCoinLabel);
     m_balance.bind(layout);
+    m_sale.bind(layout, LobbyButton::Sale, "node_up_left");
 
     layout.callback("button", this, &MainMenuSceneFixLayer::buttonClicked);
     layout.callback("pressNext", this, &MainMenuSceneFixLayer::removeSwallowLayer);

@@ -75,12 +75,13 @@ def top_left():
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=SALE, enabled=False,
                      name="sale")
+    # The code takes the glow away while the button is disabled.
     glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("defaultRun2", motion.flash(1.4))
-    countdown = label("", 20, CREAM, 150, member="limit_sale_time", visible=False).at(0, -40)
+    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(0, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
-                   member="sale_time_bg", visible=False).at(0, -40)
-    sale = group(glow, menu(sale_item, member="buy"), countdown, clock).at(760, 0)
-    return group(coins, level, sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
+                   member="sale_time_bg", visible=False).at(0, -44)
+    sale = group(menu(sale_item, member="buy"), countdown, clock).at(760, 0)
+    return group(coins, level, glow.at(760, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
 
 
 def top_right():

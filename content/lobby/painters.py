@@ -73,6 +73,8 @@ def sale_face(image, color, caption, sub):
     paint.fill(image, face, paint.gradient(size, lighter(color, 0.35), color, darker(color, 0.25)))
     paint.gloss(image, paint.rounded(size, height / 2 - 6, (8, 5, 8, height * 0.45)), 0.5)
     paint.place(image, paint.lettering(caption, height * 0.48, WHITE, max_width=width - 30),
-                (width / 2, height * (0.42 if sub else 0.52)))
+                (width / 2, height * (0.38 if sub else 0.52)))
     if sub:
-        paint.place(image, paint.lettering(sub, height * 0.22, CREAM, max_width=width - 40), (width / 2, height * 0.78))
+        # A sale with a countdown: the code writes the time in the recess.
+        recess = paint.rounded(size, height * 0.16, (width * 0.14, height * 0.62, width * 0.14, height * 0.08))
+        paint.fill(image, recess, darker(color, 0.7), 0.85)

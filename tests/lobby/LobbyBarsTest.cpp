@@ -10,6 +10,7 @@
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "social/InboxLayer.h"
+#include "store/SaleStoreLayer.h"
 #include "store/StoreMessages.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
@@ -180,6 +181,26 @@ TEST_F(LobbyGreetingsTest, TheQuestGreetsOnceARunAndHoldsTheChainWhileItIsOpen) 
     wait(3);
     EXPECT_FALSE(find<QuestEntrance>());
     EXPECT_FALSE(find<DailyBonusLayer>());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyBarsTest, TheSaleButtonCountsThePromotedSaleDownAndOpensItOnce) {
+    ASSERT_TRUE(enterLobby());
+    const engine::Node* countdown = find("limit_sale_time");
+    ASSERT_TRUE(countdown && countdown->isShown());
+    const std::string first = textOf("limit_sale_time");
+    wait(2);
+    EXPECT_NE(textOf("limit_sale_time"), first);
+    ASSERT_TRUE(tapMember("buy", LobbyButton::Sale));
+    ASSERT_TRUE(waitFor<SaleStoreLayer>(1));
+    EXPECT_EQ(find<SaleStoreLayer>()->tag(), SaleButton::kSaleStoreTag);
+    wait(1.1f);
+    lobby().sale().press();
+    step();
+    EXPECT_EQ(findAll<SaleStoreLayer>().size(), 1U);
 }
 
 } // namespace

@@ -65,4 +65,33 @@ TEST_F(MainRoadTest, AMachineThatIsNotOnTheDeviceIsDownloadedAndThenPlayed) {
                                                               static_cast<int>(eSceneId::Lobby)));
 }
 
+TEST_F(MainRoadTest, ANewPlayerCollectsTheHourlyBonusDownloadsAMachinePlaysItAndComesBack) {
+    ASSERT_TRUE(enterLobby());
+    const std::int64_t start = coins();
+    ASSERT_TRUE(tap(find("spr_hourBonus")));
+    wait(2);
+    EXPECT_EQ(coins(), start + 300'000);
+
+    constexpr int kNextTile = 2;
+    ASSERT_TRUE(tap(tileOf(kNextTile)));
+    ASSERT_TRUE(waitUntil([] { return downloadOf(kNextTile) == LEVEL_DOWNLOAD_STATUS::Ready; }));
+    wait(1);
+    ASSERT_TRUE(tap(tileOf(kNextTile)));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    skipGuide();
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t afterSpin = coins();
+    EXPECT_EQ(afterSpin, start + 300'000 - totalBet());
+
+    ASSERT_TRUE(tapMember("menuBtnHome"));
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(coins(), afterSpin);
+    EXPECT_EQ(downloadOf(kNextTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    EXPECT_EQ(
+        DataCenter::SharedDataCenter()->getTouchLevelBtnStatus(kNextTile, static_cast<int>(eSceneId::Lobby)),
+        TagTouchLevelBtnStatus::Playable);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "lobby/TrialMachine.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "net/DownloadLayer.h"
+#include "net/UserBehaviorAnalyze.h"
 #include "tables/CsvUtil.h"
 #include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
@@ -258,6 +259,10 @@ void MainMenuLabelScrollLayer::onTouchEnded(const engine::Touch& touch) {
 void MainMenuLabelScrollLayer::levelSprClick(int tag) {
     if (!m_board.answerLobbyTap(tag)) {
         return;
+    }
+    // The second label of the list is the favourites'.
+    if (lobby::gameState().lobby.lobbyListMode == 1) {
+        lobby::gameState().getUserBehaviorAnalyze()->sendFavoriteInfo("Enter", m_board.gate().levelKey(tag));
     }
     m_board.gate().enter(tag);
 }
