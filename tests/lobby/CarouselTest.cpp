@@ -62,6 +62,12 @@ TEST_F(CarouselTest, ANewcomerSeesOnlyTheSocialPage) {
     EXPECT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::Social));
     tap({685, 400});
     EXPECT_EQ(platform.count("logInOrInvite"), 1) << "logged out, the page logs in";
+
+    EXPECT_TRUE(shows("TAP TO LOG IN"));
+    platform.finishLogin();
+    wait(0.5f);
+    EXPECT_TRUE(shows("INVITE FRIENDS")) << "a login swaps the page at once";
+    EXPECT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::Social));
 }
 
 TEST_F(CarouselTest, PagesTurnRoundTheEndsBySwipeAndByThemselves) {
