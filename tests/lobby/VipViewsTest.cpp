@@ -210,6 +210,9 @@ protected:
     static constexpr const char* kMachine = "Vade";
 
     FavouriteTapLayer* openFor(bool favourite) {
+        // Transfers run side by side, so two reports of one frame may arrive in either order: let the last
+        // popup's report land before this one's is sent.
+        settle();
         auto* popup = FavouriteTapLayer::open(scene());
         popup->setFavouriteLevelName(kMachine);
         popup->setFavouriteStatus(favourite);
