@@ -20,6 +20,6 @@ inline constexpr const char* kLowerTheBet = "lower_the_bet";
 inline constexpr const char* kGridPriced = "grid_priced";
 /// A paid spin, free spin or respin has been rated, and its effects are about to play.
 inline constexpr const char* kSpinSettled = "spin_settled";
-/// Carries the effect.
+/// Carries the effect: one that the queue plays, or a set piece that another effect starts in its stead.
 inline constexpr const char* kEffectStarted = "effect_started";
 } // namespace ScreenMessage

@@ -1,4 +1,5 @@
 #include "machine/freespins/BonusGameOver.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
@@ -237,11 +238,16 @@ TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {
 
 TEST_F(SetPiecesTest, TheSledLeavesAMultiplierWildOnEveryReel) {
     ASSERT_TRUE(openMachine("Christmas"));
+    std::vector<int> started;
+    engine::Object watcher;
+    watcher.observe(ScreenMessage::kEffectStarted,
+                    [&](const engine::Payload& effect) { started.push_back(effect.asInt()); });
     startSpin({"01234", "BBB34", "01234"});
     outcome().randomMoveChangeTowildCtrl();
     const std::vector<MoveLineInfo> stops = outcome().getVecMoveLineInfo();
     ASSERT_EQ(stops.size(), 5u);
     ASSERT_TRUE(waitUntil([this] { return showing("Gift").size() == 5; }, 40));
+    EXPECT_THAT(started, testing::Contains(EFFECT_MOVE_CHANGE_TO_WILD)) << "the bonus's sled is announced";
     ASSERT_TRUE(waitUntil([this] { return showing("Gift").empty(); }));
 
     for (const MoveLineInfo& stop : stops) {

@@ -1,5 +1,6 @@
 #include "machine/setpieces/wilds/SledPiece.h"
 
+#include "machine/screen/ScreenMessages.h"
 #include "machine/setpieces/PieceContext.h"
 
 using namespace machine;
@@ -24,7 +25,13 @@ void SledPiece::getValidLineBonusSymbol() {
 void SledPiece::playBonusSymbolAnima() {
     onRows(m_validBonusCells, &SlotReelLayer::playBonusAnima);
     playSound("christmas_special.mp3");
-    m_screen.runLater(&SledPiece::playMoveChangeToWild, 2);
+    m_screen.runLater(&SledPiece::bringSledForBonus, 2);
+}
+
+/// The sled that a bonus brings is the same set piece as the one that the queue plays, and says so.
+void SledPiece::bringSledForBonus() {
+    engine::post(ScreenMessage::kEffectStarted, EFFECT_MOVE_CHANGE_TO_WILD);
+    playMoveChangeToWild();
 }
 
 void SledPiece::playMoveChangeToWild() {

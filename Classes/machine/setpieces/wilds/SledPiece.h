@@ -14,6 +14,7 @@ public:
 
 private:
     void playBonusSymbolAnima();
+    void bringSledForBonus();
     void playMoveAnima();
     void playDropGift();
     void playGiftAnima();
