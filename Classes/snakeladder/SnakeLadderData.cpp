@@ -205,8 +205,8 @@ void SnakeLadderData::clearBoard(const std::string& board) {
         return;
     }
     if (board == m_config.levelList.back()) {
-        m_save.rewardTier = m_save.tier;
-        m_save.rewardWaits = true;
+        setAllLevelRewardCoinsDangWei(m_save.tier);
+        setisHaveAllLevelRewardCoins(true);
         resetAllLevelData();
         return;
     }
@@ -217,19 +217,28 @@ void SnakeLadderData::clearBoard(const std::string& board) {
     }
 }
 
-std::int64_t SnakeLadderData::takeAdditionalReward() {
-    m_save.rewardWaits = false;
+void SnakeLadderData::setisHaveAllLevelRewardCoins(bool waits) {
+    m_save.rewardWaits = waits;
     flushSnakeLadderData();
+}
+
+void SnakeLadderData::setAllLevelRewardCoinsDangWei(int tier) {
+    m_save.rewardTier = tier;
+    flushSnakeLadderData();
+}
+
+std::int64_t SnakeLadderData::takeAdditionalReward() {
+    setisHaveAllLevelRewardCoins(false);
     return atTier(m_config.allLevelRewardCoins,
                   m_save.rewardTier == kNoTier ? m_save.tier : m_save.rewardTier);
 }
 
-void SnakeLadderData::beginRoll(int points, BoardCell from) {
+void SnakeLadderData::setLastedDiceNum(int points) {
     m_save.rollPoints = points;
-    m_save.rollStart = from;
     flushSnakeLadderData();
 }
 
-void SnakeLadderData::clearRoll() {
-    beginRoll(0, m_save.rollStart);
+void SnakeLadderData::setLastedRowCol(int row, int column) {
+    m_save.rollStart = {row, column};
+    flushSnakeLadderData();
 }

@@ -54,6 +54,9 @@ public:
 
     std::int64_t allBoardsReward() const { return atTier(m_config.allLevelRewardCoins, m_save.tier); }
     bool getisHaveAdditionalReward() const { return m_save.rewardWaits; }
+    void setisHaveAllLevelRewardCoins(bool waits);
+    /// The bet tier that sizes the waiting reward for all boards.
+    void setAllLevelRewardCoinsDangWei(int tier);
     /// The reward for all boards, which then waits no longer.
     std::int64_t takeAdditionalReward();
 
@@ -62,8 +65,9 @@ public:
     /// 0 when there is none.
     int getLastDiceNum() const { return m_save.rollPoints; }
     BoardCell getLastCell() const { return m_save.rollStart; }
-    void beginRoll(int points, BoardCell from);
-    void clearRoll();
+    void setLastedDiceNum(int points);
+    /// Where the roll began.
+    void setLastedRowCol(int row, int column);
 
 private:
     struct Save {

@@ -142,14 +142,16 @@ void SnakeLadderLayer::Dice(const engine::Payload& forcedPoints) {
     const int points = forced > 0 ? forced : drawn;
     m_stepsLeft = m_board.stepsFor(m_cell, points);
     if (m_stepsLeft < 1) {
-        snakeLadder().clearRoll();
+        snakeLadder().setLastedDiceNum(0);
         showRollorNoRollLayer();
         return;
     }
 
     m_isIdle = false;
     m_walksThisTurn = 0;
-    snakeLadder().beginRoll(points, m_cell);
+    // The start first, so that a roll is never pending without it.
+    snakeLadder().setLastedRowCol(m_cell.row, m_cell.column);
+    snakeLadder().setLastedDiceNum(points);
     reports().insertSnakeRollInfo("diceNum", to_string(m_stepsLeft));
     reports().insertSnakeRollInfo("from", cellText(m_cell));
     m_rollsLayer->showRoll(points);
@@ -212,7 +214,7 @@ void SnakeLadderLayer::chessmanStopCallback() {
 }
 
 void SnakeLadderLayer::endRoll() {
-    snakeLadder().clearRoll();
+    snakeLadder().setLastedDiceNum(0);
     addRollNum(-1, snakeLadder().config().chestGiveDiceNumIsOverflow);
     reports().insertSnakeRollInfo("rollLeft", diceLeft());
     reports().insertSnakeRollInfo("to", cellText(m_cell));
