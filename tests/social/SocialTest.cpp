@@ -103,6 +103,10 @@ TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
     skipTime(600);
     inbox().initInboxIfo();
     EXPECT_TRUE(inbox().getDataById(Mail::kWelcomeId));
+    step();
+    EXPECT_TRUE(std::ranges::any_of(server().requests("/support/v3/mail/confirm"), [](const auto& request) {
+        return request.json()["mailIds"].dump() == "[-2]";
+    })) << "the welcome mail is taken in as if the server had sent it";
 
     const std::int64_t start = coins();
     ASSERT_TRUE(tapLabel("BUY"));
