@@ -80,20 +80,36 @@ TEST_P(EmptySetPieceTest, TheQueueGoesOnOnce) {
 }
 
 // The plain machine has no branch in any of them.
-INSTANTIATE_TEST_SUITE_P(
-    SetPieces, EmptySetPieceTest,
-    testing::Values(EmptyEffects{MachineTest::kPlainMachine,
-                                 {CHANGET_TO_WILD, CHANGET_FS_TO_WILD, CHANGET_TO_MULTI_WILD,
-                                  EFFECT_CHANGE_TO_BIG_WILD, EFFECT_MOVE_ROW_CHANGE_TO_WILD,
-                                  EFFECT_WILD_CHANGE_TO_BIGWILD, EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD,
-                                  EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, EFFECT_SMALL_WILD_CHANG_BIG_WILD,
-                                  EFFECT_MOVE_CHANGE_TO_WILD, EFFECT_FIRST_REEL_FIX,
-                                  EFFECT_ROTATE_SMALL_SYMBOL, EFFECT_ROLL_BALL, EFFECT_COLLECT_LAYER,
-                                  ANIMATION_SQUARE, EFFECT_FREESPIN_FIX_DROP_WILD}},
-                    EmptyEffects{"Vuver", {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD}},
-                    EmptyEffects{"Lion", {EFFECT_FIRST_SYMBOL_UP, EFFECT_SYMBOL_UP}},
-                    EmptyEffects{"Vavevo", {EFFECT_ROTARY}}),
-    [](const auto& row) { return std::string(row.param.machine); });
+INSTANTIATE_TEST_SUITE_P(SetPieces, EmptySetPieceTest,
+                         testing::Values(EmptyEffects{MachineTest::kPlainMachine,
+                                                      {CHANGET_TO_WILD,
+                                                       CHANGET_FS_TO_WILD,
+                                                       CHANGET_TO_MULTI_WILD,
+                                                       EFFECT_CHANGE_TO_BIG_WILD,
+                                                       EFFECT_MOVE_ROW_CHANGE_TO_WILD,
+                                                       EFFECT_WILD_CHANGE_TO_BIGWILD,
+                                                       EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD,
+                                                       EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD,
+                                                       EFFECT_SMALL_WILD_CHANG_BIG_WILD,
+                                                       EFFECT_MOVE_CHANGE_TO_WILD,
+                                                       EFFECT_FIRST_REEL_FIX,
+                                                       EFFECT_ROTATE_SMALL_SYMBOL,
+                                                       EFFECT_ROLL_BALL,
+                                                       EFFECT_COLLECT_LAYER,
+                                                       ANIMATION_SQUARE,
+                                                       EFFECT_FREESPIN_FIX_DROP_WILD,
+                                                       EFFECT_MULTI_WILD,
+                                                       EFFECT_FREESPIN_END_LINE_CHANGE_WILD,
+                                                       EFFECT_BIG_SYMBOL_CHANGE,
+                                                       EFFECT_FREE_CHANGE_RANDOM_WILD,
+                                                       EFFECT_ADJUST_SPECIAL_SYMBOL,
+                                                       EFFECT_SILENT_23,
+                                                       EFFECT_SILENT_131,
+                                                       EFFECT_FREESPIN_NOT_LINE_WILD_MOVE}},
+                                         EmptyEffects{"Vuver", {EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD}},
+                                         EmptyEffects{"Lion", {EFFECT_FIRST_SYMBOL_UP, EFFECT_SYMBOL_UP}},
+                                         EmptyEffects{"Vavevo", {EFFECT_ROTARY}}),
+                         [](const auto& row) { return std::string(row.param.machine); });
 
 TEST_F(SetPiecesTest, FlipsThatEndFarApartContinueTheQueueOnce) {
     ASSERT_TRUE(openMachine("Rhino"));
