@@ -323,10 +323,12 @@ TEST_F(SetPiecesTest, TheFullDragonMeterKeepsItsCoinsUntilTheyAreCollected) {
     EXPECT_EQ(textOf("collectNum"), "20/20");
     EXPECT_EQ(coins(), before);
 
+    const std::int64_t booked = screen().visitStats().m_lServerWinTotalA;
     find<ColectProgress>()->addCollectCount(1000);
     answer(QDragonCollectPro::Button::Collect);
     EXPECT_EQ(textOf("collectNum"), "0/20");
     EXPECT_EQ(savedCoins(), before + 20'000);
+    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA - booked, 20'000) << "the payout is the machine's win";
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), 0);
 }
 

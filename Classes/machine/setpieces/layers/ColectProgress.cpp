@@ -82,8 +82,12 @@ void ColectProgress::updataProgress() {
 void ColectProgress::colectCoin() {
     unscheduleAll();
     sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
-    gameState().addTotalCoinNum(std::exchange(m_coins, 0));
+    const std::int64_t banked = std::exchange(m_coins, 0);
+    gameState().addTotalCoinNum(banked);
     gameState().saveTotalCoinNumToXml();
+    if (m_owner) {
+        m_owner->addWinToServerStatistics(banked);
+    }
     engine::post(ScreenMessage::kBalanceGained);
     m_percent = 0;
     m_bar->setPercent(0);
