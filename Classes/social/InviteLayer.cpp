@@ -172,7 +172,10 @@ void InviteLayer::onPressBtn(engine::Node* pressed) {
         }
         break;
     case Button::SendGift:
-        setSendGiftData(Button::Coins);
+        // The gift button sends coins, and only to someone.
+        if (!friends().getSelectData().empty()) {
+            setSendGiftData(Button::Coins);
+        }
         break;
     case Button::Coins:
     case Button::Gems:
