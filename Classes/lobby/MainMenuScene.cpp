@@ -4,6 +4,8 @@
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
+#include "lobby/map/MainMenuSceneScrollLayer.h"
+#include "lobby/map/XJScrollViewLayer.h"
 #include "quests/CollectActivityDataManager.h"
 #include "quests/QuestDataManager.h"
 #include "social/InboxMode.h"
@@ -71,6 +73,22 @@ void MainMenuScene::LayoutLoaderFix(std::string_view file, std::string_view clas
         m_controller = controller;
         addChild(controller, kControllerZ);
     }
+}
+
+void MainMenuScene::LayoutLoader(std::string_view file, std::string_view className,
+                                 engine::NodeFactory loader) {
+    if (!className.empty() && loader) {
+        engine::registerLoader(className, std::move(loader));
+    }
+    auto* first = engine::loadLayout<MainMenuSceneScrollLayer>(file, this);
+    auto* second = engine::loadLayout<MainMenuSceneScrollLayer>(file, this);
+    if (!first || !second) {
+        return;
+    }
+    auto* pages = engine::create<XJScrollViewLayer>();
+    pages->setContainer(first, second, XJScrollViewLayer::TAG_Direction::Horizontal);
+    pages->setScrollLayerWidth(first->width());
+    addChild(pages);
 }
 
 void MainMenuScene::onExit() {

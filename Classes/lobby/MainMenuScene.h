@@ -24,6 +24,10 @@ public:
 
     MainMenuSceneFixLayer* controller() const { return m_controller; }
 
+    /// Mounts two pages of one layout side by side in the paged container of the map-style lobby. The lobby's
+    /// own start does not use it.
+    void LayoutLoader(std::string_view file, std::string_view className, engine::NodeFactory loader);
+
     void playSoundLightningOne();
     void playSoundLightningTwo();
 

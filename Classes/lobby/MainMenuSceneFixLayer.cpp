@@ -59,6 +59,7 @@ constexpr const char* kHourlyBonusSound = "Orchard_music_windiamond.mp3";
 constexpr const char* kHourlyBonusTask = "task_hourly_bonus";
 constexpr const char* kVideoEffect = "Orchard_RewardVideoEffect";
 constexpr float kFirstChecksDelay = 1.0f;
+constexpr float kIdleDelay = 0.1f;
 constexpr float kCommunityDelay = 1.1f;
 constexpr float kChainDelay = 0.2f;
 constexpr float kSaleStatusSeconds = 1.0f;
@@ -148,7 +149,7 @@ void MainMenuSceneFixLayer::onNodeLoaded() {
     m_marks.displayExciteStatus();
     m_social.build();
     m_video.build();
-    scheduleOnce("defaultRun2", 0.1f, [this] { playTimeline(kIdleTimeline); });
+    scheduleOnce(&MainMenuSceneFixLayer::rateTimeLineChange, kIdleDelay);
     m_marks.isPiggyFull();
     m_video.removeRewardVideo();
     InboxMode::SharedInboxMode()->deleteRewardVideoData(!NewRewardVideoControl::canOffer() ||
@@ -166,6 +167,13 @@ void MainMenuSceneFixLayer::onNodeLoaded() {
     }
     if (m.option) {
         m.option->setZOrder(kOptionsZ);
+    }
+}
+
+void MainMenuSceneFixLayer::rateTimeLineChange() {
+    // The coins of the hourly bonus may be flying already, and their landing lifts the touch block.
+    if (runningTimeline().empty()) {
+        playTimeline(kIdleTimeline);
     }
 }
 

@@ -108,6 +108,8 @@ public:
 
 private:
     void initBtnPosition();
+    /// The idle timeline, unless another plays.
+    void rateTimeLineChange();
     void observeNotifications();
     void hourRewardAnimaFinish();
     void reportHourlyBonus();

@@ -67,6 +67,14 @@ TEST_F(LobbyBarsTest, TheHourlyBonusPaysOnceAnHourAndIsSavedWhenItsCoinsLand) {
     EXPECT_TRUE(lobby().isHourlyBonusReady());
 }
 
+TEST_F(LobbyBarsTest, ACollectionAsTheLobbyOpensStillLandsAndLiftsItsTouchBlock) {
+    ASSERT_TRUE(start());
+    lobby().collectHourReward();
+    wait(3); // the flight, then fifty steps of the count-up
+    EXPECT_FALSE(lobby().child(MainMenuSceneFixLayer::kSwallowTag));
+    EXPECT_EQ(shownCoins(), DataCenter::changeNumToString(coins()));
+}
+
 TEST_F(LobbyBarsTest, TheHourRunsOnAcrossVisits) {
     ASSERT_TRUE(enterLobby());
     const std::int64_t collected = now() - 10;

@@ -125,11 +125,15 @@ TEST_F(LobbyListTest, AFailedDownloadIsOfferedAgainAndTheSecondTrySucceeds) {
     EXPECT_FALSE(shows(kTile, "levellock"));
 }
 
-TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgress) {
+TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgressAndTheOtherRoomsAlone) {
     ASSERT_TRUE(enterLobby());
     std::map<int, int> shown;
     DownloadWatch watch(*scene(), MachineGate::lobby());
     watch.onProgress = [&](int tag, int) { ++shown[tag]; };
+    int shownInTheVipRoom = 0;
+    DownloadWatch vipRoom(*scene(), MachineGate::vipRoom());
+    vipRoom.onProgress = [&](int, int) { ++shownInTheVipRoom; };
+    vipRoom.onEnd = [&](int, bool) { ++shownInTheVipRoom; };
     engine::RefPtr<DownloadResourceClass> failed = DownloadResourceClass::create();
     engine::RefPtr<DownloadResourceClass> running = DownloadResourceClass::create();
     failed->setLevelIdex(2);
@@ -137,6 +141,7 @@ TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgress) {
     data().pushDownVec(failed);
     data().pushDownVec(running);
     watch.watch();
+    vipRoom.watch();
     step(2);
 
     engine::post(DownloadResourceClass::kMsgFailed, failed.get());
@@ -145,6 +150,7 @@ TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgress) {
     step(3);
     EXPECT_EQ(shown[2], 0);
     EXPECT_EQ(shown[3], 3);
+    EXPECT_EQ(shownInTheVipRoom, 0) << "the lobby's downloads are not the VIP room's";
     data().popDownVec(running);
     scene()->unobserveAll();
 }

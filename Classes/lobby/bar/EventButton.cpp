@@ -31,11 +31,13 @@ CollectActivityDataManager& collecting() {
 void EventButton::build() {
     if (quests().getHaveQuestActivity()) {
         setFace("Orchard_map_btn_Quest_up.png", "Orchard_map_btn_Quest_down.png", kEventFaceAnchor);
+        showQuestTimeLeft();
         m_lobby.schedule(this, &EventButton::showQuestTimeLeft, 1);
     }
     if (collecting().getHaveCollectActivity()) {
         setFace("Orchard_map_btn_CollectActvity_up.png", "Orchard_map_btn_CollectActvity_down.png",
                 kEventFaceAnchor);
+        showCollectActivityTimeLeft();
         m_lobby.schedule(this, &EventButton::showCollectActivityTimeLeft, 1);
     }
 }
