@@ -122,6 +122,6 @@ popup("Orchard_VipLevelUpTip", cls="VipLevelUpTip", title="VIP LEVEL UP!", palet
     buttons("menu_btn", "button", {1: "GREAT!"}),
 ])
 
-layout("VipProgressEffect", group(label("", 40, GOLD, width=200, member="add_ponits").play(
-    "rise", {"move": [[0, (0, 0), "out"], [1.0, (0, 70)]], "opacity": [[0, 255], [0.6, 255], [1.0, 0]]}),
-    cls="VipProgressEffect"), {"rise": 1.0}, "rise")
+rising = {"move": [[0, (0, 0), "out"], [1.0, (0, 70)]], "opacity": [[0, 255], [0.6, 255], [1.0, 0]]}
+layout("VipProgressEffect", group(row(icon("👑", 40), label("", 40, GOLD, width=160, member="add_ponits", align="left"), spacing=6)
+                                  .play("rise", rising), cls="VipProgressEffect"), {"rise": 1.0}, "rise")

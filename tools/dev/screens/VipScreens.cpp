@@ -76,7 +76,7 @@ void addVipScreens(ScreenTable& screens) {
         .add("vip/points-effect",
              [](Driver& game) {
                  auto* effect = VipProgressEffect::create(50);
-                 effect->setPosition({685, 384});
+                 effect->setPosition(engine::director().visibleSize().width / 2, 384);
                  game.scene()->addChild(effect);
              })
         .shotAfter(0.3f);
