@@ -14,7 +14,7 @@ void AdsConfig::setAdsData(const std::string& fallbackName, int interval) {
 }
 
 void AdsConfig::sortWeight() {
-    std::ranges::stable_sort(networkList, std::greater(), &AdsConfigInfo::weight);
+    std::ranges::stable_sort(networkList, &AdsConfig::compareWeight);
     totalWeight = 0;
     for (AdsConfigInfo& network : networkList) {
         if (network.weight != 0) {

@@ -25,6 +25,11 @@ struct AdsConfig {
     std::string stuffName; ///< The network to fall back on.
     std::vector<AdsConfigInfo> networkList;
 
+    /// The order of the weight sort: heaviest first.
+    static bool compareWeight(const AdsConfigInfo& first, const AdsConfigInfo& second) {
+        return first.weight > second.weight;
+    }
+
     void setAdsVecData(const std::string& networkName, int weight);
     void setAdsData(const std::string& fallbackName, int interval);
     /// Puts the heaviest network first and turns the weights into running sums; a weight of 0 stays 0.
