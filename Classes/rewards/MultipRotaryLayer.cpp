@@ -50,14 +50,17 @@ void reportResult() {
 engine::Action flightPath(engine::Vec2 start, engine::Vec2 target) {
     constexpr float kStraightSeconds = 1;
     constexpr float kCurveSeconds = 1.3f;
-    const float bend = (start.x - target.x) / 2;
+    // Whole points, as the curves were tuned.
+    const int bend = static_cast<int>((start.x - target.x) / 2);
+    const auto lift = static_cast<float>(bend / 2);
+    const auto reach = static_cast<float>(bend);
     switch (resultType()) {
     case Coins:
         return act::moveTo(kStraightSeconds, target);
     case VipPoints:
-        return act::bezierTo(kCurveSeconds, {bend, start.y - bend / 2}, {0, 0}, target);
+        return act::bezierTo(kCurveSeconds, {reach, start.y - lift}, {0, 0}, target);
     default:
-        return act::bezierTo(kCurveSeconds, {start.x - bend, start.y - bend / 2}, {target.x, target.y - bend},
+        return act::bezierTo(kCurveSeconds, {start.x - reach, start.y - lift}, {target.x, target.y - reach},
                              target);
     }
 }
