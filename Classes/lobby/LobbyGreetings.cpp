@@ -242,7 +242,7 @@ void LobbyGreetings::offerVideoOrEnd() {
 }
 
 void LobbyGreetings::showTail() {
-    m_lobby.scheduleOnce("addDailyRate", kRateDelay, [] { engine::post(StoreMessage::kShowDailyRate); });
+    m_lobby.scheduleOnce(&m_lobby.marks(), &BarMarks::addDailyRate, kRateDelay);
     m_lobby.scheduleOnce(this, &LobbyGreetings::showRemidBox, kReminderDelay);
 }
 

@@ -28,8 +28,10 @@ def download_tip(size):
 
 
 def download(size):
-    """A light veil; the code adds the cover that shrinks as the download runs, and the percentage."""
-    return group(sprite(painters.veil(*size, 22, 0.3)), member="download", visible=False)
+    """A light veil and a plate; the code adds the cover that shrinks as the download runs, and the percentage."""
+    plate = sprite(art.button(132, 54, INK))
+    words = label("DOWNLOADING", 18, CREAM, 150).at(0, -44)
+    return group(sprite(painters.veil(*size, 22, 0.3)), plate, words, member="download", visible=False)
 
 
 def tile(key, title, palette, glyphs, size, jackpot):

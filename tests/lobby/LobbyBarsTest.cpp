@@ -9,6 +9,7 @@
 #include "lobby/bar/MainMenuHourBonus.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/VideoReward.h"
 #include "social/InboxLayer.h"
 #include "store/SaleStoreLayer.h"
 #include "store/StoreMessages.h"
@@ -18,6 +19,7 @@
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
+#include "util/JniGameForAndroidNS.h"
 
 namespace {
 
@@ -209,6 +211,46 @@ TEST_F(LobbyBarsTest, TheSaleButtonCountsThePromotedSaleDownAndOpensItOnce) {
     lobby().sale().press();
     step();
     EXPECT_EQ(findAll<SaleStoreLayer>().size(), 1U);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyBarsTest, TheFirstSocialLoginPaysOnceAndLaterOnesOnlyChangeTheButton) {
+    ASSERT_TRUE(enterLobby());
+    EXPECT_EQ(textOf("lab_fb_status"), "CONNECT");
+    const std::int64_t before = coins();
+    engine::post(JniGameForAndroidNS::kMsgFbLoginStatus, 1);
+    wait(1);
+    EXPECT_EQ(coins(), before + 3'000'000);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(textOf("lab_fb_status"), "INVITE");
+
+    engine::post(JniGameForAndroidNS::kMsgFbLogout);
+    EXPECT_EQ(textOf("lab_fb_status"), "CONNECT");
+    engine::post(JniGameForAndroidNS::kMsgFbLoginStatus, 1);
+    wait(1);
+    EXPECT_EQ(coins(), before + 3'000'000);
+    EXPECT_EQ(textOf("lab_fb_status"), "INVITE");
+}
+
+TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
+    ASSERT_TRUE(enterLobby());
+    const engine::Node* holder = find("node_piggyeffect");
+    for (const std::int64_t saved : {DataCenter::getPiggyCapacity() - 1, DataCenter::getPiggyCapacity()}) {
+        settings().setString(DataCenter::kPiggyCoinsKey, std::to_string(saved));
+        engine::post(StoreMessage::kBalanceEffect);
+        EXPECT_EQ(holder->child(BarMarks::kPiggyFullTag) != nullptr, saved == DataCenter::getPiggyCapacity());
+    }
+}
+
+TEST_F(LobbyBarsTest, AVideoThatAnotherFeatureStartedIsNotTheLobbysToReward) {
+    ASSERT_TRUE(enterLobby());
+    DataCenter::SharedDataCenter()->ads.videoFromButton = false;
+    engine::post(JniGameForAndroidNS::kMsgVideoReward, 1);
+    wait(1);
+    EXPECT_FALSE(find<VideoReward>());
 }
 
 } // namespace
