@@ -52,7 +52,7 @@ def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
                   for number, tier in reversed(list(enumerate(LADDER_TIERS, 1)))], visible=jackpots)
     sums = row([column(label(caption, 22), amount(member, size=34, width=width, symbol=None, palette=machine.palette), spacing=2)
                 for caption, member, width in (("LINE BET", "lab_bet", 240), ("× PICKED", "lab_select", 180), ("= WIN", "lab_win", 360))])
-    hint = label("PICK COINS, FIND NEXT TO CLIMB, AND BEWARE OF OVER", 24)
+    hint = label("COINS ADD UP, \"NEXT\" CLIMBS A ROW AND \"OVER\" ENDS THE GAME", 24)
     screen(name, sprite(art.panel(990, 520, machine.palette)).at(0, -4), group(rows).at(0, -4), meters.at(0, 334),
            None if jackpots else heading("GOLDEN LAMPS").at(0, 336), hint.at(0, 274), sums.at(0, -322),
            cls=cls, palette=machine.palette, glyphs=tuple(machine.glyphs.split()))

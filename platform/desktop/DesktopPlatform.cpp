@@ -67,7 +67,8 @@ std::string DesktopPlatform::info(Info which) {
 }
 
 void DesktopPlatform::buy(const std::string& productId) {
-    ask("Sandbox store", fmt::format("Buy {}?\nThis is a test purchase: no money moves.", productId), "Buy",
+    // The player chose the package on the game's own screen: its store name would mean nothing to them.
+    ask("Sandbox store", "Buy this package?\nThis is a test purchase: no money moves.", "Buy",
         [productId](PlatformListener& game, bool yes) {
             if (yes) {
                 game.onPurchaseReceipt("sandbox:" + productId, "sandbox", randomUuid());

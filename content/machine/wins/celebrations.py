@@ -8,8 +8,10 @@ BOX_SIZE = (170, 48)
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
-        parts = [(art.button(44, 44, BLUE if ticked else darker(SILVER, 0.5), 10), -60, 0),
-                 (art.words(110, 30, "SHARE", WHITE, 26), 24, 0)]
+        # An empty box is a dark well in a gold rim, so that it reads as one to tick.
+        box = art.button(44, 44, BLUE, 10) if ticked else art.layered(44, 44, art.well(44, 44, ROYAL, 10),
+                                                                       art.frame(44, 44, GOLD, 10, 3))
+        parts = [(box, -60, 0), (art.words(110, 30, "SHARE", WHITE, 26), 24, 0)]
         parts += [(art.mark(28, 28, "check"), -60, 1)] if ticked else []
         for state in ("up", "down"):
             art.layered(*BOX_SIZE, *parts).named(f"{name}_{state}.png")
