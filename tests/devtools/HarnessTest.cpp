@@ -101,9 +101,9 @@ TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
 struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
-    // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts and a shift of all
-    // symbols.
-    for (const char* key : {"OrchardNew", "Candy", "Dolphin", "Panda"}) {
+    // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
+    // and reward spins that come inside free spins.
+    for (const char* key : {"OrchardNew", "Candy", "Dolphin", "Panda", "RidUzur"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
