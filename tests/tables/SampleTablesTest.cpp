@@ -70,7 +70,8 @@ TEST_F(SampleTables, APlainMachineReturnsWhatItsTierIsNamedAfter) {
     constexpr int kDraws = 24'000;
     engine::rng().seed(1);
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
-    for (const char* key : {"Vade", "Stoneage"}) {
+    // Machines whose pays are not scaled to make room for features.
+    for (const char* key : {"Vade", "Zerod"}) {
         for (const auto& [level, payout] : {std::pair{1, 1.2}, {40, 0.95}}) {
             data().setCurrLevelIdx(level, false);
             data().setCurrLevelCsvName(key);
