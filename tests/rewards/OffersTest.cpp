@@ -1,3 +1,4 @@
+#include "engine/core/Notifications.h"
 #include "engine/ui/Menu.h"
 #include "rewards/AdNetworks.h"
 #include "rewards/AppRaterAndAdsControl.h"
@@ -5,9 +6,13 @@
 #include "rewards/ExciteLayer.h"
 #include "rewards/GamePromotionLayer.h"
 #include "rewards/NewAdsControl.h"
+#include "rewards/NewScrollViewPromLayer.h"
 #include "rewards/NewVideoReward.h"
 #include "rewards/PromotionControl.h"
 #include "rewards/TimedPromotion.h"
+#include "store/StoreMessages.h"
+#include "tables/CsvUtil.h"
+#include "tables/download/DownloadedTables.h"
 #include "tests/rewards/RewardTest.h"
 
 namespace {
@@ -110,6 +115,44 @@ TEST_F(OfferTest, AnAppThatWasInstalledFromTheListPaysOnce) {
     show();
     open<ExciteLayer>();
     EXPECT_EQ(findAll("app_menu").size(), 2u);
+}
+
+TEST_F(OfferTest, AnAppsRewardThatIsNotPlainDigitsPaysNothing) {
+    DownloadCsvInfoTag& apps = CsvUtil::sharedCsvUtil()->downloadedTables().exciteInfo;
+    const auto cards = std::ranges::find(apps.urlSchemes, "com.example.cards") - apps.urlSchemes.begin();
+    ASSERT_LT(cards, std::ssize(apps.urlSchemes));
+    const std::string& name = apps.appNames[cards];
+    settings().setBool("click_excite_download_" + name, true);
+    platform.installedApps = {"com.example.cards"};
+    const std::int64_t before = coins();
+    for (const char* reward : {"-5", "12x", "", "99999999999999999999"}) {
+        apps.rewardCoins[cards] = reward;
+        settings().setBool("collect_excite_reward_" + name, false);
+        show();
+        open<ExciteLayer>();
+        tapLabel("OK"); // the first time only
+        tap(findAll("app_menu").at(0)->childAt(0));
+        EXPECT_TRUE(settings().getBool("collect_excite_reward_" + name)) << reward;
+        EXPECT_EQ(savedCoins(), before) << reward;
+    }
+}
+
+/// The pager's pages, and where it was last touched.
+class Pager : public NewScrollViewPromLayer {
+public:
+    using NewScrollViewPromLayer::NewScrollViewPromLayer;
+    engine::Vec2 lastTouch() const { return m_lastTouch; }
+};
+
+TEST_F(OfferTest, ThePromotionPagerDropsTheFirstPurchaseOnceItIsBoughtAndTakesTouchesInItsWindow) {
+    auto* pager = scene()->add<Pager>(std::vector{3, NewScrollViewPromLayer::kFirstPurchasePage, 2});
+    tap(engine::Vec2{600, 300});
+    EXPECT_EQ(pager->lastTouch(), engine::Vec2{});
+    tap(engine::Vec2{200, 300});
+    EXPECT_EQ(pager->lastTouch(), (engine::Vec2{200, 300}));
+
+    engine::post(StoreMessage::kBought);
+    EXPECT_THAT(pager->pages(), testing::ElementsAre(3, 2));
 }
 
 TEST_F(OfferTest, ThePageOfGamesIsDownloadedAndOpensOne) {
