@@ -112,6 +112,7 @@ TEST_F(QuestModel, CountsOnlyOnTheLevelsMachineAndKeepsProgressOverARestart) {
     EXPECT_EQ(quest().currentLevel()->tasks[0].progress, 5) << "stops at the need";
     EXPECT_TRUE(quest().getIsCompleted());
     quest().updateTaskInfo("Spin", 1);
+    step(); // the report travels over HTTP, which settles before a frame
     EXPECT_EQ(server().reports("finishquest").size(), 1u) << "met once";
 
     quest().setCurrQuestID();
