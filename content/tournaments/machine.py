@@ -68,10 +68,11 @@ panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
 # The origin is the bottom left corner of the machine's own tournament box.
 layout("Orchard_TournamentGameNode", group(panel.at(304, -24), cls="TournamentGameNode"), {"idle": 0})
 
-record = group(sprite(art.panel(250, 104, FOREST, 20, 4)), label("YOU CLIMBED TO", 20).at(0, 26),
-               label("", 42, GOLD, 220, member="lab_rank").at(0, -14))
+# It covers the machine's tournament box for a moment, so that it hides neither the bar nor the reels.
+record = group(sprite(art.panel(136, 196, FOREST, 18, 3)), label("YOU\nCLIMBED TO", 22).at(0, 34),
+               label("", 48, GOLD, 120, member="lab_rank").at(0, -40))
 layout("Orchard_TournamentRecordRank",
-       group(record.at(268, 140).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
+       group(record.at(68, 98).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
        {"start": Timeline(calls={2.4: "animaback"})}, "start")
 
 popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO SOON?", body=[

@@ -191,6 +191,13 @@ void TournamentPanel::addTournamentRecordRankTip() {
     if (engine::Node* tip = TournamentRecordRank::create(m_iTournamentId)) {
         rootLayer().addChild(tip, kPanelZOrder);
         tip->setPosition(anchorPoint());
+        // It stands on the tournament box, which the bar shrinks on a narrow screen.
+        if (const engine::Node* box = m_screen.nodes().m_nodeTournament) {
+            const auto widthOfAPoint = [](const engine::Node& node) {
+                return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
+            };
+            tip->setScale(widthOfAPoint(*box) / widthOfAPoint(rootLayer()));
+        }
     }
 }
 
