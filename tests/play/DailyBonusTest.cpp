@@ -38,10 +38,13 @@ protected:
         return top;
     }
 
-    bool collect() {
+    /// Collects twice over, and gives the total that the popup showed; 0 when it did not close.
+    std::int64_t collect() {
+        std::string total = textOf("lab_totalwin");
+        std::erase(total, ',');
         tapLabel("COLLECT");
         tapLabel("COLLECT");
-        return waitUntil([this] { return !find<DailyBonusLayer>(); });
+        return waitUntil([this] { return !find<DailyBonusLayer>(); }) ? std::stoll(total) : 0;
     }
 };
 
@@ -49,9 +52,11 @@ TEST_F(DailyBonusPlay, RollsOverAtMidnightAndIntoTheNewYear) {
     ASSERT_TRUE(startAt("2028-12-31", 23, 50));
     ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
     EXPECT_EQ(spin(999), "lab_coin19");
-    const std::int64_t before = coins();
-    ASSERT_TRUE(collect());
-    EXPECT_GT(savedCoins(), before);
+    EXPECT_EQ(textOf("lab_multip"), "1.0");
+    std::int64_t before = coins();
+    const std::int64_t firstTotal = collect();
+    ASSERT_GT(firstTotal, 0);
+    EXPECT_EQ(savedCoins(), before + firstTotal);
     const int streak = settings().getInt(DailyBonusLayer::kStreakKey);
 
     // Later that evening there is nothing more.
@@ -68,7 +73,11 @@ TEST_F(DailyBonusPlay, RollsOverAtMidnightAndIntoTheNewYear) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
     EXPECT_EQ(spin(999), "lab_coin0");
-    ASSERT_TRUE(collect());
+    EXPECT_EQ(textOf("lab_multip"), "1.5") << "the second day in a row";
+    before = coins();
+    const std::int64_t secondTotal = collect();
+    ASSERT_GT(secondTotal, 0);
+    EXPECT_EQ(savedCoins(), before + secondTotal);
     EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), streak + 1);
     EXPECT_EQ(settings().getInt(SegmentRoulette::kSpinIndexKey), 0);
 }
