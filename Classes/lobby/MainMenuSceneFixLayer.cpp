@@ -286,18 +286,20 @@ void MainMenuSceneFixLayer::onBackKey() {
     // During the new-player guide the key does nothing.
     const bool isGuiding = parent() && !parent()->childrenOf<CoverLayer>().empty();
     if (lobby::isGuideFinished() || !isGuiding) {
-        QuitGameLayer::open(this, kQuitTag)->setZOrder(kQuitZ);
+        if (auto* quit = QuitGameLayer::open(this, kQuitTag)) {
+            quit->setZOrder(kQuitZ);
+        }
     }
 }
 
 void MainMenuSceneFixLayer::addSwallowLayer() {
     if (!child(kSwallowTag)) {
-        addChild(engine::create<SwallowTouchLayer>(), 0, kSwallowTag);
+        SwallowTouchLayer::raise(this, 0, kSwallowTag);
     }
 }
 
 void MainMenuSceneFixLayer::removeSwallowLayer() {
-    removeChildByTag(kSwallowTag);
+    SwallowTouchLayer::lift(this, kSwallowTag);
     playTimeline(kIdleTimeline);
 }
 

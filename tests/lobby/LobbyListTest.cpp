@@ -232,4 +232,17 @@ TEST_F(LobbyListTest, AColumnPlacesItsTilesAndTheFirstTileUnderATouchWins) {
     EXPECT_EQ(NormalLevelLayer::getProgreePicName("Candy"), "");
 }
 
+TEST_F(LobbyListTest, TheColumnsStartBesideTheEntrancesAndADragEntersNothing) {
+    ASSERT_TRUE(enterLobby());
+    MainMenuLabelScrollLayer& list = strip();
+    EXPECT_FLOAT_EQ(list.getNodeUIPosByID(0).x, list.firstColumnX() + 180);
+    EXPECT_FLOAT_EQ(list.getNodeUIPosByID(1).x, list.firstColumnX() + 180 + 308);
+    EXPECT_EQ(list.getNodeUIPosByID(LevelMap::kEntriesPerPage), (engine::Vec2{}));
+
+    const engine::Vec2 tile = tileOf(1)->worldPosition();
+    drag(tile, {tile.x + 30, tile.y}, 0.3f);
+    wait(1);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
+}
+
 } // namespace
