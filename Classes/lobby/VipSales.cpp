@@ -25,17 +25,18 @@ bool offersFirstPurchaseBonus() {
 void grantTheRest() {
     engine::Settings& settings = engine::Settings::shared();
     for (const VipSales::Goods& goods : VipSales::kBundle) {
-        const int seconds = static_cast<int>(goods.value) * kSecondsPerMinute;
+        // Only the time goods use it; the coins would not fit in an int.
+        const std::int64_t seconds = goods.value * kSecondsPerMinute;
         switch (goods.kind) {
         case VipSales::GoodsKind::RespinOfferMinutes:
             if (!TimedOffers::getIsBuyRepeat()) {
                 TimedOffers::setIsBuyRepeat(true);
                 TimedOffers::setIsFSSale(false);
             }
-            TimedOffers::setRepeatTime(seconds);
+            TimedOffers::setRepeatTime(static_cast<int>(seconds));
             break;
         case VipSales::GoodsKind::DoubleExpMinutes:
-            TimedOffers::setDoubleExpTime(seconds);
+            TimedOffers::setDoubleExpTime(static_cast<int>(seconds));
             break;
         case VipSales::GoodsKind::MultiplierWheels:
             settings.setInt(Privileges::kMultiplierWheelsKey,

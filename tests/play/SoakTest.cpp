@@ -47,7 +47,9 @@ TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
     launch();
     GameScene::registerScreen(kBonusMachine, engine::Loader<WinsItsBonus>());
     ASSERT_TRUE(waitFor<WinsItsBonus>());
-    const VisitStats& visit = find<WinsItsBonus>()->visitStats();
+    // The soak ends by leaving the machine; the screen is kept so that its figures can be read after.
+    const engine::RefPtr<WinsItsBonus> screen = find<WinsItsBonus>();
+    const VisitStats& visit = screen->visitStats();
     const VisitStats before = visit;
     const SoakReport report = soak(*this, kBonusMachine, 12);
     EXPECT_THAT(report.failures, testing::IsEmpty());
