@@ -149,8 +149,10 @@ def _plain_symbols(looks):
         looks.standing("Socre_%s_9", looks.tall_wild(TILE_COLORS[0], glyph=machine.mascot, caption=""))
     if machine.slot_mode in BIG_WILD_MODES:
         looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4 if machine.key == "ZurozarOre" else None))
+    # A square machine's second symbol is its best one in a single cell, and pays as it.
+    squares = machine.slot_mode == 4
     for rank in range(9):
-        looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(rank))
+        looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(0 if squares and rank == 1 else rank))
     looks.symbol("Socre_%s_Scatter", looks.scatter())
     looks.symbol("Socre_%s_Bonus", looks.bonus())
     looks.symbol("Socre_%s_Wild", looks.wild())

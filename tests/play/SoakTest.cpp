@@ -1,5 +1,6 @@
 #include "tools/driver/Soak.h"
 
+#include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
@@ -15,12 +16,12 @@ constexpr const char* kMachine = "Stoneage";
 struct SoakTest : GameTest {
     /// Soaks a machine whose screen has a fault.
     template <class Screen>
-    std::vector<std::string> failuresOf(int spins = 12) {
-        options.machine = kMachine;
+    std::vector<std::string> failuresOf(int spins = 12, const char* machine = kMachine) {
+        options.machine = machine;
         launch();
-        GameScene::registerScreen(kMachine, engine::Loader<Screen>());
+        GameScene::registerScreen(machine, engine::Loader<Screen>());
         EXPECT_TRUE(waitFor<Screen>());
-        return soak(*this, kMachine, spins).failures;
+        return soak(*this, machine, spins).failures;
     }
 };
 
@@ -87,6 +88,21 @@ TEST_F(SoakTest, FindsReelsThatDifferFromTheGrid) {
         }
     };
     EXPECT_THAT(failuresOf<Screen>(), Contains(HasSubstr("reel 4 row 0 shows")));
+}
+
+TEST_F(SoakTest, TakesTheTwoKindsOfASquareMachinesBestSymbolForOne) {
+    struct Screen : GameMainLayer {
+        void actionDoneSetGameBgAnima() override {
+            Config& grid = machine::reelConfig();
+            for (const MatrixPos& cell : grid::visible()) {
+                if (const TAG_SYMBOL_TYPE type = grid.symbolAt(cell.x, cell.y); type <= SYMBOL_SCORE_8) {
+                    grid.saveSelValidSymbolType(cell.x, cell.y,
+                                                type == SYMBOL_SCORE_9 ? SYMBOL_SCORE_8 : SYMBOL_SCORE_9);
+                }
+            }
+        }
+    };
+    EXPECT_THAT(failuresOf<Screen>(12, "Cowboy"), testing::Not(Contains(HasSubstr("shows"))));
 }
 
 TEST_F(SoakTest, FindsAWinThatIsPaidTwiceOrNotAtAll) {

@@ -51,7 +51,8 @@ def _pays(pays, size=26):
 def _symbols_page(looks, rows):
     cards = [boxed(row(_fitted(looks.pay(rank), 124, 112), _pays(pays, 27 if len(pays) < 4 else 23), spacing=4),
                    style=art.well, palette=looks.machine.palette, size=(276, 130))
-             for rank, pays in enumerate(rows["comm_symbol_score"])]
+             for rank, pays in enumerate(rows["comm_symbol_score"])
+             if not (looks.machine.slot_mode == 4 and rank == 1)]  # A square machine's second symbol pays as its best.
     return [grid(cards, 3, 10), text("Pays are multiples of the line bet: the total bet over the number of lines.", 21)]
 
 

@@ -36,6 +36,11 @@ bool isSetPieceQueued() {
     return false;
 }
 
+/// A square machine draws its best symbol in two kinds, which pay alike.
+TAG_SYMBOL_TYPE faceOf(TAG_SYMBOL_TYPE type) {
+    return reelConfig().getSlotMode() == MODE_SQUARE_SYMBOL && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
+}
+
 const SymbolSpriteUnit* shownOn(const GameMainLayer& screen, const MatrixPos& cell) {
     if (const SlotGameModeTwo* cascade = screen.gameModeTwo()) {
         const auto& column = cascade->column(cell.y)->sprites();
@@ -86,11 +91,9 @@ std::optional<std::string> PricedGrid::checkLineWin(std::int64_t paid) const {
 
 /// The longest run of any one symbol from the left, with wilds standing in.
 std::int64_t PricedGrid::priceLine(int lineIndex, const std::vector<MatrixPos>& cells) const {
-    // A square machine draws its best symbol in two kinds.
-    const bool squares = reelConfig().getSlotMode() == MODE_SQUARE_SYMBOL;
     const auto runOf = [&](TAG_SYMBOL_TYPE symbol) {
         const auto end = std::ranges::find_if_not(cells, [&](const MatrixPos& cell) {
-            const TAG_SYMBOL_TYPE type = squares && at(cell) == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : at(cell);
+            const TAG_SYMBOL_TYPE type = faceOf(at(cell));
             return type == symbol || type == SYMBOL_WILD;
         });
         return static_cast<int>(end - cells.begin());
@@ -137,7 +140,7 @@ std::optional<std::string> PricedGrid::checkReels(const GameMainLayer& screen) c
             continue;
         }
         const SymbolSpriteUnit* shown = shownOn(screen, cell);
-        if (!shown || shown->symbolType() != at(cell)) {
+        if (!shown || faceOf(shown->symbolType()) != faceOf(at(cell))) {
             return fmt::format("reel {} row {} shows {} for the grid {}", cell.y, cell.x,
                                shown ? fmt::format("symbol {}", int{shown->symbolType()}) : "nothing",
                                text());
