@@ -1,0 +1,48 @@
+// Idling leaves the game's source of chance alone: what only decorates draws from its own stream, so that a
+// draw that a test scripts is still there for the spin or the rule that asks for it.
+
+#include "engine/core/Random.h"
+#include "tests/lobby/LobbyTest.h"
+#include "util/GlobalSchedule.h"
+
+namespace {
+
+constexpr std::size_t kScripted = 1000;
+
+class LobbyChanceTest : public LobbyTest {
+protected:
+    /// How many of the game's draws a minute on the current screen takes. The tournaments' simulated players
+    /// are a rule and draw every tick, so they are stopped.
+    std::size_t drawsWhileIdling() {
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        wait(2);
+        engine::rng().clearScript();
+        scriptDraws(std::vector<std::uint32_t>(kScripted, 7));
+        wait(60);
+        return kScripted - engine::rng().scriptedLeft();
+    }
+};
+
+TEST_F(LobbyChanceTest, IdlingForAMinuteDrawsNothingFromTheGamesSource) {
+    ASSERT_TRUE(enterLobby());
+    EXPECT_EQ(drawsWhileIdling(), 0u) << "in the lobby";
+    SceneManage::switchThroughTransition(eSceneId::VipRoom);
+    ASSERT_TRUE(isSettledIn(eSceneId::VipRoom));
+    EXPECT_EQ(drawsWhileIdling(), 0u) << "in the VIP room";
+}
+
+TEST_F(LobbyChanceTest, AMachineAtRestDrawsNothingFromTheGamesSource) {
+    ASSERT_TRUE(openMachine());
+    EXPECT_EQ(drawsWhileIdling(), 0u);
+}
+
+TEST_F(LobbyChanceTest, TheTournamentsSimulatedPlayersDoDraw) {
+    ASSERT_TRUE(enterLobby());
+    wait(2);
+    engine::rng().clearScript();
+    scriptDraws(std::vector<std::uint32_t>(kScripted, 7));
+    wait(60);
+    EXPECT_LT(engine::rng().scriptedLeft(), kScripted) << "the rule that the idle tests stop is a real one";
+}
+
+} // namespace
