@@ -1,0 +1,69 @@
+// A gift code as a player redeems it from the lobby's settings: it pays its coins and gems once, they are kept
+// over a restart, and the same code is refused after it.
+
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "rewards/PromCodeLayer.h"
+#include "rewards/PromCodeRewardLayer.h"
+#include "state/UserDataCenter.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace {
+
+class GiftCodePlay : public LobbyTest {
+protected:
+    static constexpr int kOptionsTag = 2;
+    static constexpr int kVipRoomTag = 17;
+
+    static std::int64_t gems() { return UserDataCenter::ShareUserDataCenter()->getDiamond(); }
+
+    /// The round button beside the VIP room's.
+    engine::MenuItem* optionsButton() const {
+        for (engine::Menu* menu : findAll<engine::Menu>()) {
+            if (menu->item(kVipRoomTag) && menu->item(kOptionsTag)) {
+                return menu->item(kOptionsTag);
+            }
+        }
+        return nullptr;
+    }
+
+    void redeem(const char* code) {
+        ASSERT_TRUE(tap(optionsButton())) << describe();
+        wait(0.5f);
+        ASSERT_TRUE(tapLabel("SETTINGS"));
+        wait(0.5f);
+        ASSERT_TRUE(tapLabel("GIFT CODE"));
+        ASSERT_TRUE(waitFor<PromCodeLayer>());
+        wait(0.5f);
+        tap(find<engine::EditBox>());
+        type(code);
+        pressReturn();
+        ASSERT_TRUE(tapLabel("REDEEM"));
+        wait(1);
+    }
+};
+
+TEST_F(GiftCodePlay, PaysOnceAndIsKeptOverARestart) {
+    ASSERT_TRUE(enterLobby());
+    const std::int64_t coinsBefore = savedCoins(), gemsBefore = gems();
+    redeem("welcome1");
+    ASSERT_TRUE(find<PromCodeRewardLayer>());
+    EXPECT_EQ(textOf("lab_coin"), "2,000,000");
+    EXPECT_EQ(textOf("lab_diamond"), "10");
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_TRUE(waitUntil([this] { return !find<PromCodeRewardLayer>(); }));
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(gems(), gemsBefore + 10);
+
+    ASSERT_TRUE(restart());
+    greet();
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(gems(), gemsBefore + 10);
+    redeem("WELCOME1");
+    EXPECT_TRUE(find<InvaildSerialNumLayer>());
+    EXPECT_FALSE(find<PromCodeRewardLayer>());
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(gems(), gemsBefore + 10);
+}
+
+} // namespace
