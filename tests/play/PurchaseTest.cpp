@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
                     Sale{"store/theme-sale", "$19.99", {360'000'000, 0, 1999}, 2000, "saleBuy"},
                     Sale{"store/one-time-sale", "$4.99", {45'000'000, 0, 499}, 500, "saleBuy"},
+                    Sale{"store/limited-time-sale", "$19.99", {450'000'000, 0, 1999}, 2000, "saleBuy"},
+                    Sale{"store/happy-hour", "$4.99", {21'000'000, 0, 499}, 500, "storeBuy"},
                     Sale{"store/first-purchase-sale", "$9.99", {180'000'000, 0, 999}, 1000, "storeBuy"},
                     Sale{"store/out-of-coins", "$9.99", {120'000'000, 0, 999}, 1000, "noCoinBuy"},
                     Sale{"store/need-more-coins", "$49.99", {1'300'000'000, 0, 4999}, 5000, "storeBuy"},
@@ -158,7 +160,11 @@ TEST_F(StoreTest, RunningOutOfCoinsLeadsFromTheSaleToAFullPiggyBank) {
 
     engine::Files::remove(SalesManager::folderOf(SalesManager::kRandomSale));
     pressSpin();
-    EXPECT_TRUE(waitFor<CoinStoreLayer>(2));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(2));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    EXPECT_TRUE(waitFor<PiggyBank>(2)) << "the store hands over to the full piggy bank, too";
+    EXPECT_EQ(server().reports("nocoin").size(), 1u) << "the chain reports when it ends";
 }
 
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
