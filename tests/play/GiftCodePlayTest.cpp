@@ -1,5 +1,5 @@
-// A gift code as a player redeems it from the lobby's settings: it pays its coins and gems once, they are kept
-// over a restart, and the same code is refused after it.
+// A gift code as a player redeems it from the lobby's settings: it pays its coins and gems once, they are
+// kept over a restart, and the same code is refused after it.
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
