@@ -34,7 +34,8 @@ with pack.folder("Common"):
     for step in range(10):
         spinner(128, 128, step % 9).named(f"Orchard_loading_{step}.png")
 
-    art.layered(620, 360, art.panel(620, 360), (art.emoji(110, 110, "📡"), 0, 80),
-                (art.words(480, 50, "CONNECTION LOST"), 0, -24)).named("reconnect_bg.png")
+    # Low enough to stand between the title and the loading line; the button hangs from its bottom edge.
+    art.layered(620, 248, art.panel(620, 248), (art.emoji(90, 90, "📡"), 0, 62),
+                (art.words(480, 50, "CONNECTION LOST"), 0, -10)).named("reconnect_bg.png")
     for name, color in (("btn_reconn.png", GREEN), ("btn_reconns.png", darker(GREEN))):
         art.layered(280, 80, art.button(280, 80, color), (art.words(210, 40, "RECONNECT", WHITE), 0, 3)).named(name)
