@@ -120,7 +120,6 @@ void SpinFlow::cancelLineTimers() {
     m_screen.cancel(&LineDisplay::hideNormalAllLine);
     m_screen.cancel(&LineDisplay::displayValidLineSequence);
     m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
-    m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
 }
 
 void SpinFlow::bookSpin() {
