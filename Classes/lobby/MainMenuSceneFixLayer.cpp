@@ -243,8 +243,8 @@ void MainMenuSceneFixLayer::observeNotifications() {
 void MainMenuSceneFixLayer::onExit() {
     deleteHolidayFolder();
     lobby::leaveStage(this);
+    // The timers wait while the layer is off stage; entering again schedules the same ones.
     unobserveAll();
-    unscheduleAll();
 }
 
 void MainMenuSceneFixLayer::deleteHolidayFolder() {
