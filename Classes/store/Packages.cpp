@@ -4,7 +4,7 @@
 #include "state/UserDataCenter.h"
 #include "state/VipInfoManager.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace {
 
@@ -65,8 +65,23 @@ std::string priceText(int cents) {
 }
 
 int priceInCents(std::string_view price) {
-    constexpr double kMostDollars = 1'000'000;
-    double dollars = 0;
-    std::from_chars(price.data(), price.data() + price.size(), dollars);
-    return dollars > 0 && dollars < kMostDollars ? static_cast<int>(std::lround(dollars * 100)) : 0;
+    // Read on the text, dollars then at most two decimals, so that no rounding or exponent can change a price.
+    constexpr std::size_t kMostDollarDigits = 6;
+    constexpr std::size_t kDecimals = 2;
+    const std::size_t point = price.find('.');
+    const std::string_view dollars = price.substr(0, point);
+    std::string cents(point == std::string_view::npos ? "" : price.substr(point + 1));
+    const auto isDigits = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+    };
+    if (dollars.size() > kMostDollarDigits || cents.size() > kDecimals || !isDigits(dollars) ||
+        !isDigits(cents) || dollars.size() + cents.size() == 0) {
+        return 0;
+    }
+    cents.resize(kDecimals, '0');
+    int value = 0;
+    for (const char digit : std::string(dollars) + cents) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
 }
