@@ -1,5 +1,6 @@
 #include "rewards/MysteryAwardTip.h"
 
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "rewards/QuestionNaireLayer.h"
 #include "rewards/RewardServices.h"
@@ -125,7 +126,8 @@ void MysteryAwardTip::funcCallback() {
             announceInLobby(m_kind);
         }
         if (gameState().popups.questionnairePending) {
-            QuestionNaireLayer::open(parent());
+            MainMenuSceneFixLayer* lobby = MainMenuSceneFixLayer::Instance();
+            QuestionNaireLayer::open(lobby ? lobby : parent());
         }
     }
     remove();

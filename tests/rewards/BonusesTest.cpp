@@ -1,4 +1,6 @@
+#include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "rewards/CRewardLayer.h"
 #include "rewards/CRewardRecordLayer.h"
 #include "rewards/DailyBonusLayer.h"
@@ -13,6 +15,7 @@
 #include "state/Config.h"
 #include "state/VipInfoManager.h"
 #include "tables/ShippedRecords.h"
+#include "tests/lobby/LobbyTest.h"
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
@@ -117,6 +120,24 @@ TEST_F(BonusTest, AMysteryAwardIsThatOfTheLevelOrOfTheOneThatWasMissed) {
         EXPECT_TRUE(closes<MysteryAwardTip>());
     }
     EXPECT_NEAR(DataCenter::getRepeatTime(), 1800, 10);
+}
+
+using MysteryAwardInLobby = LobbyTest;
+
+TEST_F(MysteryAwardInLobby, PaysItsGemsAndHandsOverToADueQuestionnaire) {
+    ASSERT_TRUE(enterLobby());
+    DataCenter& state = *DataCenter::SharedDataCenter();
+    state.setCurrLevelIdx(40, false);
+    engine::Settings::shared().setInt(MysteryAwardTip::kGrantedLevelKey, 30);
+    state.popups.questionnairePending = true;
+    const std::int64_t gems = state.getTotalDiamondNum();
+    MysteryAwardTip::open(engine::director().runningScene());
+    wait(0.5f);
+    EXPECT_EQ(state.getTotalDiamondNum(), gems + 4);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitFor<QuestionNaireLayer>());
+    EXPECT_FALSE(find<MysteryAwardTip>());
+    EXPECT_EQ(find<QuestionNaireLayer>()->parent(), MainMenuSceneFixLayer::Instance());
 }
 
 TEST_F(BonusTest, TheLadderClimbsAndANewBestPaysMore) {
