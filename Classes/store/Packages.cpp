@@ -65,7 +65,8 @@ std::string priceText(int cents) {
 }
 
 int priceInCents(std::string_view price) {
-    // Read on the text, dollars then at most two decimals, so that no rounding or exponent can change a price.
+    // Read on the text, dollars then at most two decimals, so that no rounding or exponent can change a
+    // price.
     constexpr std::size_t kMostDollarDigits = 6;
     constexpr std::size_t kDecimals = 2;
     const std::size_t point = price.find('.');

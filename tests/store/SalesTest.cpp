@@ -181,8 +181,15 @@ TEST_F(SalesTest, BonusesRoundCoinsDownAndGemsUp) {
     EXPECT_EQ(Package::fromCode(104)->offer(BuyKind::Sale, 40).coins, 21'000'000);
     EXPECT_EQ(Package::fromCode(204)->offer(BuyKind::Sale, 35).gems, 25);
     EXPECT_EQ(Package::fromCode(201)->offer(BuyKind::Sale, 20).gems, 6);
-    for (const auto& [price, cents] : {std::pair{"19.99", 1999}, {"0.99", 99}, {"5", 500}, {"4.5", 450},
-                                       {"free", 0}, {"1e3", 0}, {"-4.99", 0}, {"4.999", 0}, {".", 0}}) {
+    for (const auto& [price, cents] : {std::pair{"19.99", 1999},
+                                       {"0.99", 99},
+                                       {"5", 500},
+                                       {"4.5", 450},
+                                       {"free", 0},
+                                       {"1e3", 0},
+                                       {"-4.99", 0},
+                                       {"4.999", 0},
+                                       {".", 0}}) {
         EXPECT_EQ(priceInCents(price), cents) << price;
     }
 }
