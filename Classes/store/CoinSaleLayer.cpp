@@ -58,18 +58,22 @@ void CoinSaleLayer::onNodeLoaded() {
 
 void CoinSaleLayer::onPress(engine::Node* button) {
     playClickSound();
-    if (button->tag() == kCloseTag) {
+    getBtnInfoByTag(button->tag());
+}
+
+void CoinSaleLayer::getBtnInfoByTag(int tag) {
+    if (tag == kCloseTag) {
         reportVisit(kPurchaseType, UserBehaviorAnalyze::kClose);
         if (OutOfCoins::isRunning()) {
             OutOfCoins::handOver(parent());
         }
         remove();
-    } else if (button->tag() == kLowerBetTag) {
+    } else if (tag == kLowerBetTag) {
         OutOfCoins::handOver(parent());
         engine::post(ScreenMessage::kLowerTheBet);
         remove();
     } else {
-        buySaleGoodsByTag(button->tag());
+        buySaleGoodsByTag(tag);
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
 private:
     void onPress(engine::Node* button);
+    /// Closes, lowers the bet, or buys the package of that code.
+    void getBtnInfoByTag(int tag);
     void buySaleGoodsByTag(int tag);
     void showBuyTip() override;
 

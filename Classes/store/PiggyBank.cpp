@@ -34,13 +34,23 @@ void PiggyBank::bind(engine::LayoutBinder& layout) {
 void PiggyBank::onNodeLoaded() {
     reportVisit(kPurchaseType, UserBehaviorAnalyze::kOpen);
     const PurchaseOffer offer = PiggyRules::offer();
-    const std::optional<std::int64_t> dollars = PiggyRules::dollarValue();
     m_coins->setText(DataCenter::changeNumToString(offer.baseAmount));
-    m_valueTag->setVisible(dollars.has_value());
-    m_value->setText("$" + std::to_string(dollars.value_or(0)));
+    m_valueTag->setVisible(false);
+    showUsdValue();
     m_vipPoints->setText(std::to_string(offer.vipPoints));
     m_price->setText(priceText(offer.cents));
     m_fullMark->setVisible(PiggyRules::isFull());
+}
+
+std::string PiggyBank::getUsdValue() {
+    return std::to_string(PiggyRules::dollarValue().value_or(0));
+}
+
+void PiggyBank::showUsdValue() {
+    if (PiggyRules::dollarValue()) {
+        m_valueTag->setVisible(true);
+        m_value->setText("$" + getUsdValue());
+    }
 }
 
 void PiggyBank::onButtonClicked(engine::Node* button) {

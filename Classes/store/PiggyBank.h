@@ -12,6 +12,10 @@ public:
 
 private:
     void onButtonClicked(engine::Node* button);
+    /// The saved coins' worth in whole dollars, in digits.
+    static std::string getUsdValue();
+    /// Shows the worth once the saved coins are worth more than the break.
+    void showUsdValue();
     void BuyCallBack(bool paid) override;
     /// Runs `step` after the timeline, or at once when the layout lacks it.
     void playThen(const char* timeline, void (PiggyBank::*step)());

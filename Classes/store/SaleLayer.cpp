@@ -145,7 +145,11 @@ void SaleLayer::onPress(engine::Node* button) {
     }
     changeSaleItem(button->tag() == kPreviousTag ? -1 : 1);
     setLocked(true);
-    after(kLockSeconds, [this] { setLocked(false); });
+    scheduleOnce(&SaleLayer::updateTouchFlag, kLockSeconds);
+}
+
+void SaleLayer::updateTouchFlag() {
+    setLocked(false);
 }
 
 void SaleLayer::changeSaleItem(int step) {

@@ -42,6 +42,8 @@ private:
     void onPress(engine::Node* button);
     void changeSaleItem(int step);
     void setLocked(bool locked);
+    /// Ends the pause after a page turn.
+    void updateTouchFlag();
     void clickSale();
     void showBuyTip() override;
     void updateShowSaleItemCoin();

@@ -80,13 +80,17 @@ void SaleStoreLayer::updateTime() {
 
 void SaleStoreLayer::onPress(engine::Node* button) {
     playClickSound();
-    if (button->tag() == kCloseTag) {
+    getBtnInfoByTag(button->tag());
+}
+
+void SaleStoreLayer::getBtnInfoByTag(int tag) {
+    if (tag == kCloseTag) {
         close();
-    } else if (button->tag() == kStoreTag) {
+    } else if (tag == kStoreTag) {
         gotoStore();
         reportVisit(saleLabel(), "Skip");
     } else {
-        buySaleGoodsByTag(button->tag());
+        buySaleGoodsByTag(tag);
     }
 }
 

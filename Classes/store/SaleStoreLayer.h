@@ -19,6 +19,8 @@ private:
     void updateTime();
 
     void onPress(engine::Node* button);
+    /// Closes, skips to the store, or buys the package of that code.
+    void getBtnInfoByTag(int tag);
     void buySaleGoodsByTag(int tag);
     void showBuyTip() override;
     void close();
