@@ -67,9 +67,14 @@ protected:
         std::erase(digits, ',');
         return std::stoll(digits);
     }
-    /// Dismisses the result, which returns to the machine.
+    /// Dismisses the result, which takes a touch only after two seconds, and returns to the machine.
     bool leaveHarvest() {
-        wait(2.1f);
+        wait(1);
+        tap(engine::screenCenter());
+        wait(1.1f);
+        if (!find<OrchardBonusGameJiesuan>()) {
+            return false;
+        }
         tap(engine::screenCenter());
         return waitUntil([] { return GameMainLayer::Instance() != nullptr; });
     }
@@ -220,6 +225,16 @@ TEST_F(OrchardTest, TheShareBoxTicksWithoutLockingTheButtonsAndCollectingShares)
     ASSERT_TRUE(tapLabel("COLLECT"));
     EXPECT_TRUE(waitUntilIdle());
     EXPECT_EQ(platform.count("share"), 1);
+}
+
+TEST_F(OrchardTest, TheHarvestsResultFitsANarrowWindow) {
+    kill();
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine(kOrchard));
+    harvestEverySpin(JACKPOT_MINI);
+    startSpin(losingGrid());
+    ASSERT_GT(harvest(), 0);
+    EXPECT_NEAR(find<OrchardBonusGameJiesuan>()->scale(), (1024.0f / 768) / (1370.0f / 768), 0.01f);
 }
 
 } // namespace
