@@ -105,6 +105,25 @@ TEST_F(TimerTest, ExitPausesStoppingActionsDoesNothingAndCleanUpCancels) {
     EXPECT_THAT(m_node->frames, ElementsAre(106));
 }
 
+TEST_F(TimerTest, TimersWaitForTheirNodeToEnterAndCleanUpHasAHook) {
+    struct Cleaned : Ticker {
+        void onCleanup() override { ++cleanups; }
+        int cleanups = 0;
+    };
+    const RefPtr<Cleaned> node = create<Cleaned>();
+    node->scheduleOnce(&Ticker::tick, 0);
+    node->schedule("again", 0.5f, [&] { node->tick(); });
+    step(10);
+    scene()->addChild(node);
+    wait(0.5f);
+    EXPECT_THAT(node->frames, ElementsAre(11, 40));
+    node->removeFromParent();
+    EXPECT_EQ(node->cleanups, 1);
+    scene()->addChild(node);
+    wait(2);
+    EXPECT_THAT(node->frames, ElementsAre(11, 40));
+}
+
 TEST_F(TimerTest, OwnersOutsideAnySceneKeepTheirTimersUntilDestroyed) {
     Ticks ticks;
     auto plain = std::make_unique<Object>();

@@ -90,6 +90,25 @@ TEST_F(LayoutTest, BadFilesAreFaultsThatNameThem) {
     EXPECT_EQ(loadLayout<Panel>("Mistyped"), nullptr);
 }
 
+TEST_F(LayoutTest, TheLastLoaderWinsAndAPurgeLeavesTheBuiltInTypes) {
+    struct First : Node {};
+    struct Second : Node {};
+    writeFile("Chest.ccbi",
+              R"({"root": {"class": "chest", "children": [{"type": "sprite", "member": "lid"}]}})");
+    registerLoader<First>("chest");
+    registerLoader<Second>("chest");
+    EXPECT_TRUE(dynamic_cast<Second*>(loadLayout("Chest")));
+    purgeLoaders();
+    expectFault("chest");
+    EXPECT_FALSE(dynamic_cast<Second*>(loadLayout("Chest")));
+    writeFile("Plain.ccbi",
+              R"({"root": {"type": "layer", "children": [{"type": "sprite"}, {"type": "menu"}]}})");
+    Node* plain = loadLayout("Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(dynamic_cast<Sprite*>(plain->childAt(0)));
+    EXPECT_TRUE(dynamic_cast<Menu*>(plain->childAt(1)));
+}
+
 class TimelineTest : public EngineTest, public LayoutOwner {
 protected:
     TimelineTest() {
@@ -158,6 +177,18 @@ TEST_F(TimelineTest, WaitsOffStageAndAStopCancelsItEvenInTheFrameItIsDue) {
     scene()->run(act::after(0.5f, [this] { m_root->stopAllActions(); }));
     wait(1);
     EXPECT_EQ(m_journal, "");
+}
+
+TEST_F(TimelineTest, CleanUpCancelsItEvenInTheFrameItIsDueAndTheCallbackStays) {
+    scene()->run(act::after(0.5f, [this] {
+        m_root->removeFromParent();
+        scene()->addChild(m_root);
+    }));
+    wait(1);
+    EXPECT_EQ(m_journal, "");
+    m_root->playTimeline("blip");
+    step(2);
+    EXPECT_EQ(m_journal, "blip ");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 #include <climits>
@@ -34,6 +35,25 @@ TEST_F(NodeTest, SpaceConvertsOffStageThroughScaleAndClockwiseRotation) {
     EXPECT_NEAR(node->toLocal({110, 100}).distanceTo({20, 5}), 0, 1e-3);
     node->setScale(0);
     EXPECT_FALSE(node->containsWorldPoint({110, 120}));
+}
+
+TEST_F(NodeTest, ALayerIsNotShiftedByItsAnchorAndAScenesMayBeAChild) {
+    auto* layer = add<Layer>();
+    layer->setSize({100, 100});
+    layer->setAnchor(kAnchorCenter);
+    layer->setPosition(10, 10);
+    EXPECT_NEAR(layer->toWorld({0, 0}).distanceTo({10, 10}), 0, 1e-3);
+    auto* node = add<Node>();
+    node->setSize({100, 100});
+    node->setAnchor(kAnchorCenter);
+    node->setPosition(10, 10);
+    EXPECT_NEAR(node->toWorld({0, 0}).distanceTo({-40, -40}), 0, 1e-3);
+
+    auto* inner = layer->add<Scene>();
+    EXPECT_TRUE(inner->isRunning());
+    auto* blank = inner->add<Sprite>("");
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->size(), Size());
 }
 
 TEST_F(NodeTest, AChildAddedFromOnEnterEntersAtOnceAndOnlyOnce) {

@@ -59,6 +59,27 @@ TEST_F(TouchTest, ANodeTakesNothingOffStageAndComesBackToItsOldPlace) {
     EXPECT_EQ(journalOfTap(), "abAB");
 }
 
+TEST_F(TouchTest, MovesAndEndsGoOnlyToTheClaimersStillOnStage) {
+    struct Claimer : Node {
+        bool onTouchBegan(const Touch&) override { return true; }
+        void onTouchMoved(const Touch&) override { ++moves; }
+        void onTouchEnded(const Touch&) override { ++ends; }
+        int moves = 0;
+        int ends = 0;
+    };
+    const RefPtr<Claimer> leaving = add<Claimer>();
+    leaving->enableTouches(0, false);
+    const RefPtr<Claimer> staying = add<Claimer>();
+    staying->enableTouches(1, false);
+    staying->after(0, [&] { leaving->removeFromParent(Cleanup::No); });
+    drag(screenCenter(), screenCenter() + Vec2{50, 0}, 0.3f);
+    scene()->addChild(leaving);
+    step();
+    EXPECT_EQ(leaving->moves + leaving->ends, 0);
+    EXPECT_GT(staying->moves, 0);
+    EXPECT_EQ(staying->ends, 1);
+}
+
 TEST_F(TouchTest, ChangesDuringADispatchAreSafe) {
     Handler* first = handler('a', 0);
     Handler* second = handler('b', 1);
@@ -70,6 +91,9 @@ TEST_F(TouchTest, ChangesDuringADispatchAreSafe) {
     };
     EXPECT_EQ(journalOfTap(), "abB");
     EXPECT_EQ(journalOfTap(), "bdBD");
+    second->whenTouched = [&] { InputDispatcher::get().touchHandlers().back()->setTouchPriority(-1); };
+    EXPECT_EQ(journalOfTap(), "bdBD") << "a new priority acts from the next touch";
+    EXPECT_EQ(journalOfTap(), "dbDB");
     EXPECT_EQ(InputDispatcher::get().touchHandlers().size(), 2U);
 }
 
