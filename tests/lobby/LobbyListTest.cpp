@@ -4,6 +4,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Progress.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
 #include "lobby/list/LevelNodeEnter.h"
@@ -229,6 +230,16 @@ TEST_F(LobbyListTest, AColumnPlacesItsTilesAndTheFirstTileUnderATouchWins) {
     tile.initLevelData(0);
     EXPECT_EQ(textOf("level_num", &tile), "1");
     EXPECT_EQ(NormalLevelLayer::getProgreePicName("OrchardNew"), "Orchard_Level_Cover_2.png");
+    NormalLevelLayer& orchard = *tileOf(1);
+    orchard.initLevelData(1);
+    auto* cover = find<engine::Progress>({}, &orchard);
+    ASSERT_TRUE(cover);
+    EXPECT_FLOAT_EQ(cover->percent(), 100);
+    orchard.updataDownloadingProg(30, NormalLevelLayer::progressText(30), false);
+    EXPECT_FLOAT_EQ(cover->percent(), 70) << "what is left to fetch";
+    EXPECT_EQ(find<engine::Label>({}, find("download", &orchard))->text(), "30:");
+    orchard.updataDownloadingProg(30, "30:", true);
+    EXPECT_FLOAT_EQ(cover->percent(), 30);
     EXPECT_EQ(NormalLevelLayer::getProgreePicName("Candy"), "");
 }
 
