@@ -1,9 +1,11 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "rewards/LuckyVideoLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "store/CoinStoreLayer.h"
+#include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
 #include "store/PiggyBank.h"
 #include "store/PiggyRules.h"
@@ -13,6 +15,7 @@
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
+#include "util/TimeUtil.h"
 
 namespace {
 
@@ -165,6 +168,30 @@ TEST_F(StoreTest, RunningOutOfCoinsLeadsFromTheSaleToAFullPiggyBank) {
     ASSERT_TRUE(tapMember("button_close"));
     EXPECT_TRUE(waitFor<PiggyBank>(2)) << "the store hands over to the full piggy bank, too";
     EXPECT_EQ(server().reports("nocoin").size(), 1u) << "the chain reports when it ends";
+}
+
+TEST_F(StoreTest, APlayerOutOfCoinsIsOfferedOneVideoADayUntilTheyPay) {
+    platform.videoReady = true;
+    ASSERT_TRUE(openMachine());
+    setCoins(1);
+    pressSpin();
+    ASSERT_TRUE(waitFor<SaleLayer>(2));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_close"));
+    EXPECT_TRUE(waitFor<LuckyVideoLayer>(2)) << "the piggy bank is not full";
+
+    const NoCoinProcessManager& chain = *DataCenter::SharedDataCenter()->getNoCoinProcessManager();
+    engine::Settings& settings = engine::Settings::shared();
+    const std::int64_t tomorrow = TimeUtil::getTimeByFormatedString(
+        TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime() + TimeUtil::kSecondsPerDay) + " 00:01:00");
+    setTime(tomorrow);
+    settings.setInt64(NoCoinProcessManager::kLastVideoTimeKey, tomorrow - 120);
+    EXPECT_TRUE(chain.getHasVideo()) << "watched two minutes ago, but yesterday";
+    settings.setInt64(NoCoinProcessManager::kLastVideoTimeKey, tomorrow);
+    EXPECT_FALSE(chain.getHasVideo()) << "watched today";
+    settings.setInt64(NoCoinProcessManager::kLastVideoTimeKey, 0);
+    settings.setBool(Purchases::kBoughtSomethingKey, true);
+    EXPECT_FALSE(chain.getHasVideo()) << "has paid";
 }
 
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {

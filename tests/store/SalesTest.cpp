@@ -177,6 +177,24 @@ TEST_F(SalesTest, ADailyCyclePromotesOnlyItselfAndOnlyInItsSlots) {
     EXPECT_FALSE(promoted.isSalePromotion(false));
 }
 
+TEST_F(SalesTest, PromotedSalesAreShownOneAfterAnother) {
+    CsvUtil::sharedCsvUtil()->setIsUncompress(true);
+    engine::Files::writeFile(profile() + "sale.ccbi", "{}");
+    const auto always = [](int id) {
+        return DownLoadSaleCsvInfo{.saleId = id, .layoutFile = "sale.ccbi", .startTime = "0", .endTime = "0"};
+    };
+    SaleDataManager promoted;
+    promoted.setDownloadSaleInfo(
+        {always(1), {.layoutFile = "missing.ccbi", .startTime = "0", .endTime = "0"}, always(3)});
+    std::vector<int> shown;
+    for (int step = 0; step < 4; ++step) {
+        shown.push_back(promoted.isSalePromotion(true) ? promoted.getCurrentSaleInfo().saleId : 0);
+        shown.push_back(promoted.isSalePromotion(true) ? promoted.getCurrentSaleInfo().saleId : 0);
+        promoted.addLayerID();
+    }
+    EXPECT_THAT(shown, ElementsAre(1, 1, 3, 3, 0, 1, 3, 3)) << "past the last, the search starts again";
+}
+
 TEST_F(SalesTest, BonusesRoundCoinsDownAndGemsUp) {
     EXPECT_EQ(Package::fromCode(104)->offer(BuyKind::Sale, 40).coins, 21'000'000);
     EXPECT_EQ(Package::fromCode(204)->offer(BuyKind::Sale, 35).gems, 25);
