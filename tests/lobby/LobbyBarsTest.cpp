@@ -4,9 +4,12 @@
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "lobby/LobbyMessages.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/MainMenuHourBonus.h"
+#include "quests/QuestDataManager.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/VideoReward.h"
@@ -251,6 +254,24 @@ TEST_F(LobbyBarsTest, AVideoThatAnotherFeatureStartedIsNotTheLobbysToReward) {
     engine::post(JniGameForAndroidNS::kMsgVideoReward, 1);
     wait(1);
     EXPECT_FALSE(find<VideoReward>());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyBarsTest, TheEventButtonCountsTheQuestsDaysDownAndThenSaysItIsComingSoon) {
+    ASSERT_TRUE(enterLobby());
+    const std::string days = QuestDataManager::getInstance()->getLeftTime();
+    ASSERT_LE(days.size(), 4U);
+    EXPECT_EQ(textOf("lab_comingsoon"), days + (days == "1" ? " Day Left" : " Days Left"));
+
+    skipTime(30 * kDay);
+    wait(1.1f);
+    EXPECT_EQ(textOf("lab_comingsoon"), "COMING SOON");
+    const auto* face = dynamic_cast<const engine::Sprite*>(find<engine::MenuItem>("item_comingsoon")->face());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->pictureName(), "Orchard_map_btn_comingsoon.png");
 }
 
 } // namespace
