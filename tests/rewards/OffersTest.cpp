@@ -6,6 +6,7 @@
 #include "rewards/ExciteLayer.h"
 #include "rewards/GamePromotionLayer.h"
 #include "rewards/NewAdsControl.h"
+#include "rewards/NewRewardVideoControl.h"
 #include "rewards/NewScrollViewPromLayer.h"
 #include "rewards/NewVideoReward.h"
 #include "rewards/PromotionControl.h"
@@ -53,6 +54,48 @@ TEST_F(OfferTest, InterstitialsSpareNewcomersAndKeepTheirDistance) {
     scriptDraws({60});
     EXPECT_EQ(shownAfterBreak(), 2);
     EXPECT_THAT(platform.last("showInterstitial"), testing::ElementsAre("4"));
+}
+
+TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
+    constexpr int kNone = -1;
+    struct Case {
+        bool hasNetworks;
+        std::set<int> loaded;
+        bool isAvailable;
+        int shown;
+    };
+    NewRewardVideoControl& videos = *NewRewardVideoControl::SharedNewVideoControl();
+    state().ads.adSwitch = 0;
+    for (const Case& row : {Case{true, {1}, true, 1}, Case{true, {2}, true, 2}, Case{true, {}, false, kNone},
+                            Case{false, {2}, false, 2}, Case{false, {}, false, kNone}}) {
+        AdsConfig config; // vungle 0, adcolony 1, unity3d 2
+        if (row.hasNetworks) {
+            config.setAdsVecData("vungle", 10);
+            config.setAdsVecData("adcolony", 30);
+            scriptDraws({35}); // vungle, which has none
+        }
+        config.setAdsData("unity3d", 40);
+        config.sortWeight();
+        CsvUtil::sharedCsvUtil()->downloadedTables().adsMap[ADS_TYPE::Video] = config;
+        platform.videoNetworks = row.loaded;
+        const int shownBefore = platform.count("showRewardVideo");
+
+        EXPECT_EQ(videos.getRewardVideoStatus(), row.isAvailable);
+        videos.showRewardVideo();
+        EXPECT_EQ(videos.currNoRewardVideo(), row.shown == kNone);
+        EXPECT_EQ(platform.count("showRewardVideo") - shownBefore, row.shown == kNone ? 0 : 1);
+        if (row.shown != kNone) {
+            EXPECT_THAT(platform.last("showRewardVideo"), testing::ElementsAre(std::to_string(row.shown)));
+        }
+    }
+
+    // The host's own choice of network leaves the mark of the last choice of ours alone.
+    state().ads.adSwitch = 1;
+    platform.videoReady = true;
+    EXPECT_TRUE(videos.getRewardVideoStatus());
+    videos.showRewardVideo();
+    EXPECT_EQ(platform.count("showMediatedRewardVideo"), 1);
+    EXPECT_TRUE(videos.currNoRewardVideo());
 }
 
 TEST_F(OfferTest, TheLobbysVideoRewardPaysOnceAndNotBeforeItHasOpened) {

@@ -27,6 +27,8 @@ public:
     bool loggedIn = false;
     bool interstitialReady = false;
     bool videoReady = false;
+    /// The networks that have a video while `videoReady` is false.
+    std::set<int> videoNetworks;
     std::vector<Call> calls;
 
     /// The game's side of the bridge, from launch to the end of the run.
@@ -48,7 +50,7 @@ public:
     void clearMark(Mark mark) override { marks.erase(mark); }
     bool isLoggedIn() override { return loggedIn; }
     bool hasInterstitial(int) override { return interstitialReady; }
-    bool hasRewardVideo(int) override { return videoReady; }
+    bool hasRewardVideo(int network) override { return videoReady || videoNetworks.contains(network); }
     bool hasMediatedRewardVideo() override { return videoReady; }
     bool isAppInstalled(const std::string& package) override { return installedApps.contains(package); }
 
