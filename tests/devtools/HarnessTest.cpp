@@ -103,7 +103,7 @@ struct Harness : MachineTest {};
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
     // and reward spins that come inside free spins.
-    for (const char* key : {"OrchardNew", "Candy", "Dolphin", "Panda", "RidUzur"}) {
+    for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
@@ -111,6 +111,8 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         const std::int64_t startCoins = coins();
         const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
         const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+        const std::int64_t bonusBefore = gameState().getTestTotalBonusScore();
+        const int bonusGamesBefore = gameState().getTestBonusActionTimes();
 
         constexpr int kSpins = 600;
         for (int spin = 0; spin < kSpins; ++spin) {
@@ -126,6 +128,10 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         EXPECT_LT(won, kSpins * totalBet() * 10) << key;
         EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won) << key;
         EXPECT_GT(gameState().getTestFreeSpinCount(), freeSpinsBefore) << key;
+        // Also when the bonus comes in a cascade's earlier step.
+        EXPECT_EQ(gameState().getTestTotalBonusScore() > bonusBefore,
+                  gameState().getTestBonusActionTimes() > bonusGamesBefore)
+            << key;
 
         setCoins(totalBet() - 1);
         EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;

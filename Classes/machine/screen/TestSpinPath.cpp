@@ -89,6 +89,8 @@ void TestSpinPath::settleCascade() {
         m_screen.calculateLastWinCoin();
         if (!explodes) {
             m_screen.addLastWinSomeEffect();
+        } else {
+            countFeaturesOfStep();
         }
         m_screen.spinWin().m_vecUpdateSql.clear();
         logic.saveCurrModeTwoEffectData();
@@ -99,6 +101,16 @@ void TestSpinPath::settleCascade() {
         }
     }
     gameState().spin.running = false;
+}
+
+/// The spin's rating counts the features of its last step; a step that explodes has had its own.
+void TestSpinPath::countFeaturesOfStep() {
+    if (lineLogic().checkBounsGameEffect()) {
+        gameState().addTestBonusActionTimes();
+    }
+    if (lineLogic().checkFreeSpinEffect()) {
+        gameState().addTestFreeActionTimes();
+    }
 }
 
 void TestSpinPath::settleEffects() {

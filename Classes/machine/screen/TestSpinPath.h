@@ -28,6 +28,7 @@ private:
     void drawGrid();
     void settleGrid();
     void settleCascade();
+    void countFeaturesOfStep();
     void settleEffects();
     void settle(SymbolLinkTypeTag effect);
     void playFollowingSpins();
