@@ -91,6 +91,7 @@ void CoinSaleLayer::buySaleGoodsByTag(int tag) {
         NoCoinProcessManager::noteStep("sale", fmt::sprintf("coin%.2f", cents / 100.0));
         outOfCoins().finish();
     };
+    playClickSound();
     sell(std::move(*offer));
 }
 
@@ -113,6 +114,7 @@ void NeedMoreCoinsStoreLayer::onPress(engine::Node* button) {
         LuckyVideoLayer::open(parent());
         remove();
     } else if (std::optional<PurchaseOffer> offer = offerAmong(kNeedMoreBonuses, button->tag())) {
+        playClickSound();
         sell(std::move(*offer));
     }
 }

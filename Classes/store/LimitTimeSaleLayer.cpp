@@ -37,6 +37,7 @@ void SingleOfferLayer::onPress(engine::Node* button) {
 }
 
 void SingleOfferLayer::clickSale() {
+    playClickSound();
     if (std::optional<PurchaseOffer> offer = shownOffer({{"purchaseType", purchaseType()}})) {
         sell(std::move(*offer));
     }

@@ -24,6 +24,9 @@ void SaleNoticeLayer::bind(engine::LayoutBinder& layout) {
 void SaleNoticeLayer::buttonClick(engine::Node* button) {
     playClickSound();
     if (button->tag() == kStoreTag) {
+        if (clicksTwiceForStore()) {
+            playClickSound();
+        }
         CoinStoreLayer::openOn(Currency::Coins, parent());
         remove();
     } else if (button->tag() == kCloseTag) {

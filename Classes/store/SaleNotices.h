@@ -11,6 +11,10 @@ class SaleNoticeLayer : public CustomerLayer {
 public:
     void bind(engine::LayoutBinder& layout) override;
 
+protected:
+    /// The store button clicks once more on its way to the store.
+    virtual bool clicksTwiceForStore() const { return false; }
+
 private:
     void buttonClick(engine::Node* button);
 
@@ -20,6 +24,9 @@ private:
 class SaleFirstPurchase : public Popup<SaleFirstPurchase, SaleNoticeLayer> {
 public:
     static constexpr PopupLayout kLayout{"SaleFirstPurchase", "Orchard_SaleFirstPurchase"};
+
+private:
+    bool clicksTwiceForStore() const override { return true; }
 };
 
 /// The day's coin package with more on top, for two minutes. It ends the offer when they are over.

@@ -110,6 +110,7 @@ void SaleStoreLayer::buySaleGoodsByTag(int tag) {
     if (m_sale.isOnlyOne) {
         offer.onGranted = [name = m_sale.saleName] { engine::Settings::shared().setBool(name, true); };
     }
+    playClickSound();
     sell(std::move(offer));
 }
 
