@@ -10,7 +10,10 @@
 #include "rewards/NewScrollViewPromLayer.h"
 #include "rewards/NewVideoReward.h"
 #include "rewards/PromotionControl.h"
+#include "rewards/RewardMessages.h"
+#include "rewards/RewardVideoLayer.h"
 #include "rewards/TimedPromotion.h"
+#include "social/InboxMode.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
@@ -96,6 +99,23 @@ TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
     videos.showRewardVideo();
     EXPECT_EQ(platform.count("showMediatedRewardVideo"), 1);
     EXPECT_TRUE(videos.currNoRewardVideo());
+}
+
+TEST_F(OfferTest, TheVideoInvitationAsksForTheVideoOrLeavesItInTheInbox) {
+    using enum RewardVideoLayer::Button;
+    InboxMode& inbox = *InboxMode::SharedInboxMode();
+    int videosAsked = 0;
+    scene()->observe(RewardMessage::kPlayRewardVideo, [&] { ++videosAsked; });
+    for (const auto& [wasDue, pressed] : {std::pair{true, Watch}, {false, Close}, {true, Close}}) {
+        inbox.deleteRewardVideoData(true);
+        settings().setBool(RewardVideoLayer::kDueKey, wasDue);
+        open<RewardVideoLayer>();
+        settings().setBool(RewardVideoLayer::kDueKey, false); // as the lobby does once it is open
+        ASSERT_TRUE(tapMember("menu_btn", static_cast<int>(pressed))) << describe();
+        EXPECT_TRUE(closes<RewardVideoLayer>());
+        EXPECT_EQ(inbox.getDataById(Mail::kWelcomeId) != nullptr, wasDue && pressed == Close);
+    }
+    EXPECT_EQ(videosAsked, 1);
 }
 
 TEST_F(OfferTest, TheLobbysVideoRewardPaysOnceAndNotBeforeItHasOpened) {
