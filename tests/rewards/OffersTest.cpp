@@ -14,6 +14,7 @@
 #include "rewards/RewardVideoLayer.h"
 #include "rewards/TimedPromotion.h"
 #include "social/InboxMode.h"
+#include "state/Purchases.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
@@ -57,6 +58,29 @@ TEST_F(OfferTest, InterstitialsSpareNewcomersAndKeepTheirDistance) {
     scriptDraws({60});
     EXPECT_EQ(shownAfterBreak(), 2);
     EXPECT_THAT(platform.last("showInterstitial"), testing::ElementsAre("4"));
+}
+
+TEST_F(OfferTest, EveryBreakIsCountedButOnlyANewcomersAdIsAttributed) {
+    const auto attributed = [this] {
+        const Platform::Signal adShown = Platform::Signal::AdShown;
+        return std::ranges::count(platform.calls,
+                                  TestPlatform::Call{"signal", {std::to_string(int(adShown))}});
+    };
+    state().setCurrLevelIdx(9, false);
+    state().ads.adSwitch = 1;
+    NewAdsControl::atBreak(ADS_TYPE::Back);
+    EXPECT_EQ(attributed(), 1);
+
+    skipTime(600);
+    settings().setBool(Purchases::kBoughtSomethingKey, true);
+    NewAdsControl::atBreak(ADS_TYPE::Login);
+    EXPECT_EQ(platform.count("showMediatedInterstitial"), 1) << "the bridge shows a buyer none";
+    for (const char* event : {"login_appearing_times", "login_interstitial_appearing_times",
+                              "all_interstitial_appearing_times"}) {
+        EXPECT_TRUE(platform.tracked(event)) << event;
+    }
+    EXPECT_EQ(attributed(), 1);
+    EXPECT_EQ(state().ads.lastAdTime, now());
 }
 
 TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
