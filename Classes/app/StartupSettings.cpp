@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/PiggySizes.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kVersionKey = "curr_user_version";
 constexpr const char* kFreeScratchVideosKey = "scratch_card_video_num";
 constexpr int kFirstCopperTickets = 3;
-constexpr int64_t kPiggyFloorStep = 10'000'000;
 constexpr int kBigSpenderCents = 9999;
 
 void handleUpgrade(Settings& settings) {
@@ -44,7 +44,7 @@ void giveFirstLottoTickets(Settings& settings) {
 }
 
 void raisePiggyBankToFloor(Settings& settings) {
-    const std::string floor = std::to_string(kPiggyFloorStep * (DataCenter::getPiggyBreakTimes() + 1));
+    const std::string floor = std::to_string(kPiggySizes[DataCenter::getPiggyBreakTimes()].restart);
     if (NumAddAndSub::isLess(settings.getString(DataCenter::kPiggyCoinsKey), floor)) {
         settings.setString(DataCenter::kPiggyCoinsKey, floor);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/io/Settings.h"
 #include "state/GameCalendar.h"
+#include "state/PiggySizes.h"
 #include "util/NumAddAndSub.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,6 @@ constexpr std::int64_t kSaleMinutes = 15;
 constexpr std::int64_t kPassSeconds = 24 * kHour;
 constexpr int kDaysBetweenTrials = 3;
 
-constexpr std::array<std::int64_t, 3> kPiggyCapacities{120'000'000, 240'000'000, 360'000'000};
 /// The share of a bet that is saved, by how often the bank has been broken.
 constexpr std::array kPiggyRates{0.30f, 0.15f, 0.10f, 0.05f, 0.03f};
 constexpr std::int64_t kPiggyFillStep = 100;
@@ -93,11 +93,11 @@ void rememberAsLastPass(std::string_view levelKey) {
 } // namespace
 
 int TimedOffers::getPiggyBreakTimes() {
-    return std::clamp<int>(settings().getInt(kPiggyBreakNumKey), 0, kPiggyCapacities.size() - 1);
+    return std::clamp<int>(settings().getInt(kPiggyBreakNumKey), 0, std::ssize(kPiggySizes) - 1);
 }
 
 std::int64_t TimedOffers::getPiggyCapacity() {
-    return kPiggyCapacities[getPiggyBreakTimes()];
+    return kPiggySizes[getPiggyBreakTimes()].capacity;
 }
 
 void TimedOffers::fillPiggyBank(std::int64_t bet) {

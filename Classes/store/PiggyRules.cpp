@@ -1,21 +1,14 @@
 #include "store/PiggyRules.h"
 
 #include "engine/io/Settings.h"
+#include "state/PiggySizes.h"
 #include "state/TimedOffers.h"
 #include "store/Packages.h"
-#include "util/GlobalConstants.h"
 
 namespace PiggyRules {
 namespace {
 
-struct BankSize {
-    int tier;
-    std::int64_t restart;
-    std::int64_t worthItsPrice;
-};
-
-constexpr BankSize kSizes[] = {
-    {1, 10'000'000, 15'000'000}, {2, 20'000'000, 60'000'000}, {3, 30'000'000, 180'000'000}};
+/// The stored level counts on past the last size.
 constexpr int kLastRawSize = 4;
 
 /// From each of the store's packages upwards: its coins, its price, and the coins for each further dollar.
@@ -34,8 +27,8 @@ engine::Settings& settings() {
     return engine::Settings::shared();
 }
 
-int sizeIndex() {
-    return std::max(0, TimedOffers::getPiggyBreakTimes());
+const PiggySize& size() {
+    return kPiggySizes[TimedOffers::getPiggyBreakTimes()];
 }
 
 /// The bank grows at every second break.
@@ -62,12 +55,12 @@ bool isFull() {
 }
 
 std::int64_t restartCoins() {
-    return kSizes[sizeIndex()].restart;
+    return size().restart;
 }
 
 std::optional<std::int64_t> dollarValue() {
     const std::int64_t coins = savedCoins();
-    if (coins <= kSizes[sizeIndex()].worthItsPrice) {
+    if (coins <= size().worthItsPrice) {
         return std::nullopt;
     }
     const Rate& rate = *std::ranges::find_if(kRates, [coins](const Rate& row) { return coins >= row.coins; });
@@ -75,8 +68,8 @@ std::optional<std::int64_t> dollarValue() {
 }
 
 PurchaseOffer offer() {
-    PurchaseOffer piggy = Package{Currency::Coins, kSizes[sizeIndex()].tier}.offer(BuyKind::PiggyBank, 0);
-    piggy.productId = g_piggyProductIds[sizeIndex()];
+    PurchaseOffer piggy = Package{Currency::Coins, size().tier}.offer(BuyKind::PiggyBank, 0);
+    piggy.productId = size().productId;
     piggy.baseAmount = savedCoins();
     piggy.coins = piggy.baseAmount + piggy.baseAmount * vipBonusPercent() / 100;
     piggy.onGranted = breakOpen;
@@ -88,7 +81,7 @@ PurchaseOffer offer() {
 }
 
 bool isPiggyProduct(std::string_view productId) {
-    return std::ranges::find(g_piggyProductIds, productId) != g_piggyProductIds.end();
+    return std::ranges::find(kPiggySizes, productId, &PiggySize::productId) != std::end(kPiggySizes);
 }
 
 } // namespace PiggyRules

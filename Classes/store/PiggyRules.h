@@ -1,4 +1,4 @@
-// The piggy bank's three sizes, and what breaking it open costs and pays. TimedOffers fills it.
+// What breaking the piggy bank open costs and pays; state/PiggySizes.h has its sizes. TimedOffers fills it.
 #pragma once
 
 #include "store/PurchaseOffer.h"
