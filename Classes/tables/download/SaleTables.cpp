@@ -1,4 +1,5 @@
 #include "state/DataCenter.h"
+#include "store/Packages.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
 #include "tables/LabelledRow.h"
@@ -6,21 +7,19 @@
 #include "util/SafePath.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr std::int64_t kSecondsPerMinute = 60;
 
-/// A package's code is 100 for coins or 200 for gems, plus the whole dollars of its price.
+/// A bonus names its package by currency and letter: "CoinA" to "CoinF", "DiamondA" to "DiamondF".
 int goodsCodeOf(const std::string& kind, char package) {
     constexpr std::string_view kPackages = "ABCDEF";
-    constexpr std::array<int, kPackages.size()> kDollars = {1, 4, 9, 19, 49, 99};
-    const std::size_t index = kPackages.find(package);
-    if (index == std::string_view::npos || (kind != "Coin" && kind != "Diamond")) {
+    const std::size_t tier = kPackages.find(package);
+    if (tier == std::string_view::npos || (kind != "Coin" && kind != "Diamond")) {
         return -1;
     }
-    return (kind == "Coin" ? 100 : 200) + kDollars[index];
+    return Package{kind == "Coin" ? Currency::Coins : Currency::Gems, static_cast<int>(tier)}.code();
 }
 
 /// Reads a list such as "CoinA:20;DiamondC:15".
