@@ -191,8 +191,9 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
 
     server().setFault(Fault::None);
     const std::string folder = profile() + "Level_" + downloadTile(kTile)->getLevelName();
-    wait(0.3f);
-    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    // The archive is unpacked off the main thread, which a busy machine may keep for a while.
+    EXPECT_TRUE(
+        waitUntil([] { return data().getDownloadStatusForTag(kTile) == LEVEL_DOWNLOAD_STATUS::Ready; }, 30));
     EXPECT_TRUE(Files::isFolder(folder));
     EXPECT_FALSE(Files::isFile(DownloadResourceClass::machineZipPath(kTile, eSceneId::Lobby)));
     EXPECT_NE(DownloadResourceClass::machineZipPath(kTile, eSceneId::Lobby),
