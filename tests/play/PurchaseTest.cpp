@@ -9,8 +9,10 @@
 #include "store/OutOfCoins.h"
 #include "store/PiggyBank.h"
 #include "store/PiggyRules.h"
+#include "store/SaleDataManager.h"
 #include "store/SaleLayer.h"
 #include "store/SaleNotices.h"
+#include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
@@ -192,6 +194,30 @@ TEST_F(StoreTest, APlayerOutOfCoinsIsOfferedOneVideoADayUntilTheyPay) {
     settings.setInt64(NoCoinProcessManager::kLastVideoTimeKey, 0);
     settings.setBool(Purchases::kBoughtSomethingKey, true);
     EXPECT_FALSE(chain.getHasVideo()) << "has paid";
+}
+
+TEST_F(StoreTest, ASaleStoreWithoutBonusesCanStillBeLeft) {
+    bringUp("store/happy-hour");
+    find<SaleStoreLayer>()->removeFromParent();
+    SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    DownLoadSaleCsvInfo bare = promoted.getCurrentSaleInfo();
+    bare.saleName = "bare";
+    bare.saleType = DownLoadSaleCsvInfo::kNormalSale;
+    bare.startTime = bare.endTime = "0";
+    bare.goodsList.clear();
+    promoted.setDownloadSaleInfo({bare});
+    promoted.setCurrLayerID(0);
+    ASSERT_TRUE(promoted.isSalePromotion(true));
+    ASSERT_TRUE(SaleStoreLayer::open(scene()));
+    wait(1);
+
+    ASSERT_TRUE(tapLabel("ALL PACKAGES"));
+    EXPECT_FALSE(find<CoinStoreLayer>()) << "a sale of nothing names no tab";
+    ASSERT_TRUE(tapLabel("$4.99"));
+    EXPECT_EQ(platform.count("buy"), 0);
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+    EXPECT_EQ(find<SaleStoreLayer>(), nullptr);
 }
 
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
