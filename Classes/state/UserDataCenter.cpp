@@ -219,7 +219,12 @@ void UserDataCenter::initUserInfo() {
 }
 
 void UserDataCenter::logRecord() const {
-    engine::log::debug("===== m_UserDataConfig: {}", getCurrAllData());
+    const UserDataConfig& record = m_UserDataConfig;
+    engine::log::debug("===== m_UserDataConfig =====");
+    engine::log::debug("===== m_UserDataConfig.sCoinNum         = {}", record.sCoinNum);
+    forEachNumber(record, [](std::string_view key, auto number) {
+        engine::log::debug("===== m_UserDataConfig.{:<16} = {}", key, number);
+    });
 }
 
 std::string UserDataCenter::getCoinNum() {
