@@ -1,9 +1,11 @@
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/CarouselManager.h"
 #include "lobby/CarouselNode.h"
 #include "lobby/FavouriteTapLayer.h"
+#include "lobby/MainMenuScene.h"
 #include "lobby/NewVipUnlock.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/OneTimesLevelLayer.h"
@@ -83,6 +85,8 @@ void addVipScreens(ScreenTable& screens) {
     screens.popup<VipSales>("vip/sale");
     screens.add("map/lobby", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrLevelIdx(12, false);
+        // Nothing in the game builds this lobby, so nothing else registers its background's class.
+        engine::registerLoader<MainMenuSceneBg>("MainMenuSceneBg");
         if (engine::Node* background = engine::loadLayout(MainMenuSceneScrollLayer::backgroundFor(0))) {
             game.scene()->addChild(background);
         }
