@@ -356,10 +356,12 @@ std::string UserDataCenter::getData(std::string_view key) {
 std::string UserDataCenter::getSaveGameId() {
     std::string id = getData(kSaveGameIdRow);
     if (id.empty()) {
-        constexpr std::int64_t kTwelveHexDigits = 0xffff'ffff'ffff;
+        // The last twelve decimal digits of the time in microseconds, then four hexadecimal ones at random.
+        constexpr std::size_t kTimeDigits = 12;
         constexpr int kSuffixBound = 0xffff;
-        id = fmt::format("{:012x}{:04x}", GameCalendar::getCurrSystemUTime() & kTwelveHexDigits,
-                         Draw::below(kSuffixBound));
+        const std::string micros = std::to_string(GameCalendar::getCurrSystemUTime());
+        id = micros.substr(micros.size() > kTimeDigits ? micros.size() - kTimeDigits : 0) +
+             fmt::format("{:04x}", Draw::below(kSuffixBound));
         setData(kSaveGameIdRow, id);
     }
     return id;

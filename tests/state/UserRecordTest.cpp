@@ -1,3 +1,5 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "state/SaveDataThread.h"
 #include "state/XMLParser.h"
@@ -167,6 +169,17 @@ TEST_F(UserRecord, TheSaveIdStandsInForAMissingDeviceId) {
     restart();
     user();
     EXPECT_EQ(settings().getString(UserDataCenter::kUserUdidKey), id);
+}
+
+TEST_F(UserRecord, ASaveIdIsMadeOnceFromTheTimeAndADraw) {
+    user();
+    UserDataCenter::setData(UserDataCenter::kSaveGameIdRow, "");
+    engine::Clock::get().setNow(1'712'345'678);
+    engine::rng().script({175});
+    EXPECT_EQ(UserDataCenter::getSaveGameId(), "34567800000000af");
+
+    engine::Clock::get().advance(1);
+    EXPECT_EQ(UserDataCenter::getSaveGameId(), "34567800000000af");
 }
 
 TEST_F(UserRecord, EachLevelMilestoneIsReportedOnce) {
