@@ -1,6 +1,8 @@
 // The piggy bank's sizes: one row a break level, for the bank, its popup, its fill and the start-up floor.
 #pragma once
 
+#include "util/GlobalConstants.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +15,6 @@ struct PiggySize {
 };
 
 /// The level rises at every second break and stops at the last row.
-inline constexpr PiggySize kPiggySizes[] = {{"reelhaven_pig_a", 1, 120'000'000, 10'000'000, 15'000'000},
-                                            {"reelhaven_pig_b", 2, 240'000'000, 20'000'000, 60'000'000},
-                                            {"reelhaven_pig_c", 3, 360'000'000, 30'000'000, 180'000'000}};
+inline constexpr PiggySize kPiggySizes[] = {{g_piggyProductIds[0], 1, 120'000'000, 10'000'000, 15'000'000},
+                                            {g_piggyProductIds[1], 2, 240'000'000, 20'000'000, 60'000'000},
+                                            {g_piggyProductIds[2], 3, 360'000'000, 30'000'000, 180'000'000}};

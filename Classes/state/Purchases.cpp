@@ -10,6 +10,7 @@
 #include "store/PurchaseRoad.h"
 #include "store/SalesManager.h"
 #include "util/Draw.h"
+#include "util/GlobalConstants.h"
 #include "util/JniGameForAndroidNS.h"
 
 namespace {
@@ -90,7 +91,7 @@ _INAPP_INFO Purchases::getInappInfo(std::string_view productId) const {
             return product(kTiers[tier].gems, tier);
         }
     }
-    if (productId == "reelhaven_pig_a" || productId == "reelhaven_pig_b" || productId == "reelhaven_pig_c") {
+    if (std::ranges::find(g_piggyProductIds, productId) != g_piggyProductIds.end()) {
         return product(0, purchase.buyPackageIndex);
     }
     return {.productId = std::string(productId)};

@@ -47,6 +47,8 @@ inline constexpr std::array g_symbolNames = {"SYMBOL_SCORE_9", "SYMBOL_SCORE_8",
 
 inline constexpr std::array g_fixedDates = {"2017-12-19 00:00:00", "2017-12-26 00:00:00"};
 
+inline constexpr std::array g_piggyProductIds = {"reelhaven_pig_a", "reelhaven_pig_b", "reelhaven_pig_c"};
+
 inline constexpr float g_pi = std::numbers::pi_v<float>;
 inline constexpr float g_twoPi = 2 * g_pi;
 
