@@ -1,5 +1,6 @@
 #include "util/GlobalSchedule.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Http.h"
@@ -141,5 +142,6 @@ void GlobalSchedule::resume(Timer timer) {
 }
 
 void GlobalSchedule::pause() {
+    engine::log::debug("GlobalSchedule().pause()");
     timers().setPaused(true);
 }

@@ -1,6 +1,9 @@
 #include "engine/io/Credentials.h"
 #include "engine/io/Files.h"
 #include "state/DataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
+#include "tables/download/DownloadedTables.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/BaseUtil.h"
@@ -93,6 +96,32 @@ TEST_F(Bridge, TheCustomerGroupIsAskedForUntilAReplyNamesIt) {
     EXPECT_EQ(server().requests(path).size(), 2u);
     EXPECT_EQ(Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey), 2);
     EXPECT_TRUE(Settings::shared().getBool(DataCenter::kBoughtSomethingKey));
+}
+
+TEST_F(Bridge, TheTimedMachinesTickOnlyWhileOneIsListed) {
+    int ticks = 0;
+    scene()->observe(GlobalSchedule::kMsgTimedMachines, [&](const engine::Payload&) { ++ticks; });
+    LevelInfoManager& levels = *LevelInfoManager::SharedLevelInfoManager();
+    ASSERT_TRUE(levels.getDynamicLevelInfo().empty());
+    wait(6);
+    EXPECT_EQ(ticks, 0);
+
+    // Once the downloaded tables list a trial machine, the lobby starts the timer again.
+    ASSERT_TRUE(engine::Files::writeFile(profile() + "trials.csv", "Candy,30,1\n"));
+    CsvUtil::sharedCsvUtil()->downloadedTables().parseExperienceCsvOk("trials.csv");
+    levels.initDynamicLevelInfo();
+    ASSERT_FALSE(levels.getDynamicLevelInfo().empty());
+    GlobalSchedule::resume(GlobalSchedule::Timer::TimedMachines);
+    step(30);
+    EXPECT_EQ(ticks, 30);
+
+    for (const std::string& levelKey : levels.getDynamicLevelInfo()) {
+        levels.eraserExpiredDynamicLevel(levelKey);
+    }
+    step();
+    ticks = 0;
+    wait(3);
+    EXPECT_EQ(ticks, 0);
 }
 
 } // namespace
