@@ -46,7 +46,9 @@ void WildReelPiece::playChangeToWildEffect() {
 void WildReelPiece::showOverlay(std::size_t step) {
     const std::vector<int> reels = changedReels();
     const Cells bonuses = lineLogic().getVecCurrBonusPos();
-    if (step < bonuses.size()) {
+    // Only the pot reads the row, and it spills from the bonus symbol of its own step.
+    const bool spillsGold = isMachine("CrockGold") || (step == 0 && isMachine("Rereri"));
+    if (spillsGold && step < bonuses.size()) {
         gameState().spin.goldPotRow = bonuses[step].x;
     }
     if (const auto create = forMachine(kOverlays, nullptr); create && step < reels.size()) {

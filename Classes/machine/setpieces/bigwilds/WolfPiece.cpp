@@ -1,5 +1,6 @@
 #include "machine/setpieces/bigwilds/WolfPiece.h"
 
+#include "engine/core/Log.h"
 #include "machine/setpieces/PieceContext.h"
 #include "machine/wins/LineDisplay.h"
 
@@ -64,12 +65,19 @@ void WolfPiece::playAddReplaceSymbolAni() {
     for (const MatrixPos& cell : cellsToReplace()) {
         SymbolSpriteUnit* prey = gameState().getSprite(cell.y, cell.x);
         prey->runAnimation(ANIM_ACTION_2);
-        prey->run(act::after(kHowlDelay, [] { playSound("%s_wolf_appear.mp3"); }));
+        prey->run(act::after(kHowlDelay, [] { playAniChange(); }));
     }
     m_screen.runLater(&WolfPiece::addReplaceSymbol, m_vecFreeSpinFixSymbol.empty() ? 0 : 1.5f);
 }
 
+void WolfPiece::playAniChange() {
+    playSound("%s_wolf_appear.mp3");
+}
+
 void WolfPiece::addReplaceSymbol() {
+    for (const MatrixPos& cell : m_vecFreeSpinFixSymbol) {
+        engine::log::debug("{}", fmt::sprintf("m_vecFreeSpinFixSymbol %d %d ", cell.x, cell.y));
+    }
     fix(m_replacements, cellsToReplace(), SymbolInfoTag::named(themed(art::kBestSymbol), SYMBOL_SCORE_9));
     registerFixed(m_replacements, fixedCells(m_replacements));
     continueWithBlink(kBeat);

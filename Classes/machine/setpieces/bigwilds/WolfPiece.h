@@ -17,6 +17,7 @@ private:
     void playBigWildAnima();
     void playAddReplaceReelAni();
     void playAddReplaceSymbolAni();
+    static void playAniChange();
     void addReplaceSymbol();
     Cells cellsToReplace() const;
 
