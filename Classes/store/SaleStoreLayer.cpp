@@ -134,7 +134,8 @@ void SaleStoreLayer::close() {
 
 void SaleStoreLayer::gotoNextLayer() {
     sales().addLayerID();
-    if (sales().isSalePromotion(true) && open(parent())) {
+    // The next view takes this one's tag, by which the screen knows that a sale is on show.
+    if (sales().isSalePromotion(true) && open(parent(), tag())) {
         return;
     }
     if (!m_purchaseStarted && TimedOffers::getIsFSSale()) {

@@ -220,6 +220,23 @@ TEST_F(StoreTest, ASaleStoreWithoutBonusesCanStillBeLeft) {
     EXPECT_EQ(find<SaleStoreLayer>(), nullptr);
 }
 
+TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
+    constexpr int kOpenersTag = 504;
+    bringUp("store/first-purchase-sale");
+    find<SaleStoreLayer>()->removeFromParent();
+    SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    promoted.setCurrLayerID(0);
+    ASSERT_TRUE(promoted.isSalePromotion(true));
+    ASSERT_TRUE(SaleStoreLayer::open(scene(), kOpenersTag));
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+    const SaleStoreLayer* next = find<SaleStoreLayer>();
+    ASSERT_TRUE(next) << "the happy hour follows the welcome deal";
+    EXPECT_EQ(next->tag(), kOpenersTag);
+    EXPECT_TRUE(shows("HAPPY HOUR"));
+}
+
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
     bringUp("store/theme-sale");
     for (int turns = 0; turns < 3; ++turns) {
