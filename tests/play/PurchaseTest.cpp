@@ -237,6 +237,17 @@ TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
     EXPECT_TRUE(shows("HAPPY HOUR"));
 }
 
+TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
+    bringUp("store/first-purchase-sale");
+    SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    ASSERT_TRUE(promoted.offersFirstPurchaseBonus());
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    EXPECT_FALSE(promoted.offersFirstPurchaseBonus()) << "ended at the grant";
+    ASSERT_TRUE(waitFor<BuyTip>(3));
+    EXPECT_EQ(find<SaleStoreLayer>(), nullptr) << "a once-only sale leaves with its receipt";
+}
+
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
     bringUp("store/theme-sale");
     for (int turns = 0; turns < 3; ++turns) {
