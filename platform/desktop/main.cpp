@@ -51,7 +51,9 @@ int runGame(const Arguments& arguments, LaunchOptions options) {
     auto window = Window::open("Reelhaven");
     if (window) {
         if (arguments.seed) {
+            // Both streams, as the test driver does: what a jackpot label shows takes from decoration.
             engine::Random::get().seed(*arguments.seed);
+            engine::Random::decoration().seed(~*arguments.seed);
         }
         engine::Audio::shared().openDevice();
         if (engine::director().launch(application)) {
