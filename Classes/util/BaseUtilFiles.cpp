@@ -52,6 +52,7 @@ public:
         if (unzGetGlobalInfo(m_zip.get(), &archive) != UNZ_OK) {
             return fail("can not read file global info of", m_zipPath);
         }
+        engine::log::debug("start uncompressing");
         for (uLong entry = 0; entry < archive.number_entry; ++entry) {
             if (entry > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) {
                 return fail("can not read next file", m_zipPath);
@@ -60,6 +61,7 @@ public:
                 return false;
             }
         }
+        engine::log::debug("end uncompressing");
         return true;
     }
 
