@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TableView.h"
 #include "tests/support/EngineTest.h"
@@ -48,6 +49,25 @@ TEST_F(WidgetTest, AButtonFiresOnlyWhenTheTouchEndsOnItAndNothingAboveItIsOff) {
     drag({200, 200}, {230, 210});
     EXPECT_EQ(m_presses, 1);
     EXPECT_FALSE(item->isSelected());
+}
+
+TEST_F(WidgetTest, MenusGoFirstAndScrollAndTableViewsPassTouchesOn) {
+    struct Behind : Node {
+        bool onTouchBegan(const Touch&) override { return ++touches, true; }
+        int touches = 0;
+    };
+    auto* behind = add<Behind>();
+    behind->enableTouches(1);
+    add<ScrollView>(Size{400, 300});
+    add<TableView>(this, Size{400, 300})->reload();
+    tap(Vec2{100, 100});
+    EXPECT_EQ(behind->touches, 1) << "a view that swallows";
+
+    behind->setTouchPriority(kMenuPriority + 1);
+    addButton(add(), {100, 100});
+    tap(Vec2{100, 100});
+    EXPECT_EQ(m_presses, 1);
+    EXPECT_EQ(behind->touches, 1) << "a menu behind a handler at " << kMenuPriority + 1;
 }
 
 TEST_F(WidgetTest, AScrollViewGlidesSpringsBackAndHidesButtonsOutsideItsWindow) {
