@@ -24,7 +24,8 @@ def lock(size):
 
 def download_tip(size):
     badge = sprite(art.button(200, 46, BLUE), icon("⬇️", 30).at(-72, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
-    return badge.set(member="download_tip", visible=False).at(0, -size[1] / 2 + 42)
+    # Above the title plate and the jackpot ribbon, so that the machine's name stays readable.
+    return badge.set(member="download_tip", visible=False).at(0, -size[1] * 0.12)
 
 
 def download(size):
