@@ -2,6 +2,9 @@
 // draw that a test scripts is still there for the spin or the rule that asks for it.
 
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
+#include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "util/GlobalSchedule.h"
 
@@ -33,6 +36,18 @@ TEST_F(LobbyChanceTest, IdlingForAMinuteDrawsNothingFromTheGamesSource) {
 
 TEST_F(LobbyChanceTest, AMachineAtRestDrawsNothingFromTheGamesSource) {
     ASSERT_TRUE(openMachine());
+    EXPECT_EQ(drawsWhileIdling(), 0u);
+}
+
+TEST_F(LobbyChanceTest, TheSnakeBoardAtRestDrawsNothingFromTheGamesSource) {
+    launch();
+    wait(2);
+    show();
+    engine::Settings::shared().setBool("completed_first_quest", true);
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+    ASSERT_TRUE(snakeLadderIsOpen(true));
+    addSnakeLadderLayer(scene(), "meadow");
+    ASSERT_TRUE(waitFor<SnakeLadderLayer>());
     EXPECT_EQ(drawsWhileIdling(), 0u);
 }
 
