@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
@@ -6,6 +7,7 @@
 #include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
 #include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
+#include "machine/setpieces/symbols/SymbolUpPiece.h"
 #include "machine/setpieces/wilds/FlyingWildPiece.h"
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/setpieces/wilds/RandomWildPiece.h"
@@ -110,6 +112,24 @@ INSTANTIATE_TEST_SUITE_P(SetPieces, EmptySetPieceTest,
                                          EmptyEffects{"Lion", {EFFECT_FIRST_SYMBOL_UP, EFFECT_SYMBOL_UP}},
                                          EmptyEffects{"Vavevo", {EFFECT_ROTARY}}),
                          [](const auto& row) { return std::string(row.param.machine); });
+
+TEST_F(SetPiecesTest, EveryMysterySymbolChangesAloudAndTheRevealFixesTheChosenSymbol) {
+    ASSERT_TRUE(openMachine("Lion"));
+    spinOnce();
+    const Cells cells{{0, 0}, {1, 2}, {2, 4}};
+    shared().m_vecChooseLineSymbolPos = cells;
+    engine::Audio::shared().clearHistory();
+    play(&SymbolUpPiece::playFreeSpinFirstSymbolUp);
+    expectQueueGoesOnOnce();
+
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("lion_change.mp3"), 3);
+    EXPECT_TRUE(showing("Socre_Lion_0").empty());
+    for (const MatrixPos& cell : cells) {
+        EXPECT_TRUE(shared().m_arrFixUnitMatrix.get(cell.y, cell.x)) << cell.x << "," << cell.y;
+    }
+    wait(1);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed(themed("%s_symbol_up.mp3")), 1);
+}
 
 TEST_F(SetPiecesTest, FlipsThatEndFarApartContinueTheQueueOnce) {
     ASSERT_TRUE(openMachine("Rhino"));

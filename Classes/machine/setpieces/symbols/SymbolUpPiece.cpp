@@ -60,16 +60,19 @@ void SymbolUpPiece::playFreeSpinFirstSymbolUp() {
     }
     m_screen.runLater(&SymbolUpPiece::hideValidSymbolForFirstSymbol);
 
-    const Cells added = fix(grid, cells, wildInfo("Socre_%s_0.ccbi"));
+    // Each mystery symbol changes with a sound of its own; the first to finish reveals them all.
     engine::Node* mystery = nullptr;
-    for (const MatrixPos& cell : added) {
-        mystery = grid.get(cell.y, cell.x)->getFirstNode();
-        if (mystery && isMachine("Lion")) {
-            dressAsChosenAnimal(*mystery);
+    for (const MatrixPos& cell : fix(grid, cells, wildInfo("Socre_%s_0.ccbi"))) {
+        SymbolSpriteUnit* symbol = grid.get(cell.y, cell.x);
+        if (engine::Node* layout = symbol->getFirstNode()) {
+            if (isMachine("Lion")) {
+                dressAsChosenAnimal(*layout);
+            }
+            playSound(forMachine(kRevealSounds, "lion_change.mp3"));
+            symbol->runAnimationByName("actionframe");
+            mystery = layout;
         }
     }
-    animate(grid, added, "actionframe");
-    playSoundFor(added, forMachine(kRevealSounds, "lion_change.mp3"));
     playThen(mystery, "actionframe", [this] { replaceFirstSymbolUp(); });
 }
 
@@ -89,10 +92,13 @@ void SymbolUpPiece::replaceFirstSymbolUp() {
 }
 
 void SymbolUpPiece::delayPlaySymbolUpAnima() {
+    const SpriteGrid& grid = shared().m_arrFixUnitMatrix;
+    Cells risen = shared().m_vecChooseLineSymbolPos;
+    std::erase_if(risen, [&grid](const MatrixPos& cell) { return !grid.get(cell.y, cell.x); });
     if (!framesSymbols()) {
-        animate(shared().m_arrFixUnitMatrix, shared().m_vecChooseLineSymbolPos, "actionframe2");
+        animate(grid, risen, "actionframe2");
     }
-    celebrateRise(shared().m_vecChooseLineSymbolPos, kBeat);
+    celebrateRise(std::move(risen), kBeat);
 }
 
 // ---- Each free spin.
