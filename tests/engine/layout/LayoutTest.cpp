@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "tests/support/EngineTest.h"
@@ -88,6 +89,20 @@ TEST_F(LayoutTest, BadFilesAreFaultsThatNameThem) {
     EXPECT_TRUE(loadLayout("Odd"));
     purgeLoaders();
     EXPECT_EQ(loadLayout<Panel>("Mistyped"), nullptr);
+}
+
+TEST_F(LayoutTest, AFileIsParsedOnceForEveryNodeThatLoadsIt) {
+    writeFile("Symbol.ccbi", R"({"root": {"children": [{"type": "sprite", "tag": 3}]}})");
+    ASSERT_TRUE(loadLayout("Symbol"));
+    Files::remove(folder() + "Symbol.ccbi");
+    for (int symbol = 0; symbol < 3; ++symbol) {
+        const Node* again = loadLayout("Symbol.ccbi");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->child(3));
+    }
+    purgeLayoutCache();
+    expectFault("Symbol.ccbi");
+    EXPECT_EQ(loadLayout("Symbol"), nullptr);
 }
 
 TEST_F(LayoutTest, TheLastLoaderWinsAndAPurgeLeavesTheBuiltInTypes) {
