@@ -1,5 +1,6 @@
 #include "outcome/GameMode.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Plist.h"
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
@@ -46,7 +47,12 @@ void GameMode::repeatAddEffect() {
 }
 
 bool GameMode::isHaveCommonSymbol() {
-    return std::ranges::any_of(grid::byRow(), isPaySymbol, grid::at);
+    // Whether the best paying symbol should count as common is still open; for now it does.
+    return std::ranges::any_of(grid::byRow(), [](const MatrixPos& cell) {
+        engine::log::debug("error int function isHaveCommonSymbol have to judge SYMBOL_SCORE_9 is common "
+                           "symbol or not ,but not judge now");
+        return isPaySymbol(grid::at(cell));
+    });
 }
 
 bool GameMode::isValidSymbol(TAG_SYMBOL_TYPE type) {

@@ -1,5 +1,6 @@
 #include "outcome/TriggerSchedule.h"
 
+#include "engine/core/Log.h"
 #include "lines/GameLineLogic.h"
 #include "outcome/Placement.h"
 #include "state/Config.h"
@@ -60,8 +61,11 @@ void TriggerSchedule::place(int count) const {
     SpecialSymbolCtrl line = Draw::pick(specialSymbolTrigger(std::max(count, kTriggerCount)));
     if (count < kTriggerCount)
         return placement::scatterOver(line.candidates, m_symbol, count - line.present);
-    if (lists::count(line.candidates) < count)
+    if (lists::count(line.candidates) < count) {
+        if (m_symbol == SYMBOL_SCATTER && count == kTriggerCount)
+            engine::log::debug("can't Trigger Line!!!!!");
         return;
+    }
     if (m_symbol == SYMBOL_BONUS && count == kMostSymbols)
         line.candidates.resize(count);
     placement::scatterOver(line.candidates, m_symbol, count);

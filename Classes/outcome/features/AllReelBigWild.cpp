@@ -1,5 +1,6 @@
 #include "outcome/features/AllReelBigWild.h"
 
+#include "engine/core/Log.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
 
@@ -68,6 +69,8 @@ void AllReelBigWild::writeWindow(int reel) const {
 }
 
 void AllReelBigWild::carry(Strip parts, int reel) {
+    for (const FreeSpinBigWildIndex& part : parts)
+        engine::log::debug("================= ibody = {} , type = {}", part.ibody, part.type);
     if (reel >= 0 && reel < kMaxReels)
         m_carried[reel] = std::move(parts);
 }
