@@ -131,6 +131,31 @@ TEST_F(SetPiecesTest, EveryMysterySymbolChangesAloudAndTheRevealFixesTheChosenSy
     EXPECT_EQ(engine::Audio::shared().timesPlayed(themed("%s_symbol_up.mp3")), 1);
 }
 
+TEST_F(SetPiecesTest, TheCellsToChangeGoOffAgainOnlyWhenTheyOutnumberTheBonusSymbols) {
+    struct Case {
+        Cells bonuses;
+        Cells toChange;
+        int booms;
+    };
+    const Case cases[] = {
+        {{}, {{0, 1}, {1, 2}}, 2},
+        {{{0, 0}, {2, 4}}, {{0, 1}, {1, 2}}, 1},
+        {{{0, 0}}, {{0, 1}, {1, 2}, {2, 3}}, 2},
+        {{}, {}, 0},
+    };
+    ASSERT_TRUE(openMachine("Zuvezur"));
+    spinOnce();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.toChange.size());
+        gameState().addMapForMatrixPos(featureKey::kChangeBonus, row.bonuses);
+        gameState().addMapForMatrixPos(featureKey::kSpecialChangeWild, row.toChange);
+        engine::Audio::shared().clearHistory();
+        playEffects({EFFECT_BONUS_ROUND_CHANGE_WILD});
+        expectQueueGoesOnOnce();
+        EXPECT_EQ(engine::Audio::shared().timesPlayed("sound_panning_boom.mp3"), row.booms);
+    }
+}
+
 TEST_F(SetPiecesTest, FlipsThatEndFarApartContinueTheQueueOnce) {
     ASSERT_TRUE(openMachine("Rhino"));
     spinOnce();

@@ -59,8 +59,9 @@ void BonusWildPiece::playBonusRoundChangeToWildAnima() {
     constexpr float kSecondBlastDelay = 0.3f;
     onRows(m_vecCurChangeToWildPos, &SlotReelLayer::addWildPlayAnima);
     const bool explodes = blasts() && !m_vecBonusSymbolPos.empty();
-    if (explodes) {
+    if (blasts()) {
         onRows(m_vecBonusSymbolPos, &SlotReelLayer::addBoomPlayAnima);
+        // The cells to change go off too when they outnumber the bonus symbols, also with none of those.
         m_screen.runLater(&BonusWildPiece::playBonusRoundChangeToWildAnima_PANNING, kSecondBlastDelay);
     }
     const Ending ending = forMachine(kEndings, {"%s_change_to_wild.mp3", 1});
