@@ -7,10 +7,10 @@
 #include "store/CoinStoreLayer.h"
 #include "store/OutOfCoins.h"
 #include "store/PiggyBank.h"
+#include "store/PiggyRules.h"
 #include "store/SaleDataManager.h"
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
-#include "util/StringUtil.h"
 
 using namespace machine;
 
@@ -32,11 +32,6 @@ bool hasStandingSale() {
 bool hasSaleFor(const char* trigger) {
     sales().updateSalesInfoBy(trigger);
     return sales().haveSale();
-}
-
-bool isPiggyBankFull() {
-    return StringUtil::toInt64(settings().getString(DataCenter::kPiggyCoinsKey)) >=
-           DataCenter::getPiggyCapacity();
 }
 
 } // namespace
@@ -152,7 +147,7 @@ bool StoreOffers::hasPiggyButton() const {
 
 void StoreOffers::isPiggyFull() {
     engine::Node& holder = *m_screen.nodes().m_nodePiggyEffect;
-    if (!isPiggyBankFull()) {
+    if (!PiggyRules::isFull()) {
         holder.removeChildByTag(kPiggyFullTag);
     } else if (engine::Node* effect =
                    holder.child(kPiggyFullTag) ? nullptr : engine::loadLayout("Orchard_PiggyFullEffcet")) {
