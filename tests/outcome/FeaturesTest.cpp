@@ -338,3 +338,23 @@ TEST_F(Features, TheVariantsThatNoModeRunsPlaceTheirMarkers) {
     ctrl().changeExistBonusBigWildToVaildLineData();
     EXPECT_THAT(shownGrid(), ElementsAre("BWWWW", "BWWWW", "BWWWW"));
 }
+
+TEST_F(Features, TheTopSymbolMeterCountsEverySpinAndFillsAtTen) {
+    open(MODE_MOVE_CHANGE_TO_WILD, {{"move_change_to_wild_multi_prob", "1;1"}});
+    MovingWildBonus& meter = ctrl().features().movingWildBonus;
+    const auto spin = [&](const Picture& picture) {
+        evaluate(picture);
+        meter.adjustCurrHasSpecialSymbol();
+        return data().outcome.specialSymbolCount;
+    };
+    EXPECT_EQ(spin({"00000", "04678", "52678"}), 6);
+    EXPECT_EQ(spin(kLosing), 0) << "a spin without any counts none";
+    EXPECT_THAT(queuedEffects(), ElementsAre(EFFECT_ADJUST_SPECIAL_SYMBOL));
+    EXPECT_THAT(ctrl().getVecMoveLineInfo(), IsEmpty());
+
+    EXPECT_EQ(spin({"0BBB8", "04678", "52670"}), 3); // Nine, and then a tenth that fills it.
+    EXPECT_EQ(spin({"0BBB8", "34678", "52678"}), 1);
+    EXPECT_EQ(ctrl().getVecMoveLineInfo().size(), 5u);
+    EXPECT_THAT(queuedEffects(),
+                testing::IsSupersetOf({EFFECT_MOVE_CHANGE_TO_WILD, EFFECT_ADJUST_SPECIAL_SYMBOL}));
+}

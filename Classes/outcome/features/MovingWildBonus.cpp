@@ -49,9 +49,8 @@ void MovingWildBonus::adjustCurrHasSpecialSymbol() {
     m_vecSpecialSymbolInfo.clear();
     for (const MatrixPos& cell : grid::holding(grid::byReel(), {SYMBOL_SCORE_9}))
         m_vecSpecialSymbolInfo.push_back(recordAt(cell));
-    if (m_vecSpecialSymbolInfo.empty())
-        return;
 
+    // A spin without any reports its zero too, so that the meter does not show the last spin's count.
     state.specialSymbolCount = lists::count(m_vecSpecialSymbolInfo);
     m_iCurrProVal += state.specialSymbolCount;
     if (m_iCurrProVal >= kFullMeter) {

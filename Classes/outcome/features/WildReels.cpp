@@ -1,5 +1,7 @@
 #include "outcome/features/WildReels.h"
 
+#include "engine/core/Log.h"
+
 namespace {
 
 bool detectHaveBigSymbol(int reel) {
@@ -14,13 +16,22 @@ std::vector<int> removeInvalidReel() {
 
 void WildReels::changeToWildProbCtrl() {
     m_shared.changedReels.clear();
-    if (!bonusOrFreeSpinsQueued())
-        m_schedule.step([this](int count) { ctrlChangeWild(count); });
+    if (bonusOrFreeSpinsQueued()) {
+        engine::log::debug("Have bonus or scatter effect can't changeToWildProbCtrl!!!");
+        return;
+    }
+    m_schedule.step([this](int count) { ctrlChangeWild(count); });
 }
 
 bool WildReels::ctrlChangeWild(int count) {
     const std::vector<int> candidates = removeInvalidReel();
     const bool fits = lists::count(candidates) >= count;
+    if (!fits) {
+        constexpr const char* kShortOf[] = {
+            "ctrlOneChangeWild reel not Enough", "ctrlTwoChangeWild reel not Enough",
+            "ctrlThreeChangeWild reel not Enough", "ctrlFourChangeWild reel not Enough"};
+        engine::log::debug("{}", kShortOf[std::clamp(count, 1, 4) - 1]);
+    }
     m_shared.changedReels = Draw::sample(candidates, fits ? count : 0);
     for (const int reel : m_shared.changedReels)
         grid::fillReel(reel, SYMBOL_WILD);
