@@ -36,11 +36,13 @@ void rigSpin(const RiggedGrid& grid) {
 RiggedGrid smallWinOnFirstLine() {
     const int rows = reelConfig().getReelRowNum();
     const int reels = reelConfig().getReelColumnNum();
-    // Each reel shows one pay symbol of its own, so no line matches across reels.
+    // Each reel shows one pay symbol of its own, so no line matches across reels. They are the lower ones:
+    // a machine may draw its best symbols stacked or big, which a grid of loose cells would break.
+    constexpr int kHighestFiller = 7;
     RiggedGrid grid(static_cast<std::size_t>(rows));
     for (std::string& line : grid) {
         for (int reel = 0; reel < reels; ++reel) {
-            line += kLetters[static_cast<std::size_t>(reel)];
+            line += kLetters[static_cast<std::size_t>(kHighestFiller - reel)];
         }
     }
     const std::vector<LineTypeTag>& lines = lineLogic().getLineType();
