@@ -101,7 +101,7 @@ void GameMainLayer::onCleanup() {
 }
 
 void GameMainLayer::update(float /*dt*/) {
-    const SpriteGrid& wilds = part<SetPieceState>().m_arrFlyWildUnit;
+    const SpriteGrid& wilds = part<SetPieceState>().m_flyWildSprite;
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
             if (SymbolSpriteUnit* wild = wilds.get(reel, row); wild && wild->getFlyIsEnd()) {

@@ -10,7 +10,7 @@
 struct SetPieceState {
     SpriteGrid m_arrFixUnitMatrix;    ///< Symbols fixed over the reels.
     SpriteGrid m_arrFixWildMatrix;    ///< Wilds held over the reels from one spin or payment to the next.
-    SpriteGrid m_arrFlyWildUnit;      ///< Wilds in flight; the screen's update turns them along their paths.
+    SpriteGrid m_flyWildSprite;       ///< Wilds in flight; the screen's update turns them along their paths.
     SpriteGrid m_pFreeSpinWildSymbol; ///< Wilds that free spins lay over cells.
     engine::WeakPtr<SymbolSpriteUnit> m_pFirstReelIce;
     /// The big wild that stands on one reel through a round of free spins, and that reel when it is to go.

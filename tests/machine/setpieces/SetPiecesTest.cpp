@@ -205,10 +205,10 @@ TEST_F(SetPiecesTest, WildsFlyAsFarAsTheyHaveTargetsAndStayUntilCleared) {
     screen().part<FlyingWildPiece>().getWildAndWillChangeWildPos();
     wait(3);
 
-    const engine::WeakPtr<SymbolSpriteUnit> landed = shared().m_arrFlyWildUnit.get(0, 2);
+    const engine::WeakPtr<SymbolSpriteUnit> landed = shared().m_flyWildSprite.get(0, 2);
     ASSERT_TRUE(landed);
     EXPECT_LT(distanceTo(landed, {0, 3}), 1);
-    EXPECT_FALSE(shared().m_arrFlyWildUnit.get(4, 0));
+    EXPECT_FALSE(shared().m_flyWildSprite.get(4, 0));
     EXPECT_TRUE(showing("Scarab").empty());
 
     playEffects({EFFECT_CLEAR_MOVE_SMALL_WILD});

@@ -81,13 +81,13 @@ void BonusWildPiece::playBonusRoundChangeToWildAnima_PANNING() {
 // ---- The eagle.
 
 void BonusWildPiece::getSpecialSymbol() {
-    m_vecBonusSymbolPos = outcome().getVecSpecialSymbolPos();
+    m_vecSpecialSymbolPos = outcome().getVecSpecialSymbolPos();
     m_vecCurChangeToWildPos = outcome().getVecSymbolChangeToWildPos();
     m_screen.runLater(&BonusWildPiece::playSpecialSymbolAnimal);
 }
 
 void BonusWildPiece::playSpecialSymbolAnimal() {
-    onRows(m_vecBonusSymbolPos, &SlotReelLayer::openSpecialSymbol);
+    onRows(m_vecSpecialSymbolPos, &SlotReelLayer::openSpecialSymbol);
     m_screen.runLater(&BonusWildPiece::playFlyEagle, 1);
 }
 
@@ -178,12 +178,12 @@ void BonusWildPiece::playBeanGrowUp() {
 // ---- The wilds of a gift choice.
 
 void BonusWildPiece::getChangeWildInfoAniPlayAnima() {
-    m_vecCurChangeToWildPos = listedCells(featureKey::kChangeWildPos);
+    m_changeWildPos = listedCells(featureKey::kChangeWildPos);
     m_screen.runLater(&BonusWildPiece::playChangeToWildAnima);
 }
 
 void BonusWildPiece::playChangeToWildAnima() {
-    for (const MatrixPos& cell : m_vecCurChangeToWildPos) {
+    for (const MatrixPos& cell : m_changeWildPos) {
         if (const SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell)) {
             SymbolSpriteUnit* wild = makeWild(art::kWild2);
             wild->runAnimation(ANIM_ACTION_2);

@@ -34,6 +34,8 @@ private:
     void throwBeans(const Cells& targets, const std::vector<std::string>& landing);
 
     Cells m_vecBonusSymbolPos;
+    Cells m_vecSpecialSymbolPos; ///< Those that open before the eagle flies.
     Cells m_vecCurChangeToWildPos;
     Cells m_vecExistBonusBigWildPos;
+    Cells m_changeWildPos; ///< The wilds of a gift choice.
 };

@@ -45,7 +45,7 @@ void FlyingWildPiece::changeNotWildPosToPos() {
     float seconds = 0.8f;
     for (std::size_t i = 0; i < std::min(m_vecWildPos.size(), m_vecWillWildPos.size()); ++i) {
         const MatrixPos& from = m_vecWildPos[i];
-        if (!shared().m_arrFlyWildUnit.get(from.y, from.x)) {
+        if (!shared().m_flyWildSprite.get(from.y, from.x)) {
             seconds = flightSeconds(from, m_vecWillWildPos[i], seconds);
             launch(from, m_vecWillWildPos[i], seconds, i + 1 == m_vecWildPos.size());
         }
@@ -56,7 +56,7 @@ void FlyingWildPiece::launch(const MatrixPos& from, const MatrixPos& to, float s
     const engine::Vec2 start = cellCenter(from);
     const engine::Vec2 end = cellCenter(to);
     SymbolSpriteUnit* mover = makeWild("NilequeenScarab.ccbi");
-    shared().m_arrFlyWildUnit.set(from.y, from.x, mover);
+    shared().m_flyWildSprite.set(from.y, from.x, mover);
     mover->setPosition(start);
     mover->setLastPoint(start);
     mover->setEndPoint(end);
@@ -67,8 +67,8 @@ void FlyingWildPiece::launch(const MatrixPos& from, const MatrixPos& to, float s
     mover->run(act::sequence(act::after(kTakeOffDelay, [=, this] { changeWildAni(*mover, isLast); }),
                              act::bezierTo(seconds, first, second, end),
                              act::call([=, this] { moveEndCallBack(*mover, from, isLast); }),
-                             act::after(kRestSeconds, [mover] { mover->runAnimation(ANIM_ACTION_1); }),
-                             act::after(kRestSeconds, act::removeSelf())));
+                             act::after(kRestSeconds, [mover] { playFlayEndAni(*mover); }),
+                             act::after(kRestSeconds, [mover] { replaceFixWild(*mover); })));
 }
 
 void FlyingWildPiece::changeWildAni(SymbolSpriteUnit& mover, bool isLast) {
@@ -86,14 +86,22 @@ void FlyingWildPiece::moveEndCallBack(SymbolSpriteUnit& mover, const MatrixPos& 
     wild->setPosition(mover.positionIn(&npcLayer()));
     npcLayer().addChild(wild, kFixedZOrder);
     wild->runAnimation(ANIM_ACTION_2);
-    shared().m_arrFlyWildUnit.set(from.y, from.x, wild);
+    shared().m_flyWildSprite.set(from.y, from.x, wild);
     if (isLast) {
         sound().stopAllEffectVoice();
     }
     playSound("nilequeen_fix_wild_effect.mp3");
 }
 
+void FlyingWildPiece::playFlayEndAni(SymbolSpriteUnit& mover) {
+    mover.runAnimation(ANIM_ACTION_1);
+}
+
+void FlyingWildPiece::replaceFixWild(SymbolSpriteUnit& mover) {
+    mover.removeFromParent();
+}
+
 void FlyingWildPiece::clearWillChangeWildPos() {
-    release(shared().m_arrFlyWildUnit);
+    release(shared().m_flyWildSprite);
     continueQueue();
 }

@@ -13,8 +13,10 @@ bool ridesTrain() {
 } // namespace
 
 void RollingWildPiece::getNotLineWild() {
+    m_vecCurChangeToWildPos.clear();
     m_vecWildPos = listedCells(featureKey::kMoveWild);
     m_vecStayWildPos = listedCells(featureKey::kStayWild);
+    m_vecMoveAndStayWildPos = listedCells(featureKey::kMoveAndStayWild);
     continueQueue();
     // Otherwise the lines wait for the wilds that are about to drop in.
     if (outcome().getVecPushSpaceWild().empty()) {

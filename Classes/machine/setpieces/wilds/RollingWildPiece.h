@@ -24,6 +24,7 @@ private:
 
     Cells m_vecWildPos;
     Cells m_vecStayWildPos;
+    Cells m_vecMoveAndStayWildPos;
     Cells m_vecStartMoveWildPos;
     Cells m_vecCurChangeToWildPos;
 };
