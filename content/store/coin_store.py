@@ -83,7 +83,8 @@ store.play(["hide", "show"], motion.pulse(0.3, 0.97))
 overlay("Orchard_ZQCoinStoreLayer", store.at(0, -14), "coin_diamond_store_layer", timelines={"govipinfo": 0.2, "backstore": 0.2})
 
 for metal, color in (("silver", SILVER), ("gold", GOLD)):
-    art.layered(44, 56, art.button(44, 56, color, 8), art.star(26, 26, CREAM)).named(f"receipt_card_{metal}.png")
+    # A scratch card: a ticket on the metal of its kind.
+    art.layered(44, 56, art.button(44, 56, color, 8), art.emoji(34, 34, "🎟️")).named(f"receipt_card_{metal}.png")
 
 
 def amounts(currency, symbol):
