@@ -79,8 +79,17 @@ void ReelShade::setShadeLayerShowOrHide(bool show) {
     }
     m_isShadeWanted = show;
     m_shadeLayer->stopAllActions();
-    m_shadeLayer->run(act::sequence(act::fadeTo(kShadeFadeSeconds, show ? kShadeOpacity : 0),
-                                    show ? act::show() : act::hide()));
+    m_shadeLayer->run(act::sequence(
+        act::fadeTo(kShadeFadeSeconds, show ? kShadeOpacity : 0),
+        act::call(this, show ? &ReelShade::setShadeShowCallBack : &ReelShade::setShadeHideCallBack)));
+}
+
+void ReelShade::setShadeShowCallBack() {
+    m_shadeLayer->setVisible(true);
+}
+
+void ReelShade::setShadeHideCallBack() {
+    m_shadeLayer->setVisible(false);
 }
 
 void ReelShade::newEffectAddCover(float width, float height) {

@@ -30,6 +30,9 @@ public:
 
 private:
     void addShadeLayerForSpecialLevel();
+    /// The ends of the fades.
+    void setShadeShowCallBack();
+    void setShadeHideCallBack();
 
     engine::Node& m_layer;
     const ReelStrip& m_strip;
