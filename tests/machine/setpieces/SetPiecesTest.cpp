@@ -7,11 +7,13 @@
 #include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
 #include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
+#include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/SymbolUpPiece.h"
 #include "machine/setpieces/wilds/FlyingWildPiece.h"
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/setpieces/wilds/RandomWildPiece.h"
 #include "outcome/ColumnWildInfo.h"
+#include "outcome/OutcomeFeatures.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 
@@ -277,6 +279,37 @@ TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
     step();
     EXPECT_EQ(layoutOn({2, reel}), "nothing");
     EXPECT_FALSE(outcome().getHaveFixBigWild());
+}
+
+TEST_F(SetPiecesTest, TurnedSymbolsThatWonLeaveTheReelsAndTheSpriteTable) {
+    ASSERT_TRUE(openMachine("Diamond"));
+    // A line of three turns into the chosen symbol and wins; the lone one on the last reel is held.
+    startSpin({"10034", "34343", "43431"});
+    ASSERT_TRUE(waitUntilIdle());
+    OutcomeFeatures& features = outcome().features();
+    features.shared.m_eChooseSymbolType = SYMBOL_SCORE_9;
+    features.changedSymbols.randomFreeSpinChangeSymbolCtrl();
+    lineLogic().saveCurrSpinAllEffectData();
+    const Cells turned = outcome().getVecAllChangeSymbolPos();
+    const Cells held = outcome().getVecNeedFixSymbolPos();
+    ASSERT_EQ(turned.size(), 4u);
+    ASSERT_EQ(held.size(), 1u);
+
+    playEffects({EFFECT_NEED_FIX_SYMBOL});
+    expectQueueGoesOnOnce();
+    const std::string change = themed("%sChange.ccbi");
+    for (const MatrixPos& cell : turned) {
+        EXPECT_EQ(layoutOn(cell), change);
+        EXPECT_EQ(screen().getReelCopySymbol(cell)->symbolType(), SYMBOL_SCORE_9);
+    }
+
+    screen().part<ChangedSymbolPiece>().clearNotNeedFixSymbol();
+    step();
+    for (const MatrixPos& cell : turned) {
+        EXPECT_EQ(layoutOn(cell), contains(held, cell) ? change : "nothing") << cell.x << "," << cell.y;
+        EXPECT_EQ(screen().getReelCopySymbol(cell)->symbolType(), SYMBOL_SCORE_9);
+    }
+    EXPECT_EQ(showing("Change").size(), 1u);
 }
 
 TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {
