@@ -5,6 +5,7 @@
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
 #include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
@@ -14,6 +15,7 @@
 #include "machine/setpieces/wilds/RandomWildPiece.h"
 #include "outcome/ColumnWildInfo.h"
 #include "outcome/OutcomeFeatures.h"
+#include "outcome/features/MovingBigWild.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 
@@ -279,6 +281,35 @@ TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
     step();
     EXPECT_EQ(layoutOn({2, reel}), "nothing");
     EXPECT_FALSE(outcome().getHaveFixBigWild());
+}
+
+TEST_F(SetPiecesTest, TheWalkingBigWildStandsOnOneReelAtATimeUntilItReachesTheFirst) {
+    ASSERT_TRUE(openMachine("Mermaid"));
+    spinOnce();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    gameState().freeSpin.isInFreeSpin = true;
+    WalkingBigWildPiece& walk = screen().part<WalkingBigWildPiece>();
+    const std::string bigWild = themed(art::kBigWild);
+    for (int reel = lastReel(); reel >= 0; --reel) {
+        SCOPED_TRACE(reel);
+        outcome().features().movingBigWild.randomFreeSpinMoveBigWild();
+        ASSERT_EQ(outcome().getFreeSpinChangeColNum(), reel);
+        walk.playMoveBigWild();
+        wait(3);
+        EXPECT_EQ(showing("Big_Wild").size(), 1u) << "the one before has left";
+        EXPECT_EQ(gameState().spin.movingBigWild, reel == 0);
+
+        play(&WalkingBigWildPiece::addFreeSpinBigWild);
+        expectQueueGoesOnOnce();
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            EXPECT_EQ(layoutOn({row, reel}), bigWild) << row;
+        }
+    }
+
+    walk.clearFirstReelBigWild();
+    step();
+    EXPECT_FALSE(walk.getNewBigSymbol());
+    EXPECT_EQ(showing("Big_Wild").size(), 1u) << "the first reel's own big wild takes over";
 }
 
 TEST_F(SetPiecesTest, TurnedSymbolsThatWonLeaveTheReelsAndTheSpriteTable) {
