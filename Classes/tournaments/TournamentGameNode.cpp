@@ -48,6 +48,8 @@ constexpr ScaleStep kPrizeScales[] = {{1'000'000'000, 0.45f},
                                       {100'000, 0.7f},
                                       {10'000, 0.8f},
                                       {0, 1}};
+// Between a prize's coin and its amount, whose outlined digits reach past their box.
+constexpr float kCoinGap = 6;
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -240,7 +242,7 @@ void TournamentGameNode::initPrizeListData() {
     for (std::size_t bracket = 0; bracket < prizes.size(); ++bracket) {
         showAmount(*m_prizes[bracket], prizes[bracket], kPrizeScales);
         engine::Sprite& coin = *m_prizeCoins[bracket];
-        coin.setX(coin.x() + m_prizes[bracket]->bounds().minX() - coin.bounds().maxX());
+        coin.setX(coin.x() + m_prizes[bracket]->bounds().minX() - coin.bounds().maxX() - kCoinGap);
     }
 }
 
