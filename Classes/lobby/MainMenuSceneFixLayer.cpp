@@ -16,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/bar/MainMenuHourBonus.h"
+#include "minigames/LobbyMiniGames.h"
 #include "net/ClientLog.h"
 #include "net/DownloadLayer.h"
 #include "net/HttpSender.h"
@@ -218,6 +219,7 @@ void MainMenuSceneFixLayer::onEnter() {
         }
     }
     m_marks.updateGiftIcon();
+    LobbyMiniGames::addHolidayButton(this);
 }
 
 void MainMenuSceneFixLayer::observeNotifications() {

@@ -18,7 +18,6 @@ ScratchCardLayer* openScratchCards(engine::Node* lobby) {
     if (!lobby || lobby->child(kScratchCardTag)) {
         return nullptr;
     }
-    playClickSound();
     ScratchCardLayer* popup = ScratchCardLayer::create(lobby);
     if (popup) {
         lobby->addChild(popup, 0, kScratchCardTag);

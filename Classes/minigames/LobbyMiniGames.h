@@ -16,7 +16,7 @@ inline constexpr int kHolidayButtonTag = 8976;
 /// The lotto button: through the transition to the lotto screen.
 void openLotto();
 /// The scratch card button: opens the card popup over the lobby, and retires the first-click hint. Null when
-/// one is open already.
+/// one is open already. The button plays its own click.
 ScratchCardLayer* openScratchCards(engine::Node* lobby);
 /// The lobby's video handler asks this first. True when the video was one for a scratch card, which has then
 /// been credited if it was watched; the lobby gives no reward of its own for it.

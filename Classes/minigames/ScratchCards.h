@@ -34,9 +34,10 @@ inline constexpr int kSymbols = 7;
 inline constexpr int kCells = 9;
 /// A video is offered while no more cards than this were finished today.
 inline constexpr int kMostVideosADay = 2;
-/// The tags of the video offer and the tip, on whatever holds the card popup.
-inline constexpr int kVideoOfferTag = 507;
-inline constexpr int kTipTag = 508;
+/// The tags of the video offer and the tip, on whatever holds the card popup. They are kept apart from the
+/// lobby's own (its reminder bubble is 507 and its task tip 508), which would otherwise stop every offer.
+inline constexpr int kVideoOfferTag = 8977;
+inline constexpr int kTipTag = 8978;
 
 inline constexpr std::array<std::int64_t, kSymbols> kPrizes = {1'000'000, 600'000, 500'000, 400'000,
                                                                200'000,   150'000, 100'000};

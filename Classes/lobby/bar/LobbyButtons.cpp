@@ -4,7 +4,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipShow.h"
-#include "minigames/ScratchCardLayer.h"
+#include "minigames/LobbyMiniGames.h"
 #include "rewards/ExciteLayer.h"
 #include "rewards/NewReviewLayer.h"
 #include "rewards/PromotionControl.h"
@@ -24,7 +24,6 @@ constexpr float kCooldownSeconds = 1;
 constexpr const char* kFreeLottoKey = "lotto_copper_have_free";
 constexpr const char* kFreeLottoTimeKey = "lotto_copper_next_time";
 constexpr std::int64_t kFreeLottoSeconds = 7200;
-constexpr const char* kScratchClickedKey = "scratch_card_first_click";
 
 void switchTo(eSceneId scene) {
     SceneManage::switchThroughTransition(scene);
@@ -183,13 +182,7 @@ void LobbyButtons::openStore() {
 }
 
 void LobbyButtons::openScratchCard() {
-    if (auto* card = ScratchCardLayer::create(&m_lobby)) {
-        m_lobby.addChild(card, 0, kScratchCardTag);
-    }
-    if (m_lobby.child(kScratchHintTag)) {
-        lobby::storeFlag(kScratchClickedKey);
-        m_lobby.removeChildByTag(kScratchHintTag);
-    }
+    LobbyMiniGames::openScratchCards(&m_lobby);
 }
 
 void LobbyButtons::openLotto() {
@@ -198,5 +191,5 @@ void LobbyButtons::openLotto() {
         lobby::storeFlag(kFreeLottoKey);
     }
     playClickSound();
-    switchTo(eSceneId::Lotto);
+    LobbyMiniGames::openLotto();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "minigames/LobbyMiniGames.h"
 #include "net/DownloadLayer.h"
 #include "rewards/DownloadAdAskLayer.h"
 #include "rewards/NewRewardVideoControl.h"
@@ -133,6 +134,9 @@ void VideoButton::showInboxVideo() {
 }
 
 void VideoButton::addVidioReward(const engine::Payload& watched) {
+    if (LobbyMiniGames::takeScratchCardVideo(&m_lobby, !watched.isEmpty())) {
+        return;
+    }
     // A video that another feature started is that feature's to reward.
     if (!lobby::gameState().ads.videoFromButton && !m_isVideoClicked) {
         return;
