@@ -8,7 +8,7 @@ using namespace machine;
 namespace {
 
 constexpr int kFirstOverlayTag = 10001;
-constexpr int kMostOverlays = 5;
+constexpr std::size_t kMostOverlays = 5;
 
 template <class T>
 engine::Node* make() {
@@ -30,21 +30,28 @@ std::vector<int> changedReels() {
 // ---- Behind an overlay.
 
 void WildReelPiece::playChangeToWildEffect() {
+    // The fifth overlay comes with the fourth.
     constexpr std::array<float, kMostOverlays> kStarts{0, 0.2f, 0.4f, 0.6f, 0.6f};
-    const std::size_t steps = std::min(changedReels().size(), kStarts.size());
+    constexpr std::array<void (WildReelPiece::*)(), kMostOverlays> kSteps{
+        &WildReelPiece::playChangeFirstEffect, &WildReelPiece::playChangeSecondEffect,
+        &WildReelPiece::playChangeThreeEffect, &WildReelPiece::playChangeFourEffect,
+        &WildReelPiece::playChangeFivEffect};
+    const std::size_t steps = std::min(changedReels().size(), kSteps.size());
     if (steps == 0) {
         continueWithLines(0);
         return;
     }
     for (std::size_t step = 0; step < steps; ++step) {
-        m_screen.after(kStarts[step], [this, step] { showOverlay(step); });
+        m_screen.runLater(kSteps[step], kStarts[step]);
     }
-    const auto seconds = static_cast<float>(gameState().getSquareModeInfo().delaySeconds);
-    m_screen.runLater(&WildReelPiece::changeSymbolToWild, kStarts[steps - 1] + seconds);
 }
 
 void WildReelPiece::showOverlay(std::size_t step) {
     const std::vector<int> reels = changedReels();
+    if (step + 1 == std::min(reels.size(), kMostOverlays)) {
+        const auto seconds = static_cast<float>(gameState().getSquareModeInfo().delaySeconds);
+        m_screen.runLater(&WildReelPiece::changeSymbolToWild, seconds);
+    }
     const Cells bonuses = lineLogic().getVecCurrBonusPos();
     // Only the pot reads the row, and it spills from the bonus symbol of its own step.
     const bool spillsGold = isMachine("CrockGold") || (step == 0 && isMachine("Rereri"));

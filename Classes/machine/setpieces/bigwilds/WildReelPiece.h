@@ -15,6 +15,12 @@ public:
 
 private:
     void showBounsSymbolAnima();
+    // One overlay a changed reel, in the order of the changes.
+    void playChangeFirstEffect() { showOverlay(0); }
+    void playChangeSecondEffect() { showOverlay(1); }
+    void playChangeThreeEffect() { showOverlay(2); }
+    void playChangeFourEffect() { showOverlay(3); }
+    void playChangeFivEffect() { showOverlay(4); }
     void showOverlay(std::size_t step);
     void changeSymbolToWild();
 

@@ -25,21 +25,25 @@ struct AirPlaneAnima : Overlay<AirPlaneAnima> {
     static constexpr const char* kClass = "AirPlaneAnimaLayer";
     static constexpr const char* kFile = "AirPlaneAnima.ccbi";
 };
+using AirPlaneAnimaLoader = engine::Loader<AirPlaneAnima>;
 
 struct ArabLightAnima : Overlay<ArabLightAnima> {
     static constexpr const char* kClass = "ArabAnimaLayer";
     static constexpr const char* kFile = "ArabAnima.ccbi";
 };
+using ArabLightAnimaLoader = engine::Loader<ArabLightAnima>;
 
 struct TerracottaAnima : Overlay<TerracottaAnima> {
     static constexpr const char* kClass = "TerracottaAnima";
     static constexpr const char* kFile = "TerracottaAnima";
 };
+using TerracottaAnimaLoader = engine::Loader<TerracottaAnima>;
 
 struct Vir777Anima : Overlay<Vir777Anima> {
     static constexpr const char* kClass = "Vir777AnimaLayer";
     static constexpr const char* kFile = "Vir777Anima";
 };
+using Vir777AnimaLoader = engine::Loader<Vir777Anima>;
 
 /// A pot of gold that spills from the row `SpinFields::goldPotRow`.
 struct CrockGoldAnima : Overlay<CrockGoldAnima> {
@@ -48,6 +52,7 @@ struct CrockGoldAnima : Overlay<CrockGoldAnima> {
 
     void onNodeLoaded() override;
 };
+using CrockGoldAnimaLoader = engine::Loader<CrockGoldAnima>;
 
 /// The leaves over such a reel, from its middle. They remove themselves.
 struct RerEriChangeAnima : Overlay<RerEriChangeAnima> {
@@ -56,6 +61,7 @@ struct RerEriChangeAnima : Overlay<RerEriChangeAnima> {
 
     void onNodeLoaded() override;
 };
+using RerEriChangeAnimaLoader = engine::Loader<RerEriChangeAnima>;
 
 /// The figure that swings across the window before them, and removes itself.
 struct RerEriFlyAnima : Overlay<RerEriFlyAnima> {
@@ -64,12 +70,14 @@ struct RerEriFlyAnima : Overlay<RerEriFlyAnima> {
 
     void onNodeLoaded() override;
 };
+using RerEriFlyAnimaLoader = engine::Loader<RerEriFlyAnima>;
 
 /// The warrior who strikes multiplier wilds onto the reels.
 struct SpartaAnima : Overlay<SpartaAnima> {
     static constexpr const char* kClass = "SpartaAnima";
     static constexpr const char* kFile = "SpartaAnima.ccbi";
 };
+using SpartaAnimaLoader = engine::Loader<SpartaAnima>;
 
 /// The diamond whose colour tells the chosen symbol. Its timelines must end before it removes itself.
 class DiamondAnima : public Overlay<DiamondAnima> {
@@ -84,6 +92,7 @@ public:
 private:
     engine::WeakPtr<engine::Sprite> m_diamond;
 };
+using DiamondAnimaLoader = engine::Loader<DiamondAnima>;
 
 /// The dragon that gathers the lights of its symbols, and removes itself.
 struct QDragonChangeAnima : Overlay<QDragonChangeAnima> {
