@@ -70,7 +70,7 @@ TEST_F(Lotto, PressingCollectAgainGrantsNothingMore) {
     ASSERT_TRUE(tapLabel("COLLECT"));
     EXPECT_FALSE(layer->isCardOpen());
     // The panel takes a moment to leave, and its button works while it is there.
-    tapLabel("COLLECT");
+    ASSERT_TRUE(tapLabel("COLLECT")) << "the second press must reach the button";
     wait(2);
     EXPECT_EQ(settings().getInt(LottoManager::kWheelSpinsKey), 1);
 }
