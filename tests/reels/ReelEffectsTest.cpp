@@ -207,6 +207,25 @@ TEST_F(ReelEffects, ListedWildsAreDrawnFromTheEntriesThatThereAre) {
     EXPECT_EQ(reel(0).child(ReelTag::kHeldSymbol)->position(), engine::Vec2(kWidth / 2, 0));
 }
 
+TEST_F(ReelEffects, ACellThatTheStopDrawsAgainLosesTheAnimationOfTheListsBeforeIt) {
+    const auto rig = [](const std::vector<MatrixPos>& list, std::vector<MatrixPos> cells) {
+        const_cast<std::vector<MatrixPos>&>(list) = std::move(cells);
+    };
+    load("Test", "small_wild");
+    rig(outcome().features().existingBonus.markers(), {{1, 0}});
+    rig(outcome().features().bonusCollect.pushedWilds(), {{1, 0}});
+    spin(0, {1, 2, 3});
+    const SymbolSpriteUnit& cell = *reel(0).getSpUnitInRow(1);
+    EXPECT_EQ(cell.getCCBName(), "Socre_Test_Wild_2.ccbi");
+    EXPECT_NE(cell.getFirstNode()->runningTimeline(), "actionframe");
+    EXPECT_EQ(cell.zOrder(), 1);
+
+    // The lists after the redraws raise their cells again.
+    rig(outcome().features().booters.allCells(), {{2, 0}});
+    spin(0, {1, 2, 3});
+    EXPECT_EQ(reel(0).getSpUnitInRow(1)->getFirstNode()->runningTimeline(), "actionframe");
+}
+
 TEST_F(ReelEffects, AWideSymbolCoversItsRowsUntilItBreaksUp) {
     load("Test", "change_to_big_symbol");
     const_cast<RandomBigSymbol::State&>(outcome().features().randomBigSymbol.current()) = {

@@ -150,14 +150,27 @@ void HandOver::copyHeldWilds() {
     }
 }
 
+/// A cell that a later step draws again loses the animation that an earlier one started.
 void HandOver::copyListedWilds() {
+    const auto anyOf = [](std::initializer_list<std::vector<MatrixPos>> lists) {
+        return std::ranges::any_of(lists, [](const std::vector<MatrixPos>& list) { return !list.empty(); });
+    };
     CellChanges& cells = m_parts.cells;
     cells.copySpecialWildSymbol();
+    if (anyOf({outcome().getVecExistBonusChangeBigWildPos(), outcome().getVecMatrixEndLineBigWild()})) {
+        cells.copyChangeBigWildSymbol();
+    }
     cells.copyChangeSpaceWildSymbol();
     cells.copyRemoveWildSymbol();
     cells.setBonusDirection();
-    cells.copyChangeBigWildSymbol();
-    if (!m_strip.has(ReelTrait::GrowsListedWilds)) {
+    if (anyOf({outcome().getVecAllBooters(), outcome().getVecMatrixChangeBigWild(),
+               outcome().getVecMatrixChangeBigWildMuilt()})) {
+        cells.copyChangeBigWildSymbol();
+    }
+    // The machines that grow these wilds raise them as their own list.
+    if (m_strip.has(ReelTrait::GrowsListedWilds)) {
+        cells.copyChangeBigWildSymbol();
+    } else {
         cells.copyFreeSpinChangeBigWildSymbol();
     }
 }
