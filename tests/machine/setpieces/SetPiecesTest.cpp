@@ -160,6 +160,19 @@ TEST_F(SetPiecesTest, TheCellsToChangeGoOffAgainOnlyWhenTheyOutnumberTheBonusSym
     }
 }
 
+TEST_F(SetPiecesTest, TheDiamondHandsTheQueueOnWhenItsTimelineEndsAndThenGoes) {
+    constexpr int kDiamondTag = 10013;
+    ASSERT_TRUE(openMachine("Diamond"));
+    spinOnce();
+    playEffects({EFFECT_SYMBOL_CHANGE});
+    ASSERT_TRUE(screen().child(kDiamondTag));
+    // Its colour tells the chosen symbol before the next effect takes it off.
+    ASSERT_TRUE(waitUntil([] { return isQueueIdle(); }, 4)) << "the diamond's timeline outlasts it";
+    isQueueIdle() = false;
+    EXPECT_FALSE(waitUntil([] { return isQueueIdle(); }, 6)) << "the queue went on twice";
+    EXPECT_FALSE(screen().child(kDiamondTag));
+}
+
 TEST_F(SetPiecesTest, FlipsThatEndFarApartContinueTheQueueOnce) {
     ASSERT_TRUE(openMachine("Rhino"));
     spinOnce();
