@@ -80,9 +80,9 @@ void MainMenuLabelScrollLayer::onEnter() {
     observe(DownloadLayer::kMsgStartDownload, [this] { m_board.starDownload(); });
     observe(LobbyMessage::kEnablePromotion, [this] { m_promotion.enablePromBtn(); });
     observe(CoverLayer::kMsgTileTapped, &MainMenuLabelScrollLayer::reciveCoverLayerClick);
-    m_promotion.displayPromStatus();
     lobby::gameState().setLevelInitOk();
     initLayerLevelCCB();
+    m_promotion.displayPromStatus();
     m_board.gate().checkAndUncompress();
     updataLevelScrollView();
     if (!lobby::isGuideFinished()) {
