@@ -129,8 +129,10 @@ def lobby_button():
                        (art.words(110, 22, "HOLIDAY", WHITE, 20), 0, -38))
     art.layered(104, 104, art.glow(104, 104, GOLD)).named("Orchard_download_jindu.png")
     art.glyph_strip(22, 36, "0123456789:", WHITE).named("Orchard_download_num.png")
-    # The code lifts the button by the overlay's depth, so the overlay lies low and its ring high.
-    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, 50), member="mark_node", visible=False).at(0, -40)
+    # The code lifts the button by the overlay's depth, so the overlay lies low and its ring high: deep enough that
+    # the button and its clock stand above the lobby's bottom bar, clear of the wheel button in that corner.
+    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, 145), member="mark_node",
+                 visible=False).at(0, -135)
     layout("HolidayMainMenu", group(
         sprite(face, member="mark_spr").play("idle", motion.pulse(1.6, 1.05)),
         ring,

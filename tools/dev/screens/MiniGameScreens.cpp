@@ -1,6 +1,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "minigames/ActivityButtonNode.h"
@@ -21,6 +22,7 @@
 #include "minigames/ScratchCardTip.h"
 #include "minigames/ScratchCardVideo.h"
 #include "minigames/ScratchCards.h"
+#include "rewards/DailyBonusLayer.h"
 #include "state/DataCenter.h"
 #include "tools/dev/ScreenTable.h"
 #include "util/TimeUtil.h"
@@ -115,10 +117,17 @@ void addMiniGameScreens(ScreenTable& screens) {
         openHoliday(game);
         HolidayRewardTip::open(game.find<ActivityLayer>());
     });
-    screens.add("minigames/holiday-button", [](Driver& game) {
-        game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
-        LobbyMiniGames::addHolidayButton(game.scene());
-    });
+    // In the lobby's corner, where the lobby puts it during the week.
+    screens
+        .add("minigames/holiday-button",
+             [](Driver& game) {
+                 if (auto* bonus = game.find<DailyBonusLayer>()) {
+                     bonus->removeFromParent();
+                 }
+                 game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
+                 LobbyMiniGames::addHolidayButton(MainMenuSceneFixLayer::Instance());
+             })
+        .over(Screen::Base::Lobby);
     screens
         .add("minigames/scratch-card-button",
              [](Driver&) {
