@@ -77,6 +77,10 @@ class JackpotLadderTest : public MachineTest {};
 
 TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     ASSERT_TRUE(openMachine("Classical"));
+    // The game plays for the pools of the machine in play: give it some, so that its jackpot is worth
+    // something.
+    gameState().setCurrLevelCsvName("OrchardNew");
+    ASSERT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(levelKey()));
     const std::int64_t before = coins();
     reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
     engine::director().pushScene(JackpotLadderGame::scene(ladder::kClassical));
@@ -85,6 +89,8 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
 
     // A coin first, then up the rows until a jackpot can be picked.
     int coinPicks = 0;
+    std::int64_t coinSum = 0;
+    std::int64_t jackpotBefore = 0;
     std::optional<JACKPOT_TYPE> won;
     while (!won) {
         std::vector<LadderPickNode*> picks;
@@ -100,9 +106,13 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
         auto chosen = hides([](int value) { return ladder::jackpotOf(value).has_value(); });
         if (chosen != picks.end()) {
             won = ladder::jackpotOf((*chosen)->value());
+            jackpotBefore = JackPotCenter::getInstance()->valueInPlay(levelKey(), *won);
         } else if (coinPicks == 0) {
             chosen = hides([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
             ++coinPicks;
+            if (chosen != picks.end()) {
+                coinSum += (*chosen)->value();
+            }
         } else {
             chosen = hides([](int value) { return value == ladder::kNext; });
         }
@@ -113,7 +123,11 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     }
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60));
     const std::int64_t total = gameState().getLastWin().empty() ? 0 : std::stoll(gameState().getLastWin());
-    EXPECT_GT(total, gameState().getLineBetNum());
+    // Both the coin pick and the jackpot, which moved a little while its pick turned.
+    const std::int64_t jackpot = total - coinSum * gameState().getLineBetNum();
+    EXPECT_GT(coinSum, 0);
+    ASSERT_GT(jackpotBefore, 0);
+    EXPECT_NEAR(jackpot, jackpotBefore, jackpotBefore / 100);
     EXPECT_EQ(coins(), before + total);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + total);
