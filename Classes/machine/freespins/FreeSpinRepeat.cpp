@@ -69,6 +69,9 @@ constexpr SymbolLinkTypeTag kUnseenEffects[] = {EFFECT_THEME_2,
                                                 EFFECT_THEME_112,
                                                 EFFECT_THEME_113,
                                                 EFFECT_FIVE_OF_KIND};
+/// These the rules can queue twice for one grid.
+constexpr SymbolLinkTypeTag kUnseenTwice[] = {EFFECT_CHANGE_TWO_BIG_WILD, EFFECT_WILD_CHANGE_TO_BIGWILD,
+                                              EFFECT_THEME_59};
 
 } // namespace
 
@@ -143,6 +146,9 @@ void FreeSpinRepeat::redrawTriggeringSpin() {
 void FreeSpinRepeat::dropRedrawnEffects() {
     GameLineLogic& logic = lineLogic();
     for (SymbolLinkTypeTag effect : kUnseenEffects) {
+        logic.removeAnimationOrEffectTypeToSymbolEffectType(effect);
+    }
+    for (SymbolLinkTypeTag effect : kUnseenTwice) {
         logic.removeAnimationOrEffectTypeToSymbolEffectType(effect);
     }
     if (m_screen.slotMode() != MODE_FREESPIN_SELECT_TYPE) {
