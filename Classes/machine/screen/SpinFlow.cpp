@@ -89,15 +89,15 @@ void SpinFlow::request() {
     cancelLineTimers();
     m_screen.addShieldLayer();
     m_screen.part<ScreenControls>().inVisibleTurntableBtn();
-    if (std::exchange(state.m_bResumeFreeSpinMusic, false)) {
-        playMachineMusic();
-    }
-
     // A quick stop is no spin: it is not counted, and must not change the tier under the running reels.
     const bool starts = areReelsIdle();
     if (starts) {
-        bookSpin();
+        gameState().addTotalSpinNum();
     }
+    if (std::exchange(state.m_bResumeFreeSpinMusic, false)) {
+        playMachineMusic();
+    }
+    settleOutcomeMarks(starts);
     state.closeGates();
     startOrStop(starts);
 
@@ -123,13 +123,19 @@ void SpinFlow::cancelLineTimers() {
 }
 
 void SpinFlow::bookSpin() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     gameState().addTotalSpinNum();
+    settleOutcomeMarks(true);
+}
+
+void SpinFlow::settleOutcomeMarks(bool picksTier) {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     if (outcome.getIsReliefFunds()) {
         settings().setInt(kReliefFundsTimesKey, settings().getInt(kReliefFundsTimesKey) + 1);
         settings().flush();
     }
-    CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
+    if (picksTier) {
+        CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
+    }
     if (ShowLogDataManager::getInstance()->getIsShowLog()) {
         ShowLogLayer::showSpinRequested();
     }
