@@ -13,8 +13,8 @@ BAR = palette(262, drift=20)
 CAPTION = lighter(BAR.light, 0.5)
 DISC = 70
 
-(COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY, REVIEW,
- INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 999)
+(COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
+ SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)
 HOURLY_SPRITE = 100
 SALE_GLOW = 112
 
@@ -113,7 +113,9 @@ def bottom_left():
                     feature("📋", "TASKS", TASKS, ORANGE, "btn_task").at(240, 8),
                     feature("🏆", "CONTESTS", TOURNAMENTS, GOLD, "btn_tournaments",
                             corner_dot("spr_tourReward")).at(330, 8),
-                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8))
+                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8),
+                    # The bar is full, so the scratch cards stand just above its left end.
+                    feature("🎫", "SCRATCH", SCRATCH_CARD, ORANGE).at(60, 8 + BOTTOM_HEIGHT + 8))
     return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - 6),
                  member="node_down_left").pin("bottom-left", 0, BOTTOM_HEIGHT / 2 - 4)
 

@@ -1,4 +1,5 @@
 #include "engine/io/Settings.h"
+#include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "minigames/ActivityButtonNode.h"
 #include "minigames/EraserSprite.h"
@@ -48,7 +49,14 @@ TEST_F(MiniGamesInLobby, TheScratchCardButtonOpensTheCardsAndAVideoWatchedForOne
     settings.setBool(ScratchCards::kFirstFinishedKey, true);
     platform.videoReady = true;
     MainMenuSceneFixLayer& lobby = *MainMenuSceneFixLayer::Instance();
-    lobby.buttons().press(LobbyButton::ScratchCard);
+    engine::MenuItem* button = nullptr;
+    for (engine::MenuItem* item : findAll<engine::MenuItem>()) {
+        if (item->tag() == static_cast<int>(LobbyButton::ScratchCard)) {
+            button = item;
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the lobby shows its scratch card button";
+    ASSERT_TRUE(tap(button));
     wait(1.5f);
     auto* popup = find<ScratchCardLayer>();
     ASSERT_NE(popup, nullptr);
