@@ -134,6 +134,23 @@ TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
               "1500000");
 }
 
+TEST_F(ReelEffects, AKeptSymbolShowsItsNumberedVariant) {
+    load("RuzeZirur", "jackpot_lightning_lock");
+    spin(1, {1, 2, 3});
+    // A coin's layout name comes with its suffix, a plain symbol's without.
+    const std::pair<TAG_SYMBOL_TYPE, const char*> cases[] = {
+        {3, "Socre_RuzeZirur_6_3.ccbi"}, {SYMBOL_SPECIAL_1, "Socre_RuzeZirur_Special_1_20.ccbi"}};
+    for (const auto& [type, layout] : cases) {
+        engine::Files::writeFile(profile() + layout, R"({"root": {}})");
+    }
+    engine::Files::shared().contentChanged();
+    for (const auto& [type, layout] : cases) {
+        reel(1).reloadObSprite(1, type);
+        EXPECT_EQ(reel(1).getSpUnitInRow(1)->getCCBName(), layout);
+        EXPECT_EQ(reel(1).getSpUnitInRow(1)->symbolType(), type);
+    }
+}
+
 TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
     load("Vodizido", "small_wild");
     gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});

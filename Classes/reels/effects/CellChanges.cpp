@@ -125,8 +125,13 @@ void CellChanges::reloadSpriteToWild(int row) {
 }
 
 void CellChanges::reloadObSprite(int row, TAG_SYMBOL_TYPE type) {
-    m_window.cell(row).reLoadeSymbolSprite(
-        symbolInfo(type, fmt::format("{}_{}.ccbi", symbolInfo(type).ccbName, type)));
+    // The numbered variant goes between the stem and the suffix, which some descriptors already carry.
+    constexpr std::string_view kSuffix = ".ccbi";
+    std::string stem = symbolInfo(type).ccbName;
+    if (stem.ends_with(kSuffix)) {
+        stem.resize(stem.size() - kSuffix.size());
+    }
+    m_window.cell(row).reLoadeSymbolSprite(symbolInfo(type, fmt::format("{}_{}.ccbi", stem, type)));
 }
 
 void CellChanges::reloadChangeSprite(int row, TAG_SYMBOL_TYPE type) {
