@@ -60,6 +60,10 @@ void QuestCollectCoin::onEnter() {
 
 void QuestCollectCoin::setCanTouch() {
     playTimeline("qianbigundong");
+    scheduleOnce(&QuestCollectCoin::startCounting, kCountDelay);
+}
+
+void QuestCollectCoin::startCounting() {
     // A reward below 50 coins counts in steps of one, so that it arrives too.
     m_countUp.start({.to = m_amount,
                      .step = m_amount / kSteps,

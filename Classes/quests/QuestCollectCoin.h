@@ -22,7 +22,9 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    /// The coins roll in, and a moment later the count begins.
     void setCanTouch();
+    void startCounting();
     void showButton();
     void onPress();
 

@@ -53,7 +53,9 @@ TEST_F(QuestPopups, ALevelRewardCountsUpSkipsOnATouchAndPaysOnceToOpenTheNextLev
     const std::int64_t reward = quest().getRewardNum();
     const std::int64_t before = MachineTest::coins();
     ASSERT_TRUE(QuestCollectCoin::open(scene()));
-    wait(1.2f);
+    wait(1.0f);
+    EXPECT_EQ(textOf("coin_num"), "0") << "the count waits a moment after the coins roll in";
+    wait(0.2f);
     const std::string midway = textOf("coin_num");
     EXPECT_NE(midway, DataCenter::changeNumToString(reward)) << "still counting";
     tap(engine::Vec2{100, 100});
