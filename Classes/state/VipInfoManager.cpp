@@ -45,11 +45,14 @@ float VipInfoManager::getVipLevelLoginBonus(int level) const {
 VipStanding VipInfoManager::addPoints(VipStanding standing, int points) const {
     standing.points = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{standing.points} + points, 0, std::numeric_limits<int>::max()));
-    for (int level = standing.level; level < getVipLevelSize(); ++level) {
-        if (const int needed = getVipLevelPoints(level); standing.points >= needed) {
-            standing.points -= needed;
-            ++standing.level;
+    // Each rise needs the threshold of the level the player stands on; the top level has no next one.
+    while (standing.level < getVipLevelSize()) {
+        const int needed = getVipLevelPoints(standing.level);
+        if (standing.points < needed) {
+            break;
         }
+        standing.points -= needed;
+        ++standing.level;
     }
     return standing;
 }

@@ -82,6 +82,14 @@ TEST(VipTable, PointsCarryOverAndStopAtTheTopLevel) {
     EXPECT_EQ(table.addPoints({1, 0}, 99), (VipStanding{1, 99}));
     EXPECT_EQ(table.addPoints({1, 100}, 0), (VipStanding{2, 0}));
     EXPECT_EQ(table.addPoints({1, 50}, 10'000), (VipStanding{3, 9'450}));
+
+    // A level that needs fewer points than the one below it is reached only through that one.
+    VipInfoManager steep;
+    steep.addVipLevelInfo(VipLevelInfo({"1", "500"}), 1);
+    steep.addVipLevelInfo(VipLevelInfo({"2", "50"}), 2);
+    steep.addVipLevelInfo(VipLevelInfo({"3", "0"}), 3);
+    EXPECT_EQ(steep.addPoints({1, 0}, 100), (VipStanding{1, 100}));
+    EXPECT_EQ(steep.addPoints({1, 0}, 560), (VipStanding{3, 10}));
 }
 
 TEST_F(Economy, ProductsAreFoundByTheirIds) {
