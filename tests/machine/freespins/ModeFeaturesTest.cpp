@@ -87,6 +87,23 @@ TEST_F(ModeFeatureTest, TheFirstDragonTouchedDecidesTheRound) {
     EXPECT_EQ(gameState().freeSpin.freeSpinSelectSymbol, 4);
 }
 
+TEST_F(ModeFeatureTest, ADragonButtonChoosesByItsTagAndAnyOtherTagNothing) {
+    ASSERT_TRUE(openMachine("QDragon"));
+    SelectLayer* layer = showOnRoot(SelectLayer::create(&screen()));
+    const auto press = [&](int tag) {
+        engine::Node* button = engine::create<engine::Node>();
+        button->setTag(tag);
+        layer->onPressBtn(button);
+    };
+    press(1);
+    EXPECT_EQ(lineLogic().getCurrFreeSpinEffectTimes(), 8);
+    EXPECT_EQ(gameState().freeSpin.freeSpinSelectSymbol, 2);
+    press(3);
+    press(-1);
+    EXPECT_EQ(lineLogic().getCurrFreeSpinEffectTimes(), 8);
+    EXPECT_EQ(gameState().freeSpin.freeSpinSelectSymbol, 2);
+}
+
 TEST_F(ModeFeatureTest, TheCountChoiceAnswersOnceAfterItsOpening) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     std::vector<int> heard;

@@ -59,8 +59,19 @@ void SelectLayer::choose(std::size_t index) {
     if (m_dragons[index]) {
         m_dragons[index]->playAnima();
     }
-    after(kFadeDelay, [this] { playTimeline("level2"); });
+    after(kFadeDelay, [this] { playTimeLine2(); });
     after(kCloseDelay, [this] { remove(); });
+}
+
+void SelectLayer::playTimeLine2() {
+    playTimeline("level2");
+}
+
+void SelectLayer::onPressBtn(engine::Node* sender) {
+    playClickSound();
+    if (const int index = sender->tag(); index >= 0 && index < static_cast<int>(kDragons)) {
+        setSelectLayer(static_cast<std::size_t>(index));
+    }
 }
 
 void SelectLayer::setSelectLayer(std::size_t index) {

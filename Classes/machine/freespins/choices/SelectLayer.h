@@ -19,10 +19,13 @@ public:
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void remove() override;
+    /// A button whose tag is the dragon's index chooses as a touch on it would, without its animation.
+    void onPressBtn(engine::Node* sender);
 
 private:
     static void setSelectLayer(std::size_t index);
     void choose(std::size_t index);
+    void playTimeLine2();
 
     engine::WeakPtr<GameMainLayer> m_screen;
     std::array<engine::RefPtr<engine::Node>, kDragons> m_areas;
