@@ -19,8 +19,8 @@ struct SetPieceState {
 
     /// The wilds that have grown over their reels. The win display marks the reels that it has shown.
     std::vector<MatrixPos> m_vecBigWildCell;
-    std::array<bool, kMaxReels> m_bReelBigWild{};
-    std::array<bool, kMaxReels> m_bReelBigWildShown{};
+    std::array<bool, kMaxReels> m_bReelWildFlag{};
+    std::array<bool, kMaxReels> m_bReelWildReload{};
 
     // Filled by whoever starts the set piece.
     std::vector<MatrixPos> m_vecSpecialWildPos;        ///< A reward spin's held wilds, or the random wilds.

@@ -47,7 +47,7 @@ void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
 void BigAndMegaLayer::onNodeLoaded() {
     WinPopup::onNodeLoaded();
     m_amount = gameState().getBigOrMegaWinNum();
-    m_amountLabel->setScale(amountScale(m_amount));
+    m_numLabel->setScale(amountScale(m_amount));
     fitToWindow(*this);
     after(kShowerDelay, [this] { m_showerHolder->addChild(ParticleCoin3DLayer::create(PARTICLE_BIG_WIN)); });
 }
@@ -71,7 +71,9 @@ void BigAndMegaLayer::animationCallBack() {
 }
 
 bool BigAndMegaLayer::onTouchBegan(const engine::Touch&) {
-    finishCount();
+    if (!m_bCountDone) {
+        finishCount();
+    }
     return true;
 }
 
@@ -83,30 +85,54 @@ void BigAndMegaLayer::finishCount() {
     m_menu->setVisible(true);
 }
 
+// The queue goes on before the machine's music comes back, and the popup leaves a moment later.
+
 void BigAndMegaLayer::buttonContinue() {
+    press();
+    resumeEffects();
     shareIfTicked(m_amount);
-    buttonClose();
+    leave();
 }
 
 void BigAndMegaLayer::buttonClose() {
+    press();
+    resumeEffects();
     leave();
-    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+}
+
+void BigAndMegaLayer::buttonAddEnhance() {
+    press();
+    // The wheel goes on with the queue when it closes.
+    if (!BigWinEnhance::open(parent(), m_pMainLayer, NODE_ROULETTE_TYPE::BigWin, m_amount)) {
+        resumeEffects();
+        leave();
+        return;
+    }
+    removeLater();
+    restoreMusic();
+}
+
+void BigAndMegaLayer::press() {
+    playClickSound();
+    m_menu->setEnabled(false);
+}
+
+void BigAndMegaLayer::resumeEffects() {
     if (m_pMainLayer) {
         m_pMainLayer->showNewAllEffect();
     }
 }
 
-void BigAndMegaLayer::buttonAddEnhance() {
-    if (!BigWinEnhance::open(parent(), m_pMainLayer, NODE_ROULETTE_TYPE::BigWin, m_amount)) {
-        buttonClose();
-        return;
-    }
-    leave();
+void BigAndMegaLayer::restoreMusic() {
+    sound().playFreeSpinBackMusic(gameState().getCurrLevelFreeSpinMusic());
 }
 
 void BigAndMegaLayer::leave() {
-    playClickSound();
-    m_menu->setEnabled(false);
-    sound().playFreeSpinBackMusic(gameState().getCurrLevelFreeSpinMusic());
+    restoreMusic();
+    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+    removeLater();
+}
+
+void BigAndMegaLayer::removeLater() {
     after(kLeaveDelay, [this] { removeFromParent(); });
 }

@@ -14,7 +14,7 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
-    /// Ends the count.
+    /// Ends the count; later touches do nothing.
     bool onTouchBegan(const engine::Touch&) override;
 
 private:
@@ -23,7 +23,12 @@ private:
     void buttonContinue();
     void buttonClose();
     void buttonAddEnhance();
+    void press();
+    void resumeEffects();
+    void restoreMusic();
+    /// Gives the machine its music back and goes.
     void leave();
+    void removeLater();
 
     engine::WeakPtr<GameMainLayer> m_pMainLayer;
     engine::RefPtr<engine::Node> m_showerHolder;

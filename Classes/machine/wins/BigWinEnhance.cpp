@@ -78,7 +78,7 @@ void BigWinEnhance::addWheel() {
 
 void BigWinEnhance::setCionStr(std::int64_t coins) {
     showAmount(coins);
-    m_amountLabel->setScale(coins > 99'999'999'999 ? 0.8f : coins > 9'999'999'999 ? 0.9f : 1);
+    m_numLabel->setScale(coins > 99'999'999'999 ? 0.8f : coins > 9'999'999'999 ? 0.9f : 1);
 }
 
 void BigWinEnhance::setCollectEnabled(bool enabled) {

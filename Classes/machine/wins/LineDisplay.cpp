@@ -333,8 +333,8 @@ void LineDisplay::playWinOnAllLines(bool reloadsBigWilds) {
                 wild->runAnimation(ANIM_ACTION);
             }
             const auto reel = static_cast<std::size_t>(framed.cell.y);
-            if (reloadsBigWilds && std::exchange(pieces.m_bReelBigWild[reel], false)) {
-                pieces.m_bReelBigWildShown[reel] = true;
+            if (reloadsBigWilds && std::exchange(pieces.m_bReelWildFlag[reel], false)) {
+                pieces.m_bReelWildReload[reel] = true;
             }
             playWin(framed.cell);
         }

@@ -154,14 +154,14 @@ void WinCelebrations::gameLayerVideoReward(const engine::Payload& watched) {
 // ---- Large wins.
 
 void WinCelebrations::playBigWinEffect() {
-    EventHooks::countQuestTask("BigWin");
     openWinPopup(EFFECT_BIGWIN);
+    EventHooks::countQuestTask("BigWin");
 }
 
 void WinCelebrations::playMegaWinEffect() {
+    openWinPopup(EFFECT_MEGAWIN);
     EventHooks::countQuestTask("BigWin");
     EventHooks::countQuestTask("MegaWin");
-    openWinPopup(EFFECT_MEGAWIN);
 }
 
 void WinCelebrations::openWinPopup(SymbolLinkTypeTag effect) {

@@ -32,14 +32,14 @@ void WinPopup::bind(engine::LayoutBinder& layout) {
 }
 
 void WinPopup::onNodeLoaded() {
-    m_amountLabel = m_amountHolder->add<engine::BitmapLabel>("0", "big_and_mega_num.fnt");
-    m_amountLabel->setName("win_amount");
+    m_numLabel = m_amountHolder->add<engine::BitmapLabel>("0", "big_and_mega_num.fnt");
+    m_numLabel->setName("win_amount");
     showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey));
     showShareBox();
 }
 
 void WinPopup::showAmount(std::int64_t coins) {
-    m_amountLabel->setText(DataCenter::changeNumToString(coins));
+    m_numLabel->setText(DataCenter::changeNumToString(coins));
 }
 
 void WinPopup::showWheelSpins(int spins) {

@@ -34,7 +34,7 @@ protected:
     static void shareIfTicked(std::int64_t coins);
 
     engine::RefPtr<engine::Menu> m_menu;
-    engine::RefPtr<engine::Label> m_amountLabel;
+    engine::RefPtr<engine::Label> m_numLabel;
     CountUp m_countUp{*this};
 
 private:

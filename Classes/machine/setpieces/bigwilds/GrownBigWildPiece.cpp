@@ -51,7 +51,7 @@ void GrownBigWildPiece::playWildChangeToBigWildAnimaTwo() {
     clearReelFlags();
     growBigWilds(state.m_vecBigWildCell);
     onRows(state.m_vecBigWildCell, [&state](SlotReelLayer& reel, int) {
-        state.m_bReelBigWild[static_cast<std::size_t>(reel.getReelIdex())] = true;
+        state.m_bReelWildFlag[static_cast<std::size_t>(reel.getReelIdex())] = true;
     });
     playSound("%s_change_bigwild.mp3");
     if (m_screen.child(kWitchTag)) {
@@ -65,16 +65,16 @@ void GrownBigWildPiece::playReloadWildSymbolAnima() {
     SetPieceState& state = shared();
     onRows(state.m_vecBigWildCell, [&state](SlotReelLayer& reel, int) {
         const auto index = static_cast<std::size_t>(reel.getReelIdex());
-        if (std::exchange(state.m_bReelBigWildShown[index], false)) {
-            state.m_bReelBigWild[index] = false;
+        if (std::exchange(state.m_bReelWildReload[index], false)) {
+            state.m_bReelWildFlag[index] = false;
             reel.reloadVaildLineBigWildSymbol();
         }
     });
 }
 
 void GrownBigWildPiece::clearReelFlags() {
-    shared().m_bReelBigWild.fill(false);
-    shared().m_bReelBigWildShown.fill(false);
+    shared().m_bReelWildFlag.fill(false);
+    shared().m_bReelWildReload.fill(false);
 }
 
 void GrownBigWildPiece::clearSpecialWildAndBoolArray() {
