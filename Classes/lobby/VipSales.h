@@ -40,7 +40,7 @@ public:
     static constexpr int kCents = 999;
     static constexpr int kTier = 2;
 
-    /// The coins of `base`, with the sale's bonus: a third more, and twice as much again while the first
+    /// The coins of `base`, with the sale's bonus: three tenths more, and twice as much again while the first
     /// purchase's bonus is on offer.
     static std::int64_t coinsWithBonus(std::int64_t base, bool firstPurchaseBonus);
     /// The whole bundle, as the purchase road sells it now.

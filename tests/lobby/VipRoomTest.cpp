@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/MachineGate.h"
 #include "lobby/NormalLevelLayer.h"
 #include "lobby/VipRoomNoEnoughTip.h"
 #include "lobby/VipRoomScene.h"
@@ -16,6 +17,8 @@
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
+
+#include <map>
 
 namespace {
 
@@ -156,6 +159,39 @@ TEST_F(VipRoomTest, ADownloadThatFailsLeavesTheOtherAndTheLobbyAlone) {
         EXPECT_FALSE(find("download", tileOf(tag))->isVisible()) << tag;
     }
     EXPECT_EQ(downloadOf(2, kLobby), NotDownloaded) << "the lobby's machine of that tag is another";
+}
+
+TEST_F(VipRoomTest, OneFailedDownloadLeavesTheOthersProgressAndNoLobbyTileFollowsTheRoomsDownloads) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    std::map<int, int> shown;
+    DownloadWatch watch(*scene(), MachineGate::vipRoom());
+    watch.onProgress = [&](int tag, int) { ++shown[tag]; };
+    int shownInTheLobby = 0;
+    DownloadWatch lobby(*scene(), MachineGate::lobby());
+    lobby.onProgress = [&](int, int) { ++shownInTheLobby; };
+    lobby.onEnd = [&](int, bool) { ++shownInTheLobby; };
+    // Made in the room, so they are the room's.
+    engine::RefPtr<DownloadResourceClass> failed = DownloadResourceClass::create();
+    engine::RefPtr<DownloadResourceClass> running = DownloadResourceClass::create();
+    failed->setLevelIdex(1);
+    running->setLevelIdex(2);
+    state().pushDownVec(failed);
+    state().pushDownVec(running);
+    watch.watch();
+    lobby.watch();
+    step(2);
+
+    engine::post(DownloadResourceClass::kMsgVipFailed, failed.get());
+    state().popDownVec(failed);
+    shown.clear();
+    step(3);
+    EXPECT_EQ(shown[1], 0);
+    EXPECT_EQ(shown[2], 3) << "the other download still shows its progress";
+    EXPECT_EQ(shownInTheLobby, 0) << "the room's downloads are not the lobby's";
+    state().popDownVec(running);
+    step();
+    scene()->unobserveAll();
 }
 
 TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
