@@ -7,6 +7,8 @@
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
 
 using namespace reels;
@@ -146,6 +148,21 @@ TEST_F(ReelRun, AnExplosionTouchesOnlyTheColumnsThatTheMachineHas) {
     lineLogic().clearAllEffectAndLineInfo();
     lineLogic().addSpinValidLine({.winCells = {{0, config().getReelColumnNum()}, {kMaxRows, 0}}});
     screen.gameModeTwo()->destroySymbolOnLine();
+    EXPECT_TRUE(waitUntil([&] { return screen.spinState().m_bDoneCallBackOver; }, 1));
+
+    // A narrower machine gets a column a reel, and a win on the reels that it lacks explodes nothing.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecColumnRowNum = {3, 3, 3};
+    });
+    config().updataSymbolTypeInfo();
+    SlotGameModeTwo* narrow = SlotGameModeTwo::create({}, {}, &screen);
+    screen.addChild(narrow);
+    ASSERT_EQ(narrow->columnCount(), 3);
+    EXPECT_FALSE(narrow->column(3));
+    screen.setDoneCallBackOver(false);
+    lineLogic().clearAllEffectAndLineInfo();
+    lineLogic().addSpinValidLine({.winCells = {{0, 3}, {1, 4}}});
+    narrow->destroySymbolOnLine();
     EXPECT_TRUE(waitUntil([&] { return screen.spinState().m_bDoneCallBackOver; }, 1));
 }
 
