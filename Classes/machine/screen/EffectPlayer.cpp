@@ -58,6 +58,8 @@ void EffectPlayer::playNext() {
     if (const EffectHandler handler = findEffectHandler(effect)) {
         handler(m_screen);
     } else {
+        // A piece of the machine's own, which only its screen knows.
+        engine::log::debug("NEW_LEVEL_MODE {}", static_cast<int>(effect));
         m_screen.showGameSpecialEffect(effect);
     }
 }

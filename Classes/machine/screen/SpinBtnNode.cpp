@@ -26,16 +26,16 @@ SpinBtnNode::~SpinBtnNode() = default;
 
 bool SpinBtnNode::init() {
     m_menu = add<SpinBtn>();
-    auto* item = m_menu->add<engine::MenuItem>("Orchard_spin_up.png", "Orchard_spin_down.png");
-    item->setName("spin_button");
-    item->pressedFace()->setScale(kPressedScale);
-    item->onPress(this, &SpinBtnNode::pressSpin);
+    m_itemSpr = m_menu->add<engine::MenuItem>("Orchard_spin_up.png", "Orchard_spin_down.png");
+    m_itemSpr->setName("spin_button");
+    m_itemSpr->pressedFace()->setScale(kPressedScale);
+    m_itemSpr->onPress(this, &SpinBtnNode::pressSpin);
 
     m_word = add<engine::Sprite>(kSpinWord);
     m_word->setName("spin_word");
     m_counter = add<engine::GlyphLabel>("000", "Orchard_spin_free_num.png", kDigitSize, '0');
     m_counter->setName("spin_counter");
-    m_counter->setX(-item->width() / 4);
+    m_counter->setX(-m_itemSpr->width() / 4);
     m_counter->setVisible(false);
 
     m_glow = engine::loadLayout("Orchard_spinEffcet");
@@ -144,9 +144,11 @@ void SpinBtnNode::showCount(const char* words, int count) {
     m_word->setPicture(words);
     m_counter->setText(std::to_string(count));
     m_counter->setVisible(true);
+    m_itemSpr->setEnabled(true);
 }
 
 void SpinBtnNode::showWord(const char* word) {
     m_word->setPicture(word);
     m_counter->setVisible(false);
+    m_itemSpr->setEnabled(true);
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Label;
+class MenuItem;
 class Sprite;
 } // namespace engine
 class SpinBtn;
@@ -40,6 +41,8 @@ private:
     void showWord(const char* word);
 
     engine::RefPtr<SpinBtn> m_menu;
+    /// The button itself; a change of word or count gives it back to the player.
+    engine::RefPtr<engine::MenuItem> m_itemSpr;
     engine::RefPtr<engine::Sprite> m_word;
     engine::RefPtr<engine::Label> m_counter;
     engine::RefPtr<engine::Node> m_glow;
