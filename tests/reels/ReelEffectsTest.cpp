@@ -151,6 +151,38 @@ TEST_F(ReelEffects, AKeptSymbolShowsItsNumberedVariant) {
     }
 }
 
+TEST_F(ReelEffects, RapidSymbolsRedrawOnlyTheirMachinesCellsOnTheirReel) {
+    const auto record = [](int row, int reel, const char* layout, TAG_SYMBOLICON_TYPE icon = SYMBOL_BONUS) {
+        return std::make_shared<SepcialSymbolInfo>(
+            SepcialSymbolInfo{.iconType = icon, .ccbName = layout, .pos = {row, reel}});
+    };
+    engine::Files::writeFile(profile() + "Rapid_A.ccbi", R"({"root": {}})");
+    engine::Files::writeFile(profile() + "Rapid_B.ccbi", R"({"root": {}})");
+    engine::Files::shared().contentChanged();
+
+    load("ZivoRivoveVizidAzizo", "small_wild");
+    outcome().setZivoRivoveVizidAzizoSepcialSymbolInfo(
+        {record(2, 3, "Rapid_A.ccbi", 100), record(0, 1, "Rapid_A.ccbi")});
+    outcome().setZivoRivoveVizidAzizoMixSepcialSymbolInfo({record(2, 3, "Rapid_B.ccbi", 102)});
+    // A list of another machine is not this one's.
+    outcome().setRazovoZuvedSepcialSymbolInfo({record(1, 3, "Rapid_A.ccbi")});
+    spin(3, {1, 2, 3});
+    const SymbolSpriteUnit& cell = *reel(3).getSpUnitInRow(2);
+    EXPECT_EQ(cell.getCCBName(), "Rapid_B.ccbi");
+    EXPECT_EQ(cell.getEnumSymbolSel().secondType, 102);
+    EXPECT_EQ(cell.symbolType(), 3);
+    EXPECT_NE(reel(3).getSpUnitInRow(0)->getCCBName(), "Rapid_A.ccbi");
+    EXPECT_NE(reel(3).getSpUnitInRow(1)->getCCBName(), "Rapid_A.ccbi");
+
+    // The plain rapid machine copies no icon kind.
+    load("RuvudArav", "small_wild");
+    outcome().setSepcialSymbolInfo({record(0, 1, "Rapid_A.ccbi", 101)});
+    spin(1, {4, 5, 6});
+    EXPECT_EQ(reel(1).getSpUnitInRow(0)->getCCBName(), "Rapid_A.ccbi");
+    EXPECT_EQ(reel(1).getSpUnitInRow(0)->getEnumSymbolSel().secondType,
+              config().seachSymbolTypeInfo(4).secondType);
+}
+
 TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
     load("Vodizido", "small_wild");
     gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});
