@@ -1,8 +1,11 @@
+#include "engine/core/Notifications.h"
 #include "engine/scene/Scene.h"
+#include "lobby/LobbyMessages.h"
 #include "lobby/NormalLevelLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
 #include "lobby/map/MainMenuSceneScrollLayer.h"
 #include "lobby/map/XJScrollViewLayer.h"
+#include "machine/wins/StarLayer.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
 #include "util/SceneManage.h"
@@ -54,6 +57,12 @@ TEST_F(MapLobbyTest, TwoPagesShowTwelveTilesAndAPageThatLeavesJumpsRound) {
     const float speed = m_map->speed().x;
     step();
     EXPECT_NEAR(m_map->speed().x, speed * XJScrollViewLayer::kFriction, 0.01f);
+}
+
+TEST_F(MapLobbyTest, AMachinesStarsOpenOnceOverThePages) {
+    // The container answers; its pages leave it to it.
+    engine::post(LobbyMessage::kOpenStarLayer, 1);
+    EXPECT_EQ(findAll<StarLayer>().size(), 1u);
 }
 
 TEST_F(MapLobbyTest, ThePagesAreFoundWhereTheyWereLeft) {

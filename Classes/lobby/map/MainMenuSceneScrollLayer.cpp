@@ -93,7 +93,6 @@ void MainMenuSceneScrollLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
     observe(LobbyMessage::kPagedDownloadStarted, &MainMenuSceneScrollLayer::starDownload);
     observe(CoverLayer::kMsgTileTapped, &MainMenuSceneScrollLayer::reciveCoverLayerClick);
-    observe(LobbyMessage::kOpenStarLayer, &MainMenuSceneScrollLayer::openStarLayer);
     lobby::gameState().setLevelInitOk();
 }
 
