@@ -175,13 +175,13 @@ void WinCelebrations::openWinPopup(SymbolLinkTypeTag effect) {
 
 void WinCelebrations::playFiveOfKindEffect() {
     constexpr int kBannerZOrder = 10003;
-    EventHooks::countQuestTask("5OfKind");
     if (FiveOfKindAnima* banner = FiveOfKindAnima::create()) {
         rootLayer().addChild(banner, kBannerZOrder, RootTag::kFiveOfKind);
         banner->onTimelineEnd([&screen = m_screen] { screen.showNewAllEffect(); });
     } else {
         m_screen.showNewAllEffect();
     }
+    EventHooks::countQuestTask("5OfKind");
 }
 
 void WinCelebrations::bigmegaWinAfterRate() {
