@@ -69,8 +69,13 @@ JackPotCenter* JackPotCenter::getInstance() {
 
 JackPotCenter::JackPotCenter() {
     initJackpotConfig();
-    for (const auto& [name, link] : m_links) {
-        if (name == link) {
+    // In this order, so that a first start seeds every pool with the same draws. VuvedIveru seeds the pool
+    // that it shares, which VedavoDeduvu then loads again.
+    for (const char* name :
+         {"ZozoVore", "OrchardNew", "DudorEderav", "RuzeZirur", "RorovadArurozav", "ViziRirid", "VuvedIveru",
+          "RuvudArav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda", "Vuzid", "VevivOzovivezu", "RazovoZuvedYin",
+          "RazovoZuvedYang", "ZivoRivoveVizidAzizoYin", "ZivoRivoveVizidAzizoYang"}) {
+        if (const std::string link = getJackpotLinkNameForMap(name); !link.empty()) {
             initSubjectData(link);
         }
     }

@@ -1,5 +1,6 @@
 #include "jackpots/JackpotDisplay.h"
 
+#include "engine/core/Log.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTip.h"
 #include "machine/MachineServices.h"
@@ -9,6 +10,7 @@ using namespace machine;
 void JackpotDisplay::initJackpotData() {
     m_numbers.addTo(m_labelHolders, TierNumbers::Glyphs::Small);
     m_iCurrLevelBaseBet = JackPotCenter::getInstance()->getCurrentJackpotBaseBet(levelKey());
+    engine::log::debug("mmmm m_iCurrLevelBaseBet = {}", m_iCurrLevelBaseBet);
 }
 
 void JackpotDisplay::updateJackpotData() {
