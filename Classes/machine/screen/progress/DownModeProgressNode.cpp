@@ -68,7 +68,9 @@ void DownModeProgressNode::showProgressEffect() {
 }
 
 void DownModeProgressNode::showEffect() {
+    constexpr float kDuckedMusic = 0.1f;
     if (m_stepCount <= kLastStep) {
+        sound().setBackMusicVolume(kDuckedMusic);
         sound().playEffectMusic(fmt::format("progress_up_{}.mp3", m_stepCount));
         playTimeline(fmt::format("action{}", m_stepCount));
         sound().setBackMusicVolume(1);
