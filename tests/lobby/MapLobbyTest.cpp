@@ -1,4 +1,5 @@
 #include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "lobby/LobbyMessages.h"
 #include "lobby/NormalLevelLayer.h"
@@ -7,8 +8,12 @@
 #include "lobby/map/XJScrollViewLayer.h"
 #include "machine/wins/StarLayer.h"
 #include "state/DataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tables/DownloadRecords.h"
 #include "tests/support/GameTest.h"
+#include "util/AppKeys.h"
 #include "util/SceneManage.h"
+#include "util/TimeUtil.h"
 
 namespace {
 
@@ -63,6 +68,37 @@ TEST_F(MapLobbyTest, AMachinesStarsOpenOnceOverThePages) {
     // The container answers; its pages leave it to it.
     engine::post(LobbyMessage::kOpenStarLayer, 1);
     EXPECT_EQ(findAll<StarLayer>().size(), 1u);
+}
+
+TEST_F(MapLobbyTest, TheLastAppNotInstalledKeepsItsPromotionTileAndPlaysItOn) {
+    const DownloadCsvInfoTag& record = CsvUtil::sharedCsvUtil()->getPromotionInfo();
+    ASSERT_GE(record.urlSchemes.size(), 2u);
+    for (std::size_t app = 1; app < record.urlSchemes.size(); ++app) {
+        platform.installedApps.insert(record.urlSchemes[app]);
+    }
+    engine::Settings::shared().setInt64(kFirstInstallTimeKey,
+                                        DataCenter::getCurrSystemTime() - 3 * TimeUtil::kSecondsPerDay);
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(20, false);
+    m_map->removeFromParent();
+    m_map = XJScrollViewLayer::createWithPages();
+    scene()->addChild(m_map);
+    step();
+    const auto promotion = [] {
+        for (const auto& tile : ScrollViewCenter::getInstance()->tiles()) {
+            if (tile->getLevelIdex() == TileId::kPromotion) {
+                return tile.get();
+            }
+        }
+        return static_cast<NormalLevelLayer*>(nullptr);
+    };
+    NormalLevelLayer* shown = promotion();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(CsvUtil::sharedCsvUtil()->getPromotionInfo().currentIndex, 0);
+
+    EXPECT_EQ(shown->runningTimeline(), "");
+    m_map->changePromPic();
+    EXPECT_EQ(promotion(), shown) << "the tile stays";
+    EXPECT_EQ(shown->runningTimeline(), "Default Timeline");
 }
 
 TEST_F(MapLobbyTest, ThePagesAreFoundWhereTheyWereLeft) {

@@ -24,6 +24,7 @@ namespace {
 constexpr float kNarrowScreen = 1.3333334f;
 constexpr float kGuideShiftNarrow = -13;
 constexpr float kGuideShiftWide = 100;
+constexpr const char* kDefaultTimeline = "Default Timeline";
 constexpr int kFirstTrialLevel = 40;
 
 std::vector<engine::RefPtr<NormalLevelLayer>>& catalogue() {
@@ -297,8 +298,14 @@ void XJScrollViewLayer::insertBeforeUpdateFirstLevel(int inserted) {
 }
 
 bool XJScrollViewLayer::hasTile(int tileId) const {
-    return std::ranges::any_of(catalogue(),
-                               [tileId](const auto& tile) { return tile->getLevelIdex() == tileId; });
+    return tileOf(tileId) != nullptr;
+}
+
+NormalLevelLayer* XJScrollViewLayer::tileOf(int tileId) const {
+    const auto& tiles = catalogue();
+    const auto found =
+        std::ranges::find_if(tiles, [tileId](const auto& tile) { return tile->getLevelIdex() == tileId; });
+    return found == tiles.end() ? nullptr : found->get();
 }
 
 void XJScrollViewLayer::insertTile(NormalLevelLayer* tile, std::size_t at) {
@@ -429,7 +436,12 @@ void XJScrollViewLayer::changePromPic() {
             insertTile(NormalLevelLayer::create(nullptr, layout, nodeName, TileId::kPromotion), 1);
             insertBeforeUpdateFirstLevel(1);
             lobby::gameState().lobby.hasPromotionTile = true;
-        } else if (apps - installed > 1) {
+        } else if (apps - installed == 1) {
+            // The one app left stays; its tile plays on.
+            if (NormalLevelLayer* shown = tileOf(TileId::kPromotion)) {
+                shown->playTimeline(kDefaultTimeline);
+            }
+        } else {
             removeTile(TileId::kPromotion);
             insertTile(NormalLevelLayer::create(nullptr, layout, nodeName, TileId::kPromotion), 1);
             for (int k = 0; k < 2; ++k) {

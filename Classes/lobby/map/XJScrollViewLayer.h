@@ -69,6 +69,7 @@ private:
     void insertTile(NormalLevelLayer* tile, std::size_t at);
     void removeTile(int tileId);
     bool hasTile(int tileId) const;
+    NormalLevelLayer* tileOf(int tileId) const;
     void startDownLoad();
     void donwLoadOver(const engine::Payload& download);
     void openStarLayer(const engine::Payload& machine);
