@@ -3,11 +3,13 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
 #include "state/SqliteDataCenter.h"
+#include "state/TimedOffers.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TournamentTipLeave.h"
@@ -89,6 +91,27 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     EXPECT_EQ(gameState().getTotalSpinNum(), 2);
     EXPECT_EQ(coins(), expected);
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+}
+
+TEST_F(SpinCycleTest, APaidSpinShowsThePiggyBankFillingUntilItIsFull) {
+    constexpr int kFedTag = 138;
+    constexpr int kFullTag = 137;
+    const engine::Node& piggy = *screen().nodes().m_nodePiggyEffect;
+    startSpin(losingGrid());
+    EXPECT_TRUE(piggy.child(kFedTag));
+    EXPECT_FALSE(piggy.child(kFullTag));
+    ASSERT_TRUE(waitUntilIdle());
+
+    settings().setString(TimedOffers::kPiggyCoinsKey, std::to_string(TimedOffers::getPiggyCapacity()));
+    startSpin(losingGrid());
+    EXPECT_TRUE(piggy.child(kFullTag));
+    ASSERT_TRUE(waitUntilIdle());
+
+    // Short of coins, nothing is fed.
+    settings().setString(TimedOffers::kPiggyCoinsKey, "0");
+    setCoins(totalBet() - 1);
+    pressSpin();
+    EXPECT_TRUE(piggy.child(kFullTag)) << "a refused spin showed the bank fed";
 }
 
 TEST_F(SpinCycleTest, AutoSpinRunsUntilTheCoinsAreShort) {

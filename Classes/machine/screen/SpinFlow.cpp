@@ -166,10 +166,12 @@ void SpinFlow::normalSpinProc() {
         afterReelsStarted();
         return;
     }
-    if (!m_screen.settlement().chargeBet()) {
+    if (!m_screen.settlement().canPayBet()) {
         refuseSpin();
         return;
     }
+    m_screen.part<StoreOffers>().showPiggyFed();
+    m_screen.settlement().takeBet();
     m_screen.events().onPaidSpin();
     startReels();
     afterReelsStarted();

@@ -89,17 +89,25 @@ void SpinSettlement::foldSpinIntoMean(std::int64_t extraWin) {
 }
 
 bool SpinSettlement::chargeBet() {
-    // The check goes by the level's gem list and the debit by the fixed ladder, which may ask for more.
-    const bool lacksGems = betsInGems() && gameState().getTotalDiamondNum() < BetSelector::gemBet();
-    if (lacksGems || !gameState().getCurrTotalBetCanSpin()) {
+    if (!canPayBet()) {
         return false;
     }
+    takeBet();
+    return true;
+}
+
+bool SpinSettlement::canPayBet() {
+    // The check goes by the level's gem list and the debit by the fixed ladder, which may ask for more.
+    const bool lacksGems = betsInGems() && gameState().getTotalDiamondNum() < BetSelector::gemBet();
+    return !lacksGems && gameState().getCurrTotalBetCanSpin();
+}
+
+void SpinSettlement::takeBet() {
     if (betsInGems()) {
         spinBeforeSubBetDiamond();
     } else {
         spinBeforeSubBetCoin();
     }
-    return true;
 }
 
 void SpinSettlement::spinBeforeSubBetCoin() {

@@ -17,6 +17,9 @@ public:
     void openPaidSpin();
     /// Takes the bet. False, with nothing taken, when the balance is short.
     bool chargeBet();
+    /// The two halves of `chargeBet`. The check also feeds the piggy bank with a share of the bet.
+    bool canPayBet();
+    void takeBet();
 
     /// Prices the winning lines and credits them: to the balance, or in free spins to the round.
     void calculateLastWinCoin();

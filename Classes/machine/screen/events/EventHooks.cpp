@@ -168,7 +168,6 @@ void EventHooks::onBetPaid(std::int64_t totalBet) {
 }
 
 void EventHooks::onPaidSpin() {
-    m_screen.part<StoreOffers>().showPiggyFed();
     if (hasDiceBar()) {
         addSnakeLadderDiceExperience(m_snakeLadderDiceNode);
     }
