@@ -1,9 +1,14 @@
+#include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/SpinState.h"
+#include "machine/wins/WinCelebrations.h"
 #include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/LevelUpBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
 #include "rewards/NoRewardVideo.h"
 #include "rewards/VideoReward.h"
+#include "store/NoCoinProcessManager.h"
 #include "tests/rewards/RewardTest.h"
 
 namespace {
@@ -70,6 +75,32 @@ TEST_F(RewardedVideoTest, ADoubleWinWithoutAVideoLeavesNothingPending) {
     wait(1);
     tapLabel("OK");
     expectUnrelatedVideoToPay();
+}
+
+TEST_F(RewardedVideoTest, OnlyWinsInsideTheWindowCountTowardsAnOffer) {
+    wait(1);
+    ASSERT_TRUE(state().getNoCoinProcessManager()->getHasVideo());
+    SpinWin& win = screen().spinWin();
+    win.fLastWinBetNumRatio = 1;
+    const auto celebrate = [&](std::int64_t amount, int times) {
+        for (int time = 0; time < times && !find<DoubleWinCoinVideo>(); ++time) {
+            // The end of the effects puts the win away.
+            win.m_lWinCoin = amount;
+            screen().celebrations().playNormalWinEffect();
+        }
+    };
+    celebrate(200'000, 12);
+    celebrate(800'000, 12);
+    EXPECT_FALSE(find<DoubleWinCoinVideo>());
+
+    // Every qualifying win counts, also inside the pause between offers, so the first one after it offers.
+    settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, DataCenter::getCurrSystemTime() + 300);
+    celebrate(200'001, 9);
+    EXPECT_FALSE(find<DoubleWinCoinVideo>());
+    settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
+    celebrate(799'999, 1);
+    EXPECT_TRUE(find<DoubleWinCoinVideo>());
+    EXPECT_EQ(screen().balance().m_lAddCoinTipNum, 799'999);
 }
 
 TEST_F(RewardedVideoTest, AnUnansweredOfferCountsAndLeaves) {
