@@ -195,4 +195,21 @@ TEST_F(SpinCycleTest, GoingHomeSavesAndReportsTheVisitAndEndsAutoSpin) {
     EXPECT_NEAR(reports[0]["odds"].toDouble(), static_cast<double>(win) / static_cast<double>(bet), 0.01);
 }
 
+TEST_F(SpinCycleTest, LeavingOffersTheQuestionnaireWhenItIsDueAndTheLobbyAdOtherwise) {
+    // At level 20 the first questionnaire (from level 18) is due, and the second (from level 28) is not.
+    for (const auto& [index, questionnaire] : {std::pair{1, false}, {0, true}}) {
+        ASSERT_TRUE(openMachine());
+        gameState().setCurrLevelIdx(20, false);
+        settings().setInt("show_qusetionnaire_idx", index);
+        gameState().popups.questionnairePending = false;
+        const int ads = platform.count("announceInterstitial");
+
+        screen().clickBackHomeButton();
+        EXPECT_EQ(gameState().popups.questionnairePending, questionnaire) << index;
+        EXPECT_EQ(platform.count("announceInterstitial"), ads + (questionnaire ? 0 : 1)) << index;
+        EXPECT_EQ(SceneManage::GetGoSceneId(), eSceneId::Lobby);
+        ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    }
+}
+
 } // namespace
