@@ -130,7 +130,7 @@ void WinFrames::showSymbolFrame() {
     m_screen.lines().setAllLineVisible(true);
 }
 
-void WinFrames::displaySymbolFrame() {
+void WinFrames::displayShowSymbolFrame() {
     const SetPieceState& pieces = m_screen.part<SetPieceState>();
     for (const ValidSymbolInformation& line : m_vecValidSymbolInfo) {
         for (const FramedCell& framed : line) {

@@ -46,7 +46,8 @@ public:
     /// Shows the drawn lines, and leaves the frames as they are.
     void showSymbolFrame();
     /// Shows the frames, and has the fixed symbols on winning cells play their win.
-    void displaySymbolFrame();
+    void displayShowSymbolFrame();
+    void displaySymbolFrame() { displayShowSymbolFrame(); }
     void displayHideSymbolFrame();
 
     /// Tells the reels whether a line pays the spin's random big symbol.
