@@ -183,6 +183,38 @@ TEST_F(ReelEffects, RapidSymbolsRedrawOnlyTheirMachinesCellsOnTheirReel) {
               config().seachSymbolTypeInfo(4).secondType);
 }
 
+TEST_F(ReelEffects, TheFirstReelHoldsItsBigWildThroughTheFreeSpinsAndGivesItsRowsBack) {
+    load("RovozaRedizeVuva", "small_wild");
+    outcome().setFixBigWildState(true);
+    spin(0, {1, 2, 3});
+    spin(2, {1, 2, 3});
+    EXPECT_THAT(visibleRows(0), ElementsAre(false, false, false));
+    EXPECT_EQ(reel(0).child(ReelTag::kHeldSymbol)->position(), engine::Vec2(kWidth / 2, 0));
+    EXPECT_EQ(gameState().getSprite(0, 2), reel(0).getSpUnitInRow(2));
+    EXPECT_FALSE(reel(2).child(ReelTag::kHeldSymbol));
+    EXPECT_THAT(visibleRows(2), ElementsAre(true, true, true));
+
+    // The free spins end: the rows come back under one big wild on the first reel, and as they are elsewhere.
+    outcome().setFixBigWildState(false);
+    spin(0, {1, 2, 3});
+    for (const int row : {0, 1, 2}) {
+        reel(0).reloadFixSymbol(row);
+    }
+    reel(2).reloadFixSymbol(1);
+    const engine::Node* held = reel(0).child(ReelTag::kHeldSymbol);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(
+        std::ranges::count(reel(0).childrenOf<SymbolSpriteUnit>(), ReelTag::kHeldSymbol, &engine::Node::tag),
+        1);
+    EXPECT_THAT(visibleRows(0), ElementsAre(true, false, false));
+    EXPECT_EQ(reel(0).getSpUnitInRow(2)->getCCBName(), "Socre_RovozaRedizeVuva_9.ccbi");
+    for (const int row : {0, 1, 2}) {
+        EXPECT_EQ(gameState().getSprite(0, row), held);
+    }
+    EXPECT_EQ(reel(2).getSpUnitInRow(1)->getCCBName(), "Socre_RovozaRedizeVuva_9.ccbi");
+    EXPECT_EQ(gameState().getSprite(2, 1), reel(2).getSpUnitInRow(1));
+}
+
 TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
     load("Vodizido", "small_wild");
     gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});
