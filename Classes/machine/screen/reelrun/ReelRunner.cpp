@@ -230,8 +230,8 @@ void ReelRunner::landQuickStops(float dt) {
     if (std::ranges::count(m_isDown, true) == m_controller.reelCount()) {
         m_controller.unschedule(this, &ReelRunner::landQuickStops);
         const auto finish = [this] {
-            m_landing.removeAllReelEffect();
             m_controller.ActionDoneCallBack();
+            m_landing.removeAllReelEffect();
         };
         m_controller.run(act::after(config().getQuickStopDownJumpTime(), finish), kRunAction);
     }
