@@ -54,7 +54,7 @@ private:
     engine::RefPtr<engine::Node> m_upLeft, m_upSet;
     engine::RefPtr<engine::Sprite> m_vipBadge;
     BalanceBar m_balance{*this, kExperiencePictures};
-    SaleButton m_sale{*this};
+    SaleButton m_sale{*this, SaleButton::Offers::WithoutCatalogue};
 };
 
 using CCbLoaderVipRoomFixLayer = engine::Loader<VipRoomFixLayer>;

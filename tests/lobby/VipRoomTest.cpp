@@ -3,8 +3,10 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "lobby/MachineGate.h"
 #include "lobby/NormalLevelLayer.h"
+#include "lobby/VipRoomFixLayer.h"
 #include "lobby/VipRoomNoEnoughTip.h"
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipRoomScorllLayer.h"
@@ -13,6 +15,9 @@
 #include "net/DownloadResourceClass.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "store/SaleDataManager.h"
+#include "store/SaleStoreLayer.h"
+#include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
@@ -192,6 +197,24 @@ TEST_F(VipRoomTest, OneFailedDownloadLeavesTheOthersProgressAndNoLobbyTileFollow
     state().popDownVec(running);
     step();
     scene()->unobserveAll();
+}
+
+TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
+    standOn(2);
+    SaleDataManager& promoted = *state().getSaleDataManager();
+    promoted.setCurrLayerID(0);
+    ASSERT_TRUE(promoted.isSalePromotion(false)) << "the pack's sample sales run";
+    // Only the promoted sale: the catalogue's sales are the lobby's.
+    SalesManager::getInstance()->setAllSaleInfo({});
+    ASSERT_FALSE(SalesManager::getInstance()->getHaveLimitSale() ||
+                 SalesManager::getInstance()->getOnlyOneSale());
+    ASSERT_TRUE(enterRoom());
+    wait(1.5f);
+    const auto* sale = find<engine::Menu>("buy")->item(static_cast<int>(VipRoomFixLayer::Button::Sale));
+    ASSERT_TRUE(sale);
+    EXPECT_TRUE(sale->isEnabled());
+    ASSERT_TRUE(tap(sale));
+    EXPECT_TRUE(waitFor<SaleStoreLayer>());
 }
 
 TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {

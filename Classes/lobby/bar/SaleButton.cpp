@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
+#include "state/Purchases.h"
 #include "store/LimitTimeSaleLayer.h"
 #include "store/SaleDataManager.h"
 #include "store/SaleLayer.h"
@@ -72,6 +73,10 @@ bool SaleButton::hasCatalogueSale() const {
     return m_offers == Offers::All && (sales().getOnlyOneSale() || sales().getHaveLimitSale());
 }
 
+bool SaleButton::hasStandingOffer() const {
+    return m_offers == Offers::All ? hasCatalogueSale() : promotions().isSalePromotion(false);
+}
+
 std::string SaleButton::countdown() const {
     return BaseUtil::getFormatLeftTimeMinuteSecond(sales().getLeftTime());
 }
@@ -110,7 +115,7 @@ void SaleButton::enter() {
         setLook(m_item, kPlainLook);
         showIf(m_limitTime, false);
     }
-    if (hasLimitedSale || hasOneTimeSale) {
+    if (hasLimitedSale || hasOneTimeSale || (m_offers == Offers::WithoutCatalogue && hasStandingOffer())) {
         setEnabled(true);
     }
     if (const std::string left = promotions().getTimeLeft(); !left.empty()) {
@@ -131,7 +136,11 @@ void SaleButton::updateSale() {
         DataCenter::setIsFSSale(false);
         if (offerLeft <= 0) {
             lobby::gameState().popups.specialOfferRunning = false;
-            if (!hasCatalogueSale()) {
+            // Without the catalogue's sales, the button goes once the first purchase's bonus is spent.
+            const bool goes = m_offers == Offers::All
+                                  ? !hasCatalogueSale()
+                                  : lobby::settings().getBool(Purchases::kFirstBuySaleBonusKey);
+            if (goes) {
                 setEnabled(false);
             }
         }
@@ -142,12 +151,16 @@ void SaleButton::updateSale() {
             m_screen.unschedule(this, &SaleButton::updateSale);
         }
     }
-    if (hasCatalogueSale()) {
+    if (hasStandingOffer()) {
         setEnabled(true);
     }
 }
 
 void SaleButton::updateFirstBonusStaus() {
+    if (m_offers == Offers::WithoutCatalogue) {
+        updatePromotedSaleStatus();
+        return;
+    }
     const bool hasLimitedSale = m_offers == Offers::All && sales().getHaveLimitSale();
     const bool hasOneTimeSale = m_offers == Offers::All && sales().getOnlyOneSale();
     if (!hasLimitedSale && !hasOneTimeSale) {
@@ -186,6 +199,29 @@ void SaleButton::updateFirstBonusStaus() {
         }
     } else if (m_item && m_item->isEnabled() && m_limitTime && m_limitTime->isVisible()) {
         m_limitTime->setText(countdown());
+    }
+    setEnabled(true);
+}
+
+void SaleButton::updatePromotedSaleStatus() {
+    if (lobby::settings().getBool(Purchases::kFirstBuySaleBonusKey)) {
+        if (DataCenter::getSaleTime() < 1) {
+            setEnabled(false);
+        }
+        // The rest of this tick still runs.
+        m_screen.unschedule(this, &SaleButton::updateFirstBonusStaus);
+    }
+    if (!promotions().isSalePromotion(false)) {
+        return;
+    }
+    if (m_item && !m_item->isEnabled() && m_saleTime && m_saleTimeBackground) {
+        if (const std::string left = promotions().getTimeLeft(); !left.empty()) {
+            m_saleTime->setText(left);
+            m_saleTimeBackground->setVisible(true);
+            m_screen.schedule(this, &SaleButton::updateSaleTime, 1);
+        } else {
+            m_saleTimeBackground->setVisible(false);
+        }
     }
     setEnabled(true);
 }
@@ -248,7 +284,7 @@ void SaleButton::alredyBuyRepeatFs(const engine::Payload& result) {
         return;
     }
     setEnabled(false);
-    if (hasCatalogueSale()) {
+    if (hasStandingOffer()) {
         setEnabled(true);
     }
     m_screen.schedule(this, &SaleButton::updateSale, 1);

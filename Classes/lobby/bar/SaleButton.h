@@ -18,6 +18,7 @@ class SaleButton {
 public:
     /// The tag of a promoted sale's popup.
     static constexpr int kSaleStoreTag = 504;
+    /// The VIP room's bar offers no sales of the catalogue, and keeps its button on for a promoted sale.
     enum class Offers { All, WithoutCatalogue };
 
     explicit SaleButton(engine::Node& screen, Offers offers = Offers::All)
@@ -46,6 +47,10 @@ private:
     void updateSaleEffect();
     void alredyBuyRepeatFs(const engine::Payload& result);
     bool hasCatalogueSale() const;
+    /// What keeps the button on: the catalogue's sales, or for a screen without them a promoted sale.
+    bool hasStandingOffer() const;
+    /// The watch of a screen without the catalogue's sales.
+    void updatePromotedSaleStatus();
     std::string countdown() const;
 
     engine::Node& m_screen;
