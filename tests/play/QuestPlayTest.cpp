@@ -69,7 +69,9 @@ public:
         wait(0.5f);
         QuestRewardCoin* coin = coinOf(index);
         ASSERT_TRUE(coin);
-        tap(coin);
+        // A finger lands anywhere on the coin, not on its very centre.
+        constexpr engine::Vec2 kOffCentre{18, 14};
+        tap(coin->worldPosition() + kOffCentre);
         const bool isLast = index + 1 == quest().getTotalQuestNum();
         if (isLast) {
             ASSERT_TRUE(waitFor<QuestCompletedLayer>(5)) << describe();
