@@ -215,6 +215,35 @@ TEST_F(ReelEffects, TheFirstReelHoldsItsBigWildThroughTheFreeSpinsAndGivesItsRow
     EXPECT_EQ(gameState().getSprite(2, 1), reel(2).getSpUnitInRow(1));
 }
 
+TEST_F(ReelEffects, StackedFillerStaysBetweenTheFirstBlockAndTheResult) {
+    load("Test", "symbol_pair_change_big_wild_stacked");
+    // Every stack is a wild one.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecStackedSymbolProb = {0, 0, 1};
+    });
+    const auto wildCells = [&](int runLength) {
+        fill(0, {1, 2, 3}, runLength);
+        ReelStrip& strip = reel(0).parts().strip;
+        for (int index = 0; index < strip.size(); ++index) {
+            strip[index].symbolInfo.symbolType = SYMBOL_SCORE_1;
+        }
+        reel(0).randomInvalidStackedColumnSymbol();
+        std::vector<int> cells;
+        for (int index = 0; index < strip.size(); ++index) {
+            if (strip[index].symbolInfo.symbolType == SYMBOL_WILD) {
+                cells.push_back(index);
+            }
+        }
+        return cells;
+    };
+    EXPECT_THAT(wildCells(1), testing::IsEmpty());
+    EXPECT_THAT(wildCells(2), ElementsAre(3, 4, 5));
+    const std::vector<int> cells = wildCells(20);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_GE(cells.front(), 3);
+    EXPECT_LE(cells.back(), 20 * 3 - 1);
+}
+
 TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
     load("Vodizido", "small_wild");
     gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});
