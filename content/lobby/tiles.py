@@ -25,13 +25,14 @@ def lock(size):
 def download_tip(size):
     badge = sprite(art.button(200, 46, BLUE), icon("⬇️", 30).at(-72, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
     # Above the title plate and the jackpot ribbon, so that the machine's name stays readable.
-    return badge.set(member="download_tip", visible=False).at(0, -size[1] * 0.12)
+    return badge.set(member="download_tip", visible=False).at(0, -max(50, size[1] * 0.12))
 
 
 def download(size):
     """A light veil and a plate; the code adds the cover that shrinks as the download runs, and the percentage."""
+    # The percentage sits on the plate; the words go above it, clear of the download badge below.
     plate = sprite(art.button(132, 54, INK))
-    words = label("DOWNLOADING", 18, CREAM, 150).at(0, -44)
+    words = label("DOWNLOADING", 18, CREAM, 150).at(0, 44)
     return group(sprite(painters.veil(*size, 22, 0.3)), plate, words, member="download", visible=False)
 
 
