@@ -244,6 +244,51 @@ TEST_F(ReelEffects, StackedFillerStaysBetweenTheFirstBlockAndTheResult) {
     EXPECT_LE(cells.back(), 20 * 3 - 1);
 }
 
+TEST_F(ReelEffects, AWholeReelTurnsWildAsItsMachineDrawsIt) {
+    load("Vir777", "small_wild");
+    spin(1, {1, 2, 3});
+    reel(1).setChangeWildAnmia();
+    EXPECT_THAT(visibleRows(1), ElementsAre(true, false, false));
+    for (const int row : {0, 1, 2}) {
+        EXPECT_EQ(reel(1).getSpUnitInRow(row)->getCCBName(), "Socre_Vir777_10.ccbi");
+        EXPECT_EQ(gameState().getSprite(1, row), reel(1).getSpUnitInRow(0));
+    }
+
+    // Here the cells keep their symbols under a wild of its own.
+    load("DivuriVivovo_r2", "small_wild");
+    spin(1, {1, 2, 3});
+    reel(1).setChangeWildAnmia();
+    EXPECT_THAT(visibleRows(1), ElementsAre(true, true, true));
+    EXPECT_EQ(reel(1).getSpUnitInRow(2)->symbolType(), 3);
+    const auto* wild = reel(1).child<SymbolSpriteUnit>(ReelTag::kHeldSymbol);
+    ASSERT_TRUE(wild);
+    EXPECT_EQ(wild->zOrder(), 1000);
+    EXPECT_EQ(gameState().getSprite(1, 2), wild);
+
+    // A machine that has no whole-reel wild changes nothing.
+    load("Test", "small_wild");
+    spin(1, {1, 2, 3});
+    reel(1).setChangeWildAnmia();
+    EXPECT_THAT(seen(reel(1)), ElementsAre(1, 2, 3));
+    EXPECT_EQ(gameState().getSprite(1, 2), reel(1).getSpUnitInRow(2));
+}
+
+TEST_F(ReelEffects, TheRespinCoverIsLaidOnceAtItsMachinesDepth) {
+    for (const auto& [key, zOrder] : {std::pair{"ViziRirid", 4000}, std::pair{"RiduzUvuda", 200}}) {
+        load(key, "small_wild");
+        reel(2).newEffectAddCover(kWidth, 300);
+        reel(2).newEffectAddCover(kWidth, 300);
+        EXPECT_EQ(std::ranges::count_if(reel(2).children(),
+                                        [](const auto& node) { return node->tag() == ReelTag::kCover; }),
+                  1)
+            << key;
+        EXPECT_EQ(reel(2).child(ReelTag::kCover)->zOrder(), zOrder) << key;
+        reel(2).newEffectRemoveCover();
+        reel(2).newEffectRemoveCover();
+        EXPECT_FALSE(reel(2).child(ReelTag::kCover)) << key;
+    }
+}
+
 TEST_F(ReelEffects, IceCoversFrozenCellsAndDoesNotPileUp) {
     load("Vodizido", "small_wild");
     gameState().setMatrixPos({{0, 1}, {1, 1}, {2, 3}});
