@@ -130,8 +130,10 @@ TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
 
     reel(1).reloadObSpecialSymbolAni(0, SYMBOL_SPECIAL_1, 1'500'000, false, JACKPOT_MINI, true);
     EXPECT_EQ(gameState().getSprite(3, 2), reel(1).getSpUnitInRow(0));
-    EXPECT_EQ(reel(1).getSpUnitInRow(0)->child<SymbolSpriteUnit>(ReelTag::kValueOverlay)->valueText(),
-              "1500000");
+    const auto* copy = reel(1).getSpUnitInRow(0)->child<SymbolSpriteUnit>(ReelTag::kValueOverlay);
+    EXPECT_EQ(copy->valueText(), "1500000");
+    EXPECT_EQ(copy->symbolType(), SYMBOL_SPECIAL_1);
+    EXPECT_EQ(copy->getCCBName(), reel(1).getSpUnitInRow(0)->getCCBName());
 }
 
 TEST_F(ReelEffects, AKeptSymbolShowsItsNumberedVariant) {

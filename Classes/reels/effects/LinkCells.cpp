@@ -213,7 +213,11 @@ void LinkCells::copyRapidSymbols() {
 // ---- For the screens.
 
 SymbolSpriteUnit& LinkCells::addOverlay(int row, std::string layout, int tag) {
-    SymbolSpriteUnit* overlay = SymbolSpriteUnit::createWithName(std::move(layout));
+    return addOverlay(row, SymbolInfoTag::named(std::move(layout)), tag);
+}
+
+SymbolSpriteUnit& LinkCells::addOverlay(int row, SymbolInfoTag info, int tag) {
+    SymbolSpriteUnit* overlay = SymbolSpriteUnit::create(std::move(info));
     m_window.setOverlay(ReelWindow::Slot::Value, row, overlay);
     m_window.cell(row).addChild(overlay, depth::kOverlay, tag);
     return *overlay;
@@ -263,7 +267,8 @@ void LinkCells::reloadWideSpecial(TAG_SYMBOL_TYPE type, std::int64_t value) {
     cell.setVisible(true);
     cell.removeChildByTag(ReelTag::kValueOverlay);
 
-    SymbolSpriteUnit& overlay = addOverlay(0, cell.getCCBName(), ReelTag::kValueOverlay);
+    // The value copy is the cell's own symbol, so that it plays and reports as the cell does.
+    SymbolSpriteUnit& overlay = addOverlay(0, cell.getEnumSymbolSel(), ReelTag::kValueOverlay);
     overlay.runAnimationByName("action10");
     overlay.setValueText(std::to_string(value));
     m_window.layer().removeChildByTag(ReelTag::kHeldSymbol);

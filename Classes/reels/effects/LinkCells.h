@@ -28,6 +28,7 @@ public:
                                 const std::string& jackpotPicture, bool isJackpot);
     /// Hangs a layout on a cell until the next stop.
     SymbolSpriteUnit& addOverlay(int row, std::string layout, int tag = engine::kNoTag);
+    SymbolSpriteUnit& addOverlay(int row, SymbolInfoTag info, int tag);
     void reloadObSpecialBonusSymbolAni(int row);
 
     static int getJackpotType(JACKPOT_TYPE tier);
