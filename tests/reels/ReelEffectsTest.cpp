@@ -106,6 +106,13 @@ TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
     EXPECT_FLOAT_EQ(gameState().getSprite(0, 2)->y(), 1.5f * kCell);
     EXPECT_EQ(gameState().getSprite(0, 2)->symbolType(), 0) << "a block pays as the symbol that it shows";
     EXPECT_THAT(reel(0).getVecStrBurrerBigWild(0), ElementsAre(FreeSpinBigWildIndex{2, 0}));
+
+    // So do the cells that wait above the window for the next spin.
+    for (const int index : {0, 1, 2}) {
+        strip.write(index, 3);
+    }
+    reel(0).initSymbolToFIFO();
+    EXPECT_EQ(reel(0).parts().feed.nodes().size(), 3u);
 }
 
 TEST_F(ReelEffects, AMachineOpenedInFreeSpinsHasItsCells) {
@@ -381,6 +388,27 @@ TEST_F(ReelEffects, ACellThatTheStopDrawsAgainLosesTheAnimationOfTheListsBeforeI
     rig(outcome().features().booters.allCells(), {{2, 0}});
     spin(0, {1, 2, 3});
     EXPECT_EQ(reel(0).getSpUnitInRow(1)->getFirstNode()->runningTimeline(), "actionframe");
+}
+
+TEST_F(ReelEffects, ADirectionBonusThatABooterRaisedRestsPointingItsWay) {
+    const auto rig = [](const std::vector<MatrixPos>& list, std::vector<MatrixPos> cells) {
+        const_cast<std::vector<MatrixPos>&>(list) = std::move(cells);
+    };
+    // This machine raises its booters as they stop.
+    load("Roviz", "small_wild");
+    engine::Files::writeFile(profile() + "Socre_VovEveraza_Bonus3.ccbi",
+                             R"({"root": {}, "timelines": {"idleframe": {"duration": 0},
+                                                          "actionframe": {"duration": 0.5}}})");
+    engine::Files::shared().contentChanged();
+    rig(outcome().features().booters.allCells(), {{1, 0}, {2, 0}});
+    gameState().addMapForMatrixPos("bonusSymbolDir", {{1, 0}});
+    spin(0, {1, SYMBOL_BONUS, 3});
+
+    const SymbolSpriteUnit& bonus = *reel(0).getSpUnitInRow(1);
+    EXPECT_EQ(bonus.getCCBName(), "Socre_VovEveraza_Bonus3.ccbi");
+    EXPECT_EQ(bonus.symbolType(), SYMBOL_BONUS);
+    EXPECT_NE(bonus.getFirstNode()->runningTimeline(), "actionframe");
+    EXPECT_EQ(reel(0).getSpUnitInRow(2)->getFirstNode()->runningTimeline(), "actionframe");
 }
 
 TEST_F(ReelEffects, AWideSymbolCoversItsRowsUntilItBreaksUp) {

@@ -167,6 +167,10 @@ void HandOver::copyListedWilds() {
                outcome().getVecMatrixChangeBigWildMuilt()})) {
         cells.copyChangeBigWildSymbol();
     }
+    // A direction bonus that the lists above raised is drawn again, so that it rests pointing its way.
+    if (!m_strip.marks.vecBonusDirPos.empty()) {
+        cells.setBonusDirection();
+    }
     // The machines that grow these wilds raise them as their own list.
     if (m_strip.has(ReelTrait::GrowsListedWilds)) {
         cells.copyChangeBigWildSymbol();
