@@ -48,7 +48,15 @@ SqlConnection& SqliteDataCenter::settled() {
 }
 
 void SqliteDataCenter::openDBWithName(std::string_view fileName) {
-    settled().open(engine::Files::shared().writablePath().append(fileName));
+    const std::string profile = engine::Files::shared().writablePath();
+    if (profile.empty()) {
+        // The name alone would open, or create, a database in whatever folder the game was started from.
+        settled().close();
+        engine::log::fault("打开数据库失败，错误码:{}，错误原因:{} ({})", SQLITE_CANTOPEN,
+                           "no profile folder is set", fileName);
+        return;
+    }
+    settled().open(profile + std::string(fileName));
 }
 
 void SqliteDataCenter::closeDB() {

@@ -31,7 +31,8 @@ public:
     SqliteDataCenter();
     ~SqliteDataCenter();
 
-    /// Opens a file of the profile in place of the one that is open.
+    /// Opens a file of the profile in place of the one that is open. Without a profile folder it closes the
+    /// database and reports that.
     void openDBWithName(std::string_view fileName);
     /// Stores what is queued and stops the save thread first.
     void closeDB();

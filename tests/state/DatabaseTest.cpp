@@ -1,6 +1,8 @@
+#include "engine/io/Files.h"
 #include "state/SaveDataThread.h"
 #include "tests/state/StateTest.h"
 
+#include <filesystem>
 #include <thread>
 
 using testing::ElementsAre;
@@ -85,6 +87,18 @@ TEST_F(Database, ASimulationStartsFromTheFileAndLeavesItAlone) {
 
     SqliteDataCenter::destoryInstance();
     EXPECT_THAT(ids(), ElementsAre("1"));
+}
+
+TEST_F(Database, WithoutAProfileFolderNothingIsOpened) {
+    const std::filesystem::path stray = SqliteDataCenter::kFileName;
+    const bool strayBefore = std::filesystem::exists(stray);
+    engine::Files::shared().setWritablePath("");
+    expectFault("no profile folder");
+    database().openDBWithName(SqliteDataCenter::kFileName);
+
+    EXPECT_EQ(database().getDataBase(), nullptr);
+    EXPECT_FALSE(database().isExistTableByName("notes"));
+    EXPECT_EQ(std::filesystem::exists(stray), strayBefore);
 }
 
 } // namespace
