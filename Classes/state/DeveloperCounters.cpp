@@ -47,8 +47,9 @@ void DeveloperCounters::addTestModeWinCoinRatioCount(std::int64_t win) {
 
 void DeveloperCounters::addFreeSpinModeWinConut(std::int64_t win) {
     RunTallies& run = *m_run;
-    if (Config::SharedConfig()->getSlotMode() == MODE_FREE_SPIN_CHANGE_BIGWILD) {
-        run.freeSpinWins.count += win > 0 && inFreeSpins() ? 1 : 0;
+    // This mode's report counts each winning free spin; its other spins are tallied as everywhere.
+    if (Config::SharedConfig()->getSlotMode() == MODE_FREE_SPIN_CHANGE_BIGWILD && win > 0 && inFreeSpins()) {
+        ++run.freeSpinWins.count;
         return;
     }
     // A round counts once, at its first win.

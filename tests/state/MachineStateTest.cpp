@@ -280,6 +280,29 @@ TEST_F(MachineState, TheWinHistogramBucketsByWinOverBet) {
     EXPECT_TRUE(logged("大于等于 100.0 的有 ：1 次"));
 }
 
+TEST_F(MachineState, AFreeSpinRoundCountsItsWinsAsItsModeReports) {
+    GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
+    const auto play = [&](int awarded, SPIN_MODE mode, std::int64_t win) {
+        lines.setNextFreeTimes(awarded);
+        data().setCurrSpinMode(mode);
+        data().addFreeSpinModeWinConut(win);
+    };
+    // A winning spin that awards free spins, two winning free spins, and a win after them.
+    const auto playRound = [&](const char* slotMode) {
+        load("A", slotMode);
+        data().clearAllTestData();
+        play(5, SPIN_MODE::Normal, 100);
+        play(0, SPIN_MODE::Free, 200);
+        play(0, SPIN_MODE::Free, 300);
+        play(0, SPIN_MODE::Normal, 400);
+        data().getFreeSpinModeWinConut();
+    };
+    playRound("small_wild");
+    EXPECT_TRUE(logged("FreeSpin 模式下 赢钱数为 500 赢钱次数为: 1 "));
+    playRound("free_spin_change_bigwild");
+    EXPECT_TRUE(logged("FreeSpin 模式下 赢钱的次数为 3 "));
+}
+
 TEST_F(MachineState, ANewRunClearsAllButTheLastingCounters) {
     load("A", "small_wild");
     data().addTestTotalWinCoinNum(5);
