@@ -10,6 +10,7 @@
 #include "state/BonusGameTable.h"
 #include "state/SqliteDataCenter.h"
 #include "state/TimedOffers.h"
+#include "tables/PayoutTier.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TournamentTipLeave.h"
@@ -91,6 +92,19 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     EXPECT_EQ(gameState().getTotalSpinNum(), 2);
     EXPECT_EQ(coins(), expected);
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+
+    // A level that the player reaches while the reels run moves the payout tier at the next spin, not under
+    // the stopping reels.
+    gameState().setCurrLevelIdx(19, false);
+    startSpin(losingGrid());
+    gameState().setCurrLevelIdx(20, false);
+    wait(0.25f);
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P2);
+    startSpin(losingGrid());
+    EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P0);
+    ASSERT_TRUE(waitUntilIdle());
 }
 
 TEST_F(SpinCycleTest, APaidSpinShowsThePiggyBankFillingUntilItIsFull) {
