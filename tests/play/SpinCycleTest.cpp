@@ -13,6 +13,7 @@
 #include "tables/PayoutTier.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TaskDateManager.h"
 #include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
@@ -105,6 +106,24 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     startSpin(losingGrid());
     EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P0);
     ASSERT_TRUE(waitUntilIdle());
+}
+
+TEST_F(SpinCycleTest, AQuickStopInFreeSpinsIsNoFreeSpinForTheDailyTask) {
+    TaskDateManager& tasks = *TaskDateManager::getInstance();
+    const int task = TaskDateManager::getTaskIndex("task_free_spin");
+    lineLogic().setCurrFreeSpinTimes(2);
+    gameState().freeSpin.isInFreeSpin = true;
+    playEffects({EFFECT_FREE_SPIN});
+    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_RUNNING; }));
+    rig(losingGrid());
+    ASSERT_TRUE(tasks.getTaskInfo(task).completed);
+
+    // The day turns under the running reels: only the next free spin counts for the new one.
+    skipTime(24 * 60 * 60);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }));
+    tasks.getTaskID();
+    EXPECT_EQ(tasks.getTaskInfo(task).count, 0);
 }
 
 TEST_F(SpinCycleTest, APaidSpinShowsThePiggyBankFillingUntilItIsFull) {
