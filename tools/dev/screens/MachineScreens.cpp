@@ -6,6 +6,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
@@ -36,6 +37,45 @@ void spinToAWin(Driver& game) {
     if (!game.waitUntil(showsAWin, kSecondsToStop)) {
         engine::log::fault("{} did not pay for three of a kind on its first line", game.options.machine);
     }
+}
+
+/// The reels a moment after the press, still running.
+void spinReels(Driver& /*game*/) {
+    engine::post(ScreenMessage::kSpinPressed);
+    rigSpin(smallWinOnFirstLine());
+}
+
+/// Stops the reels early, a moment after they started.
+void stopReelsEarly(Driver& game) {
+    constexpr float kRunSeconds = 0.3f;
+    spinReels(game);
+    game.wait(kRunSeconds);
+    engine::post(ScreenMessage::kSpinPressed);
+}
+
+/// Spins until a reel lands on the second scatter or bonus, and the reels after it are framed.
+void spinToAnticipation(Driver& game) {
+    constexpr int kMostSpins = 300;
+    constexpr std::int64_t kStake = 1'000'000'000;
+    machine::gameState().addTotalCoinNum(kStake);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    SlotGameModeOne& reels = *screen.gameModeOne();
+    for (int spin = 0; spin < kMostSpins; ++spin) {
+        if (!game.waitUntil([&screen] { return screen.spinState().areGatesOpen(); }, 120)) {
+            break;
+        }
+        engine::post(ScreenMessage::kSpinPressed);
+        for (int reel = 0; reel < reels.reelCount() - 1; ++reel) {
+            const auto framed = [&reels, reel] {
+                return reels.child(SlotGameModeOne::anticipationFrameTag(reel + 1)) != nullptr;
+            };
+            if (machine::lineLogic().getReelActionInfo(reel) == REEL_SECOND_HIT &&
+                game.waitUntil(framed, 10)) {
+                return;
+            }
+        }
+    }
+    engine::log::fault("No reel of {} landed on a second scatter", game.options.machine);
 }
 
 void reopenWithGemBets(Driver& game) {
@@ -86,6 +126,9 @@ void addMachineScreens(ScreenTable& screens) {
         screens.add("machine/" + key).onMachine(key);
         screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
     }
+    screens.add("machine-screen/spinning", spinReels).onMachine("OrchardNew").shotAfter(0.35f);
+    screens.add("machine-screen/quick-stop", stopReelsEarly).onMachine("OrchardNew").shotAfter(0.35f);
+    screens.add("machine-screen/anticipation", spinToAnticipation).onMachine("OrchardNew").shotAfter(0.6f);
     screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine("OrchardNew");
     screens.add("machine-screen/indicators", showIndicators).onMachine("OrchardNew").shotAfter(0.5f);
     screens.add("machine-screen/meters", showMeters);
