@@ -8,6 +8,7 @@
 #include "tables/LevelTable.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -43,7 +44,8 @@ void logTierName(PAYOUT_CTRL_MODE tier) {
     }
 }
 
-PAYOUT_CTRL_MODE tierForPlayer() {
+/// Nothing while the odds pool has no valid state, as before the first bet of a visit picks its pool.
+std::optional<PAYOUT_CTRL_MODE> tierForPlayer() {
     DataCenter* data = DataCenter::SharedDataCenter();
     if (data->machine.gemBetMode) {
         return PAYOUT_2P0;
@@ -55,10 +57,12 @@ PAYOUT_CTRL_MODE tierForPlayer() {
     switch (OddsManager::getInstance()->getCurrOdds()) {
     case ODDS_HIGH:
         return PAYOUT_1P2;
+    case ODDS_NORMAL:
+        return PAYOUT_0P9;
     case ODDS_LOW:
         return PAYOUT_0P85;
     default:
-        return PAYOUT_0P9;
+        return std::nullopt;
     }
 }
 
@@ -103,7 +107,11 @@ void PayoutControl::reloadForTest(const std::string& levelKey) {
 }
 
 PAYOUT_CTRL_MODE PayoutControl::chooseTier() {
-    m_tier = tierForPlayer();
+    if (const std::optional<PAYOUT_CTRL_MODE> tier = tierForPlayer()) {
+        m_tier = *tier;
+    } else {
+        engine::log::debug("错误的赔率");
+    }
     return m_tier;
 }
 

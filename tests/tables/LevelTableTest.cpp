@@ -119,6 +119,15 @@ TEST_F(LevelTables, TheTierFollowsLevelOddsPoolAndGemBets) {
     EXPECT_EQ(settings().getInt(kCurrPayoutModeKey), PAYOUT_0P85);
     EXPECT_EQ(tables().getCurrPayoutModeName(), "当前赔率模式为: 0.85");
 
+    // A pool without a state, as before the visit's first bet has chosen one, keeps the tier.
+    odds->state.clear();
+    ASSERT_EQ(OddsManager::getInstance()->getCurrOdds(), ODDS_NULL);
+    const auto kept = tables().getCsvLevelData();
+    EXPECT_EQ(tables().getCurrPayoutCtrlModeA(), PAYOUT_0P85);
+    EXPECT_TRUE(logged("错误的赔率"));
+    EXPECT_EQ(tierAfterSpinCheck(), "tier_0p85");
+    EXPECT_EQ(tables().getCsvLevelData(), kept);
+
     data().machine.gemBetMode = true;
     tables().logCurrCSVPayOut(); // Asking for the tier must not hide the change from the spin.
     EXPECT_EQ(tierAfterSpinCheck(), "tier_2p0");
