@@ -143,6 +143,32 @@ TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
     EXPECT_EQ(copy->getCCBName(), reel(1).getSpUnitInRow(0)->getCCBName());
 }
 
+TEST_F(ReelEffects, TheLitCoinsOfTheLightningMachineShowTheirAmountOrTheirJackpot) {
+    load("ViziRirid", "jackpot_lightning_lock");
+    for (const char* name : {"Bonus_Light_a", "Bonus_fsLight_a", "Bonus_fsLight_b3"}) {
+        engine::Files::writeFile(fmt::format("{}Socre_ViziRirid_{}.ccbi", profile(), name), R"({
+            "root": {"children": [{"type": "text", "tag": 1234}]},
+            "timelines": {"idleframe": {"duration": 0}, "jackpot3": {"duration": 9},
+                          "jackpot_3": {"duration": 9}}})");
+    }
+    engine::Files::shared().contentChanged();
+    gameState().respin.spinSpecialInfo = {
+        {.pos = {0, 0}, .value = 2},
+        {.pos = {1, 0}, .value = 2, .isJackpot = true, .jackpotType = JACKPOT_MAJOR},
+        {.pos = {2, 0}, .value = 2, .isJackpot = true, .jackpotType = JACKPOT_MAJOR}};
+    spin(0, {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_3});
+
+    // Two bets' worth on each of the 25 lines.
+    EXPECT_EQ(reel(0).getSpUnitInRow(0)->valueText(), "50");
+    const SymbolSpriteUnit& jackpot = *reel(0).getSpUnitInRow(1);
+    EXPECT_EQ(jackpot.valueText(), "50");
+    EXPECT_EQ(jackpot.getFirstNode()->runningTimeline(), "jackpot3");
+    const SymbolSpriteUnit& lit = *reel(0).getSpUnitInRow(2);
+    EXPECT_EQ(lit.getCCBName(), "Socre_ViziRirid_Bonus_fsLight_b3.ccbi");
+    EXPECT_EQ(lit.getFirstNode()->runningTimeline(), "jackpot_3");
+    EXPECT_EQ(lit.valueText(), "");
+}
+
 TEST_F(ReelEffects, AKeptSymbolShowsItsNumberedVariant) {
     load("RuzeZirur", "jackpot_lightning_lock");
     spin(1, {1, 2, 3});

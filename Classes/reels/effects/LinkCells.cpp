@@ -193,7 +193,12 @@ void LinkCells::copyLightningCell(int row) {
                 value.isJackpot ? keyed("Socre_%s_Bonus_fsLight_b%d.ccbi", getJackpotType(value.jackpotType))
                                 : keyed("Socre_%s_Bonus_fsLight_b.ccbi")));
         }
-        showLightningValue(cell, value, lightsUp || !m_strip.has(ReelTrait::LightCoins));
+        if (lightsUp && value.isJackpot) {
+            // The lit jackpot's art names its tier, and shows no amount.
+            cell.runAnimationByName(fmt::format("jackpot_{}", getJackpotType(value.jackpotType)));
+        } else {
+            showLightningValue(cell, value, lightsUp || !m_strip.has(ReelTrait::LightCoins));
+        }
         if (m_strip.has(ReelTrait::LayeredSpecials)) {
             cell.setZOrder(ReelWindow::layoutZOrder(cell) - row);
         }
