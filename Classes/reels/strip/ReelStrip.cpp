@@ -14,13 +14,14 @@ bool StripMarks::getIsInSpecialPos(engine::Vec2 position) const {
 
 ReelStrip::ReelStrip(int reelIndex)
     : m_reelIndex(reelIndex), m_traits(levelKey()),
-      m_cells(static_cast<std::size_t>(std::max(config().getSlideSymbolNum(), kShortReelRows * kBlocks))) {
+      m_stcReelSymbolInfo(
+          static_cast<std::size_t>(std::max(config().getSlideSymbolNum(), kShortReelRows * kBlocks))) {
     setRunLength(lineLogic().getReelActionLength(reelIndex));
     initSymbolReelRes();
 }
 
 float ReelStrip::cellHeight() const {
-    return config().getReelHeigth() / static_cast<float>(m_rows);
+    return config().getReelHeigth() / static_cast<float>(m_reelRowNum);
 }
 
 bool ReelStrip::isTall() const {
@@ -28,7 +29,7 @@ bool ReelStrip::isTall() const {
 }
 
 void ReelStrip::setRunLength(int blocks) {
-    m_runLength = std::clamp(blocks, 0, kBlocks - kBlocksFromResult);
+    m_SelValidBlockIdx = std::clamp(blocks, 0, kBlocks - kBlocksFromResult);
 }
 
 void ReelStrip::write(int index, TAG_SYMBOL_TYPE type) {
@@ -39,7 +40,7 @@ void ReelStrip::write(int index, TAG_SYMBOL_TYPE type) {
 }
 
 void ReelStrip::initSymbolReelRes() {
-    m_rows = isMode(MODE_CHANGE_BET_CHANGE_REEL) && !isTall() ? kShortReelRows : windowRows();
+    m_reelRowNum = isMode(MODE_CHANGE_BET_CHANGE_REEL) && !isTall() ? kShortReelRows : windowRows();
     marks.vecBonusOrScatterInfo.clear();
     marks.vecSymbolZeroOneInfo.clear();
     marks.vecWildSymbolInfo.clear();
@@ -49,7 +50,7 @@ void ReelStrip::initSymbolReelRes() {
     const float x = config().getReelWidth() / 2;
     const float reelHeight = config().getReelHeigth();
     const float height = cellHeight();
-    for (int index = 0; index < m_rows * kBlocks; ++index) {
+    for (int index = 0; index < m_reelRowNum * kBlocks; ++index) {
         (*this)[index].cellPos = {x, reelHeight + height * (static_cast<float>(index) + 0.5f)};
     }
     if (has(ReelTrait::RapidIcons)) {

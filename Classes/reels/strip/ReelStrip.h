@@ -39,10 +39,10 @@ struct StripMarks {
     std::vector<specialSymbolInfo> vecSpecialSymbolInfo;
     std::vector<specialSymbolInfo> vecSuperWildCellInfo;
     std::vector<engine::Vec2> vecChangeWildSymbolPos; ///< turn wild this spin
-    std::vector<engine::Vec2> vecPushSpaceWildPos;    ///< get a wild pushed in
     std::vector<engine::Vec2> vecRewardSpinPos;       ///< tease a reward spin that does not come
     std::vector<engine::Vec2> vecBigSymbolPos;        ///< show a big symbol in lightning-lock free spins
     std::vector<engine::Vec2> vecBonusDirPos;
+    std::vector<float> vecPushSpaceWildY; ///< the heights of the cells that get a wild pushed in
     std::vector<engine::Vec2> vecIcePos;
     engine::Vec2 changeCellPos;        ///< where the spin's three-reel big symbol starts
     engine::Vec2 invalidChangeCellPos; ///< where one passes that is not in the result
@@ -72,21 +72,23 @@ public:
     explicit ReelStrip(int reelIndex);
 
     int reelIndex() const { return m_reelIndex; }
-    int rows() const { return m_rows; }
+    int rows() const { return m_reelRowNum; }
     float cellHeight() const;
     bool has(ReelTrait trait) const { return m_traits.has(trait); }
     /// Whether this is the tall reel, now showing rows of half height.
     bool isTall() const;
 
-    int runLength() const { return m_runLength; }
+    int runLength() const { return m_SelValidBlockIdx; }
     /// Kept short enough for the result to be shown.
     void setRunLength(int blocks);
     /// The index of the bottom cell of the result block.
-    int resultIndex() const { return m_runLength * m_rows; }
+    int resultIndex() const { return m_SelValidBlockIdx * m_reelRowNum; }
 
-    int size() const { return static_cast<int>(m_cells.size()); }
-    reelSymbolInfoTag& operator[](int index) { return m_cells[static_cast<std::size_t>(index)]; }
-    const reelSymbolInfoTag& operator[](int index) const { return m_cells[static_cast<std::size_t>(index)]; }
+    int size() const { return static_cast<int>(m_stcReelSymbolInfo.size()); }
+    reelSymbolInfoTag& operator[](int index) { return m_stcReelSymbolInfo[static_cast<std::size_t>(index)]; }
+    const reelSymbolInfoTag& operator[](int index) const {
+        return m_stcReelSymbolInfo[static_cast<std::size_t>(index)];
+    }
     /// Makes a cell show a kind, on a node of its own.
     void write(int index, TAG_SYMBOL_TYPE type);
 
@@ -107,8 +109,8 @@ public:
 
 private:
     int m_reelIndex;
-    int m_rows = 0;
-    int m_runLength = 0;
+    int m_reelRowNum = 0;
+    int m_SelValidBlockIdx = 0;
     ReelTraits m_traits;
-    std::vector<reelSymbolInfoTag> m_cells;
+    std::vector<reelSymbolInfoTag> m_stcReelSymbolInfo;
 };

@@ -8,11 +8,16 @@
 using namespace reels;
 
 void StripFeed::ctrlPushSymbolToFIFO(float moved) {
-    const float pushLine = moved + config().getReelHeigth();
     const float cellHeight = m_strip.cellHeight();
-    const int end = m_strip.rows() * ReelStrip::kBlocks;
-    for (; m_pushSymbolIdx < end && static_cast<float>(m_pushSymbolIdx) * cellHeight < pushLine;
-         ++m_pushSymbolIdx) {
+    // How far the next cell's foot still lies above the band of one reel height over the window.
+    const float ahead = static_cast<float>(m_pushSymbolIdx) * cellHeight - moved - config().getReelHeigth();
+    if (ahead >= 0) {
+        return;
+    }
+    // Once it is inside, so is every cell whose foot lies no higher than the band's top.
+    const int cells = static_cast<int>(1 - ahead / cellHeight);
+    const int end = std::min(m_pushSymbolIdx + cells, m_strip.rows() * ReelStrip::kBlocks);
+    for (; m_pushSymbolIdx < end; ++m_pushSymbolIdx) {
         if (m_strip[m_pushSymbolIdx].showSprite) {
             push(StripSymbol(m_strip, m_window, m_pushSymbolIdx).makeEntering());
         }

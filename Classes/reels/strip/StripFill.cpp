@@ -126,7 +126,7 @@ void StripFill::clearResultMarks() {
     marks.vecWildSymbolInfo.clear();
     marks.vecAddSymbolInfo.clear();
     marks.vecRewardSpinPos.clear();
-    marks.vecPushSpaceWildPos.clear();
+    marks.vecPushSpaceWildY.clear();
     marks.bigWildCellPos = {};
     marks.wildRangeBottomPos = {};
 }
@@ -156,7 +156,9 @@ void StripFill::setSpecialSymbolPos(int row, int index) {
     markCell(m_strip.has(ReelTrait::IceCovers) && contains(gameState().getMatrixPos(), cell),
              marks.vecIcePos);
     markCell(contains(bonusDirectionCells(), cell), marks.vecBonusDirPos);
-    markCell(contains(outcome().getVecPushSpaceWild(), cell), marks.vecPushSpaceWildPos);
+    if (contains(outcome().getVecPushSpaceWild(), cell)) {
+        marks.vecPushSpaceWildY.push_back(position.y);
+    }
     markBigWildCell(row, index);
 
     for (const auto& special : rapidSpecials(m_strip)) {
@@ -180,7 +182,8 @@ void StripFill::markBigWildCell(int row, int index) {
     if (m_strip.has(ReelTrait::TwoWildFigures)) {
         if (row == 0) {
             marks.wildRangeBottomPos = m_strip[std::max(index - m_strip.rows(), 0)].cellPos;
-        } else if (row == m_strip.rows() - 1) {
+        }
+        if (row == m_strip.rows() - 1) {
             marks.bigWildCellPos = position;
         }
     }

@@ -132,7 +132,7 @@ void StripSymbol::chooseEnteringLook() {
             isMode(MODE_FREESPIN_CHANGE_TO_BIGWILD, MODE_RANDOM_WILD) ? 0 : Draw::below(2);
         show(themed(art::kSpecialWild, m_marks.specialWildVariant));
     }
-    if (contains(m_marks.vecPushSpaceWildPos, m_position)) {
+    if (contains(m_marks.vecPushSpaceWildY, m_position.y)) {
         show(art::pushedWild());
     }
     chooseRapidSymbol();
@@ -173,7 +173,7 @@ void StripSymbol::chooseWildFigure() {
     }
     bool isWoman = false;
     if (m_position.y < m_marks.wildRangeBottomPos.y || m_position.y > m_marks.bigWildCellPos.y) {
-        isWoman = Draw::chance(1, 2);
+        isWoman = Draw::below(2) == 1;
     } else {
         m_marks.bigWildCellPos.y = kRangeSpent;
         isWoman = drawWomanInResult();
@@ -189,8 +189,11 @@ bool StripSymbol::drawWomanInResult() const {
     const bool isSpecialPlay = outcome().getIsSpecialPlay();
     const int first = isSpecialPlay ? outcome().getType1WildCol() : 0;
     const int second = isSpecialPlay ? outcome().getType2WildCol() : kMaxReels - 1;
-    if ((!isSpecialPlay && !inFreeSpin()) || m_strip.reelIndex() == first) {
-        return Draw::chance(1, 2);
+    if (!isSpecialPlay && !inFreeSpin()) {
+        return Draw::below(2) == 1;
+    }
+    if (m_strip.reelIndex() == first) {
+        return Draw::below(2) == 0;
     }
     return m_strip.reelIndex() == second && !outcome().getBigWildIsWoman(first);
 }

@@ -1,0 +1,152 @@
+#include "tests/reels/ReelTest.h"
+
+using namespace reels;
+using testing::ElementsAre;
+
+namespace {
+
+class ReelStrips : public ReelTest {
+public:
+    static std::vector<int> pushIndices(const StripFeed& feed) {
+        std::vector<int> indices;
+        for (const auto& node : feed.nodes()) {
+            indices.push_back(node->getPushBuffIndex());
+        }
+        return indices;
+    }
+
+    static const SymbolSpriteUnit* nodeOf(const StripFeed& feed, int index) {
+        const auto found = std::ranges::find(feed.nodes(), index, &SymbolSpriteUnit::getPushBuffIndex);
+        return found == feed.nodes().end() ? nullptr : found->get();
+    }
+
+    std::vector<TAG_SYMBOL_TYPE> types(int index, int first, int end) const {
+        const ReelStrip& strip = reel(index).parts().strip;
+        std::vector<TAG_SYMBOL_TYPE> kinds;
+        for (int cell = first; cell < end; ++cell) {
+            kinds.push_back(strip[cell].symbolInfo.symbolType);
+        }
+        return kinds;
+    }
+};
+
+// Three rows of 100 points: a reel is 300 high.
+TEST_F(ReelStrips, TheFeedMakesNodesAReelHeightAheadAndDropsThemAReelHeightBehind) {
+    load("Test", "small_wild");
+    fill(0, {1, 2, 3});
+    StripFeed& feed = reel(0).parts().feed;
+
+    // Up to the cell whose foot is a reel height above the window's top.
+    feed.ctrlPushSymbolToFIFO(0);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(0, 1, 2, 3));
+    feed.ctrlPushSymbolToFIFO(100);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(0, 1, 2, 3));
+    feed.ctrlPushSymbolToFIFO(101);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(0, 1, 2, 3, 4));
+
+    feed.ctrlPopSymbolForFIFO(600);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(0, 1, 2, 3, 4));
+    feed.ctrlPopSymbolForFIFO(601);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(1, 2, 3, 4));
+
+    // A cell under a big symbol gets no node.
+    reel(0).parts().strip[5].showSprite = false;
+    feed.ctrlPushSymbolToFIFO(500);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(1, 2, 3, 4, 6, 7, 8));
+    feed.removeAlreadyPushUnit(7);
+    EXPECT_THAT(pushIndices(feed), ElementsAre(1, 2, 3, 4, 6));
+    EXPECT_EQ(&feed.nextCell(), &reel(0).parts().strip[7]);
+}
+
+TEST_F(ReelStrips, TheFirstWildOfTheResultDecidesTheFigureAndTheOthersOnlyDrawOne) {
+    load("ZudevivIvEved", "small_wild");
+    const std::string man = "Socre_ZudevivIvEved_Wild.ccbi";
+    const std::string woman = "Score_ZudevivIvEved_Big_Wild.ccbi";
+    struct Case {
+        std::vector<std::uint32_t> coins;
+        std::vector<std::string> figures;
+        bool isMarked;
+    };
+    const Case cases[] = {
+        {{1, 0, 1}, {woman, man, woman}, true},
+        {{0, 1, 1}, {man, woman, woman}, false},
+    };
+    for (const Case& c : cases) {
+        outcome().setBigWildIsWoman(2, false);
+        fill(2, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+        ReelStrip& strip = reel(2).parts().strip;
+        for (int index = 0; index < strip.resultIndex() + 3 * strip.rows(); ++index) {
+            if (index < strip.resultIndex() || index >= strip.resultIndex() + strip.rows()) {
+                strip.write(index, 3);
+            }
+        }
+        scriptDraws(c.coins);
+        scroll(reel(2), reel(2).getCurrActionSliderDistance());
+        for (int row = 0; row < 3; ++row) {
+            const SymbolSpriteUnit* wild = nodeOf(reel(2).parts().feed, strip.resultIndex() + row);
+            ASSERT_TRUE(wild);
+            EXPECT_EQ(wild->getCCBName(), c.figures[static_cast<std::size_t>(row)]) << row;
+        }
+        EXPECT_EQ(outcome().getBigWildIsWoman(2), c.isMarked);
+        handOver(reel(2));
+    }
+}
+
+TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
+    constexpr int kRunLength = 4;
+    constexpr int kBlocks = kRunLength + 3;
+    const std::vector<TAG_SYMBOL_TYPE> result{1, 2, 3};
+
+    // The edges of the blocks that pass the window show the machine's edge kinds.
+    load("Test", "small_wild");
+    reel(0).setShowBottomSymbolType({5});
+    fill(0, result, kRunLength);
+    for (int block = 0; block < kBlocks; ++block) {
+        SCOPED_TRACE(block);
+        const auto kinds = types(0, block * 3, block * 3 + 3);
+        if (block == kRunLength) {
+            EXPECT_EQ(kinds, result);
+            continue;
+        }
+        EXPECT_EQ(kinds[0] == 5, block < kRunLength + 2) << "bottom";
+        if (block >= kRunLength - 1) {
+            EXPECT_EQ(kinds[2], 5) << "top";
+        }
+    }
+
+    // Blocks of the best symbol, each topped by a middling one.
+    load("DodAzezar", "small_wild");
+    int bestBlocks = 0;
+    for (int spin = 0; spin < 10; ++spin) {
+        fill(0, result, kRunLength);
+        for (int block = 0; block < kBlocks; ++block) {
+            if (block == kRunLength) {
+                continue;
+            }
+            const auto kinds = types(0, block * 3, block * 3 + 3);
+            EXPECT_GE(kinds[2], SYMBOL_SCORE_7);
+            EXPECT_LE(kinds[2], config().getSymbolTypeNum() - 4);
+            bestBlocks += kinds[0] == SYMBOL_SCORE_9 && kinds[1] == SYMBOL_SCORE_9;
+        }
+    }
+    EXPECT_GT(bestBlocks, 5);
+
+    // Whole blocks of wilds, which never reach the result.
+    load("Test", "long_column_wild");
+    int wildBlocks = 0;
+    for (int spin = 0; spin < 10; ++spin) {
+        fill(0, result, kRunLength);
+        EXPECT_EQ(types(0, kRunLength * 3, kRunLength * 3 + 3), result);
+        for (int block = 0; block < kBlocks; ++block) {
+            wildBlocks += std::ranges::count(types(0, block * 3, block * 3 + 3), SYMBOL_WILD) == 3;
+        }
+    }
+    EXPECT_GT(wildBlocks, 5);
+
+    // The block above the result is remembered for the next spin.
+    load("ViziRirid", "jackpot_lightning_lock");
+    fill(0, result, kRunLength);
+    EXPECT_EQ(reel(0).parts().strip.vecResultSymbolType, types(0, kRunLength * 3 + 3, kRunLength * 3 + 6));
+}
+
+} // namespace
