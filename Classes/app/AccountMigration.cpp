@@ -82,11 +82,23 @@ void AccountMigration::send(const std::string& path, const Json& body, ReplyHand
             return;
         }
         self->unschedule(&AccountMigration::stay);
-        const Json reply = Json::parse(response.body).value_or(Json());
-        if (response.ok() && reply["code"].isString()) {
+        if (handler == &AccountMigration::onHttpRequestMigrationSyncCompleted) {
+            engine::log::debug("LoadingLayer====statusCode==={}", response.status);
+        }
+        if (!response.ok()) {
+            engine::log::debug("response failed {}", response.error);
+            self->stay();
+            return;
+        }
+        const std::optional<Json> parsed = Json::parse(response.body);
+        if (!parsed) {
+            // The body itself stays out of the log: a reply may carry the transfer token.
+            engine::log::debug("GetParseError {} bytes that are not JSON", response.body.size());
+        }
+        const Json reply = parsed.value_or(Json());
+        if (reply["code"].isString()) {
             (self.get()->*handler)(reply);
         } else {
-            engine::log::debug("response failed: migration, status {} {}", response.status, response.error);
             self->stay();
         }
     };

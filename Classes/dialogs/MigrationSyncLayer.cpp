@@ -59,8 +59,16 @@ void MigrationSyncLayer::onButtonClick(engine::Node* button) {
         engine::MessageBox::show(
             m_token, "Token copied. Please open the Marrowfen Slots and paste it in the Settings.");
     } else if (m_userExisted && JniGameForAndroidNS::adjustPromAction(m_packageName)) {
-        JniGameForAndroidNS::openGamePromUrl(m_packageName, "");
+        isGoToStore(true, m_packageName, "");
     } else {
-        JniGameForAndroidNS::promAction(m_adjustUrl);
+        isGoToStore(false, m_adjustUrl, "");
+    }
+}
+
+void MigrationSyncLayer::isGoToStore(bool open, const std::string& first, const std::string& second) {
+    if (open) {
+        JniGameForAndroidNS::openGamePromUrl(first, second);
+    } else {
+        JniGameForAndroidNS::promAction(first);
     }
 }

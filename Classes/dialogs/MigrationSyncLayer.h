@@ -25,6 +25,8 @@ public:
 
 private:
     void onButtonClick(engine::Node* button);
+    /// With `open`, opens the other game `first`; otherwise the page that `first` links to.
+    void isGoToStore(bool open, const std::string& first, const std::string& second);
 
     engine::RefPtr<engine::Menu> m_menu;
     engine::RefPtr<engine::Node> m_iosBadge;

@@ -165,6 +165,7 @@ TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
         kCheckPath,
         Reply(200, R"({"code":"x","migration":true,"existed":true,"adjustUrl":"link","packageName":"app"})"));
     server().answer(kSyncPath, Reply(200, R"({"code":"SUCCESS","token":"T-1"})"));
+    options.settings.migrationSalt = "QZXW";
     begin();
     DataCenter::setInappPurchaseTotal(12'345);
     EXPECT_FALSE(reaches(eSceneId::Lobby));
@@ -174,7 +175,7 @@ TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
     EXPECT_EQ(sync.json()["purchaseAmount"].asString(), "123.45");
     EXPECT_EQ(sync.json()["udid"].asString(), "test-device-new:Hollowmere");
     const std::string sign =
-        BaseUtil::CustomerToupper(MD5String(sync.body + "HAVN" + sync.headers.at("Nonce")));
+        BaseUtil::CustomerToupper(MD5String(sync.body + "QZXW" + sync.headers.at("Nonce")));
     EXPECT_EQ(sync.headers.at("Sign"), sign);
     EXPECT_FALSE(logged(sign));
 
@@ -183,6 +184,24 @@ TEST_F(StartUp, AMigratedPlayerStaysOnThePanel) {
     tapLabel("GO THERE");
     EXPECT_THAT(platform.last("openPromotedApp"), ElementsAre("link"));
     EXPECT_THAT(platform.last("openPromotedGame"), ElementsAre("app", ""));
+    tapLabel("COPY TOKEN");
+    step();
+    EXPECT_TRUE(shows("Token copied. Please open the Marrowfen Slots and paste it in the Settings."));
+}
+
+TEST_F(StartUp, WithoutATokenOrAnAccountThePanelOnlyLeadsToTheStore) {
+    server().answer(kCheckPath,
+                    Reply(200, R"({"code":"x","migration":true,"existed":"true","adjustUrl":"link",)"
+                               R"("packageName":"app"})"));
+    server().answer(kSyncPath, Reply(200, R"({"code":"SUCCESS","token":7})"));
+    platform.installedApps = {"app"};
+    begin();
+    EXPECT_FALSE(reaches(eSceneId::Lobby));
+    ASSERT_TRUE(find<MigrationSyncLayer>());
+    EXPECT_FALSE(shows("COPY TOKEN"));
+    tapLabel("GO THERE");
+    EXPECT_THAT(platform.last("openPromotedApp"), ElementsAre("link"));
+    EXPECT_EQ(platform.count("openPromotedGame"), 0);
 }
 
 TEST_F(StartUp, EveryOtherMigrationAnswerLeadsToTheLobby) {
