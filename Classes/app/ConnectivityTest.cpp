@@ -22,21 +22,23 @@ namespace {
 constexpr timeval kConnectTimeOut{.tv_sec = 5, .tv_usec = 0};
 
 bool check_net(const std::string& host, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0) {
+        engine::log::error("socket: error {}", errno);
+        return false;
+    }
+    // A dotted address is taken as it stands; a name is resolved to its first IPv4 address.
     addrinfo wanted{};
     wanted.ai_family = AF_INET;
     wanted.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) {
         engine::log::info("gethostbyname error");
+        close(connection);
         return false;
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
 
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection < 0) {
-        engine::log::error("socket: error {}", errno);
-        return false;
-    }
     setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &kConnectTimeOut, sizeof kConnectTimeOut);
     const bool connected = connect(connection, address->ai_addr, address->ai_addrlen) == 0;
     close(connection);

@@ -55,11 +55,12 @@ void OptionSettingLayer::act(Button button) {
         RemoveADSBuy::open(this);
         break;
     case Button::SaveProgress:
-        replaceWith(SaveProgressLayer::create());
+        SaveProgressLayer::open(parent());
         DataUploadAndDownload::getInstance()->uploadUserData();
+        remove();
         break;
     case Button::RestoreProgress:
-        replaceWith(InputIDLayer::create());
+        replaceWith(InputIDLayer::create(this));
         break;
     case Button::GiftCode:
         PromCodeLayer::open(parent());

@@ -13,12 +13,13 @@ std::string profilePath(std::string_view name) {
     return engine::Files::shared().writablePath().append(name);
 }
 
-/// The records are the root's children. Null when the file is missing or is no XML.
-tinyxml2::XMLElement* loadFirstRecord(tinyxml2::XMLDocument& document) {
+/// The records are the root's children. Null when the file is missing or is no XML; `reader` names the step
+/// in the log line.
+tinyxml2::XMLElement* loadFirstRecord(tinyxml2::XMLDocument& document, std::string_view reader) {
     const auto text = engine::Files::readFile(profilePath(XMLParser::kFileName));
     if (!text || document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS ||
         !document.RootElement()) {
-        engine::log::warning("{} cannot be read", XMLParser::kFileName);
+        engine::log::warning("{} file {} cannot be read", reader, XMLParser::kFileName);
         return nullptr;
     }
     return document.RootElement()->FirstChildElement();
@@ -49,7 +50,8 @@ void XMLParser::xmlParserGameConfig() {
         }
     }
     tinyxml2::XMLDocument document;
-    for (auto* record = loadFirstRecord(document); record; record = record->NextSiblingElement()) {
+    for (auto* record = loadFirstRecord(document, "xmlParserGameConfig"); record;
+         record = record->NextSiblingElement()) {
         for (auto* field = record->FirstChildElement(); field; field = field->NextSiblingElement()) {
             if (const char* text = field->GetText()) {
                 setDataByStr(field->Name(), text);
@@ -86,7 +88,7 @@ void XMLParser::store(const std::string& name, const std::string& text) {
 
 void XMLParser::gameConfigXMLAlertByKey(const std::string& name, const std::string& text) {
     tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* record = loadFirstRecord(document);
+    tinyxml2::XMLElement* record = loadFirstRecord(document, "gameConfigXMLAlert");
     if (record == nullptr) {
         return;
     }
