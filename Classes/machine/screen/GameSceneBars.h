@@ -38,3 +38,6 @@ public:
 private:
     BottomBarNodes m_nodes;
 };
+
+using CCbLoaderGameSceneTopUI = engine::Loader<GameSceneTopUI>;
+using CCbLoaderGameSceneBottomUI = engine::Loader<GameSceneBottomUI>;

@@ -24,8 +24,10 @@ LevelBgLayer::LevelBgLayer() = default;
 LevelBgLayer::~LevelBgLayer() = default;
 
 template <class Bar>
-Bar* LevelBgLayer::BrintleBuilderLoaderUI(const std::string& file, const char* className) {
-    Bar* bar = engine::loadLayoutAs<Bar>(className, file);
+Bar* LevelBgLayer::BrintleBuilderLoaderUI(const std::string& file, const char* className,
+                                          engine::Loader<Bar> loader) {
+    engine::registerLoader(className, std::move(loader));
+    Bar* bar = engine::loadLayout<Bar>(file);
     addChild(bar);
     return bar;
 }
@@ -33,9 +35,10 @@ Bar* LevelBgLayer::BrintleBuilderLoaderUI(const std::string& file, const char* c
 bool LevelBgLayer::init() {
     currentRootLayer() = this;
     const std::string variant = machine::betsInGems() ? "_Diamond" : "";
-    m_topUI = BrintleBuilderLoaderUI<GameSceneTopUI>("Orchard_GameMainUp" + variant, "game_screen_top_ui");
-    m_bottomUI =
-        BrintleBuilderLoaderUI<GameSceneBottomUI>("Orchard_GameMainDown" + variant, "game_screen_bottom_ui");
+    m_topUI = BrintleBuilderLoaderUI("Orchard_GameMainUp" + variant, "game_screen_top_ui",
+                                     CCbLoaderGameSceneTopUI());
+    m_bottomUI = BrintleBuilderLoaderUI("Orchard_GameMainDown" + variant, "game_screen_bottom_ui",
+                                        CCbLoaderGameSceneBottomUI());
     if (!m_topUI || !m_bottomUI) {
         return false;
     }
@@ -50,6 +53,7 @@ bool LevelBgLayer::init() {
     const float bottom = m_bottomUI->content()->height() * bottomBar->scaleY();
     m_fMachinePosY = (bottom - top) / 2;
     m_fMachineAreaHeight = engine::visibleSize().height - top - bottom;
+    m_fTopBarWidth = m_topUI->content()->width();
 
     addChild(engine::create<engine::Node>(), kEmptyNodeTag, kEmptyNodeTag);
     return true;

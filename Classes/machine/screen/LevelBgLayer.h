@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 
 class GameSceneBottomUI;
@@ -43,6 +44,8 @@ public:
     /// The free area between the bars: how far its centre is above the window's, and its height.
     float machinePosY() const { return m_fMachinePosY; }
     float machineAreaHeight() const { return m_fMachineAreaHeight; }
+    /// The width of the top bar's room at the design size.
+    float topBarWidth() const { return m_fTopBarWidth; }
 
     /// Passes a press on either bar to the machine screen.
     void onButtonClicked(engine::Node* sender);
@@ -52,10 +55,11 @@ public:
 
 private:
     template <class Bar>
-    Bar* BrintleBuilderLoaderUI(const std::string& file, const char* className);
+    Bar* BrintleBuilderLoaderUI(const std::string& file, const char* className, engine::Loader<Bar> loader);
 
     engine::RefPtr<GameSceneTopUI> m_topUI;
     engine::RefPtr<GameSceneBottomUI> m_bottomUI;
     float m_fMachinePosY = 0;
     float m_fMachineAreaHeight = 0;
+    float m_fTopBarWidth = 0;
 };

@@ -12,6 +12,7 @@ void ScreenMeters::initTopBtnPosition() {
     constexpr float kLevelScale = 0.9f;
     engine::Node* level = m_screen.nodes().m_labelLevel;
     level->setScale(level->scale() * kLevelScale);
+    level->setZOrder(0);
     initProgressBar();
     writeLevel();
 }

@@ -87,6 +87,7 @@ void ScreenSetup::onLoaded() {
     takeOverBars();
     gameState().clearSprite();
     SpinSettlement::createRecordTable();
+    lineLogic().setNowPlayEffectType(EFFECT_NONE);
     m_screen.events().onLoaded();
     noteFirstVisit();
     preloadPictures();

@@ -32,8 +32,11 @@ template <class Rules>
 class ThemeScreenWith : public ThemeScreen {
 public:
     bool init() override {
+        if (!ThemeScreen::init()) {
+            return false;
+        }
         setGameMode(&m_rules);
-        return ThemeScreen::init();
+        return true;
     }
 
     Rules& rules() { return m_rules; }

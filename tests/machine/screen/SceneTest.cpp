@@ -3,6 +3,7 @@
 #include "machine/screen/CCShake.h"
 #include "machine/screen/CircleBy.h"
 #include "machine/screen/GameScene.h"
+#include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
@@ -33,6 +34,51 @@ TEST_F(MachineSceneTest, TheReelsFitBetweenTheBarsOfAnyWindow) {
         EXPECT_LT(corner.distanceTo(screen().getNpcLayer()->toWorld(inNpcLayer)), 0.5f) << width;
         quit();
     }
+}
+
+TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLower) {
+    struct Case {
+        int width;
+        const char* key;
+        float scale; ///< 0 for the one that fits the reels between the bars.
+        float lowered;
+    };
+    const Case cases[] = {
+        {1024, kPlainMachine, 0.845f, 0}, {1024, "Vuzid", 0.65f, 0}, {1136, "DoriVezi", 0.9f, 0},
+        {1370, kPlainMachine, 0, 0},      {1370, "Vuzid", 0, 0},     {1370, "ZivoRivoveVizidAzizo", 0, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", test.key, test.width));
+        options.window = {test.width, 768};
+        ASSERT_TRUE(openMachine());
+        // Those machines are not in the pack: the plain one's screen stands in for them.
+        gameState().setCurrLevelCsvName(test.key);
+        if (test.key == std::string_view("Vuzid")) {
+            expectFault("jackpotLayer");
+        }
+        engine::director().replaceScene(GameScene::createScene());
+        step();
+        const GameScene& scene = *GameScene::Instance();
+        const LevelBgLayer& root = rootLayer();
+        const float expected =
+            test.scale > 0 ? test.scale : root.machineAreaHeight() / screen().getReelHeight();
+        EXPECT_FLOAT_EQ(scene.reelScale(), expected);
+        EXPECT_FLOAT_EQ(screen().scale(), expected);
+        EXPECT_FLOAT_EQ(screen().y(), root.machinePosY() - test.lowered);
+        quit();
+    }
+}
+
+TEST_F(MachineSceneTest, EveryScreenStartsFromTheUsualReelMotionAndAThemeKeepsItsOwn) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    EXPECT_EQ(reelConfig().getNormalMoveSpeed(), 2000);
+    EXPECT_EQ(reelConfig().getDownJumpHeight(), 10);
+    // The next screen is the plain one, on the same layout.
+    gameState().setCurrLevelCsvName(kPlainMachine);
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    EXPECT_EQ(reelConfig().getNormalMoveSpeed(), 2500);
+    EXPECT_EQ(reelConfig().getDownJumpHeight(), 20);
 }
 
 TEST_F(MachineSceneTest, AThemesScreenIsChosenByItsKey) {
