@@ -6,6 +6,7 @@
 #include "bonus/covers/CoverGames.h"
 #include "bonus/doors/BonusSpartaGame.h"
 #include "bonus/doors/SpartaItems.h"
+#include "bonus/pick/BombGames.h"
 #include "bonus/race/Racers.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -14,6 +15,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/MachineTest.h"
 #include "util/GlobalSchedule.h"
 
 using namespace machine;
@@ -306,6 +308,38 @@ TEST_F(BonusGameTest, SpartaStartsOnceAndCarriesItsTreasureThroughThreeStages) {
     pick(3); // -20 %
     pick(2); // +10 %
     expectWin(316 * lineBet());
+}
+
+using BonusFromSpinTest = MachineTest;
+
+TEST_F(BonusFromSpinTest, ThreeBonusSymbolsOpenTheMachinesOwnGameWhoseWinComesBackWithIt) {
+    ASSERT_TRUE(openMachine("Arab"));
+    startSpin({"01234", "BBB34", "01234"});
+    ASSERT_TRUE(waitFor<BonusArabGame>(30)) << describe();
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::BonusGame);
+    const std::int64_t before = coins();
+
+    engine::Random whim{3};
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                tap(whim.pick(offered).point);
+            }
+            step(9);
+            return find<BonusGameOver>() != nullptr;
+        },
+        kLongestGame / 10))
+        << describe();
+    const std::int64_t win = gameState().bonus.bonusGameWin;
+    EXPECT_GT(win, 0);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); }));
+
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_FALSE(find<BonusArabGame>());
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+    EXPECT_EQ(reelConfig().getBeforeGoScreen(), TAG_SCREEN_TYPE::BonusGame);
+    EXPECT_EQ(coins(), before + win);
+    EXPECT_EQ(savedCoins(), before + win);
 }
 
 } // namespace
