@@ -21,9 +21,9 @@ int weightOnReel(const CsvLevelsInfo::Row& weights, int reel) {
 } // namespace
 
 void LevelTable::edit(const LevelSetting& change) {
-    auto next = std::make_shared<CsvLevelsInfo>(*m_info);
+    auto next = std::make_shared<CsvLevelsInfo>(*m_csvLevelInfo);
     change(*next);
-    m_info = std::move(next);
+    m_csvLevelInfo = std::move(next);
 }
 
 void LevelTable::clear() {
@@ -73,23 +73,24 @@ const std::vector<LevelSetting>& LevelTable::settingsOf(const std::string& fileN
 int LevelTable::resultWeight(int symbolType, int reel) const {
     switch (symbolType) {
     case SYMBOL_SCATTER:
-        return weightOnReel(m_info->vecReelScatterPro, reel);
+        return weightOnReel(m_csvLevelInfo->vecReelScatterPro, reel);
     case SYMBOL_BONUS:
-        return weightOnReel(m_info->vecReelBonusPro, reel);
+        return weightOnReel(m_csvLevelInfo->vecReelBonusPro, reel);
     case SYMBOL_WILD:
-        return weightOnReel(m_info->vecReelWildProb, reel);
+        return weightOnReel(m_csvLevelInfo->vecReelWildProb, reel);
     default:
-        return isPaySymbol(symbolType) ? (*m_info).*kPaySymbolWeights[static_cast<std::size_t>(symbolType)]
-                                       : 0;
+        return isPaySymbol(symbolType)
+                   ? (*m_csvLevelInfo).*kPaySymbolWeights[static_cast<std::size_t>(symbolType)]
+                   : 0;
     }
 }
 
 int LevelTable::fillerWeight(int symbolType, int reel) const {
     switch (symbolType) {
     case SYMBOL_SCATTER:
-        return weightOnReel(m_info->vecInvalidScatterProb, reel);
+        return weightOnReel(m_csvLevelInfo->vecInvalidScatterProb, reel);
     case SYMBOL_BONUS:
-        return weightOnReel(m_info->vecInvalidBonusProb, reel);
+        return weightOnReel(m_csvLevelInfo->vecInvalidBonusProb, reel);
     default:
         return resultWeight(symbolType, reel);
     }

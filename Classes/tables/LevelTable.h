@@ -10,7 +10,7 @@
 /// its reader. Parsed files are kept, so going back to a tier during play touches no file.
 class LevelTable {
 public:
-    const std::shared_ptr<const CsvLevelsInfo>& snapshot() const { return m_info; }
+    const std::shared_ptr<const CsvLevelsInfo>& snapshot() const { return m_csvLevelInfo; }
 
     void edit(const LevelSetting& change);
     void clear();
@@ -28,6 +28,6 @@ private:
     const std::vector<LevelSetting>& settingsOf(const std::string& fileName);
     bool apply(const std::string& fileName, bool clearFirst);
 
-    std::shared_ptr<const CsvLevelsInfo> m_info = std::make_shared<const CsvLevelsInfo>();
+    std::shared_ptr<const CsvLevelsInfo> m_csvLevelInfo = std::make_shared<const CsvLevelsInfo>();
     std::map<std::string, std::vector<LevelSetting>> m_parsedFiles;
 };

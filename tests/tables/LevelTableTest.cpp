@@ -47,8 +47,9 @@ TEST_F(LevelTables, ReadsEveryFormOfValue) {
         parse("level_idx,Candy,ignored\nline_num,9\nline_num,25\r\nLine_num,1\n line_num,2\nlonely\n"
               "comm_symbol_score,1-2-3-4-5;6-7\nspec_add_symbol_score,1-2-3-4\n"
               "big_symbol_prob,10-2-3-9;5-5;20-4-6\nmix_bar_symbol_score,0-0-5;9-9\n"
-              "fs_bonus_prob,1\nbonus_game_prob,12;;-5;\n");
+              "fs_bonus_prob,1\nbonus_game_prob,12;;-5;\ngame_ui_name,Screen\r\n");
     EXPECT_EQ(info->sLevelName, "Candy");
+    EXPECT_EQ(info->sSlotGameUI, "Screen\r");
     EXPECT_EQ(tables().getLineTotalNum(), 25);
     EXPECT_THAT(info->stcAllSymbol.vecCommonSymbol,
                 ElementsAre(testing::FieldsAre("", 4, 3, 2, 1), testing::FieldsAre("", 0, 0, 7, 6)));
@@ -60,11 +61,10 @@ TEST_F(LevelTables, ReadsEveryFormOfValue) {
 }
 
 TEST_F(LevelTables, ReadsReelLayouts) {
-    const std::pair<std::string, std::vector<int>> cases[] = {{"3x5", {3, 3, 3, 3, 3}},
-                                                              {"4-3-3-3-4", {4, 3, 3, 3, 4}},
-                                                              {"3x6_1", {3}},
-                                                              {"3-4", {3, 4}},
-                                                              {"3x-", {}}};
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"3x5", {3, 3, 3, 3, 3}}, {"4-3-3-3-4", {4, 3, 3, 3, 4}},
+        {"3x6_1", {3}},           {"3x5\r", {3}},
+        {"3-4", {3, 4}},          {"3x-", {}}};
     for (const auto& [text, rows] : cases) {
         const auto info = parse("matarix_mode," + text);
         EXPECT_EQ(info->vecColumnRowNum, rows) << text;
@@ -74,13 +74,16 @@ TEST_F(LevelTables, ReadsReelLayouts) {
 
 TEST_F(LevelTables, SomeRowsOutliveTheirTableAndSnapshotsNeverChange) {
     const auto first =
-        parse("matarix_mode,3x5\nfreespin_prob,1;2\nscatter_prob,3;4\ncomm_symbol_score,1-2-3");
+        parse("matarix_mode,3x5\nfreespin_prob,1;2\nscatter_prob,3;4\ncomm_symbol_score,1-2-3\n"
+              "spec_add_symbol_score,4-5-6\nmix_bar_symbol_score,7-8");
     const auto second = parse("line_num,5");
     EXPECT_THAT(second->vecFreeSpinProb, ElementsAre(1, 2));
     EXPECT_EQ(second->iColumnNumber, 5);
     EXPECT_EQ(second->sMatrixMode, "");
     EXPECT_TRUE(second->vecScatterAccuProb.empty());
     EXPECT_TRUE(second->stcAllSymbol.vecCommonSymbol.empty());
+    EXPECT_EQ(second->stcAllSymbol.vecSpecAddSymbol.size(), 1u);
+    EXPECT_THAT(tables().getRuvudAravMixSymbolScore(), ElementsAre(7, 8));
 
     tables().editCsvLevelData([](CsvLevelsInfo& info) { info.iLineTotalNum = 7; });
     EXPECT_EQ(tables().getLineTotalNum(), 7);
