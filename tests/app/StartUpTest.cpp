@@ -11,6 +11,7 @@
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/SceneManage.h"
+#include "util/SoundEffectControl.h"
 #include "util/md5.h"
 
 using engine::Files;
@@ -77,9 +78,11 @@ TEST_F(StartUp, ReachesTheLobbyOfflineAndKeepsProgressAcrossRuns) {
     data().addTotalDiamondNum(5);
     data().setCurrLevelIdx(7, false);
     data().quest.averageBet = 5'000'000'000;
+    settings().setBool(SoundEffectControl::kMusicOffKey, true);
     const auto progress = [] {
         return std::tuple(data().getTotalCoinNum(), data().getTotalDiamondNum(), data().getCurrLevelIdx(),
-                          data().quest.averageBet);
+                          data().quest.averageBet, settings().getBool(SoundEffectControl::kMusicOffKey),
+                          settings().getBool(SoundEffectControl::kEffectsOffKey));
     };
     const auto before = progress();
     beginAgain();
