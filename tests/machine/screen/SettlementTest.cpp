@@ -69,7 +69,24 @@ TEST_F(SettlementTest, TheWinOverTheBetChoosesTheCelebration) {
             }
         }
         EXPECT_EQ(plays, test.plays) << "ratio " << test.ratio << ", gems " << test.gems;
+        // Also when a collection has taken the celebration's place.
+        EXPECT_EQ(screen().getIsBigWin(), test.ratio >= (test.gems ? 6 : 8)) << "ratio " << test.ratio;
     }
+}
+
+TEST_F(SettlementTest, ACascadeIsRatedOnTheSumOfItsStepsAndTheNextOneStartsAfresh) {
+    ASSERT_TRUE(openMachine("Candy"));
+    const auto ratio = [] { return screen().spinWin().fLastWinBetNumRatio; };
+    const std::int64_t step = settleOneLine();
+    ASSERT_GT(step, 0);
+    settleOneLine();
+    EXPECT_EQ(screen().spinWin().m_lShowLastWin, 2 * step);
+    screen().addLastWinSomeEffect();
+    EXPECT_FLOAT_EQ(ratio(), static_cast<float>(2 * step) / static_cast<float>(totalBet()));
+
+    settleOneLine();
+    screen().addLastWinSomeEffect();
+    EXPECT_FLOAT_EQ(ratio(), static_cast<float>(step) / static_cast<float>(totalBet()));
 }
 
 TEST_F(SettlementTest, FreeSpinWinsGatherInTheRoundAndNotInTheBalance) {
