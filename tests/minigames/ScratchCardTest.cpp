@@ -1,6 +1,8 @@
 #include "engine/io/Settings.h"
+#include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/events/ScratchCardOffer.h"
 #include "minigames/EraserSprite.h"
 #include "minigames/LobbyMiniGames.h"
 #include "minigames/ScratchCardLayer.h"
@@ -207,6 +209,52 @@ TEST_F(ScratchCardOnMachine, TheButtonOpensTheCardAndAVideoThereEarnsOne) {
     EXPECT_EQ(settings.getInt(ScratchCards::kCardsKey), 1);
     EXPECT_EQ(textOf("lab_num"), "1");
     EXPECT_TRUE(find<ScratchCardLayer>()->eraser()->getEraser());
+}
+
+TEST_F(ScratchCardOnMachine, TheVideoButtonComesAQuarterOfAnHourApartAndAtMostThreeTimes) {
+    struct Case {
+        int shows;
+        int secondsSinceLast;
+        bool fromBonusGame;
+        /// Seconds until the button shows; negative for never.
+        float shownAfter;
+        bool videoLater = false;
+    };
+    constexpr float kNever = -1;
+    const Case cases[] = {
+        {.shows = 0, .secondsSinceLast = 3600, .fromBonusGame = false, .shownAfter = 0},
+        {.shows = 2, .secondsSinceLast = 800, .fromBonusGame = false, .shownAfter = 100},
+        {.shows = 3, .secondsSinceLast = 3600, .fromBonusGame = false, .shownAfter = kNever},
+        {.shows = 0, .secondsSinceLast = 3600, .fromBonusGame = true, .shownAfter = kNever},
+        // Without a video it looks again every half minute.
+        {.shows = 0, .secondsSinceLast = 3600, .fromBonusGame = false, .shownAfter = 30, .videoLater = true},
+    };
+    const auto shown = [] { return LevelBgLayer::Instance()->child(RootTag::kScratchCardButton) != nullptr; };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} shown, {} s ago", test.shows, test.secondsSinceLast));
+        ASSERT_TRUE(openMachine());
+        machine::settings().setInt("scratch_card_video_show_times", test.shows);
+        machine::settings().setInt64("scratch_card_video_lastshow_time",
+                                     DataCenter::getCurrSystemTime() - test.secondsSinceLast);
+        platform.videoReady = !test.videoLater;
+        if (test.fromBonusGame) {
+            machine::reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
+            machine::reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
+        }
+        screen().part<ScratchCardOffer>().updateScratchCardVideo();
+        step(2);
+        platform.videoReady = true;
+        if (test.shownAfter < 0) {
+            wait(1000);
+            EXPECT_FALSE(shown());
+            continue;
+        }
+        if (test.shownAfter > 0) {
+            wait(test.shownAfter - 2);
+            EXPECT_FALSE(shown());
+        }
+        EXPECT_TRUE(waitUntil(shown, 4));
+    }
 }
 
 } // namespace
