@@ -89,7 +89,7 @@ TEST_F(ReelRun, ReelsThatMayCompleteAFeatureAreFramedUntilTheyLand) {
     SlotGameModeOne& controller = *screen.gameModeOne();
     screen.onDrawn = [] {
         for (int reel = 0; reel <= lastReel(); ++reel) {
-            lineLogic().changeReelActionInfo(reel, reel == 2 ? REEL_SECOND_HIT : REEL_NORMAL);
+            lineLogic().changeReelActionInfo(reel, reel == 2 || reel == 3 ? REEL_SECOND_HIT : REEL_NORMAL);
         }
     };
     const auto frameOf = [&](int reel) {
@@ -104,8 +104,10 @@ TEST_F(ReelRun, ReelsThatMayCompleteAFeatureAreFramedUntilTheyLand) {
     EXPECT_LT(frame.origin.distanceTo(reel.origin), 1);
     EXPECT_NEAR(frame.maxY(), reel.maxY(), 1);
 
+    // A second hit later in the spin frames nothing again.
     ASSERT_TRUE(waitUntil([&] { return frameOf(3) == nullptr; }, 5));
     EXPECT_TRUE(frameOf(4));
+    EXPECT_EQ(controller.childCount(), 1);
 }
 
 TEST_F(ReelRun, ACascadeEndsWithItsColumnsShowingTheGrid) {
