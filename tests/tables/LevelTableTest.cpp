@@ -174,3 +174,35 @@ TEST_F(LevelTables, OnlyTheChangeReelMachineFollowsTheTallReelSwitch) {
         EXPECT_EQ(tierAfterSpinCheck(), "tier_1p2");
     }
 }
+
+TEST_F(LevelTables, TheDeveloperToolsNameTheTierInTheLog) {
+    writeTiers("Test", {"", "_2p0", "_0p85", "_1p0", "_1p2"});
+    const auto odds = std::make_shared<ForcedOdds>();
+    OddsManager::getInstance()->setOverlay(odds);
+    ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel("Test"));
+
+    // The return-to-player run always reloads and saves, and names every tier but the low one.
+    data().setCurrLevelIdx(36, false);
+    odds->state = "Low";
+    tables().updataCsvForPayoutCtrlInTest("Test");
+    EXPECT_EQ(tables().getCsvLevelInfoSlotGameUI(), "tier_0p85");
+    EXPECT_EQ(settings().getInt(kCurrPayoutModeKey), PAYOUT_0P85);
+    data().machine.gemBetMode = true;
+    tables().logCurrCSVPayOut();
+    EXPECT_FALSE(logged("当前为 0.8 赔率") || logged("当前为 2.0 赔率"));
+    tables().updataCsvForPayoutCtrlInTest("Test");
+    EXPECT_EQ(tables().getCsvLevelInfoSlotGameUI(), "tier_2p0");
+    EXPECT_TRUE(logged("当前为 2.0 赔率"));
+    data().machine.gemBetMode = false;
+
+    const std::tuple<int, const char*, const char*> cases[] = {{1, "", "当前为 1.2 赔率"},
+                                                               {20, "", "当前为 1.0 赔率"},
+                                                               {36, "Normal", "当前为 095 赔率"},
+                                                               {36, "Low", "当前为 0.8 赔率"}};
+    for (const auto& [level, state, line] : cases) {
+        data().setCurrLevelIdx(level, false);
+        odds->state = state;
+        tables().logCurrCSVPayOut();
+        EXPECT_TRUE(logged(line)) << line;
+    }
+}
