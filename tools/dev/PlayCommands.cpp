@@ -9,6 +9,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "state/SqliteDataCenter.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/RandomTapper.h"
 #include "tools/driver/Soak.h"
 #include "util/StringUtil.h"
 
@@ -49,25 +50,46 @@ bool soakHere(const std::string& key, const SoakArguments& arguments) {
     return print(report);
 }
 
-/// In a process of its own, so that a crash is one machine's failure and not the end of the run.
-bool soakApart(const std::string& key, const SoakArguments& arguments) {
-    constexpr int kSoakFailed = 3; // Not 1, which a sanitizer exits with.
+/// Runs `work` in a process of its own, so that a crash is one run's failure and not the end of them all.
+/// Null when it ran to its end, and what `work` said; otherwise, how the process ended.
+std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded) {
+    constexpr int kFailed = 3; // Not 1, which a sanitizer exits with.
     const pid_t child = fork();
     if (child == 0) {
-        std::exit(soakHere(key, arguments) ? EXIT_SUCCESS : kSoakFailed);
+        std::exit(work() ? EXIT_SUCCESS : kFailed);
     }
     int status = 0;
     const bool ran = child > 0 && waitpid(child, &status, 0) == child;
-    if (ran && WIFEXITED(status) &&
-        (WEXITSTATUS(status) == EXIT_SUCCESS || WEXITSTATUS(status) == kSoakFailed)) {
-        return WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (ran && WIFEXITED(status) && (WEXITSTATUS(status) == EXIT_SUCCESS || WEXITSTATUS(status) == kFailed)) {
+        succeeded = WEXITSTATUS(status) == EXIT_SUCCESS;
+        return std::nullopt;
     }
-    SoakReport report;
-    report.key = key;
-    report.failures = {!ran                  ? "no process could be started"
-                       : WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status)))
-                                             : fmt::format("exited with {}", WEXITSTATUS(status))};
-    return print(report);
+    succeeded = false;
+    return !ran                  ? "no process could be started"
+           : WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status)))
+                                 : fmt::format("exited with {}", WEXITSTATUS(status));
+}
+
+bool soakApart(const std::string& key, const SoakArguments& arguments) {
+    bool succeeded = false;
+    if (auto failure = runApart([&] { return soakHere(key, arguments); }, succeeded)) {
+        SoakReport report;
+        report.key = key;
+        report.failures = {std::move(*failure)};
+        return print(report);
+    }
+    return succeeded;
+}
+
+bool tapHere(std::uint64_t seed, const TapArguments& arguments) {
+    Driver game;
+    game.options.profile = arguments.profile;
+    game.options.keepsRequests = false;
+    const TapperReport report = tapAtRandom(game, seed, arguments.steps);
+    game.quit();
+    fmt::print("{}\n", report.toJson());
+    std::fflush(stdout);
+    return report.failures.empty();
 }
 
 } // namespace
@@ -87,6 +109,25 @@ int soakMachines(const SoakArguments& arguments) {
     bool allWell = true;
     for (const std::string& key : keys) {
         allWell &= keys.size() == 1 ? soakHere(key, arguments) : soakApart(key, arguments);
+    }
+    return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runTapper(const TapArguments& arguments) {
+    if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
+        return fail("Cannot make the folder " + arguments.profile);
+    }
+    bool allWell = true;
+    for (const std::uint64_t seed : arguments.seeds) {
+        bool succeeded = false;
+        if (auto failure = runApart([&] { return tapHere(seed, arguments); }, succeeded)) {
+            TapperReport report;
+            report.seed = seed;
+            report.failures = {fmt::format("seed {}: {}", seed, *failure)};
+            fmt::print("{}\n", report.toJson());
+            std::fflush(stdout);
+        }
+        allWell &= succeeded;
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,4 +1,4 @@
-// What `./dev soak` and `./dev rtp` do. Each returns its exit status.
+// What `./dev soak`, `./dev tap` and `./dev rtp` do. Each returns its exit status.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,15 @@ struct SoakArguments {
 };
 
 int soakMachines(const SoakArguments& arguments);
+
+struct TapArguments {
+    std::vector<std::uint64_t> seeds{1};
+    int steps = 2000;
+    std::string profile; ///< Shared by the seeds' runs; a throwaway one each when empty.
+};
+
+/// Plays the whole app at random, a run a seed; one JSON line each.
+int runTapper(const TapArguments& arguments);
 
 struct RtpArguments {
     std::string key;

@@ -56,6 +56,18 @@ void addSoakCommand(CLI::App& app, Run& chosen) {
         ->type_name("DIR");
 }
 
+void addTapCommand(CLI::App& app, Run& chosen) {
+    const auto given = std::make_shared<TapArguments>();
+    CLI::App& tap =
+        addCommand(app, "tap", "Play the whole app by random taps, headless; one JSON line a seed", chosen,
+                   [given] { return runTapper(*given); });
+    tap.add_option("--seed", given->seeds, "Decides the moves and the draws; 1 by default. Repeatable");
+    tap.add_option("--steps", given->steps, "Moves in each run; 2000 by default")
+        ->check(CLI::Range(1, kMostSpins));
+    tap.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
+        ->type_name("DIR");
+}
+
 void addRtpCommand(CLI::App& app, Run& chosen) {
     const auto given = std::make_shared<RtpArguments>();
     CLI::App& rtp = addCommand(app, "rtp", "The return-to-player report of a machine, on a throwaway profile",
@@ -84,6 +96,7 @@ int main(int argc, char** argv) {
     };
     addScreenCommands(app, chosen);
     addSoakCommand(app, chosen);
+    addTapCommand(app, chosen);
     addRtpCommand(app, chosen);
     addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 

@@ -1,6 +1,7 @@
 #include "tools/driver/TestPlatform.h"
 
 #include <algorithm>
+#include <utility>
 
 void TestPlatform::finishPurchase(bool ok) {
     if (ok) {
@@ -15,6 +16,18 @@ void TestPlatform::finishLogin(bool ok) {
         game().onSocialUser("Test Player", "1000", "test-token");
     }
     game().onSocialLogin(ok);
+}
+
+void TestPlatform::answerPending(const std::function<bool()>& buys) {
+    for (const Call& call : std::exchange(calls, {})) {
+        if (call.name == "buy") {
+            finishPurchase(buys());
+        } else if (call.name == "showRewardVideo" || call.name == "showMediatedRewardVideo") {
+            finishVideo();
+        } else if (call.name == "logInOrInvite") {
+            finishLogin(false);
+        }
+    }
 }
 
 int TestPlatform::count(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void finishVideo(bool watched = true) { game().onRewardVideoComplete(watched); }
     /// Logs a sample account in, or fails to.
     void finishLogin(bool ok = true);
+    /// Answers the requests so far as a player would, and forgets them: a purchase goes through when `buys`
+    /// says so, a video is watched, and a login fails. Whoever asks may wait for the answer behind a shield.
+    void answerPending(const std::function<bool()>& buys);
 
     int count(std::string_view name) const;
     /// The arguments of the latest request of that name; none when there was none.

@@ -93,17 +93,8 @@ void RestlessPlayer::tryToLeave() {
     }
 }
 
-/// Whoever asks the host for something may wait for its answer behind a shield.
 void RestlessPlayer::answerHost() {
-    for (const TestPlatform::Call& call : std::exchange(m_game.platform.calls, {})) {
-        if (call.name == "buy") {
-            m_game.platform.finishPurchase(m_whim.percent(kBuys));
-        } else if (call.name == "showRewardVideo" || call.name == "showMediatedRewardVideo") {
-            m_game.platform.finishVideo();
-        } else if (call.name == "logInOrInvite") {
-            m_game.platform.finishLogin(false);
-        }
-    }
+    m_game.platform.answerPending([this] { return m_whim.percent(kBuys); });
 }
 
 void RestlessPlayer::useBar(const Stage::Tappable& spinButton, int spinsLeft) {

@@ -1,0 +1,45 @@
+// The whole app played by random taps, with days passing, trips to the background and a server that fails.
+// A failure names the seed and the step: `./dev tap --seed S --steps N` plays up to it again.
+
+#include "tools/driver/RandomTapper.h"
+
+#include "engine/scene/Label.h"
+#include "tests/support/GameTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kSteps = 800;
+
+class RandomTapperTest : public GameTest, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
+    options.keepsRequests = false;
+    const TapperReport report = tapAtRandom(*this, GetParam(), kSteps);
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.steps, kSteps);
+    // It goes past the lobby.
+    EXPECT_GE(report.visited.size(), 8U) << report.toJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest, testing::Values(1, 2, 3));
+
+using RandomTapperChecks = GameTest;
+
+TEST_F(RandomTapperChecks, FindACoinFigureThatIsNoNumberAndAGameThatEnds) {
+    ASSERT_TRUE(start());
+    engine::Label* figure = find<engine::Label>("coin_num_font");
+    ASSERT_TRUE(figure);
+    figure->setText("1,2O0");
+    TapperReport report = tapAtRandom(*this, 1, 5);
+    ASSERT_EQ(report.failures.size(), 1U);
+    EXPECT_THAT(report.failures[0], HasSubstr("seed 1 step 0: the coin figure reads \"1,2O0\""));
+
+    engine::director().end();
+    report = tapAtRandom(*this, 1, 5);
+    ASSERT_EQ(report.failures.size(), 1U);
+    EXPECT_THAT(report.failures[0], HasSubstr("the game ended by itself"));
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+#include "tools/driver/RandomTapper.h"
+
+#include "dialogs/CustomerLayer.h"
+#include "dialogs/QuitGameLayer.h"
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
+#include "state/DataCenter.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Soak.h"
+#include "tools/standin/StandinServer.h"
+#include "util/NumAddAndSub.h"
+
+#include <regex>
+
+namespace {
+
+using Fault = standin::Server::Fault;
+
+/// The kinds of move, and how often each is made, in parts of their sum.
+enum class Move { Tap, TapNothing, Drag, Hold, Back, Wait, Clock, Background, Server };
+
+struct MoveRow {
+    Move move;
+    const char* name;
+    int weight;
+};
+
+constexpr MoveRow kMoves[] = {
+    {Move::Tap, "tap", 50},      {Move::TapNothing, "tapNothing", 5},
+    {Move::Drag, "drag", 5},     {Move::Hold, "hold", 3},
+    {Move::Back, "back", 5},     {Move::Wait, "wait", 12},
+    {Move::Clock, "clock", 6},   {Move::Background, "background", 4},
+    {Move::Server, "server", 4},
+};
+
+/// The stand-in's moods, as often as each is chosen.
+constexpr Fault kMoods[] = {Fault::None, Fault::None, Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish};
+constexpr const char* kMoodNames[] = {"working", "failing", "stalling", "answering rubbish"};
+
+constexpr int kBuys = 40; // percent of the purchases that the host lets through
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr int kLongestWait = 120; // frames
+constexpr float kHoldSeconds = 1.05f;
+constexpr float kLongestBackground = 3;
+/// How long nothing may be touchable before the screen counts as stuck.
+constexpr float kPatienceSeconds = 60;
+/// A stalled request holds until the game's own time-out, which runs on the real clock. Game time runs
+/// faster here, so after this long the stand-in gives up on the stall and fails, as the time-out would.
+constexpr float kStallSeconds = 10;
+/// A bonus game is pushed over the machine, and a popup may push one more.
+constexpr int kMostScenes = 3;
+constexpr std::uint64_t kMoveSalt = 0x7a99'e5ed;
+
+/// "1,234,567": what the coin figures show.
+bool readsAsCoins(const std::string& text) {
+    static const std::regex kGrouped("[0-9]{1,3}(,[0-9]{3})*");
+    return std::regex_match(text, kGrouped);
+}
+
+class Tapper {
+public:
+    Tapper(Driver& game, TapperReport& report)
+        : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt) {}
+
+    void run(int steps) {
+        if (!m_game.scene() && !m_game.start()) {
+            fail("the game does not start");
+            return;
+        }
+        for (; m_report.steps < steps && m_report.failures.empty(); ++m_report.steps) {
+            const bool mayEnd = m_game.find<QuitGameLayer>() != nullptr;
+            move();
+            answerHost();
+            if (engine::director().hasEnded()) {
+                startAgain(mayEnd);
+            }
+            if (m_report.failures.empty()) {
+                check();
+                noteWhereItIs();
+            }
+            collectFaults();
+        }
+        setMood(Fault::None);
+    }
+
+private:
+    void move() {
+        const MoveRow& row = pickMove();
+        ++m_report.moves[row.name];
+        switch (row.move) {
+        case Move::Tap:
+            tapSomething();
+            break;
+        case Move::TapNothing:
+            m_game.tap(anywhere());
+            break;
+        case Move::Drag:
+            m_game.drag(offered() ? offered()->point : anywhere(), anywhere(), m_whim.uniform(0.1f, 0.6f));
+            break;
+        case Move::Hold:
+            m_game.hold(offered() ? offered()->point : anywhere(), kHoldSeconds);
+            break;
+        case Move::Back:
+            m_game.pressBack();
+            break;
+        case Move::Wait:
+            m_game.step(m_whim.between(1, kLongestWait));
+            break;
+        case Move::Clock:
+            moveClock();
+            break;
+        case Move::Background:
+            m_game.enterBackground();
+            m_game.settle();
+            if (m_whim.percent(50)) {
+                moveClock();
+            }
+            m_game.enterForeground();
+            m_game.wait(m_whim.uniform(0, kLongestBackground));
+            break;
+        case Move::Server:
+            setMood(m_whim.pick(kMoods));
+            break;
+        }
+    }
+
+    const MoveRow& pickMove() {
+        int total = 0;
+        for (const MoveRow& row : kMoves) {
+            total += row.weight;
+        }
+        int left = m_whim.below(total);
+        for (const MoveRow& row : kMoves) {
+            if ((left -= row.weight) < 0) {
+                return row;
+            }
+        }
+        return kMoves[0];
+    }
+
+    /// One of the places that take touches now, or null.
+    const Stage::Tappable* offered() {
+        m_offers = m_game.tappables();
+        return m_offers.empty() ? nullptr : &m_whim.pick(m_offers);
+    }
+
+    /// What the first place to touch belongs to: the popup that holds it, or else the screen.
+    void noteWhereItIs() {
+        const std::vector<Stage::Tappable> offers = m_game.tappables();
+        if (offers.empty()) {
+            return;
+        }
+        const engine::Node* holder = offers.front().node;
+        if (const engine::Node* popup = holder->ancestor<CustomerLayer>()) {
+            holder = popup;
+        } else if (!dynamic_cast<const CustomerLayer*>(holder)) {
+            while (holder->parent() && holder->parent() != m_game.scene() && holder->parent()->parent()) {
+                holder = holder->parent();
+            }
+        }
+        ++m_report.visited[engine::classNameOf(*holder)];
+    }
+
+    void tapSomething() {
+        const Stage::Tappable* offer = offered();
+        if (!offer) {
+            m_game.step();
+        } else if (dynamic_cast<engine::MenuItem*>(offer->node)) {
+            m_game.tap(offer->point);
+        } else {
+            m_game.tap(somewhereOn(*offer));
+        }
+    }
+
+    /// A layer that takes touches itself has its targets among what it shows.
+    engine::Vec2 somewhereOn(const Stage::Tappable& offer) {
+        std::vector<engine::Node*> shown = m_game.nodes(offer.node);
+        std::erase_if(shown, [](const engine::Node* node) { return node->width() <= 0 || !node->isShown(); });
+        if (shown.empty()) {
+            return offer.point;
+        }
+        const engine::Node* target = m_whim.pick(shown);
+        return target->toWorld(target->size().center());
+    }
+
+    engine::Vec2 anywhere() {
+        const engine::Size window = engine::visibleSize();
+        return {m_whim.uniform(0, window.width), m_whim.uniform(0, window.height)};
+    }
+
+    void moveClock() {
+        constexpr std::int64_t kUnits[] = {kMinute, kHour, kDay};
+        constexpr int kMostUnits[] = {59, 23, 3};
+        const int unit = m_whim.below(std::size(kUnits));
+        m_game.skipTime(kUnits[unit] * m_whim.between(1, kMostUnits[unit]));
+        m_game.step();
+    }
+
+    void setMood(Fault mood) {
+        m_mood = mood;
+        m_game.server().setFault(mood);
+        ++m_report.moves[std::string("server ") + kMoodNames[static_cast<int>(mood)]];
+    }
+
+    void answerHost() {
+        m_game.platform.answerPending([this] { return m_whim.percent(kBuys); });
+    }
+
+    void startAgain(bool wasAsked) {
+        if (!wasAsked) {
+            fail("the game ended by itself");
+            return;
+        }
+        ++m_report.restarts;
+        if (!m_game.restart()) {
+            fail("the game does not start again on its profile");
+        }
+    }
+
+    void check() {
+        const DataCenter& state = *DataCenter::SharedDataCenter();
+        if (const std::string& coins = state.getTotalCoinNum(); !NumAddAndSub::isAmount(coins)) {
+            fail(fmt::format("the balance is \"{}\"", coins));
+        }
+        if (state.getTotalDiamondNum() < 0) {
+            fail(fmt::format("the player has {} gems", state.getTotalDiamondNum()));
+        }
+        for (const engine::Label* figure : coinFigures()) {
+            if (figure->isShown() && !readsAsCoins(figure->text())) {
+                fail(fmt::format("the coin figure reads \"{}\"", figure->text()));
+            }
+        }
+        checkScenes();
+        waitForSomethingToTouch();
+    }
+
+    std::vector<const engine::Label*> coinFigures() const {
+        std::vector<const engine::Label*> figures;
+        for (const engine::Label* lobby : m_game.findAll<engine::Label>("coin_num_font")) {
+            figures.push_back(lobby);
+        }
+        if (GameMainLayer* screen = GameMainLayer::Instance(); screen && screen->nodes().m_labelTotalCoin) {
+            figures.push_back(screen->nodes().m_labelTotalCoin);
+        }
+        return figures;
+    }
+
+    void checkScenes() {
+        const engine::Director& director = engine::director();
+        if (!director.runningScene()) {
+            fail("no scene runs");
+        } else if (director.sceneCount() < 1 || director.sceneCount() > kMostScenes) {
+            fail(fmt::format("{} scenes are stacked", director.sceneCount()));
+        }
+    }
+
+    void waitForSomethingToTouch() {
+        float waited = 0;
+        const auto canTouch = [this] {
+            return !engine::director().isChangingScene() && !m_game.tappables().empty();
+        };
+        while (!m_game.waitUntil(canTouch, kStallSeconds)) {
+            if (engine::director().hasEnded()) {
+                fail("the game ended by itself");
+                return;
+            }
+            waited += kStallSeconds;
+            if (waited >= kPatienceSeconds) {
+                fail(fmt::format("nothing could be touched for {:.0f} seconds: {}", kPatienceSeconds,
+                                 m_game.describe()));
+                return;
+            }
+            if (m_mood == Fault::Stall) {
+                setMood(Fault::Fail);
+            }
+        }
+    }
+
+    void collectFaults() {
+        for (const std::string& fault : m_game.takeFailures()) {
+            fail(fault);
+        }
+    }
+
+    void fail(const std::string& what) {
+        m_report.failures.push_back(fmt::format("seed {} step {}: {}", m_report.seed, m_report.steps, what));
+    }
+
+    Driver& m_game;
+    TapperReport& m_report;
+    engine::Random m_whim;
+    std::vector<Stage::Tappable> m_offers;
+    Fault m_mood = Fault::None;
+};
+
+} // namespace
+
+std::string TapperReport::toJson() const {
+    using engine::Json;
+    Json::Members moveCounts;
+    for (const auto& [name, count] : moves) {
+        moveCounts.emplace_back(name, count);
+    }
+    Json::Members places;
+    for (const auto& [name, count] : visited) {
+        places.emplace_back(name, count);
+    }
+    return Json::object({{"seed", static_cast<std::int64_t>(seed)},
+                         {"steps", steps},
+                         {"moves", Json::object(std::move(moveCounts))},
+                         {"visited", Json::object(std::move(places))},
+                         {"restarts", restarts},
+                         {"failures", Json::array({failures.begin(), failures.end()})},
+                         {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
+        .dump();
+}
+
+TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps) {
+    const double startedAt = cpuSecondsUsed();
+    TapperReport report;
+    report.seed = seed;
+    game.options.seed = seed;
+    Tapper(game, report).run(steps);
+    report.cpuSeconds = cpuSecondsUsed() - startedAt;
+    return report;
+}

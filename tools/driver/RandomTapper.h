@@ -1,0 +1,36 @@
+// Plays the whole app at random, as a toddler would, and checks after every move what must always hold.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class Driver;
+
+/// What a run of the tapper did and found.
+struct TapperReport {
+    std::uint64_t seed = 0;
+    int steps = 0;                    ///< The moves made.
+    std::map<std::string, int> moves; ///< How often each kind was made.
+    std::map<std::string, int>
+        visited;      ///< The screens and popups that offered touches, by class, once a step.
+    int restarts = 0; ///< After the player quit, or the game ended by itself.
+    std::vector<std::string> failures; ///< Each begins with the seed and the step, to replay it.
+    double cpuSeconds = 0;
+
+    /// One line.
+    std::string toJson() const;
+};
+
+/// Starts the game unless it runs, and makes that many moves: taps on whatever the screen offers to touch
+/// (buttons, menus, touch layers) and now and then on nothing, drags, the back key, holds, waits, the wall
+/// clock moved on by minutes, hours or days, trips to the background, and the stand-in server switched
+/// between working, failing, stalling and answering rubbish. The host's questions (purchases, videos, logins)
+/// are answered at random. When the game ends, as quitting does, it is started again on the same profile.
+///
+/// After every move it checks that the balance is a whole number of coins and not negative, that the coin
+/// figure on screen reads as one, that the scene stack is sound, and that something touchable comes within a
+/// minute of game time. The moves follow `seed`, and so do the game's draws. It stops at the first failure:
+/// `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again.
+TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps);
