@@ -13,6 +13,7 @@ void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
+void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
@@ -37,6 +38,7 @@ ScreenTable ScreenTable::all() {
     addNetScreens(screens);
     addOrchardScreens(screens);
     addQuestScreens(screens);
+    addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);
