@@ -8,7 +8,6 @@
 #include "tables/LevelTable.h"
 
 #include <array>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -44,8 +43,7 @@ void logTierName(PAYOUT_CTRL_MODE tier) {
     }
 }
 
-/// Nothing while the odds pool has no valid state, as before the first bet of a visit picks its pool.
-std::optional<PAYOUT_CTRL_MODE> tierForPlayer() {
+PAYOUT_CTRL_MODE tierForPlayer() {
     DataCenter* data = DataCenter::SharedDataCenter();
     if (data->machine.gemBetMode) {
         return PAYOUT_2P0;
@@ -57,12 +55,10 @@ std::optional<PAYOUT_CTRL_MODE> tierForPlayer() {
     switch (OddsManager::getInstance()->getCurrOdds()) {
     case ODDS_HIGH:
         return PAYOUT_1P2;
-    case ODDS_NORMAL:
-        return PAYOUT_0P9;
     case ODDS_LOW:
         return PAYOUT_0P85;
     default:
-        return std::nullopt;
+        return PAYOUT_0P9;
     }
 }
 
@@ -107,11 +103,7 @@ void PayoutControl::reloadForTest(const std::string& levelKey) {
 }
 
 PAYOUT_CTRL_MODE PayoutControl::chooseTier() {
-    if (const std::optional<PAYOUT_CTRL_MODE> tier = tierForPlayer()) {
-        m_tier = *tier;
-    } else {
-        engine::log::debug("错误的赔率");
-    }
+    m_tier = tierForPlayer();
     return m_tier;
 }
 

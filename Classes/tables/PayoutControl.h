@@ -10,8 +10,7 @@ class LevelTable;
 std::string levelTableFileName(const std::string& levelKey, PAYOUT_CTRL_MODE tier, bool changeReel);
 
 /// Decides which tier of its level table the machine in play uses, and reloads the table when that changes.
-/// New players get generous tiers; from level 36 on, the odds pool of the current bet decides, and while it
-/// has no state yet the tier stays as it was.
+/// New players get generous tiers; from level 36 on, the odds pool of the current bet decides.
 class PayoutControl {
 public:
     explicit PayoutControl(LevelTable& table);

@@ -111,9 +111,10 @@ TEST_F(LevelTables, TheTierFollowsLevelOddsPoolAndGemBets) {
     ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel("Test"));
     EXPECT_EQ(Config::SharedConfig()->getGameLineNum(), 30);
 
+    // The empty state is a pool that has none yet, as before a visit's first bet: it plays the base tier.
     const std::tuple<int, const char*, const char*> cases[] = {
-        {19, "Low", "tier_1p2"},  {20, "Low", "tier_1p0"}, {35, "Low", "tier_1p0"},
-        {36, "High", "tier_1p2"}, {36, "Normal", "tier"},  {36, "Low", "tier_0p85"}};
+        {19, "Low", "tier_1p2"}, {20, "Low", "tier_1p0"}, {35, "Low", "tier_1p0"}, {36, "High", "tier_1p2"},
+        {36, "Normal", "tier"},  {36, "", "tier"},        {36, "Low", "tier_0p85"}};
     for (const auto& [level, state, tier] : cases) {
         data().setCurrLevelIdx(level, false);
         odds->state = state;
@@ -121,15 +122,6 @@ TEST_F(LevelTables, TheTierFollowsLevelOddsPoolAndGemBets) {
     }
     EXPECT_EQ(settings().getInt(kCurrPayoutModeKey), PAYOUT_0P85);
     EXPECT_EQ(tables().getCurrPayoutModeName(), "当前赔率模式为: 0.85");
-
-    // A pool without a state, as before the visit's first bet has chosen one, keeps the tier.
-    odds->state.clear();
-    ASSERT_EQ(OddsManager::getInstance()->getCurrOdds(), ODDS_NULL);
-    const auto kept = tables().getCsvLevelData();
-    EXPECT_EQ(tables().getCurrPayoutCtrlModeA(), PAYOUT_0P85);
-    EXPECT_TRUE(logged("错误的赔率"));
-    EXPECT_EQ(tierAfterSpinCheck(), "tier_0p85");
-    EXPECT_EQ(tables().getCsvLevelData(), kept);
 
     data().machine.gemBetMode = true;
     tables().logCurrCSVPayOut(); // Asking for the tier must not hide the change from the spin.

@@ -1,7 +1,6 @@
 // What the game relies on in the sample pack's tables.
 
 #include "lines/GameLineLogic.h"
-#include "outcome/OddsManager.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/VipInfoManager.h"
@@ -76,7 +75,6 @@ TEST_F(SampleTables, APlainMachineReturnsWhatItsTierIsNamedAfter) {
         for (const auto& [level, payout] : {std::pair{1, 1.2}, {40, 0.95}}) {
             data().setCurrLevelIdx(level, false);
             data().setCurrLevelCsvName(key);
-            OddsManager::getInstance()->updateInfoByBet(); // A fresh pool is in its normal state.
             ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel(key));
             lines.updateLineTypeByCsv();
 
