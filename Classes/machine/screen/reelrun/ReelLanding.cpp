@@ -1,6 +1,7 @@
 #include "machine/screen/reelrun/ReelLanding.h"
 
 #include "engine/layout/Layout.h"
+#include "lines/ReelActionType.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/reelrun/SlotModeSteps.h"
@@ -73,15 +74,6 @@ std::string getReelRunName() {
     return layout ? keyed(layout) : "Orchard_ReelEffect.ccbi";
 }
 
-/// The machine that counts its scatters aloud plays one of three sounds.
-void playHitSound(int rapidNumber) {
-    if (machineHas(ReelTrait::RapidPlain)) {
-        sound().playEffectMusic(fmt::format("repidfire_scatter_{}.mp3", rapidNumber));
-    } else if (!isMachine(kSilentHitMachines)) {
-        sound().playEffectMusic(kHitSound);
-    }
-}
-
 /// The timeline that a symbol plays or played last, if it has a layout.
 std::optional<std::string> currentTimeline(const SymbolSpriteUnit* symbol) {
     const engine::Node* root = symbol ? symbol->getFirstNode() : nullptr;
@@ -99,17 +91,62 @@ bool ReelLanding::framesLieOnReels() {
 
 // ---- Symbols.
 
-void ReelLanding::land(int reel, ReelActionType state) {
-    const bool isHit = isOneOf(state, REEL_FIRST_HIT, REEL_SECOND_HIT, REEL_SPEED_UP_HIT);
-    if (isHit) {
-        playHitSound(state == REEL_SECOND_HIT ? 2 : 3);
+std::function<void()> ReelLanding::getReelActionVoiceCallBack(int reel) {
+    void (ReelLanding::*callBack)(int) = &ReelLanding::reelNullEffect;
+    switch (lineLogic().getReelActionInfo(reel)) {
+    case REEL_FIRST_HIT:
+    case REEL_SPEED_UP_HIT:
+        callBack = &ReelLanding::bonusOrScatterSound;
+        break;
+    case REEL_SECOND_HIT:
+        callBack = &ReelLanding::bonusOrScatterAndPreEffect;
+        break;
+    case REEL_SPEED_UP:
+        callBack = &ReelLanding::reelSpeedUp;
+        break;
+    default:
+        break;
     }
-    flashSymbols(reel, state != REEL_SPEED_UP, !isHit);
-    if (state == REEL_SECOND_HIT) {
-        m_reelRunSound = sound().playReelRunEffect(gameState().getCurrLevelReelRunMusic());
-        showAnticipation(reel);
-    }
+    return [this, callBack, reel] { (this->*callBack)(reel); };
+}
+
+void ReelLanding::reelNullEffect(int reel) {
+    flashSymbols(reel, true, true);
     showSmallWildAni(reel);
+}
+
+void ReelLanding::bonusOrScatterSound(int reel) {
+    if (machineHas(ReelTrait::RapidPlain)) {
+        sound().playEffectMusic("repidfire_scatter_3.mp3");
+    } else {
+        bonusOrScatterMusic();
+    }
+    flashSymbols(reel, true, false);
+    showSmallWildAni(reel);
+}
+
+/// The second hit: the reels after it may still complete the feature, and run on framed, to a drum roll.
+void ReelLanding::bonusOrScatterAndPreEffect(int reel) {
+    if (machineHas(ReelTrait::RapidPlain)) {
+        sound().playEffectMusic("repidfire_scatter_2.mp3");
+    } else {
+        bonusOrScatterMusic();
+    }
+    m_reelRunSound = sound().playReelRunEffect(gameState().getCurrLevelReelRunMusic());
+    flashSymbols(reel, true, false);
+    showAnticipation(reel);
+    showSmallWildAni(reel);
+}
+
+void ReelLanding::reelSpeedUp(int reel) {
+    flashSymbols(reel, false, true);
+    showSmallWildAni(reel);
+}
+
+void ReelLanding::bonusOrScatterMusic() {
+    if (!isMachine(kSilentHitMachines)) {
+        sound().playEffectMusic(kHitSound);
+    }
 }
 
 void ReelLanding::oneBonusOrScatterSound(int reel) {
@@ -126,7 +163,7 @@ void ReelLanding::flashSymbols(int reel, bool withWilds, bool withScatterSound) 
             runSymbolAction(row, reel);
         }
         if (type == SYMBOL_SCATTER && withScatterSound && machineHas(ReelTrait::RapidPlain)) {
-            playHitSound(3);
+            sound().playEffectMusic("repidfire_scatter_3.mp3");
         }
     }
 }
@@ -322,8 +359,11 @@ void ReelLanding::removeAllReelEffect() {
     }
 }
 
-void ReelLanding::runFirstReelFrame() {
+void ReelLanding::runFirstReelVoice() {
     sound().playEffectMusic("panda_reel_move_bg.mp3");
+}
+
+void ReelLanding::runFirstReelFrame() {
     if (holdsSymbol(0)) {
         return;
     }

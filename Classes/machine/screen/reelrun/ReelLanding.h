@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lines/ReelActionType.h"
-
+#include <functional>
 #include <string>
 
 class SlotGameModeOne;
@@ -17,15 +16,16 @@ public:
 
     /// For a new spin.
     void reset() { m_anticipationShown = false; }
-    /// The reel's run has ended, in the anticipation state that it started with.
-    void land(int reel, ReelActionType state);
+    /// What the reel does when its run ends, chosen by the anticipation state that it starts with.
+    std::function<void()> getReelActionVoiceCallBack(int reel);
     void reelStopSoundEffect(int reel);
     /// The reel's bounce has ended.
     void removeReelEffect(int reel);
     void removeAllReelEffect();
 
-    /// Frames the first reel, with its sound, when it alone spins.
+    /// Frames the first reel when it alone spins, and plays its sound.
     void runFirstReelFrame();
+    static void runFirstReelVoice();
     void removeFirstReelEffect();
 
     /// The two sounds for a screen that lands a reel itself: a first hit, and the end of the anticipation.
@@ -36,6 +36,13 @@ public:
     static bool framesLieOnReels();
 
 private:
+    // The landing call-backs.
+    void reelNullEffect(int reel);
+    void bonusOrScatterSound(int reel);
+    void bonusOrScatterAndPreEffect(int reel);
+    void reelSpeedUp(int reel);
+    static void bonusOrScatterMusic();
+
     void flashSymbols(int reel, bool withWilds, bool withScatterSound);
     void runSymbolAction(int row, int reel);
     void showSmallWildAni(int reel);

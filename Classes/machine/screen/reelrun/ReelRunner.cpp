@@ -113,6 +113,7 @@ void ReelRunner::runWholeGridMove() {
     reel->scheduleUpdate();
     reel->run(act::sequence(act::delay(isShared ? kGridMoveSeconds : kOwnGridMoveSeconds),
                             act::jumpTo(bounces.hopTime, {}, bounces.hopHeight),
+                            act::call(&ReelLanding::runFirstReelVoice),
                             act::call(&m_landing, &ReelLanding::runFirstReelFrame),
                             act::moveTo(reel->reelRunNormalTimeCalc(), end),
                             act::call([this] { m_landing.reelStopSoundEffect(0); }),
@@ -158,9 +159,9 @@ void ReelRunner::run(int index, Bounces bounces, float delay) {
         act::delay(delay),
         act::jumpTo(bounces.hopTime, {}, bounces.hopHeight),
         act::moveTo(reel->reelRunNormalTimeCalc(), end),
-        act::call([this, index, state = lineLogic().getReelActionInfo(index)] {
+        act::call([this, index, landed = m_landing.getReelActionVoiceCallBack(index)] {
             m_isDown[static_cast<std::size_t>(index)] = true;
-            m_landing.land(index, state);
+            landed();
             m_landing.reelStopSoundEffect(index);
         }),
         act::jumpTo(bounces.landingTime, end, -bounces.landingHeight),
