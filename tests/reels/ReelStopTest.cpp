@@ -44,6 +44,11 @@ TEST_F(ReelStop, EveryLayoutStopsOnItsResultWheneverTheStopIsAskedFor) {
         {"square_symbol", {3, 3, 3, 3, 3}},
         {"change_bet_change_reel", {3, 3, 6, 3, 3}},
         {"symbol_pair_change_big_wild_stacked", {4, 4, 4, 4, 4}},
+        {"long_column_wild", {3, 3, 3, 3, 3}},
+        {"special_symbol_hight_light", {3, 3, 3, 3, 3}},
+        {"jackpot_lock_it_link", {3, 3, 3, 3, 3}},
+        {"jackpot_lightning_lock", {3, 3, 3, 3, 3}},
+        {"sctter_change_wild", {3, 3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
         outcome().setTallReel(c.rows[2] == 6);
