@@ -7,9 +7,9 @@ from content.kit import *
 COVER = (1800, 768)
 
 
-def tip(width, caption, pointing="👇"):
+def tip(width, caption, pointing="👇", finger_x=0):
     return art.layered(width, 170, (art.panel(width, 100), 0, 35), (art.words(width - 70, 40, caption), 0, 35),
-                       (art.emoji(80, 80, pointing), 0, -45))
+                       (art.emoji(80, 80, pointing), finger_x, -45))
 
 
 with pack.folder("Common"):
@@ -19,9 +19,12 @@ with pack.folder("Common"):
     cover_with_window(*COVER, (1190, 650, 385, -20)).named("game_cover_bg_pad.png")
     art.layered(220, 110, art.button(220, 110), art.words(150, 60, "SPIN", WHITE)).named("spin_up.png")
     tip(300, "TAP TO SPIN").named("guide_spin_tip.png")
-    tip(420, "SPIN YOUR BONUS").named("bonus_guide_tip.png")
-    art.layered(560, 100, art.panel(560, 100), art.words(480, 44, "PICK A MACHINE")).named("guide_slot_tip.png")
-    art.layered(160, 160, art.wheel_face(146, 146, 8), art.wheel_rim(160, 160)).named("guide_bonus_wheel.png")
+    # Hung by its bottom right corner over the lobby's wheel, so the finger points from that end.
+    tip(420, "SPIN YOUR BONUS", finger_x=170).named("bonus_guide_tip.png")
+    # Thin, so that it hangs below the tile's name rather than over it.
+    art.layered(560, 70, art.panel(560, 70), art.words(480, 40, "PICK A MACHINE")).named("guide_slot_tip.png")
+    # A little larger than the lobby's wheel button, which it covers.
+    art.layered(90, 90, art.wheel_face(80, 80, 8), art.wheel_rim(90, 90)).named("guide_bonus_wheel.png")
     for machine in MACHINES:
         if machine.shipped:
             art.frame(330, 460, GOLD, 26, 8, 18).named(f"{machine.key}_guide.png")

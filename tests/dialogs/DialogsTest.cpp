@@ -1,4 +1,5 @@
 #include "dialogs/CoverLayer.h"
+#include "dialogs/CreditsLayer.h"
 #include "dialogs/InputIDLayer.h"
 #include "dialogs/OptionSettingLayer.h"
 #include "dialogs/PopUpLayer.h"
@@ -7,13 +8,17 @@
 #include "dialogs/SwallowTouchLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "net/DataUploadAndDownload.h"
+#include "rewards/NoRewardVideo.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -184,6 +189,34 @@ TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
     EXPECT_TRUE(find<RestoreFailLayer>());
     press("OK");
     EXPECT_EQ(scene()->childCount(), 0);
+
+    // A gift code's answer takes the shield away, but is no answer to the restore box.
+    open<InputIDLayer>();
+    SwallowTouchLayer::raise(scene());
+    engine::post(DataUploadAndDownload::kMsgRequestCompleted, 5);
+    EXPECT_FALSE(find<SwallowTouchLayer>());
+    EXPECT_TRUE(find<InputIDLayer>());
+}
+
+TEST_F(Dialogs, TheCreditsVideoNeedsAPlacementAndOwnsUpToHavingNone) {
+    ASSERT_TRUE(waitUntil([] { return CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0; }, 10));
+    data().ads.adSwitch = 0;
+    open<CreditsLayer>();
+    press("WATCH");
+    EXPECT_FALSE(find<CreditsLayer>());
+    EXPECT_TRUE(find<NoRewardVideo>());
+    EXPECT_TRUE(data().ads.videoFromButton);
+
+    // Offline the ads table never comes: the button only closes the panel.
+    kill();
+    options.online = false;
+    launch();
+    show();
+    open<CreditsLayer>();
+    press("WATCH");
+    EXPECT_FALSE(find<CreditsLayer>());
+    EXPECT_FALSE(find<NoRewardVideo>());
+    EXPECT_FALSE(data().ads.videoFromButton);
 }
 
 TEST_F(Dialogs, UnlockingTakesExactlyThePrice) {
@@ -198,6 +231,33 @@ TEST_F(Dialogs, UnlockingTakesExactlyThePrice) {
               textOf("unlock_level1"));
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getDiamond(), 0);
     EXPECT_EQ(SceneManage::GetGoSceneId(), eSceneId::Lobby);
+}
+
+TEST_F(Dialogs, TheGuideNamesTheMachineByItsPlaceAndEndsOnTheWheel) {
+    std::vector<int> places;
+    scene()->observe(CoverLayer::kMsgTileTapped,
+                     [&](const engine::Payload& place) { places.push_back(place.asInt()); });
+    const std::string shipped = data().getCsvNameByTag(1, true);
+    ASSERT_TRUE(LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(shipped));
+    data().lobby.guideStep = 0;
+    data().setGuidePos(shipped, {300, 400});
+    auto* machines = scene()->add<CoverLayer>();
+    tap(Vec2{300, 385});
+    EXPECT_THAT(places, ElementsAre(1));
+    machines->removeFromParent();
+
+    // Every start marks the guide done, so that no screen shows it.
+    engine::Settings::shared().setBool(CoverLayer::kGuideFinishedKey, false);
+    engine::Settings::shared().setBool(CoverLayer::kGuideKey, false);
+    data().lobby.guideStep = 2;
+    data().setGuidePos("guide_bonus_wheel", {1200, 100});
+    scene()->add<CoverLayer>();
+    tap(Vec2{300, 385});
+    EXPECT_FALSE(engine::Settings::shared().getBool(CoverLayer::kGuideFinishedKey));
+    tap(Vec2{1200, 100});
+    EXPECT_TRUE(engine::Settings::shared().getBool(CoverLayer::kGuideFinishedKey));
+    EXPECT_TRUE(engine::Settings::shared().getBool(CoverLayer::kGuideKey));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::MultiplierWheel; }, 2));
 }
 
 TEST_F(Dialogs, TheGuideTakesOnlyATapOnItsTarget) {

@@ -1,6 +1,7 @@
 #include "app/LoadingLayer.h"
 #include "dialogs/CoverLayer.h"
 #include "dialogs/CreditsLayer.h"
+#include "dialogs/CursorTextField.h"
 #include "dialogs/InputIDLayer.h"
 #include "dialogs/MigrationSyncLayer.h"
 #include "dialogs/NewVersionLayer.h"
@@ -9,7 +10,10 @@
 #include "dialogs/SaveProgressLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "dialogs/UpdateLayer.h"
+#include "engine/scene/NineSlice.h"
+#include "lobby/NormalLevelLayer.h"
 #include "platform/desktop/SampleAd.h"
+#include "rewards/DailyBonusLayer.h"
 #include "state/DataCenter.h"
 #include "tools/dev/ScreenTable.h"
 #include "util/SceneManage.h"
@@ -17,7 +21,17 @@
 namespace {
 
 void showGuide(Driver& game, int step) {
-    DataCenter::SharedDataCenter()->lobby.guideStep = step;
+    if (auto* bonus = game.find<DailyBonusLayer>()) {
+        bonus->removeFromParent();
+    }
+    // The lobby notes where its tiles are only while the guide is unfinished, which no start leaves it.
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    for (const NormalLevelLayer* tile : game.findAll<NormalLevelLayer>()) {
+        const std::string key = data.getCsvNameByTag(tile->getLevelIdex(), true);
+        data.setGuidePos(key, tile->worldPosition());
+        data.setGuideScale(key, tile->scale());
+    }
+    data.lobby.guideStep = step;
     game.scene()->add<CoverLayer>();
 }
 
@@ -61,6 +75,15 @@ void addAppScreens(ScreenTable& screens) {
     screens.add("dialogs/unlock", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrTouchLevelIdxTag(9);
         UnlockLayer::open(game.scene());
+    });
+    screens.add("dialogs/code-field", [](Driver& game) {
+        game.scene()
+            ->add<engine::NineSlice>("Orchard_daily_collect_coin_bg.png", engine::Size{520, 80})
+            ->setPosition(engine::screenCenter());
+        auto* field = CursorTextField::textFieldWithPlaceHolder("Please enter your UDID", "", 40);
+        field->setPosition(engine::screenCenter());
+        game.scene()->addChild(field);
+        game.type("9424 00000000 61f5");
     });
     screens.add("dialogs/guide-machine", [](Driver& game) { showGuide(game, 0); }).over(Screen::Base::Lobby);
     screens.add("dialogs/guide-spin", [](Driver& game) { showGuide(game, 1); }).onMachine("OrchardNew");
