@@ -25,8 +25,8 @@ constexpr int kPayoutTag = 1234;
 
 void BonusCollection::addMeter() {
     if (engine::Node* holder = m_screen.nodes().m_payline) {
-        m_meter = BonusCollectLayer::create();
-        holder->addChild(m_meter);
+        m_bonusCollectLayer = BonusCollectLayer::create();
+        holder->addChild(m_bonusCollectLayer);
     }
 }
 
@@ -51,11 +51,11 @@ void BonusCollection::playBonusCollectAnima() {
 }
 
 void BonusCollection::flyToMeter(const MatrixPos& cell) {
-    if (!m_meter) {
+    if (!m_bonusCollectLayer) {
         return;
     }
     const engine::Vec2 start = m_screen.geometry().cellCenterIn(&m_screen, cell.x, cell.y);
-    const engine::Vec2 target = m_meter->numberLabel()->positionIn(&m_screen);
+    const engine::Vec2 target = m_bonusCollectLayer->numberLabel()->positionIn(&m_screen);
     const float bow = std::trunc((start.x - target.x) / 3);
 
     auto* trail = m_screen.add<engine::Particles>("shining.plist");
@@ -67,8 +67,8 @@ void BonusCollection::flyToMeter(const MatrixPos& cell) {
 }
 
 void BonusCollection::clearCollectParticle() {
-    if (m_meter) {
-        m_meter->haveBonus(static_cast<int>(m_cells.size()));
+    if (m_bonusCollectLayer) {
+        m_bonusCollectLayer->haveBonus(static_cast<int>(m_cells.size()));
     }
     m_screen.runLater(&GameMainLayer::showNewAllEffect, kRestSeconds);
     m_screen.endDisPlayCallBack(kRestSeconds);
@@ -78,17 +78,17 @@ void BonusCollection::clearCollectParticle() {
 
 void BonusCollection::playEnoughCollect() {
     m_countdown = gameState().getBonusCurNum();
-    if (m_meter && m_countdown > 0) {
+    if (m_bonusCollectLayer && m_countdown > 0) {
         m_screen.schedule(this, &BonusCollection::updateCollectBonusNum, kCountdownInterval, m_countdown - 1,
                           kCountdownDelay);
-        m_meter->runActionFrame2();
+        m_bonusCollectLayer->runActionFrame2();
     }
     m_screen.runLater(&BonusCollection::playBonusCollectCoin,
                       static_cast<float>(m_countdown) * kCountdownInterval + kRestSeconds);
 }
 
 void BonusCollection::updateCollectBonusNum() {
-    m_meter->setBonus(--m_countdown);
+    m_bonusCollectLayer->setBonus(--m_countdown);
     sound().playEffectMusic(themeName() + "_bonus_enough_collect.mp3");
 }
 
@@ -100,8 +100,8 @@ void BonusCollection::playBonusCollectCoin() {
         payout->onAnswered([this] { m_screen.cancel(&GameMainLayer::showNewAllEffect); });
     }
     m_screen.cancel(&BonusCollection::updateCollectBonusNum);
-    if (m_meter) {
-        m_meter->haveNoBonus();
+    if (m_bonusCollectLayer) {
+        m_bonusCollectLayer->haveNoBonus();
     }
     gameState().clearBonusCurNum();
     m_screen.runLater(&GameMainLayer::showNewAllEffect, kPayoutSeconds);

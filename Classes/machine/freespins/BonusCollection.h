@@ -26,7 +26,7 @@ private:
     void updateCollectBonusNum();
     void playBonusCollectCoin();
 
-    engine::WeakPtr<BonusCollectLayer> m_meter;
+    engine::WeakPtr<BonusCollectLayer> m_bonusCollectLayer;
     std::vector<MatrixPos> m_cells;
     int m_countdown = 0;
 };

@@ -131,7 +131,7 @@ void GrownBigWildPiece::playExistBonusWildChangeToBigWildAnimaTwo() {
 
 void GrownBigWildPiece::addFireWorksAnima() {
     const GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
-    if (backdrop && backdrop->background() && !std::exchange(m_hasFireworks, true)) {
+    if (backdrop && backdrop->background() && !std::exchange(m_bFireWorksAdded, true)) {
         backdrop->background()->addChild(makeWild("NewYear.ccbi"));
     }
 }

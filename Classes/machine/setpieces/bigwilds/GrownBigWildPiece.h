@@ -29,5 +29,5 @@ private:
 
     Cells m_growingCells;
     Cells m_vecBonusSymbolPos;
-    bool m_hasFireworks = false;
+    bool m_bFireWorksAdded = false;
 };

@@ -20,9 +20,9 @@ void DragonPiece::addCollectProgress() {
     constexpr int kMeterTag = 1344;
     constexpr float kTabletScale = 0.89f;
     engine::Node* holder = m_screen.nodes().m_progressNode;
-    if (!m_meter && holder && (m_meter = ColectProgress::create(&m_screen))) {
-        m_meter->setScale(DataCenter::isGameInIPad() ? kTabletScale : 1);
-        holder->addChild(m_meter, 1, kMeterTag);
+    if (!m_colectProgress && holder && (m_colectProgress = ColectProgress::create(&m_screen))) {
+        m_colectProgress->setScale(DataCenter::isGameInIPad() ? kTabletScale : 1);
+        holder->addChild(m_colectProgress, 1, kMeterTag);
     }
 }
 
@@ -56,12 +56,12 @@ void DragonPiece::addSelectAnima() {
 void DragonPiece::addColectPartical() {
     constexpr float kScale = 0.6f;
     constexpr float kFlightSeconds = 0.7f;
-    if (!m_meter) {
+    if (!m_colectProgress) {
         return;
     }
     const engine::Vec2 start = engine::screenCenter();
     const engine::Vec2 meterHead{20 - 2.5f * reelConfig().getReelWidth(), 0};
-    const engine::Vec2 end = m_meter->parent()->positionIn(&m_screen) + meterHead;
+    const engine::Vec2 end = m_colectProgress->parent()->positionIn(&m_screen) + meterHead;
     const int half = static_cast<int>((start.x - end.x) / 2);
     engine::Node* light = emitFrom(start, kLight, 1, kFixedZOrder);
     light->setScale(kScale);
@@ -74,12 +74,13 @@ void DragonPiece::addColectPartical() {
 void DragonPiece::addProgressCount() {
     constexpr int kSharesOfBet = 5;
     playSound("%s_collect.mp3");
-    m_meter->addCollectCount(gameState().getLineBetNum() * CsvUtil::sharedCsvUtil()->getLineTotalNum() /
-                             kSharesOfBet);
+    m_colectProgress->addCollectCount(gameState().getLineBetNum() *
+                                      CsvUtil::sharedCsvUtil()->getLineTotalNum() / kSharesOfBet);
 }
 
 void DragonPiece::showCollectProLayer() {
-    if (QDragonCollectPro* prompt = m_meter ? QDragonCollectPro::create(m_meter) : nullptr) {
+    if (QDragonCollectPro* prompt =
+            m_colectProgress ? QDragonCollectPro::create(m_colectProgress) : nullptr) {
         rootLayer().addChild(prompt, 0, kPassingTag);
     } else {
         continueQueue();

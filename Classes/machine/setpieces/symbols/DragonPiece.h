@@ -19,6 +19,6 @@ private:
     void addColectPartical();
     void addProgressCount();
 
-    engine::WeakPtr<ColectProgress> m_meter;
+    engine::WeakPtr<ColectProgress> m_colectProgress;
     Cells m_collectCells;
 };
