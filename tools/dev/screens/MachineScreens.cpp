@@ -39,20 +39,6 @@ void spinToAWin(Driver& game) {
     }
 }
 
-/// The reels a moment after the press, still running.
-void spinReels(Driver& /*game*/) {
-    engine::post(ScreenMessage::kSpinPressed);
-    rigSpin(smallWinOnFirstLine());
-}
-
-/// Stops the reels early, a moment after they started.
-void stopReelsEarly(Driver& game) {
-    constexpr float kRunSeconds = 0.3f;
-    spinReels(game);
-    game.wait(kRunSeconds);
-    engine::post(ScreenMessage::kSpinPressed);
-}
-
 /// Spins until a reel lands on the second scatter or bonus, and the reels after it are framed.
 void spinToAnticipation(Driver& game) {
     constexpr int kMostSpins = 300;
@@ -126,8 +112,6 @@ void addMachineScreens(ScreenTable& screens) {
         screens.add("machine/" + key).onMachine(key);
         screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
     }
-    screens.add("machine-screen/spinning", spinReels).onMachine("OrchardNew").shotAfter(0.35f);
-    screens.add("machine-screen/quick-stop", stopReelsEarly).onMachine("OrchardNew").shotAfter(0.35f);
     screens.add("machine-screen/anticipation", spinToAnticipation).onMachine("OrchardNew").shotAfter(0.6f);
     screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine("OrchardNew");
     screens.add("machine-screen/indicators", showIndicators).onMachine("OrchardNew").shotAfter(0.5f);

@@ -5,8 +5,9 @@
 
 namespace {
 
-/// Big wilds, square symbols, uneven columns both ways, four rows of six, and tall wilds.
-constexpr const char* kLayouts[] = {"Pirates", "Wolf", "Zerod", "Vade", "China", "Thor"};
+/// The machine that ships, big wilds, square symbols, uneven columns both ways, four rows of six, and tall
+/// wilds.
+constexpr const char* kLayouts[] = {"OrchardNew", "Pirates", "Wolf", "Zerod", "Vade", "China", "Thor"};
 
 void pressSpin(Driver& /*game*/) {
     engine::post(ScreenMessage::kSpinPressed);

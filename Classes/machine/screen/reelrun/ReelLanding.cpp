@@ -116,22 +116,14 @@ void ReelLanding::reelNullEffect(int reel) {
 }
 
 void ReelLanding::bonusOrScatterSound(int reel) {
-    if (machineHas(ReelTrait::RapidPlain)) {
-        sound().playEffectMusic("repidfire_scatter_3.mp3");
-    } else {
-        bonusOrScatterMusic();
-    }
+    playHitSound("repidfire_scatter_3.mp3");
     flashSymbols(reel, true, false);
     showSmallWildAni(reel);
 }
 
 /// The second hit: the reels after it may still complete the feature, and run on framed, to a drum roll.
 void ReelLanding::bonusOrScatterAndPreEffect(int reel) {
-    if (machineHas(ReelTrait::RapidPlain)) {
-        sound().playEffectMusic("repidfire_scatter_2.mp3");
-    } else {
-        bonusOrScatterMusic();
-    }
+    playHitSound("repidfire_scatter_2.mp3");
     m_reelRunSound = sound().playReelRunEffect(gameState().getCurrLevelReelRunMusic());
     flashSymbols(reel, true, false);
     showAnticipation(reel);
@@ -141,6 +133,15 @@ void ReelLanding::bonusOrScatterAndPreEffect(int reel) {
 void ReelLanding::reelSpeedUp(int reel) {
     flashSymbols(reel, false, true);
     showSmallWildAni(reel);
+}
+
+/// The machine that counts its scatters aloud has a sound for each hit.
+void ReelLanding::playHitSound(const char* rapidSound) {
+    if (machineHas(ReelTrait::RapidPlain)) {
+        sound().playEffectMusic(rapidSound);
+    } else {
+        bonusOrScatterMusic();
+    }
 }
 
 void ReelLanding::bonusOrScatterMusic() {

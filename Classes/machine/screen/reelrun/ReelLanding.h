@@ -41,6 +41,7 @@ private:
     void bonusOrScatterSound(int reel);
     void bonusOrScatterAndPreEffect(int reel);
     void reelSpeedUp(int reel);
+    static void playHitSound(const char* rapidSound);
     static void bonusOrScatterMusic();
 
     void flashSymbols(int reel, bool withWilds, bool withScatterSound);
