@@ -57,9 +57,8 @@ bool CustomScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
     if (!m_viewRect.contains(touch.location)) {
         return false;
     }
-    // A finger that is put down stops the glide, and a mere tap does not start it again.
+    // A finger that is put down holds the glide; lifted without a move, it lets the glide go on.
     unschedule(&CustomScrollViewLayer::glide);
-    m_velocity = {};
     m_lastTouch = touch.location;
     m_touching = true;
     return true;

@@ -46,16 +46,16 @@ public:
 
     bool unpackAll() {
         if (!m_zip) {
-            return fail("can not open downloaded zip file", m_zipPath);
+            return fail(fmt::format("can not open downloaded zip file {}", m_zipPath));
         }
         unz_global_info archive{};
         if (unzGetGlobalInfo(m_zip.get(), &archive) != UNZ_OK) {
-            return fail("can not read file global info of", m_zipPath);
+            return fail(fmt::format("can not read file global info of {}", m_zipPath));
         }
         engine::log::debug("start uncompressing");
         for (uLong entry = 0; entry < archive.number_entry; ++entry) {
             if (entry > 0 && unzGoToNextFile(m_zip.get()) != UNZ_OK) {
-                return fail("can not read next file", m_zipPath);
+                return fail("can not read next file");
             }
             if (!unpackEntry()) {
                 return false;
@@ -66,48 +66,49 @@ public:
     }
 
 private:
-    static bool fail(std::string_view problem, std::string_view name) {
-        engine::log::warning("{} {}", problem, name);
+    static bool fail(std::string_view problem) {
+        engine::log::warning("{}", problem);
         return false;
     }
 
     bool unpackEntry() {
         const auto entryName = currentEntryName(m_zip);
         if (!entryName) {
-            return fail("can not read file info", m_zipPath);
+            return fail("can not read file info");
         }
         const std::string& name = *entryName;
         if (!SafePath::isSafeRelativePath(name)) {
-            return fail("refused an entry of", m_zipPath);
+            return fail(fmt::format("refused an entry of {}", m_zipPath));
         }
         if (name.ends_with('/')) {
-            return BaseUtil::createDirectory(m_folder + name) || fail("can not create directory", name);
+            return BaseUtil::createDirectory(m_folder + name) ||
+                   fail(fmt::format("can not create directory {}", name));
         }
         if (unzOpenCurrentFile(m_zip.get()) != UNZ_OK) {
-            return fail("can not open file", name);
+            return fail(fmt::format("can not open file {}", name));
         }
         const bool copied = copyEntry(name);
         // Closing is what verifies the checksum.
         const bool intact = unzCloseCurrentFile(m_zip.get()) == UNZ_OK;
-        return copied && (intact || fail("can not read zip file", name));
+        return copied && (intact || fail(fmt::format("can not read zip file {}", name)));
     }
 
     bool copyEntry(const std::string& name) {
         std::ofstream file(m_folder + name, std::ios::binary);
         if (!file) {
-            return fail("can not open destination file", name);
+            return fail(fmt::format("can not open destination file {}", name));
         }
         std::array<char, kCopyBytes> piece{};
         while (const int size = unzReadCurrentFile(m_zip.get(), piece.data(), piece.size())) {
             if (size < 0) {
-                return fail("can not read zip file", fmt::format("{}, error code is {}", name, size));
+                return fail(fmt::format("can not read zip file {}, error code is {}", name, size));
             }
             if ((m_unpackedBytes += size) > kMaxUnpackedBytes) {
-                return fail("too much to unpack in", m_zipPath);
+                return fail(fmt::format("too much to unpack in {}", m_zipPath));
             }
             file.write(piece.data(), size);
         }
-        return file.flush().good() || fail("can not write destination file", name);
+        return file.flush().good() || fail(fmt::format("can not write destination file {}", name));
     }
 
     std::string m_zipPath;

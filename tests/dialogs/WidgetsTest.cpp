@@ -56,6 +56,12 @@ TEST_F(Widgets, ScrollViewOverscrollsGlidesAndStopsAtItsEnds) {
     pull(-40);
     step(2);
     EXPECT_FLOAT_EQ(strip->x(), -80 - 80 - 72);
+    ASSERT_TRUE(view->onTouchBegan({.location = {600, 300}}));
+    step();
+    EXPECT_FLOAT_EQ(strip->x(), -232);
+    view->onTouchEnded({});
+    step();
+    EXPECT_FLOAT_EQ(strip->x(), -232 - 64.8f);
     wait(1);
     EXPECT_EQ(strip->x(), -500);
     view->setOverscroll(false);
