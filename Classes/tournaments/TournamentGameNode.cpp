@@ -1,9 +1,11 @@
 #include "tournaments/TournamentGameNode.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MessageBox.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTable.h"
 #include "machine/MachineServices.h"
@@ -301,10 +303,16 @@ void TournamentGameNode::enterRoom(int tile) {
     if (!m_screen->part<MachineExit>().leaveRoomCleanData()) {
         return engine::director().end();
     }
-    machine.roomChange = true;
+    const std::string leaving = levelKey();
     const std::string key = gameState().getCsvNameByTag(tile, false);
-    CsvUtil::sharedCsvUtil()->getCsvForPayoutCtrlOpenLevel(key);
-    if (JackPotCenter::getInstance()->isLevelJackpot(key)) {
+    const bool isJackpot = JackPotCenter::getInstance()->isLevelJackpot(key);
+    // The gem flag chooses the payout tier, and with it the table that is read.
+    machine.gemBetMode = !isJackpot && DataCenter::getIsDiamondLevel(key);
+    if (!CsvUtil::sharedCsvUtil()->getCsvForPayoutCtrlOpenLevel(key)) {
+        return refuseRoom(leaving, key);
+    }
+    machine.roomChange = true;
+    if (isJackpot) {
         machine.isJackpotMachine = true;
         machine.jackpotTileIndex = tile;
         // The older jackpot machines are entered at a bet that their table offers.
@@ -318,10 +326,17 @@ void TournamentGameNode::enterRoom(int tile) {
             }
             return;
         }
-    } else {
-        machine.gemBetMode = DataCenter::getIsDiamondLevel(key);
     }
     SceneManage::switchThroughTransition(eSceneId::Machine);
+}
+
+void TournamentGameNode::refuseRoom(const std::string& leaving, const std::string& key) {
+    // The room that is being left has given up its tables already, so the player goes on to the lobby.
+    engine::log::error("cannot open the machine {}: it has no table", key);
+    gameState().machine.gemBetMode = false;
+    gameState().setCurrLevelCsvName(leaving);
+    engine::MessageBox::show("Warning", "This machine cannot be opened.");
+    m_screen->part<MachineExit>().clickBackHomeButton();
 }
 
 void TournamentGameNode::starDownload() {

@@ -53,6 +53,8 @@ private:
     void initChangeRoomData();
     void levelSprClick(const Room& room);
     void enterRoom(int tile);
+    /// Says that the room cannot be opened, and leaves for the lobby.
+    void refuseRoom(const std::string& leaving, const std::string& key);
     void starDownload();
 
     engine::WeakPtr<GameMainLayer> m_screen;

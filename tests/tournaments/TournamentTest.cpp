@@ -1,9 +1,13 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/ui/MessageBox.h"
+#include "lobby/MachineGate.h"
+#include "lobby/MainMenuScene.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
 #include "tests/support/MachineTest.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/SlotSimulator.h"
@@ -207,6 +211,42 @@ TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {
     EXPECT_TRUE(game().machine.isJackpotMachine);
     EXPECT_EQ(game().machine.jackpotTileIndex, tile);
     EXPECT_FALSE(game().machine.gemBetMode);
+}
+
+TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby) {
+    prepare();
+    ASSERT_TRUE(engine::Files::writeFile(
+        profile() + "Orchard_Cvs_Tournament_Info.csv",
+        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Candy;OrchardNew,robots:60,joinTicks:6,"
+        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    // Every tier of the room's table, as a spoilt download would leave them.
+    for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
+        ASSERT_TRUE(
+            engine::Files::writeFile(profile() + "Orchard_Cvs_Config_OrchardNew" + tier + ".csv", ""));
+    }
+    m_machine = "Candy";
+    expectFault("Orchard_tournament_icon_OrchardNew");
+    expectFault("Orchard_Cvs_Config_OrchardNew");
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
+    const std::int64_t before = coins();
+    find<TournamentGameNode>()->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_change"));
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_icon0"));
+    ASSERT_TRUE(waitFor<MainMenuScene>()) << describe();
+    ASSERT_TRUE(engine::MessageBox::current());
+    EXPECT_EQ(engine::MessageBox::current()->message(), "This machine cannot be opened.");
+    EXPECT_TRUE(logged("cannot open the machine OrchardNew"));
+    EXPECT_FALSE(game().machine.isJackpotMachine);
+    EXPECT_FALSE(game().machine.gemBetMode);
+    EXPECT_EQ(savedCoins(), before);
+    engine::MessageBox::current()->choose(0);
+    step();
+    EXPECT_TRUE(
+        MachineGate::lobby().enter(LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Candy")));
+    EXPECT_TRUE(waitUntil([this] { return GameMainLayer::Instance() != nullptr; })) << "Candy opens again";
 }
 
 } // namespace
