@@ -5,6 +5,9 @@
 #include "state/MatrixPos.h"
 #include "state/SymbolType.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 /// One win. It pays the rate of (symbolType, matchCount) times lineMultiplier times the bet per line.
@@ -18,7 +21,13 @@ struct LineInfoTag {
     std::vector<engine::Vec2> linePoints; ///< The centre of the line's cell on every reel.
     std::vector<MatrixPos> winCells;
 
-    bool PointIsEqual(const std::vector<engine::Vec2>& points) const { return linePoints == points; }
+    /// Points match when both coordinates differ by less than the float epsilon.
+    bool PointIsEqual(const std::vector<engine::Vec2>& points) const {
+        return std::ranges::equal(linePoints, points, [](engine::Vec2 a, engine::Vec2 b) {
+            constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
+            return std::abs(a.x - b.x) < kEpsilon && std::abs(a.y - b.y) < kEpsilon;
+        });
+    }
     bool POSIsEqual(const std::vector<MatrixPos>& cells) const { return winCells == cells; }
 
     /// The match count takes no part.

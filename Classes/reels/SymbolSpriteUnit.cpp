@@ -22,6 +22,10 @@ SymbolSpriteUnit* SymbolSpriteUnit::createWithName(std::string layout) {
 
 SymbolSpriteUnit::SymbolSpriteUnit(SymbolInfoTag info) : m_enumSymbolSel(std::move(info)) {}
 
+SymbolSpriteUnit::~SymbolSpriteUnit() {
+    onAnimationEnd(nullptr);
+}
+
 bool SymbolSpriteUnit::init() {
     if (symbolType() == SYMBOL_BONUS && m_enumSymbolSel.variantIndex == SymbolInfoTag::kNoVariant &&
         machineHas(ReelTrait::BonusKinds)) {
@@ -48,6 +52,7 @@ void SymbolSpriteUnit::replaceLayout(SymbolAnim timeline) {
 }
 
 void SymbolSpriteUnit::reLoadeSymbolSprite(SymbolInfoTag info) {
+    onAnimationEnd(nullptr);
     m_enumSymbolSel = std::move(info);
     m_ccbFileName = m_enumSymbolSel.ccbName;
     replaceLayout(ANIM_IDLE);

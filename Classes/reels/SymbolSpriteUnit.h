@@ -21,6 +21,8 @@ public:
     static SymbolSpriteUnit* createWithName(std::string layout);
 
     explicit SymbolSpriteUnit(SymbolInfoTag info);
+    /// Drops the layout's completion callback, which may outlive the node.
+    ~SymbolSpriteUnit() override;
     bool init() override;
 
     const SymbolInfoTag& getEnumSymbolSel() const { return m_enumSymbolSel; }

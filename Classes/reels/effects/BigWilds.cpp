@@ -69,6 +69,9 @@ void BigWilds::playWildChangeToBigWildAnima(int row, int timeline, Form form) {
 
 void BigWilds::addChangeBigWildSymbol() {
     addBigWild(themed(art::kBigWild), isMachine("Vuver Vuruv") ? m_strip.cellHeight() / 2 : 0);
+    if (isMachine("Roviz")) {
+        m_hasChangeBigWild = true;
+    }
     switch (forMachine(kEntries, Entry::Nothing)) {
     case Entry::PlaysNextFrame:
         m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
@@ -87,6 +90,7 @@ void BigWilds::addChangeBigWildSymbol() {
 void BigWilds::addChangeBigWildSymbolTwo() {
     addBigWild(themed("Score_%s_Big_Wild2.ccbi"), 0);
     if (isMachine("Roviz")) {
+        m_hasChangeBigWild = false;
         m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
     }
 }

@@ -22,6 +22,8 @@ public:
     void addChangeBigWildSymbolMulti(int multiple);
     void addBigWildPlayAnima();
     void reloadVaildLineBigWildSymbol();
+    /// Whether the first form of the big wild is the one over the reel, on the machine that throws a ball.
+    bool hasChangeBigWild() const { return m_hasChangeBigWild; }
     void copyWildInfo(int reel, int rows, int kind);
     /// Turns the whole reel wild, in the machine's way.
     void setChangeWildAnmia();
@@ -69,4 +71,5 @@ private:
     engine::RefPtr<SymbolSpriteUnit> m_specialBigWild;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_vecFreeBigWildSprite;
     std::vector<FreeSpinBigWildIndex> m_vecStrBurrerBigWild;
+    bool m_hasChangeBigWild = false;
 };

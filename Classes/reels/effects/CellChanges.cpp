@@ -1,5 +1,6 @@
 #include "reels/effects/CellChanges.h"
 
+#include "engine/core/Log.h"
 #include "reels/ReelContext.h"
 #include "reels/effects/RowOverlays.h"
 
@@ -82,7 +83,9 @@ void CellChanges::copyFreeSpinChangeBigWildSymbol() {
 }
 
 void CellChanges::setBonusDirection() {
-    for (const int row : m_window.rowsOf(bonusDirectionCells())) {
+    const std::vector<MatrixPos> cells = bonusDirectionCells();
+    engine::log::debug("######vecPosTmp{}", cells.size());
+    for (const int row : m_window.rowsOf(cells)) {
         m_window.cell(row).reLoadeSymbolSprite(SymbolInfoTag::named(art::kDirectionBonus, SYMBOL_BONUS));
     }
 }

@@ -1,5 +1,6 @@
 #include "reels/strip/StripBigSymbols.h"
 
+#include "engine/core/Log.h"
 #include "reels/ReelContext.h"
 
 namespace reels {
@@ -65,6 +66,7 @@ bool detectInsertBigSymbol(const ReelStrip& strip, int index) {
 }
 
 void randomInvalidBigSymbol(ReelStrip& strip, int count) {
+    engine::log::debug("333randomInvalidBigSymbol");
     for (int placed = 0; placed < count; ++placed) {
         if (const auto start =
                 drawFillerStart(strip, [&](int at) { return detectInsertBigSymbol(strip, at); })) {
