@@ -367,6 +367,8 @@ public:
     void replaceFreeSpinRandomWild();
     void cleanRandomWildModeInfo();
     void cleanFreespinRandomWildInfo();
+    /// Whether the running series already has a wild in that cell.
+    bool adjustVecCtrlRandomWildPos(const MatrixPos& cell) const;
     std::vector<MatrixPos> getVecRandomWildPos() const;
     std::vector<MatrixPos> getVecInValidRandomWildPos() const;
     std::vector<MatrixPos> getVecFreeSpinRandomWildPos() const;

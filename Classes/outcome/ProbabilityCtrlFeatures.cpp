@@ -698,6 +698,10 @@ void ProbabilityCtrl::cleanFreespinRandomWildInfo() {
     m_features->randomWilds.cleanFreespinRandomWildInfo();
 }
 
+bool ProbabilityCtrl::adjustVecCtrlRandomWildPos(const MatrixPos& cell) const {
+    return m_features->randomWilds.adjustVecCtrlRandomWildPos(cell);
+}
+
 Cells ProbabilityCtrl::getVecRandomWildPos() const {
     return m_features->randomWilds.sequenceWilds();
 }

@@ -5,7 +5,9 @@
 
 Cells ColumnWilds::grownCells(int reel) const {
     const ColumnWildInfo& wild = m_arrColumnWildInfo[reel];
-    if (wild.iShowState != ColumnWildInfo::kShown || wild.iSize == ColumnWildInfo::kFullSize || wild.iRow < 0)
+    // Only a shown wild of one or two cells grows; a full or a broken record is left alone.
+    if (wild.iShowState != ColumnWildInfo::kShown || wild.iSize < 1 ||
+        wild.iSize >= ColumnWildInfo::kFullSize || wild.iRow < 0)
         return {};
     Cells cells{{wild.iRow, reel}};
     if (wild.iRow >= ColumnWildInfo::kFullSize)

@@ -59,7 +59,9 @@ void RandomWilds::startSequence() {
 
 void RandomWilds::continueSequence() {
     grid::restore(m_shared.m_vecValidSymbolInfo);
-    lists::append(m_vecRandomWildPos, Draw::sample(grid::except(grid::byReel(), m_vecRandomWildPos), 1));
+    const Cells open = lists::keepIf(
+        grid::byReel(), [this](const MatrixPos& cell) { return !adjustVecCtrlRandomWildPos(cell); });
+    lists::append(m_vecRandomWildPos, Draw::sample(open, 1));
     grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
     m_shared.m_vecValidSymbolInfo = grid::snapshot();
 }

@@ -13,6 +13,9 @@ public:
     void replaceFreeSpinRandomWild();
     void cleanRandomWildModeInfo();
     void cleanFreespinRandomWildInfo();
+    bool adjustVecCtrlRandomWildPos(const MatrixPos& cell) const {
+        return lists::contains(m_vecRandomWildPos, cell);
+    }
     void reset();
 
     const Cells& sequenceWilds() const { return m_vecRandomWildPos; }
