@@ -1,7 +1,5 @@
-#include "lobby/VipLevelUpTip.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/freespins/RespinBuyLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
@@ -9,7 +7,6 @@
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
 #include "state/BonusGameTable.h"
-#include "store/BuyTip.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "util/JniGameForAndroidNS.h"
@@ -20,8 +17,6 @@ namespace {
 
 class FreeSpinRoundTest : public FeatureTest {
 public:
-    static Grid scatterGrid() { return {"01234", "SSS34", "01234"}; }
-
     /// With the day's free-spin task done and paid, so that only the round moves the balance.
     [[nodiscard]] bool openMachine(const std::string& levelKey = kPlainMachine) {
         if (!FeatureTest::openMachine(levelKey)) {
@@ -37,26 +32,6 @@ public:
     bool playRound(std::initializer_list<Grid> spins) {
         awardFreeSpins(static_cast<int>(spins.size()));
         return playSpins(spins) && waitForPopup<RewardFreespinOver>();
-    }
-    bool playSpins(std::initializer_list<Grid> spins) {
-        return std::ranges::all_of(spins, [this](const Grid& grid) { return playNextSpin(grid); });
-    }
-    bool collect() { return tapMember("item_collect") && waitUntilIdle(); }
-    bool buyRepeatTime(bool paid = true) {
-        if (!tapMember("remenu") || !waitForPopup<RespinBuyLayer>() || !tapMember("menu_btn", 2)) {
-            return false;
-        }
-        wait(1);
-        platform.finishPurchase(paid);
-        if (paid && !(waitForPopup<BuyTip>() && tapLabel("COLLECT"))) {
-            return false;
-        }
-        // The purchase's VIP points raise the VIP level.
-        if (paid && waitForPopup<VipLevelUpTip>(2) && !tapLabel("GREAT!")) {
-            return false;
-        }
-        wait(1);
-        return !find<RespinBuyLayer>() && !find<BuyTip>();
     }
 };
 

@@ -1,11 +1,14 @@
 // The machine that ships: its tree takes every wild, and now and then starts the jackpot harvest.
 
 #include "jackpots/JackPotCenter.h"
+#include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/pick/JackpotPickItem.h"
+#include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinPopup.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "rewards/Privileges.h"
@@ -37,6 +40,11 @@ protected:
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    /// Spins from now on start no harvest, and free spins place no special wilds: the grid is the test's.
+    static void playPlainly() {
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {});
     }
     /// Every spin from now on starts the harvest, and plays for this tier.
     static void harvestEverySpin(JACKPOT_TYPE tier) {
@@ -92,6 +100,101 @@ TEST_F(OrchardTest, EveryWildFliesToTheTreeAndTheSpinPays) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_GT(lastWin(), 0);
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
+}
+
+TEST_F(OrchardTest, ASpinIsDebitedStopsOnItsGridPaysItsLinesAndIsSaved) {
+    playPlainly();
+    const std::int64_t start = coins();
+    const std::int64_t win = smallWin();
+    ASSERT_GT(win, 0);
+    std::vector<int> framesToStop;
+    for (const bool stopsEarly : {false, true}) {
+        SCOPED_TRACE(stopsEarly ? "stopped early" : "run out");
+        const std::int64_t afterBet = coins() - totalBet();
+        startSpin(smallWinGrid());
+        EXPECT_EQ(coins(), afterBet);
+        EXPECT_EQ(textOf("font_total_coin_value"), DataCenter::changeNumToString(afterBet));
+        wait(0.25f);
+        if (stopsEarly) {
+            pressSpin();
+        }
+        int frames = 0;
+        ASSERT_TRUE(waitUntil([&] { return ++frames > 0 && screen().spinState().m_bDoneCallBackOver; }));
+        framesToStop.push_back(frames);
+        ASSERT_TRUE(waitUntilIdle());
+
+        for (int reel = 0; reel < 5; ++reel) {
+            EXPECT_EQ(screen().getReelCopySymbol({1, reel})->symbolType(), "88834"[reel] - '0') << reel;
+        }
+        EXPECT_EQ(std::ssize(screen().lines().lineNodes()), smallWinLines());
+        EXPECT_EQ(lastWin(), win);
+        EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(win));
+        EXPECT_EQ(coins(), afterBet + win);
+        EXPECT_EQ(savedCoins(), coins());
+    }
+    EXPECT_LT(framesToStop[1], framesToStop[0]);
+    EXPECT_EQ(gameState().getTotalSpinNum(), 2) << "a quick stop is no spin of its own";
+
+    kill();
+    ASSERT_TRUE(openMachine(kOrchard));
+    EXPECT_EQ(coins(), start + 2 * (win - totalBet()));
+    EXPECT_EQ(gameState().getTotalSpinNum(), 2);
+}
+
+TEST_F(OrchardTest, AutoSpinRunsUntilTheCoinsAreShort) {
+    playPlainly();
+    setCoins(3 * totalBet());
+    holdSpin();
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    for (int spin = 1; spin <= 3; ++spin) {
+        ASSERT_TRUE(waitUntil([&] { return screen().visitStats().m_iSpinCountStat == spin; }));
+        rig(losingGrid());
+    }
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Normal; }));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(screen().visitStats().m_iSpinCountStat, 3);
+    EXPECT_TRUE(screen().spinState().areGatesOpen());
+    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+}
+
+TEST_F(OrchardTest, AFreeSpinRoundIsRetriggeredAndBoughtAgain) {
+    playPlainly();
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_GT(awarded, 1);
+    ASSERT_TRUE(waitUntilIdle());
+
+    // Scatters again on the first free spin add a round's spins to those left.
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    const int left = lineLogic().getFreeSpinCount();
+    EXPECT_EQ(left, 2 * awarded - 1);
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t retriggerWin = lastWin();
+    for (int spin = 0; spin < left; ++spin) {
+        ASSERT_TRUE(playNextSpin(spin == 0 ? smallWinGrid() : losingGrid())) << spin << describe();
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>()) << describe();
+    const std::int64_t firstTry = retriggerWin + smallWin();
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(firstTry));
+    EXPECT_EQ(unpaidWin(), firstTry) << "nothing is paid before the result";
+
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember("remenu"));
+    int played = 0;
+    while (!find<FreespinOver>() && played < awarded) {
+        ASSERT_TRUE(playNextSpin(smallWinGrid())) << played << describe();
+        ++played;
+    }
+    EXPECT_EQ(played, awarded) << "a repeat has the spins that the round began with";
+    ASSERT_TRUE(waitFor<FreespinOver>());
+    EXPECT_EQ(coins(), balance);
+    ASSERT_TRUE(waitUntil([&] { return tapMember("remenu"); }));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), balance + std::max(firstTry, awarded * smallWin())) << "the better try is paid";
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 TEST_F(OrchardTest, AnEffectWithNothingToShowHandsTheQueueBack) {

@@ -25,14 +25,6 @@ class SpinCycleTest : public MachineTest {
 protected:
     void SetUp() override { ASSERT_TRUE(openMachine()); }
 
-    /// What `smallWinGrid` pays, by the pay lines and the pay table.
-    static std::int64_t smallWin() {
-        const auto lines = std::ranges::count_if(lineLogic().getLineType(), [](const LineTypeTag& line) {
-            return line.rowOnReel[0] == 1 && line.rowOnReel[1] == 1 && line.rowOnReel[2] == 1;
-        });
-        return lines * gameState().getSymbolWinRate(SYMBOL_SCORE_1, 3) * gameState().getLineBetNum();
-    }
-
     std::string spinWord() const { return find<engine::Sprite>("spin_word")->pictureName(); }
 };
 

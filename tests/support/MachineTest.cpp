@@ -38,6 +38,16 @@ std::int64_t MachineTest::totalBet() {
     return gameState().getTotalBetNum();
 }
 
+int MachineTest::smallWinLines() {
+    return static_cast<int>(std::ranges::count_if(lineLogic().getLineType(), [](const LineTypeTag& line) {
+        return line.rowOnReel[0] == 1 && line.rowOnReel[1] == 1 && line.rowOnReel[2] == 1;
+    }));
+}
+
+std::int64_t MachineTest::smallWin() {
+    return smallWinLines() * gameState().getSymbolWinRate(SYMBOL_SCORE_1, 3) * gameState().getLineBetNum();
+}
+
 void MachineTest::pressSpin() {
     tapMember("spin_button");
 }

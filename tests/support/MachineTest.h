@@ -18,6 +18,10 @@ public:
     static Grid losingGrid() { return {"01234", "01234", "01234"}; }
     /// Three of the lowest symbol on the lines that start along the middle row.
     static Grid smallWinGrid() { return {"01234", "88834", "01234"}; }
+    /// What `smallWinGrid` pays, by the pay lines and the pay table.
+    static std::int64_t smallWin();
+    /// The number of pay lines that `smallWinGrid` wins on.
+    static int smallWinLines();
 
     /// Starts the game on the machine, with the guide done, and waits until its buttons answer.
     [[nodiscard]] bool openMachine(const std::string& levelKey = kPlainMachine);

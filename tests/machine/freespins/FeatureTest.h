@@ -2,14 +2,18 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/SpinState.h"
 #include "state/UserDataCenter.h"
+#include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
 
 /// A machine whose spins start by themselves.
 class FeatureTest : public MachineTest {
 public:
+    static Grid scatterGrid() { return {"01234", "SSS34", "01234"}; }
     static std::int64_t lastWin() { return std::stoll(machine::gameState().getLastWin()); }
     static std::int64_t unpaidWin() {
         return machine::settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey);
@@ -23,6 +27,29 @@ public:
         }
         rig(grid);
         return waitUntil([] { return !reelsTurn(); });
+    }
+
+    bool playSpins(std::initializer_list<Grid> spins) {
+        return std::ranges::all_of(spins, [this](const Grid& grid) { return playNextSpin(grid); });
+    }
+    /// Takes the round's result.
+    bool collect() { return tapMember("item_collect") && waitUntilIdle(); }
+    /// Buys, from the round's result, the right to play the round again.
+    bool buyRepeatTime(bool paid = true) {
+        if (!tapMember("remenu") || !waitForPopup<RespinBuyLayer>() || !tapMember("menu_btn", 2)) {
+            return false;
+        }
+        wait(1);
+        platform.finishPurchase(paid);
+        if (paid && !(waitForPopup<BuyTip>() && tapLabel("COLLECT"))) {
+            return false;
+        }
+        // The purchase's VIP points raise the VIP level.
+        if (paid && waitForPopup<VipLevelUpTip>(2) && !tapLabel("GREAT!")) {
+            return false;
+        }
+        wait(1);
+        return !find<RespinBuyLayer>() && !find<BuyTip>();
     }
 
     /// As if a spin had won them.
