@@ -1,5 +1,6 @@
 #include "reels/strip/StripSymbol.h"
 
+#include "engine/core/Log.h"
 #include "reels/ReelContext.h"
 #include "reels/effects/BigWilds.h"
 #include "reels/effects/LinkCells.h"
@@ -164,6 +165,7 @@ void StripSymbol::chooseTallWild() {
     }
     if (m_record.symbolType == SYMBOL_SCORE_9 && isMode(MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE) && inFreeSpin()) {
         showOnTop(themed(art::kBigWild));
+        engine::log::debug("222Zombie");
     }
 }
 
