@@ -15,6 +15,15 @@ notice("Orchard_RestoreProgressFaild", "restore_fail", "NO LUCK", "📡",
        "The server could not be reached. Please try again later.")
 notice("Orchard_AccountSuccess", "account_success", "WELCOME BACK", "🎉", "Your progress has been restored.", "PLAY")
 
+# A layout for the generic popup, which opens and closes by these two timelines and answers by notification.
+popup("Orchard_PopUpLayer", cls="PopUpLayer", title="BONUS ROUND", opening="actionframestart",
+      closing="actionframeover", body=[
+          icon("🎁", 120),
+          text("A bonus round is ready. Play it now?", width=480),
+          menu(spread([button("LATER", "button_cancel", color=BLUE), button("PLAY", "button_star")], 28),
+               member="menu"),
+      ])
+
 popup("Orchard_QuitGameLayer", cls="quit_game_layer", title="LEAVE THE GAME?", body=[
     icon("👋", 120),
     text("Your coins are saved, and your hourly bonus keeps growing.", width=480),

@@ -9,7 +9,6 @@
 #include "dialogs/UnlockLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
-#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -71,19 +70,16 @@ TEST_F(Dialogs, TheNewestPopupIsInFrontAndAShieldBlocksThemAll) {
 }
 
 TEST_F(Dialogs, GenericPopupAnswersOnceAndOnlyWhenOpen) {
-    engine::Files::writeFile(profile() + "Generic.ccbi", R"({"root": {"type": "layer", "class": "PopUpLayer"},
-        "autoplay": "actionframestart",
-        "timelines": {"actionframestart": {"duration": 0.2}, "actionframeover": {"duration": 0.2}}})");
     std::vector<int> answers;
     scene()->observe(PopUpLayer::kMsgStarted, [&] { answers.push_back(-1); });
     scene()->observe(PopUpLayer::kMsgCancelled,
                      [&](const engine::Payload& number) { answers.push_back(number.asInt()); });
-    auto* popup = PopUpLayer::createLayer("Generic", 3);
+    auto* popup = PopUpLayer::createLayer("Orchard_PopUpLayer", 3);
     scene()->addChild(popup);
     popup->pressStart();
     wait(0.5f);
-    popup->pressCancel();
-    popup->pressStart();
+    ASSERT_TRUE(tapLabel("LATER"));
+    ASSERT_TRUE(tapLabel("PLAY"));
     wait(0.5f);
     EXPECT_THAT(answers, ElementsAre(3));
     EXPECT_FALSE(find<PopUpLayer>());

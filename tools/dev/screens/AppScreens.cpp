@@ -6,6 +6,7 @@
 #include "dialogs/MigrationSyncLayer.h"
 #include "dialogs/NewVersionLayer.h"
 #include "dialogs/OptionSettingLayer.h"
+#include "dialogs/PopUpLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/SaveProgressLayer.h"
 #include "dialogs/UnlockLayer.h"
@@ -75,6 +76,11 @@ void addAppScreens(ScreenTable& screens) {
     screens.add("dialogs/unlock", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrTouchLevelIdxTag(9);
         UnlockLayer::open(game.scene());
+    });
+    screens.add("dialogs/generic-popup", [](Driver& game) {
+        if (PopUpLayer* popup = PopUpLayer::createLayer("Orchard_PopUpLayer", 1)) {
+            game.scene()->addChild(popup);
+        }
     });
     screens.add("dialogs/code-field", [](Driver& game) {
         game.scene()
