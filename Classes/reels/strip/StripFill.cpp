@@ -252,11 +252,13 @@ TAG_SYMBOL_TYPE StripFill::drawPlainFiller(int index) {
     TAG_SYMBOL_TYPE type = outcome().invalidSpecSymbolProbCtrl(reel, drawType(config().getSymbolTypeNum()));
     if (isMode(MODE_REWARD_AUTOSPIN_STACKED) && inFreeSpin() && reel >= kFirstStackedWildReel) {
         type = SYMBOL_WILD;
+    } else {
+        markPassingBigSymbol();
     }
     if (isMode(MODE_LONG_COLUMN_WILD) && blockRoll(index, kWildBlockOdds, m_wildBlockRoll) == 1) {
         type = SYMBOL_WILD;
     }
-    markTeasers();
+    markRewardTeaser();
     if (isLinkMode() && isFillerSpecial(index)) {
         type = scrollsOnlyCoins(m_strip) ? SYMBOL_SPECIAL_3 : SYMBOL_SPECIAL_1;
     }
@@ -272,14 +274,20 @@ TAG_SYMBOL_TYPE StripFill::drawPlainFiller(int index) {
     return isMode(MODE_LONG_COLUMN_WILD) && isFillerSpecial(index) ? SYMBOL_WILD : type;
 }
 
-/// Picks the filler cells that show a feature passing by without landing.
-void StripFill::markTeasers() {
-    StripMarks& marks = m_strip.marks;
+// The filler cells that show a feature passing by without landing.
+
+/// Drawn again at every filler cell, so the last draw stands.
+void StripFill::markPassingBigSymbol() {
     const int rows = m_strip.rows();
     if (m_strip.reelIndex() == 1 && outcome().getIsInVaildChange()) {
-        marks.invalidChangeCellPos =
+        m_strip.marks.invalidChangeCellPos =
             m_strip[rows + Draw::below(m_strip.resultIndex() - 2 * rows - 1)].cellPos;
     }
+}
+
+void StripFill::markRewardTeaser() {
+    StripMarks& marks = m_strip.marks;
+    const int rows = m_strip.rows();
     if (m_strip.reelIndex() == 0 && isMode(MODE_REWARD_AUTOSPIN, MODE_REWARD_AUTOSPIN_STACKED) &&
         outcome().getInVaildRewardAutoSpin() && marks.vecRewardSpinPos.empty()) {
         const int first = Draw::below(m_strip.resultIndex() - rows + 1);

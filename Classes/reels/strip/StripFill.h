@@ -34,7 +34,8 @@ private:
     TAG_SYMBOL_TYPE drawHighSymbolFiller(int index);
     TAG_SYMBOL_TYPE drawBonusCoinFiller(int index);
     TAG_SYMBOL_TYPE applyTypeLists(int index, TAG_SYMBOL_TYPE type) const;
-    void markTeasers();
+    void markPassingBigSymbol();
+    void markRewardTeaser();
     /// A number below `sides` that holds for the whole block of the cell.
     int blockRoll(int index, int sides, int& roll) const;
 
