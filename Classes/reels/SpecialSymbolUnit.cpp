@@ -26,12 +26,18 @@ SpecialSymbolUnit* SpecialSymbolUnit::create(std::string_view layout) {
 }
 
 void SpecialSymbolUnit::bind(engine::LayoutBinder& layout) {
-    layout.optionalMember("sprite1", m_sprite1);
-    layout.optionalMember("sprite2", m_sprite2);
-    layout.optionalMember("sprite3", m_sprite3);
-    layout.optionalMember("touch_sprite", m_touchSprite);
-    layout.optionalMember("lable1", m_lable1);
-    layout.optionalMember("lable2", m_lable2);
+    // A layout may leave a part out, but one of the wrong kind is a fault.
+    const auto bindPart = [&layout](std::string_view name, auto& field) {
+        if (layout.find(name)) {
+            layout.member(name, field);
+        }
+    };
+    bindPart("sprite1", m_sprite1);
+    bindPart("sprite2", m_sprite2);
+    bindPart("sprite3", m_sprite3);
+    bindPart("touch_sprite", m_touchSprite);
+    bindPart("lable1", m_lable1);
+    bindPart("lable2", m_lable2);
 }
 
 void SpecialSymbolUnit::reloadSprite1(std::string_view picture) {

@@ -12,7 +12,8 @@ class Sprite;
 } // namespace engine
 
 /// A widget of bonus games and overlays: up to three pictures, a touch area and two numbers. Its layouts have
-/// a root of the class "special_symbol", and only the members that they use.
+/// a root of the class "special_symbol", and only the members that they use; a member of the wrong kind is a
+/// content fault and stays unbound.
 class SpecialSymbolUnit : public engine::Layer, public engine::LayoutOwner {
 public:
     /// Null when the layout cannot be read.

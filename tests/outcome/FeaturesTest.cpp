@@ -15,6 +15,12 @@ public:
         return row + ";1";
     }
 
+    static void leaveFreeSpins() {
+        data().freeSpin.isInFreeSpin = false;
+        data().setCurrSpinMode(SPIN_MODE::Normal);
+        lines().setFreeSpinCount(0);
+    }
+
     static std::vector<int> reelsOf(const Cells& cells) {
         std::vector<int> reels;
         for (const MatrixPos& cell : cells)
@@ -357,4 +363,181 @@ TEST_F(Features, TheTopSymbolMeterCountsEverySpinAndFillsAtTen) {
     EXPECT_EQ(ctrl().getVecMoveLineInfo().size(), 5u);
     EXPECT_THAT(queuedEffects(),
                 testing::IsSupersetOf({EFFECT_MOVE_CHANGE_TO_WILD, EFFECT_ADJUST_SPECIAL_SYMBOL}));
+}
+
+TEST_F(Features, EachBonusMovesARowOfItsOwnThatSparesTheScattersOfAnAward) {
+    open(MODE_MOVE_ROW_CHANGE_TO_WILD, {{"move_row_change_to_wild_prob", always(4)}});
+    evaluate({"BB2B8", "3B678", "52678"});
+    ctrl().randomMoveRowChangeToWildSymbolCtrl();
+    EXPECT_THAT(ctrl().getVecMoveRows(), testing::UnorderedElementsAre(0, 1, 2));
+    Cells cells = ctrl().getVecChangeToWild();
+    ASSERT_EQ(cells.size(), 12u);
+    for (int moved = 0; moved < 3; ++moved) {
+        const int row = ctrl().getVecMoveRows()[static_cast<std::size_t>(moved)];
+        const Cells ofRow(cells.begin() + 4 * moved, cells.begin() + 4 * moved + 4);
+        EXPECT_THAT(ofRow, testing::Each(testing::Field(&MatrixPos::x, row)));
+        const std::vector<int> reels = reelsOf(ofRow);
+        EXPECT_EQ(std::set<int>(reels.begin(), reels.end()).size(), 4u);
+    }
+
+    for (int spin = 0; spin < 20; ++spin) {
+        evaluate({"SBS7S", "34678", "52678"});
+        ASSERT_GT(lines().getNextFreeTimes(), 0);
+        ctrl().randomMoveRowChangeToWildSymbolCtrl();
+        const int row = ctrl().getVecMoveRows().at(0);
+        EXPECT_EQ(ctrl().getVecChangeToWild().size(), row == 2 ? 2u : 4u);
+        EXPECT_THAT(grid::holding(ctrl().getVecChangeToWild(), {SYMBOL_SCATTER}), IsEmpty());
+    }
+
+    // A big win shares eight wilds: two to four on each row but the last, which takes the rest.
+    for (int spin = 0; spin < 20; ++spin) {
+        ctrl().setIsInBigWinCtrl(true);
+        evaluate({"B2678", "3B678", "52B78"});
+        ctrl().randomMoveRowChangeToWildSymbolCtrl();
+        cells = ctrl().getVecChangeToWild();
+        EXPECT_EQ(cells.size(), 8u);
+        for (const int row : {ctrl().getVecMoveRows()[0], ctrl().getVecMoveRows()[1]}) {
+            const auto wilds = std::ranges::count(cells, row, &MatrixPos::x);
+            EXPECT_GE(wilds, 2);
+            EXPECT_LE(wilds, 4);
+        }
+        EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+    }
+    evaluate(kLosing);
+    ctrl().randomMoveRowChangeToWildSymbolCtrl();
+    EXPECT_THAT(ctrl().getVecMoveRows(), IsEmpty());
+    EXPECT_THAT(ctrl().getVecChangeToWild(), IsEmpty());
+}
+
+TEST_F(Features, FreeSpinScattersAreTakenOffAndDealtAgainWithWildsBesideThem) {
+    const Rows deals{{"free_spin_special_symbol_prob", always(2)}, {"symbol_change_to_wild_prob", always(3)}};
+    open(MODE_FREESPIN_RANDOM_CHANGE_TO_WILD, deals);
+    evaluate({"S2B78", "34W78", "52678"});
+    ctrl().randomFreeSpinSpecialSymbolAppear();
+    EXPECT_THAT(shownGrid(), ElementsAre("S2B78", "34W78", "52678")) << "nothing happens outside free spins";
+    EXPECT_THAT(ctrl().getVecSpecialSymbolPos(), IsEmpty());
+
+    enterFreeSpins(3);
+    for (int spin = 0; spin < 20; ++spin) {
+        evaluate({"S2B78", "34W78", "52678"});
+        ctrl().randomFreeSpinSpecialSymbolAppear();
+        const Cells scatters = ctrl().getVecSpecialSymbolPos();
+        const Cells wilds = ctrl().getVecSymbolChangeToWildPos();
+        EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_SCATTER}).size(), 2u);
+        EXPECT_EQ(grid::holding(scatters, {SYMBOL_SCATTER}), scatters);
+        EXPECT_THAT(scatters, testing::Not(testing::Contains(MatrixPos{1, 2})));
+        EXPECT_EQ(wilds.size(), 3u);
+        EXPECT_THAT(grid::holding(wilds, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), IsEmpty());
+        EXPECT_EQ(countOf(SYMBOL_BONUS) + countOf(SYMBOL_WILD), 2);
+        EXPECT_TRUE(ctrl().getIsChangedSymbol());
+    }
+
+    // An award keeps its scatters, and still turns cells wild.
+    evaluate({"S2S7S", "34S78", "52B78"});
+    ASSERT_GT(lines().getNextFreeTimes(), 0);
+    ctrl().randomFreeSpinSpecialSymbolAppear();
+    EXPECT_EQ(ctrl().getVecSpecialSymbolPos(), (Cells{{1, 2}, {2, 0}, {2, 2}, {2, 4}}));
+    EXPECT_EQ(ctrl().getVecSymbolChangeToWildPos().size(), 3u);
+    EXPECT_FALSE(ctrl().getIsChangedSymbol());
+
+    open(MODE_FREESPIN_RANDOM_CHANGE_TO_WILD, {{"free_spin_special_symbol_prob", always(0)}});
+    enterFreeSpins(3);
+    evaluate({"S2678", "34678", "52678"});
+    ctrl().randomFreeSpinSpecialSymbolAppear();
+    EXPECT_EQ(countOf(SYMBOL_SCATTER), 0);
+    EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos(), IsEmpty());
+    EXPECT_TRUE(ctrl().getIsChangedSymbol()) << "the scatter that was taken off is evaluated again";
+}
+
+TEST_F(Features, BonusesOfTheFreeSpinsTurnNothingWild) {
+    open(MODE_BONUS_ROUND_CHANGE_TO_WILD, {{"bonus_round_change_to_wild_prob", always(3)}});
+    evaluate({"12378", "34612", "B7678"});
+    ctrl().randomBonusRoundChangeToWild();
+    EXPECT_THAT(ctrl().getVecBonusRoundChangeBigWild(),
+                testing::UnorderedElementsAre(MatrixPos{0, 1}, MatrixPos{1, 0}));
+    evaluate({"SSS78", "B2678", "52678"});
+    ASSERT_GT(lines().getNextFreeTimes(), 0);
+    ctrl().randomBonusRoundChangeToWild();
+    EXPECT_THAT(ctrl().getVecBonusRoundChangeBigWild(),
+                testing::UnorderedElementsAre(MatrixPos{1, 1}, MatrixPos{0, 0}));
+
+    enterFreeSpins(3);
+    evaluate({"12378", "B4612", "B7B78"});
+    ctrl().randomBonusRoundChangeToWild();
+    EXPECT_THAT(shownGrid(), ElementsAre("12378", "14612", "17178"));
+    EXPECT_THAT(ctrl().getVecBonusRoundChangeBigWild(), IsEmpty());
+    EXPECT_EQ(ctrl().getVecMatrixBonusSymbolPos().size(), 3u);
+    EXPECT_TRUE(ctrl().getIsChangedSymbol());
+
+    open(MODE_BONUS_SYMBOL_CHANGE_WILD);
+    leaveFreeSpins();
+    evaluate({"12345", "01234", "B1234"});
+    ctrl().randomBonusSymbolChangeWild();
+    EXPECT_EQ(ctrl().getVecMatrixBonusSymbolPos(), (Cells{{0, 0}}));
+    EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos(), IsEmpty());
+    enterFreeSpins(3);
+    evaluate({"12678", "B4B12", "57678"});
+    ctrl().randomBonusSymbolChangeWild();
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 0);
+    EXPECT_THAT(ctrl().getVecMatrixBonusSymbolPos(), IsEmpty());
+    EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos(), IsEmpty());
+}
+
+TEST_F(Features, ABonusTurnsSomeOfTheBetterSymbolsOrIsLost) {
+    open(MODE_RANDOM_CHANGE_TO_WILD, {{"random_change_to_wild_prob", always(0)}});
+    evaluate(kLosing);
+    ctrl().randomChangeWildPos();
+    EXPECT_FALSE(ctrl().getHaveBouns());
+    EXPECT_THAT(shownGrid(), ElementsAre(kLosing[0], kLosing[1], kLosing[2]));
+
+    evaluate({"B6786", "67876", "88678"});
+    ctrl().randomChangeWildPos();
+    EXPECT_FALSE(ctrl().getHaveBouns());
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 0);
+
+    evaluate({"B2678", "34678", "52678"});
+    ctrl().randomChangeWildPos();
+    EXPECT_TRUE(ctrl().getHaveBouns());
+    EXPECT_EQ(ctrl().getBonusPos(), (MatrixPos{2, 0}));
+    EXPECT_EQ(spin::published(featureKey::kRotateSymbolPos).size(), 5u);
+    EXPECT_THAT(spin::published(featureKey::kChangeWildPos), IsEmpty());
+}
+
+TEST_F(Features, TheBonusWildsOfABigWinMultiplyOneToFourAndSpareAScatterReel) {
+    open(MODE_MOVE_CHANGE_TO_WILD);
+    evaluate({"12678", "BBB12", "57678"});
+    ASSERT_TRUE(lines().checkBounsGameEffect());
+    ctrl().setIsInBigWinCtrl(true);
+    ctrl().randomMoveChangeTowildCtrl();
+    std::vector<int> multipliers;
+    for (const MoveLineInfo& record : ctrl().getVecMoveLineInfo()) {
+        EXPECT_TRUE(record.bChangeWild);
+        multipliers.push_back(record.iWildMulti);
+    }
+    EXPECT_THAT(multipliers, testing::UnorderedElementsAre(1, 1, 2, 3, 4));
+    EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+    EXPECT_EQ(countOf(SYMBOL_WILD), 5);
+
+    evaluate({"SSS7S", "BBB1S", "5267S"});
+    ASSERT_TRUE(lines().checkFreeSpinEffect());
+    ctrl().randomMoveChangeTowildCtrl();
+    const std::vector<MoveLineInfo> records = ctrl().getVecMoveLineInfo();
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_FALSE(records[4].bChangeWild);
+    EXPECT_EQ(countOf(SYMBOL_SCATTER), 6);
+    EXPECT_EQ(countOf(SYMBOL_WILD), 4);
+}
+
+TEST_F(Features, ASecondAwardKeepsTheRaisedSymbol) {
+    open(MODE_FREE_SPIN_FIX_SYMBOL, {{"freespin_change_to_special", "0;1;2"}});
+    evaluate({"34678", "SSS34", "57678"});
+    ctrl().randomFreeSpinFirstUpSymbol();
+    const TAG_SYMBOL_TYPE raised = ctrl().getEnumChooseSymbolType();
+    EXPECT_NE(raised, SYMBOL_NONE);
+    EXPECT_EQ(ctrl().getVecChooseLineSymbolPos(), (Cells{{1, 2}}));
+    for (int award = 0; award < 5; ++award) {
+        ctrl().randomFreeSpinFirstUpSymbol();
+        EXPECT_EQ(ctrl().getEnumChooseSymbolType(), raised);
+        EXPECT_EQ(ctrl().getVecChooseLineSymbolPos(), (Cells{{1, 2}}));
+    }
 }
