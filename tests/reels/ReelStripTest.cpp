@@ -92,6 +92,67 @@ TEST_F(ReelStrips, TheFirstWildOfTheResultDecidesTheFigureAndTheOthersOnlyDrawOn
     }
 }
 
+TEST_F(ReelStrips, CoinsAndValuedWildsScrollInShowingTheirValues) {
+    constexpr int kValue = 3;
+    const auto coins = [](std::int64_t amount) { return gameState().getStarLevelCoin(amount, 1); };
+    const auto valuesOf = [](const SymbolSpriteUnit& node) {
+        std::vector<std::string> texts;
+        for (const SymbolSpriteUnit* value : node.childrenOf<SymbolSpriteUnit>()) {
+            texts.push_back(value->valueText());
+        }
+        if (const engine::Node* label = node.layoutChild(ReelTag::kValueLabel)) {
+            for (const SymbolSpriteUnit* value : label->childrenOf<SymbolSpriteUnit>()) {
+                texts.push_back(value->valueText());
+            }
+        }
+        return texts;
+    };
+    gameState().respin.spinSpecialInfo = {{.pos = {1, 0}, .value = kValue, .showValue = true}};
+
+    // A valued wild shows a quarter of its multiple of the bet.
+    load("Test", "long_column_wild");
+    const std::int64_t bet = gameState().getTotalBetNum();
+    ASSERT_GT(bet, 0);
+    fill(0, {1, SYMBOL_WILD, 3});
+    scroll(reel(0), reel(0).getCurrActionSliderDistance());
+    const SymbolSpriteUnit* wild = gameState().getPreSprite(0, 1);
+    ASSERT_TRUE(wild);
+    EXPECT_EQ(wild->getCCBName(), "Socre_Test_Wild2.ccbi");
+    EXPECT_EQ(wild->valueText(), coins(bet * kValue / 4));
+
+    // A coin carries its value on a node of its own, and one that only passes by a made-up one.
+    for (const char* mode : {"special_symbol_hight_light", "jackpot_lock_it_link"}) {
+        SCOPED_TRACE(mode);
+        load("Test", mode);
+        fill(0, {1, SYMBOL_SPECIAL_1, 3});
+        ReelStrip& strip = reel(0).parts().strip;
+        const int passing = strip.rows();
+        strip.write(passing, SYMBOL_SPECIAL_1);
+        strip.marks.vecSpecialSymbolInfo.push_back({strip[passing].cellPos, false, {}});
+        scroll(reel(0), -2 * config().getReelHeigth());
+        const SymbolSpriteUnit* passer = nodeOf(reel(0).parts().feed, passing);
+        ASSERT_TRUE(passer);
+        ASSERT_EQ(valuesOf(*passer).size(), 1u);
+        const std::string shown = valuesOf(*passer)[0];
+        bool isMadeUp = false;
+        for (int times = 1; times <= 6; ++times) {
+            isMadeUp = isMadeUp || shown == coins(bet * times);
+        }
+        EXPECT_TRUE(isMadeUp) << shown;
+
+        scroll(reel(0), reel(0).getCurrActionSliderDistance());
+        EXPECT_THAT(valuesOf(*gameState().getPreSprite(0, 1)), ElementsAre(coins(bet * kValue)));
+        handOver(reel(0));
+        EXPECT_THAT(valuesOf(*reel(0).getSpUnitInRow(1)), ElementsAre(coins(bet * kValue)));
+    }
+
+    // While the coins are locked for a respin, those of the link machine keep their values to themselves.
+    gameState().respin.isRespinReelMode = true;
+    gameState().respin.isInRespinMode = true;
+    spin(0, {1, SYMBOL_SPECIAL_1, 3});
+    EXPECT_THAT(valuesOf(*reel(0).getSpUnitInRow(1)), testing::IsEmpty());
+}
+
 TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
     constexpr int kRunLength = 4;
     constexpr int kBlocks = kRunLength + 3;
