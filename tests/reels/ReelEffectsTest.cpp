@@ -94,7 +94,7 @@ TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
     ReelStrip& strip = reel(0).parts().strip;
     fill(0, {SYMBOL_WILD, 0, 0});
     strip.isFreeSpinStrip = true;
-    strip.rowBodyIndex = {0, 0, 1};
+    strip.rowBigWildIndex = {{{0, SYMBOL_WILD}, {0, 0}, {1, 0}}};
 
     // The filler holds kinds that such a strip should not have; they still get their nodes.
     scroll(reel(0), -2 * config().getReelHeigth());

@@ -287,12 +287,12 @@ void BigWilds::copyBigWildOrSmallWild() {
     const int rows = m_strip.rows();
     m_window.hideAllSymbol();
     for (int row = 0; row < rows; ++row) {
-        const TAG_SYMBOL_TYPE type = m_strip.validSymbolCells[row].symbolType;
+        const TAG_SYMBOL_TYPE type = m_strip.rowBigWildIndex[row].type;
         if (!isTallWild(type)) {
             m_window.cell(row).setVisible(true);
             continue;
         }
-        const int body = std::clamp(m_strip.rowBodyIndex[row], 0, kTallWildRows - 1);
+        const int body = std::clamp(m_strip.rowBigWildIndex[row].ibody, 0, kTallWildRows - 1);
         const engine::Vec2 drop{0, static_cast<float>(body) * m_strip.cellHeight()};
         // A block of one of the two best symbols, which it pays as.
         SymbolSpriteUnit* block = m_window.addSymbol(SymbolInfoTag::named(themed(art::kTallWild, type), type),
@@ -303,9 +303,9 @@ void BigWilds::copyBigWildOrSmallWild() {
         m_window.registerRow(block, row);
     }
 
-    if (const TAG_SYMBOL_TYPE top = m_strip.validSymbolCells[rows - 1].symbolType; isTallWild(top)) {
-        for (int body = m_strip.rowBodyIndex[rows - 1] + 1; body < kTallWildRows; ++body) {
-            m_vecStrBurrerBigWild.push_back({body, top});
+    if (const FreeSpinBigWildIndex& top = m_strip.rowBigWildIndex[rows - 1]; isTallWild(top.type)) {
+        for (int body = top.ibody + 1; body < kTallWildRows; ++body) {
+            m_vecStrBurrerBigWild.push_back({body, top.type});
         }
     }
     outcome().setVecReelSymbolTypeToSlotReelLayer(m_vecStrBurrerBigWild, m_strip.reelIndex());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "outcome/OutcomeRecords.h"
 #include "reels/ReelTraits.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
@@ -100,8 +101,9 @@ public:
     std::array<ValidSymbolTag, kMaxRows> validSymbolCells;
     /// The strip was filled from the prepared list of tall wilds,
     bool isFreeSpinStrip = false;
-    /// and each result row then shows this third of a tall wild, from 0 at its foot.
-    std::array<int, kMaxRows> rowBodyIndex{};
+    /// and each result row then shows its cell's kind and, for a tall wild, which third of it, from 0 at its
+    /// foot.
+    std::array<FreeSpinBigWildIndex, kMaxRows> rowBigWildIndex{};
     /// The kinds shown at the edges of blocks; any kind when it is empty.
     std::vector<TAG_SYMBOL_TYPE> vecBottomSymbolType;
     /// The kinds of the block above the result, with which the next spin starts on some link machines.

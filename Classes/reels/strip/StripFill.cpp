@@ -66,7 +66,7 @@ void StripFill::freeSpinAfterSetAllSymbol() {
                                                         : FreeSpinBigWildIndex{0, SYMBOL_WILD};
         if (const int row = index - m_strip.resultIndex(); row >= 0 && row < m_strip.rows()) {
             m_strip.validSymbolCells[row] = config().getSelValidSymbolData(row, m_strip.reelIndex());
-            m_strip.rowBodyIndex[row] = piece.ibody;
+            m_strip.rowBigWildIndex[row] = {piece.ibody, m_strip.validSymbolCells[row].symbolType};
             m_strip.write(index, m_strip.validSymbolCells[row].symbolType);
         } else {
             m_strip.write(index, piece.type);
