@@ -1,8 +1,10 @@
+#include "app/ConnectivityTest.h"
 #include "app/LoadingLayer.h"
 #include "app/MachineLauncher.h"
 #include "app/TransitionLayer.h"
 #include "dialogs/MigrationSyncLayer.h"
 #include "dialogs/UpdateLayer.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
@@ -235,6 +237,18 @@ TEST_F(StartUp, TheConnectivityTestLeadsOnWithEitherResult) {
         EXPECT_TRUE(reaches(eSceneId::Lobby));
         quit();
     }
+}
+
+TEST_F(StartUp, ALateConnectivityResultChangesNothing) {
+    begin();
+    platform.calls.clear();
+    // As when the time-out has led on and the worker answers after all.
+    engine::post(ConnectivityTest::kMsgError);
+    engine::post(ConnectivityTest::kMsgOk);
+    EXPECT_FALSE(data().control.loadingNetConnected);
+    ASSERT_TRUE(reaches(eSceneId::Transition, 1));
+    EXPECT_EQ(platform.count("signal"), 0);
+    EXPECT_TRUE(reaches(eSceneId::Lobby));
 }
 
 TEST_F(StartUp, AMachineAskedForIsFetchedOnceOrGivesWayToTheLobby) {
