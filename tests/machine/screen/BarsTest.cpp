@@ -42,6 +42,32 @@ TEST_F(BarsTest, TheBetWrapsAroundItsLadderUnlessItIsLocked) {
     EXPECT_EQ(betStep(), 0);
 }
 
+TEST_F(BarsTest, TheBetButtonsAnswerALittleRightOfAndAboveTheirPictures) {
+    for (const auto& [name, direction] : {std::pair{"raise_bet", 1}, {"lower_bet", -1}}) {
+        SCOPED_TRACE(name);
+        const engine::Rect picture = find<engine::Sprite>("", find(name))->worldBounds();
+        const engine::Vec2 middle = picture.center();
+        // The picture stays where the layout put it.
+        EXPECT_LT(middle.distanceTo(find(name)->worldPosition()), 0.5f);
+        const struct {
+            engine::Vec2 at;
+            bool answers;
+        } taps[] = {
+            {{picture.maxX() + 12, middle.y}, true},
+            {{middle.x, picture.maxY() + 6}, true},
+            {{picture.minX() - 4, middle.y}, false},
+            {{middle.x, picture.minY() - 4}, false},
+        };
+        for (const auto& touch : taps) {
+            const int before = betStep();
+            const int steps = static_cast<int>(reelConfig().getBetCoinNum().size());
+            tap(touch.at);
+            EXPECT_EQ(betStep(), touch.answers ? (before + direction + steps) % steps : before)
+                << touch.at.x << "," << touch.at.y;
+        }
+    }
+}
+
 TEST_F(BarsTest, ButtonsWaitForTheSpinAndPopupsForTheCoolDown) {
     const int step = betStep();
     startSpin(losingGrid());
