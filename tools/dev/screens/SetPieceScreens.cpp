@@ -18,6 +18,7 @@ struct Moment {
 constexpr Moment kMoments[] = {
     {"beans", "Zovo", EFFECT_EXIST_BONUS_CHNAGE_WILD, 1.2f},
     {"big-symbol", "Cat", EFFECT_BIG_SYMBOL_CHANGE, 0.3f},
+    {"card-flips", "Rhino", EFFECT_ROTATE_SMALL_SYMBOL, 2.8f},
     {"coin-throw", "ZazEdurev", EFFECT_CHANGE_BIG_SYMBOL, 1.8f},
     {"diamond", "Diamond", EFFECT_SYMBOL_CHANGE, 1.5f},
     {"dolphins", "Dolphin", EFFECT_CHANGE_RANDOM_WILD, 5},
@@ -31,6 +32,7 @@ constexpr Moment kMoments[] = {
     {"mystery", "Lion", EFFECT_FIRST_SYMBOL_UP, 2.9f},
     {"oxen", "Ox", EFFECT_MOVE_ROW_CHANGE_TO_WILD, 3.2f},
     {"rhino", "Rhino", EFFECT_ROTATE_SMALL_SYMBOL, 1.9f},
+    {"rockets", "Roviz", EFFECT_CHANGE_TWO_BIG_WILD, 2.5f},
     {"sled", "Christmas", EFFECT_BONUS, 9},
     {"square", "Wolf", ANIMATION_SQUARE, 1},
     {"tornado", "Rez", EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, 3.2f},
