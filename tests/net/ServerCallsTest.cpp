@@ -133,6 +133,7 @@ TEST_F(ServerCalls, EachReplyIsHandledAsWhatWasAsked) {
 }
 
 TEST_F(ServerCalls, ASignedPostIsAcceptedAndAPendingTagIsUsedOnce) {
+    options.settings.apiSalt = "QZXW"; // A salt of its own, so that one written into the code is refused.
     begin();
     std::vector<std::string> answers;
     const auto note = [&](const engine::HttpResponse& response) {
