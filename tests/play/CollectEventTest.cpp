@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "quests/ActivityManager.h"
 #include "quests/CollectActivityCollectLayer.h"
 #include "quests/CollectActivityDataManager.h"
@@ -94,6 +95,17 @@ TEST_F(CollectEventPlay, ItemsFoundOnSpinsTurnTheWheelAndPayAStep) {
         testing::HasSubstr(R"("collect_item_num":1,"collect_total_progress":50)"));
     ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }));
+}
+
+TEST_F(CollectEventPlay, OnANarrowWindowTheCounterShrinksAndSitsCloserBelowTheTournamentPanel) {
+    constexpr float kScale = 0.7f;
+    options.window = {1136, 768};
+    begin();
+    const engine::Node& counter = *find<CollectActivityGameFixItem>();
+    const engine::Vec2 panel = screen().nodes().m_nodeTournament->worldPosition();
+    EXPECT_FLOAT_EQ(counter.scale(), kScale);
+    EXPECT_NEAR(counter.position().x, 80 * kScale, 0.01f);
+    EXPECT_NEAR(counter.position().y, panel.y - 100 * kScale, 0.01f);
 }
 
 TEST_F(CollectEventPlay, TheLobbyInvitesThePlayerOnceARun) {
