@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/GameSceneBars.h"
+#include "util/SceneManage.h"
 
 namespace {
 
@@ -79,5 +80,8 @@ void LevelBgLayer::onButtonClicked(engine::Node* sender) {
     const GameScene* scene = GameScene::Instance();
     if (GameMainLayer* screen = scene ? scene->gameMainLayer() : nullptr) {
         screen->onButtonClicked(sender);
+    } else if (sender && BarButton{sender->tag()} == BarButton::Home) {
+        // A machine whose screen did not load can only be left, for the lobby that offers its download again.
+        SceneManage::switchThroughTransition(eSceneId::Lobby);
     }
 }

@@ -12,6 +12,7 @@
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "util/SceneManage.h"
 
 using namespace machine;
 
@@ -101,6 +102,9 @@ TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
     step();
     EXPECT_EQ(settings().getInt(key), 0);
     EXPECT_TRUE(tapMember("raise_bet"));
+    // Home still leads out.
+    ASSERT_TRUE(tapMember("home"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 
 TEST_F(MachineSceneTest, ACascadingMachineKeepsOneBarAndTakesOneBetASpin) {
