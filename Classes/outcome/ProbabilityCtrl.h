@@ -43,6 +43,8 @@ public:
     static TAG_SYMBOL_TYPE getStackedSymbolProb();
     /// Uniform from `low` to `high`, both included.
     static int randomReplaceSymbol(int low, int high);
+    /// Every wild of the grid becomes a pay symbol, row by row.
+    static void replaceWildSymbol();
 
     // Draws over a weight row. Element 0 is a header; the result is the place of a weight after it.
 
@@ -211,6 +213,11 @@ public:
     // Whole reels turn wild.
 
     void changeToWildProbCtrl();
+    void randomChangeToWildCtrlIdx();
+    bool ctrlOneChangeWild();
+    bool ctrlTwoChangeWild();
+    bool ctrlThreeChangeWild();
+    bool ctrlFourChangeWild();
     void changeToBigWildProbCtrl();
     std::vector<MatrixPos> getVecBonusPos() const;
     void freeSpinBonusChangeBigWild();
@@ -312,8 +319,11 @@ public:
     void clearVecMatrixChangeWildPos();
     std::vector<MatrixPos> getRandomSymboPos() const;
     std::vector<MatrixPos> getVecRandomChangeWildPos() const;
+    /// A variant that no machine plays: top symbols mark the free spins' big-wild reels.
+    void randomChangeInDididAved();
     void randomFreespinChangeSpecialBigwild();
     void randomFreeSpinBigWildChangeWild();
+    void randomFreeSpinBigWildChangeInfo();
     std::vector<MatrixPos> getVecFreespinChangeBigWild() const;
     void clearVecFreespinChangeBigWildPos();
     void randomFreeSpinEndLineChangeBigWild();
@@ -344,6 +354,8 @@ public:
     // Bonus symbols that make wilds.
 
     void randomExistBonusChange();
+    /// A variant that no machine plays: a bonus puts markers on the reels that are to turn wild.
+    void randomExistBonusFixSymbolCtrl();
     std::vector<MatrixPos> getVecMatrixExistBonusChangeBigWild() const;
     std::vector<MatrixPos> getVecExistBonusChangeBigWildPos() const;
     void setVecExistBonusChangeBigWildPos(std::vector<MatrixPos> cells);

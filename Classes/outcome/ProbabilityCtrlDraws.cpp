@@ -39,6 +39,11 @@ int ProbabilityCtrl::randomReplaceSymbol(int low, int high) {
     return Draw::between(low, high);
 }
 
+void ProbabilityCtrl::replaceWildSymbol() {
+    grid::redraw(grid::holding(grid::byRow(), {SYMBOL_WILD}),
+                 [] { return randomReplaceSymbol(SYMBOL_SCORE_9, SYMBOL_SCORE_1); });
+}
+
 int ProbabilityCtrl::getRandomVecProb(const std::vector<int>& row) {
     return Draw::weightedAfterFirst(row);
 }

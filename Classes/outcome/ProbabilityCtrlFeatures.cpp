@@ -230,6 +230,26 @@ void ProbabilityCtrl::changeToWildProbCtrl() {
     m_features->wildReels.changeToWildProbCtrl();
 }
 
+void ProbabilityCtrl::randomChangeToWildCtrlIdx() {
+    m_features->wildReels.randomChangeToWildCtrlIdx();
+}
+
+bool ProbabilityCtrl::ctrlOneChangeWild() {
+    return m_features->wildReels.ctrlOneChangeWild();
+}
+
+bool ProbabilityCtrl::ctrlTwoChangeWild() {
+    return m_features->wildReels.ctrlTwoChangeWild();
+}
+
+bool ProbabilityCtrl::ctrlThreeChangeWild() {
+    return m_features->wildReels.ctrlThreeChangeWild();
+}
+
+bool ProbabilityCtrl::ctrlFourChangeWild() {
+    return m_features->wildReels.ctrlFourChangeWild();
+}
+
 void ProbabilityCtrl::changeToBigWildProbCtrl() {
     m_features->wildReels.changeToBigWildProbCtrl();
 }
@@ -526,12 +546,20 @@ Cells ProbabilityCtrl::getVecRandomChangeWildPos() const {
     return m_features->plantedWilds.smallWilds();
 }
 
+void ProbabilityCtrl::randomChangeInDididAved() {
+    m_features->plantedWilds.randomChangeInDididAved();
+}
+
 void ProbabilityCtrl::randomFreespinChangeSpecialBigwild() {
     m_features->bigWildMarkers.randomFreespinChangeSpecialBigwild();
 }
 
 void ProbabilityCtrl::randomFreeSpinBigWildChangeWild() {
     m_features->bigWildMarkers.randomFreeSpinBigWildChangeWild();
+}
+
+void ProbabilityCtrl::randomFreeSpinBigWildChangeInfo() {
+    m_features->bigWildMarkers.randomFreeSpinBigWildChangeInfo();
 }
 
 Cells ProbabilityCtrl::getVecFreespinChangeBigWild() const {
@@ -620,6 +648,10 @@ int ProbabilityCtrl::getFreeSpinChangeColNum() const {
 
 void ProbabilityCtrl::randomExistBonusChange() {
     m_features->existingBonus.randomExistBonusChange();
+}
+
+void ProbabilityCtrl::randomExistBonusFixSymbolCtrl() {
+    m_features->existingBonus.randomExistBonusFixSymbolCtrl();
 }
 
 Cells ProbabilityCtrl::getVecMatrixExistBonusChangeBigWild() const {

@@ -11,13 +11,16 @@ public:
     void randomFreespinChangeSpecialBigwild();
     /// The variant that picks its reels by weight, and turns single cells on the others wild as well.
     void randomFreeSpinBigWildChangeWild();
+    /// The same, with the top symbol for its marker.
+    void randomFreeSpinBigWildChangeInfo();
     void reset() { m_markers.clear(); }
 
     const Cells& markers() const { return m_markers; }
 
 private:
     /// Takes the marker's symbol off the grid. False when this spin gets no markers.
-    bool clearTheWay(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (*replacement)());
+    bool clearTheWay(const Cells& order, TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (*replacement)());
+    void markReelsAndCells(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (*replacement)());
 
     Cells m_markers;
 };

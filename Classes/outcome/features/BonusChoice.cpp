@@ -19,26 +19,43 @@ void BonusChoice::removeBonusScatterSymbol() {
     lines().setReelLenght();
 }
 
+Cells BonusChoice::getAllowSetPosInRewardAutoSpin() {
+    return grid::notHolding(grid::byReel(), {SYMBOL_WILD});
+}
+
+Cells BonusChoice::getAddWildPosInRewardAutoSpin() const {
+    const Cells added = Draw::sample(getAllowSetPosInRewardAutoSpin(), m_ctrl.getRewardAutoSpinAddWildProb());
+    grid::putAll(added, SYMBOL_WILD);
+    return added;
+}
+
 void BonusChoice::setWildInChoiceRewardAutoSpin() {
     removeBonusScatterSymbol();
     grid::putAll(m_fixedWilds, SYMBOL_WILD);
-    Cells shown =
-        Draw::sample(grid::notHolding(grid::byReel(), {SYMBOL_WILD}), m_ctrl.getRewardAutoSpinAddWildProb());
-    grid::putAll(shown, SYMBOL_WILD);
+    Cells shown = getAddWildPosInRewardAutoSpin();
 
+    // The added cells come first, and again among the fresh wilds: the screen reads them so.
     const Cells fresh = grid::except(grid::holding(grid::byReel(), {SYMBOL_WILD}), m_fixedWilds);
     lists::append(m_fixedWilds, fresh);
     lists::append(shown, fresh);
     spin::publish(featureKey::kChoiceSymbolPos, shown);
 }
 
+Cells BonusChoice::getAllowSetPos() {
+    return grid::notHolding(grid::byReel(), {SYMBOL_WILD, SYMBOL_BONUS, SYMBOL_SCATTER});
+}
+
 void BonusChoice::randomChoiceAddWildTypeInfo() const {
-    const Cells open = grid::notHolding(grid::byReel(), {SYMBOL_WILD, SYMBOL_BONUS, SYMBOL_SCATTER});
-    spin::publish(featureKey::kChangeWildPos, Draw::sample(open, m_ctrl.getSymbolChangeToWildNum()));
+    spin::publish(featureKey::kChangeWildPos,
+                  Draw::sample(getAllowSetPos(), m_ctrl.getSymbolChangeToWildNum()));
+}
+
+void BonusChoice::copyNowSpinMatrixInfo() {
+    m_vecLastMatrixInfo = grid::snapshot();
 }
 
 void BonusChoice::setFixWildEffect() {
-    m_vecLastMatrixInfo = grid::snapshot();
+    copyNowSpinMatrixInfo();
     if (!m_ctrl.getIsRewardAutoSpin())
         return;
     if (spin::rewardSpinsLeft() != 0)

@@ -23,6 +23,14 @@ public:
 
 private:
     void setWildInChoiceRewardAutoSpin();
+    /// Every cell that is not wild, reel by reel.
+    static Cells getAllowSetPosInRewardAutoSpin();
+    /// Throws the respin's new wilds onto the grid.
+    Cells getAddWildPosInRewardAutoSpin() const;
+    /// Every cell that is neither wild, bonus nor scatter, reel by reel.
+    static Cells getAllowSetPos();
+    /// Keeps the stopped grid for the thrown wilds.
+    void copyNowSpinMatrixInfo();
     static void removeBonusScatterSymbol();
     static void addEffectAfterResetMatrix();
 

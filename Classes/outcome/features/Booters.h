@@ -21,6 +21,7 @@ public:
 private:
     static constexpr int kMiddleReel = 2;
 
+    /// Rewrites the first reel for an owed big win.
     static void prepareBigWin();
 
     Cells m_pair;

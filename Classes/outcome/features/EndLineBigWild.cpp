@@ -63,8 +63,13 @@ void EndLineBigWild::addTurning(const MatrixPos& cell) {
 }
 
 void EndLineBigWild::plantBigWin(Cells open) {
-    for (const MatrixPos& cell : placement::takeCells(open, Draw::between(kFewestPlanted, kMostPlanted))) {
-        grid::put(cell, Draw::between(kWood, kGrass));
+    int count = std::min(Draw::between(kFewestPlanted, kMostPlanted), lists::count(open));
+    for (; count > 0; --count) {
+        // The place drawn in what is left decides between wood and grass.
+        const int drawn = Draw::below(lists::count(open));
+        const MatrixPos cell = open[drawn];
+        open.erase(open.begin() + drawn);
+        grid::put(cell, drawn % 2 == 1 ? kWood : kGrass);
         addTurning(cell);
     }
     m_shared.bigWinOwed = false;

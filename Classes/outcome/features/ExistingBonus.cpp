@@ -28,27 +28,36 @@ void ExistingBonus::randomExistBonusChange() {
 }
 
 void ExistingBonus::drawFreeSpin() {
-    const int spinsLeft = lines().getFreeSpinCount();
-    if (m_shared.bigWinOwed && m_bigWinCount == kNotScheduled && spinsLeft > 0)
-        m_bigWinCount = Draw::between(1, spinsLeft);
-
     Cells& bonuses = m_shared.specialCells;
     bonuses = grid::holding(grid::byReel(), {SYMBOL_BONUS});
     std::vector<int> freeReels =
         lists::keepIf(grid::reelList(), [](int reel) { return !grid::reelShows(reel, SYMBOL_BONUS); });
-    if (bonuses.empty() && (m_bigWinCount != kNotScheduled || m_ctrl.getFSChangeBigWildNum() > 0)) {
-        bonuses = placement::onDistinctReels(freeReels, 1);
-        grid::putAll(bonuses, SYMBOL_BONUS);
+    const int drawn = m_ctrl.getFSChangeBigWildNum();
+    const int spinsLeft = lines().getFreeSpinCount();
+    if (m_shared.bigWinOwed && m_bigWinCount == kNotScheduled && spinsLeft > 0)
+        m_bigWinCount = Draw::between(1, spinsLeft);
+
+    // Never a second bonus: one is placed only where none has landed.
+    if (bonuses.empty() && !freeReels.empty() && (m_bigWinCount != kNotScheduled || drawn > 0)) {
+        const int row = Draw::below(grid::rows());
+        const MatrixPos bonus{row, Draw::take(freeReels)};
+        bonuses.push_back(bonus);
+        grid::put(bonus, SYMBOL_BONUS);
     }
     if (bonuses.empty())
         return;
 
     if (m_shared.bigWinOwed && spinsLeft == m_bigWinCount)
         return drawBigWin(freeReels);
-    m_bigWildCells = placement::onWeightedReels(freeReels, m_ctrl.getExistBonusChangeBigWildNum(),
-                                                ProbabilityCtrl::getFSApearChangeWildPos);
-    for (MatrixPos& cell : m_bigWildCells)
-        cell.x = kMiddleRow;
+    const int reels = std::min(m_ctrl.getExistBonusChangeBigWildNum(), lists::count(freeReels));
+    for (int picked = 0; picked < reels; ++picked) {
+        const std::optional<int> reel =
+            placement::drawAllowedReel(freeReels, ProbabilityCtrl::getFSApearChangeWildPos);
+        if (!reel)
+            break;
+        lists::removeFirst(freeReels, *reel);
+        m_bigWildCells.push_back({kMiddleRow, *reel});
+    }
 }
 
 /// Three wild reels, and top symbols on the leading reel that they leave.
@@ -72,16 +81,21 @@ void ExistingBonus::randomExistBonusFixSymbolCtrl() {
     Cells& bonuses = m_shared.bonusCells;
     bonuses = grid::holding(grid::byRow(), {SYMBOL_BONUS});
     if (bonuses.empty() && addsBonus && spin::inFreeSpins() && !awardsFreeSpins() &&
-        m_ctrl.getFSAddProb() > 0)
-        bonuses = placement::plant(SYMBOL_BONUS, 1);
+        m_ctrl.getFSAddProb() > 0) {
+        const int row = Draw::below(grid::rows());
+        bonuses = {{row, Draw::below(grid::reels())}};
+        grid::putAll(bonuses, SYMBOL_BONUS);
+    }
     m_shared.haveBonus = !bonuses.empty();
     m_shared.changedSymbol =
         m_shared.haveBonus && grid::redraw(grid::holding(grid::byRow(), {marker}), symbolDraw::payBelowTop);
     if (!m_shared.haveBonus || awardsFreeSpins())
         return;
 
+    int count = m_ctrl.getExistBonusChangeBigWild();
     const bool boosted = std::exchange(m_shared.experienceSpin, false);
-    const int count = m_shared.takeBigWin() || boosted ? kBigWinReels : m_ctrl.getExistBonusChangeBigWild();
+    if (m_shared.takeBigWin() || boosted)
+        count = kBigWinReels;
     for (Cells open = grid::except(grid::byReel(), bonuses);
          lists::count(m_markers) < count && !open.empty();) {
         m_markers.push_back(Draw::pick(open));

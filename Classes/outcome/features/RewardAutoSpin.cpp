@@ -23,16 +23,21 @@ bool RewardAutoSpin::continueSeries() {
     return true;
 }
 
-void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, bool mayStart) {
+void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, const std::function<bool()>& mayStart) {
+    // Only the feature's own chance fills the first reel: a full one that landed is broken up first.
     const Cells firstReel = grid::ofReel(0);
-    if (mayStart && m_ctrl.getIsCanReward()) {
+    const bool broken = grid::notHolding(firstReel, {trigger}).empty();
+    if (broken) {
+        const MatrixPos cell = placement::anyCellOf(0);
+        grid::put(cell, Draw::below(spin::symbolTypeCount() - 4));
+    }
+    if (mayStart()) {
         m_ctrl.setIsRewardAutoSpin(true);
         DataCenter::SharedDataCenter()->respin.rewardSpinNum = kRespins;
         grid::putAll(firstReel, trigger);
         lists::append(m_vecSpecialWildSymbolPos, firstReel);
-    } else if (grid::notHolding(firstReel, {trigger}).empty()) {
-        const MatrixPos broken = placement::anyCellOf(0);
-        grid::put(broken, Draw::below(spin::symbolTypeCount() - 4));
+    } else if (broken) {
+        // The stop rewrites nothing without a series, so the broken reel is paid as it is shown.
         lines().repetCalcKeepingRoundEffects();
     }
 }
@@ -40,15 +45,17 @@ void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, bool mayStart) {
 void RewardAutoSpin::randomRewardAutoSpinCtrl() {
     if (continueSeries())
         return;
-    startOrBreak(SYMBOL_SCORE_9,
-                 !spin::isFreeSpin() && lines().getFreeSpinCount() == 0 && !lines().checkFreeSpinEffect());
+    startOrBreak(SYMBOL_SCORE_9, [this] {
+        return !spin::isFreeSpin() && lines().getFreeSpinCount() == 0 && !lines().checkFreeSpinEffect() &&
+               m_ctrl.getIsCanReward();
+    });
     m_teases = m_ctrl.getInVaildReward();
 }
 
 void RewardAutoSpin::randomRewardAutoSpinCtrlRidUzur() {
     if (continueSeries())
         return;
-    startOrBreak(SYMBOL_WILD, !awardsFreeSpins());
+    startOrBreak(SYMBOL_WILD, [this] { return m_ctrl.getIsCanReward() && !awardsFreeSpins(); });
     m_teases = !lines().checkFreeSpinOverEffect() && m_ctrl.getInVaildReward();
 }
 

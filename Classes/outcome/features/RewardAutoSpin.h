@@ -2,6 +2,8 @@
 
 #include "outcome/OutcomeFeature.h"
 
+#include <functional>
+
 /// A first reel full of the trigger symbol starts two respins, in which that reel and every further trigger
 /// symbol stay as wilds. Only the feature's own chance fills the reel: a full one that lands is broken up.
 class RewardAutoSpin : OutcomeFeature {
@@ -25,7 +27,7 @@ public:
 private:
     /// Prepares a respin. False when no series is running.
     bool continueSeries();
-    void startOrBreak(TAG_SYMBOL_TYPE trigger, bool mayStart);
+    void startOrBreak(TAG_SYMBOL_TYPE trigger, const std::function<bool()>& mayStart);
 
     Cells m_vecSpecialWildSymbolPos;
     bool m_teases = false;

@@ -1,6 +1,8 @@
 #include "outcome/features/RotaryBonus.h"
 
+#include "engine/core/Log.h"
 #include "outcome/RotaryTables.h"
+#include "tables/CsvUtil.h"
 
 using namespace rotary;
 
@@ -13,12 +15,14 @@ void RotaryBonus::randomRotaryBonusCtrl() {
             m_scatterCells.push_back(scatter);
     }
     m_started = true;
-    m_shared.bigWinOwed = false;
     queue(EFFECT_ROTARY);
     initRotaryData();
     lines().setNextFreeTimes(m_wheels.freeSpinTotal);
     if (m_wheels.kind == StcRotaryInfo::CoinBonus)
         lines().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
+    // The wheels pay what they pay: an owed big win is not shaped here.
+    if (m_shared.takeBigWin())
+        engine::log::info("{}", CsvUtil::sharedCsvUtil()->getCsvLevelData()->sLevelName);
 }
 
 void RotaryBonus::initRotaryData() {

@@ -8,7 +8,7 @@ void SeededWilds::randomFSWildSetPos() {
     constexpr int kBigWinReels = 3;
     if (!spin::inFreeSpins())
         return;
-    placement::removeAll(SYMBOL_WILD);
+    ProbabilityCtrl::replaceWildSymbol();
     if (bonusOrFreeSpinsQueued())
         return spin::publish(featureKey::kChangeWildPos, {});
 
@@ -19,6 +19,7 @@ void SeededWilds::randomFSWildSetPos() {
         std::ranges::sort(m_bigWinCounts);
     }
     Cells wilds;
+    const int count = m_ctrl.getSpecialChangeBigWildNum();
     if (!m_bigWinCounts.empty() && lines().getFreeSpinCount() <= m_bigWinCounts.back()) {
         m_bigWinCounts.pop_back();
         wilds = {placement::anyCellOf(Draw::below(kBigWinReels))};
@@ -26,8 +27,7 @@ void SeededWilds::randomFSWildSetPos() {
         m_shared.changedSymbol = true;
     } else {
         std::vector<int> freeReels = grid::reelList();
-        wilds = placement::onWeightedReels(freeReels, m_ctrl.getSpecialChangeBigWildNum(),
-                                           ProbabilityCtrl::randomSpecialShowCol);
+        wilds = placement::onWeightedReels(freeReels, count, ProbabilityCtrl::randomSpecialShowCol);
         grid::putAll(wilds, SYMBOL_WILD);
     }
     if (lines().getFreeSpinCount() == 1)

@@ -21,14 +21,15 @@ void StickyBonusReels::freeSpinBonusChangeBigWild() {
     if (m_shared.takeBigWin())
         writeBigWin();
 
-    // A wild reel must not cover a scatter that has awarded free spins.
-    const int scatterCount = lists::count(grid::holding(grid::byReel(), {SYMBOL_SCATTER}));
-    const int bonusCount = lists::count(grid::holding(grid::byReel(), {SYMBOL_BONUS}));
+    // A wild reel must not cover a scatter that has awarded free spins. Only then are the symbols counted.
+    const bool awards = awardsFreeSpins();
+    const int scatterCount = awards ? lists::count(grid::holding(grid::byReel(), {SYMBOL_SCATTER})) : 0;
+    const int bonusCount = awards ? lists::count(grid::holding(grid::byReel(), {SYMBOL_BONUS})) : 0;
     std::vector<int> openReels;
     bool bonusRemoved = false;
     for (const int reel : grid::reelList()) {
         const Cells bonuses = grid::holding(grid::ofReel(reel), {SYMBOL_BONUS});
-        const bool spared = awardsFreeSpins() && grid::reelShows(reel, SYMBOL_SCATTER);
+        const bool spared = awards && grid::reelShows(reel, SYMBOL_SCATTER);
         if (!spared && bonuses.empty())
             openReels.push_back(reel);
         if (spared && !bonuses.empty()) {
@@ -49,6 +50,7 @@ void StickyBonusReels::freeSpinBonusChangeBigWild() {
             grid::fillReel(reel, SYMBOL_WILD);
     }
     lines().repetCalcLineInfo();
+    lines().repeatRerEriBonusAction();
     lines().repeatScatterAction();
     lines().setReelLenght();
 }

@@ -14,8 +14,13 @@ public:
 
     /// The scheduled change. A spin that triggers something is not counted.
     void changeToWildProbCtrl();
-    /// Turns this many reels wild. False, with nothing changed, when too few are without a big symbol.
-    bool ctrlChangeWild(int count);
+    /// Deals a new cycle, and starts it.
+    void randomChangeToWildCtrlIdx() { m_schedule.startCycle(); }
+    /// Turn one to four reels wild. False, with nothing changed, when too few are without a big symbol.
+    bool ctrlOneChangeWild() { return ctrlChangeWild(1); }
+    bool ctrlTwoChangeWild() { return ctrlChangeWild(2); }
+    bool ctrlThreeChangeWild() { return ctrlChangeWild(3); }
+    bool ctrlFourChangeWild() { return ctrlChangeWild(4); }
     void changeToBigWildProbCtrl();
 
     /// The lowest bonus of each reel that one has turned wild.
@@ -24,6 +29,8 @@ public:
 
 private:
     static constexpr std::size_t kRowSize = 4;
+
+    bool ctrlChangeWild(int count);
 
     CycleSchedule m_schedule;
     Cells m_bonusCells;

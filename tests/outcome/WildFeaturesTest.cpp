@@ -1,0 +1,192 @@
+#include "outcome/OutcomeFeatures.h"
+#include "tests/outcome/OutcomeTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The features that turn cells and reels wild, drawn on grids of the test's own.
+class WildFeatures : public OutcomeTest {
+public:
+    /// A weight row that always draws this count.
+    static std::string always(int count) {
+        std::string row = "1";
+        for (int i = 0; i < count; ++i)
+            row += ";0";
+        return row + ";1";
+    }
+
+    static std::vector<int> reelsOf(const Cells& cells) {
+        std::vector<int> reels;
+        for (const MatrixPos& cell : cells)
+            reels.push_back(cell.y);
+        std::ranges::sort(reels);
+        return reels;
+    }
+};
+
+TEST_F(WildFeatures, OnlyReelsWithoutTheTopSymbolTurnWild) {
+    open(MODE_CHANGE_TO_WILD);
+    setGrid({"10608", "34678", "52678"});
+    EXPECT_TRUE(ctrl().ctrlThreeChangeWild());
+    EXPECT_THAT(ctrl().getChangeReelIdx(), testing::UnorderedElementsAre(0, 2, 4));
+    EXPECT_THAT(shownGrid(), ElementsAre("W0W0W", "W4W7W", "W2W7W"));
+
+    setGrid({"10608", "34670", "52678"});
+    EXPECT_FALSE(ctrl().ctrlThreeChangeWild()) << "two reels are left";
+    EXPECT_THAT(ctrl().getChangeReelIdx(), IsEmpty());
+    EXPECT_EQ(countOf(SYMBOL_WILD), 0);
+}
+
+TEST_F(WildFeatures, AWildOnSeveralWinsGetsOneMultiplierThatEachPays) {
+    open(MODE_SMALL_WILD_TO_MULTIPLE, {{"small_wild_rand_multi_prob", "1;0;1"}});
+    evaluate({"22278", "W2278", "22278"});
+    ctrl().randomWildMultiCtrl();
+    EXPECT_EQ(ctrl().getVecStructMultipleWild(), (std::vector<structChangeMultiWild>{{1, 0, 2}}));
+    int throughTheWild = 0;
+    for (const LineInfoTag& win : wins()) {
+        const bool crosses = lists::contains(win.winCells, MatrixPos{1, 0});
+        EXPECT_EQ(win.lineMultiplier, crosses ? 2 : 1);
+        throughTheWild += crosses;
+    }
+    EXPECT_GE(throughTheWild, 3);
+    EXPECT_TRUE(lines().checkNextSpinEffectType(EFFECT_MULTI_WILD));
+
+    open(MODE_SMALL_WILD);
+    ctrl().setVecStructMultipleWild({{1, 0, 3}});
+    EXPECT_EQ(ctrl().getStructWildMulti(1, 0), 1) << "this machine multiplies nothing";
+}
+
+TEST_F(WildFeatures, AnOwedBigWinGivesOneSpinOfTheRoundThreeFixedWilds) {
+    open(MODE_FREE_SPIN_CHANGE_WILD, {{"free_wild_prob", always(0)}});
+    evaluate({"12678", "SSS12", "57678"});
+    ctrl().features().fixedWilds.initFreeSpinWildCtrl();
+    ctrl().setIsInBigWinCtrl(true);
+    for (int spin = 0; spin < 5; ++spin)
+        ctrl().features().fixedWilds.freespinWildProbCtrl();
+    EXPECT_EQ(ctrl().getVecStructFreeSpinFixWild().size(), 3u);
+    EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+}
+
+TEST_F(WildFeatures, AFullFirstReelIsBrokenUnlessTheSeriesStarts) {
+    open(MODE_REWARD_AUTOSPIN, {{"reward_autospin_symbol_prob", "100"}}, "Dodazezovaro");
+    evaluate({"02678", "04678", "07678"});
+    ctrl().randomRewardAutoSpinCtrl();
+    EXPECT_TRUE(ctrl().getIsRewardAutoSpin());
+    EXPECT_EQ(data().respin.rewardSpinNum, 2);
+    EXPECT_EQ(ctrl().getVecSpecialWildSymbolPos(), grid::ofReel(0));
+    EXPECT_EQ(grid::notHolding(grid::ofReel(0), {SYMBOL_SCORE_9}).size(), 0u);
+
+    // A respin of the series: no scatter may start free spins under the sticky reel.
+    setGrid({"S2678", "S4S78", "17678"});
+    ctrl().randomRewardAutoSpinCtrl();
+    EXPECT_EQ(countOf(SYMBOL_SCATTER), 0);
+    EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_WILD}), grid::ofReel(0));
+}
+
+TEST_F(WildFeatures, BootersComeInPairsAndAnOwedBigWinSetsThemBesideTheMiddleReel) {
+    open(MODE_CHANGE_TWO_BIG_WILD, {{"appear_booter_prob", always(1)}});
+    evaluate({"22678", "34678", "52678"});
+    ctrl().randomBootersAppear();
+    EXPECT_EQ(countOf(SYMBOL_SCORE_9) + countOf(SYMBOL_SCORE_8), 1) << "a single booter is drawn";
+    EXPECT_THAT(ctrl().getVecAllBooters(), IsEmpty()) << "but turns no reel wild";
+
+    open(MODE_CHANGE_TWO_BIG_WILD, {{"appear_booter_prob", always(0)}});
+    evaluate({"22678", "SSS12", "52678"});
+    ctrl().setIsInBigWinCtrl(true);
+    ctrl().randomBootersAppear();
+    EXPECT_THAT(ctrl().getVecAllBooters(), IsEmpty()) << "free spins come first";
+    EXPECT_TRUE(ctrl().getIsInBigWinCtrl());
+
+    for (int i = 0; i < 50; ++i) {
+        evaluate({"S7678", "37678", "57678"});
+        ctrl().setIsInBigWinCtrl(true);
+        ctrl().randomBootersAppear();
+        ASSERT_EQ(reelsOf(ctrl().getVecMatrixDropBooters()), std::vector{1});
+        ASSERT_EQ(reelsOf(ctrl().getVecMatrixCatchBooters()), std::vector{3});
+        EXPECT_EQ(lists::count(grid::holding(grid::ofReel(2), {SYMBOL_WILD})), 2);
+        EXPECT_EQ(shownGrid().front().front(), 'S');
+        EXPECT_THAT(grid::holding(grid::ofReel(0), {SYMBOL_SCORE_9, SYMBOL_SCORE_8}), IsEmpty());
+        EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+    }
+}
+
+TEST_F(WildFeatures, ABonusPlacedInAFreeSpinTakesItsRowBeforeItsReel) {
+    open(MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, {{"free_spin_bonus_change_big_wild_prob", always(2)},
+                                               {"special_symbol_change_to_big_wild_prob", always(2)},
+                                               {"free_spin_bonus_appear_pos_prob", "5;1;1;1;1;1"}});
+    enterFreeSpins(4);
+    evaluate(kLosing);
+    engine::rng().script({0, 2, 3, 0, 3, 1, 4}); // count, row, reel; then reels by weight
+    ctrl().randomExistBonusChange();
+    EXPECT_EQ(ctrl().getVecSpecialSymbolPos(), (Cells{{2, 3}}));
+    EXPECT_EQ(ctrl().getVecMatrixExistBonusChangeBigWild(), (Cells{{1, 1}, {1, 4}}))
+        << "reel 3 holds the bonus and is drawn again; each big wild is listed on row 1";
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
+TEST_F(WildFeatures, MarkedReelsAreDrawnByWeightAndKeepTheirFirstRow) {
+    open(MODE_FREESPIN_BIG_WILD_CHANGE_WILD, {{"freespin_special_change_bigwild_prob", always(2)},
+                                              {"random_special_show_col_prob", "5;1;1;1;1;1"},
+                                              {"symbol_change_to_wild_prob", always(0)}});
+    enterFreeSpins(4);
+    evaluate(kLosing);
+    engine::rng().script({0, 2, 1, 2, 4, 0}); // count; reel 2, row 1; reel 2 again, row 1, reel 0
+    ctrl().randomFreeSpinBigWildChangeWild();
+    EXPECT_EQ(ctrl().getVecFreespinChangeBigWild(), (Cells{{1, 2}, {1, 0}}));
+
+    for (const TYPE_SLOT_GAME_MODE mode :
+         {MODE_FREESPIN_SPECIAL_CHANGE_BIGWILD, MODE_FREESPIN_BIG_WILD_CHANGE_WILD}) {
+        open(mode, {{"freespin_special_change_bigwild_prob", always(1)},
+                    {"random_special_show_col_prob", "5;1;1;1;1;1"},
+                    {"symbol_change_to_wild_prob", always(1)}});
+        enterFreeSpins(4);
+        evaluate(kLosing);
+        ctrl().setIsInBigWinCtrl(true);
+        if (mode == MODE_FREESPIN_SPECIAL_CHANGE_BIGWILD) {
+            ctrl().randomFreespinChangeSpecialBigwild();
+            EXPECT_EQ(ctrl().getVecFreespinChangeBigWild().size(), 3u);
+        } else {
+            ctrl().randomFreeSpinBigWildChangeWild();
+            EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos().size(),
+                        testing::AllOf(testing::Ge(4u), testing::Le(6u)));
+        }
+        EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+    }
+}
+
+TEST_F(WildFeatures, TheWolfsOwedBigWinPlantsWoodOrGrassByThePlaceDrawn) {
+    for (const auto& [drawn, wood, grass] : {std::tuple{1u, 5u, 0u}, {0u, 0u, 5u}}) {
+        open(MODE_FREESPIN_END_LINE_CHANGE_BIG_WILD);
+        enterFreeSpins(1);
+        evaluate({"11118", "11115", "11114"});
+        ctrl().setIsInBigWinCtrl(true);
+        engine::rng().script(
+            {0, 0, drawn, drawn, drawn, drawn, drawn, 2}); // the spin, five to plant, the row
+        ctrl().randomFreeSpinEndLineChangeBigWild();
+        EXPECT_EQ(ctrl().getVecExistBigWildChangeWildWood().size(), wood);
+        EXPECT_EQ(ctrl().getVecExistBigWildChangeWildGrass().size(), grass);
+        EXPECT_EQ(ctrl().getVecExistBigWildChangeWild().size(), 5u) << "none from the last reel";
+        EXPECT_EQ(ctrl().getVecMatrixEndLineBigWild(), (Cells{{2, 4}}));
+        EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
+    }
+}
+
+TEST_F(WildFeatures, FreeSpinBonusesAreCappedOnlyByTheSymbolsOfAnAward) {
+    open(MODE_CHANGE_TO_BIG_WILD, {{"free_spin_bonus_change_big_wild_prob", always(4)}}, "Rereri");
+    enterFreeSpins(3);
+    evaluate({"B2678", "B4678", "12678"});
+    ctrl().freeSpinBonusChangeBigWild();
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 6) << "one on each of the four reels without one";
+}
+
+TEST_F(WildFeatures, SeededWildsClearTheGridsOwnRowByRowAndWaitForTheAward) {
+    open(MODE_SMALL_WILD_FS_CHANGE_BIG_WILD);
+    enterFreeSpins(4);
+    evaluate({"W2678", "34678", "5W678"});
+    lines().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    spin::publish(featureKey::kChangeWildPos, {{0, 0}});
+    engine::rng().script({3, 5});
+    ctrl().randomFSWildSetPos();
+    EXPECT_THAT(shownGrid(), ElementsAre("52678", "34678", "53678"));
+    EXPECT_THAT(spin::published(featureKey::kChangeWildPos), IsEmpty());
+}
