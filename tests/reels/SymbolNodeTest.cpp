@@ -89,6 +89,30 @@ TEST_F(SymbolNode, ShowsOneLayoutAndPlaysOnlyTheTimelinesThatItHas) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(SymbolNode, ABonusDrawsItsKindOnTheMachineThatHasKinds) {
+    writeLayout("Socre_Riosilver1", {"idleframe"});
+    writeLayout("Sym_Bonus", {"idleframe"});
+    for (const char* machine : {"Vav", "Test"}) {
+        SCOPED_TRACE(machine);
+        load(machine, "small_wild");
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomBonusType = {1, 0, 1};
+        });
+        gameState().setRioBonusType(SymbolInfoTag::kNoVariant);
+        const bool hasKinds = std::string_view(machine) == "Vav";
+
+        const SymbolSpriteUnit* bonus = onStage(SymbolInfoTag::named("Sym_Bonus", SYMBOL_BONUS));
+        EXPECT_EQ(bonus->getEnumSymbolSel().variantIndex, hasKinds ? 1 : SymbolInfoTag::kNoVariant);
+        EXPECT_EQ(bonus->getCCBName(), hasKinds ? "Socre_Riosilver1.ccbi" : "Sym_Bonus");
+        EXPECT_EQ(gameState().getRioBonusType(), hasKinds ? 1 : SymbolInfoTag::kNoVariant);
+
+        // One whose kind is known keeps it.
+        SymbolInfoTag drawn = SymbolInfoTag::named("Sym_Bonus", SYMBOL_BONUS);
+        drawn.variantIndex = 0;
+        EXPECT_EQ(onStage(drawn)->getCCBName(), "Sym_Bonus");
+    }
+}
+
 TEST_F(SymbolNode, TheLightningLockPlaysByKindReelAndMachine) {
     const struct {
         const char* machine;
