@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "lines/LineInfoTag.h"
+#include "reels/RotateSpriteNode.h"
 #include "reels/effects/BigWilds.h"
 #include "reels/strip/StripBigSymbols.h"
 #include "tests/reels/ReelTest.h"
@@ -143,6 +144,41 @@ TEST_F(SymbolNode, TheLightningLockPlaysByKindReelAndMachine) {
         node->runAnimationByName("actionframe3");
         node->runJackpotLightningLockBigSymbolAni(0, c.reel, c.idle);
         EXPECT_EQ(playing(node), c.timeline);
+    }
+}
+
+TEST_F(SymbolNode, ACardTurnsSlowThenFastThenSlowAndOnceMoreIntoAWild) {
+    load("Test", "small_wild");
+    constexpr float kFrame = 1.0f / 60;
+    for (const bool turnsWild : {false, true}) {
+        SCOPED_TRACE(turnsWild);
+        auto* card = RotateSpriteNode::create(symbolInfo(3), symbolInfo(SYMBOL_WILD), turnsWild);
+        scene()->addChild(card);
+        card->startRotate();
+        const engine::Node* front = card->child(200);
+        // When the front appears or goes: each time the card has turned half-way.
+        std::vector<float> turns;
+        bool shown = true;
+        for (int frame = 1; frame < 5 * 60; ++frame) {
+            step();
+            if (front->isVisible() != std::exchange(shown, front->isVisible())) {
+                turns.push_back(static_cast<float>(frame) * kFrame);
+            }
+        }
+        ASSERT_EQ(turns.size(), turnsWild ? 15u : 14u);
+        EXPECT_EQ(shown, !turnsWild);
+
+        // An ordinary card's quarter turns last 7, 6, 5, 4, 1, 2, 1, 2 ... 8 of 57 parts of a second, and a
+        // wild's 8, 7, 6, 5, 4, 1, 2, 1 ... 8 of 59.
+        const float part = 1 / std::sqrt(turnsWild ? 3500.0f : 3250.0f);
+        const std::vector<int> weights =
+            turnsWild ? std::vector{8, 7, 6, 5, 4, 1, 2, 1, 2} : std::vector{7, 6, 5, 4, 1, 2, 1, 2, 3};
+        // A turn that ends lets the next one start on the following frame.
+        EXPECT_NEAR(turns[0], static_cast<float>(weights[0]) * part + kFrame, kFrame);
+        for (std::size_t turn = 1; turn < weights.size(); ++turn) {
+            const float quarters = static_cast<float>(weights[turn - 1] + weights[turn]) * part;
+            EXPECT_NEAR(turns[turn] - turns[turn - 1], quarters + kFrame, kFrame) << turn;
+        }
     }
 }
 
