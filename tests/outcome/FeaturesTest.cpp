@@ -541,3 +541,22 @@ TEST_F(Features, ASecondAwardKeepsTheRaisedSymbol) {
         EXPECT_EQ(ctrl().getVecChooseLineSymbolPos(), (Cells{{1, 2}}));
     }
 }
+
+TEST_F(Features, ColumnWildsLandOnReelsWithoutOneAndLoseTheBonusesTheyCover) {
+    open(MODE_OUSIDE_LINE_CHANGE_BIG_WILD, {{"show_wild_prob", always(5)}});
+    for (ColumnWildInfo& wild : ctrl().getWildInfo())
+        wild = {true, 0, ColumnWildInfo::kShown, ColumnWildInfo::kFullSize, nullptr};
+    evaluate(kLosing);
+    ctrl().randomWildInfo();
+    EXPECT_THAT(ctrl().getNewWildPos(), IsEmpty());
+    EXPECT_THAT(shownGrid(), ElementsAre(kLosing[0], kLosing[1], kLosing[2])) << "a full wild is left alone";
+
+    open(MODE_OUSIDE_LINE_CHANGE_BIG_WILD, {{"show_wild_prob", always(5)}});
+    ctrl().getWildInfo()[1] = {true, 2, ColumnWildInfo::kShown, 2, nullptr};
+    evaluate({"B2678", "B4678", "B2678"});
+    ASSERT_FALSE(lines().checkBounsGameEffect());
+    ctrl().randomWildInfo();
+    EXPECT_EQ(reelsOf(ctrl().getNewWildPos()), (std::vector<int>{0, 2, 3, 4}));
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 2) << "no game waits for the covered bonus";
+    EXPECT_EQ(ctrl().getWildInfo()[0].iSize, 1);
+}
