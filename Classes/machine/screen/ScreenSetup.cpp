@@ -95,10 +95,7 @@ void ScreenSetup::onLoaded() {
 
     m_screen.geometry().publish();
     lineLogic().updateLineTypeByCsv();
-    lineLogic().setReelLenght();
-    if (ShowLogDataManager::getInstance()->getIsShowLog()) {
-        ShowLogLayer::showMachineLoaded();
-    }
+    setEnterLevelData();
     createReelController();
     m_screen.initAllSymbolBlockPos();
 
@@ -121,6 +118,13 @@ void ScreenSetup::takeOverBars() {
     static_cast<BottomBarNodes&>(nodes) = rootLayer().bottomUI()->nodes();
     if (const GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
         nodes.m_nodeBackground = backdrop->background();
+    }
+}
+
+void ScreenSetup::setEnterLevelData() {
+    lineLogic().setReelLenght();
+    if (ShowLogDataManager::getInstance()->getIsShowLog()) {
+        ShowLogLayer::showMachineLoaded();
     }
 }
 

@@ -10,10 +10,12 @@ public:
 
     void bind(engine::LayoutBinder& layout);
     void onLoaded();
+    /// Writes the balances, the last win, the level and the opening bet. A theme may call it again.
+    void initGameSceenData();
 
 private:
     void takeOverBars();
+    void setEnterLevelData();
     void createReelController();
-    void initGameSceenData();
     void addReelBackground();
 };
