@@ -35,8 +35,8 @@ install_packages() {
         die "could not install: $missing"
 }
 
-# build TARGET...: configures when needed, then builds. No target builds everything.
-build() {
+# configure: configures $build_dir when needed.
+configure() {
     # Configuring again picks up libraries that were installed since the last time.
     local stamp=$build_dir/configured
     if [[ ! -f $build_dir/build.ninja || ! $stamp -nt /var/lib/dpkg/status ||
@@ -44,6 +44,11 @@ build() {
         (cd "$root" && cmake --preset "$preset" >/dev/null)
         touch "$stamp"
     fi
+}
+
+# build TARGET...: configures when needed, then builds. No target builds everything.
+build() {
+    configure
     ninja -C "$build_dir" -j "$jobs" -k 8 "$@" >&2
 }
 
