@@ -7,6 +7,8 @@
 #include "tools/standin/StandinServer.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
 using engine::Json;
 
@@ -23,12 +25,24 @@ public:
     static DataCenter& data() { return *DataCenter::SharedDataCenter(); }
     static UserBehaviorAnalyze& behavior() { return *data().getUserBehaviorAnalyze(); }
 
-    /// The last event of that type that reached the collector.
-    Json last(std::string_view type) {
-        step();
-        const std::vector<Json> events = server().reports(type);
-        return events.empty() ? Json() : events.back();
+    /// The newest event of that type, once one more of them than last time has reached the collector
+    /// (the reports travel on worker threads, so they can take more than a frame under load).
+    Json last(const std::string& type) { return newest(type, 1).back(); }
+
+    /// All events of that type so far, once `count` more than last time have reached the collector.
+    std::vector<Json> newest(const std::string& type, size_t count) {
+        const size_t expected = m_seen[type] + count;
+        waitUntil([&] { return server().reports(type).size() >= expected; }, 10);
+        std::vector<Json> events = server().reports(type);
+        m_seen[type] = events.size();
+        if (events.empty()) {
+            events.emplace_back();
+        }
+        return events;
     }
+
+private:
+    std::map<std::string, size_t> m_seen;
 };
 
 } // namespace
@@ -117,14 +131,16 @@ TEST_F(BehaviourEvents, MembersFollowTheEventAndTheScreen) {
     UserBehaviorAnalyze::beginSession();
     const std::string session = data().behaviorSessionId;
     events.sendRespinBigWinInfo({{"productId", "p"}}, "BigWin");
-    step();
-    const std::vector<Json> purchases = server().reports("purchase");
+    const std::vector<Json> purchases = newest("purchase", 2);
     ASSERT_GE(purchases.size(), 2u);
-    EXPECT_EQ(shapeOf(purchases[purchases.size() - 2]),
-              "session:s udid:s type=purchase action:s win:s bet:i productId:s");
-    EXPECT_EQ(purchases.back()["action"].asString(), "Close");
-    EXPECT_EQ(purchases.back()["purchaseType"].asString(), "BigWin");
-    EXPECT_EQ(purchases.back()["session"].asString(), session);
+    // The two reports may arrive in either order.
+    const bool closedLast = purchases.back()["action"].asString() == "Close";
+    const Json& bought = purchases[purchases.size() - (closedLast ? 2 : 1)];
+    const Json& closed = purchases[purchases.size() - (closedLast ? 1 : 2)];
+    EXPECT_EQ(shapeOf(bought), "session:s udid:s type=purchase action:s win:s bet:i productId:s");
+    EXPECT_EQ(closed["action"].asString(), "Close");
+    EXPECT_EQ(closed["purchaseType"].asString(), "BigWin");
+    EXPECT_EQ(closed["session"].asString(), session);
     EXPECT_EQ(data().behaviorSessionId, "");
 }
 
