@@ -1,7 +1,6 @@
 #include "lobby/VipRoomDoor.h"
 
 #include "engine/core/Notifications.h"
-#include "engine/io/Settings.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "util/SceneManage.h"
@@ -9,16 +8,14 @@
 namespace {
 
 void payWaitingFreeSpinWin() {
-    engine::Settings& settings = engine::Settings::shared();
-    const std::int64_t waiting = settings.getInt64(UserDataCenter::kFreeSpinFirstWinKey);
+    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    const std::int64_t waiting = user.getWaitingRoundWin();
     if (waiting <= 0) {
         return;
     }
     DataCenter& state = *DataCenter::SharedDataCenter();
     state.addTotalCoinNum(waiting);
-    state.saveTotalCoinNumToXml();
-    settings.setInt64(UserDataCenter::kFreeSpinFirstWinKey, 0);
-    settings.flush();
+    user.setCoinNumWithRoundWinPaid(state.getTotalCoinNum());
 }
 
 } // namespace

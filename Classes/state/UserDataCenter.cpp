@@ -36,6 +36,7 @@ constexpr std::string_view kRewardGold = "rewardGold";
 constexpr std::string_view kDragonCount = "qdragonCollectNum";
 constexpr std::string_view kDragonGold = "qdragonCollectGold";
 constexpr std::string_view kRewardButton = "rewardBtnStatus";
+constexpr std::string_view kWaitingRoundWin = UserDataCenter::kFreeSpinFirstWinKey;
 
 // Which generations of storage this install has left behind.
 constexpr std::string_view kXmlImportedKey = "use_ccuserdefault_xml";
@@ -201,6 +202,7 @@ void UserDataCenter::initSqliteDB() {
         rows.emplace_back("create table userInfo(id integer primary key autoincrement, "
                           "Key varchar(1000) UNIQUE , Value varchar(1000))");
     }
+    engine::log::debug("{}{}", kStoringCoinsLog, m_UserDataConfig.sCoinNum);
     rows.push_back(insertion(kCoins, m_UserDataConfig.sCoinNum));
     forEachNumber(m_UserDataConfig,
                   [&](std::string_view key, auto number) { rows.push_back(insertion(key, number)); });
@@ -216,6 +218,7 @@ void UserDataCenter::initUserInfo() {
     });
     record.llNowGold = std::max<std::int64_t>(record.llNowGold, 0);
     record.llColectGold = std::max<std::int64_t>(record.llColectGold, 0);
+    m_waitingRoundWin = std::max<std::int64_t>(SqliteDataCenter::getInt64_t(readRow(kWaitingRoundWin), 0), 0);
 }
 
 void UserDataCenter::logRecord() const {
@@ -229,17 +232,52 @@ void UserDataCenter::logRecord() const {
 
 std::string UserDataCenter::getCoinNum() {
     std::string& coins = m_UserDataConfig.sCoinNum;
-    const std::int64_t unpaid = settings().getInt64(kFreeSpinFirstWinKey);
-    if (unpaid > 0 && NumAddAndSub::isAmount(coins)) {
-        // The key is the win's only copy until the sum is stored.
-        const std::string sum = NumAddAndSub::addNumber(coins, std::to_string(unpaid));
-        if (database().updateData(update(kCoins, sum))) {
+    if (getWaitingRoundWin() > 0 && NumAddAndSub::isAmount(coins)) {
+        const std::string sum = NumAddAndSub::addNumber(coins, std::to_string(m_waitingRoundWin));
+        engine::log::debug("{}{}", kStoringCoinsLog, sum);
+        SqlBatch batch{update(kCoins, sum)};
+        appendUpsert(batch, kWaitingRoundWin, 0);
+        if (database().updateDatas(batch)) {
             coins = sum;
-            settings().setInt64(kFreeSpinFirstWinKey, 0);
-            settings().flush();
+            m_waitingRoundWin = 0;
         }
     }
     return coins;
+}
+
+std::int64_t UserDataCenter::getWaitingRoundWin() {
+    adoptLegacyRoundWin();
+    return m_waitingRoundWin;
+}
+
+void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
+    adoptLegacyRoundWin();
+    m_waitingRoundWin = win;
+    setData(kWaitingRoundWin, std::to_string(win));
+}
+
+void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {
+    adoptLegacyRoundWin();
+    storeNow([&](SqlBatch& batch) {
+        setCoinNum(coins, batch);
+        appendUpsert(batch, kWaitingRoundWin, 0);
+    });
+    m_waitingRoundWin = 0;
+}
+
+/// The row is written before the key is cleared: a kill in between leaves the key to be adopted again, which
+/// sets the row to the same win and pays nothing.
+void UserDataCenter::adoptLegacyRoundWin() {
+    const std::int64_t legacy = settings().getInt64(kFreeSpinFirstWinKey);
+    if (legacy == 0) {
+        return;
+    }
+    if (legacy > 0) {
+        m_waitingRoundWin = legacy;
+        setData(kWaitingRoundWin, std::to_string(legacy));
+    }
+    settings().setInt64(kFreeSpinFirstWinKey, 0);
+    settings().flush();
 }
 
 void UserDataCenter::setCoinNum(std::string_view coins) {
@@ -248,6 +286,7 @@ void UserDataCenter::setCoinNum(std::string_view coins) {
 
 void UserDataCenter::setCoinNum(std::string_view coins, SqlBatch& batch) {
     if (require(!coins.empty(), kCoins)) {
+        engine::log::debug("{}{}", kStoringCoinsLog, coins);
         batch.push_back(update(kCoins, coins));
         m_UserDataConfig.sCoinNum = coins;
     }

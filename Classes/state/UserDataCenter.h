@@ -60,12 +60,16 @@ struct RemoteUserRecord {
 /// statements, for the caller to push to the save thread.
 class UserDataCenter {
 public:
-    /// The settings key of a free-spin win that has not been paid yet.
+    /// The settings key where older installs kept a free-spin win that had not been paid yet. Its value moves
+    /// to the row of the same name.
     static constexpr std::string_view kFreeSpinFirstWinKey = "freespin_first_win";
     static constexpr std::string_view kUserUdidKey = "userUdid";
     static constexpr std::string_view kMultiplierOrderKey = "multipraotaryIdx";
     /// The row of the cloud-save id.
     static constexpr std::string_view kSaveGameIdRow = "saveGameID";
+    /// Begins the debug line that each balance handed to the store is logged with, by which a test follows
+    /// what a killed run may have left in the database.
+    static constexpr std::string_view kStoringCoinsLog = "Storing the balance ";
 
     static UserDataCenter* ShareUserDataCenter();
 
@@ -77,6 +81,13 @@ public:
 
     /// First pays in a free-spin win that an interrupted game left unpaid.
     std::string getCoinNum();
+    /// The win so far of a free-spin round that the game may end before it pays; the next launch pays it.
+    /// It is a row beside the balance, so that paying it and clearing it are one transaction, which a kill
+    /// cannot split.
+    std::int64_t getWaitingRoundWin();
+    void setWaitingRoundWin(std::int64_t win);
+    /// Stores the balance, into which the waiting win has been paid, and clears that win, together.
+    void setCoinNumWithRoundWinPaid(std::string_view coins);
     std::int64_t getDiamond() const { return m_UserDataConfig.lDiamondNum; }
     int getCurrLevelNum() const { return m_UserDataConfig.iCurrentLevelNum; }
     std::int64_t getExperVal() const { return m_UserDataConfig.lHasExperValue; }
@@ -172,7 +183,9 @@ private:
     void initSqliteDB();
     void initUserInfo();
     void logRecord() const;
+    void adoptLegacyRoundWin();
 
     UserDataConfig m_UserDataConfig;
+    std::int64_t m_waitingRoundWin = 0;
     RemoteUserRecord m_remote;
 };

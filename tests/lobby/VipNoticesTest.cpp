@@ -1,4 +1,3 @@
-#include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "lobby/NewVipUnlock.h"
 #include "lobby/NewWorldUnlockedLayer.h"
@@ -14,9 +13,6 @@ namespace {
 
 DataCenter& state() {
     return *DataCenter::SharedDataCenter();
-}
-engine::Settings& settings() {
-    return engine::Settings::shared();
 }
 
 class VipNoticesTest : public MachineTest {
@@ -64,12 +60,13 @@ TEST_F(VipNoticesTest, TheDirectWayToTheNewWorldSavesAndLeavesUnlessItemsAreAtSt
 
 TEST_F(VipNoticesTest, TheNewVipMachineLeavesTheMachineAndPaysAWaitingRoundOnce) {
     ASSERT_TRUE(openMachine());
-    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 40'000);
+    UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(40'000);
     const std::int64_t before = coins();
     openOnMachine<NewVipUnlock>();
     ASSERT_TRUE(tapLabel("ENTER"));
     EXPECT_EQ(coins(), before + 40'000);
-    EXPECT_EQ(settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey), 0);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+    EXPECT_EQ(savedCoins(), before + 40'000);
     EXPECT_TRUE(leavesTheMachine());
 }
 

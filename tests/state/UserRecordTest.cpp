@@ -118,9 +118,26 @@ TEST_F(UserRecord, LosingOneStoreDoesNotRuinTheOther) {
 
 TEST_F(UserRecord, AnInterruptedFreeSpinWinIsPaidOnceAndStored) {
     user().setCoinNum("1000");
-    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 2500);
-    EXPECT_EQ(user().getCoinNum(), "3500");
+    user().setWaitingRoundWin(2500);
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "3500");
+    // What a kill right after the payment leaves: the balance with the win, and no win waiting.
     EXPECT_EQ(UserDataCenter::getData("coinNum"), "3500");
+    EXPECT_EQ(UserDataCenter::getData("freespin_first_win"), "0");
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "3500");
+}
+
+TEST_F(UserRecord, AnOlderInstallsWaitingWinMovesBesideTheBalance) {
+    user().setCoinNum("1000");
+    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 2500);
+    settings().flush();
+    // A kill between the move and the clearing of the key moves it again, and pays nothing twice.
+    user().setWaitingRoundWin(user().getWaitingRoundWin());
+    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 2500);
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "3500");
+    EXPECT_EQ(settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey), 0);
     reload();
     EXPECT_EQ(data().getTotalCoinNum(), "3500");
 }

@@ -207,8 +207,7 @@ void SpinSettlement::storeRoundWin() {
     gameState().setFreeSpinWinCoinFirst(lastWin());
     // The next launch pays it, should the game end before the round does.
     if (!LevelInfoManager::SharedLevelInfoManager()->getLevelIsContinueFreeSpin(levelKey())) {
-        settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, lastWin());
-        settings().flush();
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(lastWin());
     }
 }
 

@@ -15,9 +15,7 @@ class FeatureTest : public MachineTest {
 public:
     static Grid scatterGrid() { return {"01234", "SSS34", "01234"}; }
     static std::int64_t lastWin() { return std::stoll(machine::gameState().getLastWin()); }
-    static std::int64_t unpaidWin() {
-        return machine::settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey);
-    }
+    static std::int64_t unpaidWin() { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); }
     static bool reelsTurn() { return screen().getSpinStage() != SPIN_STAGE_IDLE; }
 
     /// Waits for the next spin to start, decides it, and waits for its reels to stop.

@@ -27,7 +27,7 @@ public:
     static void setRoundWins(std::int64_t first, std::int64_t second) {
         gameState().setFreeSpinWinCoinFirst(first);
         gameState().setFreeSpinWinCoinSecond(second);
-        settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, first);
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(first);
     }
 };
 

@@ -95,7 +95,7 @@ TEST_F(SettlementTest, FreeSpinWinsGatherInTheRoundAndNotInTheBalance) {
     const std::int64_t round = settleOneLine() + settleOneLine({}, 3);
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), round);
-    EXPECT_EQ(settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey), round);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), round);
 
     gameState().cleanLastWin();
     gameState().freeSpin.repeatRunning = true;

@@ -56,9 +56,7 @@ void celebrate(engine::Node* holder) {
 
 void payRoundWin(std::int64_t win) {
     gameState().addTotalCoinNum(win);
-    gameState().saveTotalCoinNumToXml();
-    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 0);
-    settings().flush();
+    UserDataCenter::ShareUserDataCenter()->setCoinNumWithRoundWinPaid(gameState().getTotalCoinNum());
 }
 
 void feedOddsPool(std::int64_t win) {
