@@ -9,6 +9,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "state/SqliteDataCenter.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/KillRuns.h"
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/Soak.h"
 #include "util/StringUtil.h"
@@ -130,6 +131,16 @@ int runTapper(const TapArguments& arguments) {
         allWell &= succeeded;
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int killRepeatedly(const KillArguments& arguments) {
+    if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
+        return fail("Cannot make the folder " + arguments.profile);
+    }
+    const KillReport report =
+        killAtRandom({.kills = arguments.kills, .seed = arguments.seed, .profile = arguments.profile});
+    fmt::print("{}\n", report.toJson());
+    return report.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 // ---- The return to player.

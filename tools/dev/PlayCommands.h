@@ -1,4 +1,4 @@
-// What `./dev soak`, `./dev tap` and `./dev rtp` do. Each returns its exit status.
+// What `./dev soak`, `./dev tap`, `./dev kills` and `./dev rtp` do. Each returns its exit status.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,15 @@ struct TapArguments {
 
 /// Plays the whole app at random, a run a seed; one JSON line each.
 int runTapper(const TapArguments& arguments);
+
+struct KillArguments {
+    int kills = 200;
+    std::uint64_t seed = 1;
+    std::string profile; ///< A throwaway one when empty.
+};
+
+/// Kills the game at random moments of play and purchases, and checks what each kill leaves; one JSON line.
+int killRepeatedly(const KillArguments& arguments);
 
 struct RtpArguments {
     std::string key;

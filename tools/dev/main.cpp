@@ -68,6 +68,19 @@ void addTapCommand(CLI::App& app, Run& chosen) {
         ->type_name("DIR");
 }
 
+void addKillCommand(CLI::App& app, Run& chosen) {
+    constexpr int kMostKills = 100'000;
+    const auto given = std::make_shared<KillArguments>();
+    CLI::App& kills = addCommand(
+        app, "kills", "Kill the game at random moments of play and purchases, and check each restart", chosen,
+        [given] { return killRepeatedly(*given); });
+    kills.add_option("--count", given->kills, "How many kills; 200 by default")
+        ->check(CLI::Range(1, kMostKills));
+    kills.add_option("--seed", given->seed, "Decides the moments, the play and the draws; 1 by default");
+    kills.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
+        ->type_name("DIR");
+}
+
 void addRtpCommand(CLI::App& app, Run& chosen) {
     const auto given = std::make_shared<RtpArguments>();
     CLI::App& rtp = addCommand(app, "rtp", "The return-to-player report of a machine, on a throwaway profile",
@@ -97,6 +110,7 @@ int main(int argc, char** argv) {
     addScreenCommands(app, chosen);
     addSoakCommand(app, chosen);
     addTapCommand(app, chosen);
+    addKillCommand(app, chosen);
     addRtpCommand(app, chosen);
     addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 

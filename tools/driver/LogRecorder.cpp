@@ -26,6 +26,9 @@ LogRecorder::LogRecorder() {
             m_lines.erase(m_lines.begin(), m_lines.begin() + kLinesKept);
         }
         m_lines.push_back(line);
+        if (m_watcher) {
+            m_watcher(line);
+        }
         if (level == engine::log::Level::Fault && std::ranges::find(m_faults, line) == m_faults.end()) {
             m_faults.push_back(line);
         }
@@ -58,6 +61,11 @@ std::vector<std::string> LogRecorder::takeFailures() {
     m_faults.clear();
     m_expected.clear();
     return failures;
+}
+
+void LogRecorder::watch(std::function<void(const std::string&)> watcher) {
+    const std::scoped_lock lock(m_mutex);
+    m_watcher = std::move(watcher);
 }
 
 bool LogRecorder::logged(std::string_view text) const {

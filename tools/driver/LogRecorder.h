@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     /// What went wrong since the last call, each once: faults that were not expected, and expected ones that
     /// did not come.
     std::vector<std::string> takeFailures();
+    /// Calls `watcher` with every line from now on, in whichever thread logs it.
+    void watch(std::function<void(const std::string&)> watcher);
     /// Whether one of the latest lines, of any level, contains the text.
     bool logged(std::string_view text) const;
 
@@ -24,4 +27,5 @@ private:
     std::vector<std::string> m_lines;
     std::vector<std::string> m_faults;
     std::vector<std::string> m_expected;
+    std::function<void(const std::string&)> m_watcher;
 };

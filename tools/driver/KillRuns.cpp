@@ -1,0 +1,349 @@
+#include "tools/driver/KillRuns.h"
+
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Label.h"
+#include "machine/screen/GameMainLayer.h"
+#include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
+#include "state/UserDataCenter.h"
+#include "store/CoinStoreLayer.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/TempFolder.h"
+#include "tools/driver/soak/RestlessPlayer.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fmt/ranges.h>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr const char* kTraceFile = "kill-trace.txt";
+/// The machines that the runs play in turn: plain lines, free spins, and a bonus game.
+constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China"};
+constexpr int kKillsDuringStart = 15; // percent
+/// A kill while it starts comes within as long as the last start took.
+constexpr milliseconds kFirstStartGuess{1000};
+constexpr milliseconds kLongestPlay{3000};
+constexpr auto kStartLimit = std::chrono::seconds(120);
+constexpr int kActsBetweenPurchases = 60;
+constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
+
+// ---- The child: plays until it is killed, and traces what it stores.
+
+/// Appends whole lines with one write each, which a kill cannot tear.
+class Trace {
+public:
+    explicit Trace(const std::string& path) : m_fd(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600)) {}
+    ~Trace() { close(m_fd); }
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    void write(std::string_view word, std::string_view value = {}) {
+        const std::string line =
+            value.empty() ? fmt::format("{}\n", word) : fmt::format("{} {}\n", word, value);
+        [[maybe_unused]] const ssize_t written = ::write(m_fd, line.data(), line.size());
+    }
+
+private:
+    int m_fd;
+};
+
+std::string storedCoins() {
+    return UserDataCenter::getData("coinNum");
+}
+
+/// Opens the coin store over the machine and taps a price, which the host then lets through.
+void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
+    CoinStoreLayer::openOn(Currency::Coins, game.scene());
+    game.wait(1);
+    std::vector<engine::Label*> prices = game.findAll<engine::Label>();
+    std::erase_if(prices, [](const engine::Label* label) {
+        return !label->isShown() || !label->text().starts_with('$');
+    });
+    if (prices.empty()) {
+        return;
+    }
+    trace.write("buying");
+    game.tap(whim.pick(prices));
+    game.step(whim.between(1, 30));
+    game.platform.answerPending([] { return true; });
+    game.step();
+    trace.write("bought");
+}
+
+[[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine) {
+    Trace trace(profile + kTraceFile);
+    Driver game;
+    game.options.profile = profile;
+    game.options.seed = seed;
+    game.options.machine = machine;
+    game.options.keepsRequests = false;
+    game.options.sendsReports = false;
+    const std::string storing(UserDataCenter::kStoringCoinsLog);
+    game.watch([&trace, &storing](const std::string& line) {
+        if (line.starts_with(storing)) {
+            trace.write("saving", line.substr(storing.size()));
+        }
+    });
+    if (!game.start() || !GameMainLayer::Instance()) {
+        trace.write("failed", "to start");
+        std::_Exit(EXIT_FAILURE);
+    }
+    trace.write("started", DataCenter::SharedDataCenter()->getTotalCoinNum());
+    RestlessPlayer player(game);
+    engine::Random whim(seed);
+    for (int act = 1; !engine::director().hasEnded(); ++act) {
+        if (act % kActsBetweenPurchases == 0) {
+            buyCoins(game, trace, whim);
+        } else {
+            player.act(1'000'000);
+        }
+        trace.write("stored", storedCoins());
+    }
+    trace.write("ended");
+    std::_Exit(EXIT_SUCCESS);
+}
+
+// ---- The parent: kills, and reads what is left.
+
+struct Line {
+    std::string word, value;
+};
+
+std::vector<Line> readTrace(const std::string& path) {
+    std::vector<Line> lines;
+    const std::string text = engine::Files::readFile(path).value_or("");
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        const std::size_t space = line.find(' ');
+        lines.push_back({line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)});
+    }
+    return lines;
+}
+
+bool hasWord(const std::vector<Line>& lines, std::string_view word) {
+    return std::ranges::any_of(lines, [word](const Line& line) { return line.word == word; });
+}
+
+/// What a kill left in the database.
+struct Leftover {
+    std::string integrity;
+    std::optional<std::string> coins;
+    std::int64_t waitingWin = 0;
+};
+
+std::optional<std::string> cellOf(sqlite3* database, const char* query) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> cell;
+    if (sqlite3_prepare_v2(database, query, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        cell = text ? text : "";
+    }
+    sqlite3_finalize(statement);
+    return cell;
+}
+
+/// Opening it rolls back what the kill left half done, as the game's next start would.
+Leftover readDatabase(const std::string& path) {
+    Leftover left;
+    if (!engine::Files::isFile(path)) {
+        left.integrity = "ok";
+        return left;
+    }
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        left.integrity = "cannot be opened";
+    } else {
+        left.integrity = cellOf(database, "pragma integrity_check").value_or("no answer");
+        left.coins = cellOf(database, "select Value from userInfo where Key = 'coinNum'");
+        const std::optional<std::string> waiting =
+            cellOf(database, "select Value from userInfo where Key = 'freespin_first_win'");
+        left.waitingWin = waiting ? std::atoll(waiting->c_str()) : 0;
+    }
+    sqlite3_close_v2(database);
+    return left;
+}
+
+class KillRun {
+public:
+    KillRun(const KillOptions& options, KillReport& report)
+        : m_options(options), m_report(report), m_whim(options.seed ^ kKillSalt) {
+        m_profile = options.profile.empty() ? m_tempProfile.path() : options.profile;
+        if (!m_profile.ends_with('/')) {
+            m_profile += '/';
+        }
+        engine::Files::makeFolders(m_profile);
+    }
+
+    void run() {
+        for (int kill = 0; kill < m_options.kills && m_report.failures.size() < kMostFailures; ++kill) {
+            killOnce(kill);
+            ++m_report.kills;
+        }
+    }
+
+private:
+    static constexpr std::size_t kMostFailures = 5;
+
+    void killOnce(int kill) {
+        const std::string tracePath = m_profile + kTraceFile;
+        engine::Files::remove(tracePath);
+        const std::uint64_t seed = m_options.seed * 1000 + static_cast<std::uint64_t>(kill);
+        const char* machine = kMachines[static_cast<std::size_t>(kill) % std::size(kMachines)];
+        const bool duringStart = m_whim.percent(kKillsDuringStart);
+        const milliseconds longest = duringStart ? m_lastStart : kLongestPlay;
+        const milliseconds delay{m_whim.between(0, static_cast<int>(longest.count()))};
+
+        const pid_t child = fork();
+        if (child == 0) {
+            playUntilKilled(m_profile, seed, machine);
+        }
+        if (child < 0) {
+            fail(kill, "no process could be started");
+            return;
+        }
+        if (!duringStart) {
+            waitForStart(child, tracePath);
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        const std::vector<Line> trace = readTrace(tracePath);
+        const std::string moment = fmt::format("{} ms after {} on {}", delay.count(),
+                                               duringStart ? "its launch" : "it started", machine);
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            ++m_report.endedEarly;
+            if (!hasWord(trace, "ended")) {
+                fail(kill, fmt::format("the game died before it was killed, {}", moment));
+            }
+        }
+        m_report.duringStart += hasWord(trace, "started") ? 0 : 1;
+        m_report.duringPurchase += isBuying(trace) ? 1 : 0;
+        checkStart(kill, trace);
+        checkLeftover(kill, trace, moment);
+    }
+
+    void waitForStart(pid_t child, const std::string& tracePath) {
+        const auto launched = Clock::now();
+        while (Clock::now() < launched + kStartLimit && isAlive(child)) {
+            const std::vector<Line> trace = readTrace(tracePath);
+            if (hasWord(trace, "started") || hasWord(trace, "failed")) {
+                m_lastStart = std::chrono::duration_cast<milliseconds>(Clock::now() - launched);
+                return;
+            }
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+    }
+
+    /// Leaves a child that has ended to be reaped later.
+    static bool isAlive(pid_t child) {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    }
+
+    static bool isBuying(const std::vector<Line>& trace) {
+        const auto last = std::ranges::find_if(trace.rbegin(), trace.rend(), [](const Line& line) {
+            return line.word == "buying" || line.word == "bought";
+        });
+        return last != trace.rend() && last->word == "buying";
+    }
+
+    /// The run began with what the last one left: its balance, and the round win that waited.
+    void checkStart(int kill, const std::vector<Line>& trace) {
+        if (hasWord(trace, "failed")) {
+            fail(kill, "the game did not start on the profile that the last kill left");
+        }
+        const auto started = std::ranges::find(trace, std::string("started"), &Line::word);
+        if (started == trace.end() || !m_expectedStart) {
+            return;
+        }
+        if (started->value != *m_expectedStart) {
+            fail(kill, fmt::format("the game started with {} coins, but the last kill left {}",
+                                   started->value, *m_expectedStart));
+        }
+    }
+
+    /// The database holds the last balance that the run certainly stored, or one it handed to the store
+    /// after that.
+    void checkLeftover(int kill, const std::vector<Line>& trace, const std::string& moment) {
+        const Leftover left = readDatabase(m_profile + std::string(SqliteDataCenter::kFileName));
+        if (left.integrity != "ok") {
+            fail(kill,
+                 fmt::format("the database fails its integrity check ({}), {}", left.integrity, moment));
+            return;
+        }
+        std::vector<std::string> allowed;
+        if (m_lastStored) {
+            allowed.push_back(*m_lastStored);
+        }
+        for (const Line& line : trace) {
+            if (line.word == "stored") {
+                allowed = {line.value};
+            } else if (line.word == "saving") {
+                allowed.push_back(line.value);
+            }
+        }
+        if (left.coins && std::ranges::count(allowed, *left.coins) == 0) {
+            fail(kill, fmt::format("the database holds {} coins, which the run had not stored since its last "
+                                   "save ({}), {}",
+                                   *left.coins, fmt::join(allowed, ", "), moment));
+        }
+        if (!left.coins && !allowed.empty()) {
+            fail(kill, fmt::format("the database lost the balance, {}", moment));
+        }
+        m_lastStored = left.coins;
+        m_expectedStart.reset();
+        if (left.coins) {
+            m_expectedStart = std::to_string(std::atoll(left.coins->c_str()) + left.waitingWin);
+        }
+    }
+
+    void fail(int kill, const std::string& what) {
+        m_report.failures.push_back(fmt::format("seed {} kill {}: {}", m_options.seed, kill, what));
+    }
+
+    const KillOptions& m_options;
+    KillReport& m_report;
+    engine::Random m_whim;
+    TempFolder m_tempProfile;
+    std::string m_profile;
+    std::optional<std::string> m_lastStored;
+    std::optional<std::string> m_expectedStart;
+    milliseconds m_lastStart = kFirstStartGuess;
+};
+
+} // namespace
+
+std::string KillReport::toJson() const {
+    using engine::Json;
+    return Json::object({{"kills", kills},
+                         {"duringStart", duringStart},
+                         {"duringPurchase", duringPurchase},
+                         {"endedEarly", endedEarly},
+                         {"failures", Json::array({failures.begin(), failures.end()})},
+                         {"seconds", std::round(seconds * 10) / 10}})
+        .dump();
+}
+
+KillReport killAtRandom(const KillOptions& options) {
+    const auto startedAt = Clock::now();
+    KillReport report;
+    KillRun(options, report).run();
+    report.seconds = std::chrono::duration<double>(Clock::now() - startedAt).count();
+    return report;
+}

@@ -1,0 +1,34 @@
+// Kills the game at random moments of play and purchases, and checks what each kill leaves on the profile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct KillOptions {
+    int kills = 200;
+    std::uint64_t seed = 1;
+    std::string profile; ///< A throwaway one when empty.
+};
+
+struct KillReport {
+    int kills = 0;          ///< Made so far.
+    int duringStart = 0;    ///< Before the machine was on screen.
+    int duringPurchase = 0; ///< Between a tap on a price and the grant.
+    int endedEarly = 0;     ///< The game ended before it was killed.
+    std::vector<std::string> failures;
+    double seconds = 0; ///< Of real time.
+
+    /// One line.
+    std::string toJson() const;
+};
+
+/// Plays on one profile in a child process at a time, each spinning a machine by taps and buying coins in
+/// the store, and kills it with SIGKILL at a moment that `seed` decides: now and then while it starts, mostly
+/// once it plays. After each kill the database must pass SQLite's integrity check and hold a balance that the
+/// killed run had stored, or handed to the store since; the next run must start with that balance and the
+/// free-spin win that waits to be paid. The child logs what it hands to the store into a trace file of the
+/// profile, one write a line, so that a kill loses none of it.
+///
+/// Call it from a process that runs no game: it forks.
+KillReport killAtRandom(const KillOptions& options);
