@@ -9,6 +9,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
 #include "tools/standin/StandinServer.h"
@@ -218,8 +219,17 @@ private:
             return;
         }
         ++m_report.restarts;
+        // Quitting saves: the game starts again with what it had, and the round win that waited.
+        const std::string held = DataCenter::SharedDataCenter()->getTotalCoinNum();
+        const std::int64_t waiting = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
         if (!m_game.restart()) {
             fail("the game does not start again on its profile");
+            return;
+        }
+        const std::string expected = NumAddAndSub::addNumber(held, std::to_string(waiting));
+        if (const std::string& coins = DataCenter::SharedDataCenter()->getTotalCoinNum(); coins != expected) {
+            fail(fmt::format("quit with {} coins and a round win of {} waiting, but started again with {}",
+                             held, waiting, coins));
         }
     }
 
