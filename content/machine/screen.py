@@ -16,6 +16,7 @@ REEL_GAP = 4
 RIM = 22
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
+MOVE_ALL_SYMBOL_MODE = 18
 NIGHT = colors.palette(262, drift=34)
 
 _screens, _backdrops = set(), set()
@@ -81,20 +82,26 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     _screens.add(machine.key)
     width, height = frame_size(machine)
     frame = painters.reel_frame(width, height, machine.palette, RIM)
+    header_y = REELS_Y + height / 2 + 20
+    header = group(header or title_plate(machine), z=4)
+    # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
+    # window: the header then stands in front of it.
+    header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
     body = group(
         behind,
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
         _reel_caps(machine),
         _reels(machine),
         sprite(frame, member="invalid_reel", z=3).at(0, REELS_Y),
-        group(header or title_plate(machine), z=4).at(0, REELS_Y + height / 2 + 20),
+        () if header_in_front else header.at(0, header_y),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, REELS_Y),
         group(member="progressNode", z=4).at(0, REELS_Y + height / 2 + 20),
         group(member="payline", z=4).at(0, REELS_Y),
         group(extras, z=4),
         group(over_reels, member="npclayer", z=5).at(0, REELS_Y),
     ).pin().play("thunder", _thunder())
-    root = layer(body, group(_bet_lock_tip(), z=200).pin(), cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})
+    root = layer(body, header.set(z=2).pin(dy=header_y) if header_in_front else (), group(_bet_lock_tip(), z=200).pin(),
+                 cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})
 
     cell_width, cell_height = machine.cell_size
     with machine.folder():

@@ -82,6 +82,18 @@ TEST_F(MachineSceneTest, EveryScreenStartsFromTheUsualReelMotionAndAThemeKeepsIt
     EXPECT_EQ(reelConfig().getDownJumpHeight(), 20);
 }
 
+TEST_F(MachineSceneTest, WhereTheWholeGridMovesOnePictureTakesTheFramesPlace) {
+    ASSERT_TRUE(openMachine("Panda"));
+    const ScreenNodes& nodes = screen().nodes();
+    ASSERT_TRUE(nodes.m_spriteReelBg);
+    EXPECT_EQ(nodes.m_spriteReelBg->pictureName(), "reel_bg_Panda.jpg");
+    EXPECT_FALSE(nodes.m_spriteInvalidReel->isVisible());
+    EXPECT_LT(nodes.m_spriteReelBg->position().distanceTo(nodes.m_spriteInvalidReel->positionIn(&screen())),
+              0.5f);
+    // On this machine it also makes up for the screen's scale, upright.
+    EXPECT_FLOAT_EQ(nodes.m_spriteReelBg->scaleY(), 2 - GameScene::Instance()->reelScale());
+}
+
 TEST_F(MachineSceneTest, AThemesScreenIsChosenByItsKey) {
     struct ThemedScreen : GameMainLayer {};
     ASSERT_TRUE(openMachine());
