@@ -6,6 +6,7 @@
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
 #include "state/PiggySizes.h"
+#include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kVersionKey = "curr_user_version";
 constexpr const char* kFreeScratchVideosKey = "scratch_card_video_num";
 constexpr int kFirstCopperTickets = 3;
-constexpr int kBigSpenderCents = 9999;
 
 void handleUpgrade(Settings& settings) {
     const std::string running = JniGameForAndroidNS::getVersionName();
@@ -106,9 +106,7 @@ void atLoading() {
     }
     DataCenter::changeOldRespinToNewRespin();
     DataCenter::changeOldDoubleToNewDouble();
-    if (DataCenter::getInappPurchaseTotal() >= kBigSpenderCents) {
-        settings.setBool(kBigSpenderKey, true);
-    }
+    PurchaseRoad::markBigSpender();
     settings.flush();
 }
 

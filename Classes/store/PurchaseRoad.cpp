@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kShieldZOrder = 1;
 constexpr int kBigSpenderCents = 9'999;
-constexpr const char* kBigSpenderKey = "msg_buy_99_dollar_product";
 
 DataCenter& game() {
     return *DataCenter::SharedDataCenter();
@@ -171,10 +170,14 @@ void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
         settings.setInt(Purchases::kNowSaleProductKey, 0);
         settings.setInt64(Purchases::kSaleRandomTimeKey, GameCalendar::getCurrSystemTime());
     }
-    if (Purchases::getInappPurchaseTotal() >= kBigSpenderCents) {
-        settings.setBool(kBigSpenderKey, true);
-    }
+    markBigSpender();
     settings.flush();
+}
+
+void PurchaseRoad::markBigSpender() {
+    if (Purchases::getInappPurchaseTotal() >= kBigSpenderCents) {
+        engine::Settings::shared().setBool(kBigSpenderKey, true);
+    }
 }
 
 PurchaseOffer::Pairs PurchaseRoad::outcomePairs(bool paid) {

@@ -13,6 +13,9 @@ class PurchaseRoad {
 public:
     using OnResult = std::function<void(bool paid)>;
 
+    /// Settings key: the player has spent 99.99 or more in all.
+    static constexpr std::string_view kBigSpenderKey = "msg_buy_99_dollar_product";
+
     static PurchaseRoad& get();
 
     PurchaseRoad();
@@ -29,6 +32,8 @@ public:
     /// What the coin store and the coin packages around the machines also keep: the largest package that was
     /// bought, the end of the first-purchase bonus, and the mark of a big spender.
     static void keepPackageBooks(int tier, bool boughtCoins);
+    /// Sets the mark of a big spender once the lifetime spending reaches 99.99. The caller flushes.
+    static void markBigSpender();
     /// The price, product and result of the purchase that ended last, for a seller that reports it itself.
     static PurchaseOffer::Pairs outcomePairs(bool paid);
     /// The tracker event that comes with the receipt.

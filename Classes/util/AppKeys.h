@@ -8,8 +8,6 @@ inline constexpr const char* kFirstInstallTimeKey = "first_install_app";
 inline constexpr const char* kNoLongerNewKey = "pass_three_day";
 /// Settings key: the lobby may show its promotions.
 inline constexpr const char* kPromotionsAllowedKey = "timed_promotion_limit";
-/// Settings key: the player has spent 99.99 or more.
-inline constexpr const char* kBigSpenderKey = "msg_buy_99_dollar_product";
 
 /// Posted when the game returns to the foreground, so that every countdown on screen catches up.
 inline constexpr const char* kMsgUpdateWaitTime = "update_wait_time";
