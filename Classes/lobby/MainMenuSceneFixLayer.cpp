@@ -28,6 +28,7 @@
 #include "social/FBCommunityLayer.h"
 #include "social/FBCommunityMode.h"
 #include "social/InboxMode.h"
+#include "state/TimedOffers.h"
 #include "store/BuyTip.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/StoreMessages.h"
@@ -411,7 +412,6 @@ constexpr int kScratchCardTag = 8975;
 constexpr float kDailyRewardScale = 0.88f;
 constexpr const char* kTodayKey = "today";
 constexpr const char* kPromotionDayKey = "timed_promotion_day";
-constexpr const char* kPromotionStartKey = "open_promotion_time";
 constexpr const char* kVideoRewardPictures[] = {
     "Orchard_RewardVideo_jinbi_1.png", "Orchard_RewardVideo_jinbi_2.png", "Orchard_RewardVideo_texiao_bg.png",
     "Orchard_RewardVideo_youget.png"};
@@ -465,7 +465,7 @@ void MainMenuSceneFixLayer::daliyTimedPoromotion() {
         settings.getBool(PromotionControl::kTimedOfferBoughtKey)) {
         return;
     }
-    settings.setInt64(kPromotionStartKey, lobby::now());
+    settings.setInt64(TimedOffers::kOpenPromotionTimeKey, lobby::now());
     settings.setInt(kPromotionDayKey, dayOfYear());
     settings.flush();
 }
