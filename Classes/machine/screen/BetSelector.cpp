@@ -13,13 +13,12 @@ using namespace machine;
 
 namespace {
 
-constexpr std::array kGemLadder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40, 45, 50};
-constexpr int kGemSteps = static_cast<int>(kGemLadder.size());
 constexpr int kHighLadderSteps = 11;
 constexpr int kAverageWindow = 30;
 constexpr const char* kBetSound = "Orchard_increase_bet.mp3";
 
-int coinSteps() {
+/// The steps of the player's ladder: coins a line, or on a gem machine gems.
+int ladderSteps() {
     return static_cast<int>(reelConfig().getBetCoinNum().size());
 }
 
@@ -45,7 +44,7 @@ std::int64_t BetSelector::coinBet() {
 }
 
 int BetSelector::gemBet() {
-    return kGemLadder[static_cast<std::size_t>(std::clamp(chosenStep(), 0, kGemSteps - 1))];
+    return static_cast<int>(gameState().getLineBetNum());
 }
 
 // ---- Choosing.
@@ -69,7 +68,7 @@ void BetSelector::press(BarButton button) {
     } else if (button == BarButton::LowerBet) {
         betsInGems() ? subBetDimaondNum() : subBetCoinNum();
     } else {
-        betsInGems() ? selectGemStep(kGemSteps - 1) : selectCoinStep(coinSteps() - 1);
+        betsInGems() ? selectGemStep(ladderSteps() - 1) : selectCoinStep(ladderSteps() - 1);
     }
     m_screen.setBetChangeData();
     OddsManager::getInstance()->updateInfoByBet();
@@ -104,13 +103,13 @@ void BetSelector::setBetCoinNum(int step, bool withSound) {
 }
 
 void BetSelector::selectCoinStep(int step) {
-    gameState().setLastBetValueIdx(step >= coinSteps() ? 0 : step < 0 ? coinSteps() - 1 : step);
+    gameState().setLastBetValueIdx(step >= ladderSteps() ? 0 : step < 0 ? ladderSteps() - 1 : step);
     updateBetLable();
     EventHooks::onBetChanged(coinBet());
 }
 
 void BetSelector::selectGemStep(int step) {
-    gameState().setLastBetValueIdx(SafeMath::wrap(step, kGemSteps));
+    gameState().setLastBetValueIdx(SafeMath::wrap(step, ladderSteps()));
     updateBetLable();
     EventHooks::onBetChanged(gemBet());
 }

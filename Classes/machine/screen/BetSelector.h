@@ -18,7 +18,7 @@ public:
 
     /// The ladder's bet for all lines at the chosen step.
     static std::int64_t coinBet();
-    /// The gems that a spin costs at the chosen step.
+    /// The gems that a spin costs at the chosen step of a gem machine's ladder (the experience table's).
     static int gemBet();
 
     /// Chooses the step that a visit starts on.
