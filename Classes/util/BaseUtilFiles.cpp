@@ -149,10 +149,10 @@ bool BaseUtil::saveFile(std::string_view text, const std::string& fileName) {
 }
 
 bool BaseUtil::createDirectory(const std::string& path) {
+    // The mode is left to the umask: the profile is the player's alone, and none of it is for others to
+    // change.
     std::error_code error;
-    if (fs::create_directory(path, error)) {
-        fs::permissions(path, fs::perms::all, error);
-    }
+    fs::create_directory(path, error);
     return fs::is_directory(path, error);
 }
 

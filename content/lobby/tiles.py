@@ -15,10 +15,11 @@ def lock(size):
     small = size[1] < 300
     # A machine that only waits for its download shows no padlock.
     waiting = {"visible": [(0, False)]}
+    # On a small tile all three stand above the title plate, which takes its lowest fifth.
     return group(sprite(painters.veil(*size, 22, 0.55)),
-                 icon("🔒", 64 if small else 96).at(0, 22 if small else 40).play("showLevelNum", **waiting),
-                 label("LEVEL", 22 if small else 28, CREAM).at(0, -30 if small else -32).play("showLevelNum", **waiting),
-                 label("1", 40 if small else 52, GOLD, 200, member="level_num").at(0, -62 if small else -76),
+                 icon("🔒", 56 if small else 96).at(0, 44 if small else 40).play("showLevelNum", **waiting),
+                 label("LEVEL", 22 if small else 28, CREAM).at(0, 2 if small else -32).play("showLevelNum", **waiting),
+                 label("1", 36 if small else 52, GOLD, 200, member="level_num").at(0, -30 if small else -76),
                  member="levellock", visible=False)
 
 

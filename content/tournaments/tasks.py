@@ -43,18 +43,20 @@ toast.at(0, -130).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 
-def bubble(name, content, below=False):
-    """Its tail points at the origin."""
+def bubble(name, content, below=False, shift=0):
+    """Its tail points at the origin; the panel goes `shift` to the right of it, for buttons at the screen's edge."""
     side = -1 if below else 1
     tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
-    node = group(tail, sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(0, side * 60), visible=False)
+    node = group(tail, sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60), visible=False)
     return node.play(name, motion.shown(), motion.pop_in()).play(f"{name}2", motion.shown(), motion.pop_out())
 
 
 REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\nis ready!",
                  facebook="Connect for\nfree coins!", tournament="A prize is\nwaiting!", task="Daily challenges\nare open!",
                  scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
+# The social button is the lobby's leftmost, 60 points from the edge.
+EDGE_SHIFTS = dict(facebook=80)
 layout("Orchard_RemindBoxNode", group(
-    [bubble(name, label(words, 24, width=206)) for name, words in REMINDERS.items()],
+    [bubble(name, label(words, 24, width=206), shift=EDGE_SHIFTS.get(name, 0)) for name, words in REMINDERS.items()],
     bubble("add_coin", row(sprite(art.coin(36, 36)), label("", 30, GOLD, 160, member="add_coin"), spacing=4), below=True),
     cls="RemindBoxNode"))

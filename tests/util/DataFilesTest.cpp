@@ -6,6 +6,7 @@
 #include "util/SafePath.h"
 #include "util/md5.h"
 
+#include <filesystem>
 #include <minizip/zip.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ TEST_F(DataFiles, UnpacksFoldersBeforeFiles) {
 TEST_F(DataFiles, RefusesHostileAndDamagedArchives) {
     const std::string target = folder() + "profile/";
     ASSERT_TRUE(BaseUtil::createDirectory(target));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(target).permissions() & perms::others_write, perms::none);
     for (const std::string& name : std::vector<std::string>{
              "../escaped", folder() + "escaped", "./quillmoss_db", "quillmoss_db-wal", "Settings.json",
              "credentials.json", "..\\escaped", std::string(600, 'x')}) {

@@ -24,8 +24,16 @@ struct Reply {
     Reply(const engine::Json& json) : body(json.dump()) {}
     Reply(int status, std::string body = {}) : status(status), body(std::move(body)) {}
 
+    /// A reply that sends the file at this path in place of `body`.
+    static Reply file(std::string path) {
+        Reply reply(200);
+        reply.path = std::move(path);
+        return reply;
+    }
+
     int status = 200;
     std::string body;
+    std::string path;
 };
 
 /// What a handler may use. Handlers run one at a time, off the main thread: they must not touch the game.

@@ -6,7 +6,9 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <condition_variable>
+#include <fstream>
 #include <thread>
 
 using engine::Files;
@@ -19,6 +21,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSignedCalls = "/support/v3/";
 constexpr std::size_t kWorkerCount = 12;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
+constexpr std::size_t kFilePiece = 64 << 10;
 
 enum Status { kOk = 200, kForbidden = 403, kNotFound = 404, kServerError = 500 };
 
@@ -85,7 +88,11 @@ private:
                                          {in.headers.begin(), in.headers.end()},
                                          {in.params.begin(), in.params.end()}});
             out.status = reply.status;
-            out.set_content(reply.body, "application/octet-stream");
+            if (reply.path.empty()) {
+                out.set_content(reply.body, "application/octet-stream");
+            } else {
+                sendFile(reply.path, out);
+            }
         };
         m_listener->Get(".*", serve).Post(".*", serve);
         m_listener->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
@@ -161,8 +168,27 @@ private:
         if (!SafePath::isSafeRelativePath(name) || !Files::isFile(options.contentFolder + name)) {
             return kNotFound;
         }
-        std::optional<std::string> bytes = Files::readFile(options.contentFolder + name);
-        return bytes ? Reply(kOk, std::move(*bytes)) : Reply(kServerError);
+        return Reply::file(options.contentFolder + name);
+    }
+
+    /// In pieces: a machine's archive read whole by each of the workers would leave every worker's share of
+    /// the heap megabytes larger, for good.
+    static void sendFile(const std::string& path, httplib::Response& out) {
+        auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        const std::optional<std::uint64_t> size = Files::fileSize(path);
+        if (!*file || !size) {
+            out.status = kServerError;
+            return;
+        }
+        out.set_content_provider(static_cast<std::size_t>(*size), "application/octet-stream",
+                                 [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     std::array<char, kFilePiece> piece;
+                                     file->seekg(static_cast<std::streamoff>(offset));
+                                     file->read(piece.data(),
+                                                static_cast<std::streamsize>(std::min(length, piece.size())));
+                                     const auto read = static_cast<std::size_t>(file->gcount());
+                                     return read > 0 && sink.write(piece.data(), read);
+                                 });
     }
 
     std::unique_ptr<httplib::Server> m_listener;

@@ -1,5 +1,7 @@
+#include "dialogs/NewCCScrollViewLayer.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/NormalLevelLayer.h"
+#include "lobby/list/MainMenuLabelLayer.h"
 #include "rewards/DailyBonusLayer.h"
 #include "tools/dev/ScreenTable.h"
 
@@ -17,6 +19,19 @@ void addLobbyScreens(ScreenTable& screens) {
     using enum Screen::Base;
     screens.add("lobby/greeting").over(Lobby);
     screens.add("lobby/lobby", closeDailyBonus).over(Lobby);
+    // The far end of the list, where a new player finds the machines still locked, large and small.
+    screens
+        .add("lobby/list-end",
+             [](Driver& game) {
+                 closeDailyBonus(game);
+                 auto* list = game.find<MainMenuLabelLayer>();
+                 NewCCScrollViewLayer* view = list ? list->scrollView() : nullptr;
+                 if (engine::Node* strip = view ? view->container() : nullptr) {
+                     const float end = view->scrollViewRect().size.width - strip->width();
+                     view->setContainerPos({std::min(0.0f, end), strip->position().y});
+                 }
+             })
+        .over(Lobby);
     screens
         .add("lobby/hourly-bonus",
              [](Driver& game) {
