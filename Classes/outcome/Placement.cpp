@@ -13,6 +13,12 @@ Cells takeCells(Cells& pool, int count) {
     return taken;
 }
 
+Cells takeCellsOrAll(Cells& pool, int count) {
+    if (count > 0 && lists::count(pool) < count)
+        return std::exchange(pool, {});
+    return takeCells(pool, count);
+}
+
 MatrixPos anyCellOf(int reel) {
     return {Draw::below(grid::rows()), reel};
 }

@@ -11,6 +11,9 @@ namespace placement {
 /// Takes up to `count` cells out of a pool, in the order drawn.
 Cells takeCells(Cells& pool, int count);
 
+/// The same, but a pool that holds fewer than `count` gives all its cells at once, in its own order.
+Cells takeCellsOrAll(Cells& pool, int count);
+
 MatrixPos anyCellOf(int reel);
 
 /// Takes up to `count` reels out of `freeReels`, and gives a cell on each.

@@ -190,3 +190,36 @@ TEST_F(WildFeatures, SeededWildsClearTheGridsOwnRowByRowAndWaitForTheAward) {
     EXPECT_THAT(shownGrid(), ElementsAre("52678", "34678", "53678"));
     EXPECT_THAT(spin::published(featureKey::kChangeWildPos), IsEmpty());
 }
+
+TEST_F(WildFeatures, TheFixedBigWildStandsOnAReelThatTheMachineHas) {
+    for (const auto& [weights, reel] : {std::pair{"1;0;0;1", 2}, {"1;0;0;0;0;0;0;0;1", 0}, {"5;0;1", 0}}) {
+        open(MODE_FREESPIN_FIX_BIG_WILD, {{"rand_change_big_prob", weights}});
+        engine::rng().script({2});
+        EXPECT_EQ(ctrl().getRandomFixBigWildCol(), reel) << weights;
+    }
+}
+
+TEST_F(WildFeatures, TheLastOpenCellsAreFixedAllAtOnceAndInTheirOrder) {
+    open(MODE_FREE_SPIN_CHANGE_WILD, {{"free_wild_prob", always(4)}});
+    evaluate({"12678", "SSS12", "57678"});
+    FixedWilds& wilds = ctrl().features().fixedWilds;
+    wilds.initFreeSpinWildCtrl();
+    for (int spin = 0; spin < 3; ++spin)
+        wilds.freespinWildProbCtrl();
+    engine::rng().script({0, 5, 5, 5}); // the count, and nothing for the cells
+    wilds.freespinWildProbCtrl();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 3u);
+    const std::vector<structFreeSpinFixWild> last(wilds.wilds().end() - 3, wilds.wilds().end());
+    EXPECT_TRUE(std::ranges::is_sorted(last, {}, [](const auto& wild) {
+        return std::pair{wild.reel, wild.row};
+    }));
+
+    open(MODE_FREESPIN_FIX_FIRST_REEL,
+         {{"freespin_fix_reel_prob", "100"}, {"freespin_add_fix_prob", always(12)}});
+    enterFreeSpins(5);
+    ctrl().SlotProbabilityCtrl();
+    evaluate({"12678", "04612", "57608"});
+    ctrl().replaceFixSymbolInfo();
+    ctrl().SlotProbabilityCtrl();
+    EXPECT_EQ(ctrl().getVecFreeSpinFixSymbol().size(), 12u) << "the one that landed and the eleven left";
+}

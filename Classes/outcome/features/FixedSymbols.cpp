@@ -33,9 +33,15 @@ void FixedSymbols::randomFreeSpinFixSymbolCtrl() {
             m_firstReelCells = {placement::anyCellOf(kFixedReel)};
         return grid::putAll(m_firstReelCells, kSticky);
     }
-    // The stop collects the new cells together with those that landed by themselves.
+    // The stop collects the new cells together with those that landed by themselves; the last open cells
+    // are listed at once.
     grid::fillReel(kFixedReel, kSticky);
-    grid::putAll(placement::takeCells(m_openCells, m_ctrl.getFreeSpinAddFixNum()), kSticky);
+    const int count = m_ctrl.getFreeSpinAddFixNum();
+    const bool takesAll = count > lists::count(m_openCells);
+    const Cells added = placement::takeCellsOrAll(m_openCells, count);
+    if (takesAll)
+        lists::append(m_vecFreeSpinFixSymbol, added);
+    grid::putAll(added, kSticky);
 }
 
 Cells FixedSymbols::prepareOpenCells() const {

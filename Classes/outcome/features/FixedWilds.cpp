@@ -24,7 +24,7 @@ void FixedWilds::freespinWildProbCtrl() {
     int count = m_ctrl.getFreeSpinWildNum();
     if (--m_shared.m_iCurrFreeSpinNum == m_bigWinCountdown && m_shared.takeBigWin())
         count = kBigWinWilds;
-    for (const MatrixPos& cell : placement::takeCells(m_openCells, count)) {
+    for (const MatrixPos& cell : placement::takeCellsOrAll(m_openCells, count)) {
         m_wilds.push_back({cell.x, cell.y});
         grid::put(cell, SYMBOL_WILD);
     }
