@@ -19,11 +19,13 @@ const char* DrawLineLayer::pictureFor(int colourNumber) {
 }
 
 bool DrawLineLayer::init() {
-    if (!Layer::init())
+    if (!Layer::init()) {
         return false;
+    }
     auto* line = engine::create<AaLines>(pictureFor(DataCenter::SharedDataCenter()->getLineColorNum()));
-    for (std::size_t reel = 1; reel < m_drawLinePos.size(); ++reel)
+    for (std::size_t reel = 1; reel < m_drawLinePos.size(); ++reel) {
         line->extrudeLine(m_drawLinePos[reel - 1], m_drawLinePos[reel], kHalfWidth);
+    }
     addChild(line);
     return true;
 }

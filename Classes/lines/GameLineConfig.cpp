@@ -135,8 +135,9 @@ constexpr std::array kFileLayoutRows{3, 3, 6, 3, 3};
 constexpr std::string_view kLineFile = "Orchard_GameLine_Info.json";
 
 LineTypeTag withColour(LineTypeTag line) {
-    for (std::uint8_t& channel : line.lineColour)
+    for (std::uint8_t& channel : line.lineColour) {
         channel = static_cast<std::uint8_t>(engine::Random::decoration().below(255));
+    }
     return line;
 }
 
@@ -145,8 +146,9 @@ std::vector<LineTypeTag> parseWords(std::string_view words) {
     const std::size_t reels = words.find(' ');
     for (std::size_t start = 0; start < words.size(); start += reels + 1) {
         LineTypeTag line{.lineNo = static_cast<int>(lines.size()) + 1};
-        for (std::size_t reel = 0; reel < reels; ++reel)
+        for (std::size_t reel = 0; reel < reels; ++reel) {
             line.rowOnReel[reel] = words[start + reel] - '0';
+        }
         lines.push_back(withColour(line));
     }
     return lines;
@@ -154,8 +156,9 @@ std::vector<LineTypeTag> parseWords(std::string_view words) {
 
 bool fitsFileLayout(const LineTypeTag& line) {
     for (std::size_t reel = 0; reel < kFileLayoutRows.size(); ++reel) {
-        if (line.rowOnReel[reel] < 0 || line.rowOnReel[reel] >= kFileLayoutRows[reel])
+        if (line.rowOnReel[reel] < 0 || line.rowOnReel[reel] >= kFileLayoutRows[reel]) {
             return false;
+        }
     }
     return true;
 }
@@ -164,8 +167,9 @@ bool fitsFileLayout(const LineTypeTag& line) {
 
 const std::vector<LineTypeTag>& GameLineConfig::getLineInfo() {
     const std::string layout = Config::SharedConfig()->getMatrixMode();
-    if (layout == kFileLayout)
+    if (layout == kFileLayout) {
         sharedGameLineMap3X3X6X3X3();
+    }
     for (const LayoutLines& row : kLayouts) {
         if (row.layout == layout && (!row.onlyWith || machineHas(*row.onlyWith))) {
             m_lines = parseWords(row.lines);
@@ -186,12 +190,15 @@ std::vector<LineTypeTag> GameLineConfig::parseLineFile(std::string_view json, bo
     std::vector<int> numbers;
     std::map<std::size_t, engine::Json> rowsAt;
     for (const engine::Json& lineSet : file[kFileLayout].items()) {
-        if (!lineSet.has(listName))
+        if (!lineSet.has(listName)) {
             continue;
-        for (const engine::Json& number : lineSet[listName].items())
+        }
+        for (const engine::Json& number : lineSet[listName].items()) {
             numbers.push_back(number.asInt());
-        for (std::size_t place = 0; place < lineSet["ROW_INFO"].items().size(); ++place)
+        }
+        for (std::size_t place = 0; place < lineSet["ROW_INFO"].items().size(); ++place) {
             rowsAt[place] = lineSet["ROW_INFO"][place];
+        }
     }
 
     std::vector<LineTypeTag> lines;
@@ -199,10 +206,12 @@ std::vector<LineTypeTag> GameLineConfig::parseLineFile(std::string_view json, bo
     for (std::size_t place = 0; place < numbers.size(); ++place) {
         line.lineNo = numbers[place];
         const engine::Json::Array& rows = rowsAt[place].items();
-        for (std::size_t reel = 0; reel < std::min(rows.size(), kFileLayoutRows.size()); ++reel)
+        for (std::size_t reel = 0; reel < std::min(rows.size(), kFileLayoutRows.size()); ++reel) {
             line.rowOnReel[reel] = rows[reel].asInt(-1);
-        if (fitsFileLayout(line))
+        }
+        if (fitsFileLayout(line)) {
             lines.push_back(withColour(line));
+        }
     }
     return lines;
 }

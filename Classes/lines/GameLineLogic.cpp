@@ -31,8 +31,9 @@ bool hasFreeSpinRounds(TYPE_SLOT_GAME_MODE mode) {
 LineInfoTag unevaluated(const LineTypeTag& line, int index) {
     LineInfoTag record;
     record.lineIndex = index;
-    for (int reel = 0; reel < grid::reels(); ++reel)
+    for (int reel = 0; reel < grid::reels(); ++reel) {
         record.winCells.push_back({line.rowOnReel[reel], reel});
+    }
     return record;
 }
 
@@ -64,10 +65,12 @@ public:
         bool anyRun = false;
         for (const LineTypeTag& line : m_logic.m_vecLineType) {
             read(line);
-            if (m_scatters != 0)
+            if (m_scatters != 0) {
                 scanScatters();
-            if (m_bonuses != 0)
+            }
+            if (m_bonuses != 0) {
                 scanBonuses();
+            }
             anyRun |= scanRun();
         }
         return anyRun;
@@ -89,11 +92,13 @@ private:
     }
 
     void scanScatters() {
-        if (m_first)
+        if (m_first) {
             m_logic.markLine(m_scatters, m_reels, true);
+        }
         const int count = std::popcount(m_scatters);
-        if (count < kShortestWin)
+        if (count < kShortestWin) {
             return;
+        }
         m_logic.addAnimationOrEffectType(EFFECT_FREE_SPIN);
         const int award = count == kShortestWin ? kFreeSpinsForThree : kFreeSpinsPerScatter * count;
         m_logic.m_iFreeSpinTimes = std::max(m_logic.m_iFreeSpinTimes, award);
@@ -105,12 +110,14 @@ private:
     }
 
     void scanBonuses() {
-        if (m_first)
+        if (m_first) {
             m_logic.markLine(m_bonuses, m_reels, !machineHas(OutcomeTrait::BonusKeepsReelPace));
-        else if (machineHas(OutcomeTrait::RemarksBonusReels))
+        } else if (machineHas(OutcomeTrait::RemarksBonusReels)) {
             remarkBonusReels();
-        if (std::popcount(m_bonuses) < kShortestWin)
+        }
+        if (std::popcount(m_bonuses) < kShortestWin) {
             return;
+        }
         m_logic.addAnimationOrEffectType(EFFECT_BONUS);
         m_logic.m_vecSpinValidLineInfo.push_back(record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses));
     }
@@ -119,28 +126,33 @@ private:
         int seen = 0;
         for (const MatrixPos& cell : cellsOn(m_bonuses)) {
             ReelActionType& state = m_logic.m_arrReelActionType[cell.y];
-            if (state == REEL_SPEED_UP)
+            if (state == REEL_SPEED_UP) {
                 state = REEL_SPEED_UP_HIT;
-            else if (state != REEL_SECOND_HIT && seen < 2)
+            } else if (state != REEL_SECOND_HIT && seen < 2) {
                 state = seen == 0 ? REEL_FIRST_HIT : REEL_SECOND_HIT;
+            }
             ++seen;
         }
     }
 
     bool scanRun() {
         int length = 0;
-        while (length < m_reels && m_types[length] == m_wild)
+        while (length < m_reels && m_types[length] == m_wild) {
             ++length;
+        }
         const TAG_SYMBOL_TYPE symbol = length < m_reels ? m_types[length] : m_wild;
         if (symbol == SYMBOL_SCATTER || symbol == SYMBOL_BONUS) {
-            if (length >= kShortestWin)
+            if (length >= kShortestWin) {
                 payLeadingWilds(length);
+            }
             return false;
         }
-        while (length < m_reels && (m_types[length] == symbol || m_types[length] == m_wild))
+        while (length < m_reels && (m_types[length] == symbol || m_types[length] == m_wild)) {
             ++length;
-        if (length < (symbol == SYMBOL_SCORE_9 ? m_shortestTopWin : kShortestWin))
+        }
+        if (length < (symbol == SYMBOL_SCORE_9 ? m_shortestTopWin : kShortestWin)) {
             return false;
+        }
         payRun(symbol, length);
         return true;
     }
@@ -166,9 +178,10 @@ private:
     LineInfoTag runRecord(TAG_SYMBOL_TYPE symbol, int length) const {
         LineInfoTag win = record(symbol, EFFECT_IDLE, (1u << length) - 1);
         for (int reel = 0; !m_first && reel < m_reels; ++reel) {
-            if (m_types[reel] == m_wild)
+            if (m_types[reel] == m_wild) {
                 win.lineMultiplier *=
                     ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(m_line->rowOnReel[reel], reel);
+            }
         }
         return win;
     }
@@ -181,8 +194,9 @@ private:
         win.matchCount = std::popcount(reelBits);
         win.winCells = cellsOn(reelBits);
         win.linePoints.reserve(m_reels);
-        for (int reel = 0; reel < m_reels; ++reel)
+        for (int reel = 0; reel < m_reels; ++reel) {
             win.linePoints.push_back(m_config.getSelValidSymbolData(m_line->rowOnReel[reel], reel).position);
+        }
         return win;
     }
 
@@ -190,8 +204,9 @@ private:
         Cells cells;
         cells.reserve(std::popcount(reelBits));
         for (int reel = 0; reel < m_reels; ++reel) {
-            if (reelBits >> reel & 1)
+            if (reelBits >> reel & 1) {
                 cells.push_back({m_line->rowOnReel[reel], reel});
+            }
         }
         return cells;
     }
@@ -222,8 +237,9 @@ void GameLineLogic::sharedGameLineInfo() {
 
 void GameLineLogic::updateLineTypeByCsv() {
     sharedGameLineInfo();
-    if (spin::slotMode() == MODE_CHANGE_BET_CHANGE_REEL && ProbabilityCtrl::SharedProbaInfo()->isTallReel())
+    if (spin::slotMode() == MODE_CHANGE_BET_CHANGE_REEL && ProbabilityCtrl::SharedProbaInfo()->isTallReel()) {
         return;
+    }
     m_vecLineType.resize(
         std::clamp(Config::SharedConfig()->getGameLineNum(), 0, lists::count(m_vecLineType)));
 }
@@ -234,10 +250,12 @@ void GameLineLogic::lineLogicCalculate() {
 
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     m_iSquareResult = mode == MODE_SQUARE_SYMBOL && anyRun ? isChange2BigSquare() : 0;
-    if (m_iSquareResult != 0)
+    if (m_iSquareResult != 0) {
         addAnimationOrEffectType(ANIMATION_SQUARE);
-    if (isCascadingMode(mode) && !m_vecSpinValidLineInfo.empty())
+    }
+    if (isCascadingMode(mode) && !m_vecSpinValidLineInfo.empty()) {
         addAnimationOrEffectType(EFFECT_DOWN_MODE_EXPLOSION);
+    }
     m_bFreeSpinBeginFlag =
         m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() && hasFreeSpinRounds(mode);
     removeSpecialVaildLine();
@@ -253,8 +271,9 @@ void GameLineLogic::repetCalcKeeping(std::initializer_list<SymbolLinkTypeTag> ke
     const std::vector<SymbolLinkTypeTag> before = std::exchange(m_vecSymbolEffectType, {});
     repetCalcLineInfo();
     for (const SymbolLinkTypeTag effect : kept) {
-        if (lists::contains(before, effect))
+        if (lists::contains(before, effect)) {
             addAnimationOrEffectType(effect);
+        }
     }
 }
 
@@ -262,40 +281,46 @@ void GameLineLogic::repetCalcKeepingRoundEffects(std::initializer_list<SymbolLin
     const bool roundEnds = checkFreeSpinOverEffect() && !checkFreeSpinEffect();
     const bool levelUp = checkLevelUpEffect();
     repetCalcKeeping(alsoKept);
-    if (roundEnds)
+    if (roundEnds) {
         addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
-    if (levelUp)
+    }
+    if (levelUp) {
         addAnimationOrEffectType(EFFECT_LEVELUP);
+    }
 }
 
 TAG_SYMBOL_TYPE GameLineLogic::getLineSymbolType(const ValidSymbolTag* cells) const {
     const TAG_SYMBOL_TYPE wild = Config::SharedConfig()->getWildType();
     for (int reel = 0; reel < grid::reels(); ++reel) {
-        if (cells[reel].symbolType != wild)
+        if (cells[reel].symbolType != wild) {
             return cells[reel].symbolType;
+        }
     }
     return wild;
 }
 
 void GameLineLogic::procLineSymbolInfo(ValidSymbolTag* cells, TAG_SYMBOL_TYPE type) const {
     for (int reel = 0; reel < grid::reels(); ++reel) {
-        if (cells[reel].symbolType == Config::SharedConfig()->getWildType())
+        if (cells[reel].symbolType == Config::SharedConfig()->getWildType()) {
             cells[reel].symbolType = type;
+        }
     }
 }
 
 int GameLineLogic::isChange2BigSquare() const {
     for (int reel = 0; reel < kSquareReels; ++reel) {
-        if (!grid::notHolding(grid::ofReel(reel), {SYMBOL_SCORE_9, SYMBOL_SCORE_8}).empty())
+        if (!grid::notHolding(grid::ofReel(reel), {SYMBOL_SCORE_9, SYMBOL_SCORE_8}).empty()) {
             return DataCenter::SharedDataCenter()->getSquareModeInfo().fullSquareOnly ? 0 : reel;
+        }
     }
     return kSquareReels;
 }
 
 void GameLineLogic::addSpinValidLine(LineInfoTag win) {
     const auto earlier = std::ranges::find(m_vecSpinValidLineInfo, win.lineIndex, &LineInfoTag::lineIndex);
-    if (earlier != m_vecSpinValidLineInfo.end())
+    if (earlier != m_vecSpinValidLineInfo.end()) {
         m_vecSpinValidLineInfo.erase(earlier);
+    }
     lists::addOnce(m_vecSpinValidLineInfo, win);
 }
 
@@ -307,8 +332,9 @@ void GameLineLogic::removeSpecialVaildLine() {
     if (!spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK,
                        MODE_JACKPOT_LIGHTNING_LOCK, MODE_SCTTER_CHANGE_WILD,
                        MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE}) ||
-        !machineHas(OutcomeTrait::LinkRespinLines))
+        !machineHas(OutcomeTrait::LinkRespinLines)) {
         return;
+    }
     if (ProbabilityCtrl::SharedProbaInfo()->getRandomBigSymbolType() == SYMBOL_SCATTER) {
         removeSpinValidLineInfoByType(SYMBOL_SCATTER);
         removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
@@ -325,23 +351,26 @@ void GameLineLogic::removeSpecialVaildLine() {
 }
 
 void GameLineLogic::setAllLineMulti(int factor) {
-    for (LineInfoTag& win : m_vecSpinValidLineInfo)
+    for (LineInfoTag& win : m_vecSpinValidLineInfo) {
         win.lineMultiplier *= factor;
+    }
 }
 
 void GameLineLogic::setSymbolTypeLineMulti(const std::vector<MatrixPos>& cells, int factor) {
     for (LineInfoTag& win : m_vecSpinValidLineInfo) {
         for (const MatrixPos& cell : cells) {
-            if (lists::contains(win.winCells, cell))
+            if (lists::contains(win.winCells, cell)) {
                 win.lineMultiplier *= factor;
+            }
         }
     }
 }
 
 std::vector<LineInfoTag> GameLineLogic::getSpinLineEmptyInfo() const {
     std::vector<LineInfoTag> lines;
-    for (const LineTypeTag& line : m_vecLineType)
+    for (const LineTypeTag& line : m_vecLineType) {
         lines.push_back(unevaluated(line, lists::count(lines)));
+    }
     return lines;
 }
 

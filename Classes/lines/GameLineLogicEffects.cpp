@@ -10,15 +10,17 @@ namespace {
 
 /// When both are listed, `effect` plays just before `later`.
 void moveBefore(std::vector<SymbolLinkTypeTag>& list, SymbolLinkTypeTag effect, SymbolLinkTypeTag later) {
-    if (lists::contains(list, later) && lists::removeFirst(list, effect))
+    if (lists::contains(list, later) && lists::removeFirst(list, effect)) {
         list.insert(std::ranges::find(list, later), effect);
+    }
 }
 
 } // namespace
 
 void GameLineLogic::addAnimationOrEffectType(SymbolLinkTypeTag effect) {
-    if (effect != EFFECT_FIVE_OF_KIND || !machineHas(OutcomeTrait::NoFiveOfKindEffect))
+    if (effect != EFFECT_FIVE_OF_KIND || !machineHas(OutcomeTrait::NoFiveOfKindEffect)) {
         lists::addOnce(m_vecSymbolEffectType, effect);
+    }
 }
 
 void GameLineLogic::removeAnimationOrEffectTypeToSymbolEffectType(SymbolLinkTypeTag effect) {
@@ -48,8 +50,9 @@ void GameLineLogic::saveCurrSpinAllEffectData() {
 }
 
 void GameLineLogic::saveCurrModeTwoEffectData() {
-    for (const SymbolLinkTypeTag effect : m_vecSymbolEffectType)
+    for (const SymbolLinkTypeTag effect : m_vecSymbolEffectType) {
         lists::addOnce(m_vecCurrSpinEffectType, effect);
+    }
     m_vecSymbolEffectType.clear();
     m_iCurrFreeSpinTimes = m_iFreeSpinTimes;
 }
@@ -70,18 +73,21 @@ SymbolLinkTypeTag GameLineLogic::getOneEffectType() {
 }
 
 void GameLineLogic::adjustEffPrioForDownMode() {
-    if (isCascadingMode(spin::slotMode()))
+    if (isCascadingMode(spin::slotMode())) {
         moveBefore(m_vecCurrSpinEffectType, EFFECT_FREE_SPIN, EFFECT_DOWN_MODE_EXPLOSION);
+    }
 }
 
 void GameLineLogic::adjustEffRwardForLevelUp() {
-    if (spin::modeIn({MODE_REWARD_AUTOSPIN, MODE_REWARD_AUTOSPIN_STACKED}))
+    if (spin::modeIn({MODE_REWARD_AUTOSPIN, MODE_REWARD_AUTOSPIN_STACKED})) {
         moveBefore(m_vecCurrSpinEffectType, EFFECT_LEVELUP, EFFECT_REWARD_AUTOSPIN);
+    }
 }
 
 void GameLineLogic::removeUsedEffectType() {
-    if (!m_vecCurrSpinEffectType.empty())
+    if (!m_vecCurrSpinEffectType.empty()) {
         m_vecCurrSpinEffectType.erase(m_vecCurrSpinEffectType.begin());
+    }
 }
 
 bool GameLineLogic::checkCopyCurrSpinEffectType(SymbolLinkTypeTag effect) const {

@@ -18,20 +18,23 @@ bool isReel(int reel) {
 /// A bit for each of the first `reels` reels on which the line shows the symbol.
 unsigned hitsOn(const LineTypeTag& line, int reels, TAG_SYMBOL_TYPE symbol) {
     unsigned hits = 0;
-    for (int reel = 0; reel < reels; ++reel)
+    for (int reel = 0; reel < reels; ++reel) {
         hits |= unsigned{grid::at({line.rowOnReel[reel], reel}) == symbol} << reel;
+    }
     return hits;
 }
 
 /// Marks a reel for a line's first or second symbol. A first one that comes too late to lead to three
 /// raises no hope.
 void markHit(ReelActionType& state, int earlierHits, bool tooLate) {
-    if (state == REEL_SECOND_HIT || state == REEL_SPEED_UP)
+    if (state == REEL_SECOND_HIT || state == REEL_SPEED_UP) {
         return;
-    if (earlierHits == 0)
+    }
+    if (earlierHits == 0) {
         state = tooLate ? REEL_NORMAL : REEL_FIRST_HIT;
-    else if (earlierHits == 1)
+    } else if (earlierHits == 1) {
         state = REEL_SECOND_HIT;
+    }
 }
 
 } // namespace
@@ -41,8 +44,9 @@ ReelActionType GameLineLogic::getReelActionInfo(int reel) const {
 }
 
 void GameLineLogic::changeReelActionInfo(int reel, ReelActionType state) {
-    if (isReel(reel))
+    if (isReel(reel)) {
         m_arrReelActionType[reel] = state;
+    }
 }
 
 int GameLineLogic::getReelActionLength(int reel) const {
@@ -57,21 +61,25 @@ void GameLineLogic::markLine(unsigned hits, int reels, bool speedsUpLaterReels) 
     constexpr int kTooLateReel = 3;
     int seen = 0;
     for (int reel = 0; reel < reels - 1; ++reel) {
-        if (!(hits >> reel & 1))
+        if (!(hits >> reel & 1)) {
             continue;
+        }
         markHit(m_arrReelActionType[reel], seen, reel == kTooLateReel);
-        if (++seen == 2 && speedsUpLaterReels)
+        if (++seen == 2 && speedsUpLaterReels) {
             std::fill(m_arrReelActionType.begin() + reel + 1, m_arrReelActionType.begin() + reels,
                       REEL_SPEED_UP);
+        }
     }
 }
 
 void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
-    if (!grid::shows(symbol))
+    if (!grid::shows(symbol)) {
         return;
+    }
     const int reels = grid::reels();
-    for (const LineTypeTag& line : m_vecLineType)
+    for (const LineTypeTag& line : m_vecLineType) {
         markLine(hitsOn(line, reels, symbol), reels, true);
+    }
 }
 
 void GameLineLogic::repeatScatterAction() {
@@ -92,8 +100,9 @@ void GameLineLogic::repeatScatterAndBonusAction() {
 void GameLineLogic::repeatScatterActionByColLimt() {
     constexpr int kTooLateReel = 2;
     const std::vector<int>& scatterReels = ProbabilityCtrl::SharedProbaInfo()->getScatterShowCol();
-    if (scatterReels.empty())
+    if (scatterReels.empty()) {
         return;
+    }
     resetReelActions();
     const int lastReel = grid::reels() - 1;
     const int limit = std::min(scatterReels.back(), lastReel);
@@ -101,15 +110,19 @@ void GameLineLogic::repeatScatterActionByColLimt() {
         const unsigned hits = hitsOn(line, limit + 1, SYMBOL_SCATTER);
         int seen = 0;
         for (int reel = 0; reel <= limit; ++reel) {
-            if (!(hits >> reel & 1))
+            if (!(hits >> reel & 1)) {
                 continue;
-            if (reel < limit)
+            }
+            if (reel < limit) {
                 markHit(m_arrReelActionType[reel], seen, reel == kTooLateReel);
-            if (++seen != 2)
+            }
+            if (++seen != 2) {
                 continue;
+            }
             for (int later = reel + 1; later <= lastReel; ++later) {
-                if (later < lastReel || m_arrReelActionType[later - 1] == REEL_SPEED_UP)
+                if (later < lastReel || m_arrReelActionType[later - 1] == REEL_SPEED_UP) {
                     m_arrReelActionType[later] = REEL_SPEED_UP;
+                }
             }
         }
     }
@@ -117,19 +130,22 @@ void GameLineLogic::repeatScatterActionByColLimt() {
 
 void GameLineLogic::repeatRerEriBonusAction() {
     unsigned hits = 0;
-    for (const LineTypeTag& line : m_vecLineType)
+    for (const LineTypeTag& line : m_vecLineType) {
         hits |= hitsOn(line, grid::reels(), SYMBOL_SCATTER);
-    for (int reel = 0; reel < kMaxReels; ++reel)
+    }
+    for (int reel = 0; reel < kMaxReels; ++reel) {
         m_arrReelActionType[reel] = hits >> reel & 1 ? REEL_FIRST_HIT : REEL_NORMAL;
+    }
 }
 
 void GameLineLogic::setRunLengths(int normal, int normalStep, int longest, int longStep) {
     const int reels = grid::reels();
     for (int reel = 0; reel < reels; ++reel) {
-        if (m_arrReelActionType[reel] == REEL_SPEED_UP)
+        if (m_arrReelActionType[reel] == REEL_SPEED_UP) {
             m_arrReelActionLength[reel] = longest - longStep * (reels - 1 - reel);
-        else if (m_arrReelActionType[reel] != REEL_SPEED_UP_HIT)
+        } else if (m_arrReelActionType[reel] != REEL_SPEED_UP_HIT) {
             m_arrReelActionLength[reel] = normal + normalStep * reel;
+        }
     }
 }
 
@@ -147,12 +163,14 @@ void GameLineLogic::setReelLenght() {
             m_arrReelActionLength[reel] = normal + 2;
             m_arrReelActionType[reel] = REEL_NORMAL;
         }
-        if (m_arrReelActionType[4] == REEL_SPEED_UP || checkBounsGameEffect() || checkFreeSpinEffect())
+        if (m_arrReelActionType[4] == REEL_SPEED_UP || checkBounsGameEffect() || checkFreeSpinEffect()) {
             m_arrReelActionType[3] = REEL_SECOND_HIT;
+        }
     }
     if (spin::slotMode() == MODE_MOVE_ALL_SYMBOL &&
-        !ProbabilityCtrl::SharedProbaInfo()->getVecValidSymbolInfo().empty())
+        !ProbabilityCtrl::SharedProbaInfo()->getVecValidSymbolInfo().empty()) {
         m_arrReelActionLength[0] = kShiftedFirstReelLength;
+    }
 }
 
 void GameLineLogic::setReelLenght(int baseLength) {
@@ -160,6 +178,7 @@ void GameLineLogic::setReelLenght(int baseLength) {
 }
 
 void GameLineLogic::changeReelLengthSameLastReel(int reel) {
-    if (reel > 0 && isReel(reel))
+    if (reel > 0 && isReel(reel)) {
         m_arrReelActionLength[reel] = m_arrReelActionLength[reel - 1] + reel;
+    }
 }

@@ -15,16 +15,18 @@ bool contains(const List& list, const Value& value) {
 template <class T>
 bool removeFirst(std::vector<T>& list, const std::type_identity_t<T>& value) {
     const auto found = std::find(list.begin(), list.end(), value);
-    if (found == list.end())
+    if (found == list.end()) {
         return false;
+    }
     list.erase(found);
     return true;
 }
 
 template <class T>
 void addOnce(std::vector<T>& list, const std::type_identity_t<T>& value) {
-    if (!contains(list, value))
+    if (!contains(list, value)) {
         list.push_back(value);
+    }
 }
 
 template <class T>

@@ -72,10 +72,12 @@ static_assert(rowsFollowTheEnum());
 bool machineHas(OutcomeTrait trait) {
     const std::string_view inPlay = spin::levelKey();
     for (const std::string_view key : kTraits[static_cast<int>(trait)].levelKeys) {
-        if (key.empty())
+        if (key.empty()) {
             break;
-        if (key == inPlay)
+        }
+        if (key == inPlay) {
             return true;
+        }
     }
     return false;
 }

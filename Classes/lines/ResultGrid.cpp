@@ -34,53 +34,61 @@ engine::Vec2 centreOf(const MatrixPos& cell) {
 
 bool reelShows(int reel, TAG_SYMBOL_TYPE type) {
     for (int row = 0; row < rows(); ++row) {
-        if (at({row, reel}) == type)
+        if (at({row, reel}) == type) {
             return true;
+        }
     }
     return false;
 }
 
 bool shows(TAG_SYMBOL_TYPE type) {
     for (int reel = 0; reel < reels(); ++reel) {
-        if (reelShows(reel, type))
+        if (reelShows(reel, type)) {
             return true;
+        }
     }
     return false;
 }
 
 void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
-    if (contains(cell))
+    if (contains(cell)) {
         Config::SharedConfig()->saveSelValidSymbolType(cell.x, cell.y, type, ICON_SAME_AS_SYMBOL);
+    }
 }
 
 void putAll(const Cells& cells, TAG_SYMBOL_TYPE type) {
-    for (const MatrixPos& cell : cells)
+    for (const MatrixPos& cell : cells) {
         put(cell, type);
+    }
 }
 
 void fillReel(int reel, TAG_SYMBOL_TYPE type) {
-    for (int row = 0; row < rows(); ++row)
+    for (int row = 0; row < rows(); ++row) {
         put({row, reel}, type);
+    }
 }
 
 void fillReelsOf(const Cells& cells, TAG_SYMBOL_TYPE type) {
-    for (const MatrixPos& cell : cells)
+    for (const MatrixPos& cell : cells) {
         fillReel(cell.y, type);
+    }
 }
 
 Cells byReel() {
     const int height = rows();
     Cells cells(height * reels());
-    for (int i = 0; i < lists::count(cells); ++i)
+    for (int i = 0; i < lists::count(cells); ++i) {
         cells[i] = {i % height, i / height};
+    }
     return cells;
 }
 
 Cells byRow() {
     const int width = reels();
     Cells cells(width * rows());
-    for (int i = 0; i < lists::count(cells); ++i)
+    for (int i = 0; i < lists::count(cells); ++i) {
         cells[i] = {i / width, i % width};
+    }
     return cells;
 }
 
@@ -120,15 +128,17 @@ Cells except(Cells cells, const Cells& leftOut) {
 
 std::vector<ValidSymbolTag> snapshot() {
     std::vector<ValidSymbolTag> saved;
-    for (const MatrixPos& cell : byReel())
+    for (const MatrixPos& cell : byReel()) {
         saved.push_back(Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y));
+    }
     return saved;
 }
 
 void restore(const std::vector<ValidSymbolTag>& saved, int shift) {
     const Cells cells = byReel();
-    for (std::size_t i = 0; i < std::min(cells.size(), saved.size()); ++i)
+    for (std::size_t i = 0; i < std::min(cells.size(), saved.size()); ++i) {
         put({cells[i].x, cells[i].y + shift}, saved[i].symbolType);
+    }
 }
 
 } // namespace grid

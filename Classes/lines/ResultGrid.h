@@ -32,8 +32,9 @@ void fillReelsOf(const Cells& cells, TAG_SYMBOL_TYPE type);
 /// Gives each of the cells the type that one call of `draw` returns. False when there are none.
 template <class Draw>
 bool redraw(const Cells& cells, Draw draw) {
-    for (const MatrixPos& cell : cells)
+    for (const MatrixPos& cell : cells) {
         put(cell, draw());
+    }
     return !cells.empty();
 }
 
