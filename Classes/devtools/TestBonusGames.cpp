@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "jackpots/JackPotCenter.h"
+#include "jackpots/ladder/LadderRules.h"
 #include "machine/MachineServices.h"
 #include "state/GameCalendar.h"
 #include "state/WeightedPickers.h"
@@ -25,6 +26,7 @@ constexpr int kJackpotMajor = 1002;
 constexpr int kJackpotGrand = 1003;
 constexpr int kLadderLevels = 6;
 constexpr int kLadderNodes[kLadderLevels] = {20, 15, 12, 9, 6, 3};
+static_assert(kLadderLevels == ladder::kRows && kLadderNodes[0] <= ladder::kMostSlots);
 
 int draw(int choices) {
     return engine::Random::get().below(choices);
@@ -458,63 +460,35 @@ std::int64_t pharahBonusGame(const Stake& stake) {
 
 namespace {
 
-std::vector<int> ladderRow(const std::vector<int> (&rows)[kLadderLevels], int level) {
+/// A level's nodes: the first of its row in the game's own ladder, as many as that level shows.
+std::vector<int> ladderRow(const ladder::Variant& variant, int level) {
     if (level < 0 || level >= kLadderLevels) {
         return {};
     }
-    const std::vector<int>& row = rows[level];
-    return {row.begin(), row.begin() + std::min<std::ptrdiff_t>(kLadderNodes[level], std::ssize(row))};
+    const auto& row = variant.values[static_cast<std::size_t>(level)];
+    return {row.begin(), row.begin() + kLadderNodes[level]};
 }
-
-const std::vector<int> kVuzodLadder[kLadderLevels] = {
-    {0, 1, 1, 1, 10, 10, 20, 20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 60, 1000},
-    {0, 30, 1, 1, 20, 30, 50, 60, 40, 45, 50, 55, 70, 1000, 1000},
-    {0, 40, 1, 1, 40, 60, 80, 50, 70, 90, 1001, 1000},
-    {0, 0, 70, 90, 80, 1000, 1000, 1002, 1001},
-    {0, 0, 1001, 1001, 1001, 1002},
-    {0, 0, 1002}};
 
 } // namespace
 
 std::vector<int> getJackpotClassicalType(int level) {
-    static const std::vector<int> kRows[kLadderLevels] = {
-        {1, 1, 1, 1, 1, 10, 10, 10, 20, 20, 20, 30, 30, 30, 30, 40, 40, 45, 50, 55},
-        {0, 0, 1, 1, 15, 20, 25, 30, 35, 40, 40, 45, 45, 50, 1000},
-        {0, 1, 1, 25, 30, 30, 30, 40, 40, 50, 50, 1000},
-        {0, 0, 1, 1, 50, 60, 65, 70, 1001},
-        {0, 0, 1, 80, 90, 1001},
-        {0, 0, 1002}};
-    return ladderRow(kRows, level);
+    return ladderRow(ladder::kClassical, level);
 }
 
 std::vector<int> getJackpotPharaohType(int level) {
-    static const std::vector<int> kRows[kLadderLevels] = {
-        {0, 1, 1, 1, 1, 0, 1, 10, 20, 30, 25, 25, 30, 30, 35, 35, 40, 40, 30, 1000},
-        {0, 0, 1, 1, 20, 20, 20, 30, 30, 30, 40, 50, 1, 1000, 1000},
-        {0, 1, 1, 30, 30, 40, 1, 50, 0, 40, 1000, 1001},
-        {0, 1, 0, 60, 80, 70, 50, 1001, 1000},
-        {0, 1001, 1002, 1000, 1000, 0},
-        {0, 0, 1002}};
-    return ladderRow(kRows, level);
+    return ladderRow(ladder::kPharaoh, level);
 }
 
 std::vector<int> getJackpotVuzodType(int level) {
-    return ladderRow(kVuzodLadder, level);
+    return ladderRow(ladder::kVuzod, level);
 }
 
 std::vector<int> getJackpotEagleType(int level) {
-    return ladderRow(kVuzodLadder, level);
+    return ladderRow(ladder::kEagle, level);
 }
 
 std::vector<int> getZororuZirovoLampType(int level) {
-    static const std::vector<int> kRows[kLadderLevels] = {
-        {0, 1, 1, 1, 10, 10, 20, 20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 60, 60},
-        {0, 30, 1, 1, 20, 30, 50, 60, 40, 45, 50, 55, 70, 1, 60},
-        {0, 40, 1, 1, 40, 60, 80, 50, 70, 90, 0, 80},
-        {0, 0, 70, 90, 80, 0, 70, 80, 90},
-        {0, 0, 100, 100, 100, 100},
-        {0, 0, 100}};
-    return ladderRow(kRows, level);
+    return ladderRow(ladder::kGoldenLamps, level);
 }
 
 std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake) {
