@@ -7,26 +7,10 @@ using testing::IsEmpty;
 
 class Features : public OutcomeTest {
 public:
-    /// A weight row that always draws this count.
-    static std::string always(int count) {
-        std::string row = "1";
-        for (int i = 0; i < count; ++i)
-            row += ";0";
-        return row + ";1";
-    }
-
     static void leaveFreeSpins() {
         data().freeSpin.isInFreeSpin = false;
         data().setCurrSpinMode(SPIN_MODE::Normal);
         lines().setFreeSpinCount(0);
-    }
-
-    static std::vector<int> reelsOf(const Cells& cells) {
-        std::vector<int> reels;
-        for (const MatrixPos& cell : cells)
-            reels.push_back(cell.y);
-        std::ranges::sort(reels);
-        return reels;
     }
 };
 

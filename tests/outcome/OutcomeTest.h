@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "lines/ResultGrid.h"
 #include "outcome/OutcomeFeature.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
@@ -21,6 +22,24 @@ public:
     /// Opens a 3x5 machine with 30 lines on which nothing is scheduled and no special symbol lands, but for
     /// what `rows` of the level table say.
     void open(TYPE_SLOT_GAME_MODE mode, Rows rows = {}, const std::string& levelKey = "Sample");
+
+    /// A weight row that always draws this index.
+    static std::string always(int index) {
+        std::string row = "1";
+        for (int i = 0; i < index; ++i) {
+            row += ";0";
+        }
+        return row + ";1";
+    }
+    /// The reels of the cells, in order.
+    static std::vector<int> reelsOf(const Cells& cells) {
+        std::vector<int> reels;
+        for (const MatrixPos& cell : cells) {
+            reels.push_back(cell.y);
+        }
+        std::ranges::sort(reels);
+        return reels;
+    }
 
     static void setGrid(const Picture& picture);
     static Picture shownGrid();

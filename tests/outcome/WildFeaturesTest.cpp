@@ -5,24 +5,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The features that turn cells and reels wild, drawn on grids of the test's own.
-class WildFeatures : public OutcomeTest {
-public:
-    /// A weight row that always draws this count.
-    static std::string always(int count) {
-        std::string row = "1";
-        for (int i = 0; i < count; ++i)
-            row += ";0";
-        return row + ";1";
-    }
-
-    static std::vector<int> reelsOf(const Cells& cells) {
-        std::vector<int> reels;
-        for (const MatrixPos& cell : cells)
-            reels.push_back(cell.y);
-        std::ranges::sort(reels);
-        return reels;
-    }
-};
+using WildFeatures = OutcomeTest;
 
 TEST_F(WildFeatures, OnlyReelsWithoutTheTopSymbolTurnWild) {
     open(MODE_CHANGE_TO_WILD);

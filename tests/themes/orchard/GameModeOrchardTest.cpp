@@ -14,15 +14,6 @@ namespace {
 
 class GameModeOrchardTest : public OutcomeTest {
 public:
-    /// A weight row that always draws this index.
-    static std::string always(int index) {
-        std::string row = "1";
-        for (int i = 0; i < index; ++i) {
-            row += ";0";
-        }
-        return row + ";1";
-    }
-
     void open(Rows rows = {}) {
         OutcomeTest::open(MODE_COMMON_SLOT_GAME_NORMAL, std::move(rows), "OrchardNew");
         m_rules.emplace();
