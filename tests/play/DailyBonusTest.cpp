@@ -28,16 +28,6 @@ protected:
         return topmost("lab_coin", SegmentRoulette::kSegments)->name();
     }
 
-    /// Of the numbered members, the one that is drawn highest: the segment under the pointer.
-    engine::Node* topmost(const std::string& member, int count) const {
-        engine::Node* top = find(member + "0");
-        for (int index = 1; index < count; ++index) {
-            engine::Node* node = find(member + std::to_string(index));
-            top = node->worldPosition().y > top->worldPosition().y ? node : top;
-        }
-        return top;
-    }
-
     /// Collects twice over, and gives the total that the popup showed; 0 when it did not close.
     std::int64_t collect() {
         std::string total = textOf("lab_totalwin");

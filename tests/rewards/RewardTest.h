@@ -32,14 +32,4 @@ protected:
     bool closes(float seconds = 5) {
         return waitUntil([this] { return !find<T>(); }, seconds);
     }
-
-    /// Of the numbered members, the one that is drawn highest: the segment under a wheel's pointer.
-    engine::Node* topmost(const std::string& member, int count) const {
-        engine::Node* top = find(member + "0");
-        for (int index = 1; index < count; ++index) {
-            engine::Node* node = find(member + std::to_string(index));
-            top = node->worldPosition().y > top->worldPosition().y ? node : top;
-        }
-        return top;
-    }
 };

@@ -78,3 +78,12 @@ void MachineTest::playEffects(std::initializer_list<SymbolLinkTypeTag> effects) 
     screen().spinState().m_bEffectCallBackOver = false;
     screen().showNewAllEffect();
 }
+
+engine::Node* MachineTest::topmost(const std::string& member, int count) const {
+    engine::Node* top = find(member + "0");
+    for (int index = 1; index < count; ++index) {
+        engine::Node* node = find(member + std::to_string(index));
+        top = node->worldPosition().y > top->worldPosition().y ? node : top;
+    }
+    return top;
+}

@@ -43,4 +43,8 @@ public:
     bool waitUntilIdle(float seconds = 30);
     /// Starts the effects as if a spin had queued them.
     static void playEffects(std::initializer_list<SymbolLinkTypeTag> effects);
+
+    /// Of the members `member`0 to `member`count-1, the one that is drawn highest: the segment under a
+    /// wheel's pointer.
+    engine::Node* topmost(const std::string& member, int count) const;
 };
