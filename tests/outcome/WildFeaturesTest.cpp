@@ -206,3 +206,71 @@ TEST_F(WildFeatures, TheLastOpenCellsAreFixedAllAtOnceAndInTheirOrder) {
     ctrl().SlotProbabilityCtrl();
     EXPECT_EQ(ctrl().getVecFreeSpinFixSymbol().size(), 12u) << "the one that landed and the eleven left";
 }
+
+TEST_F(WildFeatures, PlantedWildsTakeOneReelEachAndWaitForQuietSpins) {
+    for (const TYPE_SLOT_GAME_MODE mode : {MODE_WILD_CHANGE_TO_BIGWILD, MODE_FREESPIN_CHANGE_TO_BIGWILD}) {
+        open(mode, {{"change_to_bigwild_prob", always(2)}, {"freespin_change_to_bigwild_prob", always(2)}});
+        if (mode == MODE_FREESPIN_CHANGE_TO_BIGWILD)
+            lines().setFreeSpinCount(3);
+        for (int i = 0; i < 20; ++i) {
+            evaluate(kLosing);
+            mode == MODE_WILD_CHANGE_TO_BIGWILD
+                ? ctrl().randomChangeBigWildCtrl()
+                : ctrl().features().plantedWilds.randomFreeSpinCahngeToBigWildCtrl();
+            const Cells planted = ctrl().getVecMatrixChangeWildPos();
+            ASSERT_EQ(planted.size(), 2u);
+            EXPECT_NE(planted[0].y, planted[1].y);
+            EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_WILD}).size(), 2u);
+        }
+    }
+    open(MODE_WILD_CHANGE_TO_BIGWILD, {{"change_to_bigwild_prob", always(2)}});
+    evaluate({"12678", "BBB12", "57678"});
+    ctrl().randomChangeBigWildCtrl();
+    EXPECT_THAT(ctrl().getVecMatrixChangeWildPos(), IsEmpty()) << "the bonus game comes first";
+
+    open(MODE_FREESPIN_CHANGE_TO_BIGWILD, {{"freespin_change_to_bigwild_prob", always(2)}});
+    lines().setFreeSpinCount(0);
+    evaluate(kLosing);
+    ctrl().features().plantedWilds.randomFreeSpinCahngeToBigWildCtrl();
+    EXPECT_THAT(ctrl().getVecMatrixChangeWildPos(), IsEmpty()) << "no free spins, no wilds";
+}
+
+TEST_F(WildFeatures, EachBonusReelKeepsItsLowestBonusAndAnAwardKeepsNone) {
+    open(MODE_BONUS_CHANGE_BIG_WILD);
+    evaluate({"1B6B8", "3B678", "52678"});
+    ctrl().randomBonusChangeBigWild();
+    EXPECT_EQ(ctrl().getVecMatrixChangeBigWild(), (Cells{{1, 1}, {2, 3}}));
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 2) << "the upper bonus of reel 1 is a pay symbol now";
+
+    evaluate({"1B6B8", "SSS78", "52678"});
+    ctrl().randomBonusChangeBigWild();
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 0);
+    EXPECT_THAT(ctrl().getVecMatrixChangeBigWild(), IsEmpty());
+
+    open(MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, {{"symbol_change_to_wild_prob", always(3)}});
+    evaluate({"1B6W8", "34678", "5267B"});
+    ctrl().randomExistBonusChange();
+    const Cells turning = ctrl().getVecSymbolChangeToWildPos();
+    EXPECT_EQ(grid::notHolding(turning, {SYMBOL_BONUS, SYMBOL_WILD}).size(), 3u);
+    EXPECT_EQ(countOf(SYMBOL_WILD), 1) << "they turn only at the stop";
+
+    evaluate({"1B6W8", "SSS78", "5267B"});
+    ctrl().randomExistBonusChange();
+    EXPECT_EQ(countOf(SYMBOL_BONUS), 0);
+    EXPECT_THAT(ctrl().getVecSpecialSymbolPos(), IsEmpty());
+    EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos(), IsEmpty());
+}
+
+TEST_F(WildFeatures, TheWalkingBigWildsReelIsClearedOfScattersAndWildsBeforeTheSpin) {
+    open(MODE_FREESPIN_MOVE_BIG_WILD);
+    evaluate(kLosing);
+    ctrl().randomFreeSpinMoveBigWild();
+    EXPECT_EQ(ctrl().getFreeSpinChangeColNum(), kNoReel) << "not in free spins";
+
+    enterFreeSpins(3);
+    evaluate({"1267S", "3467W", "S267S"});
+    ctrl().randomFreeSpinMoveBigWild();
+    EXPECT_EQ(ctrl().getFreeSpinChangeColNum(), 4);
+    EXPECT_THAT(grid::holding(grid::ofReel(4), {SYMBOL_SCATTER, SYMBOL_WILD}), IsEmpty());
+    EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_SCATTER}), (Cells{{0, 0}}));
+}
