@@ -14,6 +14,8 @@ from . import painters
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
 RIM = 22
+# The frame's rails and bulbs lie within this of its edge.
+FRAME_INSET = RIM + 10
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 MOVE_ALL_SYMBOL_MODE = 18
@@ -92,7 +94,9 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
         _reel_caps(machine),
         _reels(machine),
-        sprite(frame, member="invalid_reel", z=3).at(0, REELS_Y),
+        # Only its rim is drawn: the middle is clear, and the reels show through it.
+        nine_slice(frame, (width, height), member="invalid_reel", z=3, insets=[FRAME_INSET] * 4,
+                   hollow=True).at(0, REELS_Y),
         () if header_in_front else header.at(0, header_y),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, REELS_Y),
         group(member="progressNode", z=4).at(0, REELS_Y + height / 2 + 20),

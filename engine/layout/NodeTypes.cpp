@@ -44,6 +44,7 @@ void configure(Sprite& sprite, const Json& keys) {
 void configure(NineSlice& panel, const Json& keys) {
     panel.setPicture(keys["picture"].asString());
     panel.setBlend(readBlend(keys));
+    panel.setHollow(keys["hollow"].asBool());
     if (const Json::Array& insets = keys["insets"].items(); insets.size() == 4) {
         panel.setInsets({insets[0].asFloat(), insets[1].asFloat(), insets[2].asFloat(), insets[3].asFloat()});
     }

@@ -51,7 +51,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     };
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1]) {
+            const bool isMiddle = x == 1 && y == 1;
+            if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1] && !(isMiddle && m_hollow)) {
                 renderer.drawQuad(state, m_picture.texture,
                                   {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x + 1, y + 1)},
                                   m_blend);

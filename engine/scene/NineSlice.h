@@ -27,6 +27,9 @@ public:
     /// The margins that do not stretch; by default a third of the picture each.
     void setInsets(Insets insets) { m_insets = insets; }
     void setBlend(Blend blend) { m_blend = blend; }
+    /// Leaves the middle undrawn, for a frame whose middle is clear: drawing nothing costs a software
+    /// renderer as much as drawing a picture.
+    void setHollow(bool hollow) { m_hollow = hollow; }
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
@@ -34,6 +37,7 @@ private:
     Picture m_picture;
     std::optional<Insets> m_insets;
     Blend m_blend = Blend::Normal;
+    bool m_hollow = false;
 };
 
 } // namespace engine

@@ -195,6 +195,13 @@ TEST_F(PixelTest, ANineSliceStretchesOnlyItsMiddle) {
     EXPECT_EQ(colorsAt({{8, 15}, {11, 15}, {40, 15}, {99, 5}}), "RGGW");
 }
 
+TEST_F(PixelTest, AHollowNineSliceDrawsOnlyItsRim) {
+    auto* frame = put<NineSlice>("quarters.png", Size{kSide, kSide});
+    frame->setInsets({.left = 5, .bottom = 5, .right = 5, .top = 5});
+    frame->setHollow(true);
+    EXPECT_EQ(colorsAt({{2, 2}, {50, 50}, {3, 97}, {97, 97}}), "B.RG");
+}
+
 TEST_F(PixelTest, ACanvasShowsWhatWasErased) {
     auto* canvas = put<Canvas>("quarters.png");
     EXPECT_EQ(quarters(), "RGBW");

@@ -127,6 +127,9 @@ void benchFrames(benchmark::State& state) {
         if (!surface) {
             return state.SkipWithError("no OpenGL ES here");
         }
+        // In play the transition into a machine has its pictures decoded and put in video memory before the
+        // screen shows; one frame drawn unmeasured does the same here.
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
         double drawing = 0;
         int drawCalls = 0;
         constexpr int kDrawnFrames = 300;
