@@ -215,9 +215,13 @@ def _big_wilds(looks):
             looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(TILE_COLORS[kind], 3, machine.pay_glyphs[kind], ""))
     if mode == 15:
         looks.wide("Socre_%s_10")
-    if key in ("Reriredu", "RuvUdaz", "ZadavivaDiz", "Zovo", "Roviz") or mode in (16, 19, 35):
-        for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2", "Score_%s_Big_Wild2"):
+    # A grown big wild's second form, and the big wilds of the first and the last reel.
+    if key in ("Reriredu", "RuvUdaz", "ZadavivaDiz", "Zovo") or mode in (16, 19):
+        for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):
             looks.standing(name, looks.tall_wild(PINK))
+    # The other big wild, which a caught booter grows into.
+    if key == "Roviz" or mode == 35:
+        looks.standing("Score_%s_Big_Wild2", looks.tall_wild(PINK))
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else RED))
 
 

@@ -88,7 +88,7 @@ void BigWilds::addChangeBigWildSymbol() {
 }
 
 void BigWilds::addChangeBigWildSymbolTwo() {
-    addBigWild(themed("Score_%s_Big_Wild2.ccbi"), 0);
+    addBigWild(themed(art::kOtherBigWild), 0);
     if (isMachine("Roviz")) {
         m_hasChangeBigWild = false;
         m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
