@@ -392,9 +392,19 @@ TEST_F(ReelEffects, ListedWildsAreDrawnFromTheEntriesThatThereAre) {
     rig(outcome().features().rewardAutoSpin.stickyCells(), {{0, 0}, {1, 0}, {2, 0}});
     gameState().respin.rewardSpinNum = 2;
     outcome().setIsRewardAutoSpin(true);
-    spin(0, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+    fill(0, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+    scroll(reel(0), reel(0).getCurrActionSliderDistance());
+    // The big wild is drawn from the strip cell that would have come next, and that cell keeps its art.
+    const reelSymbolInfoTag& next = reel(0).parts().feed.nextCell();
+    const TAG_SYMBOL_TYPE nextType = next.symbolInfo.symbolType;
+    handOver(reel(0));
     EXPECT_THAT(visibleRows(0), ElementsAre(false, false, false));
-    EXPECT_EQ(reel(0).child(ReelTag::kHeldSymbol)->position(), engine::Vec2(kWidth / 2, 0));
+    const auto* held = reel(0).child<SymbolSpriteUnit>(ReelTag::kHeldSymbol);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->position(), engine::Vec2(kWidth / 2, 0));
+    EXPECT_EQ(held->getCCBName(), "Socre_RidUzur_Big_Wild.ccbi");
+    EXPECT_EQ(held->symbolType(), nextType);
+    EXPECT_EQ(next.symbolInfo.ccbName, "Socre_RidUzur_Big_Wild.ccbi");
 }
 
 TEST_F(ReelEffects, ACellThatTheStopDrawsAgainLosesTheAnimationOfTheListsBeforeIt) {
@@ -427,8 +437,11 @@ TEST_F(ReelEffects, ADirectionBonusThatABooterRaisedRestsPointingItsWay) {
                                                           "actionframe": {"duration": 0.5}}})");
     engine::Files::shared().contentChanged();
     rig(outcome().features().booters.allCells(), {{1, 0}, {2, 0}});
+    spin(0, {1, SYMBOL_BONUS, 3});
+    EXPECT_FALSE(logged("######vecPosTmp"));
     gameState().addMapForMatrixPos("bonusSymbolDir", {{1, 0}});
     spin(0, {1, SYMBOL_BONUS, 3});
+    EXPECT_TRUE(logged("######vecPosTmp1"));
 
     const SymbolSpriteUnit& bonus = *reel(0).getSpUnitInRow(1);
     EXPECT_EQ(bonus.getCCBName(), "Socre_VovEveraza_Bonus3.ccbi");

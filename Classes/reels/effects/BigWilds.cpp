@@ -217,10 +217,10 @@ void BigWilds::copyEdgeBigWild() {
 
 // ---- Wilds held over the first reel, and tall special wilds.
 
-SymbolSpriteUnit* BigWilds::holdOverFirstReel(const SymbolInfoTag& record) {
-    SymbolInfoTag info = record;
-    info.ccbName = themed(art::kFirstReelWild);
-    return m_window.addSymbol(std::move(info), m_window.foot(), depth::kHeld, ReelTag::kHeldSymbol);
+/// The wild is the record's symbol in the wild's art, and the record keeps that art until the next fill.
+SymbolSpriteUnit* BigWilds::holdOverFirstReel(SymbolInfoTag& record) {
+    record.ccbName = themed(art::kFirstReelWild);
+    return m_window.addSymbol(record, m_window.foot(), depth::kHeld, ReelTag::kHeldSymbol);
 }
 
 void BigWilds::copyFirstRellBigWild() {
@@ -271,7 +271,8 @@ void BigWilds::reloadTallSpecialWild(int row) {
             m_window.addWild(themed(art::kLargeSymbol), cell.position(), depth::kHeld, ReelTag::kHeldSymbol);
         m_window.registerAllRows(m_specialBigWild);
     } else {
-        m_specialBigWild = holdOverFirstReel({});
+        SymbolInfoTag plain;
+        m_specialBigWild = holdOverFirstReel(plain);
         m_window.registerRow(m_specialBigWild, row);
     }
 }

@@ -62,7 +62,7 @@ private:
     /// Makes the bottom cell show a reel-high layout, and stand for all rows.
     void growBottomCell(const std::string& layout);
     bool replaceFixedCopy(std::string layout);
-    SymbolSpriteUnit* holdOverFirstReel(const SymbolInfoTag& record);
+    SymbolSpriteUnit* holdOverFirstReel(SymbolInfoTag& record);
 
     ReelStrip& m_strip;
     ReelWindow& m_window;

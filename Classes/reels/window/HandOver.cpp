@@ -162,7 +162,9 @@ void HandOver::copyListedWilds() {
     }
     cells.copyChangeSpaceWildSymbol();
     cells.copyRemoveWildSymbol();
-    cells.setBonusDirection();
+    if (!bonusDirectionCells().empty()) {
+        cells.setBonusDirection();
+    }
     if (anyOf({outcome().getVecAllBooters(), outcome().getVecMatrixChangeBigWild(),
                outcome().getVecMatrixChangeBigWildMuilt()})) {
         cells.copyChangeBigWildSymbol();
