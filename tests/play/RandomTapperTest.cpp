@@ -4,6 +4,7 @@
 #include "tools/driver/RandomTapper.h"
 
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "tests/support/GameTest.h"
 
 using testing::HasSubstr;
@@ -40,6 +41,26 @@ TEST_F(RandomTapperChecks, FindACoinFigureThatIsNoNumberAndAGameThatEnds) {
     report = tapAtRandom(*this, 1, 5);
     ASSERT_EQ(report.failures.size(), 1U);
     EXPECT_THAT(report.failures[0], HasSubstr("the game ended by itself"));
+}
+
+TEST_F(RandomTapperChecks, FindsAShieldThatStays) {
+    ASSERT_TRUE(start());
+    // It stays in front of everything, the quit dialog too.
+    struct Shield : engine::Layer {
+        Shield() {
+            setSize(engine::visibleSize());
+            scheduleUpdate();
+        }
+        void update(float) override {
+            setTouchEnabled(false);
+            enableTouches(std::numeric_limits<int>::min());
+        }
+        bool onTouchBegan(const engine::Touch&) override { return true; }
+    };
+    scene()->add<Shield>();
+    const TapperReport report = tapAtRandom(*this, 2, 2000);
+    ASSERT_EQ(report.failures.size(), 1U) << report.toJson();
+    EXPECT_THAT(report.failures[0], HasSubstr("nothing changed in 300 moves"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dialogs/CustomerLayer.h"
 #include "dialogs/QuitGameLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Label.h"
@@ -54,6 +55,10 @@ constexpr float kPatienceSeconds = 60;
 /// A stalled request holds until the game's own time-out, which runs on the real clock. Game time runs
 /// faster here, so after this long the stand-in gives up on the stall and fails, as the time-out would.
 constexpr float kStallSeconds = 10;
+/// Moves and game time in which the screen may not change at all, however it is touched, before it counts as
+/// stuck: a shield that stays takes touches, but does nothing with them.
+constexpr int kStillMoves = 300;
+constexpr float kStillSeconds = 120;
 /// A bonus game is pushed over the machine, and a popup may push one more.
 constexpr int kMostScenes = 3;
 constexpr std::uint64_t kMoveSalt = 0x7a99'e5ed;
@@ -151,21 +156,29 @@ private:
         return m_offers.empty() ? nullptr : &m_whim.pick(m_offers);
     }
 
-    /// What the first place to touch belongs to: the popup that holds it, or else the screen.
-    void noteWhereItIs() {
+    /// What the first place to touch belongs to: the popup that holds it, or else the screen. Null when
+    /// nothing can be touched.
+    engine::Node* frontHolder() const {
         const std::vector<Stage::Tappable> offers = m_game.tappables();
         if (offers.empty()) {
-            return;
+            return nullptr;
         }
-        const engine::Node* holder = offers.front().node;
-        if (const engine::Node* popup = holder->ancestor<CustomerLayer>()) {
-            holder = popup;
-        } else if (!dynamic_cast<const CustomerLayer*>(holder)) {
+        engine::Node* holder = offers.front().node;
+        if (engine::Node* popup = holder->ancestor<CustomerLayer>()) {
+            return popup;
+        }
+        if (!dynamic_cast<const CustomerLayer*>(holder)) {
             while (holder->parent() && holder->parent() != m_game.scene() && holder->parent()->parent()) {
                 holder = holder->parent();
             }
         }
-        ++m_report.visited[engine::classNameOf(*holder)];
+        return holder;
+    }
+
+    void noteWhereItIs() {
+        if (const engine::Node* holder = frontHolder()) {
+            ++m_report.visited[engine::classNameOf(*holder)];
+        }
     }
 
     void tapSomething() {
@@ -226,6 +239,7 @@ private:
             fail("the game does not start again on its profile");
             return;
         }
+        m_lastFingerprint = 0;
         const std::string expected = NumAddAndSub::addNumber(held, std::to_string(waiting));
         if (const std::string& coins = DataCenter::SharedDataCenter()->getTotalCoinNum(); coins != expected) {
             fail(fmt::format("quit with {} coins and a round win of {} waiting, but started again with {}",
@@ -248,6 +262,40 @@ private:
         }
         checkScenes();
         waitForSomethingToTouch();
+        checkThatItChanges();
+    }
+
+    /// What can be touched, and what is written on the popup or screen in front.
+    std::size_t fingerprint() const {
+        std::string seen;
+        for (const Stage::Tappable& offer : m_game.tappables()) {
+            seen += fmt::format("{}@{:.0f},{:.0f};", static_cast<const void*>(offer.node), offer.point.x,
+                                offer.point.y);
+        }
+        engine::Node* front = frontHolder();
+        for (const std::string& text : front ? m_game.texts(front) : std::vector<std::string>()) {
+            seen += text + '\n';
+        }
+        return std::hash<std::string>{}(seen);
+    }
+
+    void checkThatItChanges() {
+        // The way out by the back key is no change: staying returns to the same screen.
+        if (dynamic_cast<QuitGameLayer*>(frontHolder())) {
+            return;
+        }
+        const std::size_t now = fingerprint();
+        const std::int64_t frame = engine::Clock::get().frame();
+        if (now != m_lastFingerprint) {
+            m_lastFingerprint = now;
+            m_stillSince = {m_report.steps, frame};
+            return;
+        }
+        const float stillSeconds = static_cast<float>(frame - m_stillSince.second) / engine::kFramesPerSecond;
+        if (m_report.steps - m_stillSince.first >= kStillMoves && stillSeconds >= kStillSeconds) {
+            fail(fmt::format("nothing changed in {} moves, however it was touched: {}", kStillMoves,
+                             m_game.describe()));
+        }
     }
 
     std::vector<const engine::Label*> coinFigures() const {
@@ -307,6 +355,8 @@ private:
     engine::Random m_whim;
     std::vector<Stage::Tappable> m_offers;
     Fault m_mood = Fault::None;
+    std::size_t m_lastFingerprint = 0;
+    std::pair<int, std::int64_t> m_stillSince{0, 0}; ///< The step and the frame.
 };
 
 } // namespace
