@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -12,6 +13,32 @@ TEST(KillTest, StartsAgainWithASoundDatabaseAndAStoredBalance) {
     const KillReport report = killAtRandom({.kills = 12, .seed = 1});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.kills, 12);
+}
+
+TEST(KillTest, FindsABalanceThatTheRunNeverStoredAndADamagedDatabase) {
+    const auto damage = [](const char* statement) {
+        return [statement](int kill, const std::string& profile) {
+            sqlite3* database = nullptr;
+            if (kill == 1 && sqlite3_open((profile + "quillmoss_db").c_str(), &database) == SQLITE_OK) {
+                sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
+            }
+            sqlite3_close(database);
+        };
+    };
+    KillReport report = killAtRandom(
+        {.kills = 3, .afterKill = damage("update userInfo set Value = '7' where Key = 'coinNum'")});
+    ASSERT_FALSE(report.failures.empty());
+    EXPECT_THAT(report.failures[0],
+                testing::HasSubstr("kill 1: the database holds 7 coins, which the run had not"));
+
+    // Two rows of one key: the unique index no longer matches its table.
+    report = killAtRandom({.kills = 2,
+                           .afterKill = damage("pragma writable_schema = on; "
+                                               "update sqlite_schema set sql = replace(sql, 'UNIQUE', '') "
+                                               "where name = 'userInfo'; "
+                                               "insert into userInfo(Key, Value) values ('coinNum', '1')")});
+    ASSERT_FALSE(report.failures.empty());
+    EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database fails its integrity check"));
 }
 
 } // namespace

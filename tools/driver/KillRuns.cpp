@@ -222,6 +222,9 @@ private:
         int status = 0;
         waitpid(child, &status, 0);
 
+        if (m_options.afterKill) {
+            m_options.afterKill(kill, m_profile);
+        }
         const std::vector<Line> trace = readTrace(tracePath);
         const std::string moment = fmt::format("{} ms after {} on {}", delay.count(),
                                                duringStart ? "its launch" : "it started", machine);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ struct KillOptions {
     int kills = 200;
     std::uint64_t seed = 1;
     std::string profile; ///< A throwaway one when empty.
+    /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
+    std::function<void(int kill, const std::string& profile)> afterKill{};
 };
 
 struct KillReport {
