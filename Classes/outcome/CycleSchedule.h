@@ -33,6 +33,11 @@ public:
     void step(OnOutcome onOutcome, const std::vector<int>& dealtRow) {
         if (isOver())
             startCycle(dealtRow);
+        stepDealt(onOutcome);
+    }
+    /// The same in a cycle that the caller has dealt, even one that is over at once.
+    template <class OnOutcome>
+    void stepDealt(OnOutcome onOutcome) {
         for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
             if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index))
                 onOutcome(outcome);
@@ -44,6 +49,8 @@ public:
         return m_cycle.index == ProbCtrlDataTag::kNewCycle || m_cycle.index >= m_row.front();
     }
     void startCycle() { startCycle(m_row); }
+    /// Deals a cycle of this row's counts. Its length is still the own row's.
+    void startCycle(const std::vector<int>& row);
     /// The next spin starts a new cycle.
     void restart() { m_cycle.index = ProbCtrlDataTag::kNewCycle; }
     /// The next step uses up no spin of the cycle.
@@ -55,8 +62,6 @@ public:
     std::vector<int>& spinsWith(int outcome);
 
 private:
-    void startCycle(const std::vector<int>& row);
-
     std::vector<int> m_row{0};
     ProbCtrlDataTag m_cycle;
 };

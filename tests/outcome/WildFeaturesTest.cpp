@@ -274,3 +274,12 @@ TEST_F(WildFeatures, TheWalkingBigWildsReelIsClearedOfScattersAndWildsBeforeTheS
     EXPECT_THAT(grid::holding(grid::ofReel(4), {SYMBOL_SCATTER, SYMBOL_WILD}), IsEmpty());
     EXPECT_EQ(grid::holding(grid::byReel(), {SYMBOL_SCATTER}), (Cells{{0, 0}}));
 }
+
+TEST_F(WildFeatures, AMultiplierRowOfAnotherLengthIsDealtAfreshOnEverySpin) {
+    open(MODE_CHANGE_TO_SMALL_WILD, {{"change_to_multi_wild_prob", "1;0;1;0;0"}});
+    for (int spin = 0; spin < 10; ++spin) {
+        setGrid(kLosing);
+        ctrl().changeToMultiWildProbCtrl();
+        ASSERT_EQ(countOf(SYMBOL_WILD), 2) << spin;
+    }
+}

@@ -19,6 +19,8 @@ public:
 private:
     static constexpr std::size_t kRowSize = 4;
 
+    /// Deals the row's counts of wilds over a new cycle.
+    void randomCtrlValidNum(const std::vector<int>& row);
     void ctrlChangeMultiWild(int count);
     void addSymbolWildMatrix(const MatrixPos& cell);
 

@@ -20,7 +20,16 @@ void WildReels::changeToWildProbCtrl() {
         engine::log::debug("Have bonus or scatter effect can't changeToWildProbCtrl!!!");
         return;
     }
-    m_schedule.step([this](int count) { ctrlChangeWild(count); });
+    if (m_schedule.isOver())
+        randomChangeToWildCtrlIdx();
+    m_schedule.stepDealt([this](int count) { ctrlChangeWild(count); });
+}
+
+void WildReels::randomChangeToWildCtrlIdx() {
+    m_schedule.startCycle();
+    engine::log::debug("change to wild: one reel {}, two reels {}, three reels {}",
+                       fmt::join(m_schedule.spinsWith(1), ","), fmt::join(m_schedule.spinsWith(2), ","),
+                       fmt::join(m_schedule.spinsWith(3), ","));
 }
 
 bool WildReels::ctrlChangeWild(int count) {

@@ -15,7 +15,7 @@ public:
     /// The scheduled change. A spin that triggers something is not counted.
     void changeToWildProbCtrl();
     /// Deals a new cycle, and starts it.
-    void randomChangeToWildCtrlIdx() { m_schedule.startCycle(); }
+    void randomChangeToWildCtrlIdx();
     /// Turn one to four reels wild. False, with nothing changed, when too few are without a big symbol.
     bool ctrlOneChangeWild() { return ctrlChangeWild(1); }
     bool ctrlTwoChangeWild() { return ctrlChangeWild(2); }
