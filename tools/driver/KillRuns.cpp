@@ -10,6 +10,7 @@
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/RandomTapper.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 
@@ -29,8 +30,9 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr const char* kTraceFile = "kill-trace.txt";
-/// The machines that the runs play in turn: plain lines, free spins, and a bonus game.
-constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China"};
+/// What the runs play in turn: machines with plain lines, free spins, and a bonus game, and the whole app by
+/// the random tapper, from the lobby.
+constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China", ""};
 constexpr int kKillsDuringStart = 15; // percent
 /// A kill while it starts comes within as long as the last start took.
 constexpr milliseconds kFirstStartGuess{1000};
@@ -96,11 +98,17 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
             trace.write("saving", line.substr(storing.size()));
         }
     });
-    if (!game.start() || !GameMainLayer::Instance()) {
+    if (!game.start() || (*machine != '\0' && !GameMainLayer::Instance())) {
         trace.write("failed", "to start");
         std::_Exit(EXIT_FAILURE);
     }
     trace.write("started", DataCenter::SharedDataCenter()->getTotalCoinNum());
+    if (*machine == '\0') {
+        constexpr int kMoves = 1'000'000;
+        tapAtRandom(game, seed, kMoves, [&trace] { trace.write("stored", storedCoins()); });
+        trace.write("ended");
+        std::_Exit(EXIT_SUCCESS);
+    }
     RestlessPlayer player(game);
     engine::Random whim(seed);
     for (int act = 1; !engine::director().hasEnded(); ++act) {
@@ -226,8 +234,9 @@ private:
             m_options.afterKill(kill, m_profile);
         }
         const std::vector<Line> trace = readTrace(tracePath);
-        const std::string moment = fmt::format("{} ms after {} on {}", delay.count(),
-                                               duringStart ? "its launch" : "it started", machine);
+        const std::string moment =
+            fmt::format("{} ms after {} on {}", delay.count(), duringStart ? "its launch" : "it started",
+                        *machine != '\0' ? machine : "the random tapper");
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             ++m_report.endedEarly;
             if (!hasWord(trace, "ended")) {

@@ -27,11 +27,11 @@ struct KillReport {
 };
 
 /// Plays on one profile in a child process at a time, each spinning a machine by taps and buying coins in
-/// the store, and kills it with SIGKILL at a moment that `seed` decides: now and then while it starts, mostly
-/// once it plays. After each kill the database must pass SQLite's integrity check and hold a balance that the
-/// killed run had stored, or handed to the store since; the next run must start with that balance and the
-/// free-spin win that waits to be paid. The child logs what it hands to the store into a trace file of the
-/// profile, one write a line, so that a kill loses none of it.
+/// the store, or playing the whole app by the random tapper, and kills it with SIGKILL at a moment that
+/// `seed` decides: now and then while it starts, mostly once it plays. After each kill the database must pass
+/// SQLite's integrity check and hold a balance that the killed run had stored, or handed to the store since;
+/// the next run must start with that balance and the free-spin win that waits to be paid. The child logs what
+/// it hands to the store into a trace file of the profile, one write a line, so that a kill loses none of it.
 ///
 /// Call it from a process that runs no game: it forks.
 KillReport killAtRandom(const KillOptions& options);

@@ -74,7 +74,7 @@ public:
     Tapper(Driver& game, TapperReport& report)
         : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt) {}
 
-    void run(int steps) {
+    void run(int steps, const std::function<void()>& afterMove) {
         if (!m_game.scene() && !m_game.start()) {
             fail("the game does not start");
             return;
@@ -91,6 +91,9 @@ public:
                 noteWhereItIs();
             }
             collectFaults();
+            if (afterMove) {
+                afterMove();
+            }
         }
         setMood(Fault::None);
     }
@@ -381,12 +384,13 @@ std::string TapperReport::toJson() const {
         .dump();
 }
 
-TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps) {
+TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
+                         const std::function<void()>& afterMove) {
     const double startedAt = cpuSecondsUsed();
     TapperReport report;
     report.seed = seed;
     game.options.seed = seed;
-    Tapper(game, report).run(steps);
+    Tapper(game, report).run(steps, afterMove);
     report.cpuSeconds = cpuSecondsUsed() - startedAt;
     return report;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,4 +34,6 @@ struct TapperReport {
 /// figure on screen reads as one, that the scene stack is sound, and that something touchable comes within a
 /// minute of game time. The moves follow `seed`, and so do the game's draws. It stops at the first failure:
 /// `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again.
-TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps);
+/// `afterMove`, when given, is called after each move and its checks.
+TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
+                         const std::function<void()>& afterMove = {});
