@@ -102,6 +102,10 @@ void SaleLayer::makePages() {
     }
     if (BaseUtil::screenW() < kNarrowWindow) {
         m_pageHolder->setScale(kNarrowScale);
+        // The close button stays on the page's corner.
+        if (m_closeMenu) {
+            m_closeMenu->setPosition(m_closeMenu->position() * kNarrowScale);
+        }
     }
     for (int index = 0; index < std::ssize(m_pictures); ++index) {
         SaleItem* page = m_pages.emplace_back(SaleItem::create(m_pictures[index]));

@@ -23,6 +23,8 @@ def top_bar():
                      disabled_picture="Orchard_main_sale_invalid.png", callback=PRESSED, tag=SALE, enabled=False,
                      name="sale")
     glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("saleGlow", motion.flash(1.4))
+    # The limited sale's face has a recess for its countdown, as in the lobby.
+    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(820, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(820, -40)
     time_left = group(sprite(art.well(250, 56, TRAIL, 28)), icon("⏳", 36).at(-100, 0),
@@ -32,7 +34,7 @@ def top_bar():
              round_button("menu", PRESSED, OPTIONS, BLUE, 58).at(1300, 0)]
     items = menu(back, add_coins, *right, member="bar_menu")
     sale_menu = menu(sale_item.at(820, 0), member="buy")
-    return group(glow.at(820, 0), items, sale_menu, coins, level, clock, time_left,
+    return group(glow.at(820, 0), items, sale_menu, coins, level, countdown, clock, time_left,
                  group(member="node_option").at(1300, 0), member="node_up").pin("top-left", 0, -HEIGHT / 2 + 2)
 
 

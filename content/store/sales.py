@@ -23,7 +23,7 @@ def price_plate():
 def sale_page(picture, title, goods, palette):
     """The page's size is its hit box: a tap anywhere on it buys."""
     page = window(title, size=PAGE, palette=palette, spacing=12, body=[
-        prize(goods, timelines="appear"), crossed_out("store_num", 28, 240), amount("actual_num", size=52, width=560, palette=palette),
+        prize(goods, timelines="appear"), gap(0, 10), crossed_out("store_num", 28, 240), amount("actual_num", size=52, width=560, palette=palette),
         label("", 26, CREAM, width=400, member="vip_point"), row(crossed_out("actual_price", 32, 150), price_plate(), gap(150)),
     ])
     page.at(PAGE[0] / 2, PAGE[1] / 2).play("appear", motion.pop_in())

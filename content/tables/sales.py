@@ -45,11 +45,13 @@ def _sale(name, triggers, factor, once=False, show=0, cooling=0, theme_picture="
 
 # The sales with an archive of their own, "CommonRes/SlotOrchard/NAME.zip", in their order of priority.
 PACKAGED_SALES = dict([
-    _sale("LimitTimeSale", ["lobby", "salebtn"], 2.5, show=3600, cooling=7200),
+    # Only from its button: counted against no limit, it would greet every return to the lobby for an hour.
+    _sale("LimitTimeSale", ["salebtn"], 2.5, show=3600, cooling=7200),
     _sale("OneTimePurchase", ["salebtn", "store"], ONE_TIME_FACTOR, once=True, tiers=[ONE_TIME_TIER]),
     _sale("ThemeSale", ["login"], 2, theme_picture=THEME_PICTURE),
     _sale("RandomSale", ["login", "lobby", "salebtn", "nocoin"], 1.5),
     # Offered only after a quest's lottery draw that won nothing, once a draw; its popup comes in its archive.
     _sale("LottoTicktSale", ["lottery"], 2, tiers=[ONE_TIME_TIER]),
 ])
-POPUP_LIMIT = 2
+# How many times a day a return to the lobby offers a sale by itself.
+POPUP_LIMIT = 1
