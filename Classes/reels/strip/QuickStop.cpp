@@ -107,6 +107,8 @@ void QuickStop::stopQuicklyBigSymbolMode() {
     if (m_strip.has(ReelTrait::BordersBigSymbols)) {
         dressBorders(SYMBOL_SCORE_9);
     }
+    // Every cell that may have changed lies above the window: their nodes are made again, and those in
+    // sight keep theirs.
     m_feed.removeAlreadyPushUnit(firstInReach);
 }
 

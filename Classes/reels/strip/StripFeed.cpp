@@ -24,6 +24,8 @@ void StripFeed::ctrlPushSymbolToFIFO(float moved) {
     }
 }
 
+/// The nodes are in strip order, so the oldest one's cell says how far the pop has come, also after an
+/// early stop has sent the push back.
 void StripFeed::ctrlPopSymbolForFIFO(float moved) {
     const float popLine = moved - 2 * config().getReelHeigth();
     const float cellHeight = m_strip.cellHeight();

@@ -275,7 +275,8 @@ void SlotModeSteps::placeBigSymbols(SlotReelLayer& reel) {
         (isMode(MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE) && inFreeSpin()) ||
         (isMode(MODE_BONUS_CHOICE_PLAY_MODE) && !outcome().getIsRewardAutoSpin());
     if (alwaysHasBigSymbols() || hasThemNow) {
-        // The result's first, so that the filler keeps its distance from the part below the window.
+        // The result's first: a filler keeps its distance only from big symbols already written, and would
+        // otherwise touch the part of the result's that lies below the window.
         reel.coverValidBigSymbol();
         reel.randomInvalidBigSymbol(outcome().getCtrlInvalidSymbolNum(reel.getReelIdex()));
     } else if (isMode(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED)) {
