@@ -283,3 +283,15 @@ TEST_F(WildFeatures, AMultiplierRowOfAnotherLengthIsDealtAfreshOnEverySpin) {
         ASSERT_EQ(countOf(SYMBOL_WILD), 2) << spin;
     }
 }
+
+TEST_F(WildFeatures, BehindTheWildReelTheLastCellsAreFixedInOrderAndThenNoMore) {
+    open(MODE_FREESPIN_FIX_FIRST_REEL, {{"freespin_add_fix_prob", always(13)}}, "RovozaRedizeVuva");
+    enterFreeSpins(5);
+    setGrid(kLosing);
+    ctrl().randomFixSymbolCtrl();
+    EXPECT_EQ(ctrl().getVecFreeSpinFixSymbol(), grid::offReel(grid::byReel(), 0));
+    setGrid(kLosing);
+    ctrl().randomFixSymbolCtrl();
+    EXPECT_THAT(ctrl().getVecFreeSpinFixSymbol(), IsEmpty());
+    EXPECT_EQ(ctrl().getAllFixSymbolPos().size(), 12u);
+}

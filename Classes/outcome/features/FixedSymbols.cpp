@@ -74,14 +74,16 @@ void FixedSymbols::randomFixSymbolCtrl() {
 
     Cells& fixed = m_vecFreeSpinFixSymbol;
     fixed.clear();
-    if (extra == kFirstBigWinCells) {
+    if (extra == kFirstBigWinCells && count <= lists::count(open)) {
         // Next to the wild reel, so that they pay at once.
-        for (const int reel : {1, 2})
+        for (const int reel : {1, 2}) {
             lists::append(
                 fixed,
                 Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
+            open = grid::except(open, fixed);
+        }
     }
-    lists::append(fixed, Draw::sample(grid::except(open, fixed), count - lists::count(fixed)));
+    lists::append(fixed, placement::takeCellsOrAll(open, count - lists::count(fixed)));
     lists::append(m_allFixedCells, fixed);
     grid::putAll(fixed, kStandIn);
 }
