@@ -46,6 +46,24 @@ void SqlConnection::open(const std::string& path) {
     sqlite3_busy_timeout(m_database, kBusyMilliseconds);
 }
 
+bool SqlConnection::isSound() {
+    const auto guard = lock();
+    if (m_database == nullptr) {
+        return false;
+    }
+    std::string verdict;
+    const int code = runText("pragma integrity_check(1)", [&](sqlite3_stmt* row) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        verdict = text != nullptr ? text : "";
+    });
+    if (code != SQLITE_OK || verdict != "ok") {
+        engine::log::warning("The database fails its check: {}",
+                             code != SQLITE_OK ? sqlite3_errmsg(m_database) : verdict);
+        return false;
+    }
+    return true;
+}
+
 void SqlConnection::close() {
     const auto guard = lock();
     for (const auto& [text, statement] : m_prepared) {

@@ -19,6 +19,8 @@ public:
 
     void open(const std::string& path);
     void close();
+    /// Whether the open file passes SQLite's own check of its pages and indexes. Logs what it finds.
+    bool isSound();
     /// Goes on with a copy of the database in memory.
     void moveToMemory();
     bool isInMemory() const { return m_inMemory; }

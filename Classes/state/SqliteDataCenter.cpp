@@ -16,6 +16,89 @@ std::string cellText(sqlite3_stmt* row, int column) {
     return text != nullptr ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// Moves a damaged file, and the journal that belongs to it, to a name that nothing reads. Gives that name,
+/// or nothing when it cannot be moved.
+std::string keepAside(const std::string& path) {
+    std::string aside = path + ".bad";
+    for (int copy = 2; engine::Files::isFile(aside); ++copy) {
+        aside = path + ".bad" + std::to_string(copy);
+    }
+    const std::string journal = path + "-journal";
+    if (engine::Files::isFile(journal)) {
+        engine::Files::rename(journal, aside + "-journal");
+    }
+    return engine::Files::rename(path, aside) ? aside : std::string();
+}
+
+std::string quotedName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char letter : name) {
+        quoted += letter == '"' ? std::string("\"\"") : std::string(1, letter);
+    }
+    return quoted + '"';
+}
+
+/// Runs a table's creation as the damaged file recorded it, if it is one statement that creates a table and
+/// does nothing else.
+bool createTableAs(sqlite3* database, const std::string& creation) {
+    constexpr std::string_view kCreateTable = "create table ";
+    if (creation.size() <= kCreateTable.size() ||
+        sqlite3_strnicmp(creation.c_str(), kCreateTable.data(), static_cast<int>(kCreateTable.size())) != 0) {
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    bool created = sqlite3_prepare_v2(database, creation.c_str(), -1, &statement, &rest) == SQLITE_OK &&
+                   statement != nullptr &&
+                   std::string_view(rest).find_first_not_of(" \t\r\n;") == std::string_view::npos;
+    created = created && sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return created;
+}
+
+/// Copies each table of the damaged file that can still be read whole into the new one, a transaction each.
+void salvage(SqlConnection& connection, const std::string& damaged) {
+    sqlite3* database = connection.handle();
+    const auto guard = connection.lock();
+    sqlite3_stmt* attach = nullptr;
+    sqlite3_prepare_v2(database, "attach database ? as damaged", -1, &attach, nullptr);
+    sqlite3_bind_text(attach, 1, damaged.c_str(), -1, SQLITE_TRANSIENT);
+    const int attached = sqlite3_step(attach);
+    sqlite3_finalize(attach);
+    if (attached != SQLITE_DONE) {
+        engine::log::warning("Nothing can be read from {}", damaged);
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> tables;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(database,
+                       "select name, sql from damaged.sqlite_master where type = 'table' and "
+                       "name not like 'sqlite_%'",
+                       -1, &list, nullptr);
+    while (list != nullptr && sqlite3_step(list) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+        if (name != nullptr && text != nullptr) {
+            tables.emplace_back(name, text);
+        }
+    }
+    sqlite3_finalize(list);
+    for (const auto& [name, creation] : tables) {
+        sqlite3_exec(database, "begin", nullptr, nullptr, nullptr);
+        const bool copied =
+            createTableAs(database, creation) && sqlite3_exec(database,
+                                                              ("insert into main." + quotedName(name) +
+                                                               " select * from damaged." + quotedName(name))
+                                                                  .c_str(),
+                                                              nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(database, copied ? "commit" : "rollback", nullptr, nullptr, nullptr);
+        if (!copied) {
+            engine::log::warning("The table {} could not be carried over from {}", name, damaged);
+        }
+    }
+    sqlite3_exec(database, "detach database damaged", nullptr, nullptr, nullptr);
+}
+
 template <class Value>
 Value logFallback(Value fallback) {
     engine::log::debug("当前数据库中没有该字段的值,返回默认值 {}", fallback);
@@ -56,7 +139,25 @@ void SqliteDataCenter::openDBWithName(std::string_view fileName) {
                            "no profile folder is set", fileName);
         return;
     }
-    settled().open(profile + std::string(fileName));
+    const std::string path = profile + std::string(fileName);
+    SqlConnection& connection = settled();
+    connection.open(path);
+    if (connection.handle() == nullptr || connection.isSound() || !engine::Files::isFile(path)) {
+        return;
+    }
+    // Writing on would only spread the damage. What can still be read is carried into a new file; a user
+    // record that cannot is seeded again from the game-state file.
+    connection.close();
+    const std::string aside = keepAside(path);
+    if (aside.empty()) {
+        engine::log::error("The database {} is damaged and cannot be moved aside", path);
+        connection.open(path);
+        return;
+    }
+    engine::log::warning("The database {} is damaged: it is kept aside as {}, and a new one is begun", path,
+                         aside);
+    connection.open(path);
+    salvage(connection, aside);
 }
 
 void SqliteDataCenter::closeDB() {
