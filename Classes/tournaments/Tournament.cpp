@@ -91,6 +91,7 @@ void Tournament::updateAddRobot() {
 }
 
 void Tournament::addRobots(int count) {
+    count = std::min(count, kMostRobots - getRobotNum());
     for (int i = 0; i < count; ++i) {
         m_robots.push_back(Robot::createRobot(m_cycle.spins, m_config.getRandomBet()));
     }

@@ -38,6 +38,8 @@ public:
     static constexpr const char* kMsgNoRank = "tournament_no_rank";
 
     static constexpr int kWindowRows = 3;
+    /// However many a table asks for: each of them plays every tick.
+    static constexpr int kMostRobots = 1000;
     using Window = std::array<Rank, kWindowRows>;
 
     Tournament(std::int64_t startTime, const TournamentConfig& config);

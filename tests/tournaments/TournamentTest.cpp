@@ -42,6 +42,17 @@ TEST_F(TournamentRulesTest, ARobotsSpinPaysByItsBucket) {
     }
 }
 
+TEST_F(TournamentRulesTest, ATableThatAsksForCrowdsGetsABoundedField) {
+    TournamentConfigInfo info = CsvUtil::sharedCsvUtil()->loadTournamentValue().front();
+    info.baseRobot = 2'000'000'000;
+    info.robotInc = 2'000'000'000;
+    info.robotAddSpins = 1;
+    const TournamentConfig config(0, info);
+    Tournament tournament(engine::Clock::get().now(), config);
+    tournament.simulateToEnd();
+    EXPECT_EQ(tournament.getRobotNum(), Tournament::kMostRobots);
+}
+
 TEST_F(TournamentRulesTest, ThePlayerTakesThePlaceOfTheFirstRobotNotAhead) {
     const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
     Tournament tournament(engine::Clock::get().now(), config);
