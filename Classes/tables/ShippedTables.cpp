@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 void logBadRow(const char* fileName, std::size_t index) {
@@ -62,21 +65,32 @@ bool isRatioRow(const std::string& name) {
 
 std::vector<EachLevelInfo> readExperienceTable(int levelCount) {
     constexpr const char* kFileName = "Orchard_each_level_experience.csv";
+    // Only for a table that has no sound row at all: without a ladder every spin would be free.
+    constexpr std::array<std::int64_t, 3> kFallbackLadder = {2'000, 4'000, 10'000};
     const CsvTable table = csv::load(kFileName);
 
     EachLevelInfo level;
     level.vecDiamondBet = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40, 45, 50};
     level.vecFixBet = {40'000,    100'000,    200'000,    400'000,    1'000'000,  2'000'000,
                        4'000'000, 10'000'000, 20'000'000, 40'000'000, 100'000'000};
+    level.vecBetCoin.assign(kFallbackLadder.begin(), kFallbackLadder.end());
 
+    // A row that cannot be used takes the values of the last one that could; those before the first sound
+    // row take its values.
     std::vector<EachLevelInfo> levels;
     int soundRows = 0;
     for (std::size_t index = 0; static_cast<int>(index) < levelCount; ++index) {
-        if (index < table.size() && table[index].size() >= 4) {
-            level.experience = StringUtil::toInt64(table[index][1]);
-            level.passReward = StringUtil::toInt(table[index][2]);
-            level.vecBetCoin = csv::splitInt64s(table[index][3]);
-            ++soundRows;
+        const CsvRow* row = index < table.size() && table[index].size() >= 4 ? &table[index] : nullptr;
+        const std::int64_t experience = row ? StringUtil::toInt64((*row)[1]) : 0;
+        std::vector<std::int64_t> ladder = row ? csv::splitInt64s((*row)[3]) : std::vector<std::int64_t>();
+        if (experience > 0 && !ladder.empty() &&
+            std::ranges::all_of(ladder, [](auto bet) { return bet > 0; })) {
+            level.experience = experience;
+            level.passReward = StringUtil::toInt((*row)[2]);
+            level.vecBetCoin = std::move(ladder);
+            if (soundRows++ == 0) {
+                std::ranges::fill(levels, level);
+            }
         }
         levels.push_back(level);
     }

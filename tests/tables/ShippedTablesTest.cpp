@@ -10,6 +10,8 @@
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -53,6 +55,18 @@ TEST_F(ShippedTables, ShortTablesAndRowsAreClearErrors) {
     EXPECT_EQ(levels[3].experience, 9'000'000'000);
     EXPECT_THAT(levels[3].vecBetCoin, ElementsAre(40, 100, 200));
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("2 sound rows for 4")));
+
+    // A level without a usable ladder would make every spin free.
+    write("Orchard_each_level_experience.csv", "1,100,5,x\n2,0,6,40\n3,300,7,50;-1\n4,400,8,60;70\n");
+    const std::vector<EachLevelInfo> mended = readExperienceTable(5);
+    for (const EachLevelInfo& level : mended) {
+        EXPECT_EQ(level.experience, 400);
+        EXPECT_THAT(level.vecBetCoin, ElementsAre(60, 70));
+    }
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("1 sound rows for 5")));
+    write("Orchard_each_level_experience.csv", "");
+    EXPECT_THAT(readExperienceTable(2).front().vecBetCoin, Not(IsEmpty()));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("0 sound rows for 2")));
 
     write("Orchard_Cvs_Vip_Info.csv", "1,5000,20,2,15\n2,9,9\n");
     VipInfoManager vip;
