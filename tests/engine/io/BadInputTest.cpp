@@ -12,6 +12,7 @@
 #include "engine/scene/TextLabel.h"
 #include "engine/scene/TiledMap.h"
 #include "tests/engine/render/PictureTest.h"
+#include "tests/support/Spoil.h"
 
 #include <csignal>
 #include <random>
@@ -22,55 +23,6 @@
 using namespace engine;
 
 namespace {
-
-struct Spoilt {
-    std::string how;
-    std::string bytes;
-};
-
-/// The file cut at a spread of lengths, with bytes changed, dropped or doubled, and, for text, numbers
-/// swapped for ones that are negative, zero or far too large.
-std::vector<Spoilt> spoil(const std::string& good, bool isText, int rounds = 24) {
-    std::vector<Spoilt> spoilt;
-    const std::size_t size = good.size();
-    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, size / 8, size / 4, size / 3, size / 2,
-                                     2 * size / 3, 3 * size / 4, 7 * size / 8, size - 1}) {
-        spoilt.push_back({fmt::format("cut at {}", length), good.substr(0, length)});
-    }
-    std::mt19937 chance(7);
-    const auto anywhere = [&] { return std::uniform_int_distribution<std::size_t>(0, size - 1)(chance); };
-    for (int round = 0; round < rounds; ++round) {
-        std::string changed = good;
-        const std::size_t at = anywhere();
-        changed[at] = static_cast<char>(chance());
-        spoilt.push_back({fmt::format("byte {} changed", at), changed});
-
-        const std::size_t from = anywhere();
-        const std::size_t span = std::min<std::size_t>(1 + chance() % 16, size - from);
-        spoilt.push_back({fmt::format("bytes {} to {} dropped", from, from + span),
-                          good.substr(0, from) + good.substr(from + span)});
-        spoilt.push_back({fmt::format("bytes {} to {} doubled", from, from + span),
-                          good.substr(0, from + span) + good.substr(from)});
-    }
-    if (!isText) {
-        return spoilt;
-    }
-    const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-    std::vector<std::pair<std::size_t, std::size_t>> numbers;
-    for (auto found = std::sregex_iterator(good.begin(), good.end(), number); found != std::sregex_iterator();
-         ++found) {
-        numbers.emplace_back(found->position(), found->length());
-    }
-    const std::vector<std::string> wild{"-1",          "0",     "-2147483648", "2147483648",
-                                        "99999999999", "1e309", "nan"};
-    for (std::size_t pick = 0; pick < std::min<std::size_t>(numbers.size(), 40); ++pick) {
-        const auto [at, length] = numbers[numbers.size() <= 40 ? pick : chance() % numbers.size()];
-        const std::string& value = wild[pick % wild.size()];
-        spoilt.push_back({fmt::format("number at {} made {}", at, value),
-                          good.substr(0, at) + value + good.substr(at + length)});
-    }
-    return spoilt;
-}
 
 class BadInputTest : public PictureTest {
 protected:

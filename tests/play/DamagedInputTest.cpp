@@ -1,0 +1,189 @@
+// Every kind of file and reply that the game reads, spoilt in seeded ways: it must not crash or hang, and it
+// goes on (the lobby is reached, a machine opens or is refused with a log line), while the profile's
+// database, settings and credentials stay sound.
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "machine/screen/GameMainLayer.h"
+#include "state/SqliteDataCenter.h"
+#include "state/XMLParser.h"
+#include "tests/support/MachineTest.h"
+#include "tests/support/Spoil.h"
+#include "tools/driver/Soak.h"
+#include "tools/driver/TempFolder.h"
+#include "tools/standin/StandinServer.h"
+#include "util/AppSettings.h"
+#include "util/SafePath.h"
+#include "util/SceneManage.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace {
+
+using engine::Files;
+
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+/// Each case of these begins with a whole start of the game.
+constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4, 5};
+constexpr const char* kDownloaded = "Eskimo";
+
+std::string scrambled(const std::string& plain) {
+    const std::string& key = AppSettings::current().tableKey;
+    std::string bytes = "ootbgwpla";
+    for (std::size_t index = 0; index < plain.size(); ++index) {
+        bytes += static_cast<char>(plain[index] + key[index % key.size()]);
+    }
+    return bytes;
+}
+
+std::uint32_t seedFor(std::uint32_t seed, std::string_view name) {
+    return seed * 2'654'435'761u ^ static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+}
+
+class DamagedInputTest : public MachineTest {
+protected:
+    DamagedInputTest() { options.sendsReports = false; }
+
+    /// Empties the profile for the next case.
+    void freshProfile() {
+        kill();
+        options.machine.clear();
+        Files::remove(profile());
+        Files::makeFolders(profile());
+    }
+
+    /// Whatever went wrong is welcome here: the test looks at what the game did with it.
+    void forgiveFaults() { takeFailures(); }
+
+    /// The database passes SQLite's own check, and the settings and credentials are JSON objects.
+    std::string unsoundStore() const {
+        const std::string folder = profile();
+        for (const char* name : {SafePath::kSettingsFile, SafePath::kCredentialsFile}) {
+            const auto text = Files::readFile(folder + name);
+            if (text && !engine::Json::parse(*text).value_or(engine::Json()).isObject()) {
+                return fmt::format("{} is no JSON object", name);
+            }
+        }
+        const std::string database = folder + std::string(SqliteDataCenter::kFileName);
+        if (!Files::isFile(database)) {
+            return {};
+        }
+        sqlite3* handle = nullptr;
+        std::string verdict = "cannot be opened";
+        if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            verdict.clear();
+            sqlite3_exec(
+                handle, "pragma integrity_check",
+                [](void* out, int, char** cells, char**) {
+                    if (std::string_view(cells[0] ? cells[0] : "") != "ok") {
+                        *static_cast<std::string*>(out) += cells[0] ? cells[0] : "null";
+                    }
+                    return 0;
+                },
+                &verdict, nullptr);
+        }
+        sqlite3_close(handle);
+        return verdict.empty() ? std::string() : "the database " + verdict;
+    }
+
+    /// Reaches the lobby; then starts again on the machine, which opens or is refused with a log line, and
+    /// plays a few spins on it as a restless player would, which must never stall.
+    void playThrough(const std::string& levelKey = kPlainMachine) {
+        if (!start()) {
+            // A record that is out of range ends the game rather than be played on, and is repaired for the
+            // next start.
+            ASSERT_TRUE(engine::director().hasEnded()) << "the lobby is never reached\n" << describe();
+            ASSERT_TRUE(logged("out of range; ending")) << "the game ends without saying why";
+            kill();
+            ASSERT_TRUE(start()) << "the game ends again";
+        }
+        m_coinsAtStart = coins();
+        kill();
+        options.machine = levelKey;
+        launch();
+        ASSERT_TRUE(waitUntil([] {
+            const eSceneId scene = SceneManage::GetSceneIdCurr();
+            return (scene == eSceneId::Machine || scene == eSceneId::Lobby) &&
+                   !engine::director().isChangingScene();
+        })) << "neither the machine nor the lobby is reached\n"
+            << describe();
+        if (SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
+            for (const std::string& failure : soak(*this, levelKey, 4).failures) {
+                EXPECT_THAT(failure, testing::Not(testing::HasSubstr("stalled")));
+            }
+        } else {
+            EXPECT_TRUE(logged("cannot open the machine " + levelKey)) << "the refusal is not logged";
+        }
+        EXPECT_GE(coins(), 0);
+        quit();
+    }
+
+    std::int64_t m_coinsAtStart = 0;
+};
+
+TEST_F(DamagedInputTest, ShippedTablesPlainAndScrambled) {
+    const std::vector<std::string> tables = [] {
+        std::vector<std::string> names;
+        for (const std::string& name : Files::list(packFolder() + "resources/Csv/")) {
+            if (!name.starts_with("Orchard_Cvs_Config_") || name.find(kPlainMachine) != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }();
+    ASSERT_GT(tables.size(), 8u);
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        freshProfile();
+        prepare();
+        for (const std::string& name : tables) {
+            const Spoilt spoilt =
+                spoilTable(*Files::readFile(packFolder() + "resources/Csv/" + name), seedFor(seed, name));
+            ASSERT_TRUE(
+                Files::writeFile(profile() + name, seed % 2 ? scrambled(spoilt.bytes) : spoilt.bytes));
+        }
+        kill();
+        playThrough();
+        EXPECT_EQ(unsoundStore(), "");
+        forgiveFaults();
+    }
+}
+
+TEST_F(DamagedInputTest, SettingsCredentialsDatabaseAndTheOldXmlFile) {
+    constexpr std::int64_t kSaved = 1'234'567;
+    ASSERT_TRUE(start());
+    setCoins(kSaved);
+    quit();
+    const TempFolder good;
+    std::filesystem::copy(profile(), good.path(), std::filesystem::copy_options::recursive);
+
+    const std::string files[] = {SafePath::kSettingsFile, SafePath::kCredentialsFile,
+                                 std::string(SqliteDataCenter::kFileName), std::string(XMLParser::kFileName)};
+    for (const std::uint32_t seed : kFewerSeeds) {
+        for (const std::string& name : files) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+            freshProfile();
+            std::filesystem::copy(good.path(), profile(), std::filesystem::copy_options::recursive);
+            // The credentials are written once there are any; a stand-in for them is spoilt in their place.
+            const std::string bytes =
+                Files::readFile(profile() + name).value_or(R"({"facebook_token": "EAAB1x", "uid": "7"})");
+            const Spoilt spoilt = spoilBytes(bytes, seedFor(seed, name));
+            SCOPED_TRACE(spoilt.how);
+            ASSERT_TRUE(Files::writeFile(profile() + name, spoilt.bytes));
+            playThrough();
+            EXPECT_EQ(unsoundStore(), "");
+            // Each of the others still holds the balance. A database may be spoilt within a value, though,
+            // where no check can see it; and a damaged one keeps the player's record if it can still be read.
+            const bool keptAside = Files::isFile(profile() + name + ".bad");
+            if (name != SqliteDataCenter::kFileName ||
+                (keptAside && !logged("The table userInfo could not be carried over") &&
+                 !logged("Nothing can be read from"))) {
+                EXPECT_EQ(m_coinsAtStart, kSaved);
+            }
+            forgiveFaults();
+        }
+    }
+}
+
+} // namespace

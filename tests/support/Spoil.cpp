@@ -1,0 +1,148 @@
+#include "tests/support/Spoil.h"
+
+#include <fmt/format.h>
+
+#include <random>
+#include <regex>
+
+namespace {
+
+using Chance = std::mt19937;
+
+std::size_t anywhere(Chance& chance, std::size_t size) {
+    return std::uniform_int_distribution<std::size_t>(0, size - 1)(chance);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+/// Drops or doubles a few whole lines, or a cell of a few lines.
+Spoilt spoilLines(const std::string& good, Chance& chance) {
+    std::vector<std::string> lines = linesOf(good);
+    const int kind = static_cast<int>(chance() % 4);
+    const int times = 1 + static_cast<int>(chance() % 3);
+    for (int time = 0; time < times && !lines.empty(); ++time) {
+        const std::size_t at = anywhere(chance, lines.size());
+        if (kind == 0) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (kind == 1) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
+        } else {
+            std::string& line = lines[at];
+            std::vector<std::size_t> commas{0};
+            for (std::size_t comma = line.find(','); comma != std::string::npos;
+                 comma = line.find(',', comma + 1)) {
+                commas.push_back(comma);
+            }
+            const std::size_t cell = commas[anywhere(chance, commas.size())];
+            const std::size_t end = std::min(line.find(',', cell + 1), line.size());
+            const std::string text = line.substr(cell, end - cell);
+            line = kind == 2 ? line.substr(0, cell) + line.substr(end)
+                             : line.substr(0, end) + (cell == 0 ? "," + text : text) + line.substr(end);
+        }
+    }
+    constexpr const char* kKinds[] = {"lines dropped", "lines doubled", "cells dropped", "cells doubled"};
+    return {fmt::format("{} {}", times, kKinds[kind]), joined(lines)};
+}
+
+} // namespace
+
+std::vector<Spoilt> spoil(const std::string& good, bool isText, int rounds, std::uint32_t seed) {
+    std::vector<Spoilt> spoilt;
+    const std::size_t size = good.size();
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, size / 8, size / 4, size / 3, size / 2,
+                                     2 * size / 3, 3 * size / 4, 7 * size / 8, size - 1}) {
+        spoilt.push_back({fmt::format("cut at {}", length), good.substr(0, length)});
+    }
+    Chance chance(seed);
+    for (int round = 0; round < rounds; ++round) {
+        std::string changed = good;
+        const std::size_t at = anywhere(chance, size);
+        changed[at] = static_cast<char>(chance());
+        spoilt.push_back({fmt::format("byte {} changed", at), changed});
+
+        const std::size_t from = anywhere(chance, size);
+        const std::size_t span = std::min<std::size_t>(1 + chance() % 16, size - from);
+        spoilt.push_back({fmt::format("bytes {} to {} dropped", from, from + span),
+                          good.substr(0, from) + good.substr(from + span)});
+        spoilt.push_back({fmt::format("bytes {} to {} doubled", from, from + span),
+                          good.substr(0, from + span) + good.substr(from)});
+    }
+    if (!isText) {
+        return spoilt;
+    }
+    const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+    std::vector<std::pair<std::size_t, std::size_t>> numbers;
+    for (auto found = std::sregex_iterator(good.begin(), good.end(), number); found != std::sregex_iterator();
+         ++found) {
+        numbers.emplace_back(found->position(), found->length());
+    }
+    const std::vector<std::string> wild{"-1",          "0",     "-2147483648", "2147483648",
+                                        "99999999999", "1e309", "nan"};
+    for (std::size_t pick = 0; pick < std::min<std::size_t>(numbers.size(), 40); ++pick) {
+        const auto [at, length] = numbers[numbers.size() <= 40 ? pick : chance() % numbers.size()];
+        const std::string& value = wild[pick % wild.size()];
+        spoilt.push_back({fmt::format("number at {} made {}", at, value),
+                          good.substr(0, at) + value + good.substr(at + length)});
+    }
+    return spoilt;
+}
+
+Spoilt spoilBytes(const std::string& good, std::uint32_t seed) {
+    if (good.empty()) {
+        return {"left empty", good};
+    }
+    Chance chance(seed);
+    const std::size_t size = good.size();
+    switch (chance() % 5) {
+    case 0: {
+        const std::size_t length = anywhere(chance, size);
+        return {fmt::format("cut at {}", length), good.substr(0, length)};
+    }
+    case 1:
+        return {"emptied", ""};
+    case 2: {
+        std::string changed = good;
+        const int times = 1 + static_cast<int>(chance() % 8);
+        for (int time = 0; time < times; ++time) {
+            changed[anywhere(chance, size)] = static_cast<char>(chance());
+        }
+        return {fmt::format("{} bytes changed", times), changed};
+    }
+    default: {
+        const std::size_t from = anywhere(chance, size);
+        const std::size_t span = std::min<std::size_t>(1 + chance() % 64, size - from);
+        return chance() % 2 == 0 ? Spoilt{fmt::format("bytes {} to {} dropped", from, from + span),
+                                          good.substr(0, from) + good.substr(from + span)}
+                                 : Spoilt{fmt::format("bytes {} to {} doubled", from, from + span),
+                                          good.substr(0, from + span) + good.substr(from)};
+    }
+    }
+}
+
+Spoilt spoilTable(const std::string& good, std::uint32_t seed) {
+    Chance chance(seed);
+    if (chance() % 2 == 0 || good.empty()) {
+        return spoilBytes(good, chance());
+    }
+    if (chance() % 3 != 0) {
+        return spoilLines(good, chance);
+    }
+    const std::vector<Spoilt> wild = spoil(good, true, 0, chance());
+    return wild[anywhere(chance, wild.size())];
+}

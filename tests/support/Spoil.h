@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A good file made bad in one way, and how.
+struct Spoilt {
+    std::string how;
+    std::string bytes;
+};
+
+/// The file cut at a spread of lengths, with bytes changed, dropped or doubled, and, for text, numbers
+/// swapped for ones that are negative, zero or far too large. The same seed gives the same forms.
+std::vector<Spoilt> spoil(const std::string& good, bool isText, int rounds = 24, std::uint32_t seed = 7);
+
+/// One form of a table, drawn by the seed: cut short, emptied, bytes changed, lines or cells dropped or
+/// doubled, or numbers made wild.
+Spoilt spoilTable(const std::string& good, std::uint32_t seed);
+
+/// One form of any file, drawn by the seed: cut short, emptied, or bytes changed, dropped or doubled.
+Spoilt spoilBytes(const std::string& good, std::uint32_t seed);
