@@ -15,3 +15,8 @@ engine::Scene* BonusGameTable::create(std::string_view levelKey, bool jackpotBet
     const Factory& factory = jackpotBet && row.jackpotGame ? row.jackpotGame : row.game;
     return factory ? factory() : nullptr;
 }
+
+bool BonusGameTable::has(std::string_view levelKey) const {
+    const auto found = m_rows.find(levelKey);
+    return found != m_rows.end() && found->second.game;
+}

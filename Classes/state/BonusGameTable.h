@@ -24,6 +24,8 @@ public:
 
     /// A new scene of the machine's game, or null when it has none.
     engine::Scene* create(std::string_view levelKey, bool jackpotBet) const;
+    /// Whether the machine has a game of its own to start, at least below the jackpot bet.
+    bool has(std::string_view levelKey) const;
 
 private:
     struct Row {

@@ -14,6 +14,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
 #include "util/GlobalSchedule.h"
@@ -340,6 +341,28 @@ TEST_F(BonusFromSpinTest, ThreeBonusSymbolsOpenTheMachinesOwnGameWhoseWinComesBa
     EXPECT_EQ(reelConfig().getBeforeGoScreen(), TAG_SCREEN_TYPE::BonusGame);
     EXPECT_EQ(coins(), before + win);
     EXPECT_EQ(savedCoins(), before + win);
+}
+
+TEST_F(BonusFromSpinTest, APresentChoiceOffersNoSockWhereThereIsNoBonusGameToStart) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    startSpin({"01234", "BBB34", "01234"});
+    ASSERT_TRUE(waitFor<XmasGiftChoiceLayer>(30)) << describe();
+    wait(5); // the car drops the presents and drives off
+
+    const engine::Node* sock = find("giftChoice3");
+    EXPECT_FALSE(sock->isVisible());
+    const engine::Vec2 bell = find("giftChoice1")->worldBounds().center();
+    const engine::Vec2 box = find("giftChoice2")->worldBounds().center();
+    EXPECT_NEAR((bell.x + box.x) / 2, sock->parent()->worldBounds().center().x, 1) << "the two close up";
+
+    tap(sock->worldBounds().center());
+    wait(3);
+    ASSERT_TRUE(find<XmasGiftChoiceLayer>()) << "the sock's place takes no choice";
+    EXPECT_FALSE(shows("BONUS GAME"));
+
+    tap(bell);
+    ASSERT_TRUE(waitUntil([] { return gameState().respin.rewardSpinNum == 3; }, 3)) << describe();
+    EXPECT_TRUE(waitUntil([&] { return !find<XmasGiftChoiceLayer>(); }, 1));
 }
 
 } // namespace

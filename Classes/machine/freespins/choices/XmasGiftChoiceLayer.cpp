@@ -7,6 +7,7 @@
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/EffectPlayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/BonusGameTable.h"
 
 namespace act = engine::act;
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kRevealDelay = 1;
 constexpr float kGrantDelay = 2;
+constexpr std::size_t kSock = 2;
 
 struct Present {
     const char* layout;
@@ -52,6 +54,7 @@ XmasGiftChoiceLayer* XmasGiftChoiceLayer::create(GameMainLayer* screen) {
         return nullptr;
     }
     layer->m_screen = screen;
+    layer->leaveOutSockWithoutBonusGame();
     return layer;
 }
 
@@ -68,6 +71,19 @@ void XmasGiftChoiceLayer::onEnter() {
 
 void XmasGiftChoiceLayer::onExit() {
     sound().playBackgroudMusic("xmas_freespin_bg.mp3");
+}
+
+/// The sock's place goes, and the two others close up around the middle of the three.
+void XmasGiftChoiceLayer::leaveOutSockWithoutBonusGame() {
+    if (BonusGameTable::shared()->has(machine::levelKey())) {
+        return;
+    }
+    m_offered[kSock] = false;
+    m_places[kSock]->setVisible(false);
+    const float shift = (m_places[kSock]->x() - m_places[0]->x()) / 4;
+    for (std::size_t index = 0; index < kSock; ++index) {
+        m_places[index]->setPosition(m_places[index]->x() + shift, m_places[index]->y());
+    }
 }
 
 // ---- The drive.
@@ -100,6 +116,9 @@ void XmasGiftChoiceLayer::playThrowGiftAnima(SymbolSpriteUnit& car, float carWid
     constexpr float kParkedSeconds = 5;
     std::vector<engine::Action> drive;
     for (std::size_t index = kPresents; index-- > 0;) {
+        if (!m_offered[index]) {
+            continue;
+        }
         drive.push_back(
             act::moveTo(kLegSeconds, {m_places[index]->positionIn(this).x - carWidth / 4, car.y()}));
         drive.push_back(act::call([this, index] { showGift(index); }));
@@ -119,7 +138,7 @@ void XmasGiftChoiceLayer::showGift(std::size_t index) {
 
 bool XmasGiftChoiceLayer::onTouchBegan(const engine::Touch& touch) {
     for (std::size_t index = 0; index < kPresents && !m_touchBlocked; ++index) {
-        if (isContainsTouchPoint(m_places[index], touch)) {
+        if (m_offered[index] && isContainsTouchPoint(m_places[index], touch)) {
             choose(index);
         }
     }
