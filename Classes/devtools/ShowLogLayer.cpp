@@ -178,7 +178,9 @@ TextLabel* ShowLogLayer::addRow(std::string_view caption, float size, Vec2 leftM
 
 void ShowLogLayer::addSpinRows() {
     constexpr float kMargin = 40;
-    m_reliefRange = addLabel("当前救济金区间:", kLargeText, {kMargin, height() - kMargin});
+    // Under the machine's top bar, so that the balance there stays readable.
+    constexpr float kBelowBar = 60;
+    m_reliefRange = addLabel("当前救济金区间:", kLargeText, {kMargin, height() - kMargin - kBelowBar});
     m_reliefHit = addLabel("本次spin 出现救济金", kLargeText, m_reliefRange->position() + kNextLine);
     m_reliefHit->setColor({0, 255, 0});
     m_payoutTier = addLabel("当前赔率模式:", kLargeText, m_reliefHit->position() + kNextLine);
@@ -186,6 +188,16 @@ void ShowLogLayer::addSpinRows() {
     const Vec2 adRow = m_payoutTier->position() + kNextLine;
     m_randomAd = addRow("当前随机广告是:", kLargeText, adRow, kValueGap, false);
     m_playedAd = addRow("当前播放广告是:", kLargeText, adRow + kNextLine, kValueGap, false);
+    addBacking(m_payoutTier->y() - kLargeText, m_reliefRange->y() + kLargeText);
+}
+
+void ShowLogLayer::addBacking(float bottom, float top) {
+    // The overlay lies over the reels and the bars: a shade keeps its texts readable on any of them.
+    constexpr engine::Color kPanelColor{0, 0, 0, 100};
+    constexpr float kPanelWidth = 560;
+    auto* panel = engine::create<engine::ColorLayer>(kPanelColor, engine::Size{kPanelWidth, top - bottom});
+    panel->setY(bottom);
+    addChild(panel, -1);
 }
 
 void ShowLogLayer::addPoolBlock() {
@@ -201,15 +213,9 @@ void ShowLogLayer::addPoolBlock() {
         y -= m_poolValues[row]->height() + kRowGap;
     }
 
-    constexpr engine::Color kPanelColor{0, 0, 0, 100};
-    constexpr float kPanelWidth = 300;
     constexpr float kAbove = 10;
     constexpr float kBelow = 15;
-    const float bottom = m_poolValues[PublicPool]->y() - kBelow;
-    auto* panel = engine::create<engine::ColorLayer>(
-        kPanelColor, engine::Size{kPanelWidth, m_poolValues[Bet]->y() + kAbove - bottom});
-    panel->setY(bottom);
-    addChild(panel, -1);
+    addBacking(m_poolValues[PublicPool]->y() - kBelow, m_poolValues[Bet]->y() + kAbove);
 }
 
 void ShowLogLayer::addModeButton() {
@@ -227,14 +233,18 @@ void ShowLogLayer::addModeButton() {
     const TextLabel& lastRow = *m_poolValues[PublicPool];
     menu->setPosition(kMenuX, lastRow.y() - lastRow.height() - m_forcedMode->height() - kRowGap);
     m_averageBet = addRow("当前平均赔率是:", kLargeText, menu->position() + kNextLine, kValueGap);
+    const Vec2 mode = m_forcedMode->positionIn(this);
+    m_besideMode = {mode.x + m_forcedMode->width() / 2, mode.y};
+    addBacking(m_averageBet->y() - kLargeText, mode.y + m_forcedMode->height() / 2 + kRowGap);
 }
 
 void ShowLogLayer::addAdModeTag() {
-    constexpr Vec2 kPlace{0, 150};
+    // Beside the forced mode rather than over it.
+    constexpr float kGap = 20;
     const bool isMediated = DataCenter::SharedDataCenter()->ads.adSwitch != 0;
     auto* tag =
         add<engine::BitmapLabel>(isMediated ? "mopub controll" : "normal controll", "font_arialblack.fnt");
     tag->setScale(0.5f);
     tag->setAnchor(kLeftMiddle);
-    tag->setPosition(kPlace);
+    tag->setPosition(m_besideMode + Vec2{kGap, 0});
 }

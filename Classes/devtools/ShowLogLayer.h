@@ -53,6 +53,8 @@ private:
     };
 
     engine::TextLabel* addLabel(std::string_view text, float size, engine::Vec2 leftMiddle);
+    /// A shade behind the texts between these heights.
+    void addBacking(float bottom, float top);
     /// A caption and its value, which it returns.
     engine::TextLabel* addRow(std::string_view caption, float size, engine::Vec2 leftMiddle, float gap,
                               bool shown = true);
@@ -70,4 +72,6 @@ private:
     std::array<Label, PoolRowCount> m_poolValues;
     Label m_forcedMode;
     Label m_averageBet;
+    /// Where the ad-mode tag goes: just right of the forced mode.
+    engine::Vec2 m_besideMode;
 };

@@ -7,6 +7,7 @@
 #include "state/VipInfoManager.h"
 #include "util/SoundEffectControl.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 void VipLevelUpTip::bind(engine::LayoutBinder& layout) {
@@ -25,10 +26,10 @@ void VipLevelUpTip::onNodeLoaded() {
         picture && m_levelNumber) {
         m_levelNumber->reset(picture);
     }
-    // A level beyond the table shows the highest card.
+    // A level beyond the table shows the highest card, and an empty table the first.
     const int levels = VipInfoManager::getInstance()->getVipLevelSize();
     if (m_card) {
-        m_card->setTexture(VipCards::cardPicture(m_level <= levels ? m_level - 1 : levels - 1));
+        m_card->setTexture(VipCards::cardPicture(std::clamp(m_level - 1, 0, std::max(0, levels - 1))));
     }
     DataCenter::SharedDataCenter()->vipLevelUpFlag = false;
 }

@@ -180,6 +180,11 @@ TEST_F(VipViewsTest, TheLevelUpShowsTheNewCardUpToTheHighest) {
         EXPECT_TRUE(closes<VipLevelUpTip>());
         EXPECT_FALSE(state().getIsActivityVipLevelUp());
     }
+    // A table that failed to load still shows a card.
+    *VipInfoManager::getInstance() = VipInfoManager();
+    VipLevelUpTip::open(scene());
+    wait(1);
+    EXPECT_EQ(pictureOf("spr_vipcard"), VipCards::cardPicture(0));
 }
 
 TEST_F(VipViewsTest, ThePointsEffectKeepsTheNumberItWasMadeWith) {
