@@ -16,8 +16,9 @@ void BigSymbols::load(const CsvLevelsInfo& level) {
 }
 
 bool BigSymbols::loadReels(const std::vector<BigSymbolProb>& rows, int reelCount) {
-    if (lists::count(rows) != reelCount)
+    if (lists::count(rows) != reelCount) {
         return false;
+    }
     for (int reel = 0; reel < std::min(reelCount, kMaxReels); ++reel) {
         m_reels[reel].filler.load({rows[reel].iCycleSpinNum, rows[reel].iMayBeBigNum}, 2);
         m_reels[reel].visible.load({rows[reel].iCycleSpinNum, rows[reel].iBigNum}, 2);
@@ -34,8 +35,9 @@ void BigSymbols::restartCycles() {
 }
 
 void BigSymbols::switchReelsTo(const std::vector<BigSymbolProb>& rows) {
-    if (!loadReels(rows, grid::reels()))
+    if (!loadReels(rows, grid::reels())) {
         return;
+    }
     for (const int reel : grid::reelList()) {
         m_reels[reel].filler.startCycle();
         m_reels[reel].visible.startCycle();
@@ -83,22 +85,25 @@ std::vector<int> BigSymbols::ctrlBigSymbolPos(int reel) const {
     lists::append(blocked, m_ctrl.getVecChooseFirstSymbolPos());
     lists::append(blocked, m_ctrl.getVecChooseLineSymbolPos());
     std::erase_if(blocked, [=](const MatrixPos& cell) { return cell.y != reel; });
-    if (blocked.empty())
+    if (blocked.empty()) {
         return {};
+    }
 
     const auto [lowest, highest] = std::ranges::minmax(blocked, {}, &MatrixPos::x);
     const int height = grid::rows();
     std::vector<int> starts;
     for (int start = 1 - height; start < height; ++start) {
-        if (start + height <= lowest.x || start > highest.x)
+        if (start + height <= lowest.x || start > highest.x) {
             starts.push_back(start);
+        }
     }
     return starts;
 }
 
 void BigSymbols::placeFromLeft(int fullReels, int endReel) {
-    for (int reel = 0; reel < std::max(fullReels, endReel); ++reel)
+    for (int reel = 0; reel < std::max(fullReels, endReel); ++reel) {
         setStartRow(reel, reel < fullReels ? 0 : randomStartRow());
+    }
     updataCtrlBigSymbolAfter();
 }
 
@@ -108,26 +113,32 @@ void BigSymbols::updataCtrlBigSymbolAfter() const {
     int height = grid::rows();
     for (int reel = 0; reel < grid::reels(); ++reel) {
         const int start = m_reels[reel].startRow;
-        if (start <= -height || start >= height)
+        if (start <= -height || start >= height) {
             continue;
-        if (fourRows)
+        }
+        if (fourRows) {
             height = start > 0 ? grid::rowsOn(reel) : kFourRows;
-        for (int row = std::max(start, 0); row < height + std::min(start, 0); ++row)
+        }
+        for (int row = std::max(start, 0); row < height + std::min(start, 0); ++row) {
             grid::put({row, reel}, type);
+        }
     }
 }
 
 void BigSymbols::reset() {
-    for (Reel& reel : m_reels)
+    for (Reel& reel : m_reels) {
         reel.startRow = kNoBigSymbol;
+    }
 }
 
 void BigSymbols::setStartRow(int reel, int row) {
-    if (isReel(reel))
+    if (isReel(reel)) {
         m_reels[reel].startRow = row;
+    }
 }
 
 void BigSymbols::setWoman(int reel, bool woman) {
-    if (isReel(reel))
+    if (isReel(reel)) {
         m_reels[reel].woman = woman;
+    }
 }

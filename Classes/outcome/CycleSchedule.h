@@ -19,8 +19,9 @@ class CycleSchedule {
 public:
     /// Takes a row of the right size, and keeps the old one otherwise.
     void load(const std::vector<int>& row, std::size_t size) {
-        if (row.size() == size)
+        if (row.size() == size) {
             m_row = row;
+        }
     }
 
     /// Calls `onOutcome(n)` when this spin gets outcome n, and moves on to the next spin.
@@ -31,16 +32,18 @@ public:
     /// The same, with new cycles dealt by another row. Its own still says when one is over.
     template <class OnOutcome>
     void step(OnOutcome onOutcome, const std::vector<int>& dealtRow) {
-        if (isOver())
+        if (isOver()) {
             startCycle(dealtRow);
+        }
         stepDealt(onOutcome);
     }
     /// The same in a cycle that the caller has dealt, even one that is over at once.
     template <class OnOutcome>
     void stepDealt(OnOutcome onOutcome) {
         for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
-            if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index))
+            if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index)) {
                 onOutcome(outcome);
+            }
         }
         ++m_cycle.index;
     }

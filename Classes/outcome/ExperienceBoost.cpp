@@ -12,13 +12,15 @@ constexpr int kLatestScatterSpin = 30;
 
 void ExperienceBoost::experienceBonusCtrl() {
     if (m_iExperIdx == kNotChosen ? bringForward(m_bonuses, kLatestBonusSpin)
-                                  : m_iExperIdx == m_bonuses.lastSpin())
+                                  : m_iExperIdx == m_bonuses.lastSpin()) {
         m_shared.experienceSpin = true;
+    }
 }
 
 void ExperienceBoost::experienceFreeSpinCtrl() {
-    if (m_iExperIdx == kNotChosen)
+    if (m_iExperIdx == kNotChosen) {
         bringForward(m_scatters, kLatestScatterSpin);
+    }
 }
 
 bool ExperienceBoost::bringForward(CycleSchedule& schedule, int latest) {
@@ -31,8 +33,9 @@ bool ExperienceBoost::bringForward(CycleSchedule& schedule, int latest) {
         }
     }
     for (const int symbols : {5, 4, 3}) {
-        if (schedule.spinsWith(symbols).empty())
+        if (schedule.spinsWith(symbols).empty()) {
             continue;
+        }
         m_iExperIdx = Draw::between(1, latest);
         schedule.spinsWith(symbols).front() = m_iExperIdx;
         lists::removeFirst(schedule.spinsWith(2), m_iExperIdx);
@@ -45,10 +48,12 @@ bool ExperienceBoost::bringForward(CycleSchedule& schedule, int latest) {
 void ExperienceBoost::resetExperienceKeyValue() const {
     const DataCenter& data = *DataCenter::SharedDataCenter();
     const bool freeSpins = data.getExperienceFreeCtrl();
-    if (!freeSpins && !data.getExperienceBonusCtr())
+    if (!freeSpins && !data.getExperienceBonusCtr()) {
         return;
-    if (m_iExperIdx != (freeSpins ? m_scatters : m_bonuses).lastSpin())
+    }
+    if (m_iExperIdx != (freeSpins ? m_scatters : m_bonuses).lastSpin()) {
         return;
+    }
     engine::Settings& settings = engine::Settings::shared();
     settings.setBool((freeSpins ? "experience_free_ctrl_" : "experience_bonus_ctrl") + spin::levelKey(),
                      true);

@@ -16,13 +16,15 @@ struct Completion {
 std::vector<Completion> ctrlFiveOfTheKindTrigger(std::initializer_list<TAG_SYMBOL_TYPE> spoilers) {
     std::vector<Completion> completions;
     for (const LineInfoTag& line : GameLineLogic::SharedLineInfo()->getSpinLineEmptyInfo()) {
-        if (!grid::holding(line.winCells, spoilers).empty())
+        if (!grid::holding(line.winCells, spoilers).empty()) {
             continue;
+        }
         const Cells plain = grid::notHolding(line.winCells, {Config::SharedConfig()->getWildType()});
         const TAG_SYMBOL_TYPE symbol = plain.empty() ? SYMBOL_WILD : grid::at(plain.front());
         Cells missing = grid::notHolding(plain, {symbol});
-        if (missing.empty())
+        if (missing.empty()) {
             return {};
+        }
         completions.push_back({symbol, std::move(missing)});
     }
     return completions;

@@ -30,8 +30,9 @@ constexpr ReliefBand kReliefBands[] = {
 
 int reliefLimitFor(int level, int column) {
     for (const ReliefBand& band : kReliefBands) {
-        if (level >= band.firstLevel && level <= band.lastLevel)
+        if (level >= band.firstLevel && level <= band.lastLevel) {
             return band.millions[std::clamp(column, 0, kReliefColumnCount - 1)] * 1'000'000;
+        }
     }
     return 0;
 }
@@ -85,8 +86,9 @@ FeatureRelief featureRelief() {
     case MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED:
         return machineHas(OutcomeTrait::ReliefByScattersOverStacks) ? kThreeScatters : kFlagOnly;
     default:
-        if (machineHas(OutcomeTrait::ReliefByScatters))
+        if (machineHas(OutcomeTrait::ReliefByScatters)) {
             return kThreeScatters;
+        }
         return spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED || machineHas(OutcomeTrait::ReliefByOwnRules)
                    ? kFlagOnly
                    : kNothing;
@@ -99,8 +101,9 @@ void ForcedWins::grantReliefIfDue() {
     DataCenter& data = *DataCenter::SharedDataCenter();
     m_relief = false;
     m_reliefLimit = reliefLimitFor(data.getCurrLevelIdx(), data.outcome.reliefColumn);
-    if (!isReliefDue())
+    if (!isReliefDue()) {
         return;
+    }
     ctrlOnceBigMegaWin();
     m_relief = true;
     data.outcome.reliefColumn = Draw::below(kReliefColumnCount);
@@ -110,8 +113,9 @@ bool ForcedWins::isReliefDue() const {
     const DataCenter& data = *DataCenter::SharedDataCenter();
     if (m_reliefLimit == 0 || spin::isFreeSpin() || spin::inFreeSpins() ||
         GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag() || data.machine.gemBetMode ||
-        data.respin.bigWinCtrlWin != 0)
+        data.respin.bigWinCtrlWin != 0) {
         return false;
+    }
     const std::string funds = NumAddAndSub::addNumber(data.getTotalCoinNum(), data.getLastWin());
     return NumAddAndSub::isLess(funds, reliefLimit()) &&
            engine::Settings::shared().getInt(kReliefFundsTimesKey) <= kLastReliefFundsTime;
@@ -120,27 +124,33 @@ bool ForcedWins::isReliefDue() const {
 void ForcedWins::ctrlOnceBigMegaWin() {
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     if (mode == MODE_BIG_WILD ||
-        (mode == MODE_BIG_SYMBOL && !machineHas(OutcomeTrait::ReliefByScattersOverMode)))
+        (mode == MODE_BIG_SYMBOL && !machineHas(OutcomeTrait::ReliefByScattersOverMode))) {
         return playFirstGameMegaWin();
-    if (mode == MODE_SQUARE_SYMBOL)
+    }
+    if (mode == MODE_SQUARE_SYMBOL) {
         return m_bigSymbols.placeFromLeft(kFullBigWinReels);
-    if (isCascadingMode(mode))
+    }
+    if (isCascadingMode(mode)) {
         return placement::scatterOver(grid::byRow(), SYMBOL_WILD, kBurstWilds);
+    }
 
     const FeatureRelief relief = featureRelief();
     m_shared.bigWinOwed |= relief.owesBigWin;
-    if (relief.scatters + relief.bonuses == 0)
+    if (relief.scatters + relief.bonuses == 0) {
         return;
+    }
     TriggerSchedule& trigger = relief.scatters > 0 ? m_scatters : m_bonuses;
-    if (relief.sparesCycle)
+    if (relief.sparesCycle) {
         trigger.skipNextSpin();
+    }
     trigger.place(relief.scatters + relief.bonuses);
 }
 
 void ForcedWins::ctrlFirstPlayMegaWin() {
     engine::Settings& settings = engine::Settings::shared();
-    if (settings.getBool(kFirstMegaWinKey))
+    if (settings.getBool(kFirstMegaWinKey)) {
         return;
+    }
     if (m_spinsToFirstMegaWin == 0) {
         m_spinsToFirstMegaWin = Draw::between(1, kLatestFirstMegaWin);
     } else if (--m_spinsToFirstMegaWin == 0) {
@@ -151,6 +161,7 @@ void ForcedWins::ctrlFirstPlayMegaWin() {
 }
 
 void ForcedWins::playFirstGameMegaWin() {
-    if (spin::modeIn({MODE_BIG_WILD, MODE_BIG_SYMBOL}))
+    if (spin::modeIn({MODE_BIG_WILD, MODE_BIG_SYMBOL})) {
         m_bigSymbols.placeFromLeft(spin::slotMode() == MODE_BIG_SYMBOL ? kFullBigWinReels : 0, kBigWinReels);
+    }
 }

@@ -117,10 +117,12 @@ std::vector<LineTypeTag> GameMode::getExcpetPosInLineVec(Cells cells) {
     std::vector<LineTypeTag> clear;
     for (const LineTypeTag& line : GameLineLogic::SharedLineInfo()->getLineType()) {
         bool crossed = false;
-        for (int reel = 0; reel < grid::reels(); ++reel)
+        for (int reel = 0; reel < grid::reels(); ++reel) {
             crossed |= lists::removeFirst(cells, {line.rowOnReel[reel], reel});
-        if (!crossed)
+        }
+        if (!crossed) {
             clear.push_back(line);
+        }
     }
     return clear;
 }
@@ -132,10 +134,11 @@ Cells GameMode::getRandomChangePos(Cells cells, int count) {
 Cells GameMode::getAllChangePosEachCol() {
     const Cells plain = grid::notHolding(grid::visible(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
     Cells picked;
-    for (const int reel : grid::reelList())
+    for (const int reel : grid::reelList()) {
         lists::append(
             picked,
             Draw::sample(lists::keepIf(plain, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
+    }
     return picked;
 }
 
@@ -147,8 +150,9 @@ void GameMode::setValibalSymBol(TAG_SYMBOL_TYPE upper, TAG_SYMBOL_TYPE lower) {
 TAG_SYMBOL_TYPE GameMode::getOneRandomValibleSymbolType() const {
     std::vector<TAG_SYMBOL_TYPE> types;
     for (const MatrixPos& cell : grid::byRow()) {
-        if (const TAG_SYMBOL_TYPE type = grid::at(cell); type >= m_lowerType && type <= m_upperType)
+        if (const TAG_SYMBOL_TYPE type = grid::at(cell); type >= m_lowerType && type <= m_upperType) {
             lists::addOnce(types, type);
+        }
     }
     return types.empty() ? m_lowerType : Draw::pick(types);
 }
@@ -195,13 +199,16 @@ void GameMode::changeOneSymbolToOtherPlace(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE
 
 void GameMode::spreadOverReels(const std::vector<TAG_SYMBOL_TYPE>& types) const {
     std::vector<int> counts;
-    for (const TAG_SYMBOL_TYPE type : types)
+    for (const TAG_SYMBOL_TYPE type : types) {
         counts.push_back(lists::count(getVecPosByType(type)));
-    for (const TAG_SYMBOL_TYPE type : types)
+    }
+    for (const TAG_SYMBOL_TYPE type : types) {
         updateSymbolType(type, getOneRandomValibleSymbolType());
+    }
     std::vector<int> freeReels = grid::reelList();
-    for (std::size_t i = 0; i < types.size(); ++i)
+    for (std::size_t i = 0; i < types.size(); ++i) {
         grid::putAll(placement::onDistinctReels(freeReels, counts[i]), types[i]);
+    }
 }
 
 bool GameMode::judgeNumInVec(const std::vector<int>& list, int value) {

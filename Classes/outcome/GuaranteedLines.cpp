@@ -60,8 +60,9 @@ constexpr LineRule<std::string_view> kOnceMachines[] = {
 template <class Key, std::size_t N>
 bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key, SymbolRange& symbols) {
     const auto* rule = std::ranges::find(rules, key, &LineRule<Key>::key);
-    if (rule == std::end(rules))
+    if (rule == std::end(rules)) {
         return false;
+    }
     symbols = rule->symbols.value_or(symbols);
     return true;
 }
@@ -84,16 +85,19 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
     SymbolRange symbols = kAnyPay;
     if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) &&
-        chosen != SYMBOL_NONE)
+        chosen != SYMBOL_NONE) {
         symbols = {chosen, chosen};
+    }
     applyRule(kSharedModes, mode, symbols);
 
     bool once = mode == MODE_MOVE_ALL_SYMBOL;
     if (spin::hasOwnRules()) {
-        if (mode == MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE)
+        if (mode == MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE) {
             symbols.low = symbols.high = m_ctrl.getNewLevelModeChooseSymbolType();
-        if (mode != MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD || !lines().checkBounsGameEffect())
+        }
+        if (mode != MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD || !lines().checkBounsGameEffect()) {
             once |= applyRule(kOnceModes, mode, symbols);
+        }
         once |= applyRule(kOnceMachines, spin::levelKey(), symbols);
     }
     m_ctrl.setHasForcedLine(once);
@@ -104,24 +108,28 @@ void GuaranteedLines::freespinAddVaildLine() {
     const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD
                               ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft
                               : lines().getFreeSpinCount();
-    if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed())
+    if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed()) {
         return;
+    }
 
     // A big symbol on the middle reels needs just one wild before it.
     const bool leadsIntoBigSymbol = spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL &&
                                     lines().checkNextSpinEffectType(EFFECT_BIG_SYMBOL_CHANGE);
     Cells cells = pickLosingLine(leadsIntoBigSymbol ? 1 : kLineLength);
-    if (cells.empty())
+    if (cells.empty()) {
         return;
-    if (spin::modeIn({MODE_BIG_WILD, MODE_COMMON_SLOT_GAME_ONE_WILD}))
+    }
+    if (spin::modeIn({MODE_BIG_WILD, MODE_COMMON_SLOT_GAME_ONE_WILD})) {
         cells = grid::notHolding(cells, {SYMBOL_WILD});
+    }
     grid::putAll(cells, leadsIntoBigSymbol ? SYMBOL_WILD : chooseSymbol());
     lines().repetCalcKeeping({EFFECT_BIG_SYMBOL_CHANGE});
 }
 
 void GuaranteedLines::freespinAddVadldLineDownMode() {
-    if (lines().getFreeSpinCount() != 0 || !spin::isFreeSpin() || !isOwed())
+    if (lines().getFreeSpinCount() != 0 || !spin::isFreeSpin() || !isOwed()) {
         return;
+    }
     const Cells cells = pickLosingLine(kLineLength);
     const bool sparesTop = spin::slotMode() == MODE_DOWN_PORGRESS_MODE && !lines().checkBounsGameEffect();
     grid::putAll(cells, sparesTop ? symbolDraw::payBelowTop() : symbolDraw::anyPay());
@@ -129,16 +137,19 @@ void GuaranteedLines::freespinAddVadldLineDownMode() {
 
 void GuaranteedLines::respinAddVaildLine() {
     if (!m_ctrl.getIsRewardAutoSpin() || !lines().getSpinValidLineInfo().empty() ||
-        spin::rewardSpinsLeft() != 1)
+        spin::rewardSpinsLeft() != 1) {
         return;
+    }
     const Cells cells = pickLosingLine(kLineLength);
-    if (cells.size() < kLineLength)
+    if (cells.size() < kLineLength) {
         return;
+    }
     // The first reel is held, and so is a top symbol on the second.
     const bool wild = spin::hasOwnRules() && spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED;
     const TAG_SYMBOL_TYPE symbol = wild ? SYMBOL_WILD : symbolDraw::anyPay();
-    if (grid::at(cells[1]) != SYMBOL_SCORE_9)
+    if (grid::at(cells[1]) != SYMBOL_SCORE_9) {
         grid::put(cells[1], symbol);
+    }
     grid::put(cells[2], symbol);
     lines().repetCalcLineInfo();
 }

@@ -52,8 +52,9 @@ OddsManager::OddsManager() : m_takeRate(100 - DataCenter::SharedDataCenter()->co
 
 void OddsManager::setWaterRate() {
     const ControlFields& control = DataCenter::SharedDataCenter()->control;
-    if (engine::Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey) >= 1)
+    if (engine::Settings::shared().getInt(GlobalSchedule::kCustomerGroupKey) >= 1) {
         m_takeRate = 100 - control.oddsControlA + control.oddsControlB;
+    }
 }
 
 void OddsManager::getPoolData() {
@@ -109,8 +110,9 @@ void OddsManager::updateInfoByBet() {
 
 void OddsManager::saveOddsInfo(const PoolInfo& pool) {
     const auto kept = std::ranges::find(m_pools, pool.bet, &PoolInfo::bet);
-    if (pool.oddsType == ODDS_NULL || kept == m_pools.end() || *kept == pool)
+    if (pool.oddsType == ODDS_NULL || kept == m_pools.end() || *kept == pool) {
         return;
+    }
     *kept = pool;
     SqliteDataCenter::getInstance()->updateData(
         {"update odds_control_info set cycle = ?,spinTimes = ?,oddsTimes = ?,isTrigger = ?,profit = "
@@ -128,15 +130,17 @@ void OddsManager::initPool() {
 
 void OddsManager::updateAfterSpin(std::int64_t win, bool countSpin) {
     if ((overlayShown() && m_overlay->mode() != OddsOverlay::kAutomaticMode) ||
-        playerLevel() <= kLastUnsteeredLevel)
+        playerLevel() <= kLastUnsteeredLevel) {
         return;
+    }
     if (countSpin) {
         ++m_pool.spinTimes;
         ++m_pool.oddsTimes;
     }
     const std::int64_t net = win - m_totalBet;
-    if (overlayShown())
+    if (overlayShown()) {
         m_historyTotal += net;
+    }
 
     // The public pool pays for wins as long as it lasts.
     const std::int64_t reserve = publicPool();
@@ -157,8 +161,9 @@ void OddsManager::book(std::int64_t net) {
 }
 
 void OddsManager::enter(OddsType state) {
-    if (std::exchange(m_pool.oddsType, state) != state)
+    if (std::exchange(m_pool.oddsType, state) != state) {
         m_pool.oddsTimes = 0;
+    }
 }
 
 void OddsManager::refreshPool() {
@@ -168,8 +173,9 @@ void OddsManager::refreshPool() {
         enter(ODDS_HIGH);
     } else if (m_pool.profit >= m_pool.top) {
         enter(ODDS_HIGH);
-        if (!std::exchange(m_pool.isTrigger, true))
+        if (!std::exchange(m_pool.isTrigger, true)) {
             m_pool.profit -= m_pool.waterLine;
+        }
     } else if (m_pool.profit <= m_pool.bottom) {
         enter(ODDS_LOW);
     } else if ((m_pool.oddsType == ODDS_HIGH && m_pool.profit <= 0) ||
@@ -177,27 +183,31 @@ void OddsManager::refreshPool() {
         enter(ODDS_NORMAL);
     }
 
-    if (overlayShown())
+    if (overlayShown()) {
         m_runningCycle.spins.push_back({m_historyTotal, m_pool.oddsType});
+    }
     if (m_pool.spinTimes >= m_pool.cycle) {
         initPool();
-        if (overlayShown())
+        if (overlayShown()) {
             m_finishedCycles.push_back(std::exchange(m_runningCycle, {m_pool, {}}));
+        }
     }
     displayDate();
 }
 
 int OddsManager::getCurrOdds() const {
     for (const OddsType forced : {ODDS_HIGH, ODDS_NORMAL, ODDS_LOW}) {
-        if (overlayShown() && m_overlay->mode() == kStateNames[forced])
+        if (overlayShown() && m_overlay->mode() == kStateNames[forced]) {
             return forced;
+        }
     }
     return m_pool.oddsType;
 }
 
 void OddsManager::displayDate() const {
-    if (!overlayShown())
+    if (!overlayShown()) {
         return;
+    }
     const int state =
         m_pool.oddsType >= ODDS_NULL && m_pool.oddsType <= ODDS_LOW ? m_pool.oddsType : ODDS_NULL;
     m_overlay->show({m_pool, std::to_string(m_takeRate) + "%", kStateNames[state], kPhaseNames[state],
@@ -209,8 +219,9 @@ void OddsManager::savaJson(const std::string& path) const {
     Json cycles = Json::array();
     for (const One_Cycle_Info& cycle : m_finishedCycles) {
         Json spins = Json::array();
-        for (const Each_Spin_Result& spin : cycle.spins)
+        for (const Each_Spin_Result& spin : cycle.spins) {
             spins.push(Json::object({{"profit", spin.total}, {"odds", spin.oddsType}}));
+        }
         cycles.push(Json::object({{"Cycle", cycle.start.cycle},
                                   {"Line", cycle.start.waterLine},
                                   {"Top", cycle.start.top},

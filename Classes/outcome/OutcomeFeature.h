@@ -49,8 +49,9 @@ protected:
     /// Tops the countdown up from the award or from the spins left. False when there is neither.
     bool refillCountdown() {
         int& countdown = m_shared.m_iCurrFreeSpinNum;
-        if (countdown == 0)
+        if (countdown == 0) {
             countdown = awardsFreeSpins() ? lines().getNextFreeTimes() : lines().getFreeSpinCount();
+        }
         return countdown != 0;
     }
 

@@ -8,14 +8,16 @@ namespace placement {
 
 Cells takeCells(Cells& pool, int count) {
     Cells taken;
-    while (lists::count(taken) < count && !pool.empty())
+    while (lists::count(taken) < count && !pool.empty()) {
         taken.push_back(Draw::take(pool));
+    }
     return taken;
 }
 
 Cells takeCellsOrAll(Cells& pool, int count) {
-    if (count > 0 && lists::count(pool) < count)
+    if (count > 0 && lists::count(pool) < count) {
         return std::exchange(pool, {});
+    }
     return takeCells(pool, count);
 }
 
@@ -25,8 +27,9 @@ MatrixPos anyCellOf(int reel) {
 
 Cells onDistinctReels(std::vector<int>& freeReels, int count) {
     Cells cells;
-    while (lists::count(cells) < count && !freeReels.empty())
+    while (lists::count(cells) < count && !freeReels.empty()) {
         cells.push_back(anyCellOf(Draw::take(freeReels)));
+    }
     return cells;
 }
 
@@ -35,15 +38,17 @@ Cells onLeadingReels(std::vector<int>& freeReels, int count) {
     constexpr int kLeadingPicks = 2;
     std::vector<int> leading = lists::keepIf(freeReels, [](int reel) { return reel < kLeadingReels; });
     Cells cells = onDistinctReels(leading, std::min(count, kLeadingPicks));
-    for (const MatrixPos& cell : cells)
+    for (const MatrixPos& cell : cells) {
         lists::removeFirst(freeReels, cell.y);
+    }
     lists::append(cells, onDistinctReels(freeReels, count - kLeadingPicks));
     return cells;
 }
 
 std::optional<int> drawAllowedReel(const std::vector<int>& allowed, const std::function<int()>& drawReel) {
-    if (allowed.empty())
+    if (allowed.empty()) {
         return std::nullopt;
+    }
     const auto isAllowed = [&](int reel) { return lists::contains(allowed, reel); };
     const int reel = Draw::until(drawReel, isAllowed);
     return isAllowed(reel) ? std::optional(reel) : std::nullopt;
@@ -53,8 +58,9 @@ Cells onWeightedReels(std::vector<int>& freeReels, int count, const std::functio
     Cells cells;
     while (lists::count(cells) < count) {
         const std::optional<int> reel = drawAllowedReel(freeReels, drawReel);
-        if (!reel)
+        if (!reel) {
             break;
+        }
         lists::removeFirst(freeReels, *reel);
         cells.push_back(anyCellOf(*reel));
     }

@@ -38,22 +38,27 @@ ProbabilityCtrl::~ProbabilityCtrl() = default;
 void ProbabilityCtrl::SlotProbabilityCtrl() {
     OutcomeFeatures& f = *m_features;
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
-    if (mode == MODE_FREE_SPIN_CHANGE_BIGWILD)
+    if (mode == MODE_FREE_SPIN_CHANGE_BIGWILD) {
         f.allReelBigWild.reset();
-    if ((mode == MODE_FREE_SPIN_CHANGE_WILD || mode == MODE_FREESPIN_FIX_FIRST_REEL) && beginsFreeSpins())
+    }
+    if ((mode == MODE_FREE_SPIN_CHANGE_WILD || mode == MODE_FREESPIN_FIX_FIRST_REEL) && beginsFreeSpins()) {
         f.fixedWilds.initFreeSpinWildCtrl();
+    }
 
     prepareSymbolSet();
     fillGrid();
-    if (drawsBigSymbols())
+    if (drawsBigSymbols()) {
         f.bigSymbols.reelBigSymbolProbCtrl();
-    if (mode == MODE_SQUARE_SYMBOL)
+    }
+    if (mode == MODE_SQUARE_SYMBOL) {
         f.bigSymbols.squareSymbolProbCtrl();
+    }
 
     f.forcedWins.grantReliefIfDue();
     f.bonuses.probCtrl();
-    if (mode != MODE_RANDOM_WILD || !freeSpinOrFirstOfRound())
+    if (mode != MODE_RANDOM_WILD || !freeSpinOrFirstOfRound()) {
         f.scatters.probCtrl();
+    }
     f.fiveOfKind.fiveOfKindProbCtrl();
     if (DataCenter::SharedDataCenter()->getExperienceBonusCtr() && !f.forcedWins.isRelief()) {
         f.experienceBoost.experienceBonusCtrl();
@@ -90,8 +95,9 @@ void ProbabilityCtrl::prepareSymbolSet() {
     const bool gainsBigSymbol = spin::slotMode() == MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE;
     if (!gainsBigSymbol &&
         !spin::modeIn({MODE_FREESPIN_DIVIDE_WILD, MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE,
-                       MODE_BONUS_CHOICE_PLAY_MODE}))
+                       MODE_BONUS_CHOICE_PLAY_MODE})) {
         return;
+    }
     if (drawsBigSymbols() != gainsBigSymbol) {
         config.updataWildType();
     } else if (gainsBigSymbol) {
@@ -106,12 +112,14 @@ void ProbabilityCtrl::prepareSymbolSet() {
 void ProbabilityCtrl::fillGrid() {
     const bool stacked =
         spin::slotMode() == MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED || machineHas(OutcomeTrait::StackedFill);
-    if (!stacked || machineHas(OutcomeTrait::ClearsBigSymbolsBeforeStacks))
+    if (!stacked || machineHas(OutcomeTrait::ClearsBigSymbolsBeforeStacks)) {
         m_features->bigSymbols.reset();
-    if (stacked)
+    }
+    if (stacked) {
         stackedColumns::setStackedModeSymbolProbCtrl();
-    else
+    } else {
         symbolDraw::reelSymbolProbCtrl();
+    }
 }
 
 /// The features that must be in the grid before its first evaluation.
@@ -133,27 +141,31 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         break;
     case MODE_FREE_SPIN_FIX_SYMBOL:
     case MODE_BIG_WILD_AND_FIX_SYMBOL:
-        if (spin::isFreeSpin() || !f.raisedSymbol.firstCells().empty())
+        if (spin::isFreeSpin() || !f.raisedSymbol.firstCells().empty()) {
             f.raisedSymbol.replaceValidSymbol();
+        }
         break;
     case MODE_CHANGE_TO_BIG_SYMBOL:
         f.randomBigSymbol.randomChangeBigSymbol();
         break;
     case MODE_JACKPOT_LIGHTNING_LOCK:
         if (spin::inFreeSpins() && spin::rewardSpinsLeft() == 0 &&
-            !machineHas(OutcomeTrait::NoFreeSpinBigSymbol))
+            !machineHas(OutcomeTrait::NoFreeSpinBigSymbol)) {
             f.randomBigSymbol.randomChangeBigSymbolType(false, SYMBOL_NONE);
+        }
         break;
     case MODE_MOVE_ALL_SYMBOL:
         f.moveAllSymbols.repeatValidSymbolToNextData();
         break;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
-        if (freeSpinOrFirstOfRound())
+        if (freeSpinOrFirstOfRound()) {
             f.plantedWilds.randomFreeSpinCahngeToBigWildCtrl();
+        }
         break;
     case MODE_FREESPIN_CHANGE_TYPE:
-        if (spin::isFreeSpin() || f.shared.m_eChooseSymbolType != SYMBOL_NONE)
+        if (spin::isFreeSpin() || f.shared.m_eChooseSymbolType != SYMBOL_NONE) {
             f.changedSymbols.replaceNeedChangeSymbol();
+        }
         break;
     case MODE_FREESPIN_FIX_FIRST_REEL:
         if (spin::inFreeSpins() && machineHas(OutcomeTrait::FixedWildFirstReel)) {
@@ -229,7 +241,8 @@ void ProbabilityCtrl::cleanSpecialVec() {
     m_tallReel = false;
     m_betButtonsEnabled = true;
     for (SepcialSymbolList* list :
-         {&m_rapidSymbols, &m_sidedRapidSymbols, &m_countingRapidSymbols, &m_mixedRapidSymbols})
+         {&m_rapidSymbols, &m_sidedRapidSymbols, &m_countingRapidSymbols, &m_mixedRapidSymbols}) {
         list->clear();
+    }
     GameLineLogic::SharedLineInfo()->setReelNotHaveEffectIdx(0);
 }

@@ -7,6 +7,7 @@
 #include "outcome/WeightRow.h"
 #include "tables/CsvUtil.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace stackedColumns {
@@ -29,8 +30,9 @@ std::optional<int> drawWholeRow(const std::vector<int>& row) {
 }
 
 int drawFromRow(std::span<const RowField> rows, int index) {
-    if (index < 0 || index >= lists::count(rows))
+    if (index < 0 || index >= lists::count(rows)) {
         return 0;
+    }
     return drawWholeRow(*CsvUtil::sharedCsvUtil()->getCsvLevelData().*rows[index]).value_or(0);
 }
 
@@ -45,7 +47,7 @@ int getStackedDisturbProbInfo(int groupSize) {
 /// Every reel, going round from `first`.
 std::vector<int> getRankStackedCtrlColumn(int first) {
     std::vector<int> reels = grid::reelList();
-    std::ranges::rotate(reels, reels.begin() + first);
+    std::rotate(reels.begin(), reels.begin() + first, reels.end());
     return reels;
 }
 
@@ -54,13 +56,15 @@ void setDisturbSymbol(const MatrixPos& cell) {
 }
 
 void setSymbolProbCtrlByOriginal(int reel) {
-    for (const MatrixPos& cell : grid::ofReel(reel))
+    for (const MatrixPos& cell : grid::ofReel(reel)) {
         setDisturbSymbol(cell);
+    }
 }
 
 void setStackedDisturb(const Cells& group, int groupSize) {
-    for (const MatrixPos& cell : Draw::sample(group, getStackedDisturbProbInfo(groupSize)))
+    for (const MatrixPos& cell : Draw::sample(group, getStackedDisturbProbInfo(groupSize))) {
         setDisturbSymbol(cell);
+    }
 }
 
 } // namespace
@@ -74,8 +78,9 @@ void setStackedModeSymbolProbCtrl() {
             continue;
         }
         Cells group;
-        for (int i = 0; i < size; ++i)
+        for (int i = 0; i < size; ++i) {
             lists::append(group, grid::ofReel(order[next++]));
+        }
         grid::putAll(group, getStackedSymbolProb());
         setStackedDisturb(group, size);
     }

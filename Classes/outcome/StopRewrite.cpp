@@ -14,11 +14,13 @@ void StopRewrite::apply() const {
         grid::putAll(cells, SYMBOL_WILD);
         grid::fillReelsOf(reelsOf, SYMBOL_WILD);
         lines.repetCalcKeepingRoundEffects();
-        if (effect != EFFECT_NONE)
+        if (effect != EFFECT_NONE) {
             lines.addAnimationOrEffectType(effect);
+        }
     }
-    if (dropsBonusGame)
+    if (dropsBonusGame) {
         lines.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_BONUS);
+    }
 }
 
 namespace {
@@ -32,8 +34,9 @@ struct Form {
 
 /// Publishes the form that has cells and names its effect. The screen can show only one.
 SymbolLinkTypeTag publishEither(const Form& first, const Form& second) {
-    if (first.cells.empty() == second.cells.empty())
+    if (first.cells.empty() == second.cells.empty()) {
         return EFFECT_NONE;
+    }
     const Form& shown = first.cells.empty() ? second : first;
     spin::publish(shown.key, shown.cells);
     return shown.effect;

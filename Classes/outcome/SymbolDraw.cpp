@@ -19,8 +19,9 @@ struct TypeRange {
     TAG_SYMBOL_TYPE draw() const { return first + Draw::below(count); }
 
     TAG_SYMBOL_TYPE drawOtherThan(TAG_SYMBOL_TYPE type) const {
-        if (type < first || type >= first + count)
+        if (type < first || type >= first + count) {
             return draw();
+        }
         const TAG_SYMBOL_TYPE drawn = first + Draw::below(count - 1);
         return drawn < type ? drawn : drawn + 1;
     }
@@ -52,8 +53,9 @@ TypeRange gridReplacements() {
 
 TypeRange symbolsInPlay() {
     const int types = spin::symbolTypeCount();
-    if (topSymbolIsBig())
+    if (topSymbolIsBig()) {
         return {1, types};
+    }
     return topSymbolIsBigInFreeSpins() ? TypeRange{1, types - 1} : TypeRange{0, types};
 }
 
@@ -77,10 +79,12 @@ TypeRange proposals(int reel) {
 }
 
 TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replacements) {
-    if (weight < 0)
+    if (weight < 0) {
         return replacements.draw();
-    if (weight == 0 || Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight)
+    }
+    if (weight == 0 || Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight) {
         return type;
+    }
     return replacements.drawOtherThan(type);
 }
 

@@ -6,16 +6,18 @@
 #include "tables/CsvUtil.h"
 
 int SymbolTables::getSymbolZorder(const std::string& name) const {
-    if (m_zOrders.empty())
+    if (m_zOrders.empty()) {
         return 0;
+    }
     const auto found = m_zOrders.find(name.find('.') == std::string::npos ? name + ".ccbi" : name);
     return found == m_zOrders.end() ? 0 : found->second;
 }
 
 int SymbolTables::getSymbolMaxZorder() const {
     int highest = m_zOrders.empty() ? -1 : 0;
-    for (const auto& [name, zOrder] : m_zOrders)
+    for (const auto& [name, zOrder] : m_zOrders) {
         highest = std::max(highest, zOrder);
+    }
     return highest;
 }
 

@@ -29,8 +29,9 @@ void TriggerSchedule::placeOne() const {
     for (int attempt = 0; attempt < kSingleAttempts; ++attempt) {
         const int row = Draw::below(grid::rows());
         const int reel = m_allowedReels.empty() ? Draw::below(grid::reels()) : Draw::pick(m_allowedReels);
-        if (row < grid::rowsOn(reel) && mayCover({row, reel}))
+        if (row < grid::rowsOn(reel) && mayCover({row, reel})) {
             return grid::put({row, reel}, m_symbol);
+        }
     }
 }
 
@@ -42,31 +43,37 @@ std::vector<TriggerSchedule::SpecialSymbolCtrl> TriggerSchedule::specialSymbolTr
         room.candidates.reserve(reels);
         for (int reel = 0; reel < reels; ++reel) {
             const MatrixPos cell{line.rowOnReel[reel], reel};
-            if (grid::at(cell) == m_symbol)
+            if (grid::at(cell) == m_symbol) {
                 ++room.present;
-            else if (mayCover(cell))
+            } else if (mayCover(cell)) {
                 room.candidates.push_back(cell);
+            }
         }
-        if (room.present + lists::count(room.candidates) >= needed)
+        if (room.present + lists::count(room.candidates) >= needed) {
             found.push_back(std::move(room));
+        }
     }
     return found;
 }
 
 void TriggerSchedule::place(int count) const {
-    if (count == 1)
+    if (count == 1) {
         return placeOne();
+    }
 
     // A pair is a near miss, so its line too must have room for the three that would trigger.
     SpecialSymbolCtrl line = Draw::pick(specialSymbolTrigger(std::max(count, kTriggerCount)));
-    if (count < kTriggerCount)
+    if (count < kTriggerCount) {
         return placement::scatterOver(line.candidates, m_symbol, count - line.present);
+    }
     if (lists::count(line.candidates) < count) {
-        if (m_symbol == SYMBOL_SCATTER && count == kTriggerCount)
+        if (m_symbol == SYMBOL_SCATTER && count == kTriggerCount) {
             engine::log::debug("can't Trigger Line!!!!!");
+        }
         return;
     }
-    if (m_symbol == SYMBOL_BONUS && count == kMostSymbols)
+    if (m_symbol == SYMBOL_BONUS && count == kMostSymbols) {
         line.candidates.resize(count);
+    }
     placement::scatterOver(line.candidates, m_symbol, count);
 }

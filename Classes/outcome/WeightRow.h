@@ -13,8 +13,9 @@ inline std::optional<int> drawAgainstTotal(std::span<const int> weights, int tot
     std::int64_t sum = 0;
     for (std::size_t place = 0; place < weights.size(); ++place) {
         sum += weights[place];
-        if (drawn < sum)
+        if (drawn < sum) {
             return static_cast<int>(place);
+        }
     }
     return std::nullopt;
 }

@@ -51,8 +51,9 @@ void write(const Pattern& pattern, const std::array<TAG_SYMBOL_TYPE, 3>& symbols
 } // namespace
 
 void ctrlBigMegaWinForPanning(int stage) {
-    if (stage >= 1 && stage <= lists::count(kPanningStages))
+    if (stage >= 1 && stage <= lists::count(kPanningStages)) {
         write(kPanningStages[stage - 1], {Draw::between(SYMBOL_SCORE_8, SYMBOL_SCORE_7), middling(), low()});
+    }
 }
 
 void ctrlBigMegaWinForNewYear(int wildReel, const Cells& wilds) {
@@ -66,8 +67,9 @@ void ctrlBigMegaWinForNewYear(int wildReel, const Cells& wilds) {
     for (const int length : {kLongestRun, Draw::between(kLongestRun - 1, kLongestRun)}) {
         const LineTypeTag line = Draw::take(lines);
         for (int reel = 0; reel < length; ++reel) {
-            if (reel != wildReel)
+            if (reel != wildReel) {
                 grid::put({line.rowOnReel[reel], reel}, symbol);
+            }
         }
     }
     grid::putAll(wilds, SYMBOL_WILD);

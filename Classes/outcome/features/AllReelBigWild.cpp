@@ -36,8 +36,9 @@ bool AllReelBigWild::isCrossedSpin() {
         const int percent =
             level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
         const int spins = lines().getCurrFreeSpinEffectTimes();
-        for (const int drawn : Draw::distinct(spins * percent / 100, spins))
+        for (const int drawn : Draw::distinct(spins * percent / 100, spins)) {
             m_VecCrossCtrlNum.push_back(drawn + 1);
+        }
     }
     return lists::contains(m_VecCrossCtrlNum, lines().getFreeSpinCount());
 }
@@ -50,29 +51,34 @@ void AllReelBigWild::buildStrip(int reel, std::optional<int> onlyKind) {
         int kind = onlyKind ? *onlyKind
                             : Draw::until(ProbabilityCtrl::getFreeSpinBigWildAndWildProb,
                                           [](int drawn) { return drawn <= SecondBlock; });
-        if (kind > SecondBlock) // The weights name no kind at all.
+        if (kind > SecondBlock) { // The weights name no kind at all.
             onlyKind = kind = SingleWild;
+        }
         if (kind == SingleWild) {
             strip.push_back({0, SYMBOL_WILD});
             continue;
         }
-        for (int part = 0; part < kBlockHeight; ++part)
+        for (int part = 0; part < kBlockHeight; ++part) {
             strip.push_back({part, kind == TopBlock ? SYMBOL_SCORE_9 : SYMBOL_SCORE_8});
+        }
     }
 }
 
 void AllReelBigWild::writeWindow(int reel) const {
     const int first = grid::rows() * lines().getReelActionLength(reel);
     const int end = std::min(Config::SharedConfig()->getSliderSymbolNum(), lists::count(m_strips[reel]));
-    for (int place = std::max(first, 0); place < std::min(first + grid::rows(), end); ++place)
+    for (int place = std::max(first, 0); place < std::min(first + grid::rows(), end); ++place) {
         grid::put({place - first, reel}, m_strips[reel][place].type);
+    }
 }
 
 void AllReelBigWild::carry(Strip parts, int reel) {
-    for (const FreeSpinBigWildIndex& part : parts)
+    for (const FreeSpinBigWildIndex& part : parts) {
         engine::log::debug("================= ibody = {} , type = {}", part.ibody, part.type);
-    if (reel >= 0 && reel < kMaxReels)
+    }
+    if (reel >= 0 && reel < kMaxReels) {
         m_carried[reel] = std::move(parts);
+    }
 }
 
 void AllReelBigWild::reset() {

@@ -14,18 +14,22 @@ void BigWildMarkers::randomFreespinChangeSpecialBigwild() {
     constexpr int kBigWinMarkers = 3;
     const TAG_SYMBOL_TYPE marker = machineHas(OutcomeTrait::WildMarkers) ? SYMBOL_WILD : SYMBOL_SCORE_9;
     if (!clearTheWay(grid::byRow(), marker,
-                     machineHas(OutcomeTrait::NoStrayMarkers) ? symbolDraw::payBelowTop : symbolDraw::anyPay))
+                     machineHas(OutcomeTrait::NoStrayMarkers) ? symbolDraw::payBelowTop
+                                                              : symbolDraw::anyPay)) {
         return;
+    }
     int count = m_ctrl.getSpecialChangeBigWildNum();
-    if (m_shared.takeBigWin())
+    if (m_shared.takeBigWin()) {
         count = kBigWinMarkers;
+    }
     m_markers = placement::plant(marker, count);
     m_shared.changedSymbol |= !m_markers.empty();
 }
 
 void BigWildMarkers::randomFreeSpinBigWildChangeWild() {
-    if (machineHas(OutcomeTrait::TopSymbolMarkers))
+    if (machineHas(OutcomeTrait::TopSymbolMarkers)) {
         return randomFreeSpinBigWildChangeInfo();
+    }
     markReelsAndCells(SYMBOL_WILD, symbolDraw::anyPay);
 }
 
@@ -37,8 +41,9 @@ void BigWildMarkers::markReelsAndCells(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (
     constexpr int kFewestBigWinWilds = 4;
     constexpr int kMostBigWinWilds = 6;
     m_shared.cellsToTurnWild.clear();
-    if (!clearTheWay(grid::byReel(), marker, replacement))
+    if (!clearTheWay(grid::byReel(), marker, replacement)) {
         return;
+    }
     std::vector<int> freeReels = grid::reelList();
     const int count = m_ctrl.getSpecialChangeBigWildNum();
     for (int placed = 0; placed < count && !freeReels.empty(); ++placed) {
@@ -49,13 +54,15 @@ void BigWildMarkers::markReelsAndCells(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (
             lists::contains(freeReels, firstDrawn)
                 ? std::optional(firstDrawn)
                 : placement::drawAllowedReel(freeReels, ProbabilityCtrl::randomSpecialShowCol);
-        if (!reel)
+        if (!reel) {
             break;
+        }
         lists::removeFirst(freeReels, *reel);
         m_markers.push_back({row, *reel});
     }
-    if (m_markers.empty())
+    if (m_markers.empty()) {
         return;
+    }
     grid::putAll(m_markers, marker);
     m_shared.changedSymbol = true;
 
@@ -63,7 +70,8 @@ void BigWildMarkers::markReelsAndCells(TAG_SYMBOL_TYPE marker, TAG_SYMBOL_TYPE (
         lists::keepIf(grid::notHolding(grid::byRow(), {SYMBOL_BONUS}),
                       [&](const MatrixPos& cell) { return lists::contains(freeReels, cell.y); });
     int cells = m_ctrl.getSymbolChangeToWildNum();
-    if (m_shared.takeBigWin())
+    if (m_shared.takeBigWin()) {
         cells = Draw::between(kFewestBigWinWilds, kMostBigWinWilds);
+    }
     m_shared.cellsToTurnWild = Draw::sample(open, cells);
 }

@@ -13,10 +13,11 @@ constexpr int kMostFreeSpinReels = 2;
 Cells keepOneToAReel(const Cells& order, std::vector<int>& freeReels, int most) {
     Cells kept;
     for (const MatrixPos& bonus : grid::holding(order, {SYMBOL_BONUS})) {
-        if (lists::count(kept) < most && lists::removeFirst(freeReels, bonus.y))
+        if (lists::count(kept) < most && lists::removeFirst(freeReels, bonus.y)) {
             kept.push_back(bonus);
-        else
+        } else {
             grid::put(bonus, symbolDraw::anyPay());
+        }
     }
     return kept;
 }
@@ -30,8 +31,9 @@ void BonusBigWilds::randomBonusChangeBigWild() {
         placement::removeAll(SYMBOL_BONUS);
         return;
     }
-    if (spin::inFreeSpins())
+    if (spin::inFreeSpins()) {
         return drawFreeSpin();
+    }
 
     if (m_shared.takeBigWin()) {
         placement::removeAll(SYMBOL_BONUS);
@@ -52,8 +54,9 @@ void BonusBigWilds::drawFreeSpin() {
 
     std::ranges::sort(bonuses, {}, &MatrixPos::y);
     for (int place = 0; place < lists::count(bonuses); ++place) {
-        for (int row = 0; row < grid::rows(); ++row)
+        for (int row = 0; row < grid::rows(); ++row) {
             m_shared.placedMultiWilds.push_back({row, bonuses[place].y, place + 1});
+        }
     }
 }
 

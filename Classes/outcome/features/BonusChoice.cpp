@@ -14,8 +14,9 @@ void BonusChoice::randomChoiceRewardAutoSpinInfo() {
 
 void BonusChoice::removeBonusScatterSymbol() {
     grid::redraw(grid::holding(grid::byReel(), {SYMBOL_BONUS, SYMBOL_SCATTER}), symbolDraw::machinePay);
-    for (const int reel : grid::reelList())
+    for (const int reel : grid::reelList()) {
         lines().changeReelActionInfo(reel, REEL_NORMAL);
+    }
     lines().setReelLenght();
 }
 
@@ -56,10 +57,12 @@ void BonusChoice::copyNowSpinMatrixInfo() {
 
 void BonusChoice::setFixWildEffect() {
     copyNowSpinMatrixInfo();
-    if (!m_ctrl.getIsRewardAutoSpin())
+    if (!m_ctrl.getIsRewardAutoSpin()) {
         return;
-    if (spin::rewardSpinsLeft() != 0)
+    }
+    if (spin::rewardSpinsLeft() != 0) {
         lines().clearAllEffectAndLineInfo();
+    }
     queue(EFFECT_REWARD_AUTO_FIX_SMALL_WILD);
 }
 
@@ -75,10 +78,12 @@ void BonusChoice::addEffectAfterResetMatrix() {
     const bool levelUp = lines().checkLevelUpCurrEffect();
     lines().clearAllCurrEffectAndLineInfo();
     lines().repetCalcLineInfo();
-    if (roundEnds)
+    if (roundEnds) {
         queue(EFFECT_FREE_SPIN_OVER);
-    if (levelUp)
+    }
+    if (levelUp) {
         queue(EFFECT_LEVELUP);
+    }
 }
 
 void BonusChoice::clearFixWildPosVec() {

@@ -21,64 +21,75 @@ bool showsTrigger() {
 
 void BonusCollect::changeNotLineWildPos() {
     m_ctrl.setIsLevelBigWinCtrl(false);
-    if (!(spin::isFreeSpin() || lines().getFreeSpinBeginFlag()) || !freeSpinsAhead())
+    if (!(spin::isFreeSpin() || lines().getFreeSpinBeginFlag()) || !freeSpinsAhead()) {
         return;
+    }
     stageBigWin();
     moveCarriedWilds();
     grid::redraw(grid::except(grid::holding(grid::byReel(), {SYMBOL_WILD}), m_vecMatrixWildPos),
                  bonusesSpread() ? symbolDraw::payBelowTop : symbolDraw::anyPay);
-    if (m_vecMatrixWildPos.empty())
+    if (m_vecMatrixWildPos.empty()) {
         pushWildsIn();
-    else
+    } else {
         m_vecPushSpaceWild.clear();
+    }
 }
 
 void BonusCollect::stageBigWin() {
-    if (m_shared.takeBigWin())
+    if (m_shared.takeBigWin()) {
         m_bigWinStage = kBigWinStages;
-    if (m_bigWinStage == 0)
+    }
+    if (m_bigWinStage == 0) {
         return;
+    }
     winPatterns::ctrlBigMegaWinForPanning(m_bigWinStage--);
     m_ctrl.setIsLevelBigWinCtrl(true);
     m_shared.changedSymbol = true;
 }
 
 void BonusCollect::moveCarriedWilds() {
-    if (m_vecMatrixWildPos.empty())
+    if (m_vecMatrixWildPos.empty()) {
         return;
+    }
     for (const MatrixPos& wild : std::exchange(m_vecMoveWildPos, {})) {
         const MatrixPos moved{wild.x, std::max(wild.y - 1, 0)};
         grid::put(moved, SYMBOL_WILD);
-        if (const auto entry = std::ranges::find(m_vecMatrixWildPos, wild); entry != m_vecMatrixWildPos.end())
+        if (const auto entry = std::ranges::find(m_vecMatrixWildPos, wild);
+            entry != m_vecMatrixWildPos.end()) {
             *entry = moved;
+        }
     }
     grid::putAll(std::exchange(m_vecStayWildPos, {}), SYMBOL_WILD);
 }
 
 void BonusCollect::pushWildsIn() {
-    for (int row = 0; row < grid::rows(); ++row)
+    for (int row = 0; row < grid::rows(); ++row) {
         m_vecMatrixWildPos.push_back({row, grid::reels() - 1 - (bonusesSpread() ? Draw::below(2) : 0)});
+    }
     grid::putAll(m_vecMatrixWildPos, SYMBOL_WILD);
     m_vecPushSpaceWild = m_vecMatrixWildPos;
     m_bPushSpaceWildDone = true;
 }
 
 void BonusCollect::randomBonusCollect() {
-    if (!spin::modeIn({MODE_BONUS_COLLECT, MODE_WILD_RANDOM_MOVE}))
+    if (!spin::modeIn({MODE_BONUS_COLLECT, MODE_WILD_RANDOM_MOVE})) {
         return;
+    }
     m_shared.bonusCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
     if (bonusesSpread()) {
         m_lastCarried.clear();
         if (spin::inFreeSpins() &&
-            grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop))
+            grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop)) {
             lines().repetCalcKeepingRoundEffects();
+        }
         pickBonusNeighbours();
     }
     sortCarriedWilds();
 
     if (lines().getFreeSpinCount() == 1 && !showsTrigger() && !m_lastStopTriggered) {
-        if (bonusesSpread())
+        if (bonusesSpread()) {
             m_lastCarried = m_vecMatrixWildPos;
+        }
         m_vecMatrixWildPos.clear();
     }
 }
@@ -86,13 +97,15 @@ void BonusCollect::randomBonusCollect() {
 void BonusCollect::sortCarriedWilds() {
     m_vecMoveWildPos.clear();
     m_vecStayWildPos.clear();
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     m_vecMoveWildPos = m_vecMatrixWildPos;
     for (const LineInfoTag& win : lines().getSpinValidLineInfo()) {
         for (const MatrixPos& wild : grid::holding(win.winCells, {SYMBOL_WILD})) {
-            if (lists::removeFirst(m_vecMoveWildPos, wild))
+            if (lists::removeFirst(m_vecMoveWildPos, wild)) {
                 m_vecStayWildPos.push_back(wild);
+            }
         }
     }
 }
@@ -100,8 +113,9 @@ void BonusCollect::sortCarriedWilds() {
 void BonusCollect::pickBonusNeighbours() {
     m_shared.bonusNeighbours.clear();
     const bool bigWin = m_shared.takeBigWin();
-    if (!machineHas(OutcomeTrait::BonusesSpreadWilds))
+    if (!machineHas(OutcomeTrait::BonusesSpreadWilds)) {
         return;
+    }
     for (const MatrixPos& bonus : m_shared.bonusCells) {
         const int count =
             bigWin ? kMostNeighbours : std::min(m_ctrl.getBonusRoundChangeWildNum(), kMostNeighbours);
@@ -117,8 +131,9 @@ void BonusCollect::payBonuses() const {
     data.addBonusCurNum(count);
     spin::publish(featureKey::kCollectBonus, m_shared.bonusCells);
     queue(EFFECT_BONUS_COLLECT);
-    if (count >= kTriggerCount)
+    if (count >= kTriggerCount) {
         queue(EFFECT_ENOUGH_BONUS_COLLECT);
+    }
 }
 
 void BonusCollect::changeBonusCollectData() {
@@ -129,8 +144,9 @@ void BonusCollect::changeBonusCollectData() {
         queue(EFFECT_FREESPIN_NOT_LINE_WILD_MOVE);
         queue(EFFECT_ROLL_BALL);
     }
-    if (machineHas(OutcomeTrait::CollectsBonuses) && !m_shared.bonusCells.empty())
+    if (machineHas(OutcomeTrait::CollectsBonuses) && !m_shared.bonusCells.empty()) {
         payBonuses();
+    }
 
     const bool spreads = machineHas(OutcomeTrait::BonusesSpreadWilds) && !m_shared.bonusNeighbours.empty();
     StopRewrite{.due = spreads,
@@ -151,7 +167,8 @@ void BonusCollect::changeBonusCollectData() {
 
 void BonusCollect::reset() {
     for (Cells* cells :
-         {&m_vecMatrixWildPos, &m_vecStayWildPos, &m_vecMoveWildPos, &m_vecPushSpaceWild, &m_lastCarried})
+         {&m_vecMatrixWildPos, &m_vecStayWildPos, &m_vecMoveWildPos, &m_vecPushSpaceWild, &m_lastCarried}) {
         cells->clear();
+    }
     m_bigWinStage = 0;
 }

@@ -5,12 +5,14 @@
 void Booters::randomBootersAppear() {
     constexpr int kPair = 2;
     m_pair.clear();
-    if (awardsFreeSpins() || grid::reels() <= kMiddleReel + 1)
+    if (awardsFreeSpins() || grid::reels() <= kMiddleReel + 1) {
         return;
+    }
     const int first = Draw::below(kPair);
     int count = m_ctrl.getAppearBootersNum();
-    if (spin::inFreeSpins() && m_ctrl.getFSChangeBigWildNum() != 0)
+    if (spin::inFreeSpins() && m_ctrl.getFSChangeBigWildNum() != 0) {
         count = kPair;
+    }
     // An owed big win sends the pair to the reels beside the middle one, which gets two wilds.
     int pairedForBigWin = 0;
     if (m_shared.bigWinOwed) {
@@ -40,15 +42,18 @@ void Booters::randomBootersAppear() {
             grid::put({wildRow, kMiddleReel}, SYMBOL_WILD);
         }
     }
-    if (pairedForBigWin == 0 && m_shared.bigWinOwed)
+    if (pairedForBigWin == 0 && m_shared.bigWinOwed) {
         m_shared.bigWinOwed = false;
+    }
     // A pair is evaluated at the stop, with its wild reels.
-    if (count != kPair)
+    if (count != kPair) {
         lines().repetCalcKeepingRoundEffects();
+    }
 }
 
 /// Good symbols on the first reel, where no booter of the pair goes.
 void Booters::prepareBigWin() {
-    for (const MatrixPos& cell : grid::notHolding(grid::ofReel(0), {SYMBOL_SCATTER}))
+    for (const MatrixPos& cell : grid::notHolding(grid::ofReel(0), {SYMBOL_SCATTER})) {
         grid::put(cell, SYMBOL_SCORE_7 + Draw::below(cell.x + 1));
+    }
 }

@@ -16,38 +16,43 @@ void ChangedSymbols::randomFreeSpinChangeSymbolCtrl() {
     m_vecAllChangeSymbolPos = grid::holding(grid::byReel(), {SYMBOL_SCORE_9, SYMBOL_SCORE_8, SYMBOL_SCORE_7});
     grid::putAll(m_vecAllChangeSymbolPos, chosen);
     lines().repetCalcKeeping({EFFECT_LEVELUP});
-    if (!m_vecAllChangeSymbolPos.empty())
+    if (!m_vecAllChangeSymbolPos.empty()) {
         queue(EFFECT_NEED_FIX_SYMBOL);
+    }
     adjustNeedFixSymbolPos();
 }
 
 void ChangedSymbols::adjustNeedFixSymbolPos() {
     m_vecNeedFixSymbolPos = m_vecAllChangeSymbolPos;
     for (const LineInfoTag& win : lines().getSpinValidLineInfo()) {
-        if (win.symbolType == m_shared.m_eChooseSymbolType)
+        if (win.symbolType == m_shared.m_eChooseSymbolType) {
             m_vecNeedFixSymbolPos = grid::except(m_vecNeedFixSymbolPos, win.winCells);
+        }
     }
 }
 
 void ChangedSymbols::replaceNeedChangeSymbol() {
-    if (freeSpinsAhead())
+    if (freeSpinsAhead()) {
         grid::putAll(m_vecNeedFixSymbolPos, m_shared.m_eChooseSymbolType);
-    else
+    } else {
         cleanFreeSpinChangeVec();
+    }
 }
 
 void ChangedSymbols::cleanFreeSpinChangeVec() {
     reset();
     m_shared.m_eChooseSymbolType = SYMBOL_NONE;
-    if (lines().checkFreeSpinEffect())
+    if (lines().checkFreeSpinEffect()) {
         randomFreeSpinChangeSymbolCtrl();
+    }
 }
 
 void ChangedSymbols::addRandomChooseSymbol() const {
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
-    if (chosen != SYMBOL_NONE)
+    if (chosen != SYMBOL_NONE) {
         placement::scatterOver(grid::notHolding(grid::byReel(), {chosen}), chosen,
                                m_ctrl.getFreeSpinAddFixNum());
+    }
 }
 
 void ChangedSymbols::reset() {

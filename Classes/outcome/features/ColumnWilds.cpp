@@ -7,15 +7,19 @@ Cells ColumnWilds::grownCells(int reel) const {
     const ColumnWildInfo& wild = m_arrColumnWildInfo[reel];
     // Only a shown wild of one or two cells grows; a full or a broken record is left alone.
     if (wild.iShowState != ColumnWildInfo::kShown || wild.iSize < 1 ||
-        wild.iSize >= ColumnWildInfo::kFullSize || wild.iRow < 0)
+        wild.iSize >= ColumnWildInfo::kFullSize || wild.iRow < 0) {
         return {};
+    }
     Cells cells{{wild.iRow, reel}};
-    if (wild.iRow >= ColumnWildInfo::kFullSize)
+    if (wild.iRow >= ColumnWildInfo::kFullSize) {
         return cells;
-    if (wild.iSize == 1)
+    }
+    if (wild.iSize == 1) {
         cells.push_back({wild.iRow == 1 ? 0 : 1, reel});
-    for (int row = 0; wild.iSize == 2 && row < ColumnWildInfo::kFullSize; ++row)
+    }
+    for (int row = 0; wild.iSize == 2 && row < ColumnWildInfo::kFullSize; ++row) {
         lists::addOnce(cells, {row, reel});
+    }
     return cells;
 }
 
@@ -25,8 +29,9 @@ void ColumnWilds::randomWildInfo() {
         lists::keepIf(grid::reelList(), [this](int reel) { return !m_arrColumnWildInfo[reel].bHaveWild; });
     m_vecNewWildPos = placement::onDistinctReels(freeReels, m_ctrl.getTheWildNum());
     grid::putAll(m_vecNewWildPos, SYMBOL_WILD);
-    for (const MatrixPos& cell : m_vecNewWildPos)
+    for (const MatrixPos& cell : m_vecNewWildPos) {
         m_arrColumnWildInfo[cell.y] = {true, cell.x, ColumnWildInfo::kPlaced, 1, nullptr};
+    }
 
     // The reels stop on pay symbols under a standing wild, and under a bonus that it is about to cover.
     Cells covered = m_vecNewWildPos;
@@ -39,8 +44,9 @@ void ColumnWilds::randomWildInfo() {
                       }));
     }
     grid::putAll(hidden, SYMBOL_WILD);
-    if (lines().checkBounsGameEffect() && grid::except(bonuses, covered) != bonuses)
+    if (lines().checkBounsGameEffect() && grid::except(bonuses, covered) != bonuses) {
         moveBonuses(lists::count(bonuses), covered);
+    }
     grid::redraw(hidden, symbolDraw::anyPay);
 
     lines().repetCalcLineInfo();
@@ -52,8 +58,9 @@ void ColumnWilds::moveBonuses(int count, const Cells& covered) {
     placement::removeAll(SYMBOL_BONUS);
     lines().repetCalcLineInfo();
     for (const LineInfoTag& line : lines().getSpinInValidLineInfo()) {
-        if (const Cells open = grid::except(line.winCells, covered); lists::count(open) >= count)
+        if (const Cells open = grid::except(line.winCells, covered); lists::count(open) >= count) {
             return placement::scatterOver(open, SYMBOL_BONUS, count);
+        }
     }
 }
 
@@ -62,17 +69,20 @@ void ColumnWilds::setAnimaInfo() {
     for (const int reel : grid::reelList()) {
         grid::putAll(grownCells(reel), SYMBOL_WILD);
         const Cells wilds = grid::holding(grid::ofReel(reel), {SYMBOL_WILD});
-        if (wilds.size() < 2)
+        if (wilds.size() < 2) {
             continue;
-        for (const MatrixPos& wild : wilds)
+        }
+        for (const MatrixPos& wild : wilds) {
             m_shared.m_vecSymbolWild.push_back({wild.x, reel, lists::count(wilds)});
+        }
     }
     lines().repetCalcKeepingRoundEffects();
     lines().repeatSetBounsAction();
     lines().setReelLenght();
     m_lastWins = lines().getSpinValidLineInfo();
-    if (grid::shows(SYMBOL_WILD))
+    if (grid::shows(SYMBOL_WILD)) {
         queue(EFFECT_WILD_CHANGE_ANIMA);
+    }
 }
 
 void ColumnWilds::reset() {

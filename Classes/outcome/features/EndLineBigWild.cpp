@@ -15,20 +15,24 @@ constexpr int kMostPlanted = 8;
 
 void EndLineBigWild::randomFreeSpinEndLineChangeBigWild() {
     reset();
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     const bool bigWin = isBigWinDue();
     const bool changed = grid::redraw(grid::holding(grid::byRow(), {kWolf}), symbolDraw::payBelowTop);
     // With a wolf the stop evaluates again; without one nothing else would.
-    if (!placeWolf(bigWin) && changed)
+    if (!placeWolf(bigWin) && changed) {
         lines().repetCalcKeepingRoundEffects();
+    }
 }
 
 bool EndLineBigWild::isBigWinDue() {
-    if (!m_shared.bigWinOwed || lines().getFreeSpinCount() == 0)
+    if (!m_shared.bigWinOwed || lines().getFreeSpinCount() == 0) {
         return false;
-    if (m_bigWinSpin == 0)
+    }
+    if (m_bigWinSpin == 0) {
         m_bigWinSpin = Draw::between(1, lines().getFreeSpinCount());
+    }
     return ++m_spinsCounted == m_bigWinSpin;
 }
 
@@ -42,16 +46,19 @@ bool EndLineBigWild::placeWolf(bool bigWin) {
         m_bigWinSpin += bigWin ? 1 : 0;
         return false;
     }
-    if (m_ctrl.getEndLineChangeBigWildNum() == 0 && !bigWin)
+    if (m_ctrl.getEndLineChangeBigWildNum() == 0 && !bigWin) {
         return false;
+    }
 
     const Cells others = grid::offReel(grid::byRow(), lastReel);
     if (!coversTrigger) {
-        for (const MatrixPos& cell : grid::holding(others, {kWood, kGrass}))
+        for (const MatrixPos& cell : grid::holding(others, {kWood, kGrass})) {
             addTurning(cell);
+        }
     }
-    if (bigWin)
+    if (bigWin) {
         plantBigWin(grid::notHolding(others, {kWood, kGrass}));
+    }
     m_cells.wolf = {placement::anyCellOf(lastReel)};
     grid::putAll(m_cells.wolf, kWolf);
     return true;

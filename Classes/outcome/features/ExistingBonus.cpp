@@ -20,10 +20,11 @@ void ExistingBonus::randomExistBonusChange() {
         drawFreeSpin();
     } else {
         m_shared.specialCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
-        if (!m_shared.specialCells.empty())
+        if (!m_shared.specialCells.empty()) {
             m_shared.cellsToTurnWild =
                 Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_BONUS, SYMBOL_WILD}),
                              m_ctrl.getSymbolChangeToWildNum());
+        }
     }
 }
 
@@ -34,8 +35,9 @@ void ExistingBonus::drawFreeSpin() {
         lists::keepIf(grid::reelList(), [](int reel) { return !grid::reelShows(reel, SYMBOL_BONUS); });
     const int drawn = m_ctrl.getFSChangeBigWildNum();
     const int spinsLeft = lines().getFreeSpinCount();
-    if (m_shared.bigWinOwed && m_bigWinCount == kNotScheduled && spinsLeft > 0)
+    if (m_shared.bigWinOwed && m_bigWinCount == kNotScheduled && spinsLeft > 0) {
         m_bigWinCount = Draw::between(1, spinsLeft);
+    }
 
     // Never a second bonus: one is placed only where none has landed.
     if (bonuses.empty() && !freeReels.empty() && (m_bigWinCount != kNotScheduled || drawn > 0)) {
@@ -44,17 +46,20 @@ void ExistingBonus::drawFreeSpin() {
         bonuses.push_back(bonus);
         grid::put(bonus, SYMBOL_BONUS);
     }
-    if (bonuses.empty())
+    if (bonuses.empty()) {
         return;
+    }
 
-    if (m_shared.bigWinOwed && spinsLeft == m_bigWinCount)
+    if (m_shared.bigWinOwed && spinsLeft == m_bigWinCount) {
         return drawBigWin(freeReels);
+    }
     const int reels = std::min(m_ctrl.getExistBonusChangeBigWildNum(), lists::count(freeReels));
     for (int picked = 0; picked < reels; ++picked) {
         const std::optional<int> reel =
             placement::drawAllowedReel(freeReels, ProbabilityCtrl::getFSApearChangeWildPos);
-        if (!reel)
+        if (!reel) {
             break;
+        }
         lists::removeFirst(freeReels, *reel);
         m_bigWildCells.push_back({kMiddleRow, *reel});
     }
@@ -89,13 +94,15 @@ void ExistingBonus::randomExistBonusFixSymbolCtrl() {
     m_shared.haveBonus = !bonuses.empty();
     m_shared.changedSymbol =
         m_shared.haveBonus && grid::redraw(grid::holding(grid::byRow(), {marker}), symbolDraw::payBelowTop);
-    if (!m_shared.haveBonus || awardsFreeSpins())
+    if (!m_shared.haveBonus || awardsFreeSpins()) {
         return;
+    }
 
     int count = m_ctrl.getExistBonusChangeBigWild();
     const bool boosted = std::exchange(m_shared.experienceSpin, false);
-    if (m_shared.takeBigWin() || boosted)
+    if (m_shared.takeBigWin() || boosted) {
         count = kBigWinReels;
+    }
     for (Cells open = grid::except(grid::byReel(), bonuses);
          lists::count(m_markers) < count && !open.empty();) {
         m_markers.push_back(Draw::pick(open));

@@ -10,16 +10,20 @@ Cells FixedReelWilds::prepareGrid(bool sparesBonuses) const {
     grid::redraw(grid::holding(open, {SYMBOL_WILD}), symbolDraw::anyPay);
 
     std::vector<TAG_SYMBOL_TYPE> triggers;
-    if (awardsFreeSpins())
+    if (awardsFreeSpins()) {
         triggers.push_back(SYMBOL_SCATTER);
-    if (sparesBonuses && lines().checkBounsGameEffect())
+    }
+    if (sparesBonuses && lines().checkBounsGameEffect()) {
         triggers.push_back(SYMBOL_BONUS);
+    }
     std::vector<LineInfoTag> losingLines;
-    if (!triggers.empty())
+    if (!triggers.empty()) {
         losingLines = lines().getSpinInValidLineInfo();
+    }
     for (const TAG_SYMBOL_TYPE trigger : triggers) {
-        if (!grid::reelShows(wildReel, trigger) || losingLines.empty())
+        if (!grid::reelShows(wildReel, trigger) || losingLines.empty()) {
             continue;
+        }
         const int count = placement::removeAll(trigger);
         placement::scatterOver(grid::offReel(Draw::take(losingLines).winCells, wildReel), trigger, count);
     }
@@ -30,10 +34,12 @@ Cells FixedReelWilds::prepareGrid(bool sparesBonuses) const {
 
 int FixedReelWilds::wildCount(int available, int fewest, int most) {
     int& owed = m_iBigWinWildNum;
-    if (owed <= 0)
+    if (owed <= 0) {
         return std::min(m_ctrl.getChangeWildNum(), available);
-    if (lines().getFreeSpinCount() == 1)
+    }
+    if (lines().getFreeSpinCount() == 1) {
         return std::min(std::exchange(owed, 0), available);
+    }
     const int count = std::min({Draw::between(fewest, most), owed, available});
     owed -= count;
     return count;
@@ -49,8 +55,9 @@ void FixedReelWilds::randomChangeWildInfo() {
     constexpr int kBigWinReel = 2;
     constexpr int kBigWinWilds = 10;
     m_vecChangeSymbolWildPos.clear();
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     if (m_shared.takeBigWin()) {
         m_ctrl.setFixReelNum(kBigWinReel);
         m_iBigWinWildNum = kBigWinWilds;
@@ -62,17 +69,20 @@ void FixedReelWilds::randomChangeWildInfo() {
 
 void FixedReelWilds::randomFreeSpinChangeWild() {
     m_vecChangeSymbolWildPos.clear();
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     Cells open = prepareGrid(true);
     for (int left = wildCount(lists::count(open), 1, 2); left > 0; --left) {
         std::vector<int> reels;
-        for (const MatrixPos& cell : open)
+        for (const MatrixPos& cell : open) {
             reels.push_back(cell.y);
+        }
         const std::optional<int> reel =
             placement::drawAllowedReel(reels, ProbabilityCtrl::getSetWildColumnNum);
-        if (!reel)
+        if (!reel) {
             break;
+        }
         const MatrixPos chosen =
             Draw::pick(lists::keepIf(open, [&](const MatrixPos& cell) { return cell.y == *reel; }));
         lists::removeFirst(open, chosen);
@@ -84,10 +94,11 @@ void FixedReelWilds::randomFreeSpinChangeWild() {
 void FixedReelWilds::changeSymbolWildInfo() {
     m_shownCells = m_vecChangeSymbolWildPos;
     SymbolLinkTypeTag effect = EFFECT_NONE;
-    if (machineHas(OutcomeTrait::FixedWildThrowsWilds))
+    if (machineHas(OutcomeTrait::FixedWildThrowsWilds)) {
         effect = EFFECT_CHANGE_BIG_SYMBOL;
-    else if (machineHas(OutcomeTrait::FixedWildDropsWilds))
+    } else if (machineHas(OutcomeTrait::FixedWildDropsWilds)) {
         effect = EFFECT_FREESPIN_FIX_DROP_WILD;
+    }
     StopRewrite{.due = spin::inFreeSpins(), .cells = m_shownCells, .effect = effect, .dropsBonusGame = true}
         .apply();
 }

@@ -18,19 +18,22 @@ TAG_SYMBOL_TYPE bystander() {
 } // namespace
 
 void FixedSymbols::repeatFixSymbolInfoToNextData() const {
-    if (freeSpinsAhead())
+    if (freeSpinsAhead()) {
         grid::putAll(m_vecFreeSpinFixSymbol, kSticky);
+    }
 }
 
 void FixedSymbols::randomFreeSpinFixSymbolCtrl() {
-    if (!refillCountdown())
+    if (!refillCountdown()) {
         return cleanFreeSpinFixVec();
+    }
     --m_shared.m_iCurrFreeSpinNum;
     m_firstReelCells.clear();
     if (!m_firstReelFixed) {
         m_firstReelFixed = m_ctrl.getIsFixFirstReelProb();
-        if (m_firstReelFixed)
+        if (m_firstReelFixed) {
             m_firstReelCells = {placement::anyCellOf(kFixedReel)};
+        }
         return grid::putAll(m_firstReelCells, kSticky);
     }
     // The stop collects the new cells together with those that landed by themselves; the last open cells
@@ -39,8 +42,9 @@ void FixedSymbols::randomFreeSpinFixSymbolCtrl() {
     const int count = m_ctrl.getFreeSpinAddFixNum();
     const bool takesAll = count > lists::count(m_openCells);
     const Cells added = placement::takeCellsOrAll(m_openCells, count);
-    if (takesAll)
+    if (takesAll) {
         lists::append(m_vecFreeSpinFixSymbol, added);
+    }
     grid::putAll(added, kSticky);
 }
 
@@ -53,8 +57,9 @@ Cells FixedSymbols::prepareOpenCells() const {
 }
 
 int FixedSymbols::extraCellsForBigWin() {
-    if (!m_shared.bigWinOwed)
+    if (!m_shared.bigWinOwed) {
         return 0;
+    }
     const int extra = m_bigWinCells == 0 ? kFirstBigWinCells : 1;
     m_bigWinCells += extra;
     if (m_bigWinCells >= kAllBigWinCells) {
@@ -66,8 +71,9 @@ int FixedSymbols::extraCellsForBigWin() {
 
 void FixedSymbols::randomFixSymbolCtrl() {
     m_ctrl.setFixBigWildState(true);
-    if (!refillCountdown())
+    if (!refillCountdown()) {
         return cleanFreeSpinFixVec();
+    }
     Cells open = prepareOpenCells();
     const int extra = extraCellsForBigWin();
     const int count = m_ctrl.getFreeSpinAddFixNum() + extra;
@@ -92,16 +98,19 @@ bool FixedSymbols::evaluateKeepingAward(bool keepsCount) {
     const bool awarded = lines().checkFreeSpinEffect();
     const int award = lines().getNextFreeTimes();
     lines().repetCalcKeepingRoundEffects({EFFECT_FREE_SPIN});
-    if (awarded && keepsCount && award > 0)
+    if (awarded && keepsCount && award > 0) {
         lines().setNextFreeTimes(award);
+    }
     return lines().checkFreeSpinOverEffect();
 }
 
 void FixedSymbols::replaceFixSymbolInfo() {
-    if (machineHas(OutcomeTrait::FixedWildFirstReel))
+    if (machineHas(OutcomeTrait::FixedWildFirstReel)) {
         return replaceFreeSpinSymbol();
-    if (!m_firstReelFixed)
+    }
+    if (!m_firstReelFixed) {
         return;
+    }
 
     const bool freezesNow = !m_firstReelCells.empty();
     grid::fillReelsOf(m_firstReelCells, kSticky);
@@ -110,19 +119,23 @@ void FixedSymbols::replaceFixSymbolInfo() {
     m_vecFreeSpinFixSymbol = grid::holding(others, {kSticky});
     m_openCells = grid::notHolding(others, {kSticky});
 
-    if ((freezesNow || !m_vecFreeSpinFixSymbol.empty()) && evaluateKeepingAward(freezesNow))
+    if ((freezesNow || !m_vecFreeSpinFixSymbol.empty()) && evaluateKeepingAward(freezesNow)) {
         queue(EFFECT_FORZEN_SYMBOL_THAW);
-    if (!m_vecFreeSpinFixSymbol.empty())
+    }
+    if (!m_vecFreeSpinFixSymbol.empty()) {
         queue(EFFECT_FIX_SYMBOL);
-    if (freezesNow)
+    }
+    if (freezesNow) {
         queue(EFFECT_FIRST_REEL_FIX);
+    }
 }
 
 void FixedSymbols::replaceFreeSpinSymbol() {
     grid::fillReel(kFixedReel, SYMBOL_WILD);
     grid::putAll(m_allFixedCells, kSticky);
-    if (evaluateKeepingAward(true))
+    if (evaluateKeepingAward(true)) {
         m_ctrl.setFixBigWildState(false);
+    }
     queue(EFFECT_FIX_SYMBOL);
 }
 

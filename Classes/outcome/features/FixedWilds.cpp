@@ -11,19 +11,23 @@ void FixedWilds::initFreeSpinWildCtrl() {
 }
 
 void FixedWilds::replaceCurrReelToWild() const {
-    if (!freeSpinsAhead())
+    if (!freeSpinsAhead()) {
         return;
-    for (const structFreeSpinFixWild& wild : m_wilds)
+    }
+    for (const structFreeSpinFixWild& wild : m_wilds) {
         grid::put({wild.row, wild.reel}, SYMBOL_WILD);
+    }
 }
 
 void FixedWilds::freespinWildProbCtrl() {
     constexpr int kBigWinWilds = 3;
-    if (!refillCountdown())
+    if (!refillCountdown()) {
         return clearReelIdxVec();
+    }
     int count = m_ctrl.getFreeSpinWildNum();
-    if (--m_shared.m_iCurrFreeSpinNum == m_bigWinCountdown && m_shared.takeBigWin())
+    if (--m_shared.m_iCurrFreeSpinNum == m_bigWinCountdown && m_shared.takeBigWin()) {
         count = kBigWinWilds;
+    }
     for (const MatrixPos& cell : placement::takeCellsOrAll(m_openCells, count)) {
         m_wilds.push_back({cell.x, cell.y});
         grid::put(cell, SYMBOL_WILD);

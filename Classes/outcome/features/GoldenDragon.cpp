@@ -28,8 +28,9 @@ void GoldenDragon::GameSpinNext_ZORORUZIROVO() {
         }
         chosen.push_back(reel);
         for (const TAG_SYMBOL_TYPE symbol : {SYMBOL_BONUS, SYMBOL_SCATTER}) {
-            if (grid::reelShows(reel, symbol))
+            if (grid::reelShows(reel, symbol)) {
                 resetSpecialSymbolToVaildLine(symbol, reel);
+            }
         }
     }
     storeReels(featureKey::kFreeSpinWildReelsNext, chosen);
@@ -54,18 +55,22 @@ void GoldenDragon::GameSpinLast_ZORORUZIROVO() {
     storeReels(featureKey::kFixedReels, wildReels);
 
     lists::append(wildReels, chosen);
-    for (const int reel : wildReels)
+    for (const int reel : wildReels) {
         grid::fillReel(reel, SYMBOL_WILD);
-    if (!storedReels(featureKey::kAutoWildReelsNext).empty())
+    }
+    if (!storedReels(featureKey::kAutoWildReelsNext).empty()) {
         queue(CHANGET_FS_TO_WILD);
-    if (wildReels.empty())
+    }
+    if (wildReels.empty()) {
         return;
+    }
 
     const int award = lines().getNextFreeTimes();
     lines().repetCalcKeeping({EFFECT_FREE_SPIN, EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP});
     lines().setNextFreeTimes(award);
-    if (!chosen.empty())
+    if (!chosen.empty()) {
         queue(CHANGET_FS_TO_WILD);
+    }
 }
 
 std::vector<int> GoldenDragon::GetFixReelId() {

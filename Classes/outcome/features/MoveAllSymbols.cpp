@@ -6,8 +6,9 @@ void MoveAllSymbols::adjustCurrHasValidLine() {
     const std::vector<LineInfoTag>& wins = lines().getSpinValidLineInfo();
     const bool scatterWin = std::ranges::count(wins, SYMBOL_SCATTER, &LineInfoTag::symbolType) > 0;
     if (wins.empty() || scatterWin || (wins.size() == 1 && lines().checkBounsGameEffect())) {
-        if (std::exchange(m_roundEndPostponed, false))
+        if (std::exchange(m_roundEndPostponed, false)) {
             queue(EFFECT_FREE_SPIN_OVER);
+        }
         return;
     }
 

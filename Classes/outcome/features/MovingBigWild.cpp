@@ -4,8 +4,9 @@
 #include "outcome/SymbolDraw.h"
 
 void MovingBigWild::randomFreeSpinMoveBigWild() {
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return reset();
+    }
     m_reel = m_reel == kNoReel ? std::min(kEntryReel, grid::reels() - 1) : std::max(m_reel - 1, 0);
     m_shared.bigWinOwed = false;
     grid::redraw(grid::holding(grid::ofReel(m_reel), {SYMBOL_SCATTER, SYMBOL_WILD}), symbolDraw::anyPay);

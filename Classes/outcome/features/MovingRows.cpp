@@ -19,8 +19,9 @@ int takeShare(int& budget, bool lastRow) {
 void MovingRows::randomMoveRowChangeToWildSymbolCtrl() {
     reset();
     m_shared.bonusCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
-    if (m_shared.bonusCells.empty())
+    if (m_shared.bonusCells.empty()) {
         return;
+    }
 
     m_rows = Draw::distinct(lists::count(m_shared.bonusCells), grid::rows());
     const bool bigWin = m_shared.takeBigWin();

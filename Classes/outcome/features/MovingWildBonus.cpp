@@ -17,12 +17,14 @@ MoveLineInfo recordAt(const MatrixPos& cell) {
 
 void MovingWildBonus::randomMoveChangeTowildCtrl() {
     m_vecMoveLineInfo.clear();
-    if (!lines().checkBounsGameEffect())
+    if (!lines().checkBounsGameEffect()) {
         return;
+    }
     m_vecValidBonusSymbol.clear();
     for (const LineInfoTag& win : lines().getSpinValidLineInfo()) {
-        if (win.symbolType == SYMBOL_BONUS)
+        if (win.symbolType == SYMBOL_BONUS) {
             lists::append(m_vecValidBonusSymbol, grid::holding(win.winCells, {SYMBOL_BONUS}));
+        }
     }
 
     const bool bigWin = m_shared.takeBigWin();
@@ -30,8 +32,9 @@ void MovingWildBonus::randomMoveChangeTowildCtrl() {
                                        kBigWinMultipliers.begin() + grid::reels());
     for (const int reel : grid::reelList()) {
         Cells open = grid::ofReel(reel);
-        if (lines().checkFreeSpinEffect())
+        if (lines().checkFreeSpinEffect()) {
             open = grid::notHolding(open, {SYMBOL_SCATTER});
+        }
         MoveLineInfo record = recordAt(open.empty() ? placement::anyCellOf(reel) : Draw::pick(open));
         if (!open.empty()) {
             record.bChangeWild = true;
@@ -44,11 +47,13 @@ void MovingWildBonus::randomMoveChangeTowildCtrl() {
 
 void MovingWildBonus::adjustCurrHasSpecialSymbol() {
     OutcomeFields& state = DataCenter::SharedDataCenter()->outcome;
-    if (std::exchange(state.firstEntry, false))
+    if (std::exchange(state.firstEntry, false)) {
         m_iCurrProVal = engine::Settings::shared().getInt(kProgressKey);
+    }
     m_vecSpecialSymbolInfo.clear();
-    for (const MatrixPos& cell : grid::holding(grid::byReel(), {SYMBOL_SCORE_9}))
+    for (const MatrixPos& cell : grid::holding(grid::byReel(), {SYMBOL_SCORE_9})) {
         m_vecSpecialSymbolInfo.push_back(recordAt(cell));
+    }
 
     // A spin without any reports its zero too, so that the meter does not show the last spin's count.
     state.specialSymbolCount = lists::count(m_vecSpecialSymbolInfo);

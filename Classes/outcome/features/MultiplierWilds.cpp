@@ -7,8 +7,9 @@ namespace {
 
 std::optional<int> multiplierAt(const std::vector<structChangeMultiWild>& wilds, int row, int reel) {
     for (const structChangeMultiWild& wild : wilds) {
-        if (wild.row == row && wild.reel == reel)
+        if (wild.row == row && wild.reel == reel) {
             return wild.symbolMulti;
+        }
     }
     return std::nullopt;
 }
@@ -40,37 +41,44 @@ void MultiplierWilds::ctrlChangeMultiWild(int count) {
 void MultiplierWilds::randomWildMultiCtrl() {
     m_shared.m_vecSymbolWild.clear();
     for (const LineInfoTag& win : lines().getSpinValidLineInfo()) {
-        if (win.symbolType == SYMBOL_SCATTER || win.symbolType == SYMBOL_BONUS)
+        if (win.symbolType == SYMBOL_SCATTER || win.symbolType == SYMBOL_BONUS) {
             continue;
+        }
         Cells matched = win.winCells;
         matched.resize(std::min(lists::count(matched), win.matchCount));
-        for (const MatrixPos& wild : grid::holding(matched, {SYMBOL_WILD}))
+        for (const MatrixPos& wild : grid::holding(matched, {SYMBOL_WILD})) {
             addSymbolWildMatrix(wild);
+        }
     }
-    if (m_shared.m_vecSymbolWild.empty())
+    if (m_shared.m_vecSymbolWild.empty()) {
         return;
+    }
     lines().repetCalcKeeping({EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP});
     queue(EFFECT_MULTI_WILD);
 }
 
 void MultiplierWilds::addSymbolWildMatrix(const MatrixPos& cell) {
-    if (!multiplierAt(m_shared.m_vecSymbolWild, cell.x, cell.y))
+    if (!multiplierAt(m_shared.m_vecSymbolWild, cell.x, cell.y)) {
         m_shared.m_vecSymbolWild.push_back({cell.x, cell.y, m_ctrl.getWildMultipProb()});
+    }
 }
 
 int MultiplierWilds::getStructWildMulti(int row, int reel) const {
-    if (spin::modeIn({MODE_CHANGE_TO_SMALL_WILD, MODE_BONUS_CHANGE_BIG_WILD}))
+    if (spin::modeIn({MODE_CHANGE_TO_SMALL_WILD, MODE_BONUS_CHANGE_BIG_WILD})) {
         return multiplierAt(m_shared.placedMultiWilds, row, reel).value_or(1);
+    }
     if (spin::modeIn({MODE_SMALL_WILD_TO_MULTIPLE, MODE_OUSIDE_LINE_CHANGE_BIG_WILD,
                       MODE_FREESPIN_DIVIDE_WILD, MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
                       MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD, MODE_MOVE_BIG_SYMBOL,
                       MODE_EXIST_WILD_CHANGE_TO_MORE_WILD}) ||
-        machineHas(OutcomeTrait::ListedWildMultipliers))
+        machineHas(OutcomeTrait::ListedWildMultipliers)) {
         return multiplierAt(m_shared.m_vecSymbolWild, row, reel).value_or(1);
+    }
     if (spin::slotMode() == MODE_MOVE_CHANGE_TO_WILD) {
         for (const MoveLineInfo& record : m_ctrl.getVecMoveLineInfo()) {
-            if (lists::contains(record.vecLinePos, MatrixPos{row, reel}))
+            if (lists::contains(record.vecLinePos, MatrixPos{row, reel})) {
                 return record.iWildMulti;
+            }
         }
     }
     return 1;

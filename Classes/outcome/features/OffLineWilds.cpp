@@ -13,8 +13,9 @@ Cells targetCells(int bigWildReel, std::size_t wilds) {
     int reelsUsed = 0;
     for (int reel = firstReel; reel < grid::reels() && (reelsUsed < 2 || targets.size() < wilds); ++reel) {
         const Cells open = grid::notHolding(grid::ofReel(reel), {SYMBOL_SCATTER});
-        if (reel == bigWildReel || reel == bigWildReel - 1 || open.empty())
+        if (reel == bigWildReel || reel == bigWildReel - 1 || open.empty()) {
             continue;
+        }
         lists::append(targets, open);
         ++reelsUsed;
     }
@@ -35,8 +36,9 @@ void OffLineWilds::changeWillWildPos() const {
 void OffLineWilds::changeWildNotLineWildPos() {
     reset();
     int bigWildReel = m_ctrl.getFreeSpinChangeColNum();
-    if (bigWildReel == kNoReel && lines().checkFreeSpinEffect())
+    if (bigWildReel == kNoReel && lines().checkFreeSpinEffect()) {
         bigWildReel = MovingBigWild::kEntryReel + 1;
+    }
 
     Cells losers = grid::holding(grid::offReel(grid::byReel(), bigWildReel), {SYMBOL_WILD});
     std::erase_if(losers, [](const MatrixPos& wild) { return lines().isWinningCell(wild); });
@@ -53,8 +55,9 @@ void OffLineWilds::changeWildNotLineWildPos() {
 
 void OffLineWilds::addChangeWildEffect() const {
     queue(EFFECT_CLEAR_MOVE_SMALL_WILD);
-    if (m_vecNotLineWildPos.empty())
+    if (m_vecNotLineWildPos.empty()) {
         return DataCenter::SharedDataCenter()->clearEffectVecPosMap();
+    }
     spin::publish(featureKey::kWildPos, m_vecNotLineWildPos);
     spin::publish(featureKey::kWillWildPos, m_vecWillChangeWildPos);
 }

@@ -14,13 +14,16 @@ void PlantedWilds::randomFreeSpinCahngeToBigWildCtrl() {
 void PlantedWilds::randomChangeInDididAved() {
     m_markers.clear();
     m_smallWilds.clear();
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     grid::redraw(grid::holding(grid::byReel(), {SYMBOL_SCORE_9, SYMBOL_BONUS}), symbolDraw::payBelowTop);
-    if (!bonusOrFreeSpinsQueued())
+    if (!bonusOrFreeSpinsQueued()) {
         m_markers = placement::plant(SYMBOL_SCORE_9, m_ctrl.getChangeBigWildNum());
+    }
     Cells open = grid::notHolding(grid::byReel(), {SYMBOL_SCATTER, SYMBOL_WILD});
-    for (const MatrixPos& marker : m_markers)
+    for (const MatrixPos& marker : m_markers) {
         open = grid::offReel(open, marker.y);
+    }
     m_smallWilds = Draw::sample(open, m_ctrl.getChangeWildNum());
 }

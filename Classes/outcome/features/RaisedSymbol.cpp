@@ -4,8 +4,9 @@
 
 void RaisedSymbol::randomFreeSpinFirstUpSymbol() {
     m_vecChooseFirstSymbolPos.clear();
-    if (!lines().checkFreeSpinEffect() || m_shared.m_eChooseSymbolType != SYMBOL_NONE)
+    if (!lines().checkFreeSpinEffect() || m_shared.m_eChooseSymbolType != SYMBOL_NONE) {
         return;
+    }
 
     // The table counts its symbols from the cheapest up.
     const int rank = Draw::pick(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecFreeSpinChangeToSpecial);
@@ -21,16 +22,19 @@ void RaisedSymbol::randomFreeSpinFirstUpSymbol() {
 }
 
 void RaisedSymbol::replaceValidSymbol() const {
-    if (m_shared.m_eChooseSymbolType == SYMBOL_NONE)
+    if (m_shared.m_eChooseSymbolType == SYMBOL_NONE) {
         return;
+    }
     grid::putAll(m_vecChooseFirstSymbolPos, m_shared.m_eChooseSymbolType);
-    if (freeSpinsAhead())
+    if (freeSpinsAhead()) {
         grid::putAll(m_vecChooseLineSymbolPos, m_shared.m_eChooseSymbolType);
+    }
 }
 
 void RaisedSymbol::replaceChooseLineSymbol() {
-    if (m_vecChooseLineSymbolPos.empty())
+    if (m_vecChooseLineSymbolPos.empty()) {
         return;
+    }
     grid::putAll(m_vecChooseLineSymbolPos, m_shared.m_eChooseSymbolType);
     m_vecChooseLineSymbolPos = grid::holding(grid::byReel(), {m_shared.m_eChooseSymbolType});
 }
@@ -38,8 +42,9 @@ void RaisedSymbol::replaceChooseLineSymbol() {
 void RaisedSymbol::clearChooseLineSymol() {
     m_vecChooseLineSymbolPos.clear();
     m_shared.m_eChooseSymbolType = SYMBOL_NONE;
-    if (lines().checkFreeSpinEffect())
+    if (lines().checkFreeSpinEffect()) {
         randomFreeSpinFirstUpSymbol();
+    }
 }
 
 void RaisedSymbol::reset() {

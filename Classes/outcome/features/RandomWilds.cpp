@@ -17,40 +17,48 @@ void RandomWilds::randomChangeWildCtrl() {
         data.freeSpin.freeHitsLeft = kFreeHits;
         lines().setNextFreeTimes(kFreeHits);
     }
-    if (data.spin.randomWildRestarts == 0)
+    if (data.spin.randomWildRestarts == 0) {
         cleanRandomWildModeInfo();
-    if (spin::inFreeSpins())
+    }
+    if (spin::inFreeSpins()) {
         moveFreeSpinWild();
-    else if (!lines().getFreeSpinBeginFlag())
+    } else if (!lines().getFreeSpinBeginFlag()) {
         cleanFreespinRandomWildInfo();
-    if (m_bRandomWildMode)
+    }
+    if (m_bRandomWildMode) {
         return continueSequence();
+    }
 
     m_vecRandomWildPos.clear();
     m_vecInValidRandomWildPos.clear();
-    if (lines().checkFreeSpinEffect())
+    if (lines().checkFreeSpinEffect()) {
         return;
-    if (m_ctrl.getIsRandomWild())
+    }
+    if (m_ctrl.getIsRandomWild()) {
         startSequence();
-    else if (m_ctrl.getIsRandomInvalidWild() && !spin::inFreeSpins())
+    } else if (m_ctrl.getIsRandomInvalidWild() && !spin::inFreeSpins()) {
         tease();
+    }
 }
 
 void RandomWilds::moveFreeSpinWild() {
-    if (m_bRandomWildMode)
+    if (m_bRandomWildMode) {
         return;
+    }
     const Cells open =
         grid::notHolding(grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos), {SYMBOL_SCATTER});
     m_vecFreeSpinRandomWildPos = Draw::sample(open, 1);
-    if (!open.empty())
+    if (!open.empty()) {
         queue(EFFECT_FREE_CHANGE_RANDOM_WILD);
+    }
 }
 
 void RandomWilds::startSequence() {
     m_bRandomWildMode = true;
     DataCenter::SharedDataCenter()->spin.randomWildRestarts = kReplays;
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         m_vecRandomWildPos.push_back(placement::anyCellOf(0));
+    }
     m_vecRandomWildPos.push_back(placement::anyCellOf(grid::reels() - 1));
     grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
     m_shared.m_vecValidSymbolInfo = grid::snapshot();
@@ -75,15 +83,17 @@ void RandomWilds::tease() {
 void RandomWilds::replaceFreeSpinRandomWild() {
     bool& hit = DataCenter::SharedDataCenter()->freeSpin.randomWildOnLine;
     hit = false;
-    if (m_vecFreeSpinRandomWildPos.empty())
+    if (m_vecFreeSpinRandomWildPos.empty()) {
         return;
+    }
     if (spin::isFreeSpin()) {
         grid::putAll(m_vecFreeSpinRandomWildPos, SYMBOL_WILD);
         lines().repetCalcKeepingRoundEffects({EFFECT_FREE_CHANGE_RANDOM_WILD, EFFECT_CHANGE_RANDOM_WILD});
     }
     hit = adjustRandomWildInValidLine() && !m_bRandomWildMode;
-    if (hit)
+    if (hit) {
         queue(EFFECT_SUB_FREESPIN_COUNT);
+    }
 }
 
 bool RandomWilds::adjustRandomWildInValidLine() const {

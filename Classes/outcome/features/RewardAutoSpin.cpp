@@ -11,13 +11,16 @@ constexpr int kRespins = 2;
 } // namespace
 
 bool RewardAutoSpin::continueSeries() {
-    if (spin::rewardSpinsLeft() == 0)
+    if (spin::rewardSpinsLeft() == 0) {
         clearVecSpecialWildSymbolPos();
-    if (!m_ctrl.getIsRewardAutoSpin())
+    }
+    if (!m_ctrl.getIsRewardAutoSpin()) {
         return false;
+    }
     grid::redraw(grid::holding(grid::byReel(), {SYMBOL_SCATTER}), symbolDraw::machinePay);
-    for (const int reel : grid::reelList())
+    for (const int reel : grid::reelList()) {
         lines().changeReelActionInfo(reel, REEL_NORMAL);
+    }
     lines().setReelLenght();
     grid::putAll(m_vecSpecialWildSymbolPos, SYMBOL_WILD);
     return true;
@@ -43,8 +46,9 @@ void RewardAutoSpin::startOrBreak(TAG_SYMBOL_TYPE trigger, const std::function<b
 }
 
 void RewardAutoSpin::randomRewardAutoSpinCtrl() {
-    if (continueSeries())
+    if (continueSeries()) {
         return;
+    }
     startOrBreak(SYMBOL_SCORE_9, [this] {
         return !spin::isFreeSpin() && lines().getFreeSpinCount() == 0 && !lines().checkFreeSpinEffect() &&
                m_ctrl.getIsCanReward();
@@ -53,27 +57,31 @@ void RewardAutoSpin::randomRewardAutoSpinCtrl() {
 }
 
 void RewardAutoSpin::randomRewardAutoSpinCtrlRidUzur() {
-    if (continueSeries())
+    if (continueSeries()) {
         return;
+    }
     startOrBreak(SYMBOL_WILD, [this] { return m_ctrl.getIsCanReward() && !awardsFreeSpins(); });
     m_teases = !lines().checkFreeSpinOverEffect() && m_ctrl.getInVaildReward();
 }
 
 void RewardAutoSpin::repeatVecSpecialWildToNextData() {
     Cells& sticky = m_vecSpecialWildSymbolPos;
-    if (sticky.empty())
+    if (sticky.empty()) {
         return;
+    }
     const bool keepsTypes = machineHas(OutcomeTrait::StickyCellsKeepType);
     const auto writeSticky = [&] {
-        for (const MatrixPos& cell : sticky)
+        for (const MatrixPos& cell : sticky) {
             grid::put(cell, keepsTypes ? cell.stateA : SYMBOL_WILD);
+        }
     };
 
     writeSticky();
     for (const MatrixPos& cell : grid::visible()) {
         const TAG_SYMBOL_TYPE type = grid::at(cell);
-        if (type == SYMBOL_SCORE_9 || (keepsTypes && type == SYMBOL_WILD))
+        if (type == SYMBOL_SCORE_9 || (keepsTypes && type == SYMBOL_WILD)) {
             sticky.push_back({cell.x, cell.y, type});
+        }
     }
     writeSticky();
     lines().repetCalcKeeping({EFFECT_LEVELUP});
@@ -81,11 +89,13 @@ void RewardAutoSpin::repeatVecSpecialWildToNextData() {
 }
 
 void RewardAutoSpin::specialWildToNextDataInRidUzur() {
-    if (m_vecSpecialWildSymbolPos.empty())
+    if (m_vecSpecialWildSymbolPos.empty()) {
         return;
+    }
     grid::putAll(m_vecSpecialWildSymbolPos, SYMBOL_WILD);
-    if (spin::rewardSpinsLeft() != 0)
+    if (spin::rewardSpinsLeft() != 0) {
         lists::append(m_vecSpecialWildSymbolPos, grid::holding(grid::byReel(), {SYMBOL_WILD}));
+    }
 
     // Free spins that run out during the series end with its last respin.
     m_roundEndPostponed |=

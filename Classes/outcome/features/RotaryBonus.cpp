@@ -8,21 +8,25 @@ using namespace rotary;
 
 void RotaryBonus::randomRotaryBonusCtrl() {
     reset();
-    if (!lines().checkFreeSpinEffect())
+    if (!lines().checkFreeSpinEffect()) {
         return;
+    }
     for (const MatrixPos& scatter : grid::holding(grid::byReel(), {SYMBOL_SCATTER})) {
-        if (m_scatterCells.empty() || m_scatterCells.back().y != scatter.y)
+        if (m_scatterCells.empty() || m_scatterCells.back().y != scatter.y) {
             m_scatterCells.push_back(scatter);
+        }
     }
     m_started = true;
     queue(EFFECT_ROTARY);
     initRotaryData();
     lines().setNextFreeTimes(m_wheels.freeSpinTotal);
-    if (m_wheels.kind == StcRotaryInfo::CoinBonus)
+    if (m_wheels.kind == StcRotaryInfo::CoinBonus) {
         lines().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
+    }
     // The wheels pay what they pay: an owed big win is not shaped here.
-    if (m_shared.takeBigWin())
+    if (m_shared.takeBigWin()) {
         engine::log::info("{}", CsvUtil::sharedCsvUtil()->getCsvLevelData()->sLevelName);
+    }
 }
 
 void RotaryBonus::initRotaryData() {

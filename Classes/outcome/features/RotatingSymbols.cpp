@@ -11,8 +11,9 @@ void RotatingSymbols::randomChangeWildPos() {
         lines().repetCalcKeepingRoundEffects();
     }
     m_ctrl.setHaveBouns(!bonuses.empty());
-    if (bonuses.empty())
+    if (bonuses.empty()) {
         return;
+    }
     m_bonusCell = bonuses.back();
 
     reset();
@@ -31,8 +32,9 @@ void RotatingSymbols::randomChangeWildPos() {
 }
 
 void RotatingSymbols::changeSymbolAndAddEffect() const {
-    if (!m_ctrl.getHaveBouns() || m_vecRotateSymbolPos.empty())
+    if (!m_ctrl.getHaveBouns() || m_vecRotateSymbolPos.empty()) {
         return;
+    }
     StopRewrite{.due = !m_vecChangeWildPos.empty(), .cells = m_vecChangeWildPos}.apply();
     queue(EFFECT_ROTATE_SMALL_SYMBOL);
 }

@@ -6,11 +6,13 @@
 
 void SeededWilds::randomFSWildSetPos() {
     constexpr int kBigWinReels = 3;
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
     ProbabilityCtrl::replaceWildSymbol();
-    if (bonusOrFreeSpinsQueued())
+    if (bonusOrFreeSpinsQueued()) {
         return spin::publish(featureKey::kChangeWildPos, {});
+    }
 
     if (m_shared.takeBigWin()) {
         std::array counts{2, 3, 4, 5};
@@ -30,8 +32,9 @@ void SeededWilds::randomFSWildSetPos() {
         wilds = placement::onWeightedReels(freeReels, count, ProbabilityCtrl::randomSpecialShowCol);
         grid::putAll(wilds, SYMBOL_WILD);
     }
-    if (lines().getFreeSpinCount() == 1)
+    if (lines().getFreeSpinCount() == 1) {
         reset();
+    }
 
     spin::publish(featureKey::kChangeWildPos, wilds);
     lines().repeatScatterAndBonusAction();

@@ -16,8 +16,9 @@ void SelectedSymbol::randomFreespinSelectType() {
     if (lines().getFreeSpinBeginFlag() && selected == SYMBOL_NONE) {
         queue(EFFECT_SELECT_TYPE);
     } else if (spin::inFreeSpins()) {
-        if (selected == SYMBOL_NONE)
+        if (selected == SYMBOL_NONE) {
             return;
+        }
         spread(selected);
     }
     collect();
@@ -32,8 +33,9 @@ void SelectedSymbol::spread(TAG_SYMBOL_TYPE selected) {
 }
 
 void SelectedSymbol::collect() {
-    if (!std::ranges::all_of(kSpecials, grid::shows))
+    if (!std::ranges::all_of(kSpecials, grid::shows)) {
         return;
+    }
     for (const TAG_SYMBOL_TYPE special : kSpecials) {
         lists::append(m_vecCollectSymbol, grid::holding(grid::byReel(), {special}));
         m_vecCollectNum.resize(m_vecCollectSymbol.size(), special);

@@ -18,8 +18,9 @@ void StickyBonusReels::writeBigWin() {
 }
 
 void StickyBonusReels::freeSpinBonusChangeBigWild() {
-    if (m_shared.takeBigWin())
+    if (m_shared.takeBigWin()) {
         writeBigWin();
+    }
 
     // A wild reel must not cover a scatter that has awarded free spins. Only then are the symbols counted.
     const bool awards = awardsFreeSpins();
@@ -30,8 +31,9 @@ void StickyBonusReels::freeSpinBonusChangeBigWild() {
     for (const int reel : grid::reelList()) {
         const Cells bonuses = grid::holding(grid::ofReel(reel), {SYMBOL_BONUS});
         const bool spared = awards && grid::reelShows(reel, SYMBOL_SCATTER);
-        if (!spared && bonuses.empty())
+        if (!spared && bonuses.empty()) {
             openReels.push_back(reel);
+        }
         if (spared && !bonuses.empty()) {
             grid::put(bonuses.back(), symbolDraw::anyPay());
             bonusRemoved = true;
@@ -41,13 +43,16 @@ void StickyBonusReels::freeSpinBonusChangeBigWild() {
     const auto addBonuses = [&](int count) {
         grid::putAll(placement::onDistinctReels(openReels, count), SYMBOL_BONUS);
     };
-    if (spin::inFreeSpins())
-        addBonuses(std::min(m_ctrl.getFSChangeBigWildNum(), grid::reels() - bonusCount));
-    if (bonusRemoved && !lines().getFreeSpinBeginFlag())
-        addBonuses(std::min(grid::reels() - scatterCount, bonusCount));
     if (spin::inFreeSpins()) {
-        for (const int reel : m_heldReels)
+        addBonuses(std::min(m_ctrl.getFSChangeBigWildNum(), grid::reels() - bonusCount));
+    }
+    if (bonusRemoved && !lines().getFreeSpinBeginFlag()) {
+        addBonuses(std::min(grid::reels() - scatterCount, bonusCount));
+    }
+    if (spin::inFreeSpins()) {
+        for (const int reel : m_heldReels) {
             grid::fillReel(reel, SYMBOL_WILD);
+        }
     }
     lines().repetCalcLineInfo();
     lines().repeatRerEriBonusAction();

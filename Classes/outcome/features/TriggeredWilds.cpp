@@ -8,18 +8,21 @@ void TriggeredWilds::randomBonusRoundChangeToWild() {
     m_shared.bonusCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
     m_shared.haveBonus = !m_shared.bonusCells.empty();
     m_shared.changedSymbol = m_shared.haveBonus && spin::inFreeSpins();
-    if (spin::inFreeSpins())
+    if (spin::inFreeSpins()) {
         return grid::putAll(m_shared.bonusCells, SYMBOL_SCORE_8);
-    for (const MatrixPos& bonus : m_shared.bonusCells)
+    }
+    for (const MatrixPos& bonus : m_shared.bonusCells) {
         placement::addNeighbours(m_shared.bonusNeighbours, bonus, m_ctrl.getBonusRoundChangeWildNum(),
                                  awardsFreeSpins());
+    }
 }
 
 void TriggeredWilds::randomBonusSymbolChangeWild() {
     m_shared.cellsToTurnWild.clear();
     m_shared.bonusCells = grid::holding(grid::byRow(), {SYMBOL_BONUS});
-    if (m_shared.bonusCells.empty())
+    if (m_shared.bonusCells.empty()) {
         return;
+    }
     if (spin::inFreeSpins()) {
         grid::redraw(std::exchange(m_shared.bonusCells, {}), symbolDraw::payBelowTop);
         lines().repetCalcKeepingRoundEffects();
@@ -34,8 +37,9 @@ void TriggeredWilds::randomFreeSpinSpecialSymbolAppear() {
     scatters.clear();
     m_shared.cellsToTurnWild.clear();
     m_shared.changedSymbol = false;
-    if (!spin::inFreeSpins())
+    if (!spin::inFreeSpins()) {
         return;
+    }
 
     const auto openCells = [] {
         return grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
@@ -47,6 +51,7 @@ void TriggeredWilds::randomFreeSpinSpecialSymbolAppear() {
         grid::putAll(scatters, SYMBOL_SCATTER);
         m_shared.changedSymbol = removed || !scatters.empty();
     }
-    if (!scatters.empty())
+    if (!scatters.empty()) {
         m_shared.cellsToTurnWild = Draw::sample(openCells(), m_ctrl.getSymbolChangeToWildNum());
+    }
 }

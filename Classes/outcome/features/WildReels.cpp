@@ -42,8 +42,9 @@ bool WildReels::ctrlChangeWild(int count) {
         engine::log::debug("{}", kShortOf[std::clamp(count, 1, 4) - 1]);
     }
     m_shared.changedReels = Draw::sample(candidates, fits ? count : 0);
-    for (const int reel : m_shared.changedReels)
+    for (const int reel : m_shared.changedReels) {
         grid::fillReel(reel, SYMBOL_WILD);
+    }
     return fits;
 }
 
@@ -56,16 +57,18 @@ void WildReels::changeToBigWildProbCtrl() {
             m_bonusCells.push_back(bonus);
         }
     }
-    if (m_bonusCells.empty())
+    if (m_bonusCells.empty()) {
         return;
+    }
 
     // What the covered symbols had triggered still counts.
     grid::fillReelsOf(m_bonusCells, SYMBOL_WILD);
     const int award = lines().getNextFreeTimes();
-    if (machineHas(OutcomeTrait::NoBonusGameAfterWildReels))
+    if (machineHas(OutcomeTrait::NoBonusGameAfterWildReels)) {
         lines().repetCalcKeeping({EFFECT_FREE_SPIN});
-    else
+    } else {
         lines().repetCalcKeeping({EFFECT_BONUS, EFFECT_FREE_SPIN});
+    }
     lines().setNextFreeTimes(award);
     queue(EFFECT_CHANGE_TO_BIG_WILD);
 }
