@@ -11,6 +11,7 @@
 #include "util/Draw.h"
 
 #include <array>
+#include <cmath>
 
 using engine::Json;
 
@@ -159,7 +160,7 @@ int CollectActivityDataManager::initCollectDifficultyData(const Json& document) 
         row.probabilities =
             listOf<float>(element["prob"], [](const Json& chance) { return chance.asFloat(); });
         row.rewardFactor = element["reward_rase"].asFloat();
-        row.rewardRate = static_cast<int>(row.rewardFactor * kRateScale + 0.5f);
+        row.rewardRate = static_cast<int>(std::lround(row.rewardFactor * kRateScale));
         row.minBet = element["limitMinBet"].asInt64();
         m_rows[static_cast<int>(index)] = std::move(row);
     }
