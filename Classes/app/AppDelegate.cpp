@@ -3,6 +3,7 @@
 #include "app/FactoryTables.h"
 #include "app/PlatformCallbacks.h"
 #include "app/StartupSettings.h"
+#include "app/StorageNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
@@ -74,7 +75,9 @@ void saveGame() {
     auto& settings = engine::Settings::shared();
     settings.setInt(kAverageBetSpinsKey, data.quest.averageBetSpins);
     settings.setInt64(kAverageBetKey, data.quest.averageBet);
-    settings.flush();
+    if (!settings.flush()) {
+        engine::post(SqliteDataCenter::kMsgCannotSave);
+    }
 }
 
 void offerReturnAd() {
@@ -113,6 +116,7 @@ void AppDelegate::prepare() {
 
     JniGameForAndroidNS::setPlatform(m_platform);
     engine::Registry::emplace<PlatformCallbacks>(m_platform);
+    engine::Registry::emplace<StorageNotice>();
     FactoryTables::fill(m_options.machine);
 }
 

@@ -1,6 +1,8 @@
 #include "state/SqlConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "state/SqliteDataCenter.h"
 
 #include <sqlite3.h>
 
@@ -72,6 +74,7 @@ void SqlConnection::close() {
     m_prepared.clear();
     sqlite3_close_v2(std::exchange(m_database, nullptr));
     m_inMemory = false;
+    m_cannotSave = false;
 }
 
 void SqlConnection::moveToMemory() {
@@ -98,8 +101,25 @@ int SqlConnection::run(const SqlStatement& statement, std::string_view failure, 
     if (code != SQLITE_OK) {
         report(failure, code, code == SQLITE_RANGE ? sqlite3_errstr(code) : sqlite3_errmsg(m_database),
                statement.text);
+        noteStorageFailure(code);
     }
     return code;
+}
+
+void SqlConnection::noteStorageFailure(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        break;
+    default:
+        return;
+    }
+    if (!m_cannotSave.exchange(true)) {
+        m_mainQueue.post([] { engine::post(SqliteDataCenter::kMsgCannotSave); });
+    }
 }
 
 /// The text may hold several statements.

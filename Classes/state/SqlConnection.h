@@ -2,6 +2,9 @@
 
 #include "state/SqlStatement.h"
 
+#include "engine/core/MainQueue.h"
+
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -38,10 +41,14 @@ public:
 private:
     int runText(const std::string& text, const RowReader& onRow);
     int runBound(const SqlStatement& statement, const RowReader& onRow);
+    /// Tells the main thread once, by `SqliteDataCenter::kMsgCannotSave`.
+    void noteStorageFailure(int code);
 
     std::recursive_mutex m_mutex;
     sqlite3* m_database = nullptr;
     bool m_inMemory = false;
+    std::atomic<bool> m_cannotSave = false;
+    engine::MainQueue& m_mainQueue = engine::MainQueue::get();
     /// Statements with parameters are constants of the program, and most are run after every spin.
     std::unordered_map<std::string, sqlite3_stmt*> m_prepared;
 };

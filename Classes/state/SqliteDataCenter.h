@@ -18,6 +18,9 @@ class SqlConnection;
 class SqliteDataCenter {
 public:
     static constexpr std::string_view kFileName = "quillmoss_db";
+    /// Posted on the main thread, once a run, when a write fails because the profile's storage is full or
+    /// cannot be written; the settings store's owner posts it too.
+    static constexpr const char* kMsgCannotSave = "progress_cannot_be_saved";
 
     /// Every cell, row after row. NULL reads as the empty text.
     using Cells = std::vector<std::string>;

@@ -1,0 +1,178 @@
+// The profile on a small filesystem of the test's own, filled up or made read-only under a game in play: what
+// cannot be written is logged and the player told, nothing crashes, and what was saved before stays sound.
+
+#include "app/StorageNotice.h"
+#include "engine/io/Files.h"
+#include "engine/ui/MessageBox.h"
+#include "state/SqliteDataCenter.h"
+#include "tests/support/MachineTest.h"
+#include "tools/driver/TempFolder.h"
+#include "util/SceneManage.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::Files;
+
+/// A tmpfs of its own, where this process may mount one (as root); unmounted on destruction.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes) {
+        const std::string size = fmt::format("size={}", bytes);
+        m_mounted =
+            ::mount("tmpfs", m_folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) {
+            ::umount2(m_folder.path().c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    /// Ends in '/'.
+    const std::string& path() const { return m_folder.path(); }
+
+    /// Takes every byte that is left.
+    void fill() const {
+        const int file = ::open((path() + "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string block(1 << 16, 'x');
+        for (std::size_t size = block.size(); size > 0; size /= 2) {
+            while (::write(file, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        }
+        ::close(file);
+    }
+    void makeRoom() const { ::unlink((path() + "filler").c_str()); }
+    bool setReadOnly(bool readOnly) const {
+        return ::mount(nullptr, path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) ==
+               0;
+    }
+
+private:
+    TempFolder m_folder;
+    bool m_mounted = false;
+};
+
+class FullDiskTest : public MachineTest {
+protected:
+    FullDiskTest() {
+        if (!m_disk.isMounted()) {
+            return;
+        }
+        options.profile = m_disk.path();
+        options.sendsReports = false;
+    }
+
+    bool isSound(const std::string& database) {
+        sqlite3* handle = nullptr;
+        std::string verdict;
+        if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                handle, "pragma integrity_check",
+                [](void* out, int, char** cells, char**) {
+                    *static_cast<std::string*>(out) += cells[0] ? cells[0] : "";
+                    return 0;
+                },
+                &verdict, nullptr);
+        }
+        sqlite3_close(handle);
+        return verdict == "ok";
+    }
+
+    bool showsTheNotice() const {
+        const engine::MessageBox* box = engine::MessageBox::current();
+        return box && box->message() == StorageNotice::kMessage;
+    }
+
+    /// Wins a little, and gives the balance after it.
+    std::int64_t spinOnce() {
+        startSpin(smallWinGrid());
+        EXPECT_TRUE(waitUntilIdle()) << describe();
+        return coins();
+    }
+
+    static constexpr std::size_t kDiskBytes = 48 << 20;
+    SmallDisk m_disk{kDiskBytes};
+};
+
+#define SKIP_WITHOUT_A_DISK()                                                                                \
+    if (!m_disk.isMounted()) {                                                                               \
+        GTEST_SKIP() << "a filesystem of the test's own cannot be mounted here: " << std::strerror(errno);   \
+    }
+
+TEST_F(FullDiskTest, AFullDiskIsReportedAndTheLastSaveStaysSound) {
+    SKIP_WITHOUT_A_DISK();
+    ASSERT_TRUE(openMachine());
+    std::vector<std::int64_t> balances{spinOnce()};
+    settle();
+    m_disk.fill();
+
+    for (int spin = 0; spin < 3; ++spin) {
+        balances.push_back(spinOnce());
+    }
+    quit(); // flushes the settings, and saves the record, into a full disk
+    EXPECT_TRUE(logged("database or disk is full")) << "the save thread's failure is not logged";
+    EXPECT_TRUE(logged("Cannot write")) << "the settings store's failure is not logged";
+
+    // A machine that must be downloaded cannot be.
+    options.machine = "Pirates";
+    launch();
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; })) << describe();
+    EXPECT_TRUE(logged("cannot open the machine Pirates"));
+    EXPECT_FALSE(Files::isFolder(profile() + "Level_Pirates")) << "half a machine is left behind";
+    wait(2);
+    quit();
+
+    m_disk.makeRoom();
+    EXPECT_TRUE(isSound(profile() + std::string(SqliteDataCenter::kFileName)));
+    options.machine.clear();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(balances, testing::Contains(coins())) << "the balance is none that the player had";
+    takeFailures();
+}
+
+TEST_F(FullDiskTest, TheNoticeComesOnceWhenASpinCannotBeSaved) {
+    SKIP_WITHOUT_A_DISK();
+    ASSERT_TRUE(openMachine());
+    spinOnce();
+    settle();
+    m_disk.fill();
+    spinOnce();
+    ASSERT_TRUE(waitUntil([this] { return showsTheNotice(); }, 5)) << "the player is not told";
+    engine::MessageBox::current()->choose(0);
+    spinOnce();
+    wait(1);
+    EXPECT_FALSE(showsTheNotice()) << "the notice comes again";
+    takeFailures();
+}
+
+TEST_F(FullDiskTest, AReadOnlyProfileIsReportedAndLeftAsItWas) {
+    SKIP_WITHOUT_A_DISK();
+    ASSERT_TRUE(openMachine());
+    const std::int64_t saved = spinOnce();
+    quit();
+    const std::string database = profile() + std::string(SqliteDataCenter::kFileName);
+    const std::string before = Files::readFile(database).value_or("");
+    ASSERT_TRUE(m_disk.setReadOnly(true));
+
+    ASSERT_TRUE(openMachine()) << describe();
+    EXPECT_EQ(coins(), saved);
+    spinOnce();
+    EXPECT_TRUE(waitUntil([this] { return showsTheNotice(); }, 5)) << "the player is not told";
+    quit();
+    EXPECT_EQ(Files::readFile(database).value_or(""), before);
+
+    ASSERT_TRUE(m_disk.setReadOnly(false));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(coins(), saved);
+    takeFailures();
+}
+
+} // namespace
