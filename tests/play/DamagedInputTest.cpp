@@ -4,7 +4,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Settings.h"
 #include "machine/screen/GameMainLayer.h"
+#include "net/DataUploadAndDownload.h"
+#include "quests/QuestDataManager.h"
+#include "social/InviteMode.h"
 #include "state/SqliteDataCenter.h"
 #include "state/XMLParser.h"
 #include "tests/support/MachineTest.h"
@@ -26,7 +30,7 @@ using engine::Files;
 constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
 /// Each case of these begins with a whole start of the game.
 constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4, 5};
-constexpr const char* kDownloaded = "Eskimo";
+constexpr const char* kDownloaded = "Pirates";
 
 std::string scrambled(const std::string& plain) {
     const std::string& key = AppSettings::current().tableKey;
@@ -183,6 +187,76 @@ TEST_F(DamagedInputTest, SettingsCredentialsDatabaseAndTheOldXmlFile) {
             }
             forgiveFaults();
         }
+    }
+}
+
+TEST_F(DamagedInputTest, ServerRepliesTablesAndArchives) {
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        freshProfile();
+        server().forgetRequests();
+        server().changeReplies([seed](const standin::Request& request, standin::Reply& reply) {
+            const std::uint32_t draw = seedFor(seed, request.path);
+            reply.body = request.path.ends_with(".csv") ? spoilTable(reply.body, draw).bytes
+                                                        : spoilBytes(reply.body, draw).bytes;
+        });
+        playThrough(kDownloaded);
+        // The calls that the player makes from the lobby: a cloud save and its restore, gift codes, friends,
+        // and a quest's upload and lottery.
+        ASSERT_TRUE(start());
+        DataUploadAndDownload& account = *DataUploadAndDownload::getInstance();
+        account.uploadUserData();
+        account.downloadUserData();
+        account.getPromCodeReward("ABCD1234");
+        account.deletePromCode();
+        account.deleteUserData();
+        InviteMode::SharedInviteMode()->initFriends();
+        InviteMode::SharedInviteMode()->initInviteableFriends();
+        engine::Settings::shared().setString(QuestDataManager::kQuestNameKey, "Quest");
+        QuestDataManager::getInstance()->uploadData(QuestDataManager::kUploadTicketsTag);
+        wait(2);
+        QuestDataManager::getInstance()->uploadData(QuestDataManager::kUploadRewardTag);
+        wait(5);
+        EXPECT_GE(coins(), 0);
+        EXPECT_FALSE(engine::director().hasEnded());
+        EXPECT_NE(scene(), nullptr);
+        quit();
+        server().changeReplies({});
+        EXPECT_EQ(unsoundStore(), "");
+        forgiveFaults();
+    }
+    for (const char* path :
+         {"/backsserver/server/saveData", "/backsserver/server/resetGameData", "/codeserver/code/useCode",
+          "/support/v3/quest/finish", "/me", "/support/v3/mail/get"}) {
+        EXPECT_FALSE(server().requests(path).empty()) << path << " was never asked";
+    }
+}
+
+TEST_F(DamagedInputTest, TheLayoutsOfADownloadedMachine) {
+    ASSERT_TRUE(openMachine(kDownloaded));
+    quit();
+    const TempFolder good;
+    std::filesystem::copy(profile(), good.path(), std::filesystem::copy_options::recursive);
+    const std::string folder = fmt::format("Level_{}/", kDownloaded);
+    std::vector<std::string> layouts;
+    for (const std::string& name : Files::list(good.path() + folder)) {
+        if (name.ends_with(".ccbi")) {
+            layouts.push_back(name);
+        }
+    }
+    ASSERT_GT(layouts.size(), 5u);
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        freshProfile();
+        std::filesystem::copy(good.path(), profile(), std::filesystem::copy_options::recursive);
+        for (const std::string& name : layouts) {
+            const std::string path = profile() + folder + name;
+            ASSERT_TRUE(
+                Files::writeFile(path, spoilBytes(*Files::readFile(path), seedFor(seed, name)).bytes));
+        }
+        playThrough(kDownloaded);
+        EXPECT_EQ(unsoundStore(), "");
+        forgiveFaults();
     }
 }
 

@@ -71,6 +71,11 @@ public:
         m_faultChanged.notify_all();
     }
 
+    ReplyChange changeOfReplies() {
+        const std::lock_guard lock(mutex);
+        return replyChange;
+    }
+
     Options options;
     std::string origin;
 
@@ -78,15 +83,20 @@ public:
     Routes routes = allRoutes();
     std::vector<Request> received;
     int stalled = 0;
+    ReplyChange replyChange;
 
 private:
     void listen() {
         const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
-            const Reply reply = respond({in.method,
-                                         in.path,
-                                         in.body,
-                                         {in.headers.begin(), in.headers.end()},
-                                         {in.params.begin(), in.params.end()}});
+            const Request request{in.method,
+                                  in.path,
+                                  in.body,
+                                  {in.headers.begin(), in.headers.end()},
+                                  {in.params.begin(), in.params.end()}};
+            Reply reply = respond(request);
+            if (const ReplyChange change = changeOfReplies()) {
+                change(request, reply);
+            }
             out.status = reply.status;
             if (reply.path.empty()) {
                 out.set_content(reply.body, "application/octet-stream");
@@ -248,6 +258,11 @@ int Server::stalledCount() const {
 void Server::answer(const std::string& path, Handler handler) {
     const std::lock_guard lock(m_host->mutex);
     m_host->routes[path] = std::move(handler);
+}
+
+void Server::changeReplies(ReplyChange change) {
+    const std::lock_guard lock(m_host->mutex);
+    m_host->replyChange = std::move(change);
 }
 
 void Server::answer(const std::string& path, Reply reply) {
