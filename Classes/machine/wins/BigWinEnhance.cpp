@@ -81,7 +81,7 @@ void BigWinEnhance::setCionStr(std::int64_t coins) {
     m_numLabel->setScale(coins > 99'999'999'999 ? 0.8f : coins > 9'999'999'999 ? 0.9f : 1);
 }
 
-void BigWinEnhance::setCollectEnabled(bool enabled) {
+void BigWinEnhance::setBtnCollectEnable(bool enabled) {
     if (auto* collect = m_menu->child<engine::MenuItem>(kCollectTag)) {
         collect->setEnabled(enabled);
     }
@@ -102,7 +102,7 @@ void BigWinEnhance::updateMultipWheelNum(const engine::Payload& kind) {
     if (isOwnKind(kind)) {
         // The wheel takes its spin off only when it stops.
         showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey) - 1);
-        setCollectEnabled(false);
+        setBtnCollectEnable(false);
     }
 }
 
@@ -110,7 +110,7 @@ void BigWinEnhance::updataCiomNum(const engine::Payload& kind) {
     if (!isOwnKind(kind) || std::exchange(m_hasSpun, true)) {
         return;
     }
-    setCollectEnabled(true);
+    setBtnCollectEnable(true);
     const double factor =
         std::max(1.0, std::strtod(gameState().wheels.rouletteResult.value.c_str(), nullptr));
     m_totalCoin = static_cast<std::int64_t>(factor * static_cast<double>(m_rewardCoin));

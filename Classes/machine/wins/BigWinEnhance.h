@@ -31,7 +31,7 @@ private:
     void addWheel();
     bool isOwnKind(const engine::Payload& kind) const;
     void setCionStr(std::int64_t coins);
-    void setCollectEnabled(bool enabled);
+    void setBtnCollectEnable(bool enabled);
     void updateMultipWheelNum(const engine::Payload& kind);
     void updataCiomNum(const engine::Payload& kind);
     void creditWheelResult();
