@@ -68,7 +68,7 @@ Simulator multiplierDraw(std::vector<int> multipliers, bool tableLines = false) 
     };
 }
 
-std::int64_t vampireBonusGame(const Stake& stake) {
+std::int64_t VampireBonusGame(const Stake& stake) {
     const int roll = draw(100);
     const int multiplier = roll < 3 ? 20 : roll < 19 ? 15 : 10;
     return stake.lineBet * multiplier * stake.tableLines;
@@ -256,7 +256,7 @@ const std::vector<Entry>& dispatchTable() {
         {"Eskimo", races(kIceRaces)},
         {"Jungle", deal({&kStandardDeals, {30, 60, 90, 150}, false, true})},
         {"China", chinaBonusGame},
-        {"ZurozarOre", vampireBonusGame},
+        {"ZurozarOre", VampireBonusGame},
         {"Egpyt", covers(kEgypt)},
         {"Submarine", covers(kEgypt)},
         {"Europe", europeBonusGame},
