@@ -13,18 +13,30 @@ namespace {
 
 constexpr int kSteps = 800;
 
-class RandomTapperTest : public GameTest, public testing::WithParamInterface<std::uint64_t> {};
+struct Run {
+    std::uint64_t seed;
+    engine::Size window;
+
+    friend void PrintTo(const Run& run, std::ostream* out) {
+        *out << "seed " << run.seed << " at " << run.window.width << "x" << run.window.height;
+    }
+};
+
+class RandomTapperTest : public GameTest, public testing::WithParamInterface<Run> {};
 
 TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
     options.keepsRequests = false;
-    const TapperReport report = tapAtRandom(*this, GetParam(), kSteps);
+    options.window = GetParam().window;
+    const TapperReport report = tapAtRandom(*this, GetParam().seed, kSteps);
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.steps, kSteps);
     // It goes past the lobby.
     EXPECT_GE(report.visited.size(), 8U) << report.toJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest,
+                         testing::Values(Run{1, engine::kDesignSize}, Run{2, engine::kDesignSize},
+                                         Run{3, {1024, 768}}));
 
 using RandomTapperChecks = GameTest;
 

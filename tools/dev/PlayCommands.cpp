@@ -8,6 +8,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/SqliteDataCenter.h"
+#include "tools/dev/ScreenCommands.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/KillRuns.h"
 #include "tools/driver/RandomTapper.h"
@@ -82,8 +83,9 @@ bool soakApart(const std::string& key, const SoakArguments& arguments) {
     return succeeded;
 }
 
-bool tapHere(std::uint64_t seed, const TapArguments& arguments) {
+bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSize window) {
     Driver game;
+    game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
     game.options.profile = arguments.profile;
     game.options.keepsRequests = false;
     const TapperReport report = tapAtRandom(game, seed, arguments.steps);
@@ -118,10 +120,14 @@ int runTapper(const TapArguments& arguments) {
     if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
         return fail("Cannot make the folder " + arguments.profile);
     }
+    const std::optional<engine::PixelSize> window = parseSize(arguments.size);
+    if (!window) {
+        return fail(fmt::format("\"{}\" is not a size such as 1024x768", arguments.size));
+    }
     bool allWell = true;
     for (const std::uint64_t seed : arguments.seeds) {
         bool succeeded = false;
-        if (auto failure = runApart([&] { return tapHere(seed, arguments); }, succeeded)) {
+        if (auto failure = runApart([&] { return tapHere(seed, arguments, *window); }, succeeded)) {
             TapperReport report;
             report.seed = seed;
             report.failures = {fmt::format("seed {}: {}", seed, *failure)};

@@ -21,19 +21,6 @@ int failSize(const std::string& size) {
     return fail(fmt::format("\"{}\" is not a size such as 1024x768", size));
 }
 
-std::optional<engine::PixelSize> parseSize(const std::string& text) {
-    constexpr int kMinSide = 200;
-    constexpr int kMaxSide = 4096;
-    engine::PixelSize size{static_cast<int>(engine::kDesignSize.width),
-                           static_cast<int>(engine::kDesignSize.height)};
-    char rest = 0;
-    if (!text.empty() && std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2) {
-        return std::nullopt;
-    }
-    const auto [shorter, longer] = std::minmax(size.width, size.height);
-    return shorter >= kMinSide && longer <= kMaxSide ? std::optional(size) : std::nullopt;
-}
-
 /// Prints the content faults so far, and tells whether there were none.
 bool reportFaults(Driver& driver, const Screen& screen) {
     const std::vector<std::string> faults = driver.takeFailures();
@@ -133,4 +120,17 @@ int renderScreens(const std::string& folder, const std::vector<std::string>& nam
         }
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+std::optional<engine::PixelSize> parseSize(const std::string& text) {
+    constexpr int kMinSide = 200;
+    constexpr int kMaxSide = 4096;
+    engine::PixelSize size{static_cast<int>(engine::kDesignSize.width),
+                           static_cast<int>(engine::kDesignSize.height)};
+    char rest = 0;
+    if (!text.empty() && std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2) {
+        return std::nullopt;
+    }
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    return shorter >= kMinSide && longer <= kMaxSide ? std::optional(size) : std::nullopt;
 }

@@ -1,8 +1,14 @@
 // What `./dev machines`, `screens`, `open` and `shots` do. Each returns its exit status.
 #pragma once
 
+#include "engine/render/Image.h"
+
+#include <optional>
 #include <string>
 #include <vector>
+
+/// "WIDTHxHEIGHT" as a window's shape, the design's when empty; none when it is no such thing.
+std::optional<engine::PixelSize> parseSize(const std::string& text);
 
 int listMachines();
 int listScreens();

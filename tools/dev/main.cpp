@@ -64,6 +64,7 @@ void addTapCommand(CLI::App& app, Run& chosen) {
     tap.add_option("--seed", given->seeds, "Decides the moves and the draws; 1 by default. Repeatable");
     tap.add_option("--steps", given->steps, "Moves in each run; 2000 by default")
         ->check(CLI::Range(1, kMostSpins));
+    tap.add_option("--size", given->size, "The window's shape; 1370x768 by default")->type_name("WxH");
     tap.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
         ->type_name("DIR");
 }

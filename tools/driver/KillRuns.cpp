@@ -303,11 +303,21 @@ private:
         if (m_lastStored) {
             allowed.push_back(*m_lastStored);
         }
+        // A balance handed to the store in a spin's batch reaches it when the spin ends, so what was handed
+        // to it since the last look stays possible.
+        std::vector<std::string> sinceLastLook;
         for (const Line& line : trace) {
             if (line.word == "stored") {
-                allowed = {line.value};
+                if (std::ranges::count(allowed, line.value) == 0) {
+                    fail(kill, fmt::format("the database held {} coins, which the game had not handed to it",
+                                           line.value));
+                }
+                allowed = sinceLastLook;
+                allowed.push_back(line.value);
+                sinceLastLook.clear();
             } else if (line.word == "saving") {
                 allowed.push_back(line.value);
+                sinceLastLook.push_back(line.value);
             }
         }
         if (left.coins && std::ranges::count(allowed, *left.coins) == 0) {
