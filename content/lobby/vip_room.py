@@ -54,7 +54,8 @@ def vip_tile(key, need):
                  label("1", 56, GOLD, 160, member="level_num").at(0, -58),
                  member="levellock", visible=False)
     badge = sprite(art.button(210, 46, BLUE), icon("⬇️", 30).at(-76, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
-    tip = badge.set(member="download_tip", visible=False).at(0, -TILE[1] / 2 + 46)
+    # Above the title plate, as on the lobby's tiles, so that the machine's name stays readable.
+    tip = badge.set(member="download_tip", visible=False).at(0, -max(50, TILE[1] * 0.12))
     download = group(sprite(painters.veil(*TILE, 22, 0.3)), member="download", visible=False)
     body = sprite(face, lock, tip, download).play("showLevelNum", motion.pulse(1.2, 1.02))
     root = group(halo.at(TILE[0] / 2, TILE[1] / 2), body.at(TILE[0] / 2, TILE[1] / 2), crown.at(TILE[0] / 2, TILE[1] - 4),
