@@ -105,6 +105,7 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
     layout.member("buy", m.buy);
     layout.member("spr_tourReward", m.tourReward);
     layout.member("menu_piggybank", m.piggyButton);
+    layout.optionalMember("btn_scratch", m.scratchButton);
     layout.member("btn_task", m.taskButton);
     layout.member("btn_tournaments", m.tournamentButton);
     layout.member("inbox_item", m.inboxButton);
@@ -221,6 +222,7 @@ void MainMenuSceneFixLayer::onEnter() {
     }
     m_marks.updateGiftIcon();
     LobbyMiniGames::addHolidayButton(this);
+    LobbyMiniGames::addScratchCardHint(this, m_members.scratchButton);
 }
 
 void MainMenuSceneFixLayer::observeNotifications() {

@@ -1,14 +1,21 @@
 #include "minigames/LobbyMiniGames.h"
 
+#include "engine/io/Settings.h"
 #include "minigames/ActivityButtonNode.h"
 #include "minigames/ActivityDataManager.h"
 #include "minigames/ScratchCardLayer.h"
 #include "rewards/RewardServices.h"
+#include "tournaments/RemindBoxNode.h"
 #include "util/SceneManage.h"
 
 using namespace rewards;
 
 namespace LobbyMiniGames {
+namespace {
+
+constexpr const char* kScratchCardClickedKey = "scratch_card_first_click";
+
+} // namespace
 
 void openLotto() {
     SceneManage::switchThroughTransition(eSceneId::Lotto);
@@ -23,7 +30,7 @@ ScratchCardLayer* openScratchCards(engine::Node* lobby) {
         lobby->addChild(popup, 0, kScratchCardTag);
     }
     if (engine::Node* hint = lobby->child(kScratchCardHintTag)) {
-        storeFlag("scratch_card_first_click");
+        storeFlag(kScratchCardClickedKey);
         hint->removeFromParent();
     }
     return popup;
@@ -38,6 +45,25 @@ bool takeScratchCardVideo(engine::Node* lobby, bool watched) {
         ScratchCards::grantVideoCard(lobby);
     }
     return true;
+}
+
+engine::Node* addScratchCardHint(engine::Node* lobby, const engine::Node* button) {
+    if (!lobby || !button || lobby->child(kScratchCardHintTag) ||
+        engine::Settings::shared().getBool(kScratchCardClickedKey)) {
+        return nullptr;
+    }
+    RemindBoxNode* hint = RemindBoxNode::create();
+    if (!hint) {
+        return nullptr;
+    }
+    // The bubble's tail touches the button's top, and it shrinks with the bar on a narrow window.
+    const float scale = button->parent() ? button->parent()->scale() : 1;
+    const engine::Vec2 place = lobby->toLocal(button->worldPosition());
+    hint->setPosition(place.x, place.y + button->height() / 2 * scale);
+    hint->setScale(scale);
+    lobby->addChild(hint, 0, kScratchCardHintTag);
+    hint->playTimeline("scratch_card");
+    return hint;
 }
 
 engine::Node* addHolidayButton(engine::Node* lobby) {

@@ -7,6 +7,9 @@ PITCH = 300
 FIRST_X = 190
 HIGH, LOW = 430, 330
 SHOWN = 6
+# A large tile fills most of its pitch and of the height between the path and the top.
+TILE_SCALE = 0.9
+PATH_BELOW = 250
 PAGE_WIDTH = FIRST_X * 2 + PITCH * (SHOWN - 1) + 110
 MAPS = [palette(250, drift=24), LAGOON, FOREST, SUNSET, OCEAN, BERRY]
 GLYPHS = [("🎰", "🍒", "💎"), ("🌊", "🐚", "⚓"), ("🌲", "🍄", "🦉"), ("🌅", "🌵", "🦂"), ("🐳", "🐠", "🪸"), ("🍇", "🍓", "🍒")]
@@ -18,8 +21,8 @@ def anchors():
     for (x0, y0), (x1, y1) in zip(places, places[1:]):
         for step in range(1, 6):
             t = step / 6
-            path.append(sprite(art.medal(16, 16, GOLD, CREAM), opacity=170).at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - 150))
-    slots = [group(member=f"node_level_ui{index + 1}", scale=0.72).at(x, y) for index, (x, y) in enumerate(places)]
+            path.append(sprite(art.medal(16, 16, GOLD, CREAM), opacity=170).at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - PATH_BELOW))
+    slots = [group(member=f"node_level_ui{index + 1}", scale=TILE_SCALE).at(x, y) for index, (x, y) in enumerate(places)]
     return path, slots
 
 

@@ -1,4 +1,5 @@
 #include "engine/io/Settings.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
@@ -71,6 +72,21 @@ public:
         return std::stoll(UserDataCenter::ShareUserDataCenter()->getCoinNum());
     }
 };
+
+TEST_F(ScratchCard, TheLobbyPointsAtTheCardsUntilTheyAreFirstOpened) {
+    ASSERT_TRUE(start());
+    MainMenuSceneFixLayer* lobby = MainMenuSceneFixLayer::Instance();
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(lobby->child(LobbyMiniGames::kScratchCardHintTag)) << "a new player is shown the cards";
+    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(lobby, lobby->members().scratchButton))
+        << "one at a time";
+
+    LobbyMiniGames::openScratchCards(lobby);
+    step();
+    EXPECT_FALSE(lobby->child(LobbyMiniGames::kScratchCardHintTag));
+    EXPECT_TRUE(settings().getBool("scratch_card_first_click"));
+    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(lobby, lobby->members().scratchButton)) << "nor again";
+}
 
 TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
     ASSERT_TRUE(start());

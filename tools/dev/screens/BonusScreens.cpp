@@ -28,14 +28,22 @@ bool awaitOffer(Driver& driver, float seconds) {
     return driver.waitUntil([&] { return !driver.tappables().empty(); }, seconds);
 }
 
-/// As far as the game allows, so that opened items are seen too.
+/// As far as the game allows, so that opened items are seen too: once they have turned and come to rest.
 void pickTwice(Driver& driver, const ClassicBonusGame& game) {
     constexpr float kLongestWait = 2.5f;
+    // A card game deals six cards, 0.8 s apart, before it takes a pick; a card turns in about a second.
+    constexpr float kDealing = 6;
+    constexpr float kSettling = 1.5f;
     push(driver, game);
     for (int pick = 0; pick < 2 && awaitOffer(driver, (1 + pick) * kLongestWait); ++pick) {
+        driver.wait(pick == 0 ? kDealing : kSettling);
         const std::vector<Stage::Tappable> offered = driver.tappables();
+        if (offered.empty()) {
+            break;
+        }
         driver.tap(offered[offered.size() / 2].point);
     }
+    driver.wait(kSettling);
 }
 
 void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stage) {
