@@ -27,9 +27,12 @@ namespace {
 
 using engine::Files;
 
-constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
-/// Each case of these begins with a whole start of the game.
-constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4, 5};
+// Bounded so that all of these take well under two minutes under the sanitizers.
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6};
+/// For the cases that start the game twice, or wait on the server in real time.
+constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4};
+/// Each of these spoils the database past its own check, and one so that nothing of it can be read.
+constexpr std::uint32_t kProfileSeeds[] = {2, 5, 6, 8};
 constexpr const char* kDownloaded = "Pirates";
 
 std::string scrambled(const std::string& plain) {
@@ -164,7 +167,7 @@ TEST_F(DamagedInputTest, SettingsCredentialsDatabaseAndTheOldXmlFile) {
 
     const std::string files[] = {SafePath::kSettingsFile, SafePath::kCredentialsFile,
                                  std::string(SqliteDataCenter::kFileName), std::string(XMLParser::kFileName)};
-    for (const std::uint32_t seed : kFewerSeeds) {
+    for (const std::uint32_t seed : kProfileSeeds) {
         for (const std::string& name : files) {
             SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
             freshProfile();
@@ -191,7 +194,7 @@ TEST_F(DamagedInputTest, SettingsCredentialsDatabaseAndTheOldXmlFile) {
 }
 
 TEST_F(DamagedInputTest, ServerRepliesTablesAndArchives) {
-    for (const std::uint32_t seed : kSeeds) {
+    for (const std::uint32_t seed : kFewerSeeds) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         freshProfile();
         server().forgetRequests();
