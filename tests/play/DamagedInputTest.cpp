@@ -206,6 +206,7 @@ TEST_F(DamagedInputTest, ServerRepliesTablesAndArchives) {
         playThrough(kDownloaded);
         // The calls that the player makes from the lobby: a cloud save and its restore, gift codes, friends,
         // and a quest's upload and lottery.
+        options.machine.clear();
         ASSERT_TRUE(start());
         DataUploadAndDownload& account = *DataUploadAndDownload::getInstance();
         account.uploadUserData();

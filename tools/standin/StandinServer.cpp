@@ -95,6 +95,10 @@ private:
                                   {in.params.begin(), in.params.end()}};
             Reply reply = respond(request);
             if (const ReplyChange change = changeOfReplies()) {
+                // A file is handed over whole, so that the change sees what would be sent.
+                if (!reply.path.empty()) {
+                    reply.body = Files::readFile(std::exchange(reply.path, {})).value_or("");
+                }
                 change(request, reply);
             }
             out.status = reply.status;

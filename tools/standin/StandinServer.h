@@ -52,8 +52,8 @@ public:
     void answer(const std::string& path, Handler handler);
     void answer(const std::string& path, Reply reply);
 
-    /// Called with every reply, the downloads' too, just before it is sent; it may change any of it. Runs on
-    /// the server's workers, several at once.
+    /// Called with every reply, the downloads' too (with the file's bytes as the body), just before it is
+    /// sent; it may change any of it. Runs on the server's workers, several at once.
     using ReplyChange = std::function<void(const Request&, Reply&)>;
     void changeReplies(ReplyChange change);
 
