@@ -1,5 +1,6 @@
 #include "net/FileDownload.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "util/BaseUtil.h"
@@ -29,6 +30,7 @@ bool FileDownload::transfer() {
     const std::string partial = m_path + ".part";
     std::ofstream file(partial, std::ios::binary);
     if (!file) {
+        engine::log::warning("Cannot write {}", partial);
         return false;
     }
     engine::HttpRequest request{.url = m_url, .timeoutSeconds = kTimeLimitSeconds, .maxBytes = kSizeLimit};
@@ -43,6 +45,11 @@ bool FileDownload::transfer() {
 
     if (response.ok() && response.status == kStatusOk && file.good() && Files::rename(partial, m_path)) {
         return true;
+    }
+    if (!file.good()) {
+        engine::log::warning("Cannot write {}: the download is dropped", partial);
+    } else {
+        engine::log::warning("Cannot download {}: {}", Files::nameOf(m_path), response.error);
     }
     Files::remove(partial);
     return false;

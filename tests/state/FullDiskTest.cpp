@@ -4,7 +4,10 @@
 #include "app/StorageNotice.h"
 #include "engine/io/Files.h"
 #include "engine/ui/MessageBox.h"
+#include "lobby/MachineGate.h"
+#include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
+#include "tables/LevelInfoManager.h"
 #include "tests/support/MachineTest.h"
 #include "tools/driver/TempFolder.h"
 #include "util/SceneManage.h"
@@ -127,7 +130,15 @@ TEST_F(FullDiskTest, AFullDiskIsReportedAndTheLastSaveStaysSound) {
     ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; })) << describe();
     EXPECT_TRUE(logged("cannot open the machine Pirates"));
     EXPECT_FALSE(Files::isFolder(profile() + "Level_Pirates")) << "half a machine is left behind";
-    wait(2);
+    // And neither can the lobby's own download of it.
+    const int tile = LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Pirates");
+    MachineGate::lobby().startDownload(tile);
+    EXPECT_TRUE(waitUntil([&] {
+        return DataCenter::SharedDataCenter()->getDownloadStatusForTag(tile) !=
+               LEVEL_DOWNLOAD_STATUS::Downloading;
+    }));
+    EXPECT_TRUE(logged(".zip.part: the download is dropped")) << "the download's failure is not logged";
+    EXPECT_FALSE(Files::isFolder(profile() + "Level_Pirates")) << "half a machine is left behind";
     quit();
 
     m_disk.makeRoom();
