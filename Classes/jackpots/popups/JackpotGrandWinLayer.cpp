@@ -27,9 +27,13 @@ void JackpotGrandWinLayer::setLabCoin(std::int64_t coins) {
 
 bool JackpotGrandWinLayer::onTouchBegan(const engine::Touch&) {
     if (m_counted && !std::exchange(m_closing, true)) {
-        removeAfter("back");
+        playEndAni();
     }
     return true;
+}
+
+void JackpotGrandWinLayer::playEndAni() {
+    removeAfter("back");
 }
 
 void JackpotGrandWinLayer::remove() {

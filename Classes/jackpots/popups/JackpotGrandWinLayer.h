@@ -17,6 +17,8 @@ public:
 private:
     void setLabCoin(std::int64_t coins) override;
     void onCounted() override { playTimeline("stop"); }
+    /// Plays "back", and leaves when it ends.
+    void playEndAni();
 
     bool m_closing = false;
 };

@@ -84,6 +84,10 @@ void JackpotWinLayer::playCollectSound() {
 void JackpotWinLayer::collectWinCoin() {
     playCollectSound();
     m_menu->setEnabled(false);
+    playEndAni();
+}
+
+void JackpotWinLayer::playEndAni() {
     playTimeline(fmt::format("jackpot{}_over", m_timelineNumber));
     after(kCloseSeconds, [this] { removeSelf(); });
 }

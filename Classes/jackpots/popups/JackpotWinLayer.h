@@ -26,6 +26,8 @@ protected:
     void onCounted() override;
     float labelScale(std::int64_t amount) const;
     virtual void playCollectSound();
+    /// Plays the closing timeline; the popup leaves a moment later.
+    void playEndAni();
     virtual void removeSelf() { removeFromParent(); }
 
     int m_timelineNumber = 0;
