@@ -63,8 +63,8 @@ bool TaskDateManager::getTodayIsNewDay() {
 
 void TaskDateManager::startNewDayIfDue() {
     if (getTodayIsNewDay()) {
-        m_tasks = {};
         clearTable();
+        initTaskInfo();
     }
 }
 
@@ -90,12 +90,24 @@ void TaskDateManager::count(int index) {
         return;
     }
     task.completed = ++task.count >= kDailyTasks[index].need;
-    SaveDataThread::getInstance()->push({updateOf(kDailyTasks[index], task)});
+    updateTableData(index);
     if (task.completed) {
         m_toastQueue.push_back(index);
         saveToastQueue();
-        count(kSpecialTask);
+        completedNormalTask();
     }
+}
+
+void TaskDateManager::initTaskInfo() {
+    m_tasks = {};
+}
+
+void TaskDateManager::updateTableData(int index) const {
+    SaveDataThread::getInstance()->push({updateOf(kDailyTasks[index], m_tasks[index])});
+}
+
+void TaskDateManager::completedNormalTask() {
+    count(kSpecialTask);
 }
 
 std::vector<int> TaskDateManager::getTaskID() {

@@ -58,6 +58,12 @@ private:
     void startNewDayIfDue();
     void clearTable();
     void count(int index);
+    /// Today's tasks from the start: none counted, none completed.
+    void initTaskInfo();
+    /// Writes one task's count and completed flag.
+    void updateTableData(int index) const;
+    /// Every ordinary task completed also counts towards the special task.
+    void completedNormalTask();
     void loadToastQueue();
     void saveToastQueue() const;
 
