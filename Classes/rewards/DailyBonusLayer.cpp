@@ -127,15 +127,28 @@ void DailyBonusLayer::playDailyBonusMoveAnima() {
                       act::call(this, &DailyBonusLayer::updateDailyBonus)));
 }
 
-void DailyBonusLayer::updateDailyBonus() {
-    const float dayMultiplier = kDayMultipliers[m_dayIndex];
-    showAmount(m_todayLabel, m_amount);
-    setLabel(m_vipLabel, fmt::format("{:.1f}", 1 + m_vipPercent / 100.0));
-    setLabel(m_multiplierLabel, fmt::format("{:.1f}", dayMultiplier));
-    showIf(m_buttonMask, false);
+// Raising the amount: each step calls the next.
 
+void DailyBonusLayer::updateDailyBonus() {
+    showAmount(m_todayLabel, m_amount);
+    playDailyVipInfoTipAnima();
+}
+
+void DailyBonusLayer::playDailyVipInfoTipAnima() {
     m_amount += m_amount * m_vipPercent / 100;
+    updateVipBonus();
+}
+
+void DailyBonusLayer::updateVipBonus() {
+    const float dayMultiplier = kDayMultipliers[m_dayIndex];
+    setLabel(m_vipLabel, fmt::format("{:.1f}", 1 + m_vipPercent / 100.0));
     m_amount = static_cast<std::int64_t>(static_cast<float>(m_amount) * dayMultiplier);
+    updateMultip();
+}
+
+void DailyBonusLayer::updateMultip() {
+    setLabel(m_multiplierLabel, fmt::format("{:.1f}", kDayMultipliers[m_dayIndex]));
+    showIf(m_buttonMask, false);
     addWinCoinAndTotalWin();
 }
 

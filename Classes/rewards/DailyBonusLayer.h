@@ -30,6 +30,9 @@ private:
     void updateLayer();
     void playDailyBonusMoveAnima();
     void updateDailyBonus();
+    void playDailyVipInfoTipAnima();
+    void updateVipBonus();
+    void updateMultip();
     void addWinCoinAndTotalWin();
     void playCollectAnima();
     void onPressCollect();
