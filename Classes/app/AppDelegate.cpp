@@ -90,7 +90,7 @@ void offerReturnAd() {
         JniGameForAndroidNS::setAdsShowOverValue();
         data.ads.lastAdTime = DataCenter::getCurrSystemTime();
     }
-    NewAdsControl::atBreak(ADS_TYPE::Lobby);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_LOBBY_AD);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ void VipRoomFixLayer::buttonClicked(engine::MenuItem* sender) {
         OptionsLayer::open(this);
         break;
     case Button::Lobby:
-        NewAdsControl::atBreak(ADS_TYPE::Back);
+        NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
         playClickSound();
         SceneManage::switchThroughTransition(eSceneId::Lobby);
         break;

@@ -264,7 +264,7 @@ void LottoLayer::onPress(engine::Node* button) {
 }
 
 void LottoLayer::leave() {
-    NewAdsControl::atBreak(ADS_TYPE::Back);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
     gameState().saveTotalCoinNumToXml();
     gameState().saveTotalDiamondNumToXml();
     Config::SharedConfig()->setCurrGoScreen(TAG_SCREEN_TYPE::Lobby);

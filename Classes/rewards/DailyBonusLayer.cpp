@@ -174,7 +174,7 @@ void DailyBonusLayer::onPressCollect() {
 
     playTimeline("disappear");
     onTimelineEnd(this, &DailyBonusLayer::delayUpdateCoin);
-    NewAdsControl::atBreak(ADS_TYPE::Login);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_LOGIN_AD);
 }
 
 void DailyBonusLayer::delayUpdateCoin() {

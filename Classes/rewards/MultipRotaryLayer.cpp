@@ -228,7 +228,7 @@ void MultipRotaryLayer::onPress(engine::Node* button) {
 }
 
 void MultipRotaryLayer::leave() {
-    NewAdsControl::atBreak(ADS_TYPE::Back);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
     gameState().saveTotalCoinNumToXml();
     gameState().saveTotalDiamondNumToXml();
     playClickSound();

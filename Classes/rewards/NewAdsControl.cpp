@@ -18,13 +18,13 @@ constexpr AdNetworks kNetworks{
 /// Empty for a place that is not reported.
 std::string placeName(ADS_TYPE place) {
     switch (place) {
-    case ADS_TYPE::Game:
+    case ADS_TYPE::ADS_GAME_AD:
         return "freespin";
-    case ADS_TYPE::Back:
+    case ADS_TYPE::ADS_BACK_AD:
         return "lobby";
-    case ADS_TYPE::Lobby:
+    case ADS_TYPE::ADS_LOBBY_AD:
         return "return";
-    case ADS_TYPE::Login:
+    case ADS_TYPE::ADS_LOGIN_AD:
         return "login";
     default:
         return {};

@@ -15,7 +15,7 @@ constexpr AdNetworks kNetworks{
     .isLoaded = host::getRewardVideoStatus};
 
 const AdsConfig& videoConfig() {
-    return CsvUtil::sharedCsvUtil()->getMapAdsInfo(ADS_TYPE::Video);
+    return CsvUtil::sharedCsvUtil()->getMapAdsInfo(ADS_TYPE::VIDEO_AD);
 }
 
 std::optional<int> chooseNetwork() {

@@ -5,12 +5,12 @@
 
 /// The places where an ad can show.
 enum class ADS_TYPE : int {
-    Game = 0,  ///< "gamead": at the end of free spins.
-    Back = 1,  ///< "backad": on the way back to the lobby.
-    Lobby = 2, ///< "lobbyad": on return from the background.
-    Event = 3, ///< "eventad"
-    Login = 4, ///< After the daily bonus; the table has no row for it.
-    Video = 5, ///< "videoad": rewarded videos.
+    ADS_GAME_AD = 0,  ///< "gamead": at the end of free spins.
+    ADS_BACK_AD = 1,  ///< "backad": on the way back to the lobby.
+    ADS_LOBBY_AD = 2, ///< "lobbyad": on return from the background.
+    ADS_EVENT_AD = 3, ///< "eventad"
+    ADS_LOGIN_AD = 4, ///< After the daily bonus; the table has no row for it.
+    VIDEO_AD = 5,     ///< "videoad": rewarded videos.
 };
 
 /// The networks that serve one ad placement, and how often it may show.

@@ -41,7 +41,7 @@ using OfferTest = RewardTest;
 
 TEST_F(OfferTest, InterstitialsSpareNewcomersAndKeepTheirDistance) {
     const auto shownAfterBreak = [this] {
-        NewAdsControl::atBreak(ADS_TYPE::Back);
+        NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
         return platform.count("showInterstitial") + platform.count("showMediatedInterstitial");
     };
     state().setCurrLevelIdx(8, false);
@@ -68,12 +68,12 @@ TEST_F(OfferTest, EveryBreakIsCountedButOnlyANewcomersAdIsAttributed) {
     };
     state().setCurrLevelIdx(9, false);
     state().ads.adSwitch = 1;
-    NewAdsControl::atBreak(ADS_TYPE::Back);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
     EXPECT_EQ(attributed(), 1);
 
     skipTime(600);
     settings().setBool(Purchases::kBoughtSomethingKey, true);
-    NewAdsControl::atBreak(ADS_TYPE::Login);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_LOGIN_AD);
     EXPECT_EQ(platform.count("showMediatedInterstitial"), 1) << "the bridge shows a buyer none";
     for (const char* event : {"login_appearing_times", "login_interstitial_appearing_times",
                               "all_interstitial_appearing_times"}) {
@@ -103,7 +103,7 @@ TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
         }
         config.setAdsData("unity3d", 40);
         config.sortWeight();
-        CsvUtil::sharedCsvUtil()->downloadedTables().adsMap[ADS_TYPE::Video] = config;
+        CsvUtil::sharedCsvUtil()->downloadedTables().adsMap[ADS_TYPE::VIDEO_AD] = config;
         platform.videoNetworks = row.loaded;
         const int shownBefore = platform.count("showRewardVideo");
 

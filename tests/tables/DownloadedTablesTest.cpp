@@ -56,11 +56,11 @@ TEST_F(DownloadedTable, AdWeightsBecomeRunningSums) {
           "backad,admob:1,s:admob\nlobbyad,admob,s:admob,t:5\n");
     EXPECT_EQ(tables().getMapAdsSize(), 2);
     EXPECT_THAT(
-        tables().getMapAdsInfo(ADS_TYPE::Game),
+        tables().getMapAdsInfo(ADS_TYPE::ADS_GAME_AD),
         FieldsAre(30, 80, "admob",
                   ElementsAre(FieldsAre("admob", 70), FieldsAre("vungle", 80), FieldsAre("idle", 0))));
-    EXPECT_THAT(tables().getMapAdsInfo(ADS_TYPE::Video), FieldsAre(5, 0, "unity3d", ElementsAre()));
-    EXPECT_EQ(tables().getMapAdsInfo(ADS_TYPE::Login).adsInterval, 40);
+    EXPECT_THAT(tables().getMapAdsInfo(ADS_TYPE::VIDEO_AD), FieldsAre(5, 0, "unity3d", ElementsAre()));
+    EXPECT_EQ(tables().getMapAdsInfo(ADS_TYPE::ADS_LOGIN_AD).adsInterval, 40);
 }
 
 TEST_F(DownloadedTable, ReadsSaleBlocksAndPassesOverBadOnes) {

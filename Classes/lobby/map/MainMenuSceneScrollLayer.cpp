@@ -264,7 +264,7 @@ void MainMenuSceneScrollLayer::switchMap(int step) {
     playClickSound();
     DataCenter& data = lobby::gameState();
     data.setMapLayerType(std::clamp(data.getMapLayerType() + step, 0, kMapTypes - 1));
-    NewAdsControl::atBreak(ADS_TYPE::Event);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_EVENT_AD);
     SceneManage::switchThroughTransition(eSceneId::Lobby);
 }
 

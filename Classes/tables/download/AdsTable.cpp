@@ -7,8 +7,9 @@
 namespace {
 
 constexpr std::pair<std::string_view, ADS_TYPE> kPlacements[] = {
-    {"gamead", ADS_TYPE::Game},   {"backad", ADS_TYPE::Back},   {"lobbyad", ADS_TYPE::Lobby},
-    {"eventad", ADS_TYPE::Event}, {"videoad", ADS_TYPE::Video},
+    {"gamead", ADS_TYPE::ADS_GAME_AD},   {"backad", ADS_TYPE::ADS_BACK_AD},
+    {"lobbyad", ADS_TYPE::ADS_LOBBY_AD}, {"eventad", ADS_TYPE::ADS_EVENT_AD},
+    {"videoad", ADS_TYPE::VIDEO_AD},
 };
 
 /// Reads a row such as "gamead,admob:60;vungle:30,stuff:admob,time:45".

@@ -67,7 +67,7 @@ void askForInterstitial() {
     constexpr int kLastLevelWithoutAds = 8;
     if (gameState().getCurrLevelIdx() > kLastLevelWithoutAds &&
         CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0) {
-        NewAdsControl::SharedNewAdsControl()->adjustAppType(ADS_TYPE::Game);
+        NewAdsControl::SharedNewAdsControl()->adjustAppType(ADS_TYPE::ADS_GAME_AD);
     }
 }
 

@@ -140,7 +140,7 @@ bool EventHooks::onLeaving() {
     if (!betsInGems() && QuestionNaireLayer::isDue()) {
         gameState().popups.questionnairePending = true;
     } else {
-        NewAdsControl::atBreak(ADS_TYPE::Back);
+        NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
     }
     if (!quests().getIsQuestScene()) {
         return false;
