@@ -23,8 +23,8 @@ bool TurnCoinGame::setUp() {
     }
     const std::vector<engine::Vec2> positions = markersOf(m_coinLayer, TurnCoinRound::kCoins);
     for (int index = 0; index < TurnCoinRound::kCoins; ++index) {
-        if (positions.empty() ||
-            !place(m_row.coin.layout.load<TurnCoin>(&m_row.coin), *m_coinLayer, positions[index], kZItem)) {
+        if (positions.empty() || !place(m_row.coin.layout.load<TurnCoinNode>(&m_row.coin), *m_coinLayer,
+                                        positions[index], kZItem)) {
             return false;
         }
     }
@@ -32,7 +32,7 @@ bool TurnCoinGame::setUp() {
 }
 
 void TurnCoinGame::observeItems() {
-    observe(TurnCoin::kTurned, &TurnCoinGame::getCoinType);
+    observe(TurnCoinNode::kTurned, &TurnCoinGame::getCoinType);
 }
 
 void TurnCoinGame::onPicked(int index) {

@@ -2,14 +2,14 @@
 
 #include "bonus/BonusGameFrame.h"
 #include "bonus/ResultPanel.h"
-#include "bonus/coins/TurnCoin.h"
+#include "bonus/coins/TurnCoinNode.h"
 
 /// The player tosses coins, which all pay, until two in a row are stone or none is left.
 class TurnCoinGame : public BonusGameFrame {
 public:
     struct Row {
         BonusFrameRow frame;
-        TurnCoin::Row coin;
+        TurnCoinNode::Row coin;
         bool shrinksPrizeWithBet = false;
         bool showsCoinsWon = true;
     };

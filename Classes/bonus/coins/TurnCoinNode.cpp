@@ -1,4 +1,4 @@
-#include "bonus/coins/TurnCoin.h"
+#include "bonus/coins/TurnCoinNode.h"
 
 #include "bonus/BonusEffects.h"
 #include "engine/actions/Actions.h"
@@ -12,7 +12,7 @@ constexpr int kZLanded = 100;
 
 } // namespace
 
-void TurnCoin::bind(engine::LayoutBinder& layout) {
+void TurnCoinNode::bind(engine::LayoutBinder& layout) {
     layout.member("coin", m_face);
     m_touchArea = m_face.get();
     if (m_row.goldBackground) {
@@ -20,7 +20,7 @@ void TurnCoin::bind(engine::LayoutBinder& layout) {
     }
 }
 
-void TurnCoin::open() {
+void TurnCoinNode::open() {
     setZOrder(kZPicked);
     bonus::addEffect(*this, "Orchard_ParticleFlyCoin", kZTossEffect);
     bonus::playThen(*this, "turn", [this] { turnCoin(); });
@@ -28,7 +28,7 @@ void TurnCoin::open() {
     bonus::playSound("Orchard_sound_coin_add.mp3");
 }
 
-void TurnCoin::turnCoin() {
+void TurnCoinNode::turnCoin() {
     constexpr engine::Vec2 kEffectScale{0.6f, 1};
     const TurnCoinRound::Kind kind = TurnCoinRound::drawKind();
     const auto turnOver = [kind] { engine::post(kTurned, kind); };
@@ -48,7 +48,7 @@ void TurnCoin::turnCoin() {
     }
 }
 
-void TurnCoin::showFace(const char* picture) {
+void TurnCoinNode::showFace(const char* picture) {
     constexpr engine::Color kWithoutGreen{255, 0, 255};
     constexpr float kFlashSeconds = 0.5f;
     m_face->setVisible(true);

@@ -8,7 +8,7 @@ class Sprite;
 }
 
 /// A coin that is tossed when touched, comes down gold or stone, and posts which.
-class TurnCoin : public BonusItem {
+class TurnCoinNode : public BonusItem {
 public:
     static constexpr const char* kTurned = "get_coin_type";
 
@@ -19,7 +19,7 @@ public:
         const char* goldBackground = nullptr;
     };
 
-    explicit TurnCoin(const Row* row) : m_row(*row) {}
+    explicit TurnCoinNode(const Row* row) : m_row(*row) {}
 
     void bind(engine::LayoutBinder& layout) override;
 
