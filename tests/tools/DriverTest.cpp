@@ -21,7 +21,7 @@ TEST_F(DriverTest, ARestartKeepsTheProfileAndTheTime) {
     EXPECT_EQ(engine::Clock::get().now(), kDefaultStartTime + 3);
 }
 
-TEST_F(DriverTest, ARequestIsAnsweredInTheNextFrameUnlessItIsStalled) {
+TEST_F(DriverTest, ARequestIsAnsweredInTheNextFrameUnlessItIsStalledAndOnceTheStallIsLifted) {
     int answers = 0;
     const auto ask = [&] {
         engine::Http::shared().get(server().origin() + "/any",
@@ -33,6 +33,14 @@ TEST_F(DriverTest, ARequestIsAnsweredInTheNextFrameUnlessItIsStalled) {
     server().setFault(standin::Server::Fault::Stall);
     ask();
     EXPECT_EQ(answers, 1);
+    EXPECT_EQ(server().stalledCount(), 1);
+
+    // Lifting the stall lets its request go at once, though the server's worker may wake later: the next
+    // frame waits for the answer.
+    server().setFault(standin::Server::Fault::None);
+    EXPECT_EQ(server().stalledCount(), 0);
+    step();
+    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(DriverTest, UnexpectedFaultsAndMissingExpectedOnesAreFailures) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <condition_variable>
 #include <fstream>
+#include <list>
 #include <thread>
 
 using engine::Files;
@@ -82,8 +83,15 @@ public:
     std::mutex mutex; ///< Guards what follows, and the store.
     Routes routes = allRoutes();
     std::vector<Request> received;
-    int stalled = 0;
     ReplyChange replyChange;
+    /// The paths of the requests that a stall holds, or held until it was lifted a moment ago.
+    std::list<std::string> held;
+
+    /// Those that the fault still holds: one that is let go counts no more, even before its worker wakes.
+    int stalledCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            held, [this](const std::string& path) { return faultFor(path) == Fault::Stall; }));
+    }
 
 private:
     void listen() {
@@ -126,8 +134,8 @@ private:
         }
     }
 
-    Fault faultFor(const Request& request) const {
-        return request.path.starts_with(m_faultPrefix) ? m_fault : Fault::None;
+    Fault faultFor(const std::string& path) const {
+        return path.starts_with(m_faultPrefix) ? m_fault : Fault::None;
     }
 
     Reply respond(const Request& request) {
@@ -135,12 +143,13 @@ private:
         if (options.keepsRequests) {
             received.push_back(request);
         }
-        switch (faultFor(request)) {
-        case Fault::Stall:
-            ++stalled;
-            m_faultChanged.wait(lock, [&] { return faultFor(request) != Fault::Stall; });
-            --stalled;
+        switch (faultFor(request.path)) {
+        case Fault::Stall: {
+            const auto hold = held.insert(held.end(), request.path);
+            m_faultChanged.wait(lock, [&] { return faultFor(request.path) != Fault::Stall; });
+            held.erase(hold);
             return kServerError;
+        }
         case Fault::Fail:
             return kServerError;
         case Fault::Rubbish:
@@ -256,7 +265,7 @@ void Server::setFault(Fault fault, std::string prefix) {
 
 int Server::stalledCount() const {
     const std::lock_guard lock(m_host->mutex);
-    return m_host->stalled;
+    return m_host->stalledCount();
 }
 
 void Server::answer(const std::string& path, Handler handler) {

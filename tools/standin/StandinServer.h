@@ -46,7 +46,8 @@ public:
 
     /// Applies to every path that starts with `prefix`, in place of the earlier fault.
     void setFault(Fault fault, std::string prefix = {});
-    /// How many requests a stall is holding.
+    /// How many requests a stall is holding. Those that lifting it lets go are no longer counted, even before
+    /// they are answered, so that the driver waits for their answers again.
     int stalledCount() const;
     /// Answers a path, a download's too, in place of the usual handler.
     void answer(const std::string& path, Handler handler);
