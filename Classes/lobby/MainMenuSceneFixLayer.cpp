@@ -231,9 +231,9 @@ void MainMenuSceneFixLayer::observeNotifications() {
     m_social.enter();
     m_marks.enter();
     observe(LobbyMessage::kReloadBars, &MainMenuSceneFixLayer::reloadDate);
-    observe(LobbyMessage::kShowUnlock, [this] { UnlockLayer::open(this); });
-    observe(LobbyMessage::kOfferDownload, [this] { DownloadLayer::open(this); });
-    observe(kMsgComingSoon, [this] { ComingSoonLayer::open(this); });
+    observe(LobbyMessage::kShowUnlock, &MainMenuSceneFixLayer::showUnlockLayer);
+    observe(LobbyMessage::kOfferDownload, &MainMenuSceneFixLayer::showDownloadLayer);
+    observe(kMsgComingSoon, &MainMenuSceneFixLayer::showComingSoonLayer);
     observe(kMsgHourlyVideoDone, &MainMenuSceneFixLayer::collectHourReward);
     observe(kMsgQuestionnaireAnimation, &MainMenuSceneFixLayer::playQuestionNaireAnime);
     observe(Purchases::kMsgShowReceipt, &MainMenuSceneFixLayer::showBuySuccessTip);
@@ -243,6 +243,18 @@ void MainMenuSceneFixLayer::observeNotifications() {
     observe(OptionsLayer::kMsgOpenSettings, [this] { OptionSettingLayer::open(this); });
     observe(StoreMessage::kShowNextSale, &MainMenuSceneFixLayer::popupSaleLayer);
     observe(RewardMessage::kShowRateSale, &MainMenuSceneFixLayer::showRateAndSale);
+}
+
+void MainMenuSceneFixLayer::showUnlockLayer() {
+    UnlockLayer::open(this);
+}
+
+void MainMenuSceneFixLayer::showDownloadLayer() {
+    DownloadLayer::open(this);
+}
+
+void MainMenuSceneFixLayer::showComingSoonLayer() {
+    ComingSoonLayer::open(this);
 }
 
 void MainMenuSceneFixLayer::onExit() {

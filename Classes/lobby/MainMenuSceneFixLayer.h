@@ -111,6 +111,9 @@ private:
     /// The idle timeline, unless another plays.
     void rateTimeLineChange();
     void observeNotifications();
+    void showUnlockLayer();
+    void showDownloadLayer();
+    void showComingSoonLayer();
     void hourRewardAnimaFinish();
     void reportHourlyBonus();
     void popupSaleLayer();
