@@ -11,7 +11,7 @@ die() {
 choose_preset() {
     preset=${PRESET:-$1}
     jobs=${JOBS:-$(nproc)}
-    [[ $preset =~ ^(quick|sanitize|release)$ ]] || die "PRESET must be quick, sanitize or release, not '$preset'"
+    [[ $preset =~ ^(quick|sanitize|tsan|release)$ ]] || die "PRESET must be quick, sanitize, tsan or release, not '$preset'"
     [[ $jobs =~ ^[1-9][0-9]*$ ]] || die "JOBS must be a positive number, not '$jobs'"
     build_dir=$root/build/$preset
 }
