@@ -1,6 +1,8 @@
 #include "lobby/MachineGate.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/ui/MessageBox.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTable.h"
 #include "lobby/LobbyServices.h"
@@ -130,8 +132,17 @@ bool MachineGate::select(int tag) const {
     return CsvUtil::sharedCsvUtil()->getCsvForPayoutCtrlOpenLevel(key);
 }
 
+bool MachineGate::selectOrRefuse(int tag) const {
+    if (select(tag)) {
+        return true;
+    }
+    engine::log::error("cannot open the machine {}: it has no table", levelKey(tag));
+    engine::MessageBox::show("Warning", kCannotOpen);
+    return false;
+}
+
 bool MachineGate::enter(int tag) const {
-    if (!select(tag)) {
+    if (!selectOrRefuse(tag)) {
         return false;
     }
     SceneManage::switchThroughTransition(eSceneId::Machine);
@@ -147,7 +158,7 @@ void MachineGate::enterPastJackpots(int tag, engine::Node* popupParent, int popu
         enter(tag);
         return;
     }
-    if (!select(tag)) {
+    if (!selectOrRefuse(tag)) {
         return;
     }
     lobby::gameState().machine.isJackpotMachine = true;

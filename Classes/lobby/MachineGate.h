@@ -46,8 +46,11 @@ public:
     /// again.
     void checkAndUncompress() const;
 
-    /// Makes it the machine in play and switches to it, locked or not. False, and it stays, without its
-    /// table.
+    /// What the player is told of a machine that cannot be opened.
+    static constexpr const char* kCannotOpen = "This machine cannot be opened.";
+
+    /// Makes it the machine in play and switches to it, locked or not. False, and it stays and says so,
+    /// without its table.
     bool enter(int tag) const;
     /// The same, but a jackpot machine first shows its pools on `popupParent`, and that popup opens it.
     /// Outside the VIP room only the older jackpot machines do.
@@ -58,6 +61,8 @@ private:
 
     int scene() const { return static_cast<int>(m_room); }
     bool select(int tag) const;
+    /// `select` with a notice and a log line when it fails.
+    bool selectOrRefuse(int tag) const;
 
     eSceneId m_room;
 };

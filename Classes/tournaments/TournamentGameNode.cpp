@@ -8,6 +8,7 @@
 #include "engine/ui/MessageBox.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTable.h"
+#include "lobby/MachineGate.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/MachineExit.h"
 #include "net/DownloadLayer.h"
@@ -335,7 +336,7 @@ void TournamentGameNode::refuseRoom(const std::string& leaving, const std::strin
     engine::log::error("cannot open the machine {}: it has no table", key);
     gameState().machine.gemBetMode = false;
     gameState().setCurrLevelCsvName(leaving);
-    engine::MessageBox::show("Warning", "This machine cannot be opened.");
+    engine::MessageBox::show("Warning", MachineGate::kCannotOpen);
     m_screen->part<MachineExit>().clickBackHomeButton();
 }
 

@@ -90,6 +90,21 @@ TEST_F(LobbyListTest, ATileShowsItsLockAndDownloadAndFilesWhatATapDoes) {
     }
 }
 
+TEST_F(LobbyListTest, AMachineWhoseTableCannotBeReadIsRefusedWithANotice) {
+    ASSERT_TRUE(enterLobby());
+    const std::string key = data().getCsvNameByTag(1, true, kLobby);
+    for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
+        ASSERT_TRUE(engine::Files::writeFile(profile() + "Orchard_Cvs_Config_" + key + tier + ".csv", ""));
+    }
+    expectFault("Orchard_Cvs_Config_" + key);
+    ASSERT_TRUE(tap(tileOf(1)));
+    wait(2);
+    ASSERT_TRUE(engine::MessageBox::current());
+    EXPECT_EQ(engine::MessageBox::current()->message(), MachineGate::kCannotOpen);
+    EXPECT_TRUE(logged("cannot open the machine " + key));
+    EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+}
+
 TEST_F(LobbyListTest, ALockedTileExplainsItselfAndALockedDownloadWaitsForTheGo) {
     ASSERT_TRUE(enterLobby());
     setState(kLaterMachine, 1, Ready);
