@@ -85,13 +85,15 @@ def reward_coin(name, glyph, size):
            {"actionframe": Timeline(1.0, loop=True), "completed": 0.7, "completedover": 0.1, "showCoin": 3.0})
 
 
-def final_reward():
-    """The last level's own popup, which comes in each quest's archive."""
+def final_reward(with_tickets):
+    """The last level's own popup, which comes in each quest's archive. The introductory quest has no lottery, so its
+    popup promises no tickets."""
     collect = menu(button("COLLECT", PRESSED, 1), member="menu_collect")
     tickets = row(icon("🎟️", 40), label("", 34, GOLD, 160, member="labLottoNum"), label("LOTTERY TICKETS", 24, CREAM),
                   spacing=10)
     popup("Orchard_QuestCompleted", cls="QuestCompletedLayer", title="QUEST COMPLETE!", palette=TRAIL, ribbon=GREEN,
-          body=[prize("🏆", 150), amount("coin_num", size=52, width=500, palette=TRAIL), tickets, collect])
+          body=[prize("🏆", 150), amount("coin_num", size=52, width=500, palette=TRAIL),
+                *([tickets] if with_tickets else []), collect])
 
 
 def lottery():
@@ -137,4 +139,4 @@ lottery()
 lottery_sale()
 for _quest in (FIRST_QUEST, QUEST):
     with archive(_quest):
-        final_reward()
+        final_reward(with_tickets=_quest != FIRST_QUEST)

@@ -75,6 +75,7 @@ public:
         const bool isLast = index + 1 == quest().getTotalQuestNum();
         if (isLast) {
             ASSERT_TRUE(waitFor<QuestCompletedLayer>(5)) << describe();
+            m_finalPromisedTickets = shows("LOTTERY TICKETS");
         } else {
             ASSERT_TRUE(waitFor<QuestCollectCoin>(5)) << describe();
             wait(2);
@@ -95,6 +96,9 @@ public:
         ASSERT_TRUE(onMap());
         collectOnMap();
     }
+
+    /// Whether the quest's final reward spoke of lottery tickets.
+    bool m_finalPromisedTickets = false;
 };
 
 TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
@@ -143,6 +147,7 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     }
     EXPECT_EQ(coins(), before + rewards);
     EXPECT_TRUE(server().requests("/support/v3/quest/finish").empty()) << "the first quest has no lottery";
+    EXPECT_FALSE(m_finalPromisedTickets) << "nor does its reward promise tickets";
 
     ASSERT_TRUE(restart());
     EXPECT_EQ(savedCoins(), before + rewards) << "kept over a restart";
@@ -183,6 +188,7 @@ TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
     const std::vector<standin::Request> finished = server().requests("/support/v3/quest/finish");
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].json()["tickets"].asInt(), 5);
+    EXPECT_TRUE(m_finalPromisedTickets);
     EXPECT_EQ(finished[0].json()["questName"].asString(), "Harvest Trail");
     EXPECT_TRUE(find<QuestChooseLayer>()) << "the next trail is offered";
 
