@@ -470,18 +470,23 @@ void LottoLayer::progressReward() {
     card->setPosition(placeOf(m_silverCard, *this));
     addChild(card, kFlightZOrder);
     engine::Label* silverCount = m_tiers[static_cast<int>(LottoStoreType::Silver)].count;
+    auto landed = act::call([this] {
+        initMapSceneData();
+        resetMenu();
+        progressRewardEnd();
+    });
     card->run(act::sequence(act::delay(kWait),
                             act::moveTo(kMoveSeconds, placeOf(silverCount, *this) - kBesideCount),
                             act::eased(engine::Ease::BackIn, act::scaleTo(kShrinkSeconds, kShrunk)),
-                            act::call([this, silverCount] {
-                                initMapSceneData();
-                                resetMenu();
-                                playEffect(kWinSound);
-                                if (silverCount && silverCount->parent()) {
-                                    addBurst(silverCount->parent(), kAddParticle, silverCount->position());
-                                }
-                            }),
-                            act::removeSelf()));
+                            std::move(landed), act::removeSelf()));
+}
+
+void LottoLayer::progressRewardEnd() {
+    playEffect(kWinSound);
+    engine::Label* silverCount = m_tiers[static_cast<int>(LottoStoreType::Silver)].count;
+    if (silverCount && silverCount->parent()) {
+        addBurst(silverCount->parent(), kAddParticle, silverCount->position());
+    }
 }
 
 void LottoLayer::updateLottoCard() {

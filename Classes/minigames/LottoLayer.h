@@ -63,6 +63,8 @@ private:
     void addMoveEffect(engine::Vec2 target);
     void endAnimation();
     void progressReward();
+    /// The silver card has reached its count.
+    void progressRewardEnd();
     void updateLottoCard();
     void leave();
     void openShop(int tier);
