@@ -6,6 +6,7 @@
 #include "rewards/DailyBonusRoulette.h"
 #include "rewards/NewAdsControl.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "state/VipInfoManager.h"
 #include "util/BaseUtil.h"
@@ -168,9 +169,12 @@ void DailyBonusLayer::playCollectAnima() {
 void DailyBonusLayer::onPressCollect() {
     setItemEnabled(m_menu, kCollectTag, false);
     playClickSound();
-    settings().setInt64(kLastCollectKey, now());
-    storeInt(kStreakKey, m_dayIndex + 1);
-    Privileges::grant(m_paysGems ? PrizeKind::Gems : PrizeKind::Coins, m_amount);
+    {
+        // Taken and paid together: a kill between the two would lose the day's bonus, or pay it twice.
+        const RewardMarks::Paying paying(
+            {{kLastCollectKey, now()}, {kStreakKey, std::int64_t{m_dayIndex + 1}}});
+        Privileges::grant(m_paysGems ? PrizeKind::Gems : PrizeKind::Coins, m_amount);
+    }
 
     playTimeline("disappear");
     onTimelineEnd(this, &DailyBonusLayer::delayUpdateCoin);

@@ -7,6 +7,7 @@
 #include "social/InboxMode.h"
 #include "social/InviteMode.h"
 #include "state/GameCalendar.h"
+#include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 #include "state/XMLParser.h"
 #include "util/BaseUtil.h"
@@ -105,6 +106,20 @@ void storeNow(Append append) {
     database().updateDatas(batch);
 }
 
+/// Runs at once what a batch setter appends, with the marks of the reward that it pays.
+template <class Append>
+void storePaying(Append append) {
+    SqlBatch batch;
+    append(batch);
+    RewardMarks& marks = RewardMarks::shared();
+    if (!batch.empty() && marks.journal(batch)) {
+        database().updateDatas(batch);
+        marks.settle();
+    } else {
+        database().updateDatas(batch);
+    }
+}
+
 /// Ends the application rather than let a broken value replace the last good one.
 bool require(bool isValid, std::string_view what) {
     if (!isValid) {
@@ -137,6 +152,7 @@ UserDataCenter::UserDataCenter() {
 
 void UserDataCenter::initUserDataCenter() {
     initUserDataConfig();
+    RewardMarks::shared().recover();
 
     if (settings().getString(kMultiplierOrderKey).empty()) {
         std::array segments{1, 7};
@@ -281,7 +297,7 @@ void UserDataCenter::adoptLegacyRoundWin() {
 }
 
 void UserDataCenter::setCoinNum(std::string_view coins) {
-    storeNow([&](SqlBatch& batch) { setCoinNum(coins, batch); });
+    storePaying([&](SqlBatch& batch) { setCoinNum(coins, batch); });
 }
 
 void UserDataCenter::setCoinNum(std::string_view coins, SqlBatch& batch) {
@@ -293,7 +309,7 @@ void UserDataCenter::setCoinNum(std::string_view coins, SqlBatch& batch) {
 }
 
 void UserDataCenter::setDiamondNum(std::int64_t gems) {
-    storeNow([&](SqlBatch& batch) { setDiamondNum(gems, batch); });
+    storePaying([&](SqlBatch& batch) { setDiamondNum(gems, batch); });
 }
 
 void UserDataCenter::setDiamondNum(std::int64_t gems, SqlBatch& batch) {
