@@ -1,6 +1,8 @@
 """The event's configuration and its boards. Cells are named by the numbers that they show; the start is 0."""
 
+import json
 import math
+
 from dataclasses import dataclass
 from xml.etree.ElementTree import Element, SubElement, tostring
 
@@ -94,6 +96,9 @@ def tiled_map(board):
     return tostring(root)
 
 
+TIME_FORMAT = "%Y.%m.%d,%H:%M:%S"
+# The sample server dates the event anew as it serves it: it began yesterday and runs for three weeks.
+DAYS = dict(starttime=-1, endtime=20)
 CONFIG = dict(
     starttime="2020.01.01,00:00:00", endtime="2037.01.01,00:00:00", resourcesversion=1, openlevel=5,
     levellist=",".join(board.name for board in BOARDS), levellistspace=24, helppagesnum=3,
@@ -103,6 +108,8 @@ CONFIG = dict(
     coinnumactiontime=1, chessmanmovingSpeed=420, chessmanjumpTime=8, experienceincreasetime=0.6,
 )
 
+pack.serve("CommonRes/SlotOrchard/SnakeLadder.zip.dated.json",
+           json.dumps(dict(entry="SnakeLadder/doc/snakeladdercofig.plist", format=TIME_FORMAT, days=DAYS)))
 with archive():
     pack.add("doc/snakeladdercofig.plist", pack.plist_bytes({key: str(value) for key, value in CONFIG.items()}))
     for each in BOARDS:

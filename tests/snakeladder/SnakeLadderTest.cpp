@@ -207,6 +207,8 @@ TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
 
 TEST_F(SnakeLadder, AnEndedRunClosesAndANewRunStartsAfresh) {
     begin();
+    // The sample server dates its event from the day it serves it.
+    EXPECT_EQ(sectimeTostring(), "19 Days");
     snakeLadder().clearBoard("meadow");
     engine::Plist::write(profile() + SnakeLadderConfig::kFile,
                          configuration().set("endtime", "2025.01.16,12:00:00"));

@@ -29,7 +29,8 @@ standin::Server& Driver::server() {
     if (!m_server) {
         m_server = standin::Server::start({.contentFolder = packFolder() + "server/",
                                            .apiSalt = options.settings.apiSalt,
-                                           .keepsRequests = options.keepsRequests});
+                                           .keepsRequests = options.keepsRequests,
+                                           .datedFrom = options.startTime});
     }
     if (!m_server) {
         fmt::print(stderr, "The stand-in server cannot listen on the loopback\n");

@@ -1,19 +1,25 @@
 #include "tools/standin/StandinServer.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Plist.h"
 #include "util/BaseUtil.h"
 #include "util/SafePath.h"
 
 #include <httplib.h>
+#include <minizip/zip.h>
 
 #include <array>
 #include <condition_variable>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <list>
+#include <map>
 #include <thread>
 
 using engine::Files;
 using engine::Json;
+namespace fs = std::filesystem;
 
 namespace standin {
 namespace {
@@ -23,6 +29,7 @@ constexpr const char* kSignedCalls = "/support/v3/";
 constexpr std::size_t kWorkerCount = 12;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kFilePiece = 64 << 10;
+constexpr const char* kDatingSuffix = ".dated.json";
 
 enum Status { kOk = 200, kForbidden = 403, kNotFound = 404, kServerError = 500 };
 
@@ -62,6 +69,10 @@ public:
         m_listener->stop();
         if (m_thread.joinable()) {
             m_thread.join();
+        }
+        if (!m_scratch.empty()) {
+            std::error_code error;
+            fs::remove_all(m_scratch, error);
         }
     }
 
@@ -186,12 +197,78 @@ private:
         return unsaved && !Files::writeFile(m_storeFile, m_store.dump()) ? Reply(kServerError) : reply;
     }
 
-    Reply download(const std::string& path) const {
+    Reply download(const std::string& path) {
         const std::string name = path.empty() ? path : path.substr(1);
         if (!SafePath::isSafeRelativePath(name) || !Files::isFile(options.contentFolder + name)) {
             return kNotFound;
         }
-        return Reply::file(options.contentFolder + name);
+        const std::string file = options.contentFolder + name;
+        if (std::optional<std::string> dating = Files::readFile(file + kDatingSuffix)) {
+            const std::lock_guard lock(m_datingMutex);
+            std::string& copy = m_datedCopies[name];
+            if (copy.empty()) {
+                copy = datedCopy(file, Json::parse(*dating).value_or(Json()));
+            }
+            return copy.empty() ? Reply(kServerError) : Reply::file(copy);
+        }
+        return Reply::file(file);
+    }
+
+    /// A sample event's archive holds the dates it runs between, but a sample must run whenever it is played.
+    /// "NAME.dated.json" beside an archive, {"entry": "doc/a.plist", "format": "%Y.%m.%d,%H:%M:%S", "days":
+    /// {"starttime": -1, "endtime": 20}}, has it served with those keys of that property list set to so many
+    /// days from today. The copy is made once a run, in a scratch folder.
+    std::string datedCopy(const std::string& archive, const Json& dating) {
+        if (m_scratch.empty()) {
+            std::string pattern = (fs::temp_directory_path() / "reelhaven-standin-XXXXXX").string();
+            m_scratch = ::mkdtemp(pattern.data()) ? pattern + "/" : "";
+        }
+        const std::string folder = m_scratch + std::to_string(m_datedCopies.size()) + "/";
+        const std::string entry = dating["entry"].asString();
+        if (m_scratch.empty() || !SafePath::isSafeRelativePath(entry) || !Files::makeFolders(folder) ||
+            !BaseUtil::uncompress(archive, folder)) {
+            return {};
+        }
+        std::optional<Json> config = engine::Plist::parse(Files::readFile(folder + entry).value_or(""));
+        if (!config) {
+            return {};
+        }
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        const std::int64_t now = options.datedFrom != 0 ? options.datedFrom : std::time(nullptr);
+        const std::int64_t today = now - now % kDay;
+        for (const auto& [key, days] : dating["days"].members()) {
+            const std::time_t time = today + days.asInt() * kDay;
+            std::tm utc{};
+            gmtime_r(&time, &utc);
+            std::array<char, 64> text{};
+            std::strftime(text.data(), text.size(), dating["format"].asString().c_str(), &utc);
+            config->set(key, Json(std::string(text.data())));
+        }
+        const std::string copy = folder.substr(0, folder.size() - 1) + ".zip";
+        return engine::Plist::write(folder + entry, *config) && zipFolder(folder, copy) ? copy
+                                                                                        : std::string();
+    }
+
+    static bool zipFolder(const std::string& folder, const std::string& zipPath) {
+        zipFile zip = zipOpen(zipPath.c_str(), APPEND_STATUS_CREATE);
+        bool written = zip != nullptr;
+        // The game unpacks a folder's entry before its files: a folder sorts before what it holds.
+        std::vector<fs::path> paths;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            paths.push_back(entry.path());
+        }
+        std::ranges::sort(paths);
+        for (const fs::path& path : paths) {
+            const bool isFolder = fs::is_directory(path);
+            const std::string name = fs::relative(path, folder).generic_string() + (isFolder ? "/" : "");
+            const std::string bytes = isFolder ? "" : Files::readFile(path.string()).value_or("");
+            written = written &&
+                      zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                          Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK &&
+                      zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK &&
+                      zipCloseFileInZip(zip) == ZIP_OK;
+        }
+        return zip && zipClose(zip, nullptr) == ZIP_OK && written;
     }
 
     /// In pieces: a machine's archive read whole by each of the workers would leave every worker's share of
@@ -221,6 +298,9 @@ private:
     Fault m_fault = Fault::None;
     std::string m_faultPrefix;
     std::condition_variable m_faultChanged;
+    std::mutex m_datingMutex; ///< Guards what follows.
+    std::map<std::string, std::string> m_datedCopies;
+    std::string m_scratch;
 };
 
 std::unique_ptr<Server> Server::start(Options options) {

@@ -19,6 +19,8 @@ public:
         bool keepsRequests = false;
         std::string certificateFile{}; ///< With `keyFile`, makes it speak HTTPS.
         std::string keyFile{};
+        /// What an archive served with dates (see `datedCopy`) is dated from; the system's clock when 0.
+        std::int64_t datedFrom = 0;
     };
 
     enum class Fault {
