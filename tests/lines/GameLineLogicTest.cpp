@@ -11,28 +11,32 @@ public:
     /// "symbol x count" for each win.
     static std::string summary() {
         std::string text;
-        for (const LineInfoTag& win : wins())
+        for (const LineInfoTag& win : wins()) {
             text += fmt::format("{}x{} ", win.symbolType, win.matchCount);
+        }
         return text;
     }
 
     template <class Read>
     static std::vector<int> perReel(Read read) {
         std::vector<int> values;
-        for (const int reel : grid::reelList())
+        for (const int reel : grid::reelList()) {
             values.push_back((lines().*read)(reel));
+        }
         return values;
     }
     static std::vector<int> states() { return perReel(&GameLineLogic::getReelActionInfo); }
     static std::vector<int> lengths() { return perReel(&GameLineLogic::getReelActionLength); }
 
     static std::vector<int> playOrder(std::initializer_list<int> effects) {
-        for (const int effect : effects)
+        for (const int effect : effects) {
             lines().addAnimationOrEffectType(SymbolLinkTypeTag{effect});
+        }
         lines().saveCurrSpinAllEffectData();
         std::vector<int> order;
-        for (; lines().getEffectTypeSize() > 0; lines().removeUsedEffectType())
+        for (; lines().getEffectTypeSize() > 0; lines().removeUsedEffectType()) {
             order.push_back(lines().getOneEffectType());
+        }
         return order;
     }
 };
@@ -108,8 +112,9 @@ TEST_F(LineEvaluation, TheEndOfFreeSpinsSurvivesARewriteUnlessMoreWereAwarded) {
     open(MODE_SMALL_WILD, {{"line_num", "1"}});
     for (const bool retrigger : {false, true}) {
         evaluateMiddle(retrigger ? "SSS12" : "12345");
-        for (const auto effect : {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP, EFFECT_ROTARY})
+        for (const auto effect : {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP, EFFECT_ROTARY}) {
             lines().addAnimationOrEffectType(effect);
+        }
         lines().repetCalcKeepingRoundEffects();
         EXPECT_EQ(queuedEffects(), (retrigger ? std::vector{99, 124} : std::vector{124, 129}));
     }

@@ -35,8 +35,9 @@ TEST_F(PayLines, EveryLayoutHasItsLinesInsideItsReels) {
         open(MODE_SMALL_WILD, {{"matarix_mode", c.layout}, {"line_num", "99"}}, c.levelKey);
         ASSERT_EQ(lines().getLineType().size(), c.count);
         EXPECT_EQ(rowsOf(lines().getLineType()[1]), c.secondLine);
-        for (const LineInfoTag& line : lines().getSpinLineEmptyInfo())
+        for (const LineInfoTag& line : lines().getSpinLineEmptyInfo()) {
             EXPECT_TRUE(grid::except(line.winCells, grid::visible()).empty()) << "line " << line.lineIndex;
+        }
     }
 }
 
@@ -46,27 +47,31 @@ TEST_F(PayLines, TheTallReelDoublesTheLinesThatTheTableAsksFor) {
     ctrl().setTallReel(true);
     lines().updateLineTypeByCsv();
     ASSERT_EQ(lines().getLineType().size(), 60u);
-    for (const LineTypeTag& line : lines().getLineType())
+    for (const LineTypeTag& line : lines().getLineType()) {
         EXPECT_EQ(line.rowOnReel[2] > 2, line.lineNo > 30) << "line " << line.lineNo;
+    }
 }
 
 TEST_F(PayLines, ALineFileFillsShortEntriesAndLosesLinesOutOfRange) {
     const char* file = R"({"3-3-6-3-3": [{"LINE_1-30": [7, 8, 9, 10, 11],
         "ROW_INFO": [[1, 1, 5, 2, 2], [0, 0, 0], [3, 0, 0, 0, 0], [0, -1, 0, 0, 0], [2, 2, 2, 1, 1, 9]]}]})";
     std::vector<std::string> read;
-    for (const LineTypeTag& line : GameLineConfig::parseLineFile(file, false))
+    for (const LineTypeTag& line : GameLineConfig::parseLineFile(file, false)) {
         read.push_back(fmt::format("{}:{}", line.lineNo, rowsOf(line)));
+    }
     EXPECT_THAT(read, ElementsAre("7:115220", "8:000220", "11:222110"));
 
     EXPECT_TRUE(GameLineConfig::parseLineFile(file, true).empty());
-    for (const char* rubbish : {"", "[1]", R"({"3-3-6-3-3": 4})", R"({"3-3-6-3-3": [{"LINE_1-30": 4}]})"})
+    for (const char* rubbish : {"", "[1]", R"({"3-3-6-3-3": 4})", R"({"3-3-6-3-3": [{"LINE_1-30": 4}]})"}) {
         EXPECT_TRUE(GameLineConfig::parseLineFile(rubbish, false).empty()) << rubbish;
+    }
 }
 
 TEST_F(PayLines, AWinLineIsAStickWithCapsInOneOfEightColours) {
     std::vector<engine::Vec2> corners;
-    for (const auto& vertex : AaLines::outline({0, 0}, {8, 0}, 4))
+    for (const auto& vertex : AaLines::outline({0, 0}, {8, 0}, 4)) {
         corners.push_back(vertex.position);
+    }
     EXPECT_EQ(corners, (std::vector<engine::Vec2>{
                            {-4, -4}, {-4, 4}, {0, -4}, {0, 4}, {8, -4}, {8, 4}, {12, -4}, {12, 4}}));
     EXPECT_EQ(AaLines::outline({1, 1}, {1, 1}, 4)[0].position, (engine::Vec2{-3, -3}));

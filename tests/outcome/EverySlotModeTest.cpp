@@ -69,8 +69,9 @@ std::vector<Variant> variants() {
         {47, "Sample", {58}},
     };
     for (int mode = 0; mode < MODE_NONE; ++mode) {
-        if (std::ranges::count(all, mode, &Variant::mode) == 0)
+        if (std::ranges::count(all, mode, &Variant::mode) == 0) {
             all.push_back({mode});
+        }
     }
     return all;
 }
@@ -98,8 +99,9 @@ OutcomeTest::Rows busyTable(const std::string& counts, const std::string& reels)
     for (const char* key :
          {"change_big_symbol_prob", "change_invaild_big_symbol_prob", "freespin_fix_reel_prob",
           "freespin_cross_prob", "invaild_reward_autospin_symbol_prob", "random_symbol_change_to_wild_prob",
-          "random_invalid_wild_prob"})
+          "random_invalid_wild_prob"}) {
         rows[key] = "20";
+    }
     for (const char* key : {"free_wild_prob",
                             "freespin_add_fix_prob",
                             "reward_autospin_add_wild_prob",
@@ -120,12 +122,14 @@ OutcomeTest::Rows busyTable(const std::string& counts, const std::string& reels)
                             "random_change_to_wild_prob",
                             "free_spin_add_dragon_prob",
                             "small_wild_rand_multi_prob",
-                            "move_change_to_wild_multi_prob"})
+                            "move_change_to_wild_multi_prob"}) {
         rows[key] = counts;
+    }
     for (const char* key :
          {"random_fs_reel_add_bigwild", "rand_change_big_prob", "random_special_show_col_prob",
-          "free_spin_bonus_appear_pos_prob", "rand_set_wild_column_prob"})
+          "free_spin_bonus_appear_pos_prob", "rand_set_wild_column_prob"}) {
         rows[key] = reels;
+    }
     return rows;
 }
 
@@ -139,22 +143,27 @@ void priceLine(std::vector<Win>& wins, int index, const Cells& cells, bool squar
     int multiplier = 1;
     for (const MatrixPos& cell : cells) {
         types.push_back(squares && grid::at(cell) == 1 ? 0 : grid::at(cell));
-        if (types.back() == SYMBOL_WILD)
+        if (types.back() == SYMBOL_WILD) {
             multiplier *= ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(cell.x, cell.y);
+        }
     }
-    if (const int scatters = std::count(types.begin(), types.end(), SYMBOL_SCATTER); scatters >= 3)
+    if (const int scatters = std::count(types.begin(), types.end(), SYMBOL_SCATTER); scatters >= 3) {
         wins.push_back({index, SYMBOL_SCATTER, scatters, 1});
+    }
 
     Win best{index, SYMBOL_WILD, 2, multiplier};
     for (const int symbol : {11, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         int run = 0;
-        while (run < 5 && (types[run] == symbol || types[run] == SYMBOL_WILD))
+        while (run < 5 && (types[run] == symbol || types[run] == SYMBOL_WILD)) {
             ++run;
-        if (run > best[2])
+        }
+        if (run > best[2]) {
             best = {index, symbol, run, multiplier};
+        }
     }
-    if (best[2] >= 3)
+    if (best[2] >= 3) {
         wins.push_back(best);
+    }
 }
 
 } // namespace
@@ -169,12 +178,14 @@ public:
         data().respin.rewardSpinNum = 0;
         m_payLines = lines().getSpinLineEmptyInfo();
         for (int row = 0; row < kMaxRows; ++row) {
-            for (int reel = 0; reel < kMaxReels; ++reel)
+            for (int reel = 0; reel < kMaxReels; ++reel) {
                 config().saveSelValidSymbolType(row, reel, SYMBOL_NONE);
+            }
         }
         for (int i = 0; i < spins && !HasFailure(); ++i) {
-            if (i % 97 == 0)
+            if (i % 97 == 0) {
                 ctrl().setIsInBigWinCtrl(true);
+            }
             drawAndStop();
             checkGrid();
             checkWins();
@@ -217,20 +228,25 @@ private:
              {&P::getVecSymbolChangeToWildPos, &P::getVecBonusRoundChangeBigWild, &P::getVecChangeToWild,
               &P::getVecAllBooters, &P::getVecMatrixChangeWildPos, &P::getVecFreespinChangeBigWild,
               &P::getNewWildPos, &P::getToWildPosVec, &P::getVecMatrixExistBonusChangeBigWild,
-              &P::getVecRandomWildPos, &P::getVecWillChangeWildPos, &P::getVecMatrixWildPos})
+              &P::getVecRandomWildPos, &P::getVecWillChangeWildPos, &P::getVecMatrixWildPos}) {
             ASSERT_TRUE(std::ranges::all_of((ctrl().*list)(), grid::contains));
+        }
     }
 
     void checkWins() const {
-        if (lines().checkNextSpinEffectType(EFFECT_REWARD_AUTO_FIX_SMALL_WILD) && spin::rewardSpinsLeft() > 0)
+        if (lines().checkNextSpinEffectType(EFFECT_REWARD_AUTO_FIX_SMALL_WILD) &&
+            spin::rewardSpinsLeft() > 0) {
             return; // These respins pay at the end.
+        }
         std::vector<Win> expected;
-        for (const LineInfoTag& line : m_payLines)
+        for (const LineInfoTag& line : m_payLines) {
             priceLine(expected, line.lineIndex, line.winCells, spin::slotMode() == MODE_SQUARE_SYMBOL);
+        }
         std::vector<Win> paid;
         for (const LineInfoTag& win : wins()) {
-            if (win.symbolType != SYMBOL_BONUS)
+            if (win.symbolType != SYMBOL_BONUS) {
                 paid.push_back({win.lineIndex, win.symbolType, win.matchCount, win.lineMultiplier});
+            }
         }
         std::ranges::sort(expected);
         std::ranges::sort(paid);
@@ -238,10 +254,11 @@ private:
     }
 
     void present() {
-        if (!spin::isFreeSpin())
+        if (!spin::isFreeSpin()) {
             data().cleanLastWin();
-        else if (!wins().empty())
+        } else if (!wins().empty()) {
             data().addLastWin(1);
+        }
         lines().saveCurrSpinAllEffectData();
         while (lines().getEffectTypeSize() > 0) {
             const SymbolLinkTypeTag effect = lines().getOneEffectType();
@@ -269,8 +286,9 @@ private:
             --data().spin.randomWildRestarts;
             break;
         case EFFECT_SUB_FREESPIN_COUNT:
-            if (--data().freeSpin.freeHitsLeft == 0)
+            if (--data().freeSpin.freeHitsLeft == 0) {
                 lines().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN_OVER);
+            }
             break;
         case EFFECT_MOVE_ALL_SYMBOL:
             m_respin = true;
@@ -291,8 +309,9 @@ private:
             for (ColumnWildInfo& wild : ctrl().getWildInfo()) {
                 if (wild.bHaveWild &&
                     std::exchange(wild.iShowState, ColumnWildInfo::kShown) == ColumnWildInfo::kShown &&
-                    ++wild.iSize == ColumnWildInfo::kFullSize)
+                    ++wild.iSize == ColumnWildInfo::kFullSize) {
                     wild = {};
+                }
             }
             break;
         default:

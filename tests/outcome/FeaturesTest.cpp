@@ -153,8 +153,9 @@ TEST_F(Features, AnOwedBigWinIsPaidOffInFixedCellsOrThrownWilds) {
     ctrl().setIsInBigWinCtrl(true);
     ctrl().SlotProbabilityCtrl();
     EXPECT_THAT(reelsOf(ctrl().getVecFreeSpinFixSymbol()), ElementsAre(1, 2));
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         ctrl().SlotProbabilityCtrl();
+    }
     EXPECT_EQ(ctrl().getAllFixSymbolPos().size(), 6u);
 
     open(MODE_FREESPIN_FIX_BIG_WILD, {}, "ZazEdurev");
@@ -257,8 +258,9 @@ TEST_F(Features, FreeSpinsThatEndInARespinSeriesWaitForItsLastSpin) {
         evaluate(kLosing);
         ctrl().randomRewardAutoSpinCtrlRidUzur();
         data().respin.rewardSpinNum = respinsLeft;
-        if (respinsLeft == 2)
+        if (respinsLeft == 2) {
             lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+        }
         ctrl().specialWildToNextDataInRidUzur();
         EXPECT_EQ(countOf(SYMBOL_WILD), 3);
         EXPECT_EQ(lines().checkFreeSpinOverEffect(), respinsLeft == 0);
@@ -528,8 +530,9 @@ TEST_F(Features, ASecondAwardKeepsTheRaisedSymbol) {
 
 TEST_F(Features, ColumnWildsLandOnReelsWithoutOneAndLoseTheBonusesTheyCover) {
     open(MODE_OUSIDE_LINE_CHANGE_BIG_WILD, {{"show_wild_prob", always(5)}});
-    for (ColumnWildInfo& wild : ctrl().getWildInfo())
+    for (ColumnWildInfo& wild : ctrl().getWildInfo()) {
         wild = {true, 0, ColumnWildInfo::kShown, ColumnWildInfo::kFullSize, nullptr};
+    }
     evaluate(kLosing);
     ctrl().randomWildInfo();
     EXPECT_THAT(ctrl().getNewWildPos(), IsEmpty());

@@ -24,8 +24,9 @@ public:
     static std::int64_t profitInBets() { return pool().profit / bet(); }
 
     static void play(int spins, int winInBets) {
-        for (int i = 0; i < spins; ++i)
+        for (int i = 0; i < spins; ++i) {
             odds().updateAfterSpin(winInBets * bet(), true);
+        }
     }
 };
 

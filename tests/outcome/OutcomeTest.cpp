@@ -21,8 +21,9 @@ void OutcomeTest::open(TYPE_SLOT_GAME_MODE mode, Rows rows, const std::string& l
                  {"bonus_prob", "1;0;0;0;0;0"},
                  {"five_kind_prob", "1;0"}});
     std::string table;
-    for (const auto& [key, cell] : rows)
+    for (const auto& [key, cell] : rows) {
         table += key + "," + cell + "\n";
+    }
     engine::Files::writeFile(profile() + "sample_level.csv", table);
 
     ctrl().cleanSpecialVec();
@@ -38,9 +39,10 @@ void OutcomeTest::open(TYPE_SLOT_GAME_MODE mode, Rows rows, const std::string& l
 }
 
 void OutcomeTest::setGrid(const Picture& picture) {
-    for (const MatrixPos& cell : grid::byReel())
+    for (const MatrixPos& cell : grid::byReel()) {
         grid::put(cell,
                   static_cast<int>(kSymbolLetters.find(picture.at(picture.size() - 1 - cell.x).at(cell.y))));
+    }
 }
 
 OutcomeTest::Picture OutcomeTest::shownGrid() {
@@ -67,8 +69,9 @@ void OutcomeTest::enterFreeSpins(int spinsLeft) {
 std::vector<int> OutcomeTest::queuedEffects() {
     std::vector<int> effects;
     for (int effect = 0; effect < EFFECT_NONE; ++effect) {
-        if (lines().checkNextSpinEffectType(SymbolLinkTypeTag{effect}))
+        if (lines().checkNextSpinEffectType(SymbolLinkTypeTag{effect})) {
             effects.push_back(effect);
+        }
     }
     return effects;
 }

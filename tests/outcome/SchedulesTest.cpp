@@ -22,8 +22,9 @@ public:
 
     static int mostOnOneLine(TAG_SYMBOL_TYPE symbol) {
         int most = 0;
-        for (const LineInfoTag& line : lines().getSpinLineEmptyInfo())
+        for (const LineInfoTag& line : lines().getSpinLineEmptyInfo()) {
             most = std::max(most, lists::count(grid::holding(line.winCells, {symbol})));
+        }
         return most;
     }
 };
@@ -92,8 +93,9 @@ TEST_F(Schedules, BigSymbolsAndSquares) {
     open(MODE_BIG_WILD, {{"big_symbol_prob", "10-0-0;10-4-3;10-0-0;10-0-0;2-9-9"}});
     expectEachCycle(10, {{1, 3}}, [] {
         const int start = ctrl().getCtrlBigSymLocalData(1);
-        for (const MatrixPos& cell : grid::ofReel(1))
+        for (const MatrixPos& cell : grid::ofReel(1)) {
             EXPECT_EQ(grid::at(cell) == SYMBOL_WILD, cell.x >= start && cell.x < start + 3);
+        }
         EXPECT_FALSE(grid::reelShows(0, SYMBOL_WILD));
         EXPECT_TRUE(grid::reelShows(4, SYMBOL_WILD));
         return start != kNoBigSymbol;
@@ -119,8 +121,9 @@ TEST_F(Schedules, WildReelsAndMultiplierWilds) {
          {{"change_to_multi_wild_prob", "5;1;3;4"}, {"rand_wild_multi_prob", "1;0;0;1;0;0"}});
     expectEachCycle(5, {{1, 1}, {2, 3}, {3, 1}}, [] {
         ctrl().changeToMultiWildProbCtrl();
-        for (const MatrixPos& cell : grid::byReel())
+        for (const MatrixPos& cell : grid::byReel()) {
             EXPECT_EQ(ctrl().getStructWildMulti(cell.x, cell.y), grid::at(cell) == SYMBOL_WILD ? 3 : 1);
+        }
         return countOf(SYMBOL_WILD);
     });
 }

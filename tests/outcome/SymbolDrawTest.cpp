@@ -11,11 +11,13 @@ using SymbolDraw = OutcomeTest;
 TEST_F(SymbolDraw, AWeightOfTwelveKeepsHalf) {
     open(MODE_SMALL_WILD, {{"comm_symbol_prob_9", "12"}, {"invalid_scatter_prob", "0;0;0;0;0"}});
     std::map<int, int> tally;
-    for (int i = 0; i < 16'000; ++i)
+    for (int i = 0; i < 16'000; ++i) {
         ++tally[ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9)];
+    }
     ASSERT_EQ(tally.size(), 9u);
-    for (const auto& [type, count] : tally)
+    for (const auto& [type, count] : tally) {
         EXPECT_NEAR(count, type == SYMBOL_SCORE_9 ? 8000 : 1000, 200) << "type " << type;
+    }
     EXPECT_EQ(ctrl().invalidSpecSymbolProbCtrl(2, SYMBOL_SCATTER), SYMBOL_SCATTER);
     EXPECT_TRUE(isPaySymbol(ctrl().oneSymbolProbCtrl(2, SYMBOL_SCATTER)));
 }
@@ -36,13 +38,15 @@ TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
     };
     for (const auto& c : kCases) {
         open(c.mode, {{"comm_bonus_prob", always}, {"comm_small_wild_prob", always}});
-        if (c.freeSpins)
+        if (c.freeSpins) {
             enterFreeSpins(5);
+        }
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) {
             ctrl().SlotProbabilityCtrl();
-            for (const MatrixPos& cell : grid::byReel())
+            for (const MatrixPos& cell : grid::byReel()) {
                 seen.insert(grid::at(cell));
+            }
         }
         EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(c.lowest, c.highest))
             << "mode " << c.mode;

@@ -44,8 +44,9 @@ TEST_F(WildFeatures, AnOwedBigWinGivesOneSpinOfTheRoundThreeFixedWilds) {
     evaluate({"12678", "SSS12", "57678"});
     ctrl().features().fixedWilds.initFreeSpinWildCtrl();
     ctrl().setIsInBigWinCtrl(true);
-    for (int spin = 0; spin < 5; ++spin)
+    for (int spin = 0; spin < 5; ++spin) {
         ctrl().features().fixedWilds.freespinWildProbCtrl();
+    }
     EXPECT_EQ(ctrl().getVecStructFreeSpinFixWild().size(), 3u);
     EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
 }
@@ -187,8 +188,9 @@ TEST_F(WildFeatures, TheLastOpenCellsAreFixedAllAtOnceAndInTheirOrder) {
     evaluate({"12678", "SSS12", "57678"});
     FixedWilds& wilds = ctrl().features().fixedWilds;
     wilds.initFreeSpinWildCtrl();
-    for (int spin = 0; spin < 3; ++spin)
+    for (int spin = 0; spin < 3; ++spin) {
         wilds.freespinWildProbCtrl();
+    }
     engine::rng().script({0, 5, 5, 5}); // the count, and nothing for the cells
     wilds.freespinWildProbCtrl();
     EXPECT_EQ(engine::rng().scriptedLeft(), 3u);
@@ -210,8 +212,9 @@ TEST_F(WildFeatures, TheLastOpenCellsAreFixedAllAtOnceAndInTheirOrder) {
 TEST_F(WildFeatures, PlantedWildsTakeOneReelEachAndWaitForQuietSpins) {
     for (const TYPE_SLOT_GAME_MODE mode : {MODE_WILD_CHANGE_TO_BIGWILD, MODE_FREESPIN_CHANGE_TO_BIGWILD}) {
         open(mode, {{"change_to_bigwild_prob", always(2)}, {"freespin_change_to_bigwild_prob", always(2)}});
-        if (mode == MODE_FREESPIN_CHANGE_TO_BIGWILD)
+        if (mode == MODE_FREESPIN_CHANGE_TO_BIGWILD) {
             lines().setFreeSpinCount(3);
+        }
         for (int i = 0; i < 20; ++i) {
             evaluate(kLosing);
             mode == MODE_WILD_CHANGE_TO_BIGWILD
