@@ -18,8 +18,6 @@
 
 #include <cmath>
 
-using engine::Json;
-
 namespace {
 
 /// The game started with the served event, whose document is then replaced by the fixture's three steps.

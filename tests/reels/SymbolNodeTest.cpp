@@ -6,7 +6,6 @@
 #include "tests/reels/ReelTest.h"
 
 using namespace reels;
-using testing::ElementsAre;
 
 namespace {
 

@@ -11,8 +11,6 @@
 #include "util/BaseUtil.h"
 #include "util/SceneManage.h"
 
-using engine::Node;
-
 namespace {
 
 /// Lets the player into the event that the stand-in serves.
