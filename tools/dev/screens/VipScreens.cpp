@@ -48,7 +48,7 @@ void addVipScreens(ScreenTable& screens) {
                                                     {"vip/room-downloaded", 2, true, true}}) {
         screens
             .add(name,
-                 [level, quiet, ready](Driver&) {
+                 [level = level, quiet = quiet, ready = ready](Driver&) {
                      standOnVipLevel(level, 0);
                      DataCenter::SharedDataCenter()->popups.saleStoreShown = quiet;
                      for (int tag = 1; ready && tag <= VipRoomScorllLayer::kMachines; ++tag) {

@@ -215,7 +215,7 @@ bool SoakAudit::hasStalled() const {
 std::string SoakAudit::describeState() const {
     const std::vector<engine::Node*> handlers = engine::InputDispatcher::get().touchHandlers();
     std::string state = "touches go first to ";
-    for (const engine::Node* handler : handlers | std::views::take(3)) {
+    for (const engine::Node* handler : std::span(handlers).first(std::min<std::size_t>(handlers.size(), 3))) {
         state += engine::classNameOf(*handler) + ", ";
     }
     if (!m_screen) {
