@@ -18,16 +18,18 @@ std::optional<int> multiplierAt(const std::vector<structChangeMultiWild>& wilds,
 
 void MultiplierWilds::changeToMultiWildProbCtrl() {
     m_shared.placedMultiWilds.clear();
-    if (m_schedule.isOver())
+    if (m_schedule.isOver()) {
         randomCtrlValidNum(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecChangeToMultiWildProb);
+    }
     m_schedule.stepDealt([this](int count) { ctrlChangeMultiWild(count); });
 }
 
 void MultiplierWilds::randomCtrlValidNum(const std::vector<int>& row) {
     m_schedule.startCycle(row);
-    for (int wilds = 1; wilds < lists::count(row); ++wilds)
+    for (int wilds = 1; wilds < lists::count(row); ++wilds) {
         engine::log::debug("change to multi wild: {} wilds on spins {} of {}", wilds,
                            fmt::join(m_schedule.spinsWith(wilds), ","), row.front());
+    }
 }
 
 void MultiplierWilds::ctrlChangeMultiWild(int count) {

@@ -20,8 +20,9 @@ void WildReels::changeToWildProbCtrl() {
         engine::log::debug("Have bonus or scatter effect can't changeToWildProbCtrl!!!");
         return;
     }
-    if (m_schedule.isOver())
+    if (m_schedule.isOver()) {
         randomChangeToWildCtrlIdx();
+    }
     m_schedule.stepDealt([this](int count) { ctrlChangeWild(count); });
 }
 
