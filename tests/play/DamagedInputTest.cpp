@@ -35,8 +35,7 @@ constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4};
 constexpr std::uint32_t kProfileSeeds[] = {2, 5, 6, 8};
 constexpr const char* kDownloaded = "Pirates";
 
-std::string scrambled(const std::string& plain) {
-    const std::string& key = AppSettings::current().tableKey;
+std::string scrambled(const std::string& plain, const std::string& key = AppSettings::current().tableKey) {
     std::string bytes = "ootbgwpla";
     for (std::size_t index = 0; index < plain.size(); ++index) {
         bytes += static_cast<char>(plain[index] + key[index % key.size()]);
@@ -198,11 +197,17 @@ TEST_F(DamagedInputTest, ServerRepliesTablesAndArchives) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         freshProfile();
         server().forgetRequests();
-        server().changeReplies([seed](const standin::Request& request, standin::Reply& reply) {
-            const std::uint32_t draw = seedFor(seed, request.path);
-            reply.body = request.path.ends_with(".csv") ? spoilTable(reply.body, draw).bytes
-                                                        : spoilBytes(reply.body, draw).bytes;
-        });
+        // Half of them send their tables scrambled, as a market's server may.
+        server().changeReplies(
+            [seed, key = options.settings.tableKey](const standin::Request& request, standin::Reply& reply) {
+                const std::uint32_t draw = seedFor(seed, request.path);
+                if (!request.path.ends_with(".csv")) {
+                    reply.body = spoilBytes(reply.body, draw).bytes;
+                } else {
+                    const std::string table = spoilTable(reply.body, draw).bytes;
+                    reply.body = seed % 2 ? scrambled(table, key) : table;
+                }
+            });
         playThrough(kDownloaded);
         // The calls that the player makes from the lobby: a cloud save and its restore, gift codes, friends,
         // and a quest's upload and lottery.
