@@ -3,7 +3,9 @@
 #include "engine/core/Clock.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -11,6 +13,11 @@ namespace {
 std::int64_t drawAround(std::int64_t value) {
     const std::int64_t low = 2 * value / 3;
     return low + Draw::below64(4 * value / 3 - low);
+}
+
+/// A number of players as an int, however large a table's figures make it.
+int toCount(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -25,11 +32,11 @@ std::int64_t TournamentConfig::drawPoolGrowth() const {
 }
 
 int TournamentConfig::getBaseRobotNum() const {
-    return calculateTimeScope(static_cast<int>(drawAround(m_info.baseRobot)));
+    return calculateTimeScope(toCount(drawAround(m_info.baseRobot)));
 }
 
 int TournamentConfig::getPlayerNumInc() const {
-    return calculateTimeScope(m_info.robotInc / 2 + Draw::below(m_info.robotInc));
+    return calculateTimeScope(toCount(std::int64_t{m_info.robotInc / 2} + Draw::below(m_info.robotInc)));
 }
 
 std::int64_t TournamentConfig::getRandomBet() const {
@@ -56,5 +63,5 @@ int TournamentConfig::calculateTimeScope(int count) {
     constexpr int kHoursInThird = 8;
     constexpr std::array kCrowdByThirdOfDay{0.8f, 1.0f, 1.5f};
     const float crowd = kCrowdByThirdOfDay[engine::Clock::get().localTime().tm_hour / kHoursInThird];
-    return static_cast<int>(std::ceil(static_cast<float>(count) * crowd));
+    return toCount(static_cast<std::int64_t>(std::ceil(static_cast<double>(count) * crowd)));
 }
