@@ -60,7 +60,7 @@ void RouletteVipProgress::onNodeLoaded() {
 void RouletteVipProgress::onEnter() {
     constexpr float kSparkleDelay = 0.1f;
     observe(StoreMessage::kFillWheelVipBar, &RouletteVipProgress::awaitPurchase);
-    observe("vip_progress_addlevel_tip", &RouletteVipProgress::showVipRoomTip);
+    observe("vip_progress_addlevel_tip", &RouletteVipProgress::addVipEnterTip);
     scheduleOnce(&RouletteVipProgress::placeSparkle, kSparkleDelay);
 }
 
@@ -181,7 +181,7 @@ void RouletteVipProgress::awaitPurchase() {
     });
 }
 
-void RouletteVipProgress::showVipRoomTip() {
+void RouletteVipProgress::addVipEnterTip() {
     constexpr const char* kShownKey = "viproom_enter_tip";
     constexpr int kFirstLevelWithRoom = 2;
     if (m_shown.level >= kFirstLevelWithRoom && !settings().getBool(kShownKey)) {

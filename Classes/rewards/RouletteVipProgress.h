@@ -38,7 +38,7 @@ private:
     void drain();
     void showLevelUpCard();
     void awaitPurchase();
-    void showVipRoomTip();
+    void addVipEnterTip();
     engine::Node* screen() const;
 
     rewards::NodeRef m_barHolder;
