@@ -1,6 +1,8 @@
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
+#include "snakeladder/SnakeLadderChessMan.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
 #include "snakeladder/SnakeLadderEvent.h"
@@ -223,6 +225,46 @@ TEST_F(SnakeLadder, AnEndedRunClosesAndANewRunStartsAfresh) {
     removeSnakeLadderResources();
     EXPECT_FALSE(engine::Files::shared().exists(profile() + "SnakeLadder"));
     EXPECT_FALSE(engine::Files::isFile(SnakeLadderLevelData::pathOf("meadow")));
+}
+
+TEST_F(SnakeLadder, APieceClimbsInEvenHopsWithAStepSoundEachAndReportsOnceAfterTheLast) {
+    begin();
+    auto* piece = scene()->add<SnakeLadderChessMan>();
+    ASSERT_NE(piece, nullptr);
+    const float hop = SnakeLadderChessMan::hopSeconds();
+    const float reach = snakeLadder().config().chessmanMovingSpeed * hop;
+    engine::Audio& audio = engine::Audio::shared();
+    struct Case {
+        float length;
+        SnakeLadderChessMan::Walk kind;
+        int hops;
+        const char* sound;
+    };
+    for (const Case& c :
+         {Case{reach * 1.5f, SnakeLadderChessMan::Walk::Ladder, 2, "snakeladder_stepladder.mp3"},
+          Case{reach * 0.5f, SnakeLadderChessMan::Walk::Snake, 1, "snakeladder_stepsnake.mp3"},
+          Case{reach * 2.5f, SnakeLadderChessMan::Walk::Snake, 3, "snakeladder_stepsnake.mp3"}}) {
+        SCOPED_TRACE(c.length);
+        piece->setPosition({0, 0});
+        audio.clearHistory();
+        std::vector<int> heard;
+        piece->moveToPos({c.length, 0}, c.kind, [&] { heard.push_back(audio.timesPlayed(c.sound)); });
+        wait(hop * 0.99f);
+        EXPECT_NEAR(piece->x(), c.hops > 1 ? c.length / c.hops : c.length, 1.0f) << "hops of equal length";
+        wait(hop * (c.hops - 1) + 0.05f);
+        EXPECT_FLOAT_EQ(piece->x(), c.length);
+        EXPECT_THAT(heard, testing::ElementsAre(c.hops)) << "the board hears once, after every hop's sound";
+    }
+
+    audio.clearHistory();
+    int landed = 0;
+    piece->jumpToPos({0, 0}, [&] {
+        EXPECT_EQ(audio.timesPlayed("xiaorenmove.mp3"), 1);
+        ++landed;
+    });
+    wait(hop + 0.05f);
+    EXPECT_EQ(piece->x(), 0);
+    EXPECT_EQ(landed, 1);
 }
 
 } // namespace
