@@ -66,8 +66,9 @@ def _reel_caps(machine):
 
 
 def _bet_lock_tip():
+    # High enough to stay clear of the bar's "NEW MAX BET!" tip, which can show at the same time.
     tip = boxed(label("THE BET IS LOCKED FOR NOW", 26), style=art.panel, padding=22, visible=False, z=20)
-    return tip.at(-250, -240).play("tip", motion.shown(), motion.pop_in(), motion.pop_out(1.8))
+    return tip.at(-250, -170).play("tip", motion.shown(), motion.pop_in(), motion.pop_out(1.8))
 
 
 def _thunder():
@@ -92,6 +93,8 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     body = group(
         behind,
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
+        # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
+        sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.

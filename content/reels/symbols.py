@@ -202,7 +202,9 @@ def _big_wilds(looks):
         looks.name_badges("wild_x%d_Phoenix.png", range(2, 11))
         with machine.folder():
             art.blank(2, 2).named("wild_Phoenix.png")
-        looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(looks.badge(tag=999), tag=998))
+        # The code stands the multiplier on its lower edge: beside the caption's "I", clear of the letters.
+        badge = looks.badge(tag=999).at(looks.width * 0.3, looks.height * 1.03)
+        looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(badge, tag=998))
     if key == "ZurozarOre":
         looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))
     if key in ("RidUzur", "RovozaRedizeVuva"):

@@ -54,10 +54,13 @@ SymbolSpriteUnit* BigWilds::bigWild() const {
     return m_window.layer().child<SymbolSpriteUnit>(ReelTag::kBigWild);
 }
 
+/// The cells under it are hidden, so that none of their edges or badges shows round it; clearing the big wild
+/// at the next spin shows them again.
 SymbolSpriteUnit* BigWilds::addBigWild(std::string layout, float y) {
     SymbolSpriteUnit* wild =
         m_window.addWild(std::move(layout), {m_window.foot().x, y}, depth::kWild, ReelTag::kBigWild);
     m_window.registerAllRows(wild);
+    m_window.hideAllSymbol();
     return wild;
 }
 

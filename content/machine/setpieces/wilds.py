@@ -58,9 +58,10 @@ def rolling_wilds(stage):
         face.play("actionframe1", move=[(0, (0, 0), "inOut"), (seconds, (-stage.pitch, 0))])
         face.play("actionframe2", visible=[(0, False), (seconds, True)])
         stage.symbol(name, face)
-    rails = [sprite(art.box(stage.width, 7, SILVER, 3)).at(0, y) for y in (-9, 9)]
-    sleepers = [sprite(art.box(14, 40, COPPER, 3)).at(stage.width * (step / 5 - 0.4), 0) for step in range(5)]
-    track = group(sleepers, rails).at(stage.width / 2, -stage.height * 0.4).play("actionframe", motion.fade_in(), motion.fade_out(1.4, 0.5))
+    # Along the lower edge of the row, under the wild's caption.
+    rails = [sprite(art.box(stage.width, 5, SILVER, 2)).at(0, y) for y in (-5, 5)]
+    sleepers = [sprite(art.box(12, 22, COPPER, 3)).at(stage.width * (step / 5 - 0.4), 0) for step in range(5)]
+    track = group(sleepers, rails).at(stage.width / 2, 4 - stage.height / 2).play("actionframe", motion.fade_in(), motion.fade_out(1.4, 0.5))
     layout("PanningTrack", group(track))
 
 
