@@ -11,6 +11,9 @@ ROOMS = 3  # Machines to a tournament.
 
 # They take the lobby's machines in turn, after the first, which stays quiet for newcomers.
 _keys = [tile.machine.key for tile in TILES[1:]]
+# The titles of each tournament's machines, for its card.
+ROOM_TITLES = {name: [tile.machine.title for tile in TILES[1:]][index * ROOMS:(index + 1) * ROOMS]
+               for index, (name, *_) in enumerate(TOURNAMENTS)}
 ship_table("Orchard_Cvs_Tournament_Info", [
     [name, *labelled(time=minutes * 60, pool=pool, poolStep=pool // 500, machines=rooms, robots=60, joinTicks=6,
                      joining=3, bets=bets, tickSeconds=5)]

@@ -1,7 +1,7 @@
 """The lists of tournaments and of waiting prizes."""
 
 from content.kit import *
-from content.tables.contests import TOURNAMENTS
+from content.tables.contests import ROOM_TITLES, TOURNAMENTS
 
 LOOKS = [("🥉", FOREST), ("🥈", OCEAN), ("🥇", EMBER)]
 TABLE = (1246, 438)
@@ -25,7 +25,9 @@ def card(name, glyph, colors):
     figures = column(label(name.upper(), 34, GOLD, 260), icon(glyph, 104), label("PRIZE POOL", 20),
                      amount("prize_pool", size=32, width=270, palette=colors),
                      row(icon("👥", 30), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
-                         label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4), spacing=10)
+                         label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4),
+                     # A card takes no touch, so it says where the player joins: by spinning on those machines.
+                     text("Spin on " + ", ".join(ROOM_TITLES[name]), 18, CREAM, width=270, lines=2), spacing=10)
     layout(f"Orchard_Tournament_{name}",
            group(sprite(art.panel(CARD[0] - 16, CARD[1], colors, 26, 4)), figures, cls=f"Tournament_{name}", size=CARD))
 
