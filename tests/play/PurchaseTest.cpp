@@ -145,6 +145,29 @@ TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
               std::to_string(before.coins + 1'000'000));
 }
 
+TEST_F(StoreTest, ThePiggyBankTakesNoTouchFromTheBuyPressUntilItLeavesWithItsReceipt) {
+    bringUp("store/piggy-bank");
+    ASSERT_TRUE(tapLabel("$4.99"));
+    for (const auto& press :
+         {+[](Driver& game) { game.tapMember("close"); }, +[](Driver& game) { game.tapLabel("$4.99"); },
+          +[](Driver& game) {
+              game.tap(engine::Vec2{20, 20});
+          }}) {
+        press(*this);
+        wait(1);
+    }
+    EXPECT_TRUE(find<PiggyBank>()) << "the purchase keeps it up";
+    EXPECT_EQ(platform.count("buy"), 1);
+
+    platform.finishPurchase();
+    wait(0.5f);
+    ASSERT_TRUE(find<PiggyBank>()) << "it breaks first";
+    ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitFor<BuyTip>(3)) << "a close press would have cut the break short";
+    EXPECT_FALSE(find<PiggyBank>());
+    EXPECT_EQ(server().reports("ipadverify").size(), 1u);
+}
+
 TEST_F(StoreTest, RunningOutOfCoinsLeadsFromTheSaleToAFullPiggyBank) {
     ASSERT_TRUE(openMachine());
     TimedOffers::fillPiggyBank(1'000'000'000);
