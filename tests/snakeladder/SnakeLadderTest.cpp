@@ -101,6 +101,24 @@ TEST_F(SnakeLadder, ABoardIsCrossedOverLadderSnakeAndChestWithARestartInMidRoll)
     EXPECT_TRUE(find<SnakeLadderNoRollsLayer>());
 }
 
+TEST_F(SnakeLadder, ThePieceSetsOffOnlyWhenTheDieHasShownItsFace) {
+    begin();
+    const SnakeLadderLayer* board = openAt("meadow", {0, 0});
+    auto* rolls = find<SnakeLadderRollsLayer>();
+    ASSERT_NE(rolls, nullptr);
+    EXPECT_EQ(textOf("leftrollnum"), fmt::format("ROLLS LEFT:{}", snakeLadder().getDiceNum()));
+    pressRoll(5);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(waitUntil([&] {
+        if (const std::string now = rolls->runningTimeline(); shown.empty() || shown.back() != now) {
+            shown.push_back(now);
+        }
+        return board->pieceCell() != BoardCell{0, 0};
+    }));
+    EXPECT_THAT(shown, testing::ElementsAre("shaiziDH", "5dian", "daiji"));
+    EXPECT_FALSE(rolls->isVisible()) << "the board hides the die for the walk";
+}
+
 TEST_F(SnakeLadder, TheRewardForAllBoardsIsPaidOnceEvenIfNeverCollected) {
     begin();
     snakeLadder().clearBoard("summit");
