@@ -1,6 +1,7 @@
 // Orchard's rules: the tree's jackpot game that any spin may start, and the special wilds of free spins.
 
 #include "themes/orchard/GameModeOrchard.h"
+#include "engine/core/Random.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "tests/outcome/OutcomeTest.h"
 #include "themes/common/JackpotDeal.h"
@@ -152,6 +153,8 @@ TEST_F(GameModeOrchardTest, ATableWithoutTheKeysStartsNothing) {
 }
 
 TEST(JackpotDealTest, TheWonTierIsTheFirstToShowThreeTimesAndDoesSoOnTheLastPick) {
+    // Without a fixture the random source is seeded by the system: the deals would differ from run to run.
+    engine::Random::get().seed(7);
     constexpr JACKPOT_TYPE kTiers[] = {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND};
     for (const JACKPOT_TYPE tier : kTiers) {
         for (int picks = 5; picks <= 9; ++picks) {
