@@ -20,6 +20,7 @@ constexpr int kFirstForcedTag = static_cast<int>(SnakeButton::RollOne);
 void SnakeLadderRollsLayer::bind(engine::LayoutBinder& layout) {
     SnakeLadderPopup::bind(layout);
     layout.member("leftrollnum", m_rollsLeft);
+    layout.optionalMember("dice", m_die);
 }
 
 void SnakeLadderRollsLayer::onEnter() {
@@ -68,7 +69,12 @@ void SnakeLadderRollsLayer::AnimationCompletedCallback() {
     }
     if (ended == kRollingTimeline || ended.ends_with("dian")) {
         engine::post(SnakeMessage::kRollShown);
+        // Waiting puts back the layout's face; the player still sees the points just rolled.
+        const std::string face = m_die ? m_die->pictureName() : std::string();
         playTimeline(kWaitingTimeline);
+        if (m_die && !face.empty()) {
+            m_die->setPicture(face);
+        }
     }
 }
 

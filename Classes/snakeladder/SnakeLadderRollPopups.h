@@ -1,6 +1,7 @@
 // The popups that lead from the dice to the board, and the board's top bar.
 #pragma once
 
+#include "engine/scene/Sprite.h"
 #include "snakeladder/SnakeLadderPopup.h"
 
 /// Takes the roll press and shows the die. The board keeps one, and hides it while the piece moves.
@@ -22,6 +23,8 @@ private:
     void AnimationCompletedCallback();
 
     engine::RefPtr<engine::Label> m_rollsLeft;
+    /// The die, which keeps the face of the last roll while it waits for the next.
+    engine::RefPtr<engine::Sprite> m_die;
     int m_dicePoint = 0;
 };
 

@@ -51,7 +51,7 @@ def board_screen():
 
 
 def rolls_layer():
-    cube = sprite(die(120, 120, 5)).play("daiji", motion.bob())
+    cube = sprite(die(120, 120, 5), member="dice").play("daiji", motion.bob())
     cube.play("shaiziDH", motion.turn(0.8, 720), picture=[(step / 10, die(120, 120, step * 4 % 6 + 1 + step // 3 % 2)) for step in range(8)])
     for points in range(1, 7):
         cube.play(f"{points}dian", motion.pulse(0.6, 1.25), picture=[(0, die(120, 120, points))])

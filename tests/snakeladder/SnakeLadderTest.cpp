@@ -119,6 +119,30 @@ TEST_F(SnakeLadder, ThePieceSetsOffOnlyWhenTheDieHasShownItsFace) {
     EXPECT_FALSE(rolls->isVisible()) << "the board hides the die for the walk";
 }
 
+TEST_F(SnakeLadder, TheDieKeepsTheLastRollUntilTheNextTurn) {
+    begin();
+    const SnakeLadderLayer* board = openAt("meadow", {0, 0});
+    auto* rolls = find<SnakeLadderRollsLayer>();
+    ASSERT_NE(rolls, nullptr);
+    const auto* die = find<engine::Sprite>("dice", rolls);
+    ASSERT_NE(die, nullptr);
+    const std::string waiting = die->pictureName();
+    pressRoll(2);
+    std::string rolled;
+    ASSERT_TRUE(waitUntil([&] {
+        if (rolls->runningTimeline() == "2dian") {
+            rolled = die->pictureName();
+        }
+        return board->pieceCell() != BoardCell{0, 0};
+    }));
+    ASSERT_FALSE(rolled.empty());
+    ASSERT_NE(rolled, waiting);
+    ASSERT_TRUE(waitUntil([&] { return rolls->isVisible(); }));
+    wait(0.5f);
+    EXPECT_EQ(rolls->runningTimeline(), "daiji");
+    EXPECT_EQ(die->pictureName(), rolled) << "the next turn shows the points just rolled";
+}
+
 TEST_F(SnakeLadder, TheRewardForAllBoardsIsPaidOnceEvenIfNeverCollected) {
     begin();
     snakeLadder().clearBoard("summit");
