@@ -28,6 +28,7 @@
 #include "social/FBCommunityLayer.h"
 #include "social/FBCommunityMode.h"
 #include "social/InboxMode.h"
+#include "state/RewardMarks.h"
 #include "state/TimedOffers.h"
 #include "store/BuyTip.h"
 #include "store/CatalogueSaleLayer.h"
@@ -336,16 +337,18 @@ void MainMenuSceneFixLayer::collectHourReward() {
     }
     addSwallowLayer();
     m_hourBonus->collectHourReward();
-    lobby::settings().setInt64(HourlyBonusTime::kLastCollectedKey, lobby::now());
-    lobby::settings().flush();
     playTimeline(kCoinFlight);
     if (const float ratio = BaseUtil::aspectScale(); ratio < 1 && m_members.coinMove) {
         m_members.coinMove->setScaleX(ratio);
     }
     onTimelineEnd(this, &MainMenuSceneFixLayer::hourRewardAnimaFinish);
     sound().playEffectMusic(kHourlyBonusSound);
-    // Credited now, saved when the coins have landed.
-    lobby::gameState().addTotalCoinNum(DataCenter::changeNumberToString(kHourlyBonus));
+    {
+        // Saved with its time, at once: a kill while the coins fly would otherwise lose the bonus.
+        const RewardMarks::Paying paying({{HourlyBonusTime::kLastCollectedKey, lobby::now()}});
+        lobby::gameState().addTotalCoinNum(DataCenter::changeNumberToString(kHourlyBonus));
+        lobby::gameState().saveTotalCoinNumToXml();
+    }
     reportHourlyBonus();
     TaskDateManager::getInstance()->updateTaskData(kHourlyBonusTask);
     m_sale.showTaskCompleted();

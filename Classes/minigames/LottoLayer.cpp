@@ -13,6 +13,7 @@
 #include "rewards/NewAdsControl.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
+#include "state/RewardMarks.h"
 #include "tables/AdsConfig.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalConstants.h"
@@ -356,6 +357,9 @@ void LottoLayer::collect() {
 }
 
 void LottoLayer::addReward() {
+    // The card spent and its prize are stored in one step: a kill between them would lose the prize, or leave
+    // the card to be opened again.
+    RewardMarks::Paying paying({});
     engine::Node* target = nullptr;
     const std::int64_t value = m_drawn.rewardValue;
     switch (m_drawn.rewardKind) {
@@ -391,16 +395,11 @@ void LottoLayer::addReward() {
     case Kind::None:
         break;
     }
-    saveCounts();
-    addMoveEffect(target ? placeOf(target, *this) : engine::Vec2{});
-}
-
-void LottoLayer::saveCounts() const {
     for (std::size_t tier = 0; tier < m_tiers.size(); ++tier) {
-        LottoManager::setCardCount(static_cast<LottoStoreType>(tier), m_tiers[tier].held);
+        paying.add({g_lottoTicketCountKeys.at(tier), std::int64_t{m_tiers[tier].held}});
     }
-    settings().setInt(LottoManager::kOpenedCardsKey, m_openedCount);
-    settings().flush();
+    paying.add({LottoManager::kOpenedCardsKey, std::int64_t{m_openedCount}});
+    addMoveEffect(target ? placeOf(target, *this) : engine::Vec2{});
 }
 
 void LottoLayer::addMoveEffect(engine::Vec2 target) {

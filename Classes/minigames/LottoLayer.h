@@ -59,7 +59,6 @@ private:
     void lottoChooseAnimation();
     void collect();
     void addReward();
-    void saveCounts() const;
     void addMoveEffect(engine::Vec2 target);
     void endAnimation();
     void progressReward();

@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "minigames/ScratchCardLayer.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 
 #include <algorithm>
 
@@ -71,15 +72,17 @@ std::array<REWARD_SYMBOL_TYPE, kCells> cardContent(REWARD_SYMBOL_TYPE prize) {
 std::int64_t finishCard(REWARD_SYMBOL_TYPE prize) {
     DataCenter& game = *DataCenter::SharedDataCenter();
     const std::int64_t coins = prizeOf(prize);
-    game.addTotalCoinNum(DataCenter::changeNumberToString(coins));
-    // The card and its prize are saved together: a card used up must not lose its coins.
-    game.saveTotalCoinNumToXml();
-    settings().setInt(kCardsKey, cardsInHand() - 1);
+    // The card and its prize are saved together: a card used up must not lose its coins, nor a card paid
+    // stay in hand.
+    std::vector<RewardMarks::Mark> marks{
+        {std::string(kCardsKey), std::int64_t{cardsInHand() - 1}},
+        {std::string(kFinishedTodayKey), std::int64_t{settings().getInt(kFinishedTodayKey) + 1}}};
     if (settings().getBool(kFirstFinishedKey)) {
-        settings().setInt64(kLastShownKey, DataCenter::getCurrSystemTime());
+        marks.push_back({std::string(kLastShownKey), DataCenter::getCurrSystemTime()});
     }
-    settings().setInt(kFinishedTodayKey, settings().getInt(kFinishedTodayKey) + 1);
-    settings().flush();
+    const RewardMarks::Paying paying(std::move(marks));
+    game.addTotalCoinNum(DataCenter::changeNumberToString(coins));
+    game.saveTotalCoinNumToXml();
     return coins;
 }
 

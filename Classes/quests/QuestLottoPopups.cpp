@@ -9,6 +9,7 @@
 #include "net/UserBehaviorAnalyze.h"
 #include "quests/QuestDataManager.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
@@ -70,12 +71,17 @@ void QuestLottoRewardLayer::onNodeLoaded() {
 void QuestLottoRewardLayer::onPress() {
     playClickSound();
     sound().playEffectSound(kRewardSound);
-    // The result is cleared before anything else can run, so that no second press or popup pays it again.
+    // The result is cleared before anything else can run, so that no second press or popup pays it again,
+    // and in one stored step with the coins, so that a kill neither loses them nor leaves them to pay again.
     const std::int64_t won = settings().getInt64(QuestDataManager::kLottoRewardKey);
-    settings().setInt64(QuestDataManager::kLottoRewardKey, 0);
-    settings().flush();
+    {
+        const RewardMarks::Paying paying({{QuestDataManager::kLottoRewardKey, std::int64_t{0}}});
+        if (won > 0) {
+            DataCenter::SharedDataCenter()->addTotalCoinNum(won);
+            DataCenter::SharedDataCenter()->saveTotalCoinNumToXml();
+        }
+    }
     if (won > 0) {
-        DataCenter::SharedDataCenter()->addTotalCoinNum(won);
         engine::post(StoreMessage::kBalanceEffect);
         engine::post(StoreMessage::kCountBalanceUp);
     }

@@ -3,6 +3,7 @@
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 #include "util/TimeUtil.h"
 
 using namespace rewards;
@@ -105,20 +106,27 @@ void DailyRewardLayer::onPressCollect() {
     const DayReward& reward = kRewards[m_day];
 
     playRewardSound();
-    settings().setBool(collectedKey(m_day), true);
-    storeInt(kLastDayKey, dayOfYear());
     if (const engine::Sprite* plate = m_amountPlates[m_day]) {
         addBurst(plate->parent(), "Orchard_DailyRewardParticle", plate->position(), kSparksZOrder);
     }
     setEnabled(m_menu, false);
-    if (m_day == kDays - 1) {
-        restartChain();
+    {
+        // The day is marked taken with its prize and its spins, in one stored step.
+        std::vector<RewardMarks::Mark> marks{
+            {collectedKey(m_day), true},
+            {kLastDayKey, std::int64_t{dayOfYear()}},
+            {std::string(TimedOffers::kTurnTableSpinsKey),
+             std::int64_t{DataCenter::getTurnTableSpinTimes() + reward.spins}}};
+        if (m_day == kDays - 1) {
+            for (int day = 0; day < kDays; ++day) {
+                marks.push_back({collectedKey(day), false});
+            }
+        }
+        const RewardMarks::Paying paying(std::move(marks));
+        Privileges::grant(reward.kind, reward.amount);
     }
-
-    Privileges::grant(reward.kind, reward.amount);
     announceInLobby(reward.kind);
     showAmount(m_collectedSpins, reward.spins);
-    DataCenter::addTurnTableSpinTimes(reward.spins);
     scheduleOnce(&DailyRewardLayer::playRotaryMusic, kMusicDelay);
     playTimeline("disappear");
     onTimelineEnd(this, &DailyRewardLayer::removeSelf);

@@ -8,6 +8,7 @@
 #include "rewards/LevelUpBonusNode.h"
 #include "rewards/NewRewardVideoControl.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 #include <cmath>
 
@@ -238,8 +239,12 @@ void LevelUpBonusLayer::addReward() {
     constexpr float kBoostEffectDelay = 0.7f;
     const LevelUpReward& reward = LevelUpDataManager::reward(m_result.randomKind);
     const bool wasBoosted = DataCenter::getDoubleExpTime() > 0;
-    Privileges::grant(PrizeKind::Coins, m_isDoubled ? 2 * m_result.coins : m_result.coins);
-    Privileges::grant(reward.kind, reward.value);
+    {
+        // The coins and the extra prize are stored together.
+        const RewardMarks::Paying paying({});
+        Privileges::grant(PrizeKind::Coins, m_isDoubled ? 2 * m_result.coins : m_result.coins);
+        Privileges::grant(reward.kind, reward.value);
+    }
 
     if (reward.kind == PrizeKind::VipPoints && gameState().vipLevelUpFlag) {
         VipLevelUpTip::open(parent());

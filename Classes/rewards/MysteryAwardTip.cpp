@@ -5,6 +5,7 @@
 #include "rewards/QuestionNaireLayer.h"
 #include "rewards/RewardServices.h"
 #include "rewards/RouletteTip.h"
+#include "state/RewardMarks.h"
 #include "util/SceneManage.h"
 #include "util/TimeUtil.h"
 
@@ -71,11 +72,15 @@ void MysteryAwardTip::onNodeLoaded() {
     const bool isOnAward = DataCenter::isMysteryAwardTip(level) && rangesAhead > 0;
     const bool hasMissedOne = !isOnAward && rangesAhead >= 2;
 
-    grant(hasMissedOne && level < DataCenter::getMaxLevel() ? range - 1 : range);
-    setLabel(m_levelLabel, std::to_string(level));
-    if (isOnAward || hasMissedOne) {
-        storeInt(kGrantedLevelKey, levelOfRow(isOnAward ? range : range - 1));
+    {
+        std::vector<RewardMarks::Mark> marks;
+        if (isOnAward || hasMissedOne) {
+            marks.push_back({kGrantedLevelKey, std::int64_t{levelOfRow(isOnAward ? range : range - 1)}});
+        }
+        const RewardMarks::Paying paying(std::move(marks));
+        grant(hasMissedOne && level < DataCenter::getMaxLevel() ? range - 1 : range);
     }
+    setLabel(m_levelLabel, std::to_string(level));
 }
 
 void MysteryAwardTip::grant(int row) {

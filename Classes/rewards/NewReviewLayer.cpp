@@ -5,6 +5,7 @@
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/RewardServices.h"
 #include "rewards/SpriteRollNode.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
@@ -252,11 +253,13 @@ void NewReviewLayer::playCoinAddMusic() {
 void NewReviewLayer::onPress() {
     setEnabled(m_menu, false);
     playClickSound();
-    Privileges::grant(PrizeKind::Coins, m_reward);
-    for (const char* key : {kCollectCountKey, kReadTimesKey}) {
-        settings().setInt(key, settings().getInt(key) + 1);
+    {
+        const RewardMarks::Paying paying(
+            {{kCollectCountKey, std::int64_t{settings().getInt(kCollectCountKey) + 1}},
+             {kReadTimesKey, std::int64_t{settings().getInt(kReadTimesKey) + 1}},
+             {kLastCollectKey, now()}});
+        Privileges::grant(PrizeKind::Coins, m_reward);
     }
-    storeInt(kLastCollectKey, now());
     gameState().popups.reviewRewardClaimed = true;
     removeAfter(fmt::format("disappear{}", m_day));
 }

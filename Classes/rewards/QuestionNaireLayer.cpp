@@ -2,6 +2,7 @@
 
 #include "net/HttpSender.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 using namespace rewards;
 
@@ -75,9 +76,9 @@ void QuestionNaireLayer::updateNodeUi() {
     ++m_page;
     showPage();
     if (m_page == Reward) {
+        const RewardMarks::Paying paying({{kOfferIndexKey, std::int64_t{kNeverAgain}}});
         Privileges::grant(PrizeKind::Coins, kRewardCoins);
         Privileges::grant(PrizeKind::Gems, kRewardGems);
-        storeInt(kOfferIndexKey, kNeverAgain);
     }
 }
 

@@ -24,17 +24,21 @@ SqliteDataCenter& database() {
 } // namespace
 
 RewardMarks::Paying::Paying(std::vector<Mark> marks) {
-    std::vector<Mark>& staged = shared().m_staged;
-    staged.insert(staged.end(), std::make_move_iterator(marks.begin()), std::make_move_iterator(marks.end()));
+    RewardMarks& shared = RewardMarks::shared();
+    ++shared.m_open;
+    shared.m_staged.insert(shared.m_staged.end(), std::make_move_iterator(marks.begin()),
+                           std::make_move_iterator(marks.end()));
 }
 
 RewardMarks::Paying::~Paying() {
-    RewardMarks& marks = shared();
-    if (!marks.m_staged.empty()) {
-        marks.write(marks.m_staged);
-        marks.m_staged.clear();
-        settings().flush();
+    RewardMarks& shared = RewardMarks::shared();
+    if (--shared.m_open == 0) {
+        shared.pay();
     }
+}
+
+void RewardMarks::Paying::add(Mark mark) {
+    shared().m_staged.push_back(std::move(mark));
 }
 
 RewardMarks& RewardMarks::shared() {
@@ -72,50 +76,61 @@ void RewardMarks::recover() {
     }
 }
 
-bool RewardMarks::journal(SqlBatch& batch) {
-    if (m_staged.empty()) {
+bool RewardMarks::hold(SqlBatch& payment) {
+    if (m_open == 0) {
         return false;
     }
-    reach(Moment::BeforePayment);
-    batch.emplace_back(
-        "create table if not exists pendingMarks(Key text primary key, Kind integer, Value text)");
-    for (const Mark& mark : m_staged) {
-        std::visit(
-            [&]<class Held>(const Held& value) {
-                if constexpr (std::is_same_v<Held, bool>) {
-                    batch.push_back({"insert or replace into pendingMarks values (?,?,?)", mark.key,
-                                     static_cast<int>(Kind::Flag), value ? 1 : 0});
-                } else if constexpr (std::is_same_v<Held, std::string>) {
-                    batch.push_back({"insert or replace into pendingMarks values (?,?,?)", mark.key,
-                                     static_cast<int>(Kind::Text), value});
-                } else {
-                    batch.push_back({"insert or replace into pendingMarks values (?,?,?)", mark.key,
-                                     static_cast<int>(Kind::Number), value});
-                }
-            },
-            mark.value);
-    }
-    m_journaled = std::move(m_staged);
-    m_staged.clear();
+    m_held.insert(m_held.end(), std::make_move_iterator(payment.begin()),
+                  std::make_move_iterator(payment.end()));
     return true;
 }
 
-void RewardMarks::settle() {
-    if (m_journaled.empty()) {
+void RewardMarks::pay() {
+    SqlBatch batch = std::move(m_held);
+    std::vector<Mark> marks = std::move(m_staged);
+    m_held.clear();
+    m_staged.clear();
+    if (batch.empty()) {
+        write(marks);
+        settings().flush();
         return;
     }
+    reach(Moment::BeforePayment);
+    if (marks.empty()) {
+        database().updateDatas(batch);
+        return;
+    }
+    batch.emplace_back(
+        "create table if not exists pendingMarks(Key text primary key, Kind integer, Value text)");
+    for (const Mark& mark : marks) {
+        const auto [kind, text] = std::visit(
+            []<class Held>(const Held& value) -> std::pair<Kind, SqlStatement::Value> {
+                if constexpr (std::is_same_v<Held, bool>) {
+                    return {Kind::Flag, std::int64_t{value ? 1 : 0}};
+                } else if constexpr (std::is_same_v<Held, std::string>) {
+                    return {Kind::Text, value};
+                } else {
+                    return {Kind::Number, value};
+                }
+            },
+            mark.value);
+        SqlStatement row("insert or replace into pendingMarks values (?,?,?)", mark.key,
+                         static_cast<int>(kind));
+        row.values.push_back(text);
+        batch.push_back(std::move(row));
+    }
+    const bool paid = database().updateDatas(batch);
     reach(Moment::AfterPayment);
-    write(m_journaled);
-    // A journal that is not cleared is written again at the next start, which does no harm.
-    if (settings().flush()) {
+    write(marks);
+    // A journal that is not cleared is written again at the next start, which sets the same values.
+    if (settings().flush() && paid) {
         reach(Moment::AfterMarks);
         SqlBatch clearing;
-        for (const Mark& mark : m_journaled) {
+        for (const Mark& mark : marks) {
             clearing.push_back({"delete from pendingMarks where Key = ?", mark.key});
         }
         database().updateDatas(clearing);
     }
-    m_journaled.clear();
 }
 
 void RewardMarks::write(const std::vector<Mark>& marks) const {

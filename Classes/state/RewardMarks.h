@@ -31,12 +31,15 @@ public:
         AfterMarks,    ///< The settings are flushed; the journal is not yet cleared.
     };
 
-    /// Stages marks for the next payment. One that no payment carries is written when it ends.
+    /// Holds the payments of its scope, and stores them with its marks when it ends. Marks that no payment
+    /// carries are written to the settings store alone.
     class Paying {
     public:
         explicit Paying(std::vector<Mark> marks);
         ~Paying();
         Paying(const Paying&) = delete;
+        /// One more mark, known once the prize has been granted.
+        void add(Mark mark);
         Paying& operator=(const Paying&) = delete;
     };
 
@@ -45,18 +48,19 @@ public:
     /// Copies into the settings store what a killed run journaled and did not clear.
     void recover();
 
-    /// Appends the staged marks' journal to a payment's batch. False when none is staged.
-    bool journal(SqlBatch& batch);
-    /// After the payment's batch has been stored: writes the marks to the settings and clears their journal.
-    void settle();
+    /// Takes the statements of a payment while a `Paying` is open. False when none is.
+    bool hold(SqlBatch& payment);
 
     /// Called at each moment of a paid write.
     std::function<void(Moment)> onMoment;
 
 private:
+    /// Stores what the outermost `Paying` held, with its marks.
+    void pay();
     void write(const std::vector<Mark>& marks) const;
     void reach(Moment moment) const;
 
+    int m_open = 0;
     std::vector<Mark> m_staged;
-    std::vector<Mark> m_journaled;
+    SqlBatch m_held;
 };

@@ -26,7 +26,7 @@ constexpr std::string_view kIsDoubleExpKey = "IsDoubleExp";
 constexpr std::string_view kLastPassStartKey = "one_times_level_start_time";
 constexpr std::string_view kLastPassEndKey = "one_times_level_end_time";
 constexpr std::string_view kLastPassNameKey = "one_times_level_name";
-constexpr std::string_view kTurnTableSpinsKey = "TurnTableSpinTimes";
+constexpr std::string_view kTurnTableSpinsKey = TimedOffers::kTurnTableSpinsKey;
 
 engine::Settings& settings() {
     return engine::Settings::shared();

@@ -66,6 +66,7 @@ public:
     static bool getLimitTimeStatus();
 
     /// The daily reward's wheel spins.
+    static constexpr std::string_view kTurnTableSpinsKey = "TurnTableSpinTimes";
     static int getTurnTableSpinTimes();
     static void setTurnTableSpinTimes(int spins);
     static void addTurnTableSpinTimes(int spins);

@@ -106,16 +106,12 @@ void storeNow(Append append) {
     database().updateDatas(batch);
 }
 
-/// Runs at once what a batch setter appends, with the marks of the reward that it pays.
+/// Runs at once what a batch setter appends, or with the marks of the reward that it pays.
 template <class Append>
 void storePaying(Append append) {
     SqlBatch batch;
     append(batch);
-    RewardMarks& marks = RewardMarks::shared();
-    if (!batch.empty() && marks.journal(batch)) {
-        database().updateDatas(batch);
-        marks.settle();
-    } else {
+    if (!RewardMarks::shared().hold(batch)) {
         database().updateDatas(batch);
     }
 }

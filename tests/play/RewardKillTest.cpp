@@ -3,6 +3,10 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "lobby/MainMenuSceneFixLayer.h"
+#include "minigames/ScratchCards.h"
+#include "quests/QuestDataManager.h"
+#include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
@@ -10,6 +14,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +24,7 @@ namespace {
 using Moment = RewardMarks::Moment;
 
 constexpr int kStopped = 42;
+constexpr std::int64_t kHourlyBonus = 300'000;
 constexpr const char* kNoteFile = "kill-note.txt";
 
 engine::Settings& settings() {
@@ -39,10 +45,13 @@ bool killedAt(const std::string& profile, Moment moment, Play play) {
         game.options.profile = profile;
         game.options.sendsReports = false;
         game.options.keepsRequests = false;
-        RewardMarks* marks = nullptr;
-        const auto stopAt = [&] {
-            marks = &RewardMarks::shared();
-            marks->onMoment = [moment](Moment reached) {
+        // Past the first start, whose gifts would come again after a kill.
+        if (!game.start()) {
+            std::_Exit(EXIT_FAILURE);
+        }
+        game.quit();
+        const std::function<void()> stopAt = [moment] {
+            RewardMarks::shared().onMoment = [moment](Moment reached) {
                 if (reached == moment) {
                     std::_Exit(kStopped);
                 }
@@ -64,54 +73,123 @@ std::int64_t noted(const std::string& profile) {
     return std::stoll(engine::Files::readFile(profile + kNoteFile).value_or("-1"));
 }
 
-class RewardKillTest : public testing::TestWithParam<Moment> {
+/// A reward that the child takes and the next run looks for.
+struct RewardCase {
+    const char* name;
+    /// Reaches the reward, notes the balance that taking it gives, calls `stopAt` and takes it. Returns
+    /// early when it cannot be reached, which fails the test.
+    std::function<void(Driver& game, const std::function<void()>& stopAt, const std::string& profile)> take;
+    /// In the next run: whether the reward is still there to take.
+    std::function<bool(Driver& game)> isOffered;
+};
+
+const RewardCase kRewards[] = {
+    {"DailyBonus",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start() || !game.waitFor<DailyBonusLayer>(2)) {
+             return;
+         }
+         game.tapLabel("COLLECT");
+         game.wait(15);
+         std::string total = game.textOf("lab_totalwin");
+         std::erase(total, ',');
+         note(profile, balance() + std::stoll(total));
+         stopAt();
+         game.tapLabel("COLLECT");
+         game.tapLabel("COLLECT");
+         game.wait(2);
+     },
+     [](Driver& game) {
+         const bool offered = game.waitFor<DailyBonusLayer>(2);
+         // The streak and the time move with the coins.
+         EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), offered ? 0 : 1);
+         EXPECT_EQ(settings().getInt64(DailyBonusLayer::kLastCollectKey) > 0, !offered);
+         return offered;
+     }},
+    {"HourlyBonus",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start() || !MainMenuSceneFixLayer::Instance()->isHourlyBonusReady()) {
+             return;
+         }
+         note(profile, balance() + kHourlyBonus);
+         stopAt();
+         MainMenuSceneFixLayer::Instance()->collectHourReward();
+         game.wait(3);
+     },
+     [](Driver&) { return MainMenuSceneFixLayer::Instance()->isHourlyBonusReady(); }},
+    {"ScratchCard",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start()) {
+             return;
+         }
+         // A player who has scratched before, whose free card is spent once it is finished.
+         settings().setInt(ScratchCards::kCardsKey, 1);
+         settings().setBool(ScratchCards::kFirstFinishedKey, true);
+         settings().flush();
+         note(profile, balance() + ScratchCards::prizeOf(REWARD_SYMBOL_TYPE::OneFiftyK));
+         stopAt();
+         ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK);
+     },
+     [](Driver&) { return ScratchCards::cardsInHand() > 0; }},
+    {"QuestLotto",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kWon = 5'000;
+         if (!game.start()) {
+             return;
+         }
+         settings().setInt64(QuestDataManager::kLottoRewardKey, kWon);
+         settings().flush();
+         if (!QuestLottoRewardLayer::open(game.scene())) {
+             return;
+         }
+         game.wait(1);
+         note(profile, balance() + kWon);
+         stopAt();
+         game.tapMember("menu_btn");
+         game.wait(1);
+     },
+     [](Driver&) { return settings().getInt64(QuestDataManager::kLottoRewardKey) > 0; }},
+};
+
+class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
 protected:
     TempFolder m_profile;
 };
 
-TEST_P(RewardKillTest, TheDailyBonusIsPaidOnceWithItsStreak) {
+TEST_P(RewardKillTest, IsPaidOnceOrNotAtAll) {
+    const auto [index, moment] = GetParam();
+    const RewardCase& reward = kRewards[index];
     const std::string profile = m_profile.path();
-    const bool stopped = killedAt(profile, GetParam(), [&](Driver& game, auto stopAt) {
-        if (!game.start() || !game.waitFor<DailyBonusLayer>(2)) {
-            return;
-        }
-        game.tapLabel("COLLECT");
-        game.wait(15);
-        std::string total = game.textOf("lab_totalwin");
-        std::erase(total, ',');
-        note(profile, balance() + std::stoll(total));
-        stopAt();
-        game.tapLabel("COLLECT");
-        game.tapLabel("COLLECT");
-        game.wait(2);
+    const bool stopped = killedAt(profile, moment, [&](Driver& game, const std::function<void()>& stopAt) {
+        reward.take(game, stopAt, profile);
     });
-    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(stopped) << "the run never reached that moment";
     const std::int64_t paid = noted(profile);
     ASSERT_GT(paid, 0);
 
     Driver game;
     game.options.profile = profile;
     ASSERT_TRUE(game.start());
-    const bool offered = game.waitFor<DailyBonusLayer>(2);
-    if (GetParam() == Moment::BeforePayment) {
-        EXPECT_TRUE(offered) << "lost before it was paid, it is offered again";
+    const bool offered = reward.isOffered(game);
+    if (moment == Moment::BeforePayment) {
+        EXPECT_TRUE(offered) << "lost before it was paid, it is there to take again";
         EXPECT_LT(balance(), paid);
-        EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), 0);
     } else {
-        EXPECT_FALSE(offered) << "paid, it is not offered again that day";
+        EXPECT_FALSE(offered) << "paid, it is not there to take again";
         EXPECT_EQ(balance(), paid);
-        EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), 1);
-        EXPECT_GT(settings().getInt64(DailyBonusLayer::kLastCollectKey), 0);
     }
 }
 
-std::string momentName(const testing::TestParamInfo<Moment>& info) {
-    constexpr std::array kNames{"BeforePayment", "AfterPayment", "AfterMarks"};
-    return kNames[static_cast<std::size_t>(info.param)];
+std::string caseName(const testing::TestParamInfo<std::tuple<int, Moment>>& info) {
+    constexpr std::array kMoments{"BeforePayment", "AfterPayment", "AfterMarks"};
+    const auto [index, moment] = info.param;
+    return std::string(kRewards[index].name) + "_" + kMoments[static_cast<std::size_t>(moment)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RewardKillTest,
-                         testing::Values(Moment::BeforePayment, Moment::AfterPayment, Moment::AfterMarks),
-                         momentName);
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kRewards))),
+                                          testing::Values(Moment::BeforePayment, Moment::AfterPayment,
+                                                          Moment::AfterMarks)),
+                         caseName);
 
 } // namespace
