@@ -48,7 +48,8 @@ def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
     for index, (slots, columns) in enumerate(ROWS):
         pitch = PICK * (first_scale + index * scale_step) + 12
         rows.append(group(tile([group() for _ in range(slots)], columns, (pitch + 12, pitch)), member=f"level_{index + 1}"))
-    meters = row([tier_meter(tier, group(member=f"lab_node{number}", scale=1.4), 300, 66)
+    # The code fills each with 14-point glyphs, which ten places, "00,000,000", fill at this scale.
+    meters = row([tier_meter(tier, group(member=f"lab_node{number}", scale=1.9), 300, 66)
                   for number, tier in reversed(list(enumerate(LADDER_TIERS, 1)))], visible=jackpots)
     sums = row([column(label(caption, 22), amount(member, size=34, width=width, symbol=None, palette=machine.palette), spacing=2)
                 for caption, member, width in (("LINE BET", "lab_bet", 240), ("× PICKED", "lab_select", 180), ("= WIN", "lab_win", 360))])
