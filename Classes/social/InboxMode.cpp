@@ -10,6 +10,7 @@
 #include "rewards/NewRewardVideoControl.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/Packages.h"
 #include "tables/CsvUtil.h"
 #include "util/AppSettings.h"
@@ -109,6 +110,9 @@ InboxMode::Ids InboxMode::getAllCollectData() const {
 }
 
 void InboxMode::collectReward(const Ids& ids) {
+    // The mails are removed in one transaction with their gifts: a kill between would lose the gifts, or
+    // leave them to claim again.
+    const RewardMarks::Paying paying({});
     std::int64_t coins = 0;
     std::int64_t gems = 0;
     for (const std::int64_t id : ids) {

@@ -1,5 +1,6 @@
 #include "social/MailStore.h"
 
+#include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 
 namespace MailStore {
@@ -28,7 +29,11 @@ bool contains(std::int64_t id) {
 }
 
 void erase(std::int64_t id) {
-    database().deleteTable({"delete from InboxInfo where id = ?", id}, kTable);
+    // A mail claimed goes in one step with its gift.
+    SqlBatch deletion{{"delete from InboxInfo where id = ?", id}};
+    if (!RewardMarks::shared().hold(deletion)) {
+        database().deleteTable(deletion.front(), kTable);
+    }
 }
 
 std::vector<Mail> readAll() {

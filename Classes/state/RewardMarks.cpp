@@ -98,6 +98,8 @@ void RewardMarks::pay() {
     reach(Moment::BeforePayment);
     if (marks.empty()) {
         database().updateDatas(batch);
+        reach(Moment::AfterPayment);
+        reach(Moment::AfterMarks);
         return;
     }
     batch.emplace_back(

@@ -8,6 +8,8 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "social/InboxMode.h"
+#include "social/MailStore.h"
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
@@ -149,6 +151,16 @@ const RewardCase kRewards[] = {
          game.wait(1);
      },
      [](Driver&) { return settings().getInt64(QuestDataManager::kLottoRewardKey) > 0; }},
+    {"InboxGift",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start() || !game.waitUntil([] { return InboxMode::SharedInboxMode()->getDataById(1); })) {
+             return;
+         }
+         note(profile, balance() + InboxMode::SharedInboxMode()->getDataById(1)->coins);
+         stopAt();
+         InboxMode::SharedInboxMode()->collectReward({1});
+     },
+     [](Driver&) { return MailStore::contains(1); }},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
@@ -169,6 +181,7 @@ TEST_P(RewardKillTest, IsPaidOnceOrNotAtAll) {
 
     Driver game;
     game.options.profile = profile;
+    game.options.online = false; // the server's mail would come again
     ASSERT_TRUE(game.start());
     const bool offered = reward.isOffered(game);
     if (moment == Moment::BeforePayment) {
