@@ -192,7 +192,7 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
 
     server().setFault(Fault::None);
     const std::string folder = profile() + "Level_" + downloadTile(kTile)->getLevelName();
-    // The archive is unpacked off the main thread, which a busy machine may keep for a while.
+    // The lobby looks at a download every tenth of a second; frames wait for the transfer and the unpacking.
     EXPECT_TRUE(
         waitUntil([] { return data().getDownloadStatusForTag(kTile) == LEVEL_DOWNLOAD_STATUS::Ready; }, 30));
     EXPECT_TRUE(Files::isFolder(folder));
