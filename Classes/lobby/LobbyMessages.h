@@ -10,6 +10,8 @@ inline constexpr const char* kOfferDownload = "download_new_level";
 inline constexpr const char* kOpenQuest = "add_quest_entrance";
 inline constexpr const char* kOpenSnakeLadder = "add_snake_entrance";
 inline constexpr const char* kOpenCollectEvent = "add_collect_entrance";
+/// The scratch cards' button rides in the list; the controller opens them as it does for its own buttons.
+inline constexpr const char* kOpenScratchCards = "open_scratch_cards";
 /// The snake-and-ladder event gives the event button its place back.
 inline constexpr const char* kShowEventButton = "show_coming_soon";
 

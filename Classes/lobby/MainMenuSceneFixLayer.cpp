@@ -106,7 +106,6 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
     layout.member("buy", m.buy);
     layout.member("spr_tourReward", m.tourReward);
     layout.member("menu_piggybank", m.piggyButton);
-    layout.optionalMember("btn_scratch", m.scratchButton);
     layout.member("btn_task", m.taskButton);
     layout.member("btn_tournaments", m.tournamentButton);
     layout.member("inbox_item", m.inboxButton);
@@ -223,7 +222,6 @@ void MainMenuSceneFixLayer::onEnter() {
     }
     m_marks.updateGiftIcon();
     LobbyMiniGames::addHolidayButton(this);
-    LobbyMiniGames::addScratchCardHint(this, m_members.scratchButton);
 }
 
 void MainMenuSceneFixLayer::observeNotifications() {
@@ -233,6 +231,7 @@ void MainMenuSceneFixLayer::observeNotifications() {
     m_marks.enter();
     observe(LobbyMessage::kReloadBars, &MainMenuSceneFixLayer::reloadDate);
     observe(LobbyMessage::kShowUnlock, &MainMenuSceneFixLayer::showUnlockLayer);
+    observe(LobbyMessage::kOpenScratchCards, [this] { m_buttons.press(LobbyButton::ScratchCard); });
     observe(LobbyMessage::kOfferDownload, &MainMenuSceneFixLayer::showDownloadLayer);
     observe(kMsgComingSoon, &MainMenuSceneFixLayer::showComingSoonLayer);
     observe(kMsgHourlyVideoDone, &MainMenuSceneFixLayer::collectHourReward);

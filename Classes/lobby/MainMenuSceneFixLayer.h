@@ -101,7 +101,7 @@ public:
         engine::RefPtr<engine::Sprite> saleTimeBackground, videoRedDot, hourBonusSprite, exciteRedDot,
             tourReward, tableBackground, vipPlace, inboxTip, lottoTip;
         engine::RefPtr<engine::MenuItem> fbButton, rewardVideo, piggyButton, taskButton, tournamentButton,
-            inboxButton, bonusWheel, newReview, comingSoonButton, scratchButton;
+            inboxButton, bonusWheel, newReview, comingSoonButton;
         engine::RefPtr<engine::Menu> excite, buy;
     };
     const Members& members() const { return m_members; }

@@ -29,11 +29,15 @@ ScratchCardLayer* openScratchCards(engine::Node* lobby) {
     if (popup) {
         lobby->addChild(popup, 0, kScratchCardTag);
     }
-    if (engine::Node* hint = lobby->child(kScratchCardHintTag)) {
+    retireScratchCardHint(lobby);
+    return popup;
+}
+
+void retireScratchCardHint(engine::Node* holder) {
+    if (engine::Node* hint = holder ? holder->child(kScratchCardHintTag) : nullptr) {
         storeFlag(kScratchCardClickedKey);
         hint->removeFromParent();
     }
-    return popup;
 }
 
 bool takeScratchCardVideo(engine::Node* lobby, bool watched) {
@@ -47,8 +51,8 @@ bool takeScratchCardVideo(engine::Node* lobby, bool watched) {
     return true;
 }
 
-engine::Node* addScratchCardHint(engine::Node* lobby, const engine::Node* button) {
-    if (!lobby || !button || lobby->child(kScratchCardHintTag) ||
+engine::Node* addScratchCardHint(engine::Node* holder, const engine::Node* button) {
+    if (!holder || !button || holder->child(kScratchCardHintTag) ||
         engine::Settings::shared().getBool(kScratchCardClickedKey)) {
         return nullptr;
     }
@@ -56,12 +60,12 @@ engine::Node* addScratchCardHint(engine::Node* lobby, const engine::Node* button
     if (!hint) {
         return nullptr;
     }
-    // The bubble's tail touches the button's top, and it shrinks with the bar on a narrow window.
+    // The bubble's tail touches the button's top, and it shrinks with the button's group on a narrow window.
     const float scale = button->parent() ? button->parent()->scale() : 1;
-    const engine::Vec2 place = lobby->toLocal(button->worldPosition());
+    const engine::Vec2 place = holder->toLocal(button->worldPosition());
     hint->setPosition(place.x, place.y + button->height() / 2 * scale);
     hint->setScale(scale);
-    lobby->addChild(hint, 0, kScratchCardHintTag);
+    holder->addChild(hint, 0, kScratchCardHintTag);
     hint->playTimeline("scratch_card");
     return hint;
 }

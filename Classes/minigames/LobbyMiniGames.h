@@ -21,9 +21,12 @@ ScratchCardLayer* openScratchCards(engine::Node* lobby);
 /// The lobby's video handler asks this first. True when the video was one for a scratch card, which has then
 /// been credited if it was watched; the lobby gives no reward of its own for it.
 bool takeScratchCardVideo(engine::Node* lobby, bool watched);
-/// Until the player first opens the scratch cards, a bubble over their button points them out. Null when it
-/// is not wanted or is shown already.
-engine::Node* addScratchCardHint(engine::Node* lobby, const engine::Node* button);
+/// Until the player first opens the scratch cards, a bubble over their button points them out; `holder` is
+/// the layer that carries the button, so that the bubble moves with it. Null when it is not wanted or is
+/// shown already.
+engine::Node* addScratchCardHint(engine::Node* holder, const engine::Node* button);
+/// Takes the bubble away from `holder` for good, once the player has pressed the button.
+void retireScratchCardHint(engine::Node* holder);
 /// The holiday slot's button in the lobby's corner, while the event runs; null otherwise. It takes itself
 /// away when the event ends.
 engine::Node* addHolidayButton(engine::Node* lobby);

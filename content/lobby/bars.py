@@ -115,9 +115,7 @@ def bottom_left():
                     feature("📋", "TASKS", TASKS, ORANGE, "btn_task").at(240, 8),
                     feature("🏆", "CONTESTS", TOURNAMENTS, GOLD, "btn_tournaments",
                             corner_dot("spr_tourReward")).at(330, 8),
-                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8),
-                    # The bar is full, so the scratch cards stand just above its left end.
-                    feature("🎫", "SCRATCH", SCRATCH_CARD, ORANGE, "btn_scratch").at(60, 8 + BOTTOM_HEIGHT + 8))
+                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8))
     return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - 6),
                  member="node_down_left").pin("bottom-left", 0, BOTTOM_HEIGHT / 2 - 4)
 

@@ -54,8 +54,8 @@ def bubble(name, content, below=False, shift=0):
 REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\nis ready!",
                  facebook="Connect for\nfree coins!", tournament="A prize is\nwaiting!", task="Daily challenges\nare open!",
                  scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
-# The social and scratch card buttons are the lobby's leftmost, 60 points from the edge.
-EDGE_SHIFTS = dict(facebook=80, scratch_card=80)
+# The social button is the lobby's leftmost, 60 points from the edge.
+EDGE_SHIFTS = dict(facebook=80)
 layout("Orchard_RemindBoxNode", group(
     [bubble(name, label(words, 24, width=206), shift=EDGE_SHIFTS.get(name, 0)) for name, words in REMINDERS.items()],
     bubble("add_coin", row(sprite(art.coin(36, 36)), label("", 30, GOLD, 160, member="add_coin"), spacing=4), below=True),

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
@@ -14,6 +15,7 @@
 #include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "tests/lobby/LobbyTest.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -73,19 +75,23 @@ public:
     }
 };
 
-TEST_F(ScratchCard, TheLobbyPointsAtTheCardsUntilTheyAreFirstOpened) {
-    ASSERT_TRUE(start());
-    MainMenuSceneFixLayer* lobby = MainMenuSceneFixLayer::Instance();
-    ASSERT_TRUE(lobby);
-    ASSERT_TRUE(lobby->child(LobbyMiniGames::kScratchCardHintTag)) << "a new player is shown the cards";
-    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(lobby, lobby->members().scratchButton))
+using ScratchCardInLobby = LobbyTest;
+
+TEST_F(ScratchCardInLobby, TheLobbyPointsAtTheCardsUntilTheyAreFirstOpened) {
+    ASSERT_TRUE(enterLobby());
+    // The button rides in the list, and its bubble with it.
+    auto* list = find<MainMenuLabelScrollLayer>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->child(LobbyMiniGames::kScratchCardHintTag)) << "a new player is shown the cards";
+    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(list, find<engine::Node>("btn_scratch")))
         << "one at a time";
 
-    LobbyMiniGames::openScratchCards(lobby);
+    ASSERT_TRUE(tapMember("btn_scratch"));
     step();
-    EXPECT_FALSE(lobby->child(LobbyMiniGames::kScratchCardHintTag));
-    EXPECT_TRUE(settings().getBool("scratch_card_first_click"));
-    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(lobby, lobby->members().scratchButton)) << "nor again";
+    EXPECT_TRUE(find<ScratchCardLayer>()) << "the lobby opens the cards";
+    EXPECT_FALSE(list->child(LobbyMiniGames::kScratchCardHintTag));
+    EXPECT_TRUE(engine::Settings::shared().getBool("scratch_card_first_click"));
+    EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(list, find<engine::Node>("btn_scratch"))) << "nor again";
 }
 
 TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {

@@ -5,10 +5,12 @@
 #include "lobby/CarouselManager.h"
 #include "lobby/CarouselNode.h"
 #include "lobby/LobbyEvents.h"
+#include "lobby/LobbyMessages.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/NormalLevelLayer.h"
 #include "lobby/TrialMachine.h"
 #include "lobby/list/LevelNodeEnter.h"
+#include "minigames/LobbyMiniGames.h"
 #include "net/DownloadLayer.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "tables/CsvUtil.h"
@@ -67,6 +69,11 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
     for (std::size_t index = 0; index < LobbyEvent::all().size(); ++index) {
         layout.member(LobbyEvent::all()[index].holder, m_eventHolders[index]);
     }
+    layout.optionalMember("btn_scratch", m_scratchButton);
+    layout.callback("scratch_card", [this] {
+        LobbyMiniGames::retireScratchCardHint(this);
+        engine::post(LobbyMessage::kOpenScratchCards);
+    });
 }
 
 void MainMenuLabelScrollLayer::onNodeLoaded() {
@@ -85,6 +92,7 @@ void MainMenuLabelScrollLayer::onEnter() {
     m_promotion.displayPromStatus();
     m_board.gate().checkAndUncompress();
     updataLevelScrollView();
+    LobbyMiniGames::addScratchCardHint(this, m_scratchButton);
     if (!lobby::isGuideFinished()) {
         scheduleOnce(&MainMenuLabelScrollLayer::initGuideSlotPosAndScale, 0);
     }

@@ -65,7 +65,8 @@ private:
     void initGuideSlotPosAndScale();
     void reciveCoverLayerClick(const engine::Payload& place);
 
-    engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_promotionMenu, m_promotionHolder;
+    engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_promotionMenu, m_promotionHolder,
+        m_scratchButton;
     std::array<engine::RefPtr<engine::Node>, 3> m_eventHolders;
     std::array<engine::WeakPtr<NormalLevelLayer>, 3> m_eventTiles;
     std::array<engine::RefPtr<engine::Node>, LevelMap::kEntriesPerPage> m_containers;
