@@ -3,8 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "machine/screen/GameMainLayer.h"
+#include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
@@ -13,11 +15,13 @@
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/driver/soak/RestlessPlayer.h"
+#include "util/SafePath.h"
 
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -39,6 +43,7 @@ constexpr milliseconds kFirstStartGuess{1000};
 constexpr milliseconds kLongestPlay{3000};
 constexpr auto kStartLimit = std::chrono::seconds(120);
 constexpr int kActsBetweenPurchases = 60;
+constexpr int kActsBetweenRewards = 25;
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 // ---- The child: plays until it is killed, and traces what it stores.
@@ -84,6 +89,18 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
     trace.write("bought");
 }
 
+/// Wins a scratch card, as a video would give it, and finishes it: its coins and the card spent are stored in
+/// one step. The trace holds the cards in hand once it is paid.
+void takeScratchCard(Trace& trace) {
+    engine::Settings& settings = engine::Settings::shared();
+    const int cards = ScratchCards::cardsInHand();
+    settings.setInt(ScratchCards::kCardsKey, cards + 1);
+    settings.setBool(ScratchCards::kFirstFinishedKey, true);
+    settings.flush();
+    trace.write("claim", fmt::format("{} {}", ScratchCards::kCardsKey, cards));
+    ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK);
+}
+
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine) {
     Trace trace(profile + kTraceFile);
     Driver game;
@@ -114,6 +131,8 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
     for (int act = 1; !engine::director().hasEnded(); ++act) {
         if (act % kActsBetweenPurchases == 0) {
             buyCoins(game, trace, whim);
+        } else if (act % kActsBetweenRewards == 0) {
+            takeScratchCard(trace);
         } else {
             player.act(1'000'000);
         }
@@ -149,6 +168,8 @@ struct Leftover {
     std::string integrity;
     std::optional<std::string> coins;
     std::int64_t waitingWin = 0;
+    /// Reward marks stored with their coins and not yet copied to the settings store, as texts.
+    std::map<std::string, std::string> pendingMarks;
 };
 
 std::optional<std::string> cellOf(sqlite3* database, const char* query) {
@@ -179,6 +200,16 @@ Leftover readDatabase(const std::string& path) {
         const std::optional<std::string> waiting =
             cellOf(database, "select Value from userInfo where Key = 'freespin_first_win'");
         left.waitingWin = waiting ? std::atoll(waiting->c_str()) : 0;
+        sqlite3_stmt* marks = nullptr;
+        if (sqlite3_prepare_v2(database, "select Key, Value from pendingMarks", -1, &marks, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(marks) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(marks, 0));
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(marks, 1));
+                left.pendingMarks[key ? key : ""] = value ? value : "";
+            }
+        }
+        sqlite3_finalize(marks);
     }
     sqlite3_close_v2(database);
     return left;
@@ -328,10 +359,44 @@ private:
         if (!left.coins && !allowed.empty()) {
             fail(kill, fmt::format("the database lost the balance, {}", moment));
         }
+        checkClaim(kill, trace, left, moment);
         m_lastStored = left.coins;
         m_expectedStart.reset();
         if (left.coins) {
             m_expectedStart = std::to_string(std::atoll(left.coins->c_str()) + left.waitingWin);
+        }
+    }
+
+    /// A reward that the kill came in the middle of is paid and marked taken, or neither: its mark, from the
+    /// journal that the next start copies or else from the settings file, is the one that goes with the
+    /// balance left.
+    void checkClaim(int kill, const std::vector<Line>& trace, const Leftover& left,
+                    const std::string& moment) {
+        const auto claim = std::ranges::find(trace.rbegin(), trace.rend(), std::string("claim"), &Line::word);
+        // Once the claim has ended, play may change the mark again: a video can win another card.
+        if (claim == trace.rend() || !left.coins ||
+            std::any_of(trace.rbegin(), claim, [](const Line& line) { return line.word == "stored"; })) {
+            return;
+        }
+        const std::size_t space = claim->value.find(' ');
+        const std::string key = claim->value.substr(0, space);
+        const std::int64_t paidMark = std::atoll(claim->value.substr(space + 1).c_str());
+        // Paid when the balance left is one handed to the store after the claim.
+        const bool paid = std::any_of(trace.rbegin(), claim, [&](const Line& line) {
+            return line.word == "saving" && line.value == *left.coins;
+        });
+        std::int64_t mark = 0;
+        if (const auto pending = left.pendingMarks.find(key); pending != left.pendingMarks.end()) {
+            mark = std::atoll(pending->second.c_str());
+        } else {
+            const std::string text =
+                engine::Files::readFile(m_profile + SafePath::kSettingsFile).value_or("");
+            mark = engine::Json::parse(text).value_or(engine::Json())[key].asInt64();
+        }
+        const std::int64_t expected = paid ? paidMark : paidMark + 1;
+        if (mark != expected) {
+            fail(kill, fmt::format("a reward was {} but its mark {} reads {} in place of {}, {}",
+                                   paid ? "paid" : "not paid", key, mark, expected, moment));
         }
     }
 
