@@ -13,6 +13,7 @@
 #include "rewards/RouletteTip.h"
 #include "rewards/RouletteVipProgress.h"
 #include "state/Config.h"
+#include "state/RewardMarks.h"
 #include "tournaments/TaskTip.h"
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
@@ -177,9 +178,11 @@ void MultipRotaryLayer::giveFirstVisitGift() {
     }
     enableButtons(false);
     setItemEnabled(m_menu, Button::Vip, false);
-    Privileges::grant(PrizeKind::Gems, kFirstVisitGems);
+    {
+        const RewardMarks::Paying paying({{kVisitedKey, true}});
+        Privileges::grant(PrizeKind::Gems, kFirstVisitGems);
+    }
     playTimeline("diamond_move");
-    storeFlag(kVisitedKey);
 }
 
 void MultipRotaryLayer::flyGift() {

@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
@@ -103,17 +104,21 @@ void FBCommunityMode::addReward() {
     if (link.empty()) {
         return;
     }
-    setUrlStatus(link);
     if (!present) {
+        setUrlStatus(link);
         return;
     }
-    DataCenter* data = DataCenter::SharedDataCenter();
-    if (present->isGems) {
-        data->addTotalDiamondNum(present->amount);
-        data->saveTotalDiamondNumToXml();
-    } else {
-        data->addTotalCoinNum(present->amount);
-        data->saveTotalCoinNumToXml();
+    {
+        // The link is used up in one stored step with its present.
+        const RewardMarks::Paying paying({{link, std::string(kUsedUp)}});
+        DataCenter* data = DataCenter::SharedDataCenter();
+        if (present->isGems) {
+            data->addTotalDiamondNum(present->amount);
+            data->saveTotalDiamondNumToXml();
+        } else {
+            data->addTotalCoinNum(present->amount);
+            data->saveTotalCoinNumToXml();
+        }
     }
     confirmGetReward(link);
 }
