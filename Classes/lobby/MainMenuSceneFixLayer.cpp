@@ -239,7 +239,9 @@ void MainMenuSceneFixLayer::observeNotifications() {
     observe(Purchases::kMsgShowReceipt, &MainMenuSceneFixLayer::showBuySuccessTip);
     observe(FBCommunityMode::kMsgShowPopup, &MainMenuSceneFixLayer::showFBonCommunityReward);
     observe(FBCommunityMode::kMsgClosePopup, &MainMenuSceneFixLayer::cleanRewardLayer);
-    observe(TaskTip::kMsgShowNext, [this] { m_sale.showTaskCompleted(); });
+    // On the next frame, so that a VIP level-up popup that the same press opens is up by then and the toast
+    // waits for it to close.
+    observe(TaskTip::kMsgShowNext, [this] { scheduleOnce(&m_sale, &SaleButton::showTaskCompleted, 0); });
     observe(OptionsLayer::kMsgOpenSettings, [this] { OptionSettingLayer::open(this); });
     observe(StoreMessage::kShowNextSale, &MainMenuSceneFixLayer::popupSaleLayer);
     observe(RewardMessage::kShowRateSale, &MainMenuSceneFixLayer::showRateAndSale);

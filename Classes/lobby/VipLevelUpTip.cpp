@@ -1,10 +1,13 @@
 #include "lobby/VipLevelUpTip.h"
 
+#include "engine/core/Notifications.h"
 #include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/VipCards.h"
 #include "state/DataCenter.h"
 #include "state/VipInfoManager.h"
+#include "tournaments/TaskTip.h"
 #include "util/SoundEffectControl.h"
 
 #include <algorithm>
@@ -38,4 +41,21 @@ void VipLevelUpTip::onPress() {
     playClickSound();
     DataCenter::SharedDataCenter()->setIsActivityVipLevelUp(false);
     remove();
+    engine::post(TaskTip::kMsgShowNext);
+}
+
+namespace {
+
+bool holdsLevelUpTip(const engine::Node& node) {
+    return std::ranges::any_of(node.children(), [](const engine::RefPtr<engine::Node>& child) {
+        return (dynamic_cast<const VipLevelUpTip*>(child.get()) != nullptr && child->parent() != nullptr) ||
+               holdsLevelUpTip(*child);
+    });
+}
+
+} // namespace
+
+bool VipLevelUpTip::isShown() {
+    const engine::Scene* scene = engine::Director::get().runningScene();
+    return scene != nullptr && holdsLevelUpTip(*scene);
 }

@@ -7,7 +7,7 @@ class Sprite;
 }
 
 /// Says that the VIP level rose, with the new level's number and card. It grants nothing: the level is
-/// stored before it opens.
+/// stored before it opens. Closing it lets a waiting daily-task toast show.
 class VipLevelUpTip : public Popup<VipLevelUpTip> {
 public:
     static constexpr PopupLayout kLayout{"VipLevelUpTip", "Orchard_VipLevelUpTip"};
@@ -16,6 +16,10 @@ public:
     void onNodeLoaded() override;
 
     int level() const { return m_level; }
+
+    /// True while one is open in the running scene. A reward toast waits for it to close, so that the coins
+    /// it pays are not announced behind it.
+    static bool isShown();
 
 private:
     void onPress();

@@ -1,6 +1,7 @@
 #include "tournaments/TaskTip.h"
 
 #include "engine/core/Notifications.h"
+#include "lobby/VipLevelUpTip.h"
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
@@ -9,6 +10,11 @@
 #include "util/SoundEffectControl.h"
 
 TaskTip* TaskTip::showNext(engine::Node* parent, engine::Vec2 position, int zOrder, int tag) {
+    // A purchase can complete a task and raise the VIP level at once; the toast, which pays, waits for the
+    // level-up popup to close instead of passing unseen beneath it.
+    if (VipLevelUpTip::isShown()) {
+        return nullptr;
+    }
     const int index = TaskDateManager::getInstance()->getCompletedTipID();
     TaskTip* tip = index == TaskDateManager::kNoTask ? nullptr : create();
     if (tip) {

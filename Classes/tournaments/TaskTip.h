@@ -8,7 +8,8 @@ public:
     /// Posted as a toast ends: the screen may show the next.
     static constexpr const char* kMsgShowNext = "task_completed_tip";
 
-    /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits.
+    /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits, or
+    /// while a VIP level-up popup is open (its closing posts `kMsgShowNext`).
     static TaskTip* showNext(engine::Node* parent, engine::Vec2 position, int zOrder,
                              int tag = engine::kNoTag);
 

@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/VipLevelUpTip.h"
 #include "rewards/LuckyVideoLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
@@ -17,6 +19,7 @@
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TaskTip.h"
 #include "util/TimeUtil.h"
 
 namespace {
@@ -143,6 +146,26 @@ TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
     EXPECT_NE(textOf("coin_vip6"), "+200%");
     EXPECT_EQ(server().reports("ipadverify").at(0)["coin"].asString(),
               std::to_string(before.coins + 1'000'000));
+}
+
+TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndPaysWithIt) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(find<MainMenuSceneFixLayer>());
+    CoinStoreLayer::openOn(Currency::Coins, scene());
+    wait(1);
+    ASSERT_TRUE(tapLabel("$99.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
+    wait(1);
+    const std::int64_t underThePopup = Holdings::saved().coins;
+    EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
+
+    ASSERT_TRUE(tapLabel("GREAT!"));
+    EXPECT_TRUE(waitFor<TaskTip>(2));
+    wait(1);
+    EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
 }
 
 TEST_F(StoreTest, ThePiggyBankTakesNoTouchFromTheBuyPressUntilItLeavesWithItsReceipt) {
