@@ -8,6 +8,7 @@
 #include "net/HttpSender.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
@@ -82,10 +83,14 @@ void grant(const PurchaseOffer& offer) {
         JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", offer.buyType, offer.productId);
     }
 
-    game().addTotalCoinNum(offer.coins);
-    game().addTotalDiamondNum(offer.gems);
-    game().saveTotalCoinNumToXml();
-    game().saveTotalDiamondNumToXml();
+    {
+        // Coins and gems in one transaction: a kill between them would keep one and lose the other.
+        const RewardMarks::Paying paying({});
+        game().addTotalCoinNum(offer.coins);
+        game().addTotalDiamondNum(offer.gems);
+        game().saveTotalCoinNumToXml();
+        game().saveTotalDiamondNumToXml();
+    }
     if (offer.keepsBooks) {
         Purchases::setInappPurchaseTotal(offer.cents);
         Purchases::setInappPurchaseCount();
