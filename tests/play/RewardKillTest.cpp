@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/bar/SocialButton.h"
 #include "minigames/ScratchCards.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
@@ -27,6 +28,7 @@ using Moment = RewardMarks::Moment;
 
 constexpr int kStopped = 42;
 constexpr std::int64_t kHourlyBonus = 300'000;
+constexpr std::int64_t kFirstLoginCoins = 3'000'000;
 constexpr const char* kNoteFile = "kill-note.txt";
 
 engine::Settings& settings() {
@@ -161,6 +163,17 @@ const RewardCase kRewards[] = {
          InboxMode::SharedInboxMode()->collectReward({1});
      },
      [](Driver&) { return MailStore::contains(1); }},
+    {"FirstLogin",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start()) {
+             return;
+         }
+         note(profile, balance() + kFirstLoginCoins);
+         stopAt();
+         game.platform.finishLogin();
+         game.wait(2);
+     },
+     [](Driver&) { return !settings().getBool(SocialButton::kFirstLoginKey); }},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {

@@ -5,6 +5,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "social/InviteMode.h"
+#include "state/RewardMarks.h"
 #include "store/StoreMessages.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -54,7 +55,7 @@ void SocialButton::fbInviteShow(const engine::Payload& loggedIn) {
     if (lobby::settings().getBool(kFirstLoginKey)) {
         m_lobby.scheduleOnce(this, &SocialButton::fbInvitesShow, kLookDelay);
     } else {
-        lobby::storeFlag(kFirstLoginKey);
+        // Marked when its coins are paid: a kill before then leaves the gift for the next login.
         m_lobby.scheduleOnce(this, &SocialButton::fbFirstLogin, kLookDelay);
         JniGameForAndroidNS::sendFirebaseFbLogin("facebook");
     }
@@ -65,10 +66,16 @@ void SocialButton::fbInviteShow(const engine::Payload& loggedIn) {
 
 void SocialButton::fbFirstLogin() {
     fbInvitesShow();
+    if (lobby::settings().getBool(kFirstLoginKey)) {
+        return;
+    }
     sound().playEffectMusic(kRewardSound);
-    DataCenter& data = lobby::gameState();
-    data.addTotalCoinNum(DataCenter::changeNumberToString(kFirstLoginCoins));
-    data.saveTotalCoinNumToXml();
+    {
+        const RewardMarks::Paying paying({{kFirstLoginKey, true}});
+        DataCenter& data = lobby::gameState();
+        data.addTotalCoinNum(DataCenter::changeNumberToString(kFirstLoginCoins));
+        data.saveTotalCoinNumToXml();
+    }
     engine::post(StoreMessage::kBalanceEffect);
     engine::post(StoreMessage::kCountBalanceUp);
 }
