@@ -1,8 +1,12 @@
 #include "dialogs/NewCCScrollViewLayer.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/NormalLevelLayer.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "rewards/DailyBonusLayer.h"
+#include "state/Purchases.h"
+#include "store/StoreMessages.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {
@@ -30,6 +34,15 @@ void addLobbyScreens(ScreenTable& screens) {
                      const float end = view->scrollViewRect().size.width - strip->width();
                      view->setContainerPos({std::min(0.0f, end), strip->position().y});
                  }
+             })
+        .over(Lobby);
+    // A player who has bought something sees no video button in the bottom bar.
+    screens
+        .add("lobby/after-purchase",
+             [](Driver& game) {
+                 closeDailyBonus(game);
+                 engine::Settings::shared().setBool(Purchases::kBoughtSomethingKey, true);
+                 engine::post(StoreMessage::kBalanceEffect);
              })
         .over(Lobby);
     screens
