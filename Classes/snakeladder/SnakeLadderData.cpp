@@ -8,6 +8,7 @@
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderStanding.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "util/BaseUtil.h"
 
 using engine::Files;
@@ -16,9 +17,10 @@ using engine::Json;
 namespace {
 
 constexpr const char* kRunKey = "snakeladder_endtimestamp";
+constexpr const char* kSaveFile = "snakeladderdata.plist";
 
 std::string savePath() {
-    return Files::shared().writablePath() + "snakeladderdata.plist";
+    return Files::shared().writablePath() + kSaveFile;
 }
 
 UserBehaviorAnalyze& reports() {
@@ -102,23 +104,25 @@ void SnakeLadderData::loadSave() {
 
 void SnakeLadderData::flushSnakeLadderData() const {
     using std::to_string;
-    if (m_isLoaded) {
-        engine::Plist::write(savePath(),
-                             Json::object({
-                                 {"snakeladder_dicenum", to_string(m_save.dice)},
-                                 {"snakeladder_diceexperience", to_string(m_save.experience)},
-                                 {"snakeladder_dangwei", to_string(m_save.tier)},
-                                 {kRunKey, to_string(m_config.endTimeStamp)},
-                                 {"snakeladder_ishaveadditionalreward", m_save.rewardWaits ? "1" : "0"},
-                                 {"snakeladder_additionalrewarddangwei", to_string(m_save.rewardTier)},
-                                 {"snakeladder_lastdicenum", to_string(m_save.rollPoints)},
-                                 {"snakeladder_lastrow", to_string(m_save.rollStart.row)},
-                                 {"snakeladder_lastcol", to_string(m_save.rollStart.column)},
-                                 {"snakeladder_renewedid", m_save.cycleId},
-                                 {"snakeladder_experiencefullcoinsum", to_string(m_save.coinsSinceDice)},
-                                 {"snakeladder_experiencefullspinnum", to_string(m_save.spinsSinceDice)},
-                             }));
+    if (!m_isLoaded) {
+        return;
     }
+    const Json save = Json::object({
+        {"snakeladder_dicenum", to_string(m_save.dice)},
+        {"snakeladder_diceexperience", to_string(m_save.experience)},
+        {"snakeladder_dangwei", to_string(m_save.tier)},
+        {kRunKey, to_string(m_config.endTimeStamp)},
+        {"snakeladder_ishaveadditionalreward", m_save.rewardWaits ? "1" : "0"},
+        {"snakeladder_additionalrewarddangwei", to_string(m_save.rewardTier)},
+        {"snakeladder_lastdicenum", to_string(m_save.rollPoints)},
+        {"snakeladder_lastrow", to_string(m_save.rollStart.row)},
+        {"snakeladder_lastcol", to_string(m_save.rollStart.column)},
+        {"snakeladder_renewedid", m_save.cycleId},
+        {"snakeladder_experiencefullcoinsum", to_string(m_save.coinsSinceDice)},
+        {"snakeladder_experiencefullspinnum", to_string(m_save.spinsSinceDice)},
+    });
+    // With the coins of a prize, when one is being paid.
+    RewardMarks::shared().store({kSaveFile, RewardMarks::File{engine::Plist::dump(save)}});
 }
 
 void SnakeLadderData::removeSaveFile() const {

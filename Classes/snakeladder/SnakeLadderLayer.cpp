@@ -8,6 +8,7 @@
 #include "snakeladder/SnakeLadderRewardPopups.h"
 #include "snakeladder/SnakeLadderRollPopups.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
@@ -204,11 +205,18 @@ void SnakeLadderLayer::postTiledEvent() {
 void SnakeLadderLayer::chessmanStopCallback() {
     stopAllActions();
     const CellKind kind = m_board.kindOf(m_cell);
-    const bool chestShows = kind == CellKind::Chest && openChest();
-    endRoll();
-    if (kind == CellKind::Final) {
-        clearanceLevel();
-    } else if (!chestShows) {
+    bool chestShows = false;
+    {
+        // What the cell pays is stored with the end of the roll: a kill in between would play the roll
+        // again from its start, and pay it twice, or leave the piece on a final cell that never clears.
+        const RewardMarks::Paying paying({});
+        chestShows = kind == CellKind::Chest && openChest();
+        endRoll();
+        if (kind == CellKind::Final) {
+            clearanceLevel();
+        }
+    }
+    if (kind != CellKind::Final && !chestShows) {
         engine::post(SnakeMessage::kNextTurn);
     }
 }

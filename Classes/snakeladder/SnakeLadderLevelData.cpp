@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
+#include "state/RewardMarks.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -14,8 +15,16 @@ std::int64_t atTier(const std::vector<std::int64_t>& list, int tier) {
     return tier >= 0 && tier < std::ssize(list) ? std::max<std::int64_t>(0, list[tier]) : 0;
 }
 
+namespace {
+
+std::string fileOf(const std::string& board) {
+    return "snakeladder_level_" + board + ".plist";
+}
+
+} // namespace
+
 std::string SnakeLadderLevelData::pathOf(const std::string& board) {
-    return engine::Files::shared().writablePath() + "snakeladder_level_" + board + ".plist";
+    return engine::Files::shared().writablePath() + fileOf(board);
 }
 
 SnakeLadderLevelData::SnakeLadderLevelData(std::string board, engine::Json mapProperties, bool isFirst)
@@ -41,7 +50,8 @@ void SnakeLadderLevelData::initLevelData(bool reset) {
 }
 
 void SnakeLadderLevelData::flushLevelData() const {
-    engine::Plist::write(pathOf(m_name), m_values);
+    // With the coins of a prize, when one is being paid.
+    RewardMarks::shared().store({fileOf(m_name), RewardMarks::File{engine::Plist::dump(m_values)}});
 }
 
 int SnakeLadderLevelData::getNumber(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderLayer.h"
 #include "snakeladder/SnakeLadderRewardPopups.h"
+#include "state/RewardMarks.h"
 #include "util/SoundEffectControl.h"
 
 using Entry = SnakeLadderLevelListLevelNode;
@@ -147,6 +148,8 @@ void SnakeLadderLevelListLayer::setRewardLabel() {
     }
     if (auto* reward = SnakeLadderChestCoinRewardLayer::open(parent())) {
         reward->setCoinSource(SnakeLadderChestCoinRewardLayer::Source::AllBoards);
+        // Taken in one step with its coins.
+        const RewardMarks::Paying paying({});
         reward->setCoinNum(snakeLadder().takeAdditionalReward());
     }
 }

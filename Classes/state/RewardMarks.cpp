@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "state/SqliteDataCenter.h"
 #include "util/NumAddAndSub.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr std::string_view kTable = "pendingMarks";
 
 /// How a value is kept in its text column.
-enum class Kind { Number = 0, Flag = 1, Text = 2 };
+enum class Kind { Number = 0, Flag = 1, Text = 2, File = 3 };
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -21,13 +22,26 @@ SqliteDataCenter& database() {
     return *SqliteDataCenter::getInstance();
 }
 
+/// How many writes the marks take: one a file, and one for all the settings.
+std::size_t writesOf(const std::vector<RewardMarks::Mark>& marks) {
+    std::size_t files = 0;
+    bool settingsToo = false;
+    for (const RewardMarks::Mark& mark : marks) {
+        const bool isFile = std::holds_alternative<RewardMarks::File>(mark.value);
+        files += isFile ? 1 : 0;
+        settingsToo |= !isFile;
+    }
+    return files + (settingsToo ? 1 : 0);
+}
+
 } // namespace
 
 RewardMarks::Paying::Paying(std::vector<Mark> marks) {
     RewardMarks& shared = RewardMarks::shared();
     ++shared.m_open;
-    shared.m_staged.insert(shared.m_staged.end(), std::make_move_iterator(marks.begin()),
-                           std::make_move_iterator(marks.end()));
+    for (Mark& mark : marks) {
+        shared.stage(std::move(mark));
+    }
 }
 
 RewardMarks::Paying::~Paying() {
@@ -38,7 +52,7 @@ RewardMarks::Paying::~Paying() {
 }
 
 void RewardMarks::Paying::add(Mark mark) {
-    shared().m_staged.push_back(std::move(mark));
+    shared().stage(std::move(mark));
 }
 
 RewardMarks& RewardMarks::shared() {
@@ -63,6 +77,9 @@ void RewardMarks::recover() {
         case Kind::Text:
             marks.push_back({row.at("Key"), text});
             break;
+        case Kind::File:
+            marks.push_back({row.at("Key"), File{text}});
+            break;
         }
     }
     if (marks.empty()) {
@@ -70,8 +87,7 @@ void RewardMarks::recover() {
     }
     engine::log::info("{} marks of a paid reward were not written before the game ended; writing them now",
                       marks.size());
-    write(marks);
-    if (settings().flush()) {
+    if (write(marks)) {
         database().deleteData("delete from pendingMarks");
     }
 }
@@ -85,14 +101,31 @@ bool RewardMarks::hold(SqlBatch& payment) {
     return true;
 }
 
+void RewardMarks::store(Mark mark) {
+    if (m_open > 0) {
+        stage(std::move(mark));
+    } else {
+        write({std::move(mark)});
+    }
+}
+
+void RewardMarks::stage(Mark mark) {
+    // A later write of the same key replaces the earlier one: the file or setting ends with its last value.
+    const auto same = std::ranges::find(m_staged, mark.key, &Mark::key);
+    if (same != m_staged.end()) {
+        *same = std::move(mark);
+    } else {
+        m_staged.push_back(std::move(mark));
+    }
+}
+
 void RewardMarks::pay() {
     SqlBatch batch = std::move(m_held);
     std::vector<Mark> marks = std::move(m_staged);
     m_held.clear();
     m_staged.clear();
-    if (batch.empty()) {
+    if (batch.empty() && writesOf(marks) <= 1) {
         write(marks);
-        settings().flush();
         return;
     }
     reach(Moment::BeforePayment);
@@ -111,6 +144,8 @@ void RewardMarks::pay() {
                     return {Kind::Flag, std::int64_t{value ? 1 : 0}};
                 } else if constexpr (std::is_same_v<Held, std::string>) {
                     return {Kind::Text, value};
+                } else if constexpr (std::is_same_v<Held, File>) {
+                    return {Kind::File, value.contents};
                 } else {
                     return {Kind::Number, value};
                 }
@@ -123,9 +158,8 @@ void RewardMarks::pay() {
     }
     const bool paid = database().updateDatas(batch);
     reach(Moment::AfterPayment);
-    write(marks);
     // A journal that is not cleared is written again at the next start, which sets the same values.
-    if (settings().flush() && paid) {
+    if (write(marks) && paid) {
         reach(Moment::AfterMarks);
         SqlBatch clearing;
         for (const Mark& mark : marks) {
@@ -135,20 +169,27 @@ void RewardMarks::pay() {
     }
 }
 
-void RewardMarks::write(const std::vector<Mark>& marks) const {
+bool RewardMarks::write(const std::vector<Mark>& marks) const {
+    bool written = true;
+    bool settingsToo = marks.empty();
     for (const Mark& mark : marks) {
+        settingsToo |= !std::holds_alternative<File>(mark.value);
         std::visit(
             [&]<class Held>(const Held& value) {
                 if constexpr (std::is_same_v<Held, bool>) {
                     settings().setBool(mark.key, value);
                 } else if constexpr (std::is_same_v<Held, std::string>) {
                     settings().setString(mark.key, value);
+                } else if constexpr (std::is_same_v<Held, File>) {
+                    written &= engine::Files::writeFile(engine::Files::shared().writablePath() + mark.key,
+                                                        value.contents);
                 } else {
                     settings().setInt64(mark.key, value);
                 }
             },
             mark.value);
     }
+    return (!settingsToo || settings().flush()) && written;
 }
 
 void RewardMarks::reach(Moment moment) const {

@@ -16,9 +16,17 @@
 /// stored at once carries the marks in its own transaction, into the table `pendingMarks`; then they are
 /// written to the settings store, under their usual keys, and their rows are cleared. A start that finds rows
 /// left copies them into the settings store again, which sets what was already set. Main thread only.
+///
+/// A mark may also be a whole file of the profile (a feature's save), which is written in place of the
+/// settings. Marks that span several files are journaled even when nothing is paid, since no one write
+/// replaces them all.
 class RewardMarks {
 public:
-    using Value = std::variant<std::int64_t, bool, std::string>;
+    /// The whole text of a file, named by its path under the writable folder.
+    struct File {
+        std::string contents;
+    };
+    using Value = std::variant<std::int64_t, bool, std::string, File>;
     struct Mark {
         std::string key;
         Value value;
@@ -51,13 +59,19 @@ public:
     /// Takes the statements of a payment while a `Paying` is open. False when none is.
     bool hold(SqlBatch& payment);
 
+    /// Writes a mark with the payment of the open `Paying`, or at once when none is open. Until the payment
+    /// is stored the settings store still reads the old value.
+    void store(Mark mark);
+
     /// Called at each moment of a paid write.
     std::function<void(Moment)> onMoment;
 
 private:
     /// Stores what the outermost `Paying` held, with its marks.
     void pay();
-    void write(const std::vector<Mark>& marks) const;
+    void stage(Mark mark);
+    /// True when every file and the settings store were written.
+    bool write(const std::vector<Mark>& marks) const;
     void reach(Moment moment) const;
 
     int m_open = 0;

@@ -9,6 +9,10 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "snakeladder/SnakeLadderData.h"
+#include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderLayer.h"
+#include "snakeladder/SnakeLadderLevelListLayer.h"
 #include "social/InboxMode.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
@@ -75,6 +79,31 @@ void note(const std::string& profile, std::int64_t value) {
 
 std::int64_t noted(const std::string& profile) {
     return std::stoll(engine::Files::readFile(profile + kNoteFile).value_or("-1"));
+}
+
+/// With the board event downloaded and open, on an empty scene.
+bool openSnakeLadder(Driver& game) {
+    if (!game.start()) {
+        return false;
+    }
+    game.wait(2);
+    game.show();
+    settings().setBool("completed_first_quest", true);
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+    return snakeLadderIsOpen(true);
+}
+
+/// Rolls `points` from `cell` of the first board, with `prize` as the draws of the chest it lands on.
+void rollOnto(Driver& game, BoardCell cell, std::uint32_t points, std::vector<std::uint32_t> prize) {
+    SnakeLadderLevelData& board = *snakeLadder().getLevelData("meadow");
+    board.setValueForKey(SnakeLadderLevelData::kRowKey, cell.row);
+    board.setValueForKey(SnakeLadderLevelData::kColumnKey, cell.column);
+    addSnakeLadderLayer(game.scene(), "meadow");
+    game.wait(1);
+    prize.insert(prize.begin(), points - 1);
+    game.scriptDraws(prize);
+    game.tapLabel("ROLL");
+    game.wait(8);
 }
 
 /// A reward that the child takes and the next run looks for.
@@ -174,6 +203,42 @@ const RewardCase kRewards[] = {
          game.wait(2);
      },
      [](Driver&) { return !settings().getBool(SocialButton::kFirstLoginKey); }},
+    {"SnakeLadderCoinChest",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openSnakeLadder(game)) {
+             return;
+         }
+         // The chest four cells on pays its second kind, coins, at its first amount: a tenth of the base.
+         note(profile, balance() + snakeLadder().getLevelData("meadow")->baseReward(0) / 10);
+         stopAt();
+         rollOnto(game, {0, 5}, 4, {1, 0});
+     },
+     [](Driver&) {
+         // A roll that was not ended is played again from its start, onto the same chest.
+         return snakeLadder().getLastDiceNum() > 0;
+     }},
+    {"SnakeLadderClearance",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openSnakeLadder(game)) {
+             return;
+         }
+         note(profile, balance() + snakeLadder().getLevelData("meadow")->reward(0));
+         stopAt();
+         rollOnto(game, {5, 1}, 6, {});
+     },
+     [](Driver&) { return snakeLadder().getLevelData("meadow")->state() < BoardState::JustCleared; }},
+    {"SnakeLadderAllBoards",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openSnakeLadder(game)) {
+             return;
+         }
+         snakeLadder().clearBoard("summit");
+         note(profile, balance() + snakeLadder().allBoardsReward());
+         stopAt();
+         addSnakeLadderLevelListLayer(game.scene());
+         game.wait(1);
+     },
+     [](Driver&) { return snakeLadder().getisHaveAdditionalReward(); }},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
