@@ -53,8 +53,25 @@ void CustomScrollViewLayer::setScrollViewRect(float x, float y, float width, flo
     m_viewRect = {x, y, width, height};
 }
 
+engine::Rect CustomScrollViewLayer::scrollViewRect() const {
+    engine::Rect shown = m_viewRect;
+    if (m_rightMargin > 0) {
+        const float end = std::min(shown.maxX(), engine::visibleSize().width - m_rightMargin);
+        shown.size.width = std::max(0.0f, end - shown.minX());
+    }
+    return shown;
+}
+
+void CustomScrollViewLayer::setRightMargin(float points) {
+    m_rightMargin = std::max(0.0f, points);
+    if (m_container && m_direction == TAG_Direction::Horizontal) {
+        m_container->setX(limited(m_container->x(), m_range.width + m_rightMargin, 0));
+        onScrolled(m_container->x());
+    }
+}
+
 bool CustomScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
-    if (!m_viewRect.contains(touch.location)) {
+    if (!scrollViewRect().contains(touch.location)) {
         return false;
     }
     // A finger that is put down holds the glide; lifted without a move, it lets the glide go on.
@@ -90,7 +107,7 @@ void CustomScrollViewLayer::moveBy(engine::Vec2 step, float slack) {
         return;
     }
     if (m_direction == TAG_Direction::Horizontal) {
-        m_container->setX(limited(m_container->x() + step.x, m_range.width, slack));
+        m_container->setX(limited(m_container->x() + step.x, m_range.width + m_rightMargin, slack));
         onScrolled(m_container->x());
     } else if (m_direction == TAG_Direction::Vertical) {
         m_container->setY(limited(m_container->y() + step.y, m_range.height, slack));
@@ -98,7 +115,7 @@ void CustomScrollViewLayer::moveBy(engine::Vec2 step, float slack) {
 }
 
 void CustomScrollViewLayer::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
-    renderer.pushScissor(m_viewRect);
+    renderer.pushScissor(scrollViewRect());
     Layer::visit(renderer, parent);
     renderer.popScissor();
 }

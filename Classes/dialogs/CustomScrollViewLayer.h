@@ -24,7 +24,12 @@ public:
     void setViewSize(engine::Size size);
     /// Where touches are taken and drawing shows, in world points.
     void setScrollViewRect(float x, float y, float width, float height);
-    engine::Rect scrollViewRect() const { return m_viewRect; }
+    /// That rectangle, ending at the window's right edge less the right margin.
+    engine::Rect scrollViewRect() const;
+    /// Points at the window's right edge that the view leaves to something standing there: it draws and takes
+    /// touches only to their left, and scrolls that much further, so that the content's end still comes into
+    /// view. 0 at first.
+    void setRightMargin(float points);
     /// Points scrolled for each point that the finger moves; 2 at first.
     void setTouchScale(float scale) { m_touchScale = scale; }
     void setDirection(TAG_Direction direction) { m_direction = direction; }
@@ -50,6 +55,7 @@ private:
     engine::Size m_contentSize;
     engine::Size m_range;
     engine::Rect m_viewRect;
+    float m_rightMargin = 0;
     engine::Vec2 m_lastTouch;
     engine::Vec2 m_velocity;
     TAG_Direction m_direction = TAG_Direction::Horizontal;

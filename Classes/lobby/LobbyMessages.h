@@ -15,6 +15,10 @@ inline constexpr const char* kOpenScratchCards = "open_scratch_cards";
 /// The snake-and-ladder event gives the event button its place back.
 inline constexpr const char* kShowEventButton = "show_coming_soon";
 
+/// Something stands at the window's right edge over the list's band. Carries the points from that edge that
+/// the list leaves to it, so that it covers no tile; 0 gives them back.
+inline constexpr const char* kKeepRightEdgeClear = "lobby_keep_right_edge_clear";
+
 /// The level or the balance has changed, and is to be shown without counting.
 inline constexpr const char* kReloadBars = "reload_data_in_main_menu_scene";
 /// A prize was paid; the balance counts up.

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GlyphLabel.h"
 #include "engine/scene/Progress.h"
+#include "lobby/LobbyMessages.h"
 #include "minigames/ActivityDataManager.h"
 #include "net/DownloadResourceClass.h"
 #include "rewards/RewardServices.h"
@@ -70,12 +71,20 @@ void ActivityButtonNode::onEnter() {
     if (holiday().getDownloadOngoing()) {
         showDownload();
     }
+    // The button stands in the lobby's corner, over the end of the machine list, which gives it the room.
+    if (m_button) {
+        constexpr float kClearance = 10;
+        const float left = m_button->worldBounds().minX() - kClearance;
+        engine::post(LobbyMessage::kKeepRightEdgeClear,
+                     static_cast<int>(std::ceil(engine::director().visibleSize().width - left)));
+    }
 }
 
 void ActivityButtonNode::updateTime() {
     if (holiday().isActivity()) {
         setLabel(m_time, holiday().getLeftTime());
     } else {
+        engine::post(LobbyMessage::kKeepRightEdgeClear, 0);
         removeFromParent();
     }
 }

@@ -1,15 +1,21 @@
 // The lobby's list of machines: what each tile shows and what a tap on it does, and the downloads.
 
+#include "dialogs/NewCCScrollViewLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/LevelNodeEnter.h"
+#include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
+#include "minigames/ActivityButtonNode.h"
+#include "minigames/LobbyMiniGames.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "state/SqliteDataCenter.h"
@@ -18,6 +24,7 @@
 #include "tables/ShippedRecords.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
+#include "util/TimeUtil.h"
 
 namespace {
 
@@ -272,3 +279,28 @@ TEST_F(LobbyListTest, TheColumnsStartBesideTheEntrancesAndADragEntersNothing) {
 }
 
 } // namespace
+
+TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
+    ASSERT_TRUE(enterLobby());
+    setTime(TimeUtil::getTimeByFormatedString("2017-12-25 23:59:50"));
+    ASSERT_NE(LobbyMiniGames::addHolidayButton(MainMenuSceneFixLayer::Instance()), nullptr);
+    step();
+    const float window = engine::director().visibleSize().width;
+    const engine::Rect face = find<engine::Sprite>("mark_spr")->worldBounds();
+    NewCCScrollViewLayer& view = *find<MainMenuLabelLayer>()->scrollView();
+    EXPECT_LT(view.scrollViewRect().maxX(), face.minX()) << "the list shows no tile under the button";
+    EXPECT_FALSE(view.scrollViewRect().contains(face.center())) << "nor takes its touches";
+
+    // Flung to its end, the list's last column stands beside the button, not under it.
+    engine::Node& strip = *view.container();
+    for (float before = 1; before != strip.x();) {
+        before = strip.x();
+        drag({window - 200, 400}, {100, 400}, 0.1f);
+        wait(1);
+    }
+    EXPECT_NEAR(strip.worldBounds().maxX(), view.scrollViewRect().maxX(), 1);
+
+    wait(12);
+    EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
+    EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
+}

@@ -1,6 +1,7 @@
 #include "lobby/list/MainMenuLabelLayer.h"
 
 #include "dialogs/NewCCScrollViewLayer.h"
+#include "lobby/LobbyMessages.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "util/BaseUtil.h"
@@ -26,6 +27,14 @@ void MainMenuLabelLayer::bind(engine::LayoutBinder& layout) {
 
 void MainMenuLabelLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
+    observe(LobbyMessage::kKeepRightEdgeClear, &MainMenuLabelLayer::keepRightEdgeClear);
+}
+
+void MainMenuLabelLayer::keepRightEdgeClear(const engine::Payload& points) {
+    if (m_scrollView) {
+        m_scrollView->setRightMargin(static_cast<float>(points.asInt()));
+        lobby::gameState().lobby.lobbyScrollRect = m_scrollView->scrollViewRect();
+    }
 }
 
 void MainMenuLabelLayer::initLabelScrollView() {

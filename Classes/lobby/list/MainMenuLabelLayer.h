@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Payload.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 
@@ -22,6 +23,7 @@ public:
 
 private:
     void initLabelScrollView();
+    void keepRightEdgeClear(const engine::Payload& points);
 
     int m_labelIndex = 0;
     engine::RefPtr<engine::Node> m_labelNode;
