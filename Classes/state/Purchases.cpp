@@ -5,6 +5,7 @@
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "state/VipInfoManager.h"
 #include "store/PurchaseRoad.h"
@@ -71,9 +72,9 @@ std::string_view reasonText(_INAPP_TYPE reason) {
     return index < std::size(kTexts) ? kTexts[index] : "";
 }
 
+/// With the coins of the purchase, when they are being stored.
 void addToSetting(std::string_view key, int amount) {
-    settings().setInt(key, settings().getInt(key) + amount);
-    settings().flush();
+    RewardMarks::shared().store({std::string(key), std::int64_t{settings().getInt(key)} + amount});
 }
 
 } // namespace
@@ -169,21 +170,26 @@ void Purchases::purchaseCoinSuccess(_INAPP_TYPE reason) {
     settings().setBool(kBoughtSomethingKey, true);
     settings().flush();
 
-    PlayerEconomy& economy = *DataCenter::SharedDataCenter();
-    economy.addTotalCoinNum(m_pendingCoins);
-    economy.saveTotalCoinNumToXml();
+    {
+        // The coins, the purchase's books and its VIP points in one transaction: a kill between them would
+        // keep some and lose the rest.
+        const RewardMarks::Paying paying({});
+        PlayerEconomy& economy = *DataCenter::SharedDataCenter();
+        economy.addTotalCoinNum(m_pendingCoins);
+        economy.saveTotalCoinNumToXml();
 
-    setInappPurchaseTotal(purchase.buyPriceCents);
-    setInappPurchaseCount();
+        setInappPurchaseTotal(purchase.buyPriceCents);
+        setInappPurchaseCount();
 
-    // The receipt is for the VIP level that the purchase was made at, so the new one is stored after it.
-    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
-    const VipStanding vip = VipInfoManager::getInstance()->addPoints(
-        {user.getVipLevel(), user.getVipPoints()}, getTierVipPoints(purchase.buyPackageIndex));
-    economy.vipLevelUpFlag |= vip.level > user.getVipLevel();
-    engine::post(kMsgShowReceipt);
-    user.setVipLevel(vip.level);
-    user.setVipPoints(vip.points);
+        // The receipt is for the VIP level that the purchase was made at, so the new one is set after it.
+        UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+        const VipStanding vip = VipInfoManager::getInstance()->addPoints(
+            {user.getVipLevel(), user.getVipPoints()}, getTierVipPoints(purchase.buyPackageIndex));
+        economy.vipLevelUpFlag |= vip.level > user.getVipLevel();
+        engine::post(kMsgShowReceipt);
+        user.setVipLevel(vip.level);
+        user.setVipPoints(vip.points);
+    }
 
     reportPurchase(reason);
     advanceSales();

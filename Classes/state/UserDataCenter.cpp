@@ -368,17 +368,19 @@ void UserDataCenter::setRewardData(int highestStep, int currentStep, int plays, 
     appendUpsert(batch, kRewardGold, m_UserDataConfig.llNowGold = coins);
 }
 
+// With the coins of a purchase, when they are being stored.
+
 void UserDataCenter::setVipLevel(int level) {
     if (require(level >= 1, kVipLevel)) {
         m_UserDataConfig.iVipLevel = level;
-        setData(kVipLevel, std::to_string(level));
+        storePaying([&](SqlBatch& batch) { appendUpsert(batch, kVipLevel, std::to_string(level)); });
     }
 }
 
 void UserDataCenter::setVipPoints(int points) {
     if (require(points >= 0, kVipPoints)) {
         m_UserDataConfig.iVipPoints = points;
-        setData(kVipPoints, std::to_string(points));
+        storePaying([&](SqlBatch& batch) { appendUpsert(batch, kVipPoints, std::to_string(points)); });
     }
 }
 

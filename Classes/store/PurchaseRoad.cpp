@@ -84,20 +84,23 @@ void grant(const PurchaseOffer& offer) {
     }
 
     {
-        // Coins and gems in one transaction: a kill between them would keep one and lose the other.
+        // Coins, gems, the books and the VIP points in one transaction: a kill between them would keep some
+        // and lose the rest.
         const RewardMarks::Paying paying({});
         game().addTotalCoinNum(offer.coins);
         game().addTotalDiamondNum(offer.gems);
         game().saveTotalCoinNumToXml();
         game().saveTotalDiamondNumToXml();
+        if (offer.keepsBooks) {
+            Purchases::setInappPurchaseTotal(offer.cents);
+            Purchases::setInappPurchaseCount();
+        }
+        if (offer.vipPoints > 0) {
+            game().addTotalVipPointsNum(offer.vipPoints);
+        }
     }
     if (offer.keepsBooks) {
-        Purchases::setInappPurchaseTotal(offer.cents);
-        Purchases::setInappPurchaseCount();
         SalesManager::getInstance()->changeEVNun(offer.cents);
-    }
-    if (offer.vipPoints > 0) {
-        game().addTotalVipPointsNum(offer.vipPoints);
     }
 }
 

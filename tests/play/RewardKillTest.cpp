@@ -16,8 +16,10 @@
 #include "social/InboxMode.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
+#include "state/Purchases.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
+#include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
 
@@ -104,6 +106,10 @@ void rollOnto(Driver& game, BoardCell cell, std::uint32_t points, std::vector<st
     game.scriptDraws(prize);
     game.tapLabel("ROLL");
     game.wait(8);
+}
+
+int vipPoints() {
+    return UserDataCenter::ShareUserDataCenter()->getVipPoints();
 }
 
 /// A reward that the child takes and the next run looks for.
@@ -239,6 +245,33 @@ const RewardCase kRewards[] = {
          game.wait(1);
      },
      [](Driver&) { return snakeLadder().getisHaveAdditionalReward(); }},
+    {"PurchaseWithVipPoints",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kCoins = 2'000'000;
+         if (!game.start()) {
+             return;
+         }
+         PurchaseOffer offer{.kind = BuyKind::CoinStore,
+                             .productId = "coins_1",
+                             .cents = 199,
+                             .baseAmount = kCoins,
+                             .coins = kCoins,
+                             .vipPoints = 40};
+         note(profile, balance() + kCoins);
+         settings().setInt("kill-test-vip-points", vipPoints());
+         settings().flush();
+         PurchaseRoad::get().buy(std::move(offer), game.scene(), nullptr);
+         stopAt();
+         game.platform.finishPurchase();
+         game.wait(1);
+     },
+     [](Driver&) {
+         // The points and the books go with the coins.
+         const bool bought = vipPoints() != settings().getInt("kill-test-vip-points");
+         EXPECT_EQ(vipPoints(), settings().getInt("kill-test-vip-points") + (bought ? 40 : 0));
+         EXPECT_EQ(Purchases::getInappPurchaseTotal(), bought ? 199 : 0);
+         return !bought;
+     }},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
