@@ -117,7 +117,9 @@ void RunInfoOptionLayer::createEditBoxAndPromtLabel(int index) {
     const float rowY = height() - kFirstRow - kRowPitch * static_cast<float>(index);
 
     auto* box = add<engine::EditBox>(kBoxSize, "Orchard_invite_sousuo.png");
-    box->setPosition(width() / 2 / m_scaleFactor + kBoxOffset, rowY);
+    // The panel is not scaled with the window, so the boxes keep to it: on a window narrower than the
+    // design's, a place scaled up with the slide would put them past its edge.
+    box->setPosition(width() / 2 + kBoxOffset, rowY);
     box->setTag(index);
     box->setMaxLength(kMaxLength);
     box->setInput(engine::EditBox::Input::Decimal);

@@ -154,8 +154,8 @@ bool ShowLogLayer::init() {
     addSpinRows();
     addPoolBlock();
     addModeButton();
-    addAdModeTag();
     ShowLogDataManager::getInstance()->setLiveLayer(this);
+    addAdModeTag();
     OddsManager::getInstance()->setOverlay(std::make_shared<PoolView>());
     return true;
 }
@@ -188,14 +188,14 @@ void ShowLogLayer::addSpinRows() {
     const Vec2 adRow = m_payoutTier->position() + kNextLine;
     m_randomAd = addRow("当前随机广告是:", kLargeText, adRow, kValueGap, false);
     m_playedAd = addRow("当前播放广告是:", kLargeText, adRow + kNextLine, kValueGap, false);
-    addBacking(m_payoutTier->y() - kLargeText, m_reliefRange->y() + kLargeText);
+    // Down to the tier's line only, clear of the pool's own shade below.
+    addBacking(m_payoutTier->y() - m_payoutTier->height() / 2 - kRowGap, m_reliefRange->y() + kLargeText);
 }
 
-void ShowLogLayer::addBacking(float bottom, float top) {
+void ShowLogLayer::addBacking(float bottom, float top, float width) {
     // The overlay lies over the reels and the bars: a shade keeps its texts readable on any of them.
     constexpr engine::Color kPanelColor{0, 0, 0, 100};
-    constexpr float kPanelWidth = 560;
-    auto* panel = engine::create<engine::ColorLayer>(kPanelColor, engine::Size{kPanelWidth, top - bottom});
+    auto* panel = engine::create<engine::ColorLayer>(kPanelColor, engine::Size{width, top - bottom});
     panel->setY(bottom);
     addChild(panel, -1);
 }
@@ -215,7 +215,8 @@ void ShowLogLayer::addPoolBlock() {
 
     constexpr float kAbove = 10;
     constexpr float kBelow = 15;
-    addBacking(m_poolValues[PublicPool]->y() - kBelow, m_poolValues[Bet]->y() + kAbove);
+    constexpr float kPoolWidth = 300;
+    addBacking(m_poolValues[PublicPool]->y() - kBelow, m_poolValues[Bet]->y() + kAbove, kPoolWidth);
 }
 
 void ShowLogLayer::addModeButton() {

@@ -34,6 +34,8 @@ public:
 private:
     class PoolView;
     using Label = engine::RefPtr<engine::TextLabel>;
+    /// Wide enough for the longest relief and tier texts.
+    static constexpr float kTextBackingWidth = 420;
 
     enum PoolRow {
         Bet,
@@ -54,7 +56,7 @@ private:
 
     engine::TextLabel* addLabel(std::string_view text, float size, engine::Vec2 leftMiddle);
     /// A shade behind the texts between these heights.
-    void addBacking(float bottom, float top);
+    void addBacking(float bottom, float top, float width = kTextBackingWidth);
     /// A caption and its value, which it returns.
     engine::TextLabel* addRow(std::string_view caption, float size, engine::Vec2 leftMiddle, float gap,
                               bool shown = true);

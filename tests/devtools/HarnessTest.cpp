@@ -5,7 +5,9 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
+#include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tools/standin/StandinServer.h"
 
 using namespace machine;
 using namespace TestBonusGames;
@@ -137,6 +139,28 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;
         EXPECT_EQ(coins(), totalBet() - 1) << key;
     }
+}
+
+/// What a measuring run relies on: the player's level, and so the payout tier, stay as they were, and nothing
+/// leaves the game.
+TEST_F(Harness, HoldsTheLevelAndTheTierAndSendsNothing) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    gameState().setCurrLevelIdx(20, false);
+    setCoins(1'000'000'000);
+    step();
+    const std::int64_t experience = gameState().getCurrLevelExper();
+    const std::size_t requests = server().requests().size();
+
+    for (int spin = 0; spin < 400; ++spin) {
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        ASSERT_EQ(CsvUtil::sharedCsvUtil()->getCurrPayoutModeName(), "当前赔率模式为: 1.0") << spin;
+    }
+    EXPECT_GT(gameState().getTestBonusActionTimes(), 0);
+    step();
+    EXPECT_EQ(gameState().getCurrLevelIdx(), 20);
+    EXPECT_EQ(gameState().getCurrLevelExper(), experience);
+    EXPECT_EQ(server().requests().size(), requests);
 }
 
 } // namespace

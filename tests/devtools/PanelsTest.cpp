@@ -97,6 +97,25 @@ TEST_F(DeveloperPanels, TheMotionPanelSlidesInAndWritesWhatIsTyped) {
     EXPECT_EQ(findAll<engine::EditBox>().size(), RUN_INFO_COUNT);
 }
 
+struct NarrowPanels : GameTest {
+    NarrowPanels() {
+        options.online = false;
+        options.window = {1024, 768};
+        prepare();
+        show();
+    }
+};
+
+TEST_F(NarrowPanels, TheMotionPanelKeepsItsBoxesOnANarrowWindow) {
+    RunInfoOptionLayer* panel = RunInfoOptionLayer::create();
+    show(panel);
+    ASSERT_TRUE(tapMember("menu_btn"));
+    EXPECT_EQ(panel->x(), 0);
+    for (const engine::EditBox* box : findAll<engine::EditBox>()) {
+        EXPECT_LE(box->x() + box->width() / 2, panel->width()) << box->tag();
+    }
+}
+
 TEST_F(DeveloperPanels, EachScheduleKeepsItsOwnPlaceInItsCycle) {
     ShowProData& schedules = *ShowProData::SharedProbaInfo();
     show(schedules.getShowTestDataLayer());

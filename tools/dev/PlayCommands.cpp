@@ -194,11 +194,13 @@ bool forceOdds(std::string_view odds) {
     return overlay && overlay->forcedMode() == odds;
 }
 
-/// The report goes to the standard output, and the game's own complaints to the standard error.
+/// The report goes to the standard output, and the game's own complaints to the standard error. The game's
+/// debug lines (a save of the balance every few spins) would bury the report, and are dropped.
 void printTheLog() {
     engine::log::setSink([](engine::log::Level level, const std::string& line) {
-        const bool isReport = level == engine::log::Level::Info || level == engine::log::Level::Debug;
-        fmt::print(isReport ? stdout : stderr, "{}\n", line);
+        if (level != engine::log::Level::Debug) {
+            fmt::print(level == engine::log::Level::Info ? stdout : stderr, "{}\n", line);
+        }
     });
 }
 
