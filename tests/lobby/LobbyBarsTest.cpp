@@ -1,6 +1,7 @@
 // The lobby's bars: the hourly bonus, the balance's count-up, the buttons' cool-down, the back key and the
 // day's greeting.
 
+#include "dialogs/CoverLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
@@ -13,7 +14,9 @@
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/VideoReward.h"
+#include "snakeladder/SnakeLadderEntrance.h"
 #include "social/InboxLayer.h"
+#include "state/Purchases.h"
 #include "store/SaleStoreLayer.h"
 #include "store/StoreMessages.h"
 #include "tests/lobby/LobbyTest.h"
@@ -245,6 +248,34 @@ TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
         settings().setString(DataCenter::kPiggyCoinsKey, std::to_string(saved));
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_EQ(holder->child(BarMarks::kPiggyFullTag) != nullptr, saved == DataCenter::getPiggyCapacity());
+    }
+}
+
+TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupClosesUp) {
+    // With the board event open, whose entrance stands on the event button's place.
+    prepare();
+    CoverLayer::markGuideFinished();
+    settings().setBool("completed_first_quest", true);
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+    settings().flush();
+    kill();
+    ASSERT_TRUE(start());
+    greet();
+    const auto* entrance = find<SnakeLadderEnterLevelListNode>();
+    ASSERT_NE(entrance, nullptr);
+    const auto x = [this](std::string_view name) { return find(name)->worldPosition().x; };
+    const float video = x("reward_video");
+    const float wheel = x("bonus_wheel");
+
+    settings().setBool(Purchases::kBoughtSomethingKey, true);
+    for (int effect = 1; effect <= 2; ++effect) {
+        engine::post(StoreMessage::kBalanceEffect);
+        EXPECT_FALSE(find("reward_video")->isShown());
+        EXPECT_FLOAT_EQ(x("item_comingsoon"), video) << "effect " << effect;
+        EXPECT_FLOAT_EQ(entrance->worldPosition().x, video) << "the entrance goes along";
+        EXPECT_FLOAT_EQ(x("menu_piggybank"), (video + wheel) / 2);
+        EXPECT_FLOAT_EQ(x("node_piggyeffect"), x("menu_piggybank"));
+        EXPECT_FLOAT_EQ(x("bonus_wheel"), wheel) << "the wheel keeps its corner";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "quests/CollectActivityUpdateLayer.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEntryPopups.h"
+#include "snakeladder/SnakeLadderEntrance.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "util/BaseUtil.h"
 
@@ -53,6 +54,14 @@ void EventButton::enter() {
         showIf(m.comingSoonButton, false);
         if (m.comingSoonButton) {
             addSnakeLadderEnterLevelListNode(&m_lobby, m_lobby.toLocal(m.comingSoonButton->worldPosition()));
+        }
+    }
+}
+
+void EventButton::followButton() {
+    if (engine::MenuItem* button = m_lobby.members().comingSoonButton) {
+        for (auto* entrance : m_lobby.childrenOf<SnakeLadderEnterLevelListNode>()) {
+            entrance->setPosition(m_lobby.toLocal(button->worldPosition()));
         }
     }
 }

@@ -26,6 +26,7 @@ public:
     /// The chest button.
     void press();
     void resetRewardVideoStatus();
+    /// For a player who has bought: the button goes, and the rest of its group closes up.
     void removeRewardVideo();
     void showDownloadAdAskLayer();
 
@@ -37,6 +38,7 @@ private:
     /// Shows the chest as waiting, after a video has been started.
     void showWaiting();
     void markClicked();
+    void closeUpTheBar();
     void addVidioReward(const engine::Payload& watched);
     void delaytimeShowVideoReward();
     void showDownloadAdAskDelayLayer();
