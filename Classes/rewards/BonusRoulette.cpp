@@ -2,6 +2,7 @@
 
 #include "machine/wins/BigWinBuyLayer.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 using namespace rewards;
 
@@ -72,6 +73,8 @@ void BonusRoulette::showChoice(BonusRouletteChooseAni* light) {
 }
 
 void BonusRoulette::rollingActionEnd() {
+    // The spin that is used up and what it pays, in one step.
+    const RewardMarks::Paying paying({});
     engine::post(RewardMessage::kWheelStopped, m_type);
     Privileges::useMultiplierWheel();
 }

@@ -1,6 +1,7 @@
 #include "rewards/Privileges.h"
 
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 using namespace rewards;
 
@@ -27,7 +28,9 @@ void Privileges::grant(PrizeKind kind, std::int64_t amount) {
         DataCenter::setDoubleExpTime(count);
         break;
     case PrizeKind::MultiplierWheels:
-        settings().setInt(kMultiplierWheelsKey, std::max(0, multiplierWheels()) + count);
+        // With the coins of the same prize, when they are being stored.
+        RewardMarks::shared().store(
+            {kMultiplierWheelsKey, std::int64_t{std::max(0, multiplierWheels()) + count}});
         break;
     case PrizeKind::VipPoints:
         gameState().addTotalVipPointsNum(count);
@@ -42,7 +45,7 @@ int Privileges::multiplierWheels() {
 
 void Privileges::useMultiplierWheel() {
     if (multiplierWheels() > 0) {
-        storeInt(kMultiplierWheelsKey, multiplierWheels() - 1);
+        RewardMarks::shared().store({kMultiplierWheelsKey, std::int64_t{multiplierWheels() - 1}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/NetworkWatch.h"
@@ -223,7 +224,12 @@ std::optional<TournamentCalculateInfo> TournamentManager::findTourCalculateInfo(
 }
 
 void TournamentManager::deleteTourCalculate(int rowId) {
-    if (db().isExistTableByName(Tournament::kResultTable)) {
-        db().deleteData({"delete from tourcalculateInfo where id = ?", rowId});
+    if (!db().isExistTableByName(Tournament::kResultTable)) {
+        return;
+    }
+    // A prize collected goes in one step with its coins.
+    SqlBatch deletion{{"delete from tourcalculateInfo where id = ?", rowId}};
+    if (!RewardMarks::shared().hold(deletion)) {
+        db().deleteData(deletion.front());
     }
 }

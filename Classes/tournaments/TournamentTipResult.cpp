@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "state/RewardMarks.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 #include "tournaments/TournamentManager.h"
@@ -82,15 +83,19 @@ void TournamentTipResult::buttonClick(engine::Node* button) {
 void TournamentTipResult::collect() {
     constexpr float kToastLift = 60;
     sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
-    gameState().addTotalCoinNum(m_reward);
-    gameState().saveTotalCoinNumToXml();
-    if (bool& fromList = gameState().tournament.collectingFromList) {
-        engine::post(TournamentResultScene::kMsgBalanceGained);
-        engine::post(TournamentResultScene::kMsgCollected);
-        fromList = false;
-    } else {
-        engine::post(ScreenMessage::kBalanceGained);
-        TournamentManager::instance()->deleteTourCalculate(m_rowId);
+    {
+        // The prize's row goes with its coins: the list deletes it as soon as it hears of the collect.
+        const RewardMarks::Paying paying({});
+        gameState().addTotalCoinNum(m_reward);
+        gameState().saveTotalCoinNumToXml();
+        if (bool& fromList = gameState().tournament.collectingFromList) {
+            engine::post(TournamentResultScene::kMsgBalanceGained);
+            engine::post(TournamentResultScene::kMsgCollected);
+            fromList = false;
+        } else {
+            engine::post(ScreenMessage::kBalanceGained);
+            TournamentManager::instance()->deleteTourCalculate(m_rowId);
+        }
     }
     if (showTaskCompleted(kToastLift)) {
         engine::post(TournamentResultScene::kMsgBalanceGained);
@@ -103,7 +108,10 @@ void TournamentTipResult::openWheel() {
     if (!state.collectingFromList && state.pendingResultId == -1) {
         state.pendingResultId = m_rowId;
     }
-    parent()->addChild(BigWinEnhance::create(opener(), NODE_ROULETTE_TYPE::Tournament, m_reward));
+    if (BigWinEnhance* wheel = BigWinEnhance::create(opener(), NODE_ROULETTE_TYPE::Tournament, m_reward)) {
+        wheel->setTournamentResult(m_rowId);
+        parent()->addChild(wheel);
+    }
     showTaskCompleted(0);
     if (state.collectingFromList) {
         engine::post(TournamentResultScene::kMsgBalanceGained);

@@ -5,10 +5,12 @@
 #include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/SocialButton.h"
+#include "machine/wins/BigWinEnhance.h"
 #include "minigames/ScratchCards.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/Privileges.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
@@ -18,10 +20,14 @@
 #include "state/DataCenter.h"
 #include "state/Purchases.h"
 #include "state/RewardMarks.h"
+#include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
+#include "tournaments/TournamentManager.h"
+#include "tournaments/TournamentResultScene.h"
+#include "tournaments/TournamentTipResult.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,6 +116,29 @@ void rollOnto(Driver& game, BoardCell cell, std::uint32_t points, std::vector<st
 
 int vipPoints() {
     return UserDataCenter::ShareUserDataCenter()->getVipPoints();
+}
+
+constexpr std::int64_t kTournamentPrize = 700'000;
+
+/// Opens a prize of the first tournament from the list of prizes, at its result popup.
+bool openTournamentPrize(Driver& game) {
+    if (!game.start()) {
+        return false;
+    }
+    SqliteDataCenter& db = *SqliteDataCenter::getInstance();
+    db.createTable("create table tourcalculateInfo(id integer primary key autoincrement,Tourid integer, "
+                   "RewardCoin bigint,PlayerRank integer)",
+                   "tourcalculateInfo");
+    db.insertData({"insert into tourcalculateInfo(Tourid,RewardCoin,PlayerRank) values (?,?,?)", 0,
+                   kTournamentPrize, 0});
+    TournamentResultScene::open(game.show());
+    game.wait(1);
+    game.tapLabel("COLLECT");
+    return game.waitFor<TournamentTipResult>(2);
+}
+
+bool tournamentPrizeWaits() {
+    return TournamentManager::instance()->getTournamentRewardListSize() > 0;
 }
 
 /// A reward that the child takes and the next run looks for.
@@ -271,6 +300,46 @@ const RewardCase kRewards[] = {
          EXPECT_EQ(vipPoints(), settings().getInt("kill-test-vip-points") + (bought ? 40 : 0));
          EXPECT_EQ(Purchases::getInappPurchaseTotal(), bought ? 199 : 0);
          return !bought;
+     }},
+    {"TournamentPrize",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openTournamentPrize(game)) {
+             return;
+         }
+         game.wait(1);
+         note(profile, balance() + kTournamentPrize);
+         stopAt();
+         game.tapMember("menu", 1);
+         game.wait(2);
+     },
+     [](Driver&) { return tournamentPrizeWaits(); }},
+    {"TournamentPrizeOnTheWheel",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openTournamentPrize(game)) {
+             return;
+         }
+         settings().setInt(Privileges::kMultiplierWheelsKey, 1);
+         settings().flush();
+         game.wait(1);
+         game.tapMember("menu", 2);
+         if (!game.waitFor<BigWinEnhance>(2)) {
+             return;
+         }
+         game.wait(2);
+         stopAt();
+         // What the wheel drew is known only when it pays.
+         RewardMarks::shared().onMoment = [&profile, stop = RewardMarks::shared().onMoment](Moment moment) {
+             note(profile, balance());
+             stop(moment);
+         };
+         game.tapLabel("SPIN");
+         game.wait(15);
+     },
+     [](Driver&) {
+         // The wheel's spin goes with the prize.
+         const bool waits = tournamentPrizeWaits();
+         EXPECT_EQ(Privileges::multiplierWheels(), waits ? 1 : 0);
+         return waits;
      }},
 };
 

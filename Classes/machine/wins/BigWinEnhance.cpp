@@ -10,6 +10,7 @@
 #include "rewards/BonusRoulette.h"
 #include "rewards/Privileges.h"
 #include "rewards/RewardMessages.h"
+#include "state/RewardMarks.h"
 #include "tournaments/TournamentManager.h"
 
 using namespace machine;
@@ -126,7 +127,7 @@ void BigWinEnhance::updataCiomNum(const engine::Payload& kind) {
 
 void BigWinEnhance::creditWheelResult() {
     if (isPaidHere()) {
-        credit(m_totalCoin);
+        payHere(m_totalCoin);
         return;
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
@@ -143,6 +144,17 @@ void BigWinEnhance::creditWheelResult() {
     credit(extra);
     if (screen) {
         screen->freeSpins().notePaidBeforeFirstSpin(extra);
+    }
+}
+
+void BigWinEnhance::payHere(std::int64_t coins) {
+    // A tournament's stored result goes in one step with its prize: a kill between would leave it to collect
+    // again.
+    const RewardMarks::Paying paying({});
+    credit(coins);
+    if (m_tournamentResult != kNoPendingResult) {
+        TournamentManager::instance()->deleteTourCalculate(
+            std::exchange(m_tournamentResult, kNoPendingResult));
     }
 }
 
@@ -189,7 +201,7 @@ void BigWinEnhance::closeLayer() {
     sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
     removeFromParent();
     if (isPaidHere() && !m_hasSpun) {
-        credit(m_rewardCoin);
+        payHere(m_rewardCoin);
     }
 
     if (m_enhanceType == NODE_ROULETTE_TYPE::BonusGame) {

@@ -23,6 +23,9 @@ public:
     static BigWinEnhance* open(engine::Node* parent, engine::Node* returnTo, NODE_ROULETTE_TYPE kind,
                                std::int64_t amount);
 
+    /// The stored result that a tournament prize settles: deleted in one step with the coins that pay it.
+    void setTournamentResult(int rowId) { m_tournamentResult = rowId; }
+
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void onExit() override;
@@ -35,6 +38,7 @@ private:
     void updateMultipWheelNum(const engine::Payload& kind);
     void updataCiomNum(const engine::Payload& kind);
     void creditWheelResult();
+    void payHere(std::int64_t coins);
     void buyBigWinMulti(const engine::Payload& result);
     void closeLayerAnima();
     void closeLayer();
@@ -45,6 +49,7 @@ private:
     engine::WeakPtr<engine::Node> m_mainLayer;
     NODE_ROULETTE_TYPE m_enhanceType = NODE_ROULETTE_TYPE::None;
     std::int64_t m_rewardCoin = 0;
+    int m_tournamentResult = -1;
     std::int64_t m_totalCoin = 0;
     bool m_hasSpun = false;
 };
