@@ -383,18 +383,22 @@ void ActivityLayer::payCoinsAndGems() {
     bool gems = false;
     for (const RewardAnimaInfo& info : m_vecRewardAnimaInfo) {
         engine::Node* burst = nullptr;
+        // Each reel's burst says what it pays, so that the player sees these prizes as well as the boxed
+        // one that the popup shows after them.
         if (info.reward.type == Kind::Coins) {
             Privileges::grant(PrizeKind::Coins, info.reward.coins);
-            burst = HolidayCoin::create(this);
-            if (burst) {
-                addChild(burst, kPopupZOrder, kCoinTag);
+            if (HolidayCoin* coin = HolidayCoin::create(this)) {
+                coin->showAmount("+" + DataCenter::changeNumToString(info.reward.coins));
+                addChild(coin, kPopupZOrder, kCoinTag);
+                burst = coin;
             }
             coins = true;
         } else if (info.reward.type == Kind::Gems) {
             Privileges::grant(PrizeKind::Gems, info.reward.diamonds);
-            burst = HolidayGems::create(this);
-            if (burst) {
-                addChild(burst, kPopupZOrder, kGemTag);
+            if (HolidayGems* gem = HolidayGems::create(this)) {
+                gem->showAmount("+" + DataCenter::changeNumToString(info.reward.diamonds));
+                addChild(gem, kPopupZOrder, kGemTag);
+                burst = gem;
             }
             gems = true;
         }

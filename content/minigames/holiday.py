@@ -42,10 +42,12 @@ def boxes():
         prize_box = group(sprite(art.rays(300, 300, GOLD, 12), blend="add").play("open", motion.turn(1.2, 60), motion.fade_out(0.9, 0.3)),
                           icon(glyph, 170).play("open", motion.pop_in(0, 0.35), motion.shake(0.6, 10)))
         layout(name, prize_box, {"open": 1.2}, "open")
-    for name, glyph, picture in (("HolidayCoin", "💰", art.coin(60, 60)), ("HolidayGems", "💎", art.gem(60))):
+    # The reel's prize stays on it, under the burst, until the screen goes on to the next prize.
+    for name, glyph, picture, mark in (("HolidayCoin", "💰", art.coin(60, 60), "coin"), ("HolidayGems", "💎", art.gem(60), "gem")):
         shower = effects.fountain(f"{name}_shower.plist", picture, count=30, duration=0.5, life=1.4, speed=520)
-        layout(name, layer(particles(shower), icon(glyph, 140).play("start", motion.pop_in(), motion.pop_out(1.2)), cls=name,
-                           size=(0, 0)), {"start": 1.5}, "start")
+        prize_ = amount("lab_amount", "+15,000,000", 28, 196, mark, palette=FESTIVE).at(0, -120).play("start", motion.pop_in(0.3))
+        layout(name, layer(particles(shower), icon(glyph, 140).play("start", motion.pop_in(), motion.pop_out(1.2)), prize_,
+                           cls=name, size=(0, 0)), {"start": 1.5}, "start")
 
 
 def package(index, spins, points, price):

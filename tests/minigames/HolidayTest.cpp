@@ -4,6 +4,7 @@
 #include "minigames/ActivityLayer.h"
 #include "minigames/ActivitySlotReelNode.h"
 #include "minigames/ActivitySpinNode.h"
+#include "minigames/HolidayBurst.h"
 #include "minigames/HolidayReward.h"
 #include "minigames/HolidayRewardTip.h"
 #include "minigames/LobbyMiniGames.h"
@@ -41,8 +42,14 @@ public:
     }
     /// Presses spin, and collects every boxed prize until the spin is over.
     void spinAndCollect() {
+        spin();
+        collect();
+    }
+    void spin() {
         ASSERT_TRUE(tap(find<ActivitySpinNode>()));
         EXPECT_TRUE(find<ActivityLayer>()->isSpinning());
+    }
+    void collect() {
         for (int prizes = 0;
              prizes < 3 &&
              waitUntil([&] { return find<HolidayReward>() || !find<ActivityLayer>()->isSpinning(); }, 20);
@@ -67,7 +74,14 @@ TEST_F(Holiday, TheDailyFreeSpinShowsAndPaysWhatWasDrawn) {
         VipInfoManager::getInstance()->addPoints({user.getVipLevel(), user.getVipPoints()}, 200);
     ASSERT_TRUE(holiday().isFreeSpin());
 
-    spinAndCollect();
+    spin();
+    // The coins and the gems are paid first, each burst saying on its reel what it pays; the golden egg's
+    // popup follows.
+    ASSERT_TRUE(waitUntil([&] { return find<HolidayCoin>() && find<HolidayGems>(); }, 20));
+    EXPECT_EQ(textOf("lab_amount", find<HolidayCoin>()), "+15,000,000");
+    EXPECT_EQ(textOf("lab_amount", find<HolidayGems>()), "+8");
+    EXPECT_FALSE(find<HolidayReward>());
+    collect();
     const auto payRow = [&](int reel) { return find<ActivityLayer>()->reel(reel)->payRowPicture(); };
     EXPECT_EQ(payRow(0), "holiday_symbol0.png") << "each reel stops on its drawn symbol";
     EXPECT_EQ(payRow(1), "holiday_symbol3.png");

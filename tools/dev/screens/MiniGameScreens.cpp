@@ -103,6 +103,13 @@ void addMiniGameScreens(ScreenTable& screens) {
     screens.popup<ScratchCardVideo>("minigames/scratch-card-video");
     screens.popup<ScratchCardTip>("minigames/scratch-card-tip");
     screens.add("minigames/holiday", openHoliday);
+    // The first spin's coins and gems, each on its reel, before the golden egg's popup.
+    screens.add("minigames/holiday-coins", [](Driver& game) {
+        openHoliday(game);
+        game.wait(1);
+        engine::post("activity_click_spin_btn");
+        game.wait(6);
+    });
     screens.add("minigames/holiday-prize", [](Driver& game) {
         openHoliday(game);
         game.wait(1);
