@@ -59,9 +59,9 @@ bool NewRewardVideoControl::getRewardVideoStatus() {
 }
 
 bool NewRewardVideoControl::showRewardVideo() {
-    bool started = true;
     if (gameState().ads.adSwitch != 0) {
-        started = host::getMediationRewardVideoStatus();
+        // The host chooses the network itself, and its answer is all there is to say whether one is coming.
+        m_foundNoVideo = !host::getMediationRewardVideoStatus();
         host::displayMediationRewardVideo();
     } else {
         const std::optional<int> network = chooseNetwork();
@@ -74,7 +74,7 @@ bool NewRewardVideoControl::showRewardVideo() {
     if (!hasEverBought()) {
         host::jniAdjustEventAds();
     }
-    return started;
+    return !m_foundNoVideo;
 }
 
 int NewRewardVideoControl::getStuffVideoType(const char* name) {

@@ -19,7 +19,7 @@ public:
     bool getRewardVideoStatus();
     /// Whether a video started.
     bool showRewardVideo();
-    /// The last request that chose a network found no video.
+    /// The last request found no video, so that nothing will play.
     bool currNoRewardVideo() const { return m_foundNoVideo; }
 
     static int getStuffVideoType(const char* name);

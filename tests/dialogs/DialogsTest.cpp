@@ -196,12 +196,16 @@ TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
 
 TEST_F(Dialogs, TheCreditsVideoNeedsAPlacementAndOwnsUpToHavingNone) {
     ASSERT_TRUE(waitUntil([] { return CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0; }, 10));
-    data().ads.adSwitch = 0;
-    open<CreditsLayer>();
-    press("WATCH");
-    EXPECT_FALSE(find<CreditsLayer>());
-    EXPECT_TRUE(find<NoRewardVideo>());
-    EXPECT_TRUE(data().ads.videoFromButton);
+    for (const int adSwitch : {1, 0}) { // the host chooses the network, then we do
+        data().ads.adSwitch = adSwitch;
+        data().ads.videoFromButton = false;
+        open<CreditsLayer>();
+        press("WATCH");
+        EXPECT_FALSE(find<CreditsLayer>()) << adSwitch;
+        EXPECT_TRUE(find<NoRewardVideo>()) << adSwitch;
+        EXPECT_TRUE(data().ads.videoFromButton) << adSwitch;
+        press("OK");
+    }
 
     // Offline the ads table never comes: the button only closes the panel.
     kill();

@@ -116,13 +116,15 @@ TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
         }
     }
 
-    // The host's own choice of network leaves the mark of the last choice of ours alone.
+    // When the host chooses the network, its own answer says whether a video is coming.
     state().ads.adSwitch = 1;
-    platform.videoReady = true;
-    EXPECT_TRUE(videos.getRewardVideoStatus());
-    videos.showRewardVideo();
-    EXPECT_EQ(platform.count("showMediatedRewardVideo"), 1);
-    EXPECT_TRUE(videos.currNoRewardVideo());
+    for (const bool ready : {true, false, true}) {
+        platform.videoReady = ready;
+        EXPECT_EQ(videos.getRewardVideoStatus(), ready);
+        EXPECT_EQ(videos.showRewardVideo(), ready);
+        EXPECT_EQ(videos.currNoRewardVideo(), !ready);
+    }
+    EXPECT_EQ(platform.count("showMediatedRewardVideo"), 3);
 }
 
 TEST_F(OfferTest, TheVideoInvitationAsksForTheVideoOrLeavesItInTheInbox) {
