@@ -4,9 +4,47 @@
 
 #include <algorithm>
 
+namespace {
+
+/// What stands before the colon; nothing in a cell without one, which has no label.
+std::string_view labelOf(std::string_view cell) {
+    const std::size_t colon = cell.find(':');
+    return colon == std::string_view::npos ? std::string_view() : cell.substr(0, colon);
+}
+
+} // namespace
+
+void LabelledRow::findFields(std::span<const std::string_view> labels) {
+    const auto isField = [labels](std::string_view cell) {
+        const std::string_view label = labelOf(cell);
+        return !label.empty() && std::ranges::find(labels, label) != labels.end();
+    };
+    if (std::ranges::none_of(m_cells, isField)) {
+        return;
+    }
+    m_fieldColumns.assign(labels.size(), m_cells.size()); // past the end: missing
+    for (std::size_t field = 0; field < labels.size(); ++field) {
+        if (labels[field].empty()) {
+            m_fieldColumns[field] = field;
+            continue;
+        }
+        const auto found = std::ranges::find(m_cells, labels[field], labelOf);
+        if (found != m_cells.end()) {
+            m_fieldColumns[field] = static_cast<std::size_t>(found - m_cells.begin());
+        }
+    }
+}
+
+std::string_view LabelledRow::cell(std::size_t column) const {
+    if (column < m_fieldColumns.size()) {
+        column = m_fieldColumns[column];
+    }
+    return csv::cell(m_cells, column);
+}
+
 std::string LabelledRow::label(std::size_t column) const {
-    const std::string_view cell = csv::cell(m_cells, column);
-    return std::string(cell.substr(0, cell.find(':')));
+    const std::string_view text = cell(column);
+    return std::string(text.substr(0, text.find(':')));
 }
 
 std::string LabelledRow::text(std::size_t column) {
@@ -15,17 +53,17 @@ std::string LabelledRow::text(std::size_t column) {
 }
 
 std::string LabelledRow::fullText(std::size_t column) {
-    std::string_view cell = csv::cell(m_cells, column);
-    const std::size_t colon = cell.find(':');
+    std::string_view text = cell(column);
+    const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         m_sound = false;
         return {};
     }
     // With the rest of a CR LF line end, an end time of "0" would not mean "never".
-    if (cell.ends_with('\r')) {
-        cell.remove_suffix(1);
+    if (text.ends_with('\r')) {
+        text.remove_suffix(1);
     }
-    return std::string(cell.substr(colon + 1));
+    return std::string(text.substr(colon + 1));
 }
 
 std::string LabelledRow::time(std::size_t column) {

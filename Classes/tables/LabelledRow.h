@@ -3,15 +3,25 @@
 #include "tables/CsvTable.h"
 #include "util/StringUtil.h"
 
+#include <span>
+
 /// Reads cells of the form "label:value" by position: the cells of a row, or the items of one list cell.
 ///
 /// A cell that is missing or has no colon reads as empty or 0 and spoils the row, so a parser reads every
 /// field first and asks `isSound` once.
+///
+/// A table may also name its fields by their labels (`findFields`): then a column number stands for the field
+/// that is usually there, wherever the row puts it.
 class LabelledRow {
 public:
     explicit LabelledRow(CsvRow cells) : m_cells(std::move(cells)) {}
     /// The ";"-separated items of a cell.
     static LabelledRow ofList(std::string_view cell) { return LabelledRow(csv::split(cell)); }
+
+    /// The labels of the fields, by their usual column ("" for a cell without a label). A row that labels any
+    /// cell with one of them is read by label, in any order and among columns of its own, and one of the
+    /// fields missing spoils it; a row that uses none of them is read by position, labels being free text.
+    void findFields(std::span<const std::string_view> labels);
 
     std::size_t size() const { return m_cells.size(); }
     /// Whether every value read so far was there.
@@ -37,6 +47,10 @@ public:
     std::vector<std::int64_t> integers64(std::size_t column) { return csv::splitInt64s(text(column)); }
 
 private:
+    std::string_view cell(std::size_t column) const;
+
     CsvRow m_cells;
+    /// Where each field stands, by its usual column, once `findFields` found them by label.
+    std::vector<std::size_t> m_fieldColumns;
     bool m_sound = true;
 };

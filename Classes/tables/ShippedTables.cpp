@@ -30,7 +30,15 @@ CsvTable loadRows(const char* fileName, std::size_t cellCount) {
     return rows;
 }
 
+// The labels of the pack's tables, by the column where each field usually stands. Rows that use them may
+// order their columns freely; rows with labels of their own are read by position.
+constexpr std::array<std::string_view, 10> kTournamentFields = {
+    "", "time", "pool", "poolStep", "machines", "robots", "joinTicks", "joining", "bets", "tickSeconds"};
+constexpr std::array<std::string_view, 10> kLottoFields = {"",       "coins", "pool",  "copper",    "silver",
+                                                           "golden", "gems",  "wheel", "doubleExp", "respin"};
+
 TournamentConfigInfo parseTournamentInfo(const std::string& name, LabelledRow& row) {
+    row.findFields(kTournamentFields);
     return {.tourName = name,
             .basePrizePool = row.integer64(2),
             .prizePoolInc = row.integer64(3),
@@ -44,6 +52,7 @@ TournamentConfigInfo parseTournamentInfo(const std::string& name, LabelledRow& r
 }
 
 LottoConfigInfo parseLottoInfo(const std::string& name, LabelledRow& row) {
+    row.findFields(kLottoFields);
     return {.lottoLevelName = name,
             .vecCoins = row.integers64(1),
             .vecDiamond = row.integers(6),
