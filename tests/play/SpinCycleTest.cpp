@@ -66,6 +66,15 @@ TEST_F(SpinCycleTest, CoinsThatArriveDuringASpinAreNotUndoneByItsSave) {
     EXPECT_EQ(savedCoins(), coins());
 }
 
+TEST_F(SpinCycleTest, LeavingTheGameKeepsTheBalanceThatItLeftWith) {
+    startSpin(smallWinGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    gameState().addTotalCoinNum(777); // held in memory until the game goes to the background
+    const std::int64_t held = coins();
+    quit();
+    EXPECT_EQ(savedCoins(), held);
+}
+
 TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     const auto framesOfSpin = [this](bool stopsEarly) {
         startSpin(smallWinGrid());

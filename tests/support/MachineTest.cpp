@@ -4,6 +4,10 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "state/UserDataCenter.h"
+#include "tools/driver/SavedDatabase.h"
+
+#include <algorithm>
+#include <cctype>
 
 using namespace machine;
 
@@ -30,8 +34,19 @@ void MachineTest::setCoins(std::int64_t amount) {
 }
 
 std::int64_t MachineTest::savedCoins() {
-    settle();
-    return std::stoll(UserDataCenter::getData("coinNum"));
+    std::string saved;
+    if (isRunning()) {
+        settle();
+        saved = UserDataCenter::getData("coinNum");
+    } else {
+        saved = SavedDatabase(profile()).userValue("coinNum").value_or("");
+    }
+    if (saved.empty() ||
+        !std::ranges::all_of(saved, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        ADD_FAILURE() << "the database holds no balance but \"" << saved << '"';
+        return -1;
+    }
+    return std::stoll(saved);
 }
 
 std::int64_t MachineTest::totalBet() {

@@ -29,7 +29,8 @@ public:
 
     static std::int64_t coins();
     static void setCoins(std::int64_t amount);
-    /// The balance that the database holds.
+    /// The balance that the database holds: once the background work has settled, or as the last run left it
+    /// after `quit` or `kill`.
     std::int64_t savedCoins();
     static std::int64_t totalBet();
 

@@ -49,6 +49,8 @@ public:
     void kill();
     /// Quits, and begins again on the same profile in the way that this run began.
     bool restart();
+    /// Whether a run was prepared or launched and has not been quit or killed since.
+    bool isRunning() const { return m_application != nullptr; }
     void enterBackground() { engine::director().enterBackground(); }
     void enterForeground() { engine::director().enterForeground(); }
 

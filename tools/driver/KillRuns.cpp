@@ -8,11 +8,11 @@
 #include "machine/screen/GameMainLayer.h"
 #include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
-#include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RandomTapper.h"
+#include "tools/driver/SavedDatabase.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 #include "util/SafePath.h"
@@ -23,7 +23,6 @@
 #include <fmt/ranges.h>
 #include <map>
 #include <optional>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -172,46 +171,22 @@ struct Leftover {
     std::map<std::string, std::string> pendingMarks;
 };
 
-std::optional<std::string> cellOf(sqlite3* database, const char* query) {
-    sqlite3_stmt* statement = nullptr;
-    std::optional<std::string> cell;
-    if (sqlite3_prepare_v2(database, query, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        cell = text ? text : "";
-    }
-    sqlite3_finalize(statement);
-    return cell;
-}
-
-/// Opening it rolls back what the kill left half done, as the game's next start would.
-Leftover readDatabase(const std::string& path) {
+Leftover readDatabase(const std::string& profile) {
+    const SavedDatabase database(profile);
     Leftover left;
-    if (!engine::Files::isFile(path)) {
+    if (!database.exists()) {
         left.integrity = "ok";
-        return left;
-    }
-    sqlite3* database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    } else if (!database.isOpen()) {
         left.integrity = "cannot be opened";
     } else {
-        left.integrity = cellOf(database, "pragma integrity_check").value_or("no answer");
-        left.coins = cellOf(database, "select Value from userInfo where Key = 'coinNum'");
-        const std::optional<std::string> waiting =
-            cellOf(database, "select Value from userInfo where Key = 'freespin_first_win'");
+        left.integrity = database.cell("pragma integrity_check").value_or("no answer");
+        left.coins = database.userValue("coinNum");
+        const std::optional<std::string> waiting = database.userValue("freespin_first_win");
         left.waitingWin = waiting ? std::atoll(waiting->c_str()) : 0;
-        sqlite3_stmt* marks = nullptr;
-        if (sqlite3_prepare_v2(database, "select Key, Value from pendingMarks", -1, &marks, nullptr) ==
-            SQLITE_OK) {
-            while (sqlite3_step(marks) == SQLITE_ROW) {
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(marks, 0));
-                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(marks, 1));
-                left.pendingMarks[key ? key : ""] = value ? value : "";
-            }
+        for (auto& [key, value] : database.pairs("select Key, Value from pendingMarks")) {
+            left.pendingMarks[std::move(key)] = std::move(value);
         }
-        sqlite3_finalize(marks);
     }
-    sqlite3_close_v2(database);
     return left;
 }
 
@@ -324,7 +299,7 @@ private:
     /// The database holds the last balance that the run certainly stored, or one it handed to the store
     /// after that.
     void checkLeftover(int kill, const std::vector<Line>& trace, const std::string& moment) {
-        const Leftover left = readDatabase(m_profile + std::string(SqliteDataCenter::kFileName));
+        const Leftover left = readDatabase(m_profile);
         if (left.integrity != "ok") {
             fail(kill,
                  fmt::format("the database fails its integrity check ({}), {}", left.integrity, moment));
