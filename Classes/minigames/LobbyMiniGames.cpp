@@ -60,10 +60,11 @@ engine::Node* addScratchCardHint(engine::Node* holder, const engine::Node* butto
     if (!hint) {
         return nullptr;
     }
-    // The bubble's tail touches the button's top, and it shrinks with the button's group on a narrow window.
+    // The bubble stands beside the button, its tail on the button's right edge, so that it hides nothing of
+    // the carousel above; it shrinks with the button's group on a narrow window.
     const float scale = button->parent() ? button->parent()->scale() : 1;
     const engine::Vec2 place = holder->toLocal(button->worldPosition());
-    hint->setPosition(place.x, place.y + button->height() / 2 * scale);
+    hint->setPosition(place.x + button->width() / 2 * scale, place.y);
     hint->setScale(scale);
     holder->addChild(hint, 0, kScratchCardHintTag);
     hint->playTimeline("scratch_card");

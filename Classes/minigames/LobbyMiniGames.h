@@ -21,7 +21,7 @@ ScratchCardLayer* openScratchCards(engine::Node* lobby);
 /// The lobby's video handler asks this first. True when the video was one for a scratch card, which has then
 /// been credited if it was watched; the lobby gives no reward of its own for it.
 bool takeScratchCardVideo(engine::Node* lobby, bool watched);
-/// Until the player first opens the scratch cards, a bubble over their button points them out; `holder` is
+/// Until the player first opens the scratch cards, a bubble beside their button points them out; `holder` is
 /// the layer that carries the button, so that the bubble moves with it. Null when it is not wanted or is
 /// shown already.
 engine::Node* addScratchCardHint(engine::Node* holder, const engine::Node* button);

@@ -43,11 +43,17 @@ toast.at(0, -130).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 
-def bubble(name, content, below=False, shift=0):
-    """Its tail points at the origin; the panel goes `shift` to the right of it, for buttons at the screen's edge."""
+def bubble(name, content, below=False, shift=0, beside=0):
+    """Its tail points at the origin; the panel goes `shift` to the right of it, for buttons at the screen's edge.
+    A bubble `beside` its button, that many points wide, stands to the right of the origin, level with it."""
     side = -1 if below else 1
-    tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
-    node = group(tail, sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60), visible=False)
+    if beside:
+        tail = sprite(art.pointer(30, 26, GOLD), rotation=90).at(12, 0)
+        panel = sprite(art.panel(beside, 80, OCEAN, 22, 3), content).at(20 + beside / 2, 0)
+    else:
+        tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
+        panel = sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60)
+    node = group(tail, panel, visible=False)
     return node.play(name, motion.shown(), motion.pop_in()).play(f"{name}2", motion.shown(), motion.pop_out())
 
 
@@ -56,7 +62,11 @@ REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\
                  scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
 # The social button is the lobby's leftmost, 60 points from the edge.
 EDGE_SHIFTS = dict(facebook=80)
+# The scratch cards' button stands under the carousel, whose foot a bubble above it would hide, with a gap on its right
+# before the first tile.
+BESIDE = dict(scratch_card=140)
 layout("Orchard_RemindBoxNode", group(
-    [bubble(name, label(words, 24, width=206), shift=EDGE_SHIFTS.get(name, 0)) for name, words in REMINDERS.items()],
+    [bubble(name, label(words, 24, width=BESIDE.get(name, 230) - 24), shift=EDGE_SHIFTS.get(name, 0),
+            beside=BESIDE.get(name, 0)) for name, words in REMINDERS.items()],
     bubble("add_coin", row(sprite(art.coin(36, 36)), label("", 30, GOLD, 160, member="add_coin"), spacing=4), below=True),
     cls="RemindBoxNode"))

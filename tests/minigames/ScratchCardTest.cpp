@@ -1,5 +1,7 @@
 #include "engine/io/Settings.h"
+#include "lobby/CarouselNode.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/NormalLevelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -93,6 +95,55 @@ TEST_F(ScratchCardInLobby, TheLobbyPointsAtTheCardsUntilTheyAreFirstOpened) {
     EXPECT_TRUE(engine::Settings::shared().getBool("scratch_card_first_click"));
     EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(list, find<engine::Node>("btn_scratch"))) << "nor again";
 }
+
+/// The boxes of what `node` shows, itself and every descendant of some size.
+std::vector<engine::Rect> shownBoxes(const engine::Node& node) {
+    std::vector<engine::Rect> boxes;
+    if (!node.isShown()) {
+        return boxes;
+    }
+    if (const engine::Rect box = node.worldBounds(); box.size.width > 1 && box.size.height > 1) {
+        boxes.push_back(box);
+    }
+    for (const auto& child : node.children()) {
+        std::ranges::move(shownBoxes(*child), std::back_inserter(boxes));
+    }
+    return boxes;
+}
+
+class ScratchCardBubble : public LobbyTest, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(ScratchCardBubble, HidesNothingOfTheCarouselOrTheTiles) {
+    options.window = GetParam();
+    ASSERT_TRUE(enterLobby());
+    wait(1);
+    auto* list = find<MainMenuLabelScrollLayer>();
+    ASSERT_TRUE(list);
+    const engine::Node* hint = list->child(LobbyMiniGames::kScratchCardHintTag);
+    ASSERT_TRUE(hint);
+    const std::vector<engine::Rect> bubble = shownBoxes(*hint);
+    ASSERT_FALSE(bubble.empty());
+    std::vector<engine::Rect> neighbours;
+    for (const engine::Node* carousel : findAll<CarouselNode>()) {
+        std::ranges::move(shownBoxes(*carousel), std::back_inserter(neighbours));
+    }
+    for (const engine::Node* tile : findAll<NormalLevelLayer>()) {
+        std::ranges::move(shownBoxes(*tile), std::back_inserter(neighbours));
+    }
+    ASSERT_FALSE(neighbours.empty());
+    for (const engine::Rect& part : bubble) {
+        for (const engine::Rect& neighbour : neighbours) {
+            const engine::Size common = part.intersection(neighbour).size;
+            EXPECT_LE(common.width * common.height, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScratchCardBubble,
+                         testing::Values(engine::Size{1370, 768}, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& window) {
+                             return std::to_string(static_cast<int>(window.param.width)) + "Wide";
+                         });
 
 TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
     ASSERT_TRUE(start());
