@@ -109,6 +109,8 @@ void MultipFunctionRolutette::onSpinMenuCall() {
     }
     playClickSound();
     if (gameState().getTotalDiamondNum() >= kGemsPerSpin) {
+        // The spin's price in one step with what it pays at once.
+        const RewardMarks::Paying paying({});
         gameState().subTotalDiamondNum(kGemsPerSpin);
         gameState().saveTotalDiamondNumToXml();
         if (gameState().getSceneType() == SCENE_TYPE::MultiplierWheel) {
@@ -126,8 +128,11 @@ void MultipFunctionRolutette::rollingStart() {
     if (m_motion.isTurning()) {
         return;
     }
-    m_segment = chooseSegment();
-    payAtOnce();
+    {
+        const RewardMarks::Paying paying({});
+        m_segment = chooseSegment();
+        payAtOnce();
+    }
     m_motion.spin(m_wheel, m_segment, kSegments, [this] { rollingActionEnd(); });
     playTimeline("roll");
 }
@@ -138,8 +143,15 @@ int MultipFunctionRolutette::chooseSegment() {
         return drawBy(&Segment::outOfCoinsWeight);
     }
     if (const int used = settings().getInt(kPresetsUsedKey); used < kPresetSpins) {
-        storeInt(kPresetsUsedKey, used + 1);
-        if (const int preset = mustRolligResult(used); preset >= 0 && preset < kSegments) {
+        RewardMarks::Mark taken{kPresetsUsedKey, std::int64_t{used + 1}};
+        const int preset = mustRolligResult(used);
+        if (preset >= 0 && preset < kSegments &&
+            (kTable[preset].type == RespinTime || kTable[preset].type == DoubleExperience)) {
+            m_presetMark = std::move(taken);
+            return preset;
+        }
+        RewardMarks::shared().store(std::move(taken));
+        if (preset >= 0 && preset < kSegments) {
             return preset;
         }
     }

@@ -4,8 +4,10 @@
 #include "engine/scene/Layer.h"
 #include "rewards/RewardNodes.h"
 #include "rewards/WheelMotion.h"
+#include "state/RewardMarks.h"
 
 #include <array>
+#include <optional>
 
 enum class ROULETTE_REWARD_TYPE { Coins = 1, Gems, MultiplierWheel, RespinTime, DoubleExperience, VipPoints };
 
@@ -13,6 +15,10 @@ enum class ROULETTE_REWARD_TYPE { Coins = 1, Gems, MultiplierWheel, RespinTime, 
 /// rest it leaves its result in `WheelFields::multiplierResult`, and its scene pays the other kinds.
 ///
 /// A newcomer's first two spins are preset. A player who arrives out of coins can win only coins and gems.
+///
+/// The gems, the preset used up and what is paid at once are stored in one step. A preset that lands on a
+/// timed reward is used up only when its scene grants the time (`takePresetMark`), so that a kill during the
+/// turn leaves it for the next spin.
 class MultipFunctionRolutette : public engine::Layer, public engine::LayoutOwner {
 public:
     static constexpr int kSegments = 12;
@@ -31,6 +37,8 @@ public:
     void onSpinMenuCall();
     /// Spins free of charge.
     void rollingStart();
+    /// The preset that the last spin drew, if its reward is still to be granted; to be stored with it.
+    std::optional<RewardMarks::Mark> takePresetMark() { return std::exchange(m_presetMark, std::nullopt); }
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
@@ -49,6 +57,7 @@ private:
     std::array<rewards::LabelRef, kSegments> m_amounts;
     WheelMotion m_motion{*this, kMultiplierWheelTuning};
     int m_segment = 0;
+    std::optional<RewardMarks::Mark> m_presetMark;
     bool m_isOutOfCoins = false;
     int m_spinsOutOfCoins = 0;
 };

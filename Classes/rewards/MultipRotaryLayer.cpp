@@ -317,6 +317,11 @@ void MultipRotaryLayer::grantResult(engine::Vec2 target) {
 
 void MultipRotaryLayer::grantTime() {
     if (const auto kind = std::exchange(m_owedTime, std::nullopt)) {
+        // A preset is used up just before its time is granted: a kill between loses that one grant, but
+        // never lets the preset give it twice.
+        if (std::optional<RewardMarks::Mark> preset = m_wheel ? m_wheel->takePresetMark() : std::nullopt) {
+            RewardMarks::shared().store(std::move(*preset));
+        }
         Privileges::grant(*kind, kPrivilegeSeconds);
     }
 }

@@ -10,6 +10,8 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/MultipFunctionRolutette.h"
+#include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEvent.h"
@@ -141,6 +143,17 @@ bool tournamentPrizeWaits() {
     return TournamentManager::instance()->getTournamentRewardListSize() > 0;
 }
 
+std::int64_t gems() {
+    return DataCenter::SharedDataCenter()->getTotalDiamondNum();
+}
+
+/// The multiplier wheels owned, less the gems that buy spins of the bonus wheel.
+std::int64_t wheelsLessGems() {
+    constexpr std::int64_t kAboveZero = 1'000;
+    constexpr std::int64_t kWheelWorth = 100;
+    return kAboveZero + kWheelWorth * Privileges::multiplierWheels() - gems();
+}
+
 /// A reward that the child takes and the next run looks for.
 struct RewardCase {
     const char* name;
@@ -149,6 +162,8 @@ struct RewardCase {
     std::function<void(Driver& game, const std::function<void()>& stopAt, const std::string& profile)> take;
     /// In the next run: whether the reward is still there to take.
     std::function<bool(Driver& game)> isOffered;
+    /// What taking it raises and the note holds; the coins, unless the reward pays something else.
+    std::function<std::int64_t()> measure = balance;
 };
 
 const RewardCase kRewards[] = {
@@ -341,6 +356,28 @@ const RewardCase kRewards[] = {
          EXPECT_EQ(Privileges::multiplierWheels(), waits ? 1 : 0);
          return waits;
      }},
+    {"BonusWheelPreset",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start()) {
+             return;
+         }
+         // A newcomer whose first spin is preset on one multiplier wheel.
+         settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+         settings().setString(UserDataCenter::kMultiplierOrderKey, "7;1;");
+         settings().flush();
+         game.show(MultipRotaryLayer::createMultipRotaryLayer());
+         game.wait(1);
+         note(profile, wheelsLessGems() + 100 + MultipFunctionRolutette::kGemsPerSpin);
+         stopAt();
+         game.tapLabel("SPIN");
+         game.wait(2);
+     },
+     [](Driver&) {
+         const int used = settings().getInt(MultipFunctionRolutette::kPresetsUsedKey);
+         EXPECT_EQ(used > 0, gems() < 10) << "the preset is used up with the gems that pay for it";
+         return used == 0;
+     },
+     wheelsLessGems},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
@@ -366,10 +403,10 @@ TEST_P(RewardKillTest, IsPaidOnceOrNotAtAll) {
     const bool offered = reward.isOffered(game);
     if (moment == Moment::BeforePayment) {
         EXPECT_TRUE(offered) << "lost before it was paid, it is there to take again";
-        EXPECT_LT(balance(), paid);
+        EXPECT_LT(reward.measure(), paid);
     } else {
         EXPECT_FALSE(offered) << "paid, it is not there to take again";
-        EXPECT_EQ(balance(), paid);
+        EXPECT_EQ(reward.measure(), paid);
     }
 }
 
