@@ -112,6 +112,10 @@ protected:
             EXPECT_TRUE(shown == -1 || shown == win || (shown == units && levelKey() == "Eskimo") ||
                         (shown == 0 && win == totalBet()))
                 << engine::classNameOf(*game) << " shows " << shown << " for " << win;
+            if (shown != -1) {
+                EXPECT_EQ(textOf(member), DataCenter::changeNumToString(shown))
+                    << engine::classNameOf(*game) << " writes its total as no other coin amount is written";
+            }
         }
 
         answerResult("COLLECT");
