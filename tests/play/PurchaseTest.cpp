@@ -168,6 +168,25 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndPaysWithIt) {
     EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
 }
 
+TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpToo) {
+    ASSERT_TRUE(startMachine("OrchardNew"));
+    ASSERT_TRUE(tapLabel("BUY COINS"));
+    wait(1);
+    ASSERT_TRUE(tapLabel("$99.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
+    wait(1);
+    const std::int64_t underThePopup = Holdings::saved().coins;
+    EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
+
+    ASSERT_TRUE(tapLabel("GREAT!"));
+    EXPECT_TRUE(waitFor<TaskTip>(2));
+    wait(1);
+    EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
+}
+
 TEST_F(StoreTest, ThePiggyBankTakesNoTouchFromTheBuyPressUntilItLeavesWithItsReceipt) {
     bringUp("store/piggy-bank");
     ASSERT_TRUE(tapLabel("$4.99"));

@@ -1,6 +1,8 @@
 #include "app/MachineLauncher.h"
 #include "engine/scene/Scene.h"
+#include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/events/EventHooks.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tournaments/NewTournamentLayer.h"
@@ -85,6 +87,20 @@ void addTournamentScreens(ScreenTable& screens) {
         TaskDateManager::getInstance()->updateTaskData("task_tournament");
         TaskTip::showNext(game.scene(), engine::screenCenter(), 0);
     });
+    // Where a machine shows it, with the tournament's prizes open beside it.
+    screens
+        .add("tasks/machine-toast",
+             [](Driver& game) {
+                 if (auto* panel = game.waitFor<TournamentGameNode>()) {
+                     panel->btnClickeGameLayerNode();
+                     game.wait(1);
+                     game.tapMember("spr_prize");
+                 }
+                 TaskDateManager::getInstance()->updateTaskData("task_tournament");
+                 GameMainLayer::Instance()->events().offerTaskTip();
+             })
+        .onMachine("Pharaoh")
+        .shotAfter(1);
     screens.add("tasks/remind-box", [](Driver& game) {
         RemindBoxNode* bubble = RemindBoxNode::create();
         bubble->setPosition(engine::screenCenter());

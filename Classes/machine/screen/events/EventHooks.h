@@ -68,6 +68,9 @@ private:
     void addQuestPanel();
     void addCollectCounter();
     void addQuestTaskLayer();
+    /// A toast that a popup asks for waits a frame, so that a VIP level-up popup that the same press opens is
+    /// up by then and the toast waits for it to close rather than passing beneath it.
+    void showTaskTipNextFrame();
     void countQuestSpin(std::int64_t lineWin, std::int64_t win);
     void countQuestSymbols();
     bool hasDiceBar() const;
