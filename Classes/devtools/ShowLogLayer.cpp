@@ -233,10 +233,10 @@ void ShowLogLayer::addModeButton() {
 
     const TextLabel& lastRow = *m_poolValues[PublicPool];
     menu->setPosition(kMenuX, lastRow.y() - lastRow.height() - m_forcedMode->height() - kRowGap);
-    m_averageBet = addRow("当前平均赔率是:", kLargeText, menu->position() + kNextLine, kValueGap);
     const Vec2 mode = m_forcedMode->positionIn(this);
     m_besideMode = {mode.x + m_forcedMode->width() / 2, mode.y};
-    addBacking(m_averageBet->y() - kLargeText, mode.y + m_forcedMode->height() / 2 + kRowGap);
+    const float halfRow = m_forcedMode->height() / 2 + kRowGap;
+    addBacking(mode.y - halfRow, mode.y + halfRow);
 }
 
 void ShowLogLayer::addAdModeTag() {
@@ -248,4 +248,7 @@ void ShowLogLayer::addAdModeTag() {
     tag->setScale(0.5f);
     tag->setAnchor(kLeftMiddle);
     tag->setPosition(m_besideMode + Vec2{kGap, 0});
+    // The average bet ends the same row: a row lower would lie on the machine's bottom bar.
+    const Vec2 afterTag{tag->bounds().maxX() + kGap, m_besideMode.y};
+    m_averageBet = addRow("当前平均赔率是:", kLargeText, afterTag, kValueGap);
 }
