@@ -1,3 +1,4 @@
+#include "app/MachineLauncher.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "quests/QuestCollectCoin.h"
@@ -83,13 +84,17 @@ void openMap(Driver& game) {
 } // namespace
 
 void addQuestScreens(ScreenTable& screens) {
-    screens.add("quests/task-panel", [](Driver& game) {
-        halfWay(game);
-        if (QuestShowNode* panel = QuestShowNode::create(game.scene())) {
-            game.scene()->addChild(panel, 127);
-            panel->setPosition({9, 650});
-        }
-    });
+    // On the level's machine, where the screen places it, after the introduction has been closed.
+    screens
+        .add("quests/task-panel",
+             [](Driver& game) {
+                 halfWay(game);
+                 MachineLauncher::open(quest().currentLevel()->levelName);
+                 if (QuestTaskShow* introduction = game.waitFor<QuestTaskShow>(10)) {
+                     introduction->remove();
+                 }
+             })
+        .shotAfter(1);
     screens.add("quests/level-introduction", [](Driver& game) {
         halfWay(game);
         QuestTaskShow::open(game.scene());
