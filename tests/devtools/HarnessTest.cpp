@@ -104,8 +104,8 @@ struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
-    // and reward spins that come inside free spins.
-    for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur"}) {
+    // reward spins that come inside free spins, and wheels that pay coins or free spins.
+    for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
@@ -117,8 +117,11 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         const int bonusGamesBefore = gameState().getTestBonusActionTimes();
 
         constexpr int kSpins = 600;
+        int paidAside = 0;
         for (int spin = 0; spin < kSpins; ++spin) {
+            gameState().bonus.bonusGameWin = 0;
             ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            paidAside += gameState().bonus.bonusGameWin > 0 ? 1 : 0;
             ASSERT_FALSE(isFreeSpinning()) << key << ": a paid spin plays its free spins out";
             const SpinState& hold = screen().spinState();
             ASSERT_FALSE(hold.m_bAutoRestarCtrlLine || hold.m_bMoveAllSymbolPending || hold.m_bRewardSpinMode)
@@ -130,6 +133,10 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         EXPECT_LT(won, kSpins * totalBet() * 10) << key;
         EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + won) << key;
         EXPECT_GT(gameState().getTestFreeSpinCount(), freeSpinsBefore) << key;
+        // The jackpot game, and the wheels when they pay coins.
+        if (key == std::string_view("OrchardNew") || key == std::string_view("Vavevo")) {
+            EXPECT_GT(paidAside, 0) << key;
+        }
         // Also when the bonus comes in a cascade's earlier step.
         EXPECT_EQ(gameState().getTestTotalBonusScore() > bonusBefore,
                   gameState().getTestBonusActionTimes() > bonusGamesBefore)
@@ -138,6 +145,25 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         setCoins(totalBet() - 1);
         EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;
         EXPECT_EQ(coins(), totalBet() - 1) << key;
+    }
+}
+
+/// A choice before free spins is the player's: the measure draws one, and the round plays what it chose.
+TEST_F(Harness, ChoosesADragonBeforeFreeSpins) {
+    ASSERT_TRUE(openMachine("QDragon"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    setCoins(1'000'000'000);
+    std::vector<int> rounds;
+    for (int spin = 0; spin < 1500; ++spin) {
+        const int before = gameState().getTestFreeSpinCount();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        if (const int played = gameState().getTestFreeSpinCount() - before; played > 0) {
+            rounds.push_back(played);
+        }
+    }
+    // Each dragon's number of spins starts a round: 5, 8 or 12, before any spins won inside it.
+    for (const int prize : {5, 8, 12}) {
+        EXPECT_THAT(rounds, testing::Contains(prize));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "machine/screen/events/EventHooks.h"
 
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/EffectPlayer.h"
 #include "machine/screen/EffectTable.h"
@@ -14,6 +16,7 @@
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
+#include "machine/setpieces/symbols/RotaryPiece.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "util/StringUtil.h"
 
@@ -143,6 +146,15 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         return;
     case EFFECT_REWARD_AUTOSPIN:
         m_screen.rewardSpins().setRewardSpinInfo();
+        return;
+    case EFFECT_SELECT_TYPE:
+        // The player's choice of a dragon, drawn. The next spin is drawn afresh in any case.
+        SelectLayer::setSelectLayer(
+            static_cast<std::size_t>(engine::Random::get().below(static_cast<int>(SelectLayer::kDragons))));
+        return;
+    case EFFECT_ROTARY:
+        // The wheels' coins are paid here in play too, before they turn, and are no part of the line win.
+        gameState().addTestTotalWinCoinNum(m_screen.part<RotaryPiece>().payCoinBonus());
         return;
     case EFFECT_CHANGE_RANDOM_WILD:
         m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;

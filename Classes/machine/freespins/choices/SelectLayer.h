@@ -21,9 +21,10 @@ public:
     void remove() override;
     /// A button whose tag is the dragon's index chooses as a touch on it would, without its animation.
     void onPressBtn(engine::Node* sender);
+    /// The dragon's prize: the number of free spins, and the symbol that changes in them.
+    static void setSelectLayer(std::size_t index);
 
 private:
-    static void setSelectLayer(std::size_t index);
     void choose(std::size_t index);
     void playTimeLine2();
 

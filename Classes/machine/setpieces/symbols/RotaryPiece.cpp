@@ -26,11 +26,18 @@ std::array<engine::Node*, kWheels> makeWheels(StcRotaryInfo::Kind kind) {
 } // namespace
 
 void RotaryPiece::playScatterChangeAnima() {
-    m_result = outcome().getStcRotaryInfo();
-    if (m_result.kind == StcRotaryInfo::CoinBonus) {
-        pay(m_result.totalWin * gameState().getLineBetNum());
-    }
+    payCoinBonus();
     m_screen.runLater(&RotaryPiece::showScatterChangeAnima);
+}
+
+std::int64_t RotaryPiece::payCoinBonus() {
+    m_result = outcome().getStcRotaryInfo();
+    if (m_result.kind != StcRotaryInfo::CoinBonus) {
+        return 0;
+    }
+    const std::int64_t win = m_result.totalWin * gameState().getLineBetNum();
+    pay(win);
+    return win;
 }
 
 /// The result popup sees `rotaryWinShown`, and only shows the win.

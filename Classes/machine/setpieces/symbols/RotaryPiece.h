@@ -12,6 +12,9 @@ public:
 
     void playScatterChangeAnima();
     void removeAllRotary();
+    /// Pays the coins of the spin's wheels, when they pay coins, and returns them: before the wheels turn,
+    /// or in place of them on the measuring path.
+    std::int64_t payCoinBonus();
 
 private:
     void pay(std::int64_t win);
