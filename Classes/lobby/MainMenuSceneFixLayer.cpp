@@ -92,6 +92,7 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
     layout.member("node_down_right", m.downRight);
     layout.member("node_down_left", m.downLeft);
     layout.member("node_coin_move", m.coinMove);
+    layout.member("node_social_coin_move", m.socialCoinMove);
     layout.member("limit_sale_time", m.limitSaleTime);
     layout.optionalMember("sale_time_lab", m.saleTimeLabel);
     layout.optionalMember("sale_time_bg", m.saleTimeBackground);
@@ -338,10 +339,7 @@ void MainMenuSceneFixLayer::collectHourReward() {
     }
     addSwallowLayer();
     m_hourBonus->collectHourReward();
-    playTimeline(kCoinFlight);
-    if (const float ratio = BaseUtil::aspectScale(); ratio < 1 && m_members.coinMove) {
-        m_members.coinMove->setScaleX(ratio);
-    }
+    startFlight(kCoinFlight, m_members.coinMove);
     onTimelineEnd(this, &MainMenuSceneFixLayer::hourRewardAnimaFinish);
     sound().playEffectMusic(kHourlyBonusSound);
     {
@@ -353,6 +351,27 @@ void MainMenuSceneFixLayer::collectHourReward() {
     reportHourlyBonus();
     TaskDateManager::getInstance()->updateTaskData(kHourlyBonusTask);
     m_sale.showTaskCompleted();
+}
+
+void MainMenuSceneFixLayer::startFlight(const char* timeline, engine::Node* flight) {
+    playTimeline(timeline);
+    if (const float ratio = BaseUtil::aspectScale(); ratio < 1 && flight) {
+        flight->setScaleX(ratio);
+    }
+}
+
+void MainMenuSceneFixLayer::flyCoins(const char* timeline, engine::Node* flight,
+                                     std::function<void()> landed) {
+    if (const std::string playing = runningTimeline(); !playing.empty() && playing != kIdleTimeline) {
+        landed();
+        return;
+    }
+    startFlight(timeline, flight);
+    onTimelineEnd([this, landed = std::move(landed)] {
+        onTimelineEnd(nullptr);
+        landed();
+        playTimeline(kIdleTimeline);
+    });
 }
 
 void MainMenuSceneFixLayer::reportHourlyBonus() {

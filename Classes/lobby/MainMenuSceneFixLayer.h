@@ -11,6 +11,8 @@
 #include "lobby/bar/SocialButton.h"
 #include "lobby/bar/VideoButton.h"
 
+#include <functional>
+
 namespace engine {
 class Label;
 class Menu;
@@ -81,6 +83,9 @@ public:
     /// Collects the hourly bonus when it is ready: the coins fly to the balance, which counts up.
     void collectHourReward();
     bool isHourlyBonusReady() const;
+    /// Coins fly along one of the layout's flights to the balance, and `landed` runs as they arrive; at once
+    /// while other coins are flying.
+    void flyCoins(const char* timeline, engine::Node* flight, std::function<void()> landed);
     MainMenuHourBonus* hourBonus() const { return m_hourBonus; }
 
     BalanceBar& balance() { return m_balance; }
@@ -93,8 +98,8 @@ public:
 
     // The bound members that the collaborators reach.
     struct Members {
-        engine::RefPtr<engine::Node> bottom, upLeft, downRight, downLeft, coinMove, option, piggyEffect,
-            newReviewHolder, rewardEffect, gift, hourBonusHolder;
+        engine::RefPtr<engine::Node> bottom, upLeft, downRight, downLeft, coinMove, socialCoinMove, option,
+            piggyEffect, newReviewHolder, rewardEffect, gift, hourBonusHolder;
         engine::RefPtr<engine::Label> limitSaleTime, saleTimeLabel, queCoin, queDiamond, fbStatus,
             comingSoonLabel, videoCoinLabel, lottoTime, lottoTitle;
         engine::RefPtr<engine::Label> inboxCount, lottoCount;
@@ -115,6 +120,8 @@ private:
     void showDownloadLayer();
     void showComingSoonLayer();
     void hourRewardAnimaFinish();
+    /// Plays a flight, which narrows with the bars on a narrow window.
+    void startFlight(const char* timeline, engine::Node* flight);
     void reportHourlyBonus();
     void popupSaleLayer();
     void showBuySuccessTip();

@@ -142,17 +142,17 @@ def bottom_right():
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
-def coin_flight():
-    """Coins from the hourly bonus to the balance. The code scales it across on a narrow window, from the left."""
-    start, end = (WIDTH / 2 - 110, 60), (40, 768 - TOP_HEIGHT / 2)
+def coin_flight(start, member, timeline):
+    """Coins from `start` to the balance. The code scales it across on a narrow window, from the left."""
+    end = (40, 768 - TOP_HEIGHT / 2)
     coins = []
     for index in range(6):
         delay = index * 0.08
         coin = sprite(art.coin(40, 40), opacity=0).at(*start)
-        coin.play("coin_move", opacity=[(0, 0), (delay, 0), (delay + 0.05, 255), (delay + 0.7, 255), (delay + 0.75, 0)],
+        coin.play(timeline, opacity=[(0, 0), (delay, 0), (delay + 0.05, 255), (delay + 0.7, 255), (delay + 0.75, 0)],
                   move=[(delay, (0, 0), "in"), (delay + 0.7, (end[0] - start[0], end[1] - start[1]))])
         coins.append(coin)
-    return group(*coins, member="node_coin_move").pin("bottom-left")
+    return group(*coins, member=member).pin("bottom-left")
 
 
 def questionnaire_prize():
@@ -164,10 +164,14 @@ def questionnaire_prize():
 
 
 top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True)).pin("top", 0, -TOP_HEIGHT / 2)
-controller = layer(top, top_left(), top_right(), bottom_middle(), bottom_left(), bottom_right(), coin_flight(),
-                   questionnaire_prize(), cls="main_menu_scene_fix_layer")
+# From the hourly bonus, and from the social button, whose first login pays coins.
+hourly_coins = coin_flight((WIDTH / 2 - 110, 60), "node_coin_move", "coin_move")
+social_coins = coin_flight((60, BOTTOM_HEIGHT / 2 + 4), "node_social_coin_move", "social_coin_move")
+controller = layer(top, top_left(), top_right(), bottom_middle(), bottom_left(), bottom_right(), hourly_coins,
+                   social_coins, questionnaire_prize(), cls="main_menu_scene_fix_layer")
 layout("Orchard_MainMenuSceneFixLayer", controller,
-       {"defaultRun2": Timeline(1.4, loop=True), "coin_move": Timeline(1.2), "questionnaire": Timeline(1.7)})
+       {"defaultRun2": Timeline(1.4, loop=True), "coin_move": Timeline(1.2), "social_coin_move": Timeline(1.2),
+        "questionnaire": Timeline(1.7)})
 
 # The hourly bonus: "full" while it waits to be collected, "nofull" while it counts down.
 chest = sprite(art.emoji(64, 64, "💰")).play("full", motion.pulse(0.9, 1.15))

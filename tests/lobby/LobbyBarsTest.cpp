@@ -227,11 +227,17 @@ TEST_F(LobbyBarsTest, TheFirstSocialLoginPaysOnceAndLaterOnesOnlyChangeTheButton
     ASSERT_TRUE(enterLobby());
     EXPECT_EQ(textOf("lab_fb_status"), "CONNECT");
     const std::int64_t before = coins();
+    const std::string shownBefore = shownCoins();
     engine::post(JniGameForAndroidNS::kMsgFbLoginStatus, 1);
     wait(1);
     EXPECT_EQ(coins(), before + 3'000'000);
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(textOf("lab_fb_status"), "INVITE");
+    // The player sees them arrive: they fly from the button, and the balance counts up as they land.
+    EXPECT_EQ(lobby().runningTimeline(), "social_coin_move");
+    EXPECT_EQ(shownCoins(), shownBefore);
+    wait(2);
+    EXPECT_EQ(shownCoins(), DataCenter::changeNumToString(coins()));
 
     engine::post(JniGameForAndroidNS::kMsgFbLogout);
     EXPECT_EQ(textOf("lab_fb_status"), "CONNECT");

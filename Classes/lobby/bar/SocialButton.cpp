@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kLookDelay = 0.5f;
 constexpr std::int64_t kFirstLoginCoins = 3'000'000;
+constexpr const char* kCoinFlight = "social_coin_move";
 
 void showFrames(engine::MenuItem* button, const char* up, const char* down) {
     if (button) {
@@ -76,8 +77,11 @@ void SocialButton::fbFirstLogin() {
         data.addTotalCoinNum(DataCenter::changeNumberToString(kFirstLoginCoins));
         data.saveTotalCoinNumToXml();
     }
-    engine::post(StoreMessage::kBalanceEffect);
-    engine::post(StoreMessage::kCountBalanceUp);
+    // The coins fly from the button to the balance, which counts up as they land.
+    m_lobby.flyCoins(kCoinFlight, m_lobby.members().socialCoinMove, [] {
+        engine::post(StoreMessage::kBalanceEffect);
+        engine::post(StoreMessage::kCountBalanceUp);
+    });
 }
 
 void SocialButton::updateFBLogOutStatus(const engine::Payload& object) {

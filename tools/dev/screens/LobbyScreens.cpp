@@ -8,6 +8,7 @@
 #include "state/Purchases.h"
 #include "store/StoreMessages.h"
 #include "tools/dev/ScreenTable.h"
+#include "util/JniGameForAndroidNS.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ void addLobbyScreens(ScreenTable& screens) {
                  engine::post(StoreMessage::kBalanceEffect);
              })
         .over(Lobby);
+    // The coins of the first social login on their way to the balance.
+    screens
+        .add("lobby/social-login-gift",
+             [](Driver& game) {
+                 closeDailyBonus(game);
+                 engine::post(JniGameForAndroidNS::kMsgFbLoginStatus, 1);
+             })
+        .over(Lobby)
+        .shotAfter(0.9f);
     screens
         .add("lobby/hourly-bonus",
              [](Driver& game) {
