@@ -5,6 +5,7 @@
 #include "quests/CollectActivityEntrance.h"
 #include "snakeladder/SnakeLadderEntrance.h"
 #include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "util/SceneManage.h"
 
@@ -63,6 +64,30 @@ TEST_F(ReturnGreetings, TheEventsIntroduceThemselvesOnceARun) {
         EXPECT_FALSE(again.snakeLadder) << "return " << comeback;
         EXPECT_FALSE(again.harvest) << "return " << comeback;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReturnGreetings, PlayingFromTheBoardEventsAnnouncementLeavesItForTheNextReturn) {
+    begin();
+    bool played = false;
+    for (int popups = 0; popups < 10 && !played; ++popups) {
+        wait(3);
+        if (find<SnakeLadderActivityLayer>()) {
+            played = tapLabel("PLAY");
+        } else if (!find<CustomerLayer>() || (!tapMember("close") && !tapLabel("COLLECT"))) {
+            break;
+        }
+    }
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(waitFor<SnakeLadderLayer>(3)) << "the board opens";
+
+    goAwayAndBack();
+    EXPECT_TRUE(closeGreetings().snakeLadder) << "only closing it ends it for the run";
+    goAwayAndBack();
+    EXPECT_FALSE(closeGreetings().snakeLadder);
 }
 
 } // namespace
