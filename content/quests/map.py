@@ -42,7 +42,8 @@ def tile(key, number):
     medal = sprite(level_icon(key, 150)).at(0, 26)
     medal.play("complete", opacity=[(0, 170)])
     stop = sprite(art.medal(46, 46, ORANGE, WHITE), label(str(number), 24, width=40)).at(-width / 2 + 20, height / 2 - 20)
-    lock = group(sprite(art.box(width - 8, height - 8, INK, 24, 0.55)), icon("🔒", 72).at(0, 20),
+    # The padlock sits over the picture, above the machine's name at the medal's foot, which stays readable.
+    lock = group(sprite(art.box(width - 8, height - 8, INK, 24, 0.55)), icon("🔒", 64).at(0, 52),
                  label("LOCKED", 22, CREAM, 160).at(0, -44))
     lock.play("spin", motion.shown(False)).play("complete", motion.shown(False))
     lock.play("LockToSpin", motion.pop_out(0, 0.4), visible=[(0, True), (0.4, False)])
