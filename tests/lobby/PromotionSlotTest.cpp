@@ -63,6 +63,18 @@ TEST_F(PromotionSlotTest, ShowsTheAppsInTurnAndMakesRoomForThem) {
     EXPECT_EQ(platform.count("openPromotedApp"), 1);
 }
 
+TEST_F(PromotionSlotTest, OnANarrowWindowARunsFirstLobbyStartsPastTheSlot) {
+    ASSERT_TRUE(reenterAt(20));
+    wait(1);
+    ASSERT_TRUE(find("Prom")->isVisible());
+    for (const auto& [width, startsPast] : {std::pair{1024.0f, true}, {1370.0f, false}}) {
+        options.window = {width, 768};
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(find("Prom")->isVisible()) << width;
+        EXPECT_EQ(find<MainMenuLabelScrollLayer>()->x() == -220, startsPast) << width;
+    }
+}
+
 TEST_F(PromotionSlotTest, StaysAwayWhenEveryAppIsInstalled) {
     for (const std::string& app : CsvUtil::sharedCsvUtil()->getPromotionInfo().urlSchemes) {
         platform.installedApps.insert(app);

@@ -61,8 +61,6 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
     layout.member("node_level_ui", m_start);
     layout.member("node_carousel", m_carouselHolder);
     if (lobby::gameState().getMapLayerType() == 0) {
-        layout.optionalMember("Prom", m_promotionMenu);
-        layout.optionalMember("Prom_Node", m_promotionHolder);
         m_promotion.bind(layout);
         layout.callback("level_btn", &m_promotion, &PromotionSlot::levelButton);
     }

@@ -42,7 +42,7 @@ public:
     void reloadLevelNodePos(engine::Vec2 shift);
 
     engine::Vec2 getNodeUIPosByID(int index) override;
-    bool isPromotionTileVisible() override { return false; }
+    bool isPromotionTileVisible() override { return m_promotion.isShown(); }
 
     /// Starts the one-time pass of each machine that is offered for a trial.
     void displayOneTimesPassLevel();
@@ -65,8 +65,7 @@ private:
     void initGuideSlotPosAndScale();
     void reciveCoverLayerClick(const engine::Payload& place);
 
-    engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_promotionMenu, m_promotionHolder,
-        m_scratchButton;
+    engine::RefPtr<engine::Node> m_start, m_carouselHolder, m_scratchButton;
     std::array<engine::RefPtr<engine::Node>, 3> m_eventHolders;
     std::array<engine::WeakPtr<NormalLevelLayer>, 3> m_eventTiles;
     std::array<engine::RefPtr<engine::Node>, LevelMap::kEntriesPerPage> m_containers;

@@ -63,6 +63,10 @@ void PromotionSlot::stop() {
     m_list.unschedule(this, &PromotionSlot::changePromPic);
 }
 
+bool PromotionSlot::isShown() const {
+    return m_menu && m_menu->isVisible();
+}
+
 void PromotionSlot::hide() {
     showIf(m_menu, false);
 }

@@ -38,6 +38,8 @@ public:
     void levelButton(engine::Node* sender);
 
     bool isRunning() const { return m_running; }
+    /// Whether its button stands in the list, with a tile or waiting for one.
+    bool isShown() const;
     /// Where the first machine column starts, and where the slot stands, both in the list's space.
     void setPlace(float firstColumnX, float y) {
         m_firstColumnX = firstColumnX;
