@@ -6,8 +6,9 @@ from .machine import ANY_REEL, Machine, bonuses, weights
 
 STICKY_WILDS = {"free_wild_prob": weights(45, 43, 11, 1)}  # New ones in a spin.
 RISING_SYMBOL = {"freespin_change_to_special": [4, 5, 6, 7]}  # The ranks that may be chosen; 9 is the best.
+# Their free spins, and not the luck of the reels, make most of their return: the tier sets how often they come.
 WILD_BLOCKS = {"free_big_wild_prob": weights(60, 20, 20), "freespin_cross_prob": [30],
-               "scatter_prob": [240, 48, 20, 2, 0, 0]}
+               "scatter_prob": lambda payout: [960, 192, 80, round(7.5 * payout), 0, 0]}
 WILD_SPOUTS = {**bonuses(0), "freespin_special_change_bigwild_prob": weights(35, 55, 10),
                "random_special_show_col_prob": ANY_REEL, "symbol_change_to_wild_prob": weights(10, 45, 35, 10)}
 
@@ -71,7 +72,7 @@ ROWS = [
 
     # Games of their own.
     Machine("Vavevo", "Fortune Wheels", "💰 💎 🛥️ 🏎️ ⌚", ROYAL, "🤑", "🎡", slot_mode=22,
-            features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=1.018),
+            features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886),
     Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
-            features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=15, pay_scale=0.984),
+            features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=15, pay_scale=0.49),
 ]
