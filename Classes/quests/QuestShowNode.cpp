@@ -12,7 +12,6 @@ namespace {
 constexpr float kTick = 0.05f;
 constexpr int kTicks = 10;
 constexpr float kFoldDelay = 5;
-constexpr float kDescriptionWidth = 150;
 constexpr float kNarrowWindow = 1136;
 constexpr float kNarrowScale = 0.9f;
 
@@ -43,6 +42,7 @@ void QuestShowNode::bind(engine::LayoutBinder& layout) {
         layout.member(fmt::format("progress{}", number), row.holder);
         layout.member(fmt::format("finish{}", number), row.finish);
     }
+    layout.optionalMember("panel_face", m_face);
     layout.callback("clickBtn", this, &QuestShowNode::onPress);
 }
 
@@ -62,9 +62,6 @@ void QuestShowNode::onNodeLoaded() {
         Row& row = m_rows[static_cast<std::size_t>(index)];
         for (engine::Node* part : row.parts()) {
             showIf(part, true);
-        }
-        if (row.description) {
-            row.description->setMaxWidth(kDescriptionWidth);
         }
         if (row.holder) {
             row.bar = engine::create<engine::Progress>("Quest_pic_2.png", engine::Progress::Fill::Up);
@@ -111,11 +108,23 @@ void QuestShowNode::showTask(int index, bool withEffect) {
 
 void QuestShowNode::onEnter() {
     engine::Node::onEnter();
-    if (engine::director().visibleSize().width < kNarrowWindow) {
-        setScale(kNarrowScale);
-    }
+    applyScale();
     observe(QuestDataManager::kMsgTaskCounted, &QuestShowNode::updateShowNum);
     observe(kMsgHideTip, &QuestShowNode::hideTip);
+}
+
+void QuestShowNode::fitInto(engine::Size room) {
+    m_room = room;
+    applyScale();
+}
+
+void QuestShowNode::applyScale() {
+    float scale = engine::director().visibleSize().width < kNarrowWindow ? kNarrowScale : 1;
+    if (m_room && m_face) {
+        const engine::Size face = m_face->bounds().size;
+        scale = std::min({scale, m_room->width / face.width, m_room->height / face.height});
+    }
+    setScale(scale);
 }
 
 void QuestShowNode::onExit() {

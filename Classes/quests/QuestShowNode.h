@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class Label;
@@ -26,6 +27,10 @@ public:
     void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override;
+
+    /// Keeps the open panel, whose origin is its top-left corner, within `room` of its parent's points: where
+    /// its usual scale would overflow that, it shrinks to fit.
+    void fitInto(engine::Size room);
 
     void updateShowNum(const engine::Payload& taskIndex);
     void hideTip();
@@ -50,8 +55,11 @@ private:
     void updateProgress();
     void progressAnimation();
     void closeTip();
+    void applyScale();
 
     std::array<Row, kRows> m_rows;
+    engine::RefPtr<engine::Node> m_face;
+    std::optional<engine::Size> m_room;
     int m_ticks = 0;
     bool m_isFolded = false;
 };

@@ -1,10 +1,12 @@
 // The quests as a player meets them: the first quest played on its machines to its final reward, and a
 // regular quest whose tickets reach the server and whose lottery pays once.
 
+#include "app/MachineLauncher.h"
 #include "dialogs/CoverLayer.h"
 #include "engine/io/Settings.h"
 #include "lobby/NormalLevelLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
 #include "quests/QuestCollectCoin.h"
 #include "quests/QuestCompletedLayer.h"
 #include "quests/QuestDataManager.h"
@@ -166,6 +168,50 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     }));
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
+
+class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<float> {};
+
+TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBoxAndAboveTheBar) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(begin());
+    // The second level, whose machine holds a tournament: its box stands in the same corner.
+    for (const Quest_Task_Info& task : quest().currentLevel()->tasks) {
+        gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
+        quest().updateTaskInfo(task.taskName, task.needNum);
+    }
+    quest().setCurrQuestID();
+    quest().collectReward();
+    quest().setCurrQuestID();
+    quest().setIsQuestScene(true);
+    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
+    MachineLauncher::open(quest().currentLevel()->levelName);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("LET'S GO!"));
+    wait(0.5f);
+    const engine::Node* face = find<engine::Node>("panel_face");
+    ASSERT_TRUE(face);
+    const engine::Rect panel = face->worldBounds();
+    // Shrunk where it must be, but still a panel to read.
+    EXPECT_GT(panel.size.width, 80);
+
+    const ScreenNodes& nodes = screen().nodes();
+    std::vector<const engine::Node*> clear{nodes.m_spriteInvalidReel.get(), nodes.m_spriteShotTop.get(),
+                                           nodes.m_spriteMiddleBg.get()};
+    ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isVisible())
+        << "the level has a tournament";
+    for (engine::Node* part : findAll<engine::Node>({}, nodes.m_nodeTournament.get())) {
+        if (part->isVisible() && !part->size().isEmpty()) {
+            clear.push_back(part);
+        }
+    }
+    for (const engine::Node* other : clear) {
+        EXPECT_FALSE(panel.intersects(other->worldBounds())) << other->name() << " is covered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace, testing::Values(1370.f, 1024.f));
 
 TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
     launch();

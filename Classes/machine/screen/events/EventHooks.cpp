@@ -33,6 +33,9 @@
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <array>
+#include <optional>
+
 using namespace machine;
 
 namespace {
@@ -55,6 +58,34 @@ CollectActivityDataManager& collectEvent() {
     return *CollectActivityDataManager::getInstance();
 }
 
+/// The box, in world points, around what a node and the visible nodes under it draw; none when all are empty
+/// or hidden.
+std::optional<engine::Rect> drawnArea(const engine::Node* node) {
+    if (!node || !node->isVisible()) {
+        return std::nullopt;
+    }
+    std::optional<engine::Rect> area;
+    const auto add = [&area](const engine::Rect& more) {
+        if (!area) {
+            area = more;
+            return;
+        }
+        const float left = std::min(area->minX(), more.minX());
+        const float bottom = std::min(area->minY(), more.minY());
+        area = engine::Rect{left, bottom, std::max(area->maxX(), more.maxX()) - left,
+                            std::max(area->maxY(), more.maxY()) - bottom};
+    };
+    if (!node->size().isEmpty()) {
+        add(node->worldBounds());
+    }
+    for (const auto& child : node->children()) {
+        if (const auto inner = drawnArea(child.get())) {
+            add(*inner);
+        }
+    }
+    return area;
+}
+
 } // namespace
 
 bool EventHooks::isQuestLevel() {
@@ -74,24 +105,55 @@ void EventHooks::countDailyTask(const std::string& task) {
 // ---- The screen's life.
 
 void EventHooks::onLoaded() {
-    if (isQuestLevel()) {
-        addQuestPanel();
-    }
     addCollectCounter();
     m_screen.part<TournamentPanel>().onLoaded();
     m_screen.part<StoreOffers>().onLoaded();
+    // Last, so that it can make room for the tournament's box and the collect counter in the same corner.
+    if (isQuestLevel()) {
+        addQuestPanel();
+    }
 }
 
 void EventHooks::addQuestPanel() {
-    constexpr engine::Vec2 kPlace{9, 650};
-    if (engine::Node* panel = QuestShowNode::create(&m_screen)) {
+    if (QuestShowNode* panel = QuestShowNode::create(&m_screen)) {
         rootLayer().addChild(panel, kPanelZOrder);
-        panel->setPosition(kPlace);
+        m_questPanel = panel;
     }
     QuestFields& quest = gameState().quest;
     quest.questSpinCount = settings().getInt(kQuestSpinsKey);
     quest.questWinTotal = settings().getInt64(kQuestWinKey);
     quest.questBetTotal = settings().getInt64(kQuestBetKey);
+}
+
+/// The panel keeps to the column left of the machine: under what else stands in its corner, above the bottom
+/// bar, and clear of the reels' frame and the jackpots. A narrow window leaves the column too slim for its
+/// usual scale, and it shrinks to fit.
+void EventHooks::placeQuestPanel() {
+    if (!m_questPanel) {
+        return;
+    }
+    constexpr engine::Vec2 kPlace{9, 650};
+    constexpr float kGap = 6;
+    const ScreenNodes& nodes = m_screen.nodes();
+    float top = kPlace.y;
+    const std::array<const engine::Node*, 2> inTheCorner{nodes.m_nodeTournament.get(),
+                                                         rootLayer().child(RootTag::kCollectCounter)};
+    for (const engine::Node* above : inTheCorner) {
+        if (const auto area = drawnArea(above)) {
+            top = std::min(top, rootLayer().toLocal(area->origin).y - kGap);
+        }
+    }
+    const float bottom = rootLayer().toLocal({0, nodes.m_spriteMiddleBg->worldBounds().maxY()}).y + kGap;
+    float right = engine::visibleSize().width;
+    const std::array<const engine::Node*, 3> machine{
+        nodes.m_spriteInvalidReel.get(), nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()};
+    for (const engine::Node* part : machine) {
+        if (const auto area = drawnArea(part)) {
+            right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
+        }
+    }
+    m_questPanel->setPosition(kPlace.x, top);
+    m_questPanel->fitInto({right - kPlace.x, top - bottom});
 }
 
 void EventHooks::addCollectCounter() {
@@ -111,6 +173,7 @@ void EventHooks::addCollectCounter() {
 }
 
 void EventHooks::onEnter() {
+    placeQuestPanel();
     m_screen.listen(TaskTip::kMsgShowNext, &EventHooks::showTaskTipNextFrame);
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class QuestShowNode;
 class SnakeLadderDiceExperienceNode;
 
 /// Where the game's events meet a machine: the spin cycle tells this part what has happened, and it tells the
@@ -66,6 +67,8 @@ public:
 
 private:
     void addQuestPanel();
+    /// Once the screen has its scale and place, which the room left of it depends on.
+    void placeQuestPanel();
     void addCollectCounter();
     void addQuestTaskLayer();
     /// A toast that a popup asks for waits a frame, so that a VIP level-up popup that the same press opens is
@@ -81,6 +84,7 @@ private:
     void fbLogInStatusCallBack(const engine::Payload& success);
 
     engine::WeakPtr<SnakeLadderDiceExperienceNode> m_snakeLadderDiceNode;
+    engine::WeakPtr<QuestShowNode> m_questPanel;
     engine::Vec2 m_collectItemTarget;
     bool m_bTaskTipShown = false;
 };
