@@ -37,9 +37,10 @@ const Tier* findTier(PAYOUT_CTRL_MODE tier) {
     return index < kTiers.size() ? &kTiers[index] : nullptr;
 }
 
+/// A line of the return-to-player report, which prints the game's information and leaves its debug lines out.
 void logTierName(PAYOUT_CTRL_MODE tier) {
     if (const Tier* known = findTier(tier); known && known->logName) {
-        engine::log::debug("当前为 {} 赔率", known->logName);
+        engine::log::info("当前为 {} 赔率", known->logName);
     }
 }
 

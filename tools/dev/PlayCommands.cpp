@@ -161,8 +161,11 @@ struct TierRow {
     std::string_view forcedOdds;
 };
 
-constexpr TierRow kTiers[] = {
-    {"1.2", 1, 19, ""}, {"1.0", 20, 35, ""}, {"0.95", 36, 1000, "Normal"}, {"0.85", 36, 1000, "Low"}};
+constexpr TierRow kTiers[] = {{"1.2", 1, 19, ""},
+                              {"1.0", 20, 35, ""},
+                              {"0.95", 36, 1000, "Normal"},
+                              {"0.85", 36, 1000, "Low"},
+                              {"1.2", 36, 1000, "High"}};
 
 constexpr std::int64_t kPlentyOfCoins = 1'000'000'000'000;
 
