@@ -18,31 +18,18 @@
 #include "state/VipInfoManager.h"
 #include "store/BuyTip.h"
 #include "store/CoinStoreLayer.h"
-#include "tests/support/GameTest.h"
+#include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {
 
-class VipViewsTest : public GameTest {
+class VipViewsTest : public RewardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start());
-        wait(1);
-        show();
-    }
-
-    static DataCenter& state() { return *DataCenter::SharedDataCenter(); }
-    static engine::Settings& settings() { return engine::Settings::shared(); }
-    static std::int64_t coins() { return std::stoll(state().getTotalCoinNum()); }
     static void standOn(int level, int points) {
         UserDataCenter::ShareUserDataCenter()->setVipLevel(level);
         UserDataCenter::ShareUserDataCenter()->setVipPoints(points);
     }
     std::string pictureOf(std::string_view member) { return find<engine::Sprite>(member)->pictureName(); }
-    template <class T>
-    bool closes(float seconds = 5) {
-        return waitUntil([this] { return !find<T>(); }, seconds);
-    }
 };
 
 TEST_F(VipViewsTest, TheSalesButtonsAnswerHoweverManyPopupsCameBefore) {

@@ -4,8 +4,6 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
-#include "machine/wins/BigWinEnhance.h"
-#include "rewards/Privileges.h"
 #include "state/BonusGameTable.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
@@ -84,12 +82,7 @@ TEST_F(FreeSpinRoundTest, AWheelThatRaisesTheWinningSpinsBigWinPaysItsExtraOnce)
     ASSERT_TRUE(isFreeSpinning()) << "the round is entered before the win is shown";
     const std::int64_t won = lastWin();
     tap(engine::screenCenter() + engine::Vec2{0, 200});
-    Privileges::grant(PrizeKind::MultiplierWheels, 1);
-    ASSERT_TRUE(tapLabel("MULTIPLY IT"));
-    ASSERT_TRUE(waitForPopup<BigWinEnhance>());
-    scriptDraws({30});
-    ASSERT_TRUE(tapLabel("SPIN"));
-    wait(12);
+    ASSERT_TRUE(multiplyTheWin());
     ASSERT_TRUE(tapLabel("COLLECT"));
     const std::int64_t multiplied = won * 5 / 2;
     EXPECT_EQ(coins(), before - totalBet() + multiplied);

@@ -11,7 +11,6 @@
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinPopup.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "rewards/Privileges.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -295,12 +294,7 @@ TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
         tap(engine::screenCenter() + engine::Vec2{0, 200});
         EXPECT_THAT(texts(find("lab_node")), testing::ElementsAre(DataCenter::changeNumToString(won)));
 
-        Privileges::grant(PrizeKind::MultiplierWheels, 1);
-        ASSERT_TRUE(tapLabel("MULTIPLY IT"));
-        ASSERT_TRUE(waitForPopup<BigWinEnhance>());
-        scriptDraws({30});
-        ASSERT_TRUE(tapLabel("SPIN"));
-        wait(12);
+        ASSERT_TRUE(multiplyTheWin());
         const std::int64_t multiplied = won * 5 / 2;
         EXPECT_EQ(coins(), before - totalBet() + multiplied);
         ASSERT_TRUE(tapLabel("COLLECT"));

@@ -6,6 +6,8 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/SpinState.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "rewards/Privileges.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
@@ -48,6 +50,21 @@ public:
         }
         wait(1);
         return !find<RespinBuyLayer>() && !find<BuyTip>();
+    }
+
+    /// From a big or mega win's celebration, takes the multiplier wheel with a use granted for it, and spins
+    /// it to the segment that pays 2.5 times the win.
+    bool multiplyTheWin() {
+        Privileges::grant(PrizeKind::MultiplierWheels, 1);
+        if (!tapLabel("MULTIPLY IT") || !waitForPopup<BigWinEnhance>()) {
+            return false;
+        }
+        scriptDraws({30});
+        if (!tapLabel("SPIN")) {
+            return false;
+        }
+        wait(12);
+        return true;
     }
 
     /// As if a spin had won them.
