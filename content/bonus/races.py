@@ -17,9 +17,10 @@ def highlight(size):
 
 
 with on_machine("Vovododoz") as machine:
-    # The code halves it. A hop's move lasts up to 1.1 s from "starMove".
-    body = group(highlight(210), icon("🦘", 170, member="m_body", flip_x=True))
-    body.play("jump", hop(0.9, 70)).play("idle", motion.shake(0.9)).play("fadein", motion.fade_in(time=0.6))
+    # The code halves it. A hop's move lasts up to 1.1 s from "starMove". Ring and hop stay low enough that the
+    # first lane's racer keeps clear of the rules above the course.
+    body = group(highlight(176), icon("🦘", 170, member="m_body", flip_x=True))
+    body.play("jump", hop(0.9, 44)).play("idle", motion.shake(0.9)).play("fadein", motion.fade_in(time=0.6))
     layout("kangaroo", group(touch_area("boundingBox", (240, 168)), body, cls="kangaroo"),
            {"jump": Timeline(1.15, calls={0.02: "starMove"})})
 

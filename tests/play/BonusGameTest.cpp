@@ -19,6 +19,8 @@
 #include "tests/support/MachineTest.h"
 #include "util/GlobalSchedule.h"
 
+#include <set>
+
 using namespace machine;
 
 static void PrintTo(const ClassicBonusGame& game, std::ostream* out) {
@@ -297,6 +299,32 @@ TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {
     tap(findAll("body").front());
     tap(findAll("body").back());
     EXPECT_EQ(std::ranges::count_if(findAll("selected"), &engine::Node::isShown), 1);
+}
+
+TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhileEachTakesItsPlace) {
+    options.window = {1024, 768};
+    ASSERT_TRUE(startMachine("Vovododoz"));
+    enter();
+    pick(0);
+    const auto finishers = [this] {
+        return std::ranges::count_if(findAll<engine::Label>(), [](const engine::Label* label) {
+            return label->name().starts_with("ranking") && label->isShown();
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return finishers() == 5; }, 60)) << describe();
+    // They hop on until the verdict, three seconds later.
+    wait(2.5f);
+    std::set<std::string> places;
+    for (int lane = 1; lane <= 5; ++lane) {
+        places.insert(textOf(fmt::format("ranking{}", lane)));
+    }
+    EXPECT_EQ(places, (std::set<std::string>{"1", "2", "3", "4", "5"}));
+    const std::vector<engine::Node*> bodies = findAll("m_body");
+    ASSERT_EQ(bodies.size(), 5u);
+    for (const engine::Node* body : bodies) {
+        EXPECT_LE(body->worldBounds().maxX(), engine::visibleSize().width)
+            << "a kangaroo has hopped out of view";
+    }
 }
 
 TEST_F(BonusGameTest, SpartaStartsOnceAndCarriesItsTreasureThroughThreeStages) {

@@ -6,6 +6,8 @@
 #include "engine/core/Notifications.h"
 #include "util/Draw.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kJumpSound = "sound_penguin_jump.mp3";
@@ -57,13 +59,18 @@ void Kangaroo::kangarooJump() {
 
 void Kangaroo::kangarooMove() {
     constexpr float kLongestHop = 300, kShortestHop = 200;
+    // Room for the body past the line, short of the places written beyond it.
+    constexpr float kRunOut = 10;
     constexpr float kSlowestHop = 1.1f, kFastestHop = 0.7f;
     if (!m_hopSoundMuted) {
         bonus::playSound(kJumpSound);
     }
     m_hopSoundMuted = m_hasArrived;
     const float length = drawDownFrom(kLongestHop, kShortestHop);
-    run(act::moveBy(drawDownFrom(kSlowestHop, kFastestHop), {length, 0}));
+    const float seconds = drawDownFrom(kSlowestHop, kFastestHop);
+    // Cut short at the same speed, so that who passes the line first is as for the whole hop.
+    const float shortened = std::clamp(m_finishX + kRunOut - x(), 0.0f, length);
+    run(act::moveBy(seconds * shortened / length, {shortened, 0}));
 }
 
 void Kangaroo::kangarooWait() {

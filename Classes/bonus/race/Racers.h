@@ -28,7 +28,8 @@ public:
     explicit Kangaroo(float finishX) : m_finishX(finishX) {}
 
     void bind(engine::LayoutBinder& layout) override;
-    /// It hops on, past the finish too, until its actions are stopped.
+    /// It hops on, past the finish too, until its actions are stopped; but it goes no further than just past
+    /// the line, where it hops on the spot, so that it stays on the course on any window.
     void startRace();
 
 private:

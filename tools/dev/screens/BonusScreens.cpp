@@ -10,13 +10,14 @@ struct LaterStage {
     const char* name;
     int picks;
     std::size_t offer = 0; ///< Which of the things on offer each pick takes.
+    float watching = 0;    ///< Game time after the last pick, for what follows it by itself.
 };
 
 constexpr LaterStage kLaterStages[] = {
-    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4}, {"Lion", "multipliers", 2},
-    {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},      {"Sparta", "first-gates", 2},
-    {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2}, {"Zeus", "value-card", 1, 2},
-    {"Arab", "result", 2},
+    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4},     {"Lion", "multipliers", 2},
+    {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},          {"Sparta", "first-gates", 2},
+    {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2},     {"Zeus", "value-card", 1, 2},
+    {"Arab", "result", 2},       {"Vovododoz", "finish", 1, 0, 6},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
@@ -57,6 +58,7 @@ void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stag
         const std::vector<Stage::Tappable> offered = driver.tappables();
         driver.tap(offered[std::min(stage.offer, offered.size() - 1)].point);
     }
+    driver.wait(stage.watching);
 }
 
 } // namespace
