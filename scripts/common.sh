@@ -52,6 +52,17 @@ build() {
     ninja -C "$build_dir" -j "$jobs" -k 8 "$@" >&2
 }
 
+# scratch_in_memory: points TMPDIR, where the tests and the tools make their throwaway profiles and servers,
+# at a fresh folder in memory when the machine has one and TMPDIR is not set; it is removed on exit. Every save
+# waits for the disk, so on a disk these runs spend most of their time waiting; a killed process loses nothing
+# that it wrote, on either.
+scratch_in_memory() {
+    [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]] || return 0
+    scratch=$(mktemp -d /dev/shm/reelhaven-XXXXXX) || return 0
+    export TMPDIR=$scratch
+    trap 'rm -rf "$scratch"' EXIT
+}
+
 # asks_for_help ARGUMENT...
 asks_for_help() {
     [[ " $* " == *" --help "* || " $* " == *" -h "* ]]
