@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
+#include "rewards/DailyBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
@@ -148,10 +149,13 @@ TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
               std::to_string(before.coins + 1'000'000));
 }
 
-TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndPaysWithIt) {
+TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(find<MainMenuSceneFixLayer>());
-    CoinStoreLayer::openOn(Currency::Coins, scene());
+    if (auto* greeting = find<DailyBonusLayer>()) {
+        greeting->removeFromParent();
+    }
+    CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
     wait(1);
     ASSERT_TRUE(tapLabel("$99.99"));
     platform.finishPurchase();
@@ -163,6 +167,11 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndPaysWithIt) {
     EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
 
     ASSERT_TRUE(tapLabel("GREAT!"));
+    wait(3);
+    EXPECT_FALSE(find<TaskTip>()) << "nor beneath the store, which is still open";
+    EXPECT_EQ(Holdings::saved().coins, underThePopup);
+
+    ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitFor<TaskTip>(2));
     wait(1);
     EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);

@@ -1,5 +1,6 @@
 #include "lobby/bar/SaleButton.h"
 
+#include "dialogs/CustomerLayer.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -16,6 +17,8 @@
 #include "util/BaseUtil.h"
 #include "util/BuyKind.h"
 
+#include <array>
+
 namespace {
 
 /// The two faces of the button: a sale with a countdown of its own, and one without.
@@ -29,7 +32,6 @@ constexpr const char* kDisabledPicture = "Orchard_main_sale_invalid.png";
 constexpr int kGlowTag = 112;
 /// The special offer stays this long after the sale window that it follows.
 constexpr std::int64_t kSpecialOfferSeconds = 120;
-constexpr const char* kTaskSound = "Orchard_task_step_win.mp3";
 constexpr int kTaskTipTag = 508;
 constexpr int kTaskTipZ = -1;
 constexpr float kTaskTipDrop = 50;
@@ -291,12 +293,32 @@ void SaleButton::alredyBuyRepeatFs(const engine::Payload& result) {
 }
 
 void SaleButton::showTaskCompleted() {
+    constexpr float kRetrySeconds = 0.5f;
     if (m_screen.child(kTaskTipTag)) {
+        return;
+    }
+    // The toast slides out from under the top bar, and pays: beneath a popup, such as the store in which the
+    // player has just bought, it would pass unseen. It waits until they are closed.
+    if (showsPopup()) {
+        m_screen.scheduleOnce(this, &SaleButton::showTaskCompleted, kRetrySeconds);
         return;
     }
     const float buttonHeight = m_item ? m_item->bounds().size.height : 0;
     const engine::Vec2 place{BaseUtil::screenW() / 2, BaseUtil::screenH() + kTaskTipDrop - buttonHeight};
-    if (TaskTip::showNext(&m_screen, place, kTaskTipZ, kTaskTipTag)) {
-        sound().playEffectMusic(kTaskSound);
+    TaskTip::showNext(&m_screen, place, kTaskTipZ, kTaskTipTag);
+}
+
+bool SaleButton::showsPopup() const {
+    const std::array<const engine::Node*, 2> holders{&m_screen, m_screen.parent()};
+    for (const engine::Node* holder : holders) {
+        if (!holder) {
+            continue;
+        }
+        for (const CustomerLayer* popup : holder->childrenOf<CustomerLayer>()) {
+            if (popup->isShown()) {
+                return true;
+            }
+        }
     }
+    return false;
 }

@@ -34,10 +34,12 @@ public:
     void press();
     /// Opens the first promoted sale; false without one.
     bool openPromotedSale();
-    /// Opens the tip of a daily task that has just been completed, from under the bar; one at a time.
+    /// Opens the tip of a daily task that has just been completed, from under the bar; one at a time, and
+    /// once no popup covers the screen.
     void showTaskCompleted();
 
 private:
+    bool showsPopup() const;
     /// Enabling or disabling also takes the glow away from a disabled button.
     void setEnabled(bool enabled);
     void showLimitedCountdown(std::string_view text);
