@@ -108,9 +108,13 @@ void BigSymbols::placeFromLeft(int fullReels, int endReel) {
 }
 
 void BigSymbols::updataCtrlBigSymbolAfter() const {
-    const TAG_SYMBOL_TYPE type = Config::SharedConfig()->getBigSymbolType();
+    grid::putAll(coveredCells(), Config::SharedConfig()->getBigSymbolType());
+}
+
+Cells BigSymbols::coveredCells() const {
     const bool fourRows = machineHas(OutcomeTrait::FourRowBigSymbol);
     int height = grid::rows();
+    Cells cells;
     for (int reel = 0; reel < grid::reels(); ++reel) {
         const int start = m_reels[reel].startRow;
         if (start <= -height || start >= height) {
@@ -120,9 +124,10 @@ void BigSymbols::updataCtrlBigSymbolAfter() const {
             height = start > 0 ? grid::rowsOn(reel) : kFourRows;
         }
         for (int row = std::max(start, 0); row < height + std::min(start, 0); ++row) {
-            grid::put({row, reel}, type);
+            cells.push_back({row, reel});
         }
     }
+    return cells;
 }
 
 void BigSymbols::reset() {

@@ -23,6 +23,8 @@ public:
     /// Fills the first `fullReels` reels, and gives those after them, up to `endReel`, a random start row.
     void placeFromLeft(int fullReels, int endReel = 0);
     void updataCtrlBigSymbolAfter() const;
+    /// The cells of the window that this spin's big symbols cover, reel by reel.
+    Cells coveredCells() const;
     /// Takes every reel's big symbol away; the grid stays as it is.
     void reset();
 

@@ -1,6 +1,8 @@
 #include "outcome/GuaranteedLines.h"
 
+#include "outcome/BigSymbols.h"
 #include "outcome/SymbolDraw.h"
+#include "state/Config.h"
 #include "state/DataCenter.h"
 
 namespace {
@@ -80,10 +82,34 @@ Cells GuaranteedLines::pickLosingLine(std::size_t length) {
     return cells;
 }
 
+/// A big symbol with another symbol written into it would no longer be one, and its reel would show it from
+/// its lowest cell up all the same.
+std::optional<Cells> GuaranteedLines::pickFreeSpinLine(std::size_t length) const {
+    const Cells covered = m_bigSymbols.coveredCells();
+    std::vector<Cells> candidates;
+    for (const LineInfoTag& line : lines().getSpinInValidLineInfo()) {
+        Cells cells = line.winCells;
+        cells.resize(std::min(cells.size(), length));
+        // Here the big symbol is the wild, which the line keeps wherever it stands.
+        if (spin::modeIn({MODE_BIG_WILD, MODE_COMMON_SLOT_GAME_ONE_WILD})) {
+            cells = grid::notHolding(cells, {SYMBOL_WILD});
+        }
+        if (std::ranges::none_of(cells,
+                                 [&](const MatrixPos& cell) { return lists::contains(covered, cell); })) {
+            candidates.push_back(std::move(cells));
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    return Draw::pick(candidates);
+}
+
 TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
-    SymbolRange symbols = kAnyPay;
+    // Where the best symbol is the big one, a reel would take a lone cell of it for the foot of one.
+    SymbolRange symbols = Config::SharedConfig()->getBigSymbolType() == SYMBOL_SCORE_9 ? kBelowTop : kAnyPay;
     if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) &&
         chosen != SYMBOL_NONE) {
         symbols = {chosen, chosen};
@@ -115,14 +141,11 @@ void GuaranteedLines::freespinAddVaildLine() {
     // A big symbol on the middle reels needs just one wild before it.
     const bool leadsIntoBigSymbol = spin::slotMode() == MODE_CHANGE_TO_BIG_SYMBOL &&
                                     lines().checkNextSpinEffectType(EFFECT_BIG_SYMBOL_CHANGE);
-    Cells cells = pickLosingLine(leadsIntoBigSymbol ? 1 : kLineLength);
-    if (cells.empty()) {
+    const std::optional<Cells> cells = pickFreeSpinLine(leadsIntoBigSymbol ? 1 : kLineLength);
+    if (!cells) {
         return;
     }
-    if (spin::modeIn({MODE_BIG_WILD, MODE_COMMON_SLOT_GAME_ONE_WILD})) {
-        cells = grid::notHolding(cells, {SYMBOL_WILD});
-    }
-    grid::putAll(cells, leadsIntoBigSymbol ? SYMBOL_WILD : chooseSymbol());
+    grid::putAll(*cells, leadsIntoBigSymbol ? SYMBOL_WILD : chooseSymbol());
     lines().repetCalcKeeping({EFFECT_BIG_SYMBOL_CHANGE});
 }
 

@@ -2,10 +2,15 @@
 
 #include "outcome/OutcomeFeature.h"
 
+#include <optional>
+
+class BigSymbols;
+
 /// No series of free spins or respins ends without a win: its last spin gets one on a line that lost.
 class GuaranteedLines : OutcomeFeature {
 public:
-    using OutcomeFeature::OutcomeFeature;
+    GuaranteedLines(ProbabilityCtrl& ctrl, SharedOutcome& shared, const BigSymbols& bigSymbols)
+        : OutcomeFeature(ctrl, shared), m_bigSymbols(bigSymbols) {}
 
     void freespinAddVaildLine();
     /// The cascading reels evaluate afterwards.
@@ -18,4 +23,9 @@ private:
     TAG_SYMBOL_TYPE chooseSymbol();
     /// The cells of one line that did not win; none when all did.
     static Cells pickLosingLine(std::size_t length);
+    /// The cells that the last free spin's line is written on, of a line that did not win and that cuts
+    /// into no big symbol; nothing when there is no such line.
+    std::optional<Cells> pickFreeSpinLine(std::size_t length) const;
+
+    const BigSymbols& m_bigSymbols;
 };

@@ -55,7 +55,7 @@ struct OutcomeFeatures {
     BigSymbols bigSymbols{ctrl, shared};
     RandomBigSymbol randomBigSymbol{ctrl, shared};
     ForcedWins forcedWins{shared, bigSymbols, bonuses, scatters};
-    GuaranteedLines guaranteedLines{ctrl, shared};
+    GuaranteedLines guaranteedLines{ctrl, shared, bigSymbols};
     ExperienceBoost experienceBoost{shared, bonuses, scatters};
     SymbolTables symbolTables;
 

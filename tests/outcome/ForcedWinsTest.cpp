@@ -126,3 +126,34 @@ TEST_F(GuaranteedLine, SomeMachinesGetOneARoundInASymbolOfTheirOwn) {
     EXPECT_EQ(countOf(SYMBOL_WILD), 3);
     EXPECT_FALSE(paysOnLosingGrid());
 }
+
+// A reel draws a big symbol from the lowest cell of its kind up, so a line may neither cut into one nor lay
+// that kind in a cell of its own.
+TEST_F(GuaranteedLine, LeavesTheBigSymbolsWhole) {
+    constexpr int kSpins = 60;
+    // The best symbol is the big one in the first two, and the wild in the others; the last keeps its wilds.
+    for (const auto mode :
+         {MODE_CHANGE_TO_WILD, MODE_SQUARE_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_BIG_WILD}) {
+        SCOPED_TRACE(fmt::format("slot mode {}", int{mode}));
+        open(mode);
+        enterFreeSpins(1);
+        BigSymbols& bigSymbols = ctrl().features().bigSymbols;
+        int paid = 0;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            setGrid(kLosing);
+            // One reaches up out of the window, the other down out of it.
+            bigSymbols.reset();
+            bigSymbols.setStartRow(0, 1);
+            bigSymbols.setStartRow(1, -1);
+            bigSymbols.updataCtrlBigSymbolAfter();
+            lines().clearAllEffectAndLineInfo();
+            lines().lineLogicCalculate();
+            ctrl().freespinAddVaildLine();
+            ASSERT_TRUE(grid::holding(grid::byReel(), {config().getBigSymbolType()}) ==
+                        bigSymbols.coveredCells())
+                << testing::PrintToString(shownGrid());
+            paid += !wins().empty();
+        }
+        EXPECT_EQ(paid, kSpins);
+    }
+}

@@ -1,3 +1,4 @@
+#include "lines/ResultGrid.h"
 #include "machine/freespins/BonusCollectLeaveLayer.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -9,7 +10,9 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
 
@@ -190,6 +193,33 @@ TEST_F(ModeFeatureTest, ARandomWildRoundEndsOnItsLastHit) {
     ASSERT_TRUE(playUntil([&] { return find<RewardFreespinOver>() != nullptr; }, 600)) << describe();
     EXPECT_EQ(gameState().freeSpin.freeHitsLeft, 0);
     EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
+}
+
+TEST_F(ModeFeatureTest, TheLineOfARoundsLastSpinLeavesTheBigSymbolsWhole) {
+    ASSERT_TRUE(openMachine("War"));
+    // A big symbol on every reel of every spin, and nothing else but the line to change the grid.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecBigWildAccuProb.assign(level.vecColumnRowNum.size(), {1, 0, 1});
+        level.vecReelScatterPro.assign(level.vecColumnRowNum.size(), -1);
+        level.vecReelBonusPro.assign(level.vecColumnRowNum.size(), -1);
+        level.vecScatterAccuProb = level.vecBonusAccuProb = {1, 0, 0, 0, 0, 0};
+        level.vecFiveOfTheKindProb = {1, 0};
+        level.vecChangeToWildProb = {1, 0, 0, 0};
+    });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        awardFreeSpins(1);
+        ASSERT_TRUE(waitUntil(reelsTurn) && waitUntil([] { return !reelsTurn(); })) << describe();
+        for (const MatrixPos& cell : grid::visible()) {
+            const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->symbolType(), grid::at(cell)) << "reel " << cell.y << ", row " << cell.x;
+        }
+        ASSERT_TRUE(playUntil([] { return isAtRest() && !isFreeSpinning(); })) << describe();
+    }
 }
 
 } // namespace
