@@ -5,6 +5,7 @@
 #include "engine/ui/EditBox.h"
 #include "machine/MachineServices.h"
 #include "outcome/OddsManager.h"
+#include "outcome/OutcomeRecords.h"
 #include "tests/support/MachineTest.h"
 
 using namespace machine;
@@ -67,6 +68,19 @@ TEST_F(Overlay, SurvivesARestartForcesTheTierAndGoesAtOnce) {
     EXPECT_FALSE(find<ShowLogLayer>());
     startSpin(losingGrid());
     EXPECT_TRUE(waitUntilIdle());
+}
+
+TEST_F(Overlay, WritesTheReliefRangeOnEntryOnlyWhileReliefsAreLeft) {
+    ASSERT_TRUE(openMachine());
+    setSound(true, false);
+    manager().setIsShowLog(kPhrase);
+    for (const auto& [given, written] : {std::pair{5, true}, {6, false}}) {
+        settings().setInt(kReliefFundsTimesKey, given);
+        settings().flush();
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(find<ShowLogLayer>());
+        EXPECT_NE(shows("当前救济金区间:"), written) << given;
+    }
 }
 
 using DeveloperPanels = PreparedGameTest;
