@@ -60,9 +60,14 @@ void ShowProData::updateFiveOfKindShowTestLayer() const {
 }
 
 void ShowProData::updateBigSymbleShowTestLayer(int reel) {
+    using Init = void (ShowTestData::*)(int, const Spins&, const Spins&);
+    constexpr std::array<Init, ShowTestData::kCases> kInits{
+        &ShowTestData::initOneBigSymbleData, &ShowTestData::initTwoBigSymbleData,
+        &ShowTestData::initThrBigSymbleData, &ShowTestData::initFouBigSymbleData,
+        &ShowTestData::initFivBigSymbleData};
     if (const BigSymbol* symbol = bigSymbolOf(reel); symbol && m_layer) {
-        m_layer->initBigSymbleData(static_cast<std::size_t>(reel), symbol->cycle, symbol->middle,
-                                   symbol->valid);
+        (m_layer.get()->*kInits[static_cast<std::size_t>(reel)])(symbol->cycle, symbol->middle,
+                                                                 symbol->valid);
     }
 }
 

@@ -14,10 +14,18 @@ public:
 
     void setTotalBonusNum(int cycle) { m_bonus.cycle = cycle; }
     void setTotalScatterNum(int cycle) { m_scatter.cycle = cycle; }
-    /// The spins that get that many symbols, 1 to 5. Any other number is ignored, as is a reel outside 0
-    /// to 4.
-    void setBonusNum(int symbols, Spins spins) { m_bonus.set(symbols, std::move(spins)); }
-    void setScatterNum(int symbols, Spins spins) { m_scatter.set(symbols, std::move(spins)); }
+    /// The spins that get one, two, three, four or five of the symbol.
+    void setOneBonusNum(Spins spins) { m_bonus.set(1, std::move(spins)); }
+    void setTwoBonusNum(Spins spins) { m_bonus.set(2, std::move(spins)); }
+    void setThrBonusNum(Spins spins) { m_bonus.set(3, std::move(spins)); }
+    void setFouBonusNum(Spins spins) { m_bonus.set(4, std::move(spins)); }
+    void setFivBonusNum(Spins spins) { m_bonus.set(5, std::move(spins)); }
+    void setOneScatterNum(Spins spins) { m_scatter.set(1, std::move(spins)); }
+    void setTwoScatterNum(Spins spins) { m_scatter.set(2, std::move(spins)); }
+    void setThrScatterNum(Spins spins) { m_scatter.set(3, std::move(spins)); }
+    void setFouScatterNum(Spins spins) { m_scatter.set(4, std::move(spins)); }
+    void setFivScatterNum(Spins spins) { m_scatter.set(5, std::move(spins)); }
+    /// A reel outside 0 to 4 is ignored.
     void setTotalFiveOfKindNum(int cycle) { m_fiveOfKindCycle = cycle; }
     void setVaildFiveOfKind(Spins spins) { m_fiveOfKindSpins = std::move(spins); }
     void setTotalBigSymble(int reel, int cycle);

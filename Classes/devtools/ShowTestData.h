@@ -26,11 +26,27 @@ public:
     void initBonusData(int cycle, const SpinsByCount& spins) { m_bonus.start(cycle, spins); }
     void initScatterData(int cycle, const SpinsByCount& spins) { m_scatter.start(cycle, spins); }
     void initFiveOfKindData(int cycle, const Spins& spins);
-    /// For the big symbol of one reel, 0 to 4.
-    void initBigSymbleData(std::size_t reel, int cycle, const Spins& middle, const Spins& valid);
+    /// For the big symbol of the first to the fifth reel.
+    void initOneBigSymbleData(int cycle, const Spins& middle, const Spins& valid) {
+        initBigSymbleData(0, cycle, middle, valid);
+    }
+    void initTwoBigSymbleData(int cycle, const Spins& middle, const Spins& valid) {
+        initBigSymbleData(1, cycle, middle, valid);
+    }
+    void initThrBigSymbleData(int cycle, const Spins& middle, const Spins& valid) {
+        initBigSymbleData(2, cycle, middle, valid);
+    }
+    void initFouBigSymbleData(int cycle, const Spins& middle, const Spins& valid) {
+        initBigSymbleData(3, cycle, middle, valid);
+    }
+    void initFivBigSymbleData(int cycle, const Spins& middle, const Spins& valid) {
+        initBigSymbleData(4, cycle, middle, valid);
+    }
 
 private:
     using Label = engine::RefPtr<engine::Label>;
+
+    void initBigSymbleData(std::size_t reel, int cycle, const Spins& middle, const Spins& valid);
 
     struct Cycle {
         int length = 0;

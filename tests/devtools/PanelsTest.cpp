@@ -137,7 +137,7 @@ TEST_F(DeveloperPanels, EachScheduleKeepsItsOwnPlaceInItsCycle) {
     schedules.addSpinTimes();
 
     schedules.setTotalBonusNum(50);
-    schedules.setBonusNum(2, {3, 17, 42});
+    schedules.setTwoBonusNum({3, 17, 42});
     schedules.updateBonusShowTestLayer();
     schedules.setStcVaildBigSymble(4, {7});
     schedules.updateBigSymbleShowTestLayer(4);

@@ -27,11 +27,11 @@ void showSchedules(Driver& game) {
     constexpr int kCycle = 120;
     ShowProData& schedules = *ShowProData::SharedProbaInfo();
     schedules.setTotalBonusNum(kCycle);
-    schedules.setBonusNum(1, {3, 17, 42, 58, 77, 101});
-    schedules.setBonusNum(3, {64});
+    schedules.setOneBonusNum({3, 17, 42, 58, 77, 101});
+    schedules.setThrBonusNum({64});
     schedules.updateBonusShowTestLayer();
     schedules.setTotalScatterNum(2 * kCycle);
-    schedules.setScatterNum(2, {9, 33, 150, 212});
+    schedules.setTwoScatterNum({9, 33, 150, 212});
     schedules.updateScatterShowTestLayer();
     schedules.setTotalFiveOfKindNum(kCycle);
     schedules.setVaildFiveOfKind({88});
