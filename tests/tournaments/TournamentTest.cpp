@@ -4,6 +4,7 @@
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
@@ -199,6 +200,23 @@ TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     EXPECT_FALSE(game().machine.isJackpotMachine);
     EXPECT_EQ(tournaments().getTournamentId(game().getcurrLevelCvsName()), 0);
     EXPECT_TRUE(find<TournamentGameNode>());
+}
+
+TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsScale) {
+    options.window = {1024, 768};
+    ASSERT_TRUE(openTournamentMachine());
+    auto* panel = find<TournamentGameNode>();
+    ASSERT_TRUE(panel);
+    panel->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_prize"));
+    wait(1);
+    const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
+    for (const engine::Node* part : findAll<engine::Node>({}, panel)) {
+        if (part->isShown() && !part->size().isEmpty()) {
+            EXPECT_LE(part->worldBounds().maxY(), barBottom + 1) << part->name() << " reaches over the bar";
+        }
+    }
 }
 
 TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {

@@ -53,6 +53,17 @@ engine::Vec2 TournamentPanel::anchorPoint() const {
                                   : nodes.m_spriteShotTop->worldBounds().origin;
 }
 
+float TournamentPanel::boxScale() const {
+    const engine::Node* box = m_screen.nodes().m_nodeTournament;
+    if (!box) {
+        return 1;
+    }
+    const auto widthOfAPoint = [](const engine::Node& node) {
+        return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
+    };
+    return widthOfAPoint(*box) / widthOfAPoint(rootLayer());
+}
+
 bool TournamentPanel::showsFigures() const {
     return m_bHaveTournament && m_screen.nodes().m_nodeTournament;
 }
@@ -84,6 +95,8 @@ void TournamentPanel::onEnter() {
     if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(m_screen))) {
         rootLayer().addChild(m_tournamentGameNode, kPanelZOrder, kSidePanelTag);
         m_tournamentGameNode->setPosition(anchorPoint());
+        // At its full size it would reach up over the bar's buttons.
+        m_tournamentGameNode->setScale(boxScale());
     }
 }
 
@@ -191,13 +204,7 @@ void TournamentPanel::addTournamentRecordRankTip() {
     if (engine::Node* tip = TournamentRecordRank::create(m_iTournamentId)) {
         rootLayer().addChild(tip, kPanelZOrder);
         tip->setPosition(anchorPoint());
-        // It stands on the tournament box, which the bar shrinks on a narrow screen.
-        if (const engine::Node* box = m_screen.nodes().m_nodeTournament) {
-            const auto widthOfAPoint = [](const engine::Node& node) {
-                return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
-            };
-            tip->setScale(widthOfAPoint(*box) / widthOfAPoint(rootLayer()));
-        }
+        tip->setScale(boxScale());
     }
 }
 

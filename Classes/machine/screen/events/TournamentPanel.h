@@ -19,6 +19,9 @@ public:
     TournamentGameNode* sidePanel() const { return m_tournamentGameNode; }
     /// Where the tournament's and the events' nodes hang from the top bar, in the window.
     engine::Vec2 anchorPoint() const;
+    /// The scale at which the bar shows the tournament's box, which it shrinks on a narrow window: what
+    /// stands on the box takes it too.
+    float boxScale() const;
 
     void onLoaded();
     void onEnter();
