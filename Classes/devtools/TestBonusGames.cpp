@@ -60,12 +60,9 @@ std::int64_t orLines(std::int64_t sum, int lines) {
 // ---- Single draws.
 
 /// A multiplier of the bet on every line.
-Simulator multiplierDraw(std::vector<int> multipliers, bool tableLines = false) {
-    return [multipliers = std::move(multipliers), tableLines](const Stake& stake) {
-        const int multiplier =
-            multipliers[static_cast<std::size_t>(draw(static_cast<int>(multipliers.size())))];
-        return stake.lineBet * multiplier * (tableLines ? stake.tableLines : stake.lines);
-    };
+std::int64_t multiplierDraw(std::initializer_list<int> multipliers, int lines, const Stake& stake) {
+    const int multiplier = multipliers.begin()[draw(static_cast<int>(multipliers.size()))];
+    return stake.lineBet * multiplier * lines;
 }
 
 std::int64_t VampireBonusGame(const Stake& stake) {
@@ -192,26 +189,6 @@ const std::vector<std::vector<float>> kIceRaces = {{3.5f, 3, 2.5f, 2, 1.5f, 1},
 const std::vector<std::vector<float>> kKangarooRaces = {
     {2.5f, 2, 1.5f, 1, 0.5f}, {3, 2.5f, 2, 1.5f, 1}, {3.5f, 3, 2.5f, 2, 1.5f}, {4, 3.5f, 3, 2.5f, 2}};
 
-Simulator board(const PickBoard& rules) {
-    return [&rules](const Stake& stake) { return pickUntilBombs(rules, stake); };
-}
-
-Simulator covers(const CoverRows& rules) {
-    return [&rules](const Stake& stake) { return coverPick(rules, stake); };
-}
-
-Simulator races(const std::vector<std::vector<float>>& prizes) {
-    return [&prizes](const Stake& stake) { return race(prizes, stake); };
-}
-
-Simulator deal(CardDeal rules) {
-    return [rules = std::move(rules)](const Stake& stake) { return cardDeal(rules, stake); };
-}
-
-Simulator ladder(std::vector<int> (*level)(int)) {
-    return [level](const Stake& stake) { return jackpotLadder(level, stake); };
-}
-
 /// The lamps climb as a ladder does, but pay only what they light.
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
     std::int64_t sum = 0;
@@ -248,60 +225,60 @@ struct Entry {
 
 const std::vector<Entry>& dispatchTable() {
     static const std::vector<Entry> table = {
-        {"Vovododoz", races(kKangarooRaces)},
-        {"Pirates", board(kShip)},
-        {"Vezuriz", multiplierDraw({3, 5, 7, 9, 12, 15}, true)},
+        {"Vovododoz", kangarooBonusGame},
+        {"Pirates", shipBonusGame},
+        {"Vezuriz", vezurizBonusGame},
         {"Dazov", dazovBonusGame},
-        {"Panda", board(kPanda)},
-        {"Eskimo", races(kIceRaces)},
-        {"Jungle", deal({&kStandardDeals, {30, 60, 90, 150}, false, true})},
+        {"Panda", pandaBonusGame},
+        {"Eskimo", iceBonusGame},
+        {"Jungle", furorBonusGame},
         {"China", chinaBonusGame},
         {"ZurozarOre", VampireBonusGame},
-        {"Egpyt", covers(kEgypt)},
-        {"Submarine", covers(kEgypt)},
+        {"Egpyt", egyptBonusGame},
+        {"Submarine", fishBonusGame},
         {"Europe", europeBonusGame},
-        {"Japan", covers(kEgypt)},
-        {"India", multiplierDraw({2, 4, 6, 7, 10})},
-        {"Zeus", deal({&kStandardDeals, {60, 70, 80, 90}})},
-        {"Wolf", multiplierDraw({4, 6, 8, 9, 12})},
-        {"War", board(kWar)},
-        {"Gorilla", covers(kGorilla)},
-        {"Arab", board(kArab)},
-        {"Cowboy", board(kCowboy)},
-        {"Vantor", board(kVantor)},
-        {"Pharaoh", pharahBonusGame, ladder(getJackpotPharaohType)},
-        {"Maya", chinaBonusGame},
-        {"Terracotta", multiplierDraw({4, 5, 6, 7, 8})},
+        {"Japan", japanBonusGame},
+        {"India", indiaBonusGame},
+        {"Zeus", zeusBonusGame},
+        {"Wolf", wolfBonusGame},
+        {"War", warBonusGame},
+        {"Gorilla", gorillaBonusGame},
+        {"Arab", arabBonusGame},
+        {"Cowboy", cowboyBonusGame},
+        {"Vantor", vantorBonusGame},
+        {"Pharaoh", pharahBonusGame, jackpotPharaohBonus},
+        {"Maya", mayaBonusGame},
+        {"Terracotta", terracottaBonusGame},
         {"Sparta", spartaBonusGame},
-        {"Thor", deal({&kStandardDeals, {30, 40, 50, 60}, true})},
-        {"CrockGold", board(kCrockGold)},
+        {"Thor", thorBonusGame},
+        {"CrockGold", crockgoldBonusGame},
         {"DivuriVivovo_r2", zororuZirovoV2BonusGame},
-        {"Monkey", deal({&kStandardDeals, {40, 50, 60, 70}})},
-        {"HolyRing", board(kArab)},
-        {"Oz", board(kOz)},
-        {"Classical", covers(kClassical), ladder(getJackpotClassicalType)},
-        {"Cat", board(kCat)},
-        {"Christmas", board(kChristmas)},
-        {"Halloween", board(kCrockGold)},
-        {"Vuzod", deal({&kSteepDeals, {30, 40, 50, 60}, true}), ladder(getJackpotVuzodType)},
-        {"CnDragon", board(kCnDragon)},
-        {"Lion", deal({&kSteepDeals, {30, 40, 50, 60}, true})},
+        {"Monkey", monkeyBonusGame},
+        {"HolyRing", holyringBonusGame},
+        {"Oz", ozBonusGame},
+        {"Classical", classicalBonusGame, jackpotClassicalBonus},
+        {"Cat", catBonusGame},
+        {"Christmas", christmasBonusGame},
+        {"Halloween", halloweenBonusGame},
+        {"Vuzod", vuzodBonusGame, jackpotVuzodBonus},
+        {"CnDragon", cnDragonBonusGame},
+        {"Lion", lionBonusGame},
         // Plays the Vuzod ladder whatever the bet.
-        {"Eagle", ladder(getJackpotVuzodType)},
-        {"Rez", board(kPig)},
-        {"RiVedidir", covers(kEgypt)},
-        {"Zezi", board(kXmas)},
-        {"NewYear", board(kNewYear)},
+        {"Eagle", jackpotVuzodBonus},
+        {"Rez", pigBonusGame},
+        {"RiVedidir", japanBonusGame},
+        {"Zezi", xmasBonusGame},
+        {"NewYear", newyearBonusGame},
         {"Sun", sunBonusGame},
         {"VovivuzidAri", austruliaNewBonusGame},
         {"Vuvuzedoruzur", vuvuzedoruzurBonusGame},
         {"RivavAvo", rivavavoBonusGame},
         {"Zaraz", zarazBonusGame},
-        {"Candy", covers(kCandy)},
-        {"ZivUdo", board(kZivUdo)},
+        {"Candy", candyBonusGame},
+        {"ZivUdo", zivudoBonusGame},
         {"Ravo", ravoBonusGame},
         {"Vezedur", vezedurBonusGame},
-        {"Zevo", multiplierDraw({12, 4, 8})},
+        {"Zevo", zevoBonusGame},
         {"RereriNew", rererinewBonusGame},
         {"OrchardNew", orchardJackpotBonusGame},
         {"DodozadER", dodozadERBonusGame},
@@ -702,6 +679,172 @@ std::int64_t vuvuzedoruzurBonusGame(const Stake& stake) {
 
 std::int64_t austruliaNewBonusGame(const Stake& stake) {
     return bagPick(kAustruliaNewBag, stake);
+}
+
+// ---- Each machine's game, under the name by which the dispatch knows it.
+
+std::int64_t warBonusGame(const Stake& stake) {
+    return pickUntilBombs(kWar, stake);
+}
+
+std::int64_t vantorBonusGame(const Stake& stake) {
+    return pickUntilBombs(kVantor, stake);
+}
+
+std::int64_t pandaBonusGame(const Stake& stake) {
+    return pickUntilBombs(kPanda, stake);
+}
+
+std::int64_t arabBonusGame(const Stake& stake) {
+    return pickUntilBombs(kArab, stake);
+}
+
+std::int64_t holyringBonusGame(const Stake& stake) {
+    return pickUntilBombs(kArab, stake);
+}
+
+std::int64_t cowboyBonusGame(const Stake& stake) {
+    return pickUntilBombs(kCowboy, stake);
+}
+
+std::int64_t shipBonusGame(const Stake& stake) {
+    return pickUntilBombs(kShip, stake);
+}
+
+std::int64_t crockgoldBonusGame(const Stake& stake) {
+    return pickUntilBombs(kCrockGold, stake);
+}
+
+std::int64_t halloweenBonusGame(const Stake& stake) {
+    return pickUntilBombs(kCrockGold, stake);
+}
+
+std::int64_t catBonusGame(const Stake& stake) {
+    return pickUntilBombs(kCat, stake);
+}
+
+std::int64_t christmasBonusGame(const Stake& stake) {
+    return pickUntilBombs(kChristmas, stake);
+}
+
+std::int64_t cnDragonBonusGame(const Stake& stake) {
+    return pickUntilBombs(kCnDragon, stake);
+}
+
+std::int64_t pigBonusGame(const Stake& stake) {
+    return pickUntilBombs(kPig, stake);
+}
+
+std::int64_t xmasBonusGame(const Stake& stake) {
+    return pickUntilBombs(kXmas, stake);
+}
+
+std::int64_t zivudoBonusGame(const Stake& stake) {
+    return pickUntilBombs(kZivUdo, stake);
+}
+
+std::int64_t ozBonusGame(const Stake& stake) {
+    return pickUntilBombs(kOz, stake);
+}
+
+std::int64_t newyearBonusGame(const Stake& stake) {
+    return pickUntilBombs(kNewYear, stake);
+}
+
+std::int64_t gorillaBonusGame(const Stake& stake) {
+    return coverPick(kGorilla, stake);
+}
+
+std::int64_t candyBonusGame(const Stake& stake) {
+    return coverPick(kCandy, stake);
+}
+
+std::int64_t egyptBonusGame(const Stake& stake) {
+    return coverPick(kEgypt, stake);
+}
+
+std::int64_t japanBonusGame(const Stake& stake) {
+    return coverPick(kEgypt, stake);
+}
+
+std::int64_t fishBonusGame(const Stake& stake) {
+    return coverPick(kEgypt, stake);
+}
+
+std::int64_t classicalBonusGame(const Stake& stake) {
+    return coverPick(kClassical, stake);
+}
+
+std::int64_t wolfBonusGame(const Stake& stake) {
+    return multiplierDraw({4, 6, 8, 9, 12}, stake.lines, stake);
+}
+
+std::int64_t indiaBonusGame(const Stake& stake) {
+    return multiplierDraw({2, 4, 6, 7, 10}, stake.lines, stake);
+}
+
+std::int64_t terracottaBonusGame(const Stake& stake) {
+    return multiplierDraw({4, 5, 6, 7, 8}, stake.lines, stake);
+}
+
+std::int64_t zevoBonusGame(const Stake& stake) {
+    return multiplierDraw({12, 4, 8}, stake.lines, stake);
+}
+
+std::int64_t vezurizBonusGame(const Stake& stake) {
+    return multiplierDraw({3, 5, 7, 9, 12, 15}, stake.tableLines, stake);
+}
+
+std::int64_t iceBonusGame(const Stake& stake) {
+    return race(kIceRaces, stake);
+}
+
+std::int64_t kangarooBonusGame(const Stake& stake) {
+    return race(kKangarooRaces, stake);
+}
+
+std::int64_t mayaBonusGame(const Stake& stake) {
+    return chinaBonusGame(stake);
+}
+
+std::int64_t furorBonusGame(const Stake& stake) {
+    return cardDeal({&kStandardDeals, {30, 60, 90, 150}, false, true}, stake);
+}
+
+std::int64_t zeusBonusGame(const Stake& stake) {
+    return cardDeal({&kStandardDeals, {60, 70, 80, 90}}, stake);
+}
+
+std::int64_t monkeyBonusGame(const Stake& stake) {
+    return cardDeal({&kStandardDeals, {40, 50, 60, 70}}, stake);
+}
+
+std::int64_t thorBonusGame(const Stake& stake) {
+    return cardDeal({&kStandardDeals, {30, 40, 50, 60}, true}, stake);
+}
+
+std::int64_t vuzodBonusGame(const Stake& stake) {
+    return cardDeal({&kSteepDeals, {30, 40, 50, 60}, true}, stake);
+}
+
+std::int64_t lionBonusGame(const Stake& stake) {
+    return cardDeal({&kSteepDeals, {30, 40, 50, 60}, true}, stake);
+}
+
+std::int64_t jackpotClassicalBonus(const Stake& stake) {
+    return jackpotLadder(getJackpotClassicalType, stake);
+}
+
+std::int64_t jackpotPharaohBonus(const Stake& stake) {
+    return jackpotLadder(getJackpotPharaohType, stake);
+}
+
+std::int64_t jackpotVuzodBonus(const Stake& stake) {
+    return jackpotLadder(getJackpotVuzodType, stake);
+}
+
+std::int64_t jackpotEagleBonus(const Stake& stake) {
+    return jackpotLadder(getJackpotEagleType, stake);
 }
 
 } // namespace TestBonusGames

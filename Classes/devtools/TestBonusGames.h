@@ -84,4 +84,47 @@ std::int64_t austruliaNewBonusGame(const Stake& stake);
 std::int64_t orchardJackpotBonusGame(const Stake& stake);
 std::int64_t dodozadERBonusGame(const Stake& stake);
 
+/// One game a machine, under the name by which the dispatch knows it: a family above with its board or rows.
+std::int64_t warBonusGame(const Stake& stake);
+std::int64_t vantorBonusGame(const Stake& stake);
+std::int64_t pandaBonusGame(const Stake& stake);
+std::int64_t arabBonusGame(const Stake& stake);
+std::int64_t holyringBonusGame(const Stake& stake);
+std::int64_t cowboyBonusGame(const Stake& stake);
+std::int64_t shipBonusGame(const Stake& stake);
+std::int64_t crockgoldBonusGame(const Stake& stake);
+std::int64_t halloweenBonusGame(const Stake& stake);
+std::int64_t catBonusGame(const Stake& stake);
+std::int64_t christmasBonusGame(const Stake& stake);
+std::int64_t cnDragonBonusGame(const Stake& stake);
+std::int64_t pigBonusGame(const Stake& stake);
+std::int64_t xmasBonusGame(const Stake& stake);
+std::int64_t zivudoBonusGame(const Stake& stake);
+std::int64_t ozBonusGame(const Stake& stake);
+std::int64_t newyearBonusGame(const Stake& stake);
+std::int64_t gorillaBonusGame(const Stake& stake);
+std::int64_t candyBonusGame(const Stake& stake);
+std::int64_t egyptBonusGame(const Stake& stake);
+std::int64_t japanBonusGame(const Stake& stake);
+std::int64_t fishBonusGame(const Stake& stake);
+std::int64_t classicalBonusGame(const Stake& stake);
+std::int64_t wolfBonusGame(const Stake& stake);
+std::int64_t indiaBonusGame(const Stake& stake);
+std::int64_t terracottaBonusGame(const Stake& stake);
+std::int64_t zevoBonusGame(const Stake& stake);
+std::int64_t vezurizBonusGame(const Stake& stake);
+std::int64_t iceBonusGame(const Stake& stake);
+std::int64_t kangarooBonusGame(const Stake& stake);
+std::int64_t mayaBonusGame(const Stake& stake);
+std::int64_t furorBonusGame(const Stake& stake);
+std::int64_t zeusBonusGame(const Stake& stake);
+std::int64_t monkeyBonusGame(const Stake& stake);
+std::int64_t thorBonusGame(const Stake& stake);
+std::int64_t vuzodBonusGame(const Stake& stake);
+std::int64_t lionBonusGame(const Stake& stake);
+std::int64_t jackpotClassicalBonus(const Stake& stake);
+std::int64_t jackpotPharaohBonus(const Stake& stake);
+std::int64_t jackpotVuzodBonus(const Stake& stake);
+std::int64_t jackpotEagleBonus(const Stake& stake);
+
 } // namespace TestBonusGames
