@@ -68,7 +68,8 @@ const Look Look::kReadyButLocked{Hide, Show, Hide, Show, Same, kDefaultTimeline}
 const Look Look::kAwaitsDownload{Hide, Show, Show, Keep, Clear, kNumberTimeline};
 const Look Look::kLockedDownloading{Show, Hide, Hide, Hide, Same, kNumberTimeline};
 const Look Look::kDownloading{Show, Hide, Keep, Keep, Same, kNumberTimeline};
-const Look Look::kVipPlay{Hide, Hide, Keep, Keep, Clear, kNumberTimeline};
+// A VIP machine that has just finished downloading takes its download offer down with it.
+const Look Look::kVipPlay{Hide, Hide, Hide, Keep, Clear, kNumberTimeline};
 const Look Look::kVipDownloading{Show, Show, Keep, Keep, Same, kNumberTimeline};
 const Look Look::kNumber{Hide, Show, Hide, Keep, Same, kDefaultTimeline};
 

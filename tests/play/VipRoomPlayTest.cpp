@@ -47,6 +47,10 @@ TEST_F(VipRoomPlayTest, AMachineOfTheRoomIsDownloadedPlayedAndLeft) {
                    1, static_cast<int>(eSceneId::VipRoom)) == LEVEL_DOWNLOAD_STATUS::Ready;
     }));
     wait(1);
+    const engine::Node* offer = find("download_tip", zezi);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->isShown()) << "the machine is no longer offered for download";
+    EXPECT_FALSE(find("download", zezi)->isShown());
     ASSERT_TRUE(tap(zezi));
     ASSERT_TRUE(isSettledIn(eSceneId::Machine));
     EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "Zezi");
