@@ -45,6 +45,13 @@ TestSlotProg* TestSlotProg::create(GameMainLayer* screen) {
     return engine::create<TestSlotProg>(screen);
 }
 
+TestSlotProg::~TestSlotProg() {
+    // The screen's hand-off must not call into a harness that is gone.
+    if (m_screen) {
+        m_screen->part<TestSpinPath>().setBonusSimulator({});
+    }
+}
+
 bool TestSlotProg::init(GameMainLayer* screen) {
     if (!screen || !engine::Layer::init()) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
@@ -17,8 +18,9 @@ class TestSlotProg : public engine::Layer {
 public:
     static constexpr int kSpins = 100'000;
 
-    /// The screen outlives the harness.
+    /// The screen plays its bonus games by this harness's simulators until the harness goes.
     static TestSlotProg* create(GameMainLayer* screen);
+    ~TestSlotProg() override;
     bool init(GameMainLayer* screen);
 
     /// The whole run and its report. Before a spin, `beforeSpin` may see to the coins; a spin that the
@@ -40,6 +42,6 @@ public:
 private:
     void writeReport(std::int64_t startTime);
 
-    GameMainLayer* m_screen = nullptr;
+    engine::WeakPtr<GameMainLayer> m_screen;
     Totals m_lastRun;
 };

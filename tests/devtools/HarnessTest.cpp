@@ -148,6 +148,19 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     }
 }
 
+TEST_F(Harness, LeavesNoSimulatorBehindItWhenItGoes) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    TestSlotProg::create(&screen());
+    step(); // The harness's only holder was the frame's pool.
+    setCoins(1'000'000'000);
+    const std::int64_t bonusBefore = gameState().getTestTotalBonusScore();
+    for (int spin = 0; spin < 600; ++spin) {
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+    }
+    EXPECT_GT(gameState().getTestBonusActionTimes(), 0);
+    EXPECT_EQ(gameState().getTestTotalBonusScore(), bonusBefore);
+}
+
 /// A choice before free spins is the player's: the measure draws one, and the round plays what it chose.
 TEST_F(Harness, ChoosesADragonBeforeFreeSpins) {
     ASSERT_TRUE(openMachine("QDragon"));
