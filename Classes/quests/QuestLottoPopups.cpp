@@ -109,6 +109,8 @@ void QuestLottoSaleLayer::bind(engine::LayoutBinder& layout) {
 void QuestLottoSaleLayer::onNodeLoaded() {
     const engine::Size window = engine::director().visibleSize();
     setPosition({window.width / 2, window.height / 2});
+    // Its content stands on its origin, which the narrow window's scale below must keep in the middle.
+    setAnchor({0, 0});
     UserBehaviorAnalyze::beginSession();
     m_sale = SalesManager::getInstance()->getSaleInfoByName(kSaleName);
     if (const EachGoodsInfo* offered = goods()) {

@@ -25,7 +25,7 @@ def vip_card(level):
 for level in range(1, len(NAMES) + 1):
     vip_card(level).named(f"Orchard_vipcard_{level - 1}.png")
     art.words(90, 90, str(level), GOLD).named(f"vip_levelup_font_{level}.png")
-art.layered(*CARD, art.card(*CARD, tinted(SILVER), 16), (art.words(CARD[0] * 0.8, 40, "COMING\nSOON", INK), 0, 0)) \
+art.layered(*CARD, art.card(*CARD, tinted(SILVER), 16), (art.words(CARD[0] * 0.8, 84, "COMING\nSOON", INK), 0, 0)) \
     .named("Orchard_vipcard_comingsoon.png")
 
 # The benefits of each level stand in a column; the player's own is lit and marked.

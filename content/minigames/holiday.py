@@ -95,7 +95,8 @@ def screen_layout():
     screen("HolidayPromotion",
            group(member="node_snow").pin("top", 0, 0),
            machine().at(0, -44),
-           left.pin("centre", -418, -40), right.pin("centre", 418, -60),
+           # The side columns keep to the edges, since the code shrinks only the machine on a narrow window.
+           left.pin("left", 120, -40), right.pin("right", -130, -60),
            icon("🦌", 70, member="seld0").pin("bottom-left", 50, 44), icon("🛷", 70, member="seld1").pin("bottom-right", -50, 44),
            heading("HOLIDAY SPINS", 40, RED).pin("top", 0, -104),
            top.pin("top", 0, -40),

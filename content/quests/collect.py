@@ -102,10 +102,11 @@ def track():
 
 
 def screen_layout():
-    reward = amount("lab_reward", "0", 40, 380, palette=PALETTE)
+    # The title's ribbon ends clear of the grand prize, and the prize clear of the window's edge.
+    reward = amount("lab_reward", "0", 40, 320, palette=PALETTE)
     close = menu(close_button("button_close"), member="menu_close")
-    top = group(close.at(-600, 0), heading("HARVEST MOON", 46, ORANGE).at(-150, 0),
-                row(label("GRAND PRIZE", 28, GOLD), reward, spacing=14).at(380, 0), member="node_top")
+    top = group(close.at(-600, 0), heading("HARVEST MOON", 46, ORANGE).at(-200, 0),
+                row(label("GRAND PRIZE", 28, GOLD), reward, spacing=14).at(390, 0), member="node_top")
     middle = group(group(member="node_roulette").at(-330, -10), group(member="node_pot").at(90, 0),
                    group(member="node_progress").at(430, 0), member="node_mid")
     root = layer(backdrop(PALETTE, ("🎃", "🍎", "🌽")).set(member="spr_bg").pin(), top.pin("top", 0, -52),

@@ -6,6 +6,7 @@
 #include "quests/QuestEntryPopups.h"
 #include "quests/QuestLottoPopups.h"
 #include "state/DataCenter.h"
+#include "store/SalesManager.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -120,5 +121,29 @@ TEST_F(QuestPopups, TheLotteryWinPaysOnce) {
     EXPECT_FALSE(QuestLottery::showResult(scene()));
     EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
 }
+
+} // namespace
+
+namespace {
+
+class QuestLotterySale : public QuestPopups, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(QuestLotterySale, TheOfferAfterALostDrawStandsInTheMiddleOfTheWindow) {
+    options.window = GetParam();
+    begin(true);
+    ASSERT_TRUE(waitUntil(
+        [] { return SalesManager::getInstance()->getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName); }));
+    engine::Settings::shared().setInt64(QuestDataManager::kLottoRewardKey, -1);
+    ASSERT_TRUE(QuestLottery::showResult(scene()));
+    wait(1);
+    const engine::Node* panel = find("panel", find<QuestLottoSaleLayer>());
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 middle = panel->worldBounds().center();
+    EXPECT_NEAR(middle.x, GetParam().width / 2, 2);
+    EXPECT_NEAR(middle.y, GetParam().height / 2, 20) << "the title's ribbon stands above the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestLotterySale,
+                         testing::Values(engine::Size{1370, 768}, engine::Size{1024, 768}));
 
 } // namespace
