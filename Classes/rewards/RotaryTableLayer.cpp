@@ -55,7 +55,7 @@ void RotaryTableLayer::initGameSceenData() {
         }
     }
     m_stake = m_shown = gameState().getLastWin();
-    setLabel(m_stakeLabel, m_stake);
+    setLabel(m_stakeLabel, DataCenter::changeNumToString(m_stake));
     showPrizes();
 }
 
@@ -68,8 +68,8 @@ void RotaryTableLayer::onExit() {
 }
 
 void RotaryTableLayer::showPrizes() {
-    setLabel(m_doubleLabel, NumAddAndSub::multiplyNum(m_stake, 2));
-    setLabel(m_quadrupleLabel, NumAddAndSub::multiplyNum(m_stake, 4));
+    setLabel(m_doubleLabel, DataCenter::changeNumToString(NumAddAndSub::multiplyNum(m_stake, 2)));
+    setLabel(m_quadrupleLabel, DataCenter::changeNumToString(NumAddAndSub::multiplyNum(m_stake, 4)));
 }
 
 void RotaryTableLayer::enableMenus(bool enabled) {
@@ -189,7 +189,7 @@ void RotaryTableLayer::refreshGoldNum() {
         m_shown =
             m_isLost ? NumAddAndSub::subNumber(m_shown, m_step) : NumAddAndSub::addNumber(m_shown, m_step);
     }
-    setLabel(m_stakeLabel, m_shown);
+    setLabel(m_stakeLabel, DataCenter::changeNumToString(m_shown));
     if (m_shown == m_stake) {
         unschedule(&RotaryTableLayer::refreshGoldNum);
     }

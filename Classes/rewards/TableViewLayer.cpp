@@ -75,7 +75,7 @@ engine::Node* TableViewLayer::makeCell(engine::TableView& /*table*/, int index) 
     auto* coin = cell->add<engine::Sprite>("coin_1.png");
     coin->setPosition(150, 35);
     coin->setScale(0.3f);
-    const std::string reward = std::to_string(serverAmount(apps().rewardCoins[app]));
+    const std::string reward = DataCenter::changeNumToString(serverAmount(apps().rewardCoins[app]));
     place(cell->add<engine::BitmapLabel>(reward, "gold_font_36pt.fnt"), {180, 10});
 
     auto* name = cell->add<engine::TextLabel>(apps().appNames[app], "Arial", 25.0f);

@@ -192,6 +192,7 @@ TEST_F(OfferTest, AnAppThatWasInstalledFromTheListPaysOnce) {
     const std::int64_t before = coins();
     open<ExciteLayer>();
     tapLabel("OK");
+    EXPECT_TRUE(shows("2,000,000")) << "each row's reward";
     pressRow(1);
     EXPECT_THAT(platform.last("openPromotedApp"), testing::ElementsAre("https://example.com/cards"));
 

@@ -232,6 +232,8 @@ TEST_F(GambleTest, GemsUndoOnlyTheFirstLoss) {
     for (const bool betsAgain : {false, true}) {
         state().addTotalDiamondNum(12 - state().getTotalDiamondNum());
         stake(25'000'000);
+        EXPECT_EQ(textOf("you_win_label"), "25,000,000");
+        EXPECT_EQ(textOf("four_win_label"), "100,000,000");
         bet("menu_2", kBlack, {10, 48});
         EXPECT_EQ(state().getLastWin(), "0");
         ASSERT_TRUE(tapMember("menu_retry", RotaryTableLayer::Button::Retry));
