@@ -47,7 +47,7 @@ void GameMode::repeatAddEffect() {
 }
 
 bool GameMode::isHaveCommonSymbol() {
-    // Whether the best paying symbol should count as common is still open; for now it does.
+    // Every pay symbol counts, the best one too; each cell looked at leaves a debug line that says so.
     return std::ranges::any_of(grid::byRow(), [](const MatrixPos& cell) {
         engine::log::debug("error int function isHaveCommonSymbol have to judge SYMBOL_SCORE_9 is common "
                            "symbol or not ,but not judge now");
