@@ -136,8 +136,9 @@ void EventHooks::placeQuestPanel() {
     constexpr float kGap = 6;
     const ScreenNodes& nodes = m_screen.nodes();
     float top = kPlace.y;
-    const std::array<const engine::Node*, 2> inTheCorner{nodes.m_nodeTournament.get(),
-                                                         rootLayer().child(RootTag::kCollectCounter)};
+    const std::array<const engine::Node*, 3> inTheCorner{nodes.m_nodeTournament.get(),
+                                                         rootLayer().child(RootTag::kCollectCounter),
+                                                         m_snakeLadderDiceNode.get()};
     for (const engine::Node* above : inTheCorner) {
         if (const auto area = drawnArea(above)) {
             top = std::min(top, rootLayer().toLocal(area->origin).y - kGap);
@@ -173,7 +174,6 @@ void EventHooks::addCollectCounter() {
 }
 
 void EventHooks::onEnter() {
-    placeQuestPanel();
     m_screen.listen(TaskTip::kMsgShowNext, &EventHooks::showTaskTipNextFrame);
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
@@ -186,6 +186,7 @@ void EventHooks::onEnter() {
     if (!m_snakeLadderDiceNode) {
         m_snakeLadderDiceNode = addSnakeLadderDiceExperienceNode(&rootLayer());
     }
+    placeQuestPanel();
 }
 
 void EventHooks::onArrivalFromLobby() {
