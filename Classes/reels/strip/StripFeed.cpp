@@ -48,7 +48,8 @@ void StripFeed::initSymbolToFIFO() {
     constexpr int kSecondWildOdds = 3;
     clear();
     m_vecRestSymbolInfo.clear();
-    const bool secondWild = m_strip.has(ReelTrait::SecondWildAtRest) && Draw::below(kSecondWildOdds) == 1;
+    // One draw for the whole block, so that its wilds look alike.
+    const bool secondWild = Draw::below(kSecondWildOdds) == 1 && m_strip.has(ReelTrait::SecondWildAtRest);
     for (; m_pushSymbolIdx < m_strip.rows(); ++m_pushSymbolIdx) {
         const reelSymbolInfoTag& cell = m_strip[m_pushSymbolIdx];
         if (cell.showSprite) {

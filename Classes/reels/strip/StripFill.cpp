@@ -240,6 +240,8 @@ TAG_SYMBOL_TYPE StripFill::drawFiller(int index) {
         return weighed(drawType(kinds - 1, 1));
     }
     if (isMode(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED)) {
+        // A plain kind is drawn as on the other machines, and the stack's weights decide instead.
+        Draw::below(kinds);
         return outcome().getStackedSymbolProb();
     }
     return drawPlainFiller(index);
