@@ -7,6 +7,7 @@
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/Privileges.h"
+#include "state/Purchases.h"
 #include "tools/driver/Driver.h"
 #include "util/SceneManage.h"
 #include "util/StringUtil.h"
@@ -49,6 +50,8 @@ SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     // A gift of a known amount is never taken for a win paid again.
     observe(Privileges::kMsgCoinsGranted,
             [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
+    // Nor a package bought on the machine, which may hold as many coins as a win.
+    observe(Purchases::kMsgShowReceipt, [this] { m_ledger.noteGift(gameState().getBuyCoinNum()); });
     scheduleUpdate();
 }
 
