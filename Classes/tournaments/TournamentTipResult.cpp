@@ -2,7 +2,9 @@
 
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "state/RewardMarks.h"
 #include "tournaments/TaskDateManager.h"
@@ -119,10 +121,15 @@ void TournamentTipResult::openWheel() {
 }
 
 bool TournamentTipResult::showTaskCompleted(float liftOverList) {
-    constexpr int kZOrderOnMachine = 128;
     constexpr int kZOrderOnList = 5;
-    const bool onMachine = SceneManage::GetSceneIdCurr() == eSceneId::Machine;
+    if (GameMainLayer* screen = GameMainLayer::Instance();
+        screen && SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
+        // Where the machine shows its own: clear of its title and of the tournament's prizes.
+        EventHooks& events = screen->events();
+        events.offerTaskTip();
+        return events.isTaskTipShown();
+    }
     const engine::Size window = engine::visibleSize();
-    return TaskTip::showNext(parent(), {window.width / 2, window.height + (onMachine ? 0 : liftOverList)},
-                             onMachine ? kZOrderOnMachine : kZOrderOnList) != nullptr;
+    return TaskTip::showNext(parent(), {window.width / 2, window.height + liftOverList}, kZOrderOnList) !=
+           nullptr;
 }

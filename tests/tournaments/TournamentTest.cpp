@@ -12,6 +12,7 @@
 #include "tests/support/MachineTest.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/SlotSimulator.h"
+#include "tournaments/TaskTip.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
@@ -114,6 +115,19 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
     EXPECT_EQ(savedCoins(), before + prize + kTaskReward);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
     EXPECT_EQ(tournaments().getPlayerWin(0), 0);
+
+    // The task's toast rests where the machine shows its own: above the bottom bar, off the title.
+    auto* toast = find<TaskTip>();
+    ASSERT_TRUE(toast);
+    wait(0.5f);
+    const float barTop = screen().nodes().m_spriteMiddleBg->worldBounds().maxY();
+    const float reelsMiddle = screen().nodes().m_spriteInvalidReel->worldBounds().center().y;
+    for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
+        if (part->isShown() && !part->size().isEmpty()) {
+            EXPECT_GE(part->worldBounds().minY(), barTop) << part->name();
+            EXPECT_LE(part->worldBounds().maxY(), reelsMiddle) << part->name();
+        }
+    }
 }
 
 TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheList) {

@@ -50,6 +50,7 @@ public:
     void onControlReturned(bool spinsFollow);
     /// Shows a finished daily task, unless one is on show.
     void offerTaskTip();
+    bool isTaskTipShown() const { return m_bTaskTipShown; }
 
     // Effects.
 
