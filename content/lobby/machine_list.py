@@ -21,15 +21,15 @@ layout("Orchard_MainMenuSceneLabelLayer", host)
 middle = BAND_HEIGHT / 2
 # The carousel leads the strip, which then runs on from its right edge.
 CAROUSEL_X = 186
-# Halfway between the carousel's foot and the bottom bar.
-SCRATCH_Y = 96
+# Halfway between the carousel's top and the top bar, clear of the reminders that rise from the bottom bar's buttons.
+SCRATCH_Y = 494
 strip = layer(group(member="node_level_ui").at(CAROUSEL_X, middle), group(member="node_carousel").at(CAROUSEL_X, middle),
               group(member="Quest_Node").at(0, middle), group(member="Snake_Node").at(0, middle),
               group(member="CollectAct_Node").at(0, middle),
               # The promotion slot: the code puts the app's tile in "Prom_Node", under the button of "Prom".
               group(member="Prom_Node").at(0, middle),
               menu(hit_box(LOBBY_TILE, callback="level_btn", tag=99), member="Prom", visible=False).at(0, middle),
-              # The bars are full, so the scratch cards wait under the carousel, where the list carries them along.
+              # The bars are full, so the scratch cards wait above the carousel, where the list carries them along.
               menu(hit_box((DISC, DISC), sprite(disc("🎫", ORANGE)), caption("SCRATCH", 96).at(0, -DISC / 2 - 6),
                            callback="scratch_card", tag=SCRATCH_CARD, member="btn_scratch")).at(CAROUSEL_X, SCRATCH_Y),
               cls="main_menu_label_scroll_layer")

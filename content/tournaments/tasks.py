@@ -64,8 +64,8 @@ REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\
                  scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
 # The social button is the lobby's leftmost, 60 points from the edge.
 EDGE_SHIFTS = dict(facebook=80)
-# The scratch cards' button stands under the carousel, whose foot a bubble above it would hide, with a gap on its right
-# before the first tile.
+# The scratch cards' button stands above the carousel, close under the top bar, which a bubble above it would meet;
+# on its right there is room before the first tile.
 BESIDE = dict(scratch_card=140)
 layout("Orchard_RemindBoxNode", group(
     [bubble(name, label(words, 24, width=BESIDE.get(name, 230) - 24), shift=EDGE_SHIFTS.get(name, 0),

@@ -41,6 +41,18 @@ protected:
 
     void tapHourlyBonus() { tap(find("spr_hourBonus")); }
 
+    /// Enters with the board event open, whose entrance stands on the event button's place.
+    void enterWithTheBoardEvent() {
+        prepare();
+        CoverLayer::markGuideFinished();
+        settings().setBool("completed_first_quest", true);
+        DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+        settings().flush();
+        kill();
+        ASSERT_TRUE(start());
+        greet();
+    }
+
     /// Stores the times, and enters the lobby again on the same profile.
     bool reenterWith(std::int64_t lastHourlyBonus, std::int64_t lastDailyBonus) {
         settings().setInt64(HourlyBonusTime::kLastCollectedKey, lastHourlyBonus);
@@ -258,15 +270,7 @@ TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
 }
 
 TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupClosesUp) {
-    // With the board event open, whose entrance stands on the event button's place.
-    prepare();
-    CoverLayer::markGuideFinished();
-    settings().setBool("completed_first_quest", true);
-    DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
-    settings().flush();
-    kill();
-    ASSERT_TRUE(start());
-    greet();
+    enterWithTheBoardEvent();
     const auto* entrance = find<SnakeLadderEnterLevelListNode>();
     ASSERT_NE(entrance, nullptr);
     const auto x = [this](std::string_view name) { return find(name)->worldPosition().x; };
@@ -283,6 +287,15 @@ TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupCloses
         EXPECT_FLOAT_EQ(x("node_piggyeffect"), x("menu_piggybank"));
         EXPECT_FLOAT_EQ(x("bonus_wheel"), wheel) << "the wheel keeps its corner";
     }
+}
+
+TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {
+    options.window = {1024, 768};
+    enterWithTheBoardEvent();
+    const auto* entrance = find<SnakeLadderEnterLevelListNode>();
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_LT(find("node_down_right")->scale(), 1);
+    EXPECT_FLOAT_EQ(entrance->scale(), find("node_down_right")->scale());
 }
 
 TEST_F(LobbyBarsTest, AVideoThatAnotherFeatureStartedIsNotTheLobbysToReward) {

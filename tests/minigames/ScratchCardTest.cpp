@@ -2,6 +2,7 @@
 #include "lobby/CarouselNode.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/NormalLevelLayer.h"
+#include "lobby/VisitLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -96,13 +97,15 @@ TEST_F(ScratchCardInLobby, TheLobbyPointsAtTheCardsUntilTheyAreFirstOpened) {
     EXPECT_FALSE(LobbyMiniGames::addScratchCardHint(list, find<engine::Node>("btn_scratch"))) << "nor again";
 }
 
-/// The boxes of what `node` shows, itself and every descendant of some size.
+/// The boxes of what `node` shows, itself and every descendant of some size. The carousel's clip is as large
+/// as the screen, though it shows only its window: what it holds counts, not its own box.
 std::vector<engine::Rect> shownBoxes(const engine::Node& node) {
     std::vector<engine::Rect> boxes;
     if (!node.isShown()) {
         return boxes;
     }
-    if (const engine::Rect box = node.worldBounds(); box.size.width > 1 && box.size.height > 1) {
+    if (const engine::Rect box = node.worldBounds();
+        box.size.width > 1 && box.size.height > 1 && !dynamic_cast<const VisitLayer*>(&node)) {
         boxes.push_back(box);
     }
     for (const auto& child : node.children()) {

@@ -53,16 +53,23 @@ void EventButton::enter() {
         showIf(m.comingSoonLabel, false);
         showIf(m.comingSoonButton, false);
         if (m.comingSoonButton) {
-            addSnakeLadderEnterLevelListNode(&m_lobby, m_lobby.toLocal(m.comingSoonButton->worldPosition()));
+            placeEntrance(addSnakeLadderEnterLevelListNode(&m_lobby, {}));
         }
     }
 }
 
+void EventButton::placeEntrance(engine::Node* entrance) const {
+    const auto& m = m_lobby.members();
+    if (entrance && m.comingSoonButton) {
+        entrance->setPosition(m_lobby.toLocal(m.comingSoonButton->worldPosition()));
+        // It shrinks with the bar on a narrow window, as the button whose place it takes.
+        entrance->setScale(m.downRight ? m.downRight->scale() : 1);
+    }
+}
+
 void EventButton::followButton() {
-    if (engine::MenuItem* button = m_lobby.members().comingSoonButton) {
-        for (auto* entrance : m_lobby.childrenOf<SnakeLadderEnterLevelListNode>()) {
-            entrance->setPosition(m_lobby.toLocal(button->worldPosition()));
-        }
+    for (auto* entrance : m_lobby.childrenOf<SnakeLadderEnterLevelListNode>()) {
+        placeEntrance(entrance);
     }
 }
 

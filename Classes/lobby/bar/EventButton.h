@@ -3,6 +3,9 @@
 #include <string>
 
 class MainMenuSceneFixLayer;
+namespace engine {
+class Node;
+}
 
 /// The event button of the lobby's bottom bar: the running quest or collect event with its time left, or
 /// "COMING SOON" once none runs. It and the events' tiles open the events.
@@ -30,6 +33,8 @@ private:
     /// A day count or a clock on the button; "00:00:00" turns it into the coming-soon button for good.
     bool showTimeLeft(const std::string& left);
     void setFace(const char* up, const char* down, float anchorY);
+    /// Puts the snake-and-ladder entrance on the button's place, at the bar's size.
+    void placeEntrance(engine::Node* entrance) const;
 
     MainMenuSceneFixLayer& m_lobby;
 };
