@@ -25,6 +25,7 @@ with pack.folder("Common"):
     art.layered(560, 70, art.panel(560, 70), art.words(480, 40, "PICK A MACHINE")).named("guide_slot_tip.png")
     # A little larger than the lobby's wheel button, which it covers.
     art.layered(90, 90, art.wheel_face(80, 80, 8), art.wheel_rim(90, 90)).named("guide_bonus_wheel.png")
+    # The code sets it a little below the tile's middle, so its frame, which rings the whole tile, rides high in it.
     for machine in MACHINES:
         if machine.shipped:
-            art.frame(330, 460, GOLD, 26, 8, 18).named(f"{machine.key}_guide.png")
+            art.layered(332, 606, (art.frame(332, 575, GOLD, 26, 8, 18), 0, 15.5)).named(f"{machine.key}_guide.png")
