@@ -75,7 +75,7 @@ void saveGame() {
     auto& settings = engine::Settings::shared();
     settings.setInt(kAverageBetSpinsKey, data.quest.averageBetSpins);
     settings.setInt64(kAverageBetKey, data.quest.averageBet);
-    if (!settings.flush()) {
+    if (!settings.flushNow()) {
         engine::post(SqliteDataCenter::kMsgCannotSave);
     }
 }

@@ -117,6 +117,7 @@ void SqlConnection::noteStorageFailure(int code) {
     default:
         return;
     }
+    m_storageFailed = true;
     if (!m_cannotSave.exchange(true)) {
         m_mainQueue.post([] { engine::post(SqliteDataCenter::kMsgCannotSave); });
     }
@@ -167,7 +168,9 @@ int SqlConnection::begin() {
 int SqlConnection::finish(bool rollBack) {
     const auto guard = lock();
     if (rollBack) {
-        return run("rollback transaction", "回滚事务记录失败");
+        // A full disk may already have rolled the transaction back.
+        const bool isOpen = m_database != nullptr && sqlite3_get_autocommit(m_database) == 0;
+        return isOpen ? run("rollback transaction", "回滚事务记录失败") : SQLITE_OK;
     }
     const int code = run("commit transaction", "提交事务记录失败");
     // A refused commit leaves its transaction open, and every later write would vanish into it.

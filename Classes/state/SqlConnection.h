@@ -36,6 +36,8 @@ public:
     bool runBatch(const SqlBatch& batch);
 
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
+    /// Whether a statement failed for want of storage (full, read-only, unreadable) since the last call.
+    bool takeStorageFailure() { return m_storageFailed.exchange(false); }
     sqlite3* handle() const { return m_database; }
 
 private:
@@ -48,6 +50,7 @@ private:
     sqlite3* m_database = nullptr;
     bool m_inMemory = false;
     std::atomic<bool> m_cannotSave = false;
+    std::atomic<bool> m_storageFailed = false;
     engine::MainQueue& m_mainQueue = engine::MainQueue::get();
     /// Statements with parameters are constants of the program, and most are run after every spin.
     std::unordered_map<std::string, sqlite3_stmt*> m_prepared;

@@ -130,6 +130,11 @@ SqlConnection& SqliteDataCenter::settled() {
     return *m_connection;
 }
 
+SqlConnection* SqliteDataCenter::forWriting() {
+    SqlConnection& connection = settled();
+    return m_saveThread->runWaiting() ? &connection : nullptr;
+}
+
 void SqliteDataCenter::openDBWithName(std::string_view fileName) {
     const std::string profile = engine::Files::shared().writablePath();
     if (profile.empty()) {
@@ -183,19 +188,21 @@ bool SqliteDataCenter::isExistTableByName(std::string_view table) {
 void SqliteDataCenter::createTable(const SqlStatement& statement, std::string_view table) {
     if (isExistTableByName(table)) {
         engine::log::debug("=-===== 当前表已经存在");
-    } else if (settled().run(statement, "创建表失败") == SQLITE_OK) {
+    } else if (SqlConnection* connection = forWriting();
+               connection && connection->run(statement, "创建表失败") == SQLITE_OK) {
         engine::log::debug("------ 创建表成功！");
     }
 }
 
 void SqliteDataCenter::deleteTable(const SqlStatement& statement, std::string_view table) {
-    if (isExistTableByName(table)) {
-        settled().run(statement, "删除表失败");
+    if (SqlConnection* connection = isExistTableByName(table) ? forWriting() : nullptr) {
+        connection->run(statement, "删除表失败");
     }
 }
 
 bool SqliteDataCenter::insertData(const SqlStatement& statement) {
-    if (settled().run(statement, "插入记录失败") != SQLITE_OK) {
+    SqlConnection* connection = forWriting();
+    if (!connection || connection->run(statement, "插入记录失败") != SQLITE_OK) {
         return false;
     }
     engine::log::debug("==== 插入成功！");
@@ -203,19 +210,23 @@ bool SqliteDataCenter::insertData(const SqlStatement& statement) {
 }
 
 bool SqliteDataCenter::updateData(const SqlStatement& statement) {
-    return settled().run(statement, "修改记录失败") == SQLITE_OK;
+    SqlConnection* connection = forWriting();
+    return connection && connection->run(statement, "修改记录失败") == SQLITE_OK;
 }
 
 bool SqliteDataCenter::deleteData(const SqlStatement& statement) {
-    return settled().run(statement, "删除记录失败") == SQLITE_OK;
+    SqlConnection* connection = forWriting();
+    return connection && connection->run(statement, "删除记录失败") == SQLITE_OK;
 }
 
 bool SqliteDataCenter::updateDatas(const SqlBatch& batch) {
-    return settled().runBatch(batch);
+    SqlConnection* connection = forWriting();
+    return connection && connection->runBatch(batch);
 }
 
 int SqliteDataCenter::beginTransaction() {
-    return settled().begin();
+    SqlConnection* connection = forWriting();
+    return connection ? connection->begin() : SQLITE_FULL;
 }
 
 int SqliteDataCenter::comitTransaction(int rollBack) {

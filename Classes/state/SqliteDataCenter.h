@@ -80,6 +80,9 @@ private:
 
     /// The connection, once the save thread has run all that it was given.
     SqlConnection& settled();
+    /// For a write: what waits in the save thread for its retry is stored first, so that nothing lands out of
+    /// order. Null when that still cannot be, and the write is refused with it.
+    SqlConnection* forWriting();
 
     std::unique_ptr<SqlConnection> m_connection;
     std::unique_ptr<SaveDataThread> m_saveThread;

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
@@ -22,7 +23,7 @@ Settings& Settings::shared() {
 }
 
 Settings::~Settings() {
-    flush();
+    flushNow();
 }
 
 void Settings::open(const std::string& path) {
@@ -30,6 +31,7 @@ void Settings::open(const std::string& path) {
     m_values.clear();
     m_path = path;
     m_changed = false;
+    m_pacing = {};
     if (!Files::isFile(path)) {
         return;
     }
@@ -102,12 +104,33 @@ std::vector<std::string> Settings::keys() const {
 }
 
 bool Settings::flush() {
+    return write(true);
+}
+
+bool Settings::flushNow() {
+    return write(false);
+}
+
+bool Settings::write(bool whenDue) {
     const std::lock_guard lock(m_mutex);
     if (!m_changed || m_path.empty()) {
         return true;
     }
+    const std::int64_t now = Clock::get().nowMillis();
+    if (whenDue && !m_pacing.isDue(now)) {
+        return false;
+    }
     const Json all = Json::object({m_values.begin(), m_values.end()});
     m_changed = !Files::writeFile(m_path, all.dumpIndented(), m_ownerOnly);
+    if (!m_changed) {
+        if (m_pacing.succeeded() == RetryPacing::Change::Recovered) {
+            log::info("{} is written again", m_path);
+        }
+    } else if (m_pacing.failed(now) == RetryPacing::Change::Failing) {
+        log::warning("{} cannot be written; its changes are kept, and writing them is tried again less and "
+                     "less often, at least once a minute",
+                     m_path);
+    }
     return !m_changed;
 }
 

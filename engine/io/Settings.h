@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RetryPacing.h"
 #include "engine/io/Json.h"
 
 #include <map>
@@ -38,7 +39,11 @@ public:
     std::vector<std::string> keys() const;
 
     /// Replaces the file atomically; costs nothing when nothing changed. False when it could not be written.
+    /// After a failure it tries again only when `RetryPacing` says so, and meanwhile keeps the changes, which
+    /// go with that write.
     bool flush();
+    /// The same, tried at once whatever failed before: for leaving, when there is no later.
+    bool flushNow();
 
     Settings() = default;
     /// Flushes.
@@ -49,6 +54,7 @@ protected:
 
 private:
     void set(std::string_view key, Json value);
+    bool write(bool whenDue);
     Json get(std::string_view key) const;
 
     mutable std::mutex m_mutex;
@@ -56,6 +62,7 @@ private:
     std::string m_path;
     bool m_changed = false;
     bool m_ownerOnly = false;
+    RetryPacing m_pacing;
 };
 
 } // namespace engine

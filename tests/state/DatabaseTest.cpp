@@ -47,7 +47,7 @@ TEST_F(Database, FailuresAreFaultsAndRollTheirBatchBack) {
     EXPECT_THAT(ids(), ElementsAre("3"));
 }
 
-TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueLogsItsDrop) {
+TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueDropsItsOldest) {
     {
         const auto blocked = database().lock();
         // One more than the queue holds may fit, as the worker takes the first out before it blocks.
@@ -60,7 +60,49 @@ TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueLogsItsDrop) {
     SqliteDataCenter::destoryInstance();
 
     EXPECT_THAT(ids().size(), testing::AnyOf(100u, 101u));
-    EXPECT_EQ(database().searchDataCount("select count(*) from notes where id = text and id <= 100"), 100);
+    EXPECT_EQ(database().searchDataCount("select count(*) from notes where text >= 3"), 100)
+        << "the newest hundred, in the order they came";
+    EXPECT_EQ(database().searchDataCount("select count(*) from notes where text = 2"), 0);
+}
+
+TEST_F(Database, SavesThatFindNoRoomWaitLongerEachTimeAndTheNewestIsStoredWhenThereIsRoom) {
+    // A database that may not grow is as full as a full disk.
+    const auto limitPages = [](const std::string& pages) {
+        database().searchWhereData(SqlStatement("pragma max_page_count = " + pages));
+    };
+    const auto spinSaving = [](int coins) {
+        SqlBatch batch{{"insert into notes(text) values (?)", std::string(8'000, 'x')}};
+        user().setCoinNum(std::to_string(coins), batch);
+        return batch;
+    };
+    int attempts = 0;
+    watch([&](const std::string& line) {
+        attempts += line.find("database or disk is full") != std::string::npos ? 1 : 0;
+    });
+    expectFault("database or disk is full");
+    user();
+    limitPages(database().searchWhereData("pragma page_count").front());
+
+    saver().push(spinSaving(1));
+    saver().waitUntilIdle();
+    EXPECT_TRUE(saver().isBackingOff());
+    EXPECT_TRUE(logged("Saving fails for want of storage"));
+    const int firstAttempts = attempts;
+    for (int coins = 2; coins <= 6; ++coins) {
+        saver().push(spinSaving(coins));
+        saver().waitUntilIdle();
+    }
+    EXPECT_EQ(attempts, firstAttempts) << "nothing is tried again within the first second";
+    EXPECT_FALSE(database().updateDatas({note(99)})) << "a write may not overtake what waits";
+
+    limitPages("1000000");
+    skipTime(2);
+    saver().push(spinSaving(7));
+    saver().waitUntilIdle();
+    EXPECT_FALSE(saver().isBackingOff());
+    EXPECT_TRUE(logged("Saving works again"));
+    EXPECT_EQ(UserDataCenter::getData("coinNum"), "7");
+    EXPECT_EQ(database().searchDataCount("select count(*) from notes"), 7) << "every spin, in order";
 }
 
 TEST_F(Database, ADirectWriteIsNotOvertakenByOlderBatches) {

@@ -161,6 +161,7 @@ TEST_F(FullDiskTest, TheNoticeComesOnceWhenASpinCannotBeSaved) {
     spinOnce();
     wait(1);
     EXPECT_FALSE(showsTheNotice()) << "the notice comes again";
+    quit(); // which tries once more what waits to be saved
     takeFailures();
 }
 

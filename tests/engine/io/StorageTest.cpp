@@ -1,3 +1,4 @@
+#include "engine/core/RetryPacing.h"
 #include "engine/io/Credentials.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
@@ -103,15 +104,58 @@ TEST_F(StorageTest, UnreadableSettingsAreKeptAside) {
     EXPECT_EQ(Files::readFile(path + ".bad2"), "[]");
 }
 
-TEST_F(StorageTest, AFailedFlushIsReportedAndTriedAgain) {
+TEST(RetryPacingTest, WaitsDoubleUpToAMinuteAndOnlyTheTurnsAreTold) {
+    using Change = RetryPacing::Change;
+    RetryPacing pacing;
+    EXPECT_TRUE(pacing.isDue(0));
+    EXPECT_EQ(pacing.succeeded(), Change::None);
+
+    std::vector<std::int64_t> waits;
+    std::int64_t now = 5'000;
+    EXPECT_EQ(pacing.failed(now), Change::Failing);
+    for (int failure = 0; failure < 8; ++failure) {
+        waits.push_back(pacing.waitMillis());
+        EXPECT_FALSE(pacing.isDue(now + pacing.waitMillis() - 1));
+        now += pacing.waitMillis();
+        EXPECT_TRUE(pacing.isDue(now));
+        EXPECT_EQ(pacing.failed(now), Change::None);
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(1'000, 2'000, 4'000, 8'000, 16'000, 32'000, 60'000, 60'000));
+
+    EXPECT_EQ(pacing.succeeded(), Change::Recovered);
+    EXPECT_TRUE(pacing.isDue(now));
+    EXPECT_EQ(pacing.failed(now), Change::Failing) << "a new failure begins again at a second";
+    EXPECT_EQ(pacing.waitMillis(), 1'000);
+}
+
+TEST_F(StorageTest, AFailedFlushKeepsItsChangesForATryThatWaitsLongerEachTime) {
+    const std::string path = folder() + "profile/settings.json";
     writeFile("profile", "a file where the folder should be");
     Settings settings;
-    settings.open(folder() + "profile/settings.json");
+    settings.open(path);
     settings.setInt("coins", 1);
     EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(logged("cannot be written"));
+
+    skipTime(1);
+    settings.setInt("coins", 2);
+    EXPECT_FALSE(settings.flush()) << "tried again after a second, and failing";
     Files::remove(folder() + "profile");
+    skipTime(1);
+    EXPECT_FALSE(settings.flush()) << "the second wait is two seconds";
+    EXPECT_FALSE(Files::isFile(path));
+    skipTime(1);
     EXPECT_TRUE(settings.flush());
-    EXPECT_TRUE(Files::isFile(folder() + "profile/settings.json"));
+    EXPECT_TRUE(logged("is written again"));
+    settings.open(path);
+    EXPECT_EQ(settings.getInt("coins"), 2) << "the latest change, kept while it waited";
+
+    writeFile("other", "");
+    settings.open(folder() + "other/settings.json");
+    settings.setInt("coins", 3);
+    EXPECT_FALSE(settings.flush());
+    Files::remove(folder() + "other");
+    EXPECT_TRUE(settings.flushNow()) << "leaving does not wait";
 }
 
 TEST_F(StorageTest, CredentialsAreWrittenAtOnceForTheOwnerOnly) {
