@@ -48,6 +48,7 @@ void startManagers() {
     DataCenter& data = *DataCenter::SharedDataCenter();
     Config::SharedConfig();
     DataUploadAndDownload::getInstance()->initSaveGameID();
+    DataUploadAndDownload::getInstance()->dropPaidCode();
     TaskDateManager::getInstance()->initTaskData();
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;

@@ -13,6 +13,7 @@
 #include "minigames/HolidayRewardTip.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "store/PurchaseRoad.h"
 #include "util/BaseUtil.h"
@@ -381,6 +382,8 @@ void ActivityLayer::payCoinsAndGems() {
     playEffect("activity_blink.mp3");
     bool coins = false;
     bool gems = false;
+    // Every reel's coins and gems in one step: a kill between them would keep some and lose the rest.
+    const RewardMarks::Paying paying({});
     for (const RewardAnimaInfo& info : m_vecRewardAnimaInfo) {
         engine::Node* burst = nullptr;
         // Each reel's burst says what it pays, so that the player sees these prizes as well as the boxed
@@ -490,6 +493,8 @@ void ActivityLayer::collectRewardCallback() {
     m_boxedReward = found->reward;
     m_vecRewardAnimaInfo.erase(found);
     const ActivityRewardInfo reward = m_boxedReward;
+    // What the box holds at once (gems, coins, VIP points, wheels) in one step.
+    const RewardMarks::Paying paying({});
     switch (reward.type) {
     case Kind::GiftBox:
         Privileges::grant(PrizeKind::Gems, reward.diamonds);

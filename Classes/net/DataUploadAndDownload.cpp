@@ -173,12 +173,39 @@ bool DataUploadAndDownload::takeOverRemoteRecord() {
 }
 
 void DataUploadAndDownload::getPromCodeReward(std::string code) {
+    const bool wasPaid = !code.empty() && code == engine::Settings::shared().getString(kPaidCodeKey);
+    dropPaidCode();
     promCode = std::move(code);
+    if (wasPaid) {
+        announce(Result::CodeRefused);
+        return;
+    }
     send(RequestKind::Code, "/codeserver/code/useCode", getCode());
 }
 
 void DataUploadAndDownload::deletePromCode() {
-    send(RequestKind::Code, "/codeserver/code/delCode", getCode());
+    sendDrop(promCode);
+}
+
+void DataUploadAndDownload::dropPaidCode() {
+    if (std::string paid = engine::Settings::shared().getString(kPaidCodeKey); !paid.empty()) {
+        sendDrop(std::move(paid));
+    }
+}
+
+/// Nobody waits for its reply, and an entry popup that waits for its own must not take it: an answer of any
+/// kind means that the server has the drop, and the paid code is forgotten.
+void DataUploadAndDownload::sendDrop(std::string code) {
+    HttpSender::getInstance()->post(
+        AppSettings::url(AppSettings::current().saveServer, "/codeserver/code/delCode"),
+        Json::object({{"code", code}, {"gameType", kProductName}}).dump(),
+        [code](const engine::HttpResponse& response) {
+            engine::Settings& settings = engine::Settings::shared();
+            if (response.ok() && settings.getString(kPaidCodeKey) == code) {
+                settings.remove(kPaidCodeKey);
+                settings.flush();
+            }
+        });
 }
 
 std::string DataUploadAndDownload::getBuffer() const {

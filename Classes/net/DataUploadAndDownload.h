@@ -28,9 +28,17 @@ public:
     /// hold a value that the game cannot go on with.
     bool takeOverRemoteRecord();
 
+    /// Settings key: a code whose gift was paid and whose drop the server has not yet confirmed. It is
+    /// stored with the gift; the drop is sent again at each start until the server answers it, and the same
+    /// code is refused here meanwhile.
+    static constexpr const char* kPaidCodeKey = "prom_code_paid";
+
+    /// A code that was paid on this device is refused without asking.
     void getPromCodeReward(std::string code);
     /// Tells the server that the last code was paid.
     void deletePromCode();
+    /// Sends again the drop of a paid code that the server never confirmed.
+    void dropPaidCode();
 
     /// The bodies of the restore and gift-code requests.
     std::string getBuffer() const;
@@ -46,5 +54,6 @@ private:
 
     UploadData localRecord() const;
     void send(RequestKind kind, const char* path, std::string body);
+    static void sendDrop(std::string code);
     void onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response);
 };

@@ -3,6 +3,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "net/DataUploadAndDownload.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 using namespace rewards;
 
@@ -17,8 +18,13 @@ void PromCodeRewardLayer::onNodeLoaded() {
     const auto reply = engine::Json::parse(std::exchange(service.promReply, {})).value_or(engine::Json());
     m_coins = serverAmount(reply["moneyNum"].asString());
     m_gems = serverAmount(reply["gemNum"].asString());
-    Privileges::grant(PrizeKind::Coins, m_coins);
-    Privileges::grant(PrizeKind::Gems, m_gems);
+    {
+        // The coins, the gems and the code's use in one step: until the server confirms the drop, the code is
+        // refused here and its drop sent again.
+        const RewardMarks::Paying paying({{DataUploadAndDownload::kPaidCodeKey, service.promCode}});
+        Privileges::grant(PrizeKind::Coins, m_coins);
+        Privileges::grant(PrizeKind::Gems, m_gems);
+    }
     service.deletePromCode();
 
     showAmount(m_coinLabel, m_coins);

@@ -1,18 +1,25 @@
 // A reward killed between its writes: whatever moment of the paid write the kill comes at, the next start has
 // either neither its coins nor its mark, or both.
 
+#include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/SocialButton.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "minigames/ActivityDataManager.h"
+#include "minigames/ActivityLayer.h"
+#include "minigames/ActivitySpinNode.h"
+#include "minigames/HolidayReward.h"
 #include "minigames/ScratchCards.h"
+#include "net/DataUploadAndDownload.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/MultipFunctionRolutette.h"
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
+#include "rewards/PromCodeRewardLayer.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
@@ -30,6 +37,7 @@
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipResult.h"
+#include "util/TimeUtil.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -152,6 +160,25 @@ std::int64_t wheelsLessGems() {
     constexpr std::int64_t kAboveZero = 1'000;
     constexpr std::int64_t kWheelWorth = 100;
     return kAboveZero + kWheelWorth * Privileges::multiplierWheels() - gems();
+}
+
+constexpr std::int64_t kGiftCodeCoinsAndGems = 2'000'000 + 10;
+
+/// The coins and the gems together, so that neither may be stored without the other.
+std::int64_t coinsAndGems() {
+    return balance() + gems();
+}
+
+/// Whether the code would be asked of the server, and paid, were it entered now.
+bool giftCodeWouldPay(const std::string& code) {
+    bool refused = false;
+    engine::Object listener;
+    listener.observe(DataUploadAndDownload::kMsgRequestCompleted, [&](const engine::Payload& result) {
+        refused |= static_cast<DataUploadAndDownload::Result>(result.asInt()) ==
+                   DataUploadAndDownload::Result::CodeRefused;
+    });
+    DataUploadAndDownload::getInstance()->getPromCodeReward(code);
+    return !refused;
 }
 
 /// A reward that the child takes and the next run looks for.
@@ -378,6 +405,26 @@ const RewardCase kRewards[] = {
          return used == 0;
      },
      wheelsLessGems},
+    {"GiftCode",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start()) {
+             return;
+         }
+         DataUploadAndDownload& service = *DataUploadAndDownload::getInstance();
+         service.getPromCodeReward("WELCOME1");
+         if (!game.waitUntil([&] { return !service.promReply.empty(); })) {
+             return;
+         }
+         note(profile, coinsAndGems() + kGiftCodeCoinsAndGems);
+         stopAt();
+         PromCodeRewardLayer::open(game.scene());
+         game.wait(1);
+     },
+     [](Driver&) {
+         // The server, told of the drop or not, never pays the code twice: this device refuses it first.
+         return giftCodeWouldPay("WELCOME1");
+     },
+     coinsAndGems},
 };
 
 class RewardKillTest : public testing::TestWithParam<std::tuple<int, Moment>> {
@@ -421,5 +468,63 @@ INSTANTIATE_TEST_SUITE_P(Moments, RewardKillTest,
                                           testing::Values(Moment::BeforePayment, Moment::AfterPayment,
                                                           Moment::AfterMarks)),
                          caseName);
+
+// The holiday slot's golden egg pays coins, VIP points and a multiplier wheel when its box is collected: a
+// kill at any moment of that payment leaves all three or none of them. The spin that won it was spent before.
+TEST(HolidayPrizeKillTest, TheGoldenEggsCoinsPointsAndWheelAreStoredTogether) {
+    struct Standing {
+        std::int64_t coins;
+        int vip;
+        int wheels;
+        /// The VIP level before the points, so that a level passed still counts as more.
+        static Standing now() {
+            constexpr int kPointsPerLevel = 1'000'000;
+            return {balance(),
+                    UserDataCenter::ShareUserDataCenter()->getVipLevel() * kPointsPerLevel + vipPoints(),
+                    Privileges::multiplierWheels()};
+        }
+    };
+    for (const Moment moment : {Moment::BeforePayment, Moment::AfterPayment, Moment::AfterMarks}) {
+        const TempFolder profile;
+        const bool stopped =
+            killedAt(profile.path(), moment, [&](Driver& game, const std::function<void()>& stopAt) {
+                if (!game.start()) {
+                    return;
+                }
+                game.setTime(TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00"));
+                DataCenter::SharedDataCenter()->getActivityDataManager()->downloadActivitZip();
+                game.wait(3);
+                game.show(ActivityLayer::createScene());
+                game.wait(1);
+                // A newcomer's first spin: coins, the golden egg and gems.
+                game.tap(game.find<ActivitySpinNode>());
+                if (!game.waitUntil([&] { return game.find<HolidayReward>(); }, 20)) {
+                    return;
+                }
+                game.wait(0.5f);
+                const Standing before = Standing::now();
+                engine::Files::writeFile(profile.path() + kNoteFile,
+                                         fmt::format("{} {} {}", before.coins, before.vip, before.wheels));
+                stopAt();
+                game.tapLabel("COLLECT");
+                game.wait(1);
+            });
+        ASSERT_TRUE(stopped) << "the run never reached that moment";
+        Standing before{};
+        std::istringstream(engine::Files::readFile(profile.path() + kNoteFile).value_or("")) >>
+            before.coins >> before.vip >> before.wheels;
+        ASSERT_GT(before.coins, 0);
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        const Standing after = Standing::now();
+        const bool paid = moment != Moment::BeforePayment;
+        EXPECT_EQ(after.coins, before.coins + (paid ? 8'000'000 : 0));
+        EXPECT_EQ(after.vip > before.vip, paid) << "the VIP points go with the coins";
+        EXPECT_EQ(after.wheels, before.wheels + (paid ? 1 : 0)) << "and the wheel with them";
+    }
+}
 
 } // namespace
