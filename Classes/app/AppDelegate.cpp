@@ -15,6 +15,7 @@
 #include "net/PlayerReports.h"
 #include "outcome/OddsManager.h"
 #include "rewards/NewAdsControl.h"
+#include "rewards/VideoReward.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
@@ -49,6 +50,7 @@ void startManagers() {
     Config::SharedConfig();
     DataUploadAndDownload::getInstance()->initSaveGameID();
     DataUploadAndDownload::getInstance()->dropPaidCode();
+    VideoReward::payOwed();
     TaskDateManager::getInstance()->initTaskData();
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;

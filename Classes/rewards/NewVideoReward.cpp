@@ -14,6 +14,7 @@ NewVideoReward* NewVideoReward::create(engine::Node* opener) {
 
 void NewVideoReward::setLabCoin() {
     m_reward = VideoReward::kMachineCoins;
+    VideoReward::owe(m_reward);
     showAmount(m_coinLabel, m_reward);
 }
 
@@ -25,6 +26,7 @@ void NewVideoReward::bind(engine::LayoutBinder& layout) {
 
 void NewVideoReward::onNodeLoaded() {
     m_reward = VideoReward::kLobbyCoins;
+    VideoReward::owe(m_reward);
     showAmount(m_coinLabel, 0);
 }
 
@@ -53,7 +55,7 @@ void NewVideoReward::onPress(engine::Node* button) {
     showAmount(m_coinLabel, m_reward);
     playClickSound();
     playRewardSound();
-    Privileges::grant(PrizeKind::Coins, m_reward);
+    VideoReward::pay(m_reward);
     if (SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
         announceInMachine();
     } else if (SceneManage::GetSceneIdCurr() == eSceneId::Lobby) {

@@ -20,6 +20,7 @@
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
 #include "rewards/PromCodeRewardLayer.h"
+#include "rewards/VideoReward.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
@@ -524,6 +525,43 @@ TEST(HolidayPrizeKillTest, TheGoldenEggsCoinsPointsAndWheelAreStoredTogether) {
         EXPECT_EQ(after.coins, before.coins + (paid ? 8'000'000 : 0));
         EXPECT_EQ(after.vip > before.vip, paid) << "the VIP points go with the coins";
         EXPECT_EQ(after.wheels, before.wheels + (paid ? 1 : 0)) << "and the wheel with them";
+    }
+}
+
+// A watched video's coins are owed from the moment its popup shows: a kill while it waits for the press, or
+// at any moment of the payment, leaves them paid once by the next start.
+TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
+    const std::optional<Moment> kWhileItWaits;
+    for (const std::optional<Moment> moment :
+         {kWhileItWaits, std::optional(Moment::BeforePayment), std::optional(Moment::AfterPayment),
+          std::optional(Moment::AfterMarks)}) {
+        const TempFolder profile;
+        const bool stopped = killedAt(profile.path(), moment.value_or(Moment::BeforePayment),
+                                      [&](Driver& game, const std::function<void()>& stopAt) {
+                                          if (!game.start()) {
+                                              return;
+                                          }
+                                          note(profile.path(), balance() + VideoReward::kLobbyCoins);
+                                          VideoReward::open(game.scene());
+                                          game.wait(1);
+                                          if (!moment) {
+                                              std::_Exit(kStopped);
+                                          }
+                                          stopAt();
+                                          game.tapMember("menu_btn");
+                                          game.wait(1);
+                                      });
+        ASSERT_TRUE(stopped) << "the run never reached that moment";
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        EXPECT_EQ(balance(), noted(profile.path()));
+        EXPECT_EQ(settings().getInt64(VideoReward::kOwedKey), 0);
+        game.quit();
+        ASSERT_TRUE(game.start());
+        EXPECT_EQ(balance(), noted(profile.path())) << "and only once";
     }
 }
 
