@@ -11,8 +11,9 @@ PANEL = (150, 384)
 TAB = (24, 120)
 ROW = (112, 106)
 WORDS = (112, 44)
-# Folded, only the tab stays in view.
-FOLD = -(PANEL[0] - TAB[0] - 4)
+# Folded, only the tab stays in view: the slide also covers the few points that the screen leaves between the panel
+# and the window's edge.
+FOLD = -(PANEL[0] - TAB[0] + 6)
 
 
 def task_row(number):
