@@ -55,10 +55,8 @@ void CustomScrollViewLayer::setScrollViewRect(float x, float y, float width, flo
 
 engine::Rect CustomScrollViewLayer::scrollViewRect() const {
     engine::Rect shown = m_viewRect;
-    if (m_rightMargin > 0) {
-        const float end = std::min(shown.maxX(), engine::visibleSize().width - m_rightMargin);
-        shown.size.width = std::max(0.0f, end - shown.minX());
-    }
+    const float end = std::min(shown.maxX(), engine::visibleSize().width - m_rightMargin);
+    shown.size.width = std::max(0.0f, end - shown.minX());
     return shown;
 }
 
