@@ -9,13 +9,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
-#include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
 #include "minigames/ActivityButtonNode.h"
-#include "minigames/LobbyMiniGames.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "state/SqliteDataCenter.h"
@@ -282,9 +280,11 @@ TEST_F(LobbyListTest, TheColumnsStartBesideTheEntrancesAndADragEntersNothing) {
 
 TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     ASSERT_TRUE(enterLobby());
-    setTime(TimeUtil::getTimeByFormatedString("2017-12-25 23:59:50"));
-    ASSERT_NE(LobbyMiniGames::addHolidayButton(MainMenuSceneFixLayer::Instance()), nullptr);
-    step();
+    setTime(TimeUtil::getTimeByFormatedString("2017-12-25 18:00:00"));
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    greet();
+    ASSERT_NE(find<ActivityButtonNode>(), nullptr) << "the lobby shows it during the week";
     const float window = engine::director().visibleSize().width;
     const engine::Rect face = find<engine::Sprite>("mark_spr")->worldBounds();
     NewCCScrollViewLayer& view = *find<MainMenuLabelLayer>()->scrollView();
@@ -300,7 +300,8 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     }
     EXPECT_NEAR(strip.worldBounds().maxX(), view.scrollViewRect().maxX(), 1);
 
-    wait(12);
+    setTime(TimeUtil::getTimeByFormatedString("2017-12-26 00:00:00"));
+    wait(3);
     EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
     EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
 }
