@@ -12,8 +12,8 @@ WIDTH, TOP_HEIGHT, BOTTOM_HEIGHT = 1370, 84, 108
 BAR = palette(262, drift=20)
 CAPTION = lighter(BAR.light, 0.5)
 DISC = 70
-# The video's prize stands above the bottom bar, clear of its rim.
-VIDEO_AMOUNT_RISE = DISC / 2 + 30
+# The video's prize lies across the top of its button, inside the bottom bar, so that it reads as the button's.
+VIDEO_AMOUNT_RISE = DISC / 2 - 4
 
 (COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
  SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)
@@ -62,7 +62,8 @@ with pack.folder("Common"):
     disc("🗺️", PURPLE).named(event_up)
     pictured("Orchard_map_btn_Quest", "🏁", PURPLE)
     pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE)
-    art.emoji(44, 44, "📺").named("Orchard_tv.png")
+    # A sticker on the video button's left edge, small enough to leave the button round.
+    art.emoji(32, 32, "📺").named("Orchard_tv.png")
     trail_plist = effects.trail("Orchard_follow_mouse.plist", GOLD, duration=0.12, count=14, life=0.35, size=(26, 4))
 
 
@@ -138,7 +139,8 @@ def bottom_right():
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-262, 8 - DISC / 2 - 6),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),
-                 label("200,000", 17, GOLD, 90, member="reward_videoCoinLabel").at(-366, 8 + VIDEO_AMOUNT_RISE),
+                 label("200,000", 17, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
+                 .at(-366, 8 + VIDEO_AMOUNT_RISE),
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
@@ -183,7 +185,7 @@ hourly = group(ring, chest.at(0, 8), ready, waiting, cls="MainMenuHourBonus")
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
 glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))
-amount_ = label("200,000", 17, GOLD, 90, tag=1234).at(0, VIDEO_AMOUNT_RISE)
+amount_ = label("200,000", 17, GOLD, 90, outline=INK, tag=1234).at(0, VIDEO_AMOUNT_RISE)
 layout("Orchard_RewardVideoEffect", group(glow, amount_), {"idle": Timeline(loop=True)}, "idle")
 review_glow = sprite(art.glow(96, 96, GOLD), blend="add").play("idle", motion.pulse(1.0, 1.2))
 layout("Orchard_NewReivewAnima", group(review_glow), {"idle": Timeline(loop=True)}, "idle")
