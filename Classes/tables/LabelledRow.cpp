@@ -15,24 +15,21 @@ std::string_view labelOf(std::string_view cell) {
 } // namespace
 
 void LabelledRow::findFields(std::span<const std::string_view> labels) {
-    const auto isField = [labels](std::string_view cell) {
-        const std::string_view label = labelOf(cell);
-        return !label.empty() && std::ranges::find(labels, label) != labels.end();
-    };
-    if (std::ranges::none_of(m_cells, isField)) {
-        return;
-    }
-    m_fieldColumns.assign(labels.size(), m_cells.size()); // past the end: missing
+    // Labels are otherwise free text, so a row that names only some of the fields (a "time:" label among
+    // labels of its own) is read by position, as a table that never heard of these labels is.
+    std::vector<std::size_t> columns(labels.size());
     for (std::size_t field = 0; field < labels.size(); ++field) {
         if (labels[field].empty()) {
-            m_fieldColumns[field] = field;
+            columns[field] = field;
             continue;
         }
         const auto found = std::ranges::find(m_cells, labels[field], labelOf);
-        if (found != m_cells.end()) {
-            m_fieldColumns[field] = static_cast<std::size_t>(found - m_cells.begin());
+        if (found == m_cells.end()) {
+            return;
         }
+        columns[field] = static_cast<std::size_t>(found - m_cells.begin());
     }
+    m_fieldColumns = std::move(columns);
 }
 
 std::string_view LabelledRow::cell(std::size_t column) const {

@@ -18,9 +18,9 @@ public:
     /// The ";"-separated items of a cell.
     static LabelledRow ofList(std::string_view cell) { return LabelledRow(csv::split(cell)); }
 
-    /// The labels of the fields, by their usual column ("" for a cell without a label). A row that labels any
-    /// cell with one of them is read by label, in any order and among columns of its own, and one of the
-    /// fields missing spoils it; a row that uses none of them is read by position, labels being free text.
+    /// The labels of the fields, by their usual column ("" for a cell without a label). A row that labels a
+    /// cell with each of them is read by label, in any order and among columns of its own; any other row is
+    /// read by position, its labels being free text.
     void findFields(std::span<const std::string_view> labels);
 
     std::size_t size() const { return m_cells.size(); }

@@ -93,18 +93,18 @@ TEST_F(ShippedTables, ReadsTournamentAndLottoColumns) {
 }
 
 TEST_F(ShippedTables, FieldsNamedByTheirLabelsAreFoundInAnyOrderAmongOthers) {
-    // The first row is reordered and has a column more, the second doubles one; the third lacks its bets.
+    // The first row is reordered and has a column more, the second doubles one. The third lacks the bets'
+    // label: its labels are its own, and it is read by position, as the table's first rows are.
     write("Orchard_Cvs_Tournament_Info.csv",
           "Cup,bets:40;30,tickSeconds:9,note:x,time:1,pool:2,poolStep:3,machines:X;Y,robots:5,joinTicks:6,"
           "joining:7\n"
           "Bowl,time:1,time:1,pool:2,poolStep:3,machines:X;Y,robots:5,joinTicks:6,joining:7,bets:40;30,"
           "tickSeconds:9\n"
-          "Short,time:1,pool:2,poolStep:3,machines:X;Y,robots:5,joinTicks:6,joining:7,tickSeconds:9,x:0\n");
+          "Own,time:1,pool:2,poolStep:3,machines:X;Y,robots:5,joinTicks:6,joining:7,weights:40;30,every:9\n");
     const auto cup = [](const char* name) {
         return FieldsAre(name, 2, 3, ElementsAre("X", "Y"), 5, 9, 7, 6, 1, ElementsAre(40, 30));
     };
-    EXPECT_THAT(tables().loadTournamentValue(), ElementsAre(cup("Cup"), cup("Bowl")));
-    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Tournament_Info.csv: row 3")));
+    EXPECT_THAT(tables().loadTournamentValue(), ElementsAre(cup("Cup"), cup("Bowl"), cup("Own")));
 
     write("Orchard_Cvs_Lotto_Info.csv", "copper,respin:9,pool:2,coins:1,gems:6,copper:3,silver:4,golden:5,"
                                         "extra:0,wheel:7,doubleExp:8\n");
