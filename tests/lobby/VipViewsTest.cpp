@@ -21,6 +21,8 @@
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <regex>
+
 namespace {
 
 class VipViewsTest : public RewardTest {
@@ -181,6 +183,13 @@ TEST_F(VipViewsTest, ThePointsEffectKeepsTheNumberItWasMadeWith) {
     scene()->addChild(second);
     EXPECT_EQ(textOf("add_ponits", first), "+ 50");
     EXPECT_EQ(textOf("add_ponits", second), "+ 80");
+}
+
+TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsInGroupsOfThree) {
+    CoinStoreLayer::openOn(Currency::Coins, scene());
+    wait(1);
+    const std::string shown = textOf("add_ponits");
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{1,3}(,\d{3})+)"))) << shown;
 }
 
 TEST_F(VipViewsTest, ALowVipLevelLeadsFromTheTipToTheSaleOnlyForTheFirstMachines) {
