@@ -384,6 +384,29 @@ const RewardCase kRewards[] = {
          EXPECT_EQ(Privileges::multiplierWheels(), waits ? 1 : 0);
          return waits;
      }},
+    {"TournamentPrizeWheelLeftUnspun",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!openTournamentPrize(game)) {
+             return;
+         }
+         settings().setInt(Privileges::kMultiplierWheelsKey, 1);
+         settings().flush();
+         game.wait(1);
+         game.tapMember("menu", 2);
+         if (!game.waitFor<BigWinEnhance>(2)) {
+             return;
+         }
+         game.wait(2);
+         note(profile, balance() + kTournamentPrize);
+         stopAt();
+         // Collected without a spin, the wheel pays the prize as it stands.
+         game.tapLabel("COLLECT");
+         game.wait(3);
+     },
+     [](Driver&) {
+         EXPECT_EQ(Privileges::multiplierWheels(), 1) << "the wheel's spin was not used";
+         return tournamentPrizeWaits();
+     }},
     {"BonusWheelPreset",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
          if (!game.start()) {
