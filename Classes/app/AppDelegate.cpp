@@ -10,6 +10,7 @@
 #include "engine/io/Credentials.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "minigames/ActivityLayer.h"
 #include "minigames/LottoManager.h"
 #include "net/DataUploadAndDownload.h"
 #include "net/PlayerReports.h"
@@ -51,6 +52,7 @@ void startManagers() {
     DataUploadAndDownload::getInstance()->initSaveGameID();
     DataUploadAndDownload::getInstance()->dropPaidCode();
     VideoReward::payOwed();
+    ActivityLayer::payOwedPrizes();
     TaskDateManager::getInstance()->initTaskData();
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;

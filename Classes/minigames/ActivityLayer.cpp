@@ -2,6 +2,7 @@
 
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
 #include "util/SceneManage.h"
+#include "util/StringUtil.h"
 
 #include <fmt/printf.h>
 
@@ -80,6 +82,45 @@ Effect effectOf(Kind kind) {
 
 bool isBoxed(Kind kind) {
     return kind == Kind::GiftBox || kind == Kind::GoldenEgg || kind == Kind::Sock;
+}
+
+/// "kind,coins,gems,vip points,double minutes,respin minutes,wheels;" a prize.
+std::string owedText(const std::vector<ActivityRewardInfo>& owed) {
+    std::string text;
+    for (const ActivityRewardInfo& prize : owed) {
+        text +=
+            fmt::format("{},{},{},{},{},{},{};", static_cast<int>(prize.type), prize.coins, prize.diamonds,
+                        prize.vipPoints, prize.doubleExpMinutes, prize.respinMinutes, prize.wheels);
+    }
+    return text;
+}
+
+/// What cannot be read, or is out of range, is left out.
+std::vector<ActivityRewardInfo> owedFrom(std::string_view text) {
+    constexpr std::size_t kFields = 7;
+    constexpr int kMostMinutes = 24 * 60;
+    std::vector<ActivityRewardInfo> owed;
+    for (const std::string& record : StringUtil::split(text, ';')) {
+        const std::vector<std::string> fields = StringUtil::split(record, ',');
+        if (fields.size() != kFields || !std::ranges::all_of(fields, [](const std::string& field) {
+                return NumAddAndSub::isAmount(field);
+            })) {
+            continue;
+        }
+        const auto number = [&](std::size_t index, std::int64_t most) {
+            return std::clamp<std::int64_t>(NumAddAndSub::toInt64(fields[index]), 0, most);
+        };
+        constexpr std::int64_t kMostCoins = 15'000'000;
+        constexpr std::int64_t kMostOfTheRest = 1'000;
+        owed.push_back({.type = static_cast<Kind>(number(0, ActivityDataManager::kSymbolCount - 1)),
+                        .coins = number(1, kMostCoins),
+                        .diamonds = static_cast<int>(number(2, kMostOfTheRest)),
+                        .vipPoints = static_cast<int>(number(3, kMostOfTheRest)),
+                        .doubleExpMinutes = static_cast<int>(number(4, kMostMinutes)),
+                        .respinMinutes = static_cast<int>(number(5, kMostMinutes)),
+                        .wheels = static_cast<int>(number(6, kMostOfTheRest))});
+    }
+    return owed;
 }
 
 } // namespace
@@ -200,6 +241,53 @@ void ActivityLayer::refreshLabels() {
     showSpinTimes();
 }
 
+RewardMarks::Mark ActivityLayer::owedMark() const {
+    return {kOwedKey, owedText(m_owed)};
+}
+
+void ActivityLayer::settleMinutes(ACTIVITY_REWARD_TYPE kind) {
+    const auto owed = std::ranges::find(m_owed, kind, &ActivityRewardInfo::type);
+    if (owed == m_owed.end()) {
+        return;
+    }
+    m_owed.erase(owed);
+    RewardMarks::shared().store(owedMark());
+}
+
+void ActivityLayer::payOwedPrizes() {
+    const std::vector<ActivityRewardInfo> owed = owedFrom(settings().getString(kOwedKey));
+    if (settings().getString(kOwedKey).empty()) {
+        return;
+    }
+    engine::log::info("The holiday spin of a run that ended before its prizes were all paid still owed {} of "
+                      "them; paying them",
+                      owed.size());
+    {
+        const RewardMarks::Paying paying({{kOwedKey, std::string()}});
+        for (const ActivityRewardInfo& prize : owed) {
+            for (const auto& [kind, amount] : {std::pair{PrizeKind::Coins, prize.coins},
+                                               {PrizeKind::Gems, std::int64_t{prize.diamonds}},
+                                               {PrizeKind::MultiplierWheels, std::int64_t{prize.wheels}}}) {
+                if (amount > 0) {
+                    Privileges::grant(kind, amount);
+                }
+            }
+            if (prize.vipPoints > 0) {
+                HolidayVipBar::saveVipInfoToDb(prize.vipPoints);
+            }
+        }
+    }
+    // The times after: a kill between could lose them, but never grant them twice.
+    for (const ActivityRewardInfo& prize : owed) {
+        if (prize.respinMinutes > 0) {
+            Privileges::grant(PrizeKind::RespinTime, prize.respinMinutes * 60);
+        }
+        if (prize.doubleExpMinutes > 0) {
+            Privileges::grant(PrizeKind::DoubleExperience, prize.doubleExpMinutes * 60);
+        }
+    }
+}
+
 void ActivityLayer::showSpinTimes() {
     showAmount(m_spinTimes, boughtSpins());
 }
@@ -260,16 +348,28 @@ void ActivityLayer::clickSpinBtn() {
         return;
     }
     const int spins = boughtSpins();
+    RewardMarks::Mark spent{ActivityDataManager::kLastSpinTimeKey, DataCenter::getCurrSystemTime()};
     if (m_freeSpinOffered && holiday().isFreeSpin()) {
         m_freeSpinOffered = false;
-        settings().setInt64(ActivityDataManager::kLastSpinTimeKey, DataCenter::getCurrSystemTime());
-        settings().flush();
         showIf(m_spinTimes, true);
     } else if (spins < 1) {
         return;
     } else {
-        storeInt(ActivityDataManager::kSpinTimesKey, spins - 1);
-        showSpinTimes();
+        spent = {ActivityDataManager::kSpinTimesKey, std::int64_t{spins - 1}};
+        showAmount(m_spinTimes, spins - 1);
+    }
+    {
+        // The spin, and what its three symbols will pay, in one step: the reels then show what was drawn.
+        RewardMarks::Paying paying({std::move(spent)});
+        holiday().clearVecRewardInfo();
+        for (std::string& picture : m_drawnPictures) {
+            picture = holiday().getSymbolNameByProbability();
+        }
+        m_owed.clear();
+        for (int index = 0; index < holiday().getCurrVecRewardInfoSize(); ++index) {
+            m_owed.push_back(holiday().getCurrRewardInfo(index));
+        }
+        paying.add(owedMark());
     }
     m_spinning = true;
     if (m_spinButton) {
@@ -285,9 +385,9 @@ void ActivityLayer::startReel(int index) {
     if (ActivitySlotReelNode* strip = reel(index)) {
         strip->spin(
             kReelSteps[static_cast<std::size_t>(index)],
-            [] { return holiday().getSymbolNameByProbability(); }, [this, index] { onReelStopped(index); });
+            [picture = m_drawnPictures[static_cast<std::size_t>(index)]] { return picture; },
+            [this, index] { onReelStopped(index); });
     } else {
-        holiday().getSymbolNameByProbability();
         onReelStopped(index);
     }
 }
@@ -348,6 +448,11 @@ void ActivityLayer::showNewAllEffect() {
     }
     if (m_vecAllEffect.empty()) {
         holiday().clearVecRewardInfo();
+        // Every prize has been shown and paid: nothing is owed that a start should pay again.
+        if (!std::exchange(m_owed, {}).empty()) {
+            engine::log::warning("A holiday spin ended with prizes still marked owed; they are dropped");
+            RewardMarks::shared().store(owedMark());
+        }
         m_spinning = false;
         if (m_spinButton && boughtSpins() > 0) {
             m_spinButton->setEnabled(true);
@@ -382,8 +487,8 @@ void ActivityLayer::payCoinsAndGems() {
     playEffect("activity_blink.mp3");
     bool coins = false;
     bool gems = false;
-    // Every reel's coins and gems in one step: a kill between them would keep some and lose the rest.
-    const RewardMarks::Paying paying({});
+    // Every reel's coins and gems in one step, with what the spin owes still.
+    RewardMarks::Paying paying({});
     for (const RewardAnimaInfo& info : m_vecRewardAnimaInfo) {
         engine::Node* burst = nullptr;
         // Each reel's burst says what it pays, so that the player sees these prizes as well as the boxed
@@ -410,6 +515,8 @@ void ActivityLayer::payCoinsAndGems() {
             burst->setScale(m_scale);
         }
     }
+    std::erase_if(m_owed, [](const ActivityRewardInfo& reward) { return !isBoxed(reward.type); });
+    paying.add(owedMark());
     animationStarted();
     after(gems && !coins ? kGemsDelay : kBothDelay, [this, coins, gems] {
         countUp(coins, gems);
@@ -493,8 +600,19 @@ void ActivityLayer::collectRewardCallback() {
     m_boxedReward = found->reward;
     m_vecRewardAnimaInfo.erase(found);
     const ActivityRewardInfo reward = m_boxedReward;
-    // What the box holds at once (gems, coins, VIP points, wheels) in one step.
-    const RewardMarks::Paying paying({});
+    // What the box holds at once (gems, coins, VIP points, wheels) in one step, its minutes owed still.
+    RewardMarks::Paying paying({});
+    if (const auto owed = std::ranges::find(m_owed, reward.type, &ActivityRewardInfo::type);
+        owed != m_owed.end()) {
+        *owed = {.type = owed->type,
+                 .doubleExpMinutes = owed->doubleExpMinutes,
+                 .respinMinutes = owed->respinMinutes};
+        std::erase_if(m_owed, [](const ActivityRewardInfo& left) {
+            return left.doubleExpMinutes == 0 && left.respinMinutes == 0 && isBoxed(left.type) &&
+                   left.coins == 0 && left.diamonds == 0 && left.vipPoints == 0 && left.wheels == 0;
+        });
+    }
+    paying.add(owedMark());
     switch (reward.type) {
     case Kind::GiftBox:
         Privileges::grant(PrizeKind::Gems, reward.diamonds);
@@ -502,8 +620,10 @@ void ActivityLayer::collectRewardCallback() {
         after(kGrantDelay, [this, reward] {
             countUp(false, true);
             flyRewardLabel(m_respinLabel, m_respinAnchor, fmt::sprintf("+%d:00", reward.respinMinutes),
-                           kRespinLabelTag,
-                           [reward] { Privileges::grant(PrizeKind::RespinTime, reward.respinMinutes * 60); });
+                           kRespinLabelTag, [this, reward] {
+                               settleMinutes(reward.type);
+                               Privileges::grant(PrizeKind::RespinTime, reward.respinMinutes * 60);
+                           });
             animationStarted();
             m_vipBar.run(reward.vipPoints);
         });
@@ -527,7 +647,8 @@ void ActivityLayer::collectRewardCallback() {
         after(kGrantDelay, [this, reward] {
             countUp(true, true);
             flyRewardLabel(m_doubleLabel, m_doubleAnchor, fmt::sprintf("+%d:00", reward.doubleExpMinutes),
-                           kDoubleLabelTag, [reward] {
+                           kDoubleLabelTag, [this, reward] {
+                               settleMinutes(reward.type);
                                Privileges::grant(PrizeKind::DoubleExperience, reward.doubleExpMinutes * 60);
                            });
         });

@@ -6,6 +6,7 @@
 #include "minigames/ActivityDataManager.h"
 #include "minigames/HolidayVipBar.h"
 #include "rewards/RewardNodes.h"
+#include "state/RewardMarks.h"
 
 #include <array>
 #include <vector>
@@ -29,6 +30,10 @@ enum class ENUM_ACTIVITY_EFFECT_TYPE {
 /// The holiday slot: three reels and one pay row. A spin, today's free one or a bought one, draws one symbol
 /// a reel and pays every symbol: coins and gems at once, and each gift box, golden egg and sock through its
 /// popup. Spins are sold here too, with VIP points, which fill the screen's VIP bar.
+///
+/// The three symbols are drawn when the spin is taken, and what they pay is owed from then on (`kOwedKey`),
+/// stored in one step with the spin; each payment stores what is left with it, and a start pays what a run
+/// that ended meanwhile still owed.
 class ActivityLayer : public engine::Layer, public engine::LayoutOwner {
 public:
     static constexpr const char* kMsgBought = "msg_activity_buy";
@@ -52,7 +57,12 @@ public:
                                                               {"reelhaven_christmas_e", 4999, 45, 5500},
                                                               {"reelhaven_christmas_f", 9999, 100, 10000}}};
 
+    /// Settings key: the prizes of the spin under way that are not paid yet, a record a symbol.
+    static constexpr const char* kOwedKey = "activity_prizes_owed";
+
     static engine::Scene* createScene();
+    /// At start: pays, at once, what the last spin of a run that ended before its end still owed.
+    static void payOwedPrizes();
     /// Saves the balances and goes back to the lobby.
     static void leaveToLobby();
 
@@ -100,6 +110,10 @@ private:
 
     void setShield(bool raised);
     void showSpinTimes();
+    /// The owed prizes as they now stand, to be stored with what was just paid.
+    RewardMarks::Mark owedMark() const;
+    /// The minutes of a box are granted last: they are no more owed from just before.
+    void settleMinutes(ACTIVITY_REWARD_TYPE kind);
 
     std::array<rewards::NodeRef, kReels> m_reelFrames;
     std::array<rewards::SpriteRef, 4> m_packages;
@@ -119,6 +133,8 @@ private:
     int m_iAnimaIdx = 0;
     std::vector<ENUM_ACTIVITY_EFFECT_TYPE> m_vecAllEffect;
     std::vector<RewardAnimaInfo> m_vecRewardAnimaInfo;
+    std::array<std::string, kReels> m_drawnPictures;
+    std::vector<ActivityRewardInfo> m_owed;
     ActivityRewardInfo m_boxedReward;
     int m_shownRewardIndex = -1;
     int m_packageIndex = 0;

@@ -493,25 +493,35 @@ INSTANTIATE_TEST_SUITE_P(Moments, RewardKillTest,
                                                           Moment::AfterMarks)),
                          caseName);
 
-// The holiday slot's golden egg pays coins, VIP points and a multiplier wheel when its box is collected: a
-// kill at any moment of that payment leaves all three or none of them. The spin that won it was spent before.
-TEST(HolidayPrizeKillTest, TheGoldenEggsCoinsPointsAndWheelAreStoredTogether) {
+// The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
+// the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg
+// waits for its collect, or at any moment of the egg's payment.
+TEST(HolidayPrizeKillTest, ASpinsPrizesArePaidOnceWhereverTheKillComes) {
     struct Standing {
         std::int64_t coins;
+        std::int64_t gems;
         int vip;
         int wheels;
         /// The VIP level before the points, so that a level passed still counts as more.
         static Standing now() {
             constexpr int kPointsPerLevel = 1'000'000;
-            return {balance(),
+            return {balance(), ::gems(),
                     UserDataCenter::ShareUserDataCenter()->getVipLevel() * kPointsPerLevel + vipPoints(),
                     Privileges::multiplierWheels()};
         }
     };
-    for (const Moment moment : {Moment::BeforePayment, Moment::AfterPayment, Moment::AfterMarks}) {
+    enum class When { ReelsTurn, EggWaits, Paying };
+    struct Case {
+        When when;
+        Moment moment;
+    };
+    for (const Case kill :
+         {Case{When::ReelsTurn, Moment::BeforePayment}, Case{When::EggWaits, Moment::BeforePayment},
+          Case{When::Paying, Moment::BeforePayment}, Case{When::Paying, Moment::AfterPayment},
+          Case{When::Paying, Moment::AfterMarks}}) {
         const TempFolder profile;
         const bool stopped =
-            killedAt(profile.path(), moment, [&](Driver& game, const std::function<void()>& stopAt) {
+            killedAt(profile.path(), kill.moment, [&](Driver& game, const std::function<void()>& stopAt) {
                 if (!game.start()) {
                     return;
                 }
@@ -520,15 +530,22 @@ TEST(HolidayPrizeKillTest, TheGoldenEggsCoinsPointsAndWheelAreStoredTogether) {
                 game.wait(3);
                 game.show(ActivityLayer::createScene());
                 game.wait(1);
-                // A newcomer's first spin: coins, the golden egg and gems.
+                const Standing before = Standing::now();
+                engine::Files::writeFile(
+                    profile.path() + kNoteFile,
+                    fmt::format("{} {} {} {}", before.coins, before.gems, before.vip, before.wheels));
                 game.tap(game.find<ActivitySpinNode>());
+                if (kill.when == When::ReelsTurn) {
+                    game.wait(1);
+                    std::_Exit(kStopped);
+                }
                 if (!game.waitUntil([&] { return game.find<HolidayReward>(); }, 20)) {
                     return;
                 }
                 game.wait(0.5f);
-                const Standing before = Standing::now();
-                engine::Files::writeFile(profile.path() + kNoteFile,
-                                         fmt::format("{} {} {}", before.coins, before.vip, before.wheels));
+                if (kill.when == When::EggWaits) {
+                    std::_Exit(kStopped);
+                }
                 stopAt();
                 game.tapLabel("COLLECT");
                 game.wait(1);
@@ -536,18 +553,22 @@ TEST(HolidayPrizeKillTest, TheGoldenEggsCoinsPointsAndWheelAreStoredTogether) {
         ASSERT_TRUE(stopped) << "the run never reached that moment";
         Standing before{};
         std::istringstream(engine::Files::readFile(profile.path() + kNoteFile).value_or("")) >>
-            before.coins >> before.vip >> before.wheels;
+            before.coins >> before.gems >> before.vip >> before.wheels;
         ASSERT_GT(before.coins, 0);
 
         Driver game;
         game.options.profile = profile.path();
         game.options.online = false;
-        ASSERT_TRUE(game.start());
-        const Standing after = Standing::now();
-        const bool paid = moment != Moment::BeforePayment;
-        EXPECT_EQ(after.coins, before.coins + (paid ? 8'000'000 : 0));
-        EXPECT_EQ(after.vip > before.vip, paid) << "the VIP points go with the coins";
-        EXPECT_EQ(after.wheels, before.wheels + (paid ? 1 : 0)) << "and the wheel with them";
+        for (int start = 0; start < 2; ++start) {
+            ASSERT_TRUE(game.start());
+            const Standing after = Standing::now();
+            EXPECT_EQ(after.coins, before.coins + 15'000'000 + 8'000'000) << "once, at start " << start;
+            EXPECT_EQ(after.gems, before.gems + 8);
+            EXPECT_GT(after.vip, before.vip);
+            EXPECT_EQ(after.wheels, before.wheels + 1);
+            EXPECT_GT(settings().getInt64(ActivityDataManager::kLastSpinTimeKey), 0) << "the spin is spent";
+            game.quit();
+        }
     }
 }
 
