@@ -6,9 +6,10 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/TestSpinPath.h"
 #include "outcome/OddsManager.h"
-#include "state/GameCalendar.h"
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
+
+#include <chrono>
 
 using namespace machine;
 using engine::log::info;
@@ -62,7 +63,8 @@ bool TestSlotProg::init(GameMainLayer* screen) {
 }
 
 void TestSlotProg::slotGameTest() {
-    const std::int64_t startTime = GameCalendar::getCurrSystemTime();
+    // The game's clock stands still within one call, so the run is timed by the processor's own.
+    const auto startTime = std::chrono::steady_clock::now();
     info("===============进入测试程序：");
     CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInTest(levelKey());
     gameState().initWinCoinMultipleTimes();
@@ -77,7 +79,7 @@ void TestSlotProg::slotGameTest() {
     writeReport(startTime);
 }
 
-void TestSlotProg::writeReport(std::int64_t startTime) {
+void TestSlotProg::writeReport(std::chrono::steady_clock::time_point startTime) {
     DataCenter& counters = gameState();
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     m_lastRun = {.spent = counters.getTotalBetNum() * kSpins, .won = counters.getTestTotalWinCoin()};
@@ -155,7 +157,9 @@ void TestSlotProg::writeReport(std::int64_t startTime) {
         const int count = counters.getWinCionMultipleTimes(band);
         info(fmt::runtime(kBandFormats[band]), count, count / static_cast<double>(kSpins));
     }
-    info("本次消耗时长{}", BaseUtil::getFormatLeftTime(GameCalendar::getCurrSystemTime() - startTime));
+    const auto elapsed = std::chrono::steady_clock::now() - startTime;
+    info("本次消耗时长{}",
+         BaseUtil::getFormatLeftTime(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
 }
 
 void TestSlotProg::intoCurrTestBonusGame() {

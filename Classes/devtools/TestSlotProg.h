@@ -3,6 +3,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -40,7 +41,7 @@ public:
     const Totals& lastRun() const { return m_lastRun; }
 
 private:
-    void writeReport(std::int64_t startTime);
+    void writeReport(std::chrono::steady_clock::time_point startTime);
 
     engine::WeakPtr<GameMainLayer> m_screen;
     Totals m_lastRun;
