@@ -49,8 +49,11 @@ def dragon_choice(machine):
 def collect_meter(machine):
     halo = sprite(art.glow(190, 190), blend="add", opacity=0)
     halo.play("actionframe1", motion.flash()).play("actionframe2", motion.flash(1.5, 4))
-    disc = group(sprite(art.well(170, 64, machine.palette, 32)), icon(machine.bonus, 72).at(-58, 0),
-                 label("0", 40, GOLD, 84, member="bonusnum").at(26, 0))
+    # The pot's count shows only while it holds symbols; at rest the bonus symbol waits alone, not an empty box.
+    holding = ["actionframe1", "actionframe2"]
+    disc = group(sprite(art.well(170, 64, machine.palette, 32), visible=False).play(holding, visible=[(0, True)]),
+                 icon(machine.bonus, 72).at(-58, 0),
+                 label("0", 40, GOLD, 84, member="bonusnum", visible=False).at(26, 0).play(holding, visible=[(0, True)]))
     disc.play("actionframe1", motion.pulse(0.4, 1.2)).play("actionframe2", motion.pulse(1.5, 1.15, 4))
     width, height = frame_size(machine)
     on_frame = group(halo, disc).at(width / 2 - 90, height / 2 + 18)

@@ -132,6 +132,7 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     spinFor({"01234", "0B2B4", "01234"});
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(textOf("bonusnum"), "2");
+    EXPECT_TRUE(find("bonusnum")->isVisible()) << "a pot that holds symbols shows their count";
 
     tap(screen().nodes().m_menuBtnHome->item(BarButton::Home));
     ASSERT_TRUE(waitForPopup<BonusCollectLeaveLayer>());
@@ -145,6 +146,7 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     EXPECT_FALSE(find<BonusGameOver>());
     EXPECT_EQ(coins(), expected);
     EXPECT_EQ(textOf("bonusnum"), "");
+    EXPECT_FALSE(find("bonusnum")->isVisible()) << "an empty pot shows no empty count";
     EXPECT_EQ(gameState().getBonusCurNum(), 0);
 }
 
