@@ -42,7 +42,7 @@ void JackpotTable::setLabJackpotBet(int tile) {
     m_machine = DataCenter::SharedDataCenter()->getCsvNameByTag(tile, false);
     const std::vector<int> bets = JackPotCenter::getInstance()->getCurrentJackpotBetTables(m_machine);
     const int baseBet = JackPotCenter::getInstance()->getCurrentJackpotBaseBet(m_machine);
-    m_baseBetLabel->setText(DataCenter::changeNumToString(totalBetAt(baseBet)));
+    m_baseBetLabel->setText(DataCenter::changeNumberToString(totalBetAt(baseBet)));
 
     for (std::size_t row = 0; row < std::min(bets.size(), m_rowBets.size()); ++row) {
         m_rowBets[row] = bets[row];

@@ -114,9 +114,12 @@ protected:
             EXPECT_TRUE(shown == -1 || shown == win || (shown == units && levelKey() == "Eskimo") ||
                         (shown == 0 && win == totalBet()))
                 << engine::classNameOf(*game) << " shows " << shown << " for " << win;
+            // A running total is plain digits; the cover picks' panel and the penguins' race group theirs.
             if (shown != -1) {
-                EXPECT_EQ(textOf(member), DataCenter::changeNumToString(shown))
-                    << engine::classNameOf(*game) << " writes its total as no other coin amount is written";
+                const bool grouped = member == std::string_view("total_num_1") || levelKey() == "Eskimo";
+                EXPECT_EQ(textOf(member),
+                          grouped ? DataCenter::changeNumToString(shown) : std::to_string(shown))
+                    << engine::classNameOf(*game) << " writes " << member << " in a form of its own";
             }
         }
 

@@ -120,7 +120,7 @@ void CardDealGame::countCard(int cardType) {
 
 void CardDealGame::showSum() {
     bonus::showGrouped(m_sumLabel, m_round.cardSum());
-    bonus::showGrouped(m_winLabel, stake().betPerLine * m_round.cardSum());
+    bonus::showPlain(m_winLabel, stake().betPerLine * m_round.cardSum());
 }
 
 void CardDealGame::turnBackAndGather() {

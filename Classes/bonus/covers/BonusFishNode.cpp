@@ -66,7 +66,7 @@ void BonusFishNode::playShowCoin() {
     if (!showsNumber) {
         bonus::showPicture(m_coins, isFail ? "fish_fail.png" : "coinAll.png");
     }
-    bonus::showGrouped(m_coinNum, m_fishReward * m_lines);
+    bonus::showPlain(m_coinNum, m_fishReward * m_lines);
     bonus::playThen(*this, "showCoin", [this] { showCoinActionCallBack(); });
 }
 

@@ -145,7 +145,7 @@ void BonusSpartaGame::getPercentage(const engine::Payload& payload) {
 }
 
 void BonusSpartaGame::setLableStr() {
-    bonus::showGrouped(m_treasureLabel, stake().betPerLine * m_round.treasureCoins());
+    bonus::showPlain(m_treasureLabel, stake().betPerLine * m_round.treasureCoins());
 }
 
 void BonusSpartaGame::gameOver() {

@@ -18,7 +18,7 @@ void PickUntilBombGame::bind(engine::LayoutBinder& layout) {
 }
 
 bool PickUntilBombGame::setUp() {
-    bonus::showGrouped(m_winLabel, 0);
+    bonus::showPlain(m_winLabel, 0);
     fitNarrowScreen(m_mainNode);
     const int count = static_cast<int>(m_round.values().size());
     const std::vector<engine::Vec2> positions = markersOf(m_itemLayer, count);
@@ -64,7 +64,7 @@ void PickUntilBombGame::judgeIsFail() {
     }
     m_round.open(*std::exchange(m_pendingItem, std::nullopt));
     const std::int64_t shown = m_row.showsConsolation ? m_round.totalScore() : m_round.found();
-    bonus::showGrouped(m_winLabel, stake().betPerLine * shown);
+    bonus::showPlain(m_winLabel, stake().betPerLine * shown);
     if (!m_round.isOver()) {
         setCanTouch(true);
         return;

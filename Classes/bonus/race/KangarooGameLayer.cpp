@@ -51,7 +51,7 @@ bool KangarooGameLayer::setUp() {
         showIf(m_rankings[index], false);
     }
     showRewardNum();
-    bonus::showGrouped(m_winLabel, 0);
+    bonus::showPlain(m_winLabel, 0);
     return addKangaroo(toLocal(m_course->toWorld(markers.back())).x);
 }
 
@@ -95,7 +95,7 @@ void KangarooGameLayer::setKangarooRank(const engine::Payload& payload) {
     const int place = ++m_arrivedCount;
     if (index == m_chosenIndex) {
         m_round.finish(place);
-        bonus::showGrouped(m_winLabel, stake().betPerLine * m_round.totalPrize());
+        bonus::showPlain(m_winLabel, stake().betPerLine * m_round.totalPrize());
     }
     showIf(m_rankings[index], true);
     bonus::showPlain(m_rankings[index], place);

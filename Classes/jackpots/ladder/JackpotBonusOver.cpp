@@ -40,5 +40,5 @@ void JackpotBonusOver::animationCallBack() {
 
 void JackpotBonusOver::growNum(std::int64_t shown) {
     sound().playEffectMusic(ResultSteps::kCountSound);
-    m_amountLabel->setText(DataCenter::changeNumToString(shown));
+    m_amountLabel->setText(std::to_string(shown));
 }
