@@ -4,7 +4,6 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
-#include "state/AmountText.h"
 #include "state/UserDataCenter.h"
 
 namespace {
@@ -82,7 +81,7 @@ void StoreVipBar::preview(int points) {
                                  : fmt::sprintf("vip_%d.png", reached.level));
     showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
              percentOf(reached.points, reached.level));
-    m_addedLabel->setText("+" + AmountText::changeNumToString(points));
+    m_addedLabel->setText(fmt::sprintf("+%lld", points));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
     m_store.onTimelineEnd([this] {

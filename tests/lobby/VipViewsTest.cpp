@@ -185,13 +185,6 @@ TEST_F(VipViewsTest, ThePointsEffectKeepsTheNumberItWasMadeWith) {
     EXPECT_EQ(textOf("add_ponits", second), "+ 80");
 }
 
-TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsInGroupsOfThree) {
-    CoinStoreLayer::openOn(Currency::Coins, scene());
-    wait(1);
-    const std::string shown = textOf("add_ponits");
-    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{1,3}(,\d{3})+)"))) << shown;
-}
-
 TEST_F(VipViewsTest, ALowVipLevelLeadsFromTheTipToTheSaleOnlyForTheFirstMachines) {
     for (const auto& [machineTag, offersSale] : {std::pair{1, true}, {3, true}, {4, false}, {5, false}}) {
         VipRoomNoEnoughTip::open(scene())->setMachineTag(machineTag);
@@ -267,3 +260,10 @@ TEST_F(FavouriteTest, ClosingSavesNothing) {
 }
 
 } // namespace
+
+TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsAsPlainDigits) {
+    CoinStoreLayer::openOn(Currency::Coins, scene());
+    wait(1);
+    const std::string shown = textOf("add_ponits");
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{4,})"))) << shown;
+}
