@@ -15,6 +15,7 @@
 #include "net/DataUploadAndDownload.h"
 #include "net/PlayerReports.h"
 #include "outcome/OddsManager.h"
+#include "rewards/MultipFunctionRolutette.h"
 #include "rewards/NewAdsControl.h"
 #include "rewards/VideoReward.h"
 #include "state/Config.h"
@@ -53,6 +54,7 @@ void startManagers() {
     DataUploadAndDownload::getInstance()->dropPaidCode();
     VideoReward::payOwed();
     ActivityLayer::payOwedPrizes();
+    MultipFunctionRolutette::payOwed();
     TaskDateManager::getInstance()->initTaskData();
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;

@@ -1,5 +1,6 @@
 #include "rewards/MultipFunctionRolutette.h"
 
+#include "engine/core/Log.h"
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/RewardServices.h"
@@ -13,6 +14,9 @@
 using namespace rewards;
 
 namespace {
+
+/// More than any segment gives: what a damaged mark may grant.
+constexpr int kMostOwed = 100'000;
 
 using enum ROULETTE_REWARD_TYPE;
 
@@ -143,15 +147,8 @@ int MultipFunctionRolutette::chooseSegment() {
         return drawBy(&Segment::outOfCoinsWeight);
     }
     if (const int used = settings().getInt(kPresetsUsedKey); used < kPresetSpins) {
-        RewardMarks::Mark taken{kPresetsUsedKey, std::int64_t{used + 1}};
-        const int preset = mustRolligResult(used);
-        if (preset >= 0 && preset < kSegments &&
-            (kTable[preset].type == RespinTime || kTable[preset].type == DoubleExperience)) {
-            m_presetMark = std::move(taken);
-            return preset;
-        }
-        RewardMarks::shared().store(std::move(taken));
-        if (preset >= 0 && preset < kSegments) {
+        RewardMarks::shared().store({kPresetsUsedKey, std::int64_t{used + 1}});
+        if (const int preset = mustRolligResult(used); preset >= 0 && preset < kSegments) {
             return preset;
         }
     }
@@ -176,10 +173,33 @@ void MultipFunctionRolutette::payAtOnce() const {
         break;
     case VipPoints:
         gameState().wheels.vipWheelAddPoints = amount;
+        RewardMarks::shared().store({kOwedKey, fmt::format("{}:{}", static_cast<int>(VipPoints), amount)});
         break;
     case RespinTime:
     case DoubleExperience:
+        RewardMarks::shared().store(
+            {kOwedKey, fmt::format("{}:{}", static_cast<int>(kTable[m_segment].type), kPrivilegeSeconds)});
         break;
+    }
+}
+
+void MultipFunctionRolutette::payOwed() {
+    const std::vector<std::string> owed = StringUtil::split(settings().getString(kOwedKey), ':');
+    if (owed.size() != 2) {
+        return;
+    }
+    const int type = StringUtil::toInt(owed[0]);
+    const int amount = std::clamp(StringUtil::toInt(owed[1]), 0, kMostOwed);
+    engine::log::info("A turn of the bonus wheel ended with the game; granting what it won");
+    if (type == static_cast<int>(VipPoints)) {
+        const RewardMarks::Paying paying({settled()});
+        Privileges::grant(PrizeKind::VipPoints, amount);
+    } else if (type == static_cast<int>(RespinTime) || type == static_cast<int>(DoubleExperience)) {
+        // Settled first: a kill between may lose the time, but never grant it twice.
+        RewardMarks::shared().store(settled());
+        Privileges::grant(type == static_cast<int>(RespinTime) ? PrizeKind::RespinTime
+                                                               : PrizeKind::DoubleExperience,
+                          amount);
     }
 }
 

@@ -16,13 +16,15 @@ enum class ROULETTE_REWARD_TYPE { Coins = 1, Gems, MultiplierWheel, RespinTime, 
 ///
 /// A newcomer's first two spins are preset. A player who arrives out of coins can win only coins and gems.
 ///
-/// The gems, the preset used up and what is paid at once are stored in one step. A preset that lands on a
-/// timed reward is used up only when its scene grants the time (`takePresetMark`), so that a kill during the
-/// turn leaves it for the next spin.
+/// The gems, the preset used up and what is paid at once are stored in one step, and with them what the scene
+/// grants at the end of the turn (time, VIP points) is owed (`kOwedKey`), so that a kill during the turn
+/// leaves it to the next start.
 class MultipFunctionRolutette : public engine::Layer, public engine::LayoutOwner {
 public:
     static constexpr int kSegments = 12;
     static constexpr int kGemsPerSpin = 4;
+    /// The respin time and the double experience that a segment gives.
+    static constexpr int kPrivilegeSeconds = 1800;
     /// Posted when a spin has been paid for.
     static constexpr const char* kMsgGemsSpent = "update_bonus_wheel_diamond";
     /// Settings key: the preset spins that are used up.
@@ -37,8 +39,13 @@ public:
     void onSpinMenuCall();
     /// Spins free of charge.
     void rollingStart();
-    /// The preset that the last spin drew, if its reward is still to be granted; to be stored with it.
-    std::optional<RewardMarks::Mark> takePresetMark() { return std::exchange(m_presetMark, std::nullopt); }
+    /// Settings key: what the last spin won that its scene grants when the turn ends, as "type:amount"
+    /// (seconds for the times); empty when nothing is owed.
+    static constexpr const char* kOwedKey = "multi_wheel_owed";
+    /// The mark that the scene stores with that grant.
+    static RewardMarks::Mark settled() { return {kOwedKey, std::string()}; }
+    /// At start: grants what a run that ended during a turn still owed.
+    static void payOwed();
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
@@ -57,7 +64,6 @@ private:
     std::array<rewards::LabelRef, kSegments> m_amounts;
     WheelMotion m_motion{*this, kMultiplierWheelTuning};
     int m_segment = 0;
-    std::optional<RewardMarks::Mark> m_presetMark;
     bool m_isOutOfCoins = false;
     int m_spinsOutOfCoins = 0;
 };

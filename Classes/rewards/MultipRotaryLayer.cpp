@@ -30,7 +30,6 @@ constexpr const char* kGemSound = "Orchard_music_windiamond.mp3";
 constexpr const char* kPrivilegeSound = "Orchard_music_winspin.mp3";
 constexpr int kEffectZOrder = 999;
 constexpr int kFirstVisitGems = 20;
-constexpr int kPrivilegeSeconds = 1800;
 
 /// By reward type, from 1.
 constexpr std::array kReportNames = {"coin",        "diamond",    "multip wheel",
@@ -317,12 +316,9 @@ void MultipRotaryLayer::grantResult(engine::Vec2 target) {
 
 void MultipRotaryLayer::grantTime() {
     if (const auto kind = std::exchange(m_owedTime, std::nullopt)) {
-        // A preset is used up just before its time is granted: a kill between loses that one grant, but
-        // never lets the preset give it twice.
-        if (std::optional<RewardMarks::Mark> preset = m_wheel ? m_wheel->takePresetMark() : std::nullopt) {
-            RewardMarks::shared().store(std::move(*preset));
-        }
-        Privileges::grant(*kind, kPrivilegeSeconds);
+        // No more owed from just before: a kill between loses that one grant, but never gives it twice.
+        RewardMarks::shared().store(MultipFunctionRolutette::settled());
+        Privileges::grant(*kind, MultipFunctionRolutette::kPrivilegeSeconds);
     }
 }
 

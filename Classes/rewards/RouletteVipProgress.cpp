@@ -4,7 +4,9 @@
 #include "engine/scene/Progress.h"
 #include "lobby/VipLevelUpTip.h"
 #include "lobby/VipRoomEnterTip.h"
+#include "rewards/MultipFunctionRolutette.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 
 using namespace rewards;
@@ -111,6 +113,7 @@ void RouletteVipProgress::removeSparkle() {
 }
 
 void RouletteVipProgress::updateVipData() {
+    const RewardMarks::Paying paying({MultipFunctionRolutette::settled()});
     Privileges::grant(PrizeKind::VipPoints, gameState().wheels.vipWheelAddPoints);
 }
 

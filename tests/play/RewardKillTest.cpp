@@ -31,6 +31,7 @@
 #include "state/Purchases.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
+#include "state/TimedOffers.h"
 #include "state/UserDataCenter.h"
 #include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
@@ -606,6 +607,41 @@ TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
         game.quit();
         ASSERT_TRUE(game.start());
         EXPECT_EQ(balance(), noted(profile.path())) << "and only once";
+    }
+}
+
+// The bonus wheel's respin time is granted when the turn has ended: a kill while the wheel turns leaves it
+// owed, with the gems and the preset spent in the same step, and the next start grants it once.
+TEST(BonusWheelKillTest, ATimedRewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
+    const TempFolder profile;
+    const bool stopped =
+        killedAt(profile.path(), Moment::AfterMarks, [&](Driver& game, const std::function<void()>&) {
+            if (!game.start()) {
+                return;
+            }
+            // A newcomer whose first spin is preset on respin time.
+            settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+            settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
+            settings().flush();
+            note(profile.path(), gems() - MultipFunctionRolutette::kGemsPerSpin);
+            game.show(MultipRotaryLayer::createMultipRotaryLayer());
+            game.wait(1);
+            game.tapLabel("SPIN");
+            game.wait(1);
+            std::_Exit(kStopped);
+        });
+    ASSERT_TRUE(stopped);
+
+    Driver game;
+    game.options.profile = profile.path();
+    game.options.online = false;
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(game.start());
+        EXPECT_EQ(gems(), noted(profile.path())) << "the spin's gems, at start " << start;
+        EXPECT_EQ(settings().getInt(MultipFunctionRolutette::kPresetsUsedKey), 1);
+        EXPECT_GT(TimedOffers::getRepeatTime(), 0) << "the respin time that it won";
+        EXPECT_LE(TimedOffers::getRepeatTime(), MultipFunctionRolutette::kPrivilegeSeconds) << "once";
+        game.quit();
     }
 }
 
