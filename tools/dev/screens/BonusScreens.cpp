@@ -1,4 +1,5 @@
 #include "bonus/ClassicBonusGames.h"
+#include "machine/freespins/BonusGameOver.h"
 #include "tools/dev/ScreenTable.h"
 #include "util/GlobalSchedule.h"
 
@@ -35,8 +36,14 @@ void pickTwice(Driver& driver, const ClassicBonusGame& game) {
     // A card game deals six cards, 0.8 s apart, before it takes a pick; a card turns in about a second.
     constexpr float kDealing = 6;
     constexpr float kSettling = 1.5f;
+    // A "next deal" card has the cards gathered, shuffled and dealt again, which takes about eight seconds;
+    // the board takes no pick until the last card has landed.
+    constexpr float kDealingAgain = 10;
     push(driver, game);
-    for (int pick = 0; pick < 2 && awaitOffer(driver, (1 + pick) * kLongestWait); ++pick) {
+    for (int pick = 0; pick < 2; ++pick) {
+        if (!awaitOffer(driver, pick == 0 ? kLongestWait : kDealingAgain) || driver.find<BonusGameOver>()) {
+            break;
+        }
         driver.wait(pick == 0 ? kDealing : kSettling);
         const std::vector<Stage::Tappable> offered = driver.tappables();
         if (offered.empty()) {
