@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
-#include "machine/screen/DemoLeaveTip.h"
 #include "machine/screen/FreeCoinInGameNode.h"
 #include "machine/screen/GameScene.h"
+#include "machine/screen/MachineExit.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -105,6 +105,11 @@ void showMeters(Driver& game) {
     }
 }
 
+/// Over the machine, as leaving a machine that is open for one visit asks.
+void askToLeaveTheTrial(Driver&) {
+    GameMainLayer::Instance()->part<MachineExit>().checkCurrGameIsOneTimesPassLevel();
+}
+
 } // namespace
 
 void addMachineScreens(ScreenTable& screens) {
@@ -116,5 +121,5 @@ void addMachineScreens(ScreenTable& screens) {
     screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine("OrchardNew");
     screens.add("machine-screen/indicators", showIndicators).onMachine("OrchardNew").shotAfter(0.5f);
     screens.add("machine-screen/meters", showMeters);
-    screens.popup<DemoLeaveTip>("machine-screen/leave-trial");
+    screens.add("machine-screen/leave-trial", askToLeaveTheTrial).onMachine("OrchardNew");
 }
