@@ -87,15 +87,11 @@ void addTournamentScreens(ScreenTable& screens) {
         TaskDateManager::getInstance()->updateTaskData("task_tournament");
         TaskTip::showNext(game.scene(), engine::screenCenter(), 0);
     });
-    // Where a machine shows it, with the tournament's prizes open beside it.
+    // Where a machine shows it, beside the tournament's panel as it stands until the player opens it.
     screens
         .add("tasks/machine-toast",
              [](Driver& game) {
-                 if (auto* panel = game.waitFor<TournamentGameNode>()) {
-                     panel->btnClickeGameLayerNode();
-                     game.wait(1);
-                     game.tapMember("spr_prize");
-                 }
+                 game.waitFor<TournamentGameNode>();
                  TaskDateManager::getInstance()->updateTaskData("task_tournament");
                  GameMainLayer::Instance()->events().offerTaskTip();
              })
