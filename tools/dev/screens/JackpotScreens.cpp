@@ -45,8 +45,13 @@ void showWon(Driver& game, const char* levelKey) {
     addCentred(game, popup);
 }
 
+/// A ladder plays for the pools of the machine in play. Its own themes have none, and no spin there opens it,
+/// so one with jackpots is shown with its own art playing for the pools of a machine that has them.
 void addLadder(ScreenTable& screens, const char* levelKey, const ladder::Variant& variant) {
     const auto open = [&variant](Driver& game) {
+        if (variant.hasJackpots) {
+            gameState().setCurrLevelCsvName(kMachine);
+        }
         reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
         engine::director().pushScene(JackpotLadderGame::scene(variant));
         game.step();
