@@ -99,6 +99,9 @@ void grant(const PurchaseOffer& offer) {
             game().addTotalVipPointsNum(offer.vipPoints);
         }
     }
+    if (offer.coins > 0) {
+        engine::post(PurchaseRoad::kMsgCoinsGranted, offer.coins);
+    }
     if (offer.keepsBooks) {
         SalesManager::getInstance()->changeEVNun(offer.cents);
     }

@@ -15,6 +15,8 @@ public:
 
     /// Settings key: the player has spent 99.99 or more in all.
     static constexpr std::string_view kBigSpenderKey = "msg_buy_99_dollar_product";
+    /// Posted with the amount once a purchase's coins are added, so that a ledger can tell them from a win.
+    static constexpr const char* kMsgCoinsGranted = "purchase_coins_granted";
 
     static PurchaseRoad& get();
 

@@ -4,7 +4,9 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
+#include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
+#include "util/StringUtil.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -12,6 +14,29 @@ using testing::HasSubstr;
 namespace {
 
 constexpr const char* kMachine = "Stoneage";
+
+/// Buys a package as large as the first win while it shows: a store package, or one of the coin packages that
+/// are sold around the machines, which `Purchases` grants.
+template <bool kSoldOnTheMachine>
+struct BuysAPackageAsLargeAsAWin : GameMainLayer {
+    void playNormalWinEffect() override {
+        if (!std::exchange(m_hasBought, true)) {
+            const std::int64_t coins = StringUtil::toInt64(machine::gameState().getLastWin());
+            PurchaseOffer offer{.kind = BuyKind::CoinStore,
+                                .productId = "coins_1",
+                                .cents = 199,
+                                .baseAmount = coins,
+                                .coins = coins};
+            if (kSoldOnTheMachine) {
+                offer.coinPurchaseReason = _INAPP_TYPE::BigWin;
+            }
+            PurchaseRoad::get().buy(std::move(offer));
+            PurchaseRoad::get().settle(true);
+        }
+        GameMainLayer::playNormalWinEffect();
+    }
+    bool m_hasBought = false;
+};
 
 struct SoakTest : GameTest {
     /// Soaks a machine whose screen has a fault.
@@ -118,6 +143,12 @@ TEST_F(SoakTest, FindsAWinThatIsPaidTwiceOrNotAtAll) {
         void actionDoneSetGameBgAnima() override { addWinToServerStatistics(1); }
     };
     EXPECT_THAT(failuresOf<NeverPays>(), Contains(HasSubstr("coins are missing")));
+}
+
+TEST_F(SoakTest, TellsABoughtPackageFromAWinPaidTwice) {
+    EXPECT_THAT(failuresOf<BuysAPackageAsLargeAsAWin<false>>(30), testing::IsEmpty());
+    EXPECT_THAT(failuresOf<BuysAPackageAsLargeAsAWin<true>>(30), testing::IsEmpty());
+    EXPECT_EQ(Purchases::getInappPurchaseCount(), 2) << "a soak without a win buys nothing";
 }
 
 TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {

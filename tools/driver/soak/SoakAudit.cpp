@@ -8,6 +8,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/Privileges.h"
 #include "state/Purchases.h"
+#include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
 #include "util/SceneManage.h"
 #include "util/StringUtil.h"
@@ -50,8 +51,10 @@ SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     // A gift of a known amount is never taken for a win paid again.
     observe(Privileges::kMsgCoinsGranted,
             [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
-    // Nor a package bought on the machine, which may hold as many coins as a win.
+    // Nor a package bought on the machine or in the store, which may hold as many coins as a win.
     observe(Purchases::kMsgShowReceipt, [this] { m_ledger.noteGift(gameState().getBuyCoinNum()); });
+    observe(PurchaseRoad::kMsgCoinsGranted,
+            [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
     scheduleUpdate();
 }
 
