@@ -115,6 +115,9 @@ void QuestMapUI::onEnter() {
         scroll->setScrollLayerWidth(map->width());
         scroll->setViewSize(window);
         scroll->setScrollViewRect(kClipMargin, kClipMargin, window.width - 2 * kClipMargin, kClipHeight);
+        // The view stops short of the window's right edge; the map scrolls that much further, so that its end
+        // and the grand prize there come into view whole.
+        scroll->setRightMargin(kClipMargin);
         scroll->setOverscroll(false);
         addChild(scroll, -1);
     }

@@ -1,4 +1,6 @@
+#include "dialogs/CustomScrollViewLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
 #include "lobby/NormalLevelLayer.h"
 #include "quests/ActivityManager.h"
 #include "quests/QuestDataManager.h"
@@ -116,6 +118,22 @@ TEST_F(QuestMap, TheCurrentLevelsMachineIsDownloadedFromTheMapAndThenOpened) {
     ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }, 10))
         << "and then opens";
     EXPECT_EQ(DataCenter::SharedDataCenter()->getCurrLevelStrName(), key);
+}
+
+TEST_F(QuestMap, ScrolledToItsEndTheMapShowsTheGrandPrizeWhole) {
+    begin();
+    auto* view = find<CustomScrollViewLayer>();
+    ASSERT_TRUE(view);
+    const engine::Rect shown = view->scrollViewRect();
+    for (int drags = 0; drags < 6; ++drags) {
+        drag({shown.maxX() - 20, shown.center().y}, {shown.minX() + 20, shown.center().y});
+    }
+    wait(2);
+    const engine::Label* prize = findLabel("GRAND PRIZE");
+    ASSERT_TRUE(prize);
+    const engine::Rect label = prize->worldBounds();
+    EXPECT_LE(label.maxX(), shown.maxX()) << "the map's end stops at the edge of its view";
+    EXPECT_GE(label.minX(), shown.minX());
 }
 
 } // namespace
