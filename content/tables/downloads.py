@@ -26,10 +26,13 @@ INSTALL_REWARD = 2_000_000
 # The trial machines, each offered until the level that unlocks its tile, by their place in the lobby.
 TRIALS = {6: 20, 8: 40, 11: 60}
 
+# A cell holds no comma and no line break: "0xffff" and "\\n" stand for them.
+RELEASE_NOTES = "\\n\\n".join(["- New machines to unlock", "- Fresh events and bonuses", "- Fixes and smoother play"])
 VERSIONS = [
     ["PromVersion"],
-    ["ForceUpdate", labelled(on=False, text="Please update to keep playing.", version="1.0.0")],
-    ["NormalUpdate", labelled(on=False, text="New machines are waiting0xffff update now!", version="1.0.0")],
+    ["ForceUpdate", labelled(on=False, text="Please update to keep playing.\\n\\n" + RELEASE_NOTES, version="1.0.0")],
+    ["NormalUpdate", labelled(on=False, text="New machines are waiting0xffff update now!\\n\\n" + RELEASE_NOTES,
+                              version="1.0.0")],
 ]
 
 ADS = [[placement, labelled(admob=60, vungle=30, unity3d=10), *labelled(stuff="admob", time=seconds)]
