@@ -3,10 +3,14 @@
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "state/BonusGameTable.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tools/dev/screens/SamplePickGame.h"
 #include "tools/standin/StandinServer.h"
 
 using namespace machine;
@@ -177,6 +181,58 @@ TEST_F(Harness, ChoosesADragonBeforeFreeSpins) {
     // Each dragon's number of spins starts a round: 5, 8 or 12, before any spins won inside it.
     for (const int prize : {5, 8, 12}) {
         EXPECT_THAT(rounds, testing::Contains(prize));
+    }
+}
+
+/// The gift choice is the player's too, and each present plays out through the steps of play: the bell's
+/// reward spins, the gift box's wilds paid on the stopped grid, and the sock's bonus game, which is offered
+/// only where the machine has one.
+TEST_F(Harness, DrawsTheGiftChoiceAndPlaysWhatEachPresentGives) {
+    for (const bool hasBonusGame : {false, true}) {
+        ASSERT_TRUE(openMachine("Zezi"));
+        if (hasBonusGame) {
+            BonusGameTable::shared()->add("Zezi", SamplePickGame::createScene);
+        }
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        setCoins(1'000'000'000);
+        const std::int64_t startCoins = coins();
+        const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+
+        struct Present {
+            int times = 0;
+            std::int64_t won = 0;
+        } rewardSpins, wilds, bonusGames;
+        screen().observe(ScreenMessage::kGridPriced, [&](const engine::Payload& win) {
+            // The gift box prices its grid again while the bonus is being settled.
+            Present& present = lineLogic().getNowPlayEffectType() == EFFECT_BONUS          ? wilds
+                               : ProbabilityCtrl::SharedProbaInfo()->getIsRewardAutoSpin() ? rewardSpins
+                                                                                           : bonusGames;
+            if (&present != &bonusGames) {
+                ++present.times;
+                present.won += win.asInt64();
+            }
+        });
+        constexpr int kSpins = 1500;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            gameState().bonus.bonusGameWin = -1;
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+            ASSERT_FALSE(screen().spinState().m_bRewardSpinMode);
+            if (gameState().bonus.bonusGameWin >= 0) {
+                ++bonusGames.times;
+                bonusGames.won += gameState().bonus.bonusGameWin;
+            }
+        }
+        screen().unobserve(ScreenMessage::kGridPriced);
+
+        EXPECT_GT(wilds.times, 0) << hasBonusGame;
+        EXPECT_GT(wilds.won, 0) << hasBonusGame;
+        EXPECT_GT(rewardSpins.times, 0) << hasBonusGame;
+        EXPECT_EQ(rewardSpins.times % 3, 0) << hasBonusGame << ": the bell gives three spins";
+        EXPECT_GT(rewardSpins.won, 0) << hasBonusGame;
+        EXPECT_EQ(bonusGames.times > 0, hasBonusGame);
+        EXPECT_EQ(bonusGames.won > 0, hasBonusGame);
+        EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + gameState().getTestTotalWinCoin() - wonBefore)
+            << hasBonusGame;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "machine/screen/events/EventHooks.h"
 #include "machine/setpieces/wilds/SledPiece.h"
 #include "machine/wins/LineDisplay.h"
+#include "state/BonusGameTable.h"
 
 using namespace machine;
 
@@ -20,6 +21,13 @@ constexpr float kQuestReportDelay = 1;
 constexpr float kResumeDelay = 0.5f;
 
 } // namespace
+
+std::vector<BonusHandOff::Gift> BonusHandOff::offeredGifts() {
+    if (BonusGameTable::shared()->has(levelKey())) {
+        return {Gift::Bell, Gift::GiftBox, Gift::Sock};
+    }
+    return {Gift::Bell, Gift::GiftBox};
+}
 
 void BonusHandOff::playBonusEffect() {
     if (m_screen.slotMode() == MODE_MOVE_CHANGE_TO_WILD) {

@@ -2,6 +2,8 @@
 
 #include "machine/screen/ScreenPart.h"
 
+#include <vector>
+
 /// Hands the player over to the machine's bonus game, and shows a bonus that the machine plays itself.
 ///
 /// A bonus game stores its total in `bonusGameWin`, adds it to the last win, and shows `BonusGameOver`, which
@@ -10,6 +12,12 @@
 class BonusHandOff : public ScreenPart {
 public:
     using ScreenPart::ScreenPart;
+
+    /// The presents of the gift choice, in the order of their places: reward spins, wilds on the stopped
+    /// grid, and the bonus game.
+    enum class Gift { Bell, GiftBox, Sock };
+    /// Those that the player is offered: the sock only on a machine that has a bonus game for it to start.
+    static std::vector<Gift> offeredGifts();
 
     /// By slot mode: the sled, the choice of a gift, or the bonus game.
     void playBonusEffect();

@@ -23,14 +23,18 @@ constexpr float kResumeDelay = 0.5f;
 } // namespace
 
 void RewardSpins::setRewardAutoSpinInfo() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     m_screen.runLater(&LineDisplay::playLineInChoiceLater);
+    grantGiftSpins();
+    m_screen.prepareNextSpinInfo();
+    m_screen.runLater(&RewardSpins::playNextRewardSpin);
+}
+
+void RewardSpins::grantGiftSpins() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     outcome.setIsRewardAutoSpin(true);
     gameState().respin.rewardSpinNum = kGiftSpins;
     outcome.clearFixWildPosVec();
     setRewardSpinInfo();
-    m_screen.prepareNextSpinInfo();
-    m_screen.runLater(&RewardSpins::playNextRewardSpin);
 }
 
 void RewardSpins::setRewardSpinInfo() {

@@ -10,6 +10,8 @@ public:
 
     /// The gift choice's three spins.
     void setRewardAutoSpinInfo();
+    /// What that grant changes in the game, without the pictures and the timers that start the spins.
+    void grantGiftSpins();
     /// Holds the machine while spins are left, and ends auto spin.
     void setRewardSpinInfo();
     /// Hands the queue back, and keeps the spins going.

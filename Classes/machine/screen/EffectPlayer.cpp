@@ -126,23 +126,25 @@ void EffectPlayer::returnControlToPlayer() {
 }
 
 void EffectPlayer::resetPlayEffect() {
-    ProbabilityCtrl::SharedProbaInfo()->resetMatrixThenRepeatCalculate();
     m_screen.cancel(&LineDisplay::hideAllValidLine);
     m_screen.cleanValidSymbolFrameInfo();
     m_screen.clearBeforLineInfo();
-
-    m_screen.calculateLastWinCoin();
-    m_screen.addLastWinSomeEffect();
-    gameState().addBonusWinCoin(m_screen.spinWin().m_lWinCoin);
+    payAddedWilds();
     m_screen.prepareSpinAfterValidLine();
     m_screen.prepareValidSymbolFrame();
     m_screen.saveUpdateSqlToDB();
-    lineLogic().saveCurrSpinAllEffectData();
-
-    lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
-    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_ADD_WILD);
     m_screen.showNewAllEffect();
     m_screen.prepareNextSpinInfo();
+}
+
+void EffectPlayer::payAddedWilds() {
+    ProbabilityCtrl::SharedProbaInfo()->resetMatrixThenRepeatCalculate();
+    m_screen.calculateLastWinCoin();
+    m_screen.addLastWinSomeEffect();
+    gameState().addBonusWinCoin(m_screen.spinWin().m_lWinCoin);
+    lineLogic().saveCurrSpinAllEffectData();
+    lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_ADD_WILD);
 }
 
 void EffectPlayer::hideAndResetUnit(engine::Node* unit) {

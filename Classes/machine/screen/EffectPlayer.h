@@ -19,6 +19,9 @@ public:
     void skip(SymbolLinkTypeTag effect);
     /// Settles the spin again after a feature has put wilds on the stopped grid.
     void resetPlayEffect();
+    /// What that changes in the game, without the pictures: the gift choice's wilds on the stopped grid,
+    /// its win credited once more, and their effect in the bonus game's place in the queue.
+    void payAddedWilds();
     /// Parks a set piece's symbol above the reels, hidden and at rest.
     static void hideAndResetUnit(engine::Node* unit);
 

@@ -262,8 +262,13 @@ void SpinFlow::startMoveAllSymbolSpin() {
 }
 
 void SpinFlow::prepareNextGrid() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     m_screen.gameModeOne()->resetReelInfo();
+    drawPreparedGrid();
+    m_screen.gameModeOne()->drawReel();
+}
+
+void SpinFlow::drawPreparedGrid() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     outcome.SlotProbabilityCtrl();
     lineLogic().lineLogicCalculate();
     lineLogic().setReelLenght();
@@ -273,7 +278,6 @@ void SpinFlow::prepareNextGrid() {
     if (lineLogic().checkBounsGameEffect()) {
         outcome.randomChoiceAddWildTypeInfo();
     }
-    m_screen.gameModeOne()->drawReel();
 }
 
 void SpinFlow::updateBtnTime(float elapsed) {

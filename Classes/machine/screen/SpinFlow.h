@@ -41,6 +41,8 @@ public:
 
     /// Books the free or reward spin that `SpinState`'s test flags ask for, without the spin button.
     void addTestModeNewCode();
+    /// The draw of a grid that no press asks for, ahead of the spin that shows it, less the reels.
+    void drawPreparedGrid();
 
 private:
     // Reached through the screen's operations, which are what timers name.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusHandOff.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/freespins/choices/SelectLayer.h"
@@ -163,7 +164,9 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         m_screen.spinState().m_bMoveAllSymbolPending = true;
         return;
     case EFFECT_BONUS:
-        if (!bonusIsASetPiece(m_screen.slotMode())) {
+        if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+            takeGift();
+        } else if (!bonusIsASetPiece(m_screen.slotMode())) {
             playBonusGame();
         }
         return;
@@ -173,6 +176,26 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         }
         return;
     }
+}
+
+/// The player's pick among the presents, drawn evenly, and what the machine makes of it. The reward spins
+/// follow this spin, as in play.
+void TestSpinPath::takeGift() {
+    using Gift = BonusHandOff::Gift;
+    const std::vector<Gift> offered = BonusHandOff::offeredGifts();
+    const Gift gift =
+        offered[static_cast<std::size_t>(engine::Random::get().below(static_cast<int>(offered.size())))];
+    if (gift == Gift::Sock) {
+        playBonusGame();
+        return;
+    }
+    if (gift == Gift::Bell) {
+        m_screen.rewardSpins().grantGiftSpins();
+    } else {
+        m_screen.effects().payAddedWilds();
+    }
+    // In play both draw a grid ahead for the reels to show, before the next spin draws its own.
+    m_screen.spinFlow().drawPreparedGrid();
 }
 
 void TestSpinPath::playBonusGame() {

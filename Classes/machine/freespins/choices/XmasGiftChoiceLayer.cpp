@@ -7,7 +7,6 @@
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/EffectPlayer.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "state/BonusGameTable.h"
 
 namespace act = engine::act;
 
@@ -15,7 +14,7 @@ namespace {
 
 constexpr float kRevealDelay = 1;
 constexpr float kGrantDelay = 2;
-constexpr std::size_t kSock = 2;
+constexpr auto kSock = static_cast<std::size_t>(BonusHandOff::Gift::Sock);
 
 struct Present {
     const char* layout;
@@ -75,7 +74,7 @@ void XmasGiftChoiceLayer::onExit() {
 
 /// The sock's place goes, and the two others close up around the middle of the three.
 void XmasGiftChoiceLayer::leaveOutSockWithoutBonusGame() {
-    if (BonusGameTable::shared()->has(machine::levelKey())) {
+    if (std::ranges::count(BonusHandOff::offeredGifts(), BonusHandOff::Gift::Sock) > 0) {
         return;
     }
     m_offered[kSock] = false;
