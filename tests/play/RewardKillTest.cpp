@@ -130,6 +130,12 @@ int vipPoints() {
     return UserDataCenter::ShareUserDataCenter()->getVipPoints();
 }
 
+/// The VIP level and points as one figure that grows with the points, also past a level.
+int vipStanding() {
+    constexpr int kPointsPerLevel = 1'000'000;
+    return UserDataCenter::ShareUserDataCenter()->getVipLevel() * kPointsPerLevel + vipPoints();
+}
+
 constexpr std::int64_t kTournamentPrize = 700'000;
 
 /// Opens a prize of the first tournament from the list of prizes, at its result popup.
@@ -343,6 +349,34 @@ const RewardCase kRewards[] = {
          const bool bought = vipPoints() != settings().getInt("kill-test-vip-points");
          EXPECT_EQ(vipPoints(), settings().getInt("kill-test-vip-points") + (bought ? 40 : 0));
          EXPECT_EQ(Purchases::getInappPurchaseTotal(), bought ? 199 : 0);
+         return !bought;
+     }},
+    {"CoinPurchaseOnAnOffer",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kCoins = 2'000'000;
+         if (!game.start()) {
+             return;
+         }
+         // An offer of a screen (here a tournament's, after no rank) books its purchase with the coins.
+         PurchaseOffer offer{.kind = BuyKind::TournamentNoRank,
+                             .productId = "coins_1",
+                             .cents = 199,
+                             .baseAmount = kCoins,
+                             .coins = kCoins,
+                             .coinPurchaseReason = _INAPP_TYPE::TourFail};
+         note(profile, balance() + kCoins);
+         settings().setInt("kill-test-vip-standing", vipStanding());
+         settings().flush();
+         PurchaseRoad::get().buy(std::move(offer), game.scene(), nullptr);
+         stopAt();
+         game.platform.finishPurchase();
+         game.wait(1);
+     },
+     [](Driver&) {
+         // The points and the books go with the coins.
+         const bool bought = Purchases::getInappPurchaseTotal() > 0;
+         EXPECT_EQ(vipStanding() > settings().getInt("kill-test-vip-standing"), bought);
+         EXPECT_EQ(Purchases::getInappPurchaseCount(), bought ? 1 : 0);
          return !bought;
      }},
     {"TournamentPrize",
