@@ -17,6 +17,7 @@ namespace {
 constexpr int kQuitTag = 1;
 constexpr int kCancelTag = 2;
 constexpr int kMenuPriority = std::numeric_limits<int>::min();
+constexpr int kFrontZ = std::numeric_limits<int>::max();
 /// Gives the reports a moment to leave.
 constexpr float kEndDelay = 0.5f;
 
@@ -35,6 +36,9 @@ void QuitGameLayer::onNodeLoaded() {
 
 void QuitGameLayer::onEnter() {
     enableTouches(kMenuPriority + 1);
+    // It takes every touch first, so it is drawn in front of everything: a popup drawn over it would have its
+    // buttons pressed through to this one's.
+    setZOrder(kFrontZ);
 }
 
 void QuitGameLayer::onPress(engine::Node* button) {

@@ -23,7 +23,6 @@ namespace {
 constexpr float kFirstSaleDelay = 1.0f;
 constexpr float kBadgeDelay = 0.1f;
 constexpr float kVipSaleDelay = 1.0f;
-constexpr int kQuitZ = 9;
 
 } // namespace
 
@@ -147,7 +146,7 @@ void VipRoomFixLayer::onTouchMoved(const engine::Touch& touch) {
 
 void VipRoomFixLayer::onBackKey() {
     if (engine::Node* scene = room(); scene && !scene->child(VipRoomSceneTag::QuitDialog)) {
-        QuitGameLayer::open(scene, static_cast<int>(VipRoomSceneTag::QuitDialog))->setZOrder(kQuitZ);
+        QuitGameLayer::open(scene, static_cast<int>(VipRoomSceneTag::QuitDialog));
     }
 }
 

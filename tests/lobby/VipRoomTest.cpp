@@ -231,4 +231,25 @@ TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
     EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
 }
 
+TEST_F(VipRoomTest, TheQuitQuestionStandsInFrontOfAnOpenPopupAsItTakesTheTouchesFirst) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    ASSERT_TRUE(tap(tileOf(1)));
+    ASSERT_TRUE(waitFor<DownloadLayer>());
+    wait(1);
+    pressBack();
+    ASSERT_TRUE(waitFor<QuitGameLayer>());
+    wait(1);
+    const engine::Node* question = find<QuitGameLayer>();
+    const engine::Node* prompt = find<DownloadLayer>();
+    ASSERT_EQ(question->parent(), prompt->parent());
+    EXPECT_GT(question->zOrder(), prompt->zOrder()) << "drawn over the prompt";
+
+    // A tap on the prompt's button lands on the question in front of it.
+    ASSERT_TRUE(tapLabel("STAY"));
+    EXPECT_TRUE(waitUntil([this] { return !find<QuitGameLayer>(); }));
+    EXPECT_TRUE(find<DownloadLayer>()) << "the prompt waits behind it";
+    EXPECT_FALSE(engine::director().hasEnded());
+}
+
 } // namespace
