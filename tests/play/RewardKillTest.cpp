@@ -644,38 +644,57 @@ TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
     }
 }
 
-// The bonus wheel's respin time is granted when the turn has ended: a kill while the wheel turns leaves it
-// owed, with the gems and the preset spent in the same step, and the next start grants it once.
-TEST(BonusWheelKillTest, ATimedRewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
-    const TempFolder profile;
-    const bool stopped =
-        killedAt(profile.path(), Moment::AfterMarks, [&](Driver& game, const std::function<void()>&) {
-            if (!game.start()) {
-                return;
-            }
-            // A newcomer whose first spin is preset on respin time.
-            settings().setBool(MultipRotaryLayer::kVisitedKey, true);
-            settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
-            settings().flush();
-            note(profile.path(), gems() - MultipFunctionRolutette::kGemsPerSpin);
-            game.show(MultipRotaryLayer::createMultipRotaryLayer());
-            game.wait(1);
-            game.tapLabel("SPIN");
-            game.wait(1);
-            std::_Exit(kStopped);
-        });
-    ASSERT_TRUE(stopped);
+// What the bonus wheel grants when the turn has ended, respin time or VIP points, is owed from the spin: a
+// kill while the wheel turns leaves it owed, with the gems and the preset spent in the same step, and the
+// next start grants it once.
+TEST(BonusWheelKillTest, ARewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
+    struct Case {
+        const char* presets;
+        const char* prize;
+    };
+    for (const Case prize : {Case{"1;7;", "respin time"}, Case{"5;7;", "VIP points"}}) {
+        const TempFolder profile;
+        const bool stopped =
+            killedAt(profile.path(), Moment::AfterMarks, [&](Driver& game, const std::function<void()>&) {
+                if (!game.start()) {
+                    return;
+                }
+                // A newcomer whose first spin is preset on the prize.
+                settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+                settings().setString(UserDataCenter::kMultiplierOrderKey, prize.presets);
+                settings().setInt("kill-test-vip-standing", vipStanding());
+                settings().flush();
+                note(profile.path(), gems() - MultipFunctionRolutette::kGemsPerSpin);
+                game.show(MultipRotaryLayer::createMultipRotaryLayer());
+                game.wait(1);
+                game.tapLabel("SPIN");
+                game.wait(1);
+                std::_Exit(kStopped);
+            });
+        ASSERT_TRUE(stopped) << prize.prize;
 
-    Driver game;
-    game.options.profile = profile.path();
-    game.options.online = false;
-    for (int start = 0; start < 2; ++start) {
-        ASSERT_TRUE(game.start());
-        EXPECT_EQ(gems(), noted(profile.path())) << "the spin's gems, at start " << start;
-        EXPECT_EQ(settings().getInt(MultipFunctionRolutette::kPresetsUsedKey), 1);
-        EXPECT_GT(TimedOffers::getRepeatTime(), 0) << "the respin time that it won";
-        EXPECT_LE(TimedOffers::getRepeatTime(), MultipFunctionRolutette::kPrivilegeSeconds) << "once";
-        game.quit();
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        std::vector<int> standings;
+        for (int start = 0; start < 2; ++start) {
+            ASSERT_TRUE(game.start());
+            EXPECT_EQ(gems(), noted(profile.path()))
+                << prize.prize << ": the spin's gems, at start " << start;
+            EXPECT_EQ(settings().getInt(MultipFunctionRolutette::kPresetsUsedKey), 1) << prize.prize;
+            if (std::string_view(prize.prize) == "respin time") {
+                EXPECT_GT(TimedOffers::getRepeatTime(), 0) << "the respin time that it won";
+                EXPECT_LE(TimedOffers::getRepeatTime(), MultipFunctionRolutette::kPrivilegeSeconds) << "once";
+            } else {
+                // A newcomer's first points may pass a level: more than before, and no more at the next
+                // start.
+                EXPECT_GT(vipStanding(), settings().getInt("kill-test-vip-standing"))
+                    << "the points that it won";
+                standings.push_back(vipStanding());
+                EXPECT_EQ(standings.back(), standings.front()) << "once, at start " << start;
+            }
+            game.quit();
+        }
     }
 }
 
