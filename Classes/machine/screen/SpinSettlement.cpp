@@ -194,7 +194,10 @@ void SpinSettlement::payCollectedPot() {
     const std::int64_t pot = state.getBonusCollectCoin();
     m_screen.spinWin().m_lWinCoin += pot;
     state.addTotalCoinNum(pot);
-    state.addLastWin(pot);
+    // In free spins the last win is the round's, which its end pays: the pot, paid now, stays out of it.
+    if (!isFreeSpinning()) {
+        state.addLastWin(pot);
+    }
     state.bonus.bonusGameWin = pot;
     state.clearBonusCollectCoin();
 }

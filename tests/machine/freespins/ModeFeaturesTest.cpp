@@ -150,6 +150,24 @@ TEST_F(ModeFeatureTest, TheMeterCollectsAcrossSpinsWarnsOnLeavingAndPaysOnce) {
     EXPECT_EQ(gameState().getBonusCurNum(), 0);
 }
 
+TEST_F(ModeFeatureTest, TheMeterPaysOnceInFreeSpinsToo) {
+    ASSERT_TRUE(openMachine("Raze"));
+    const std::int64_t before = coins();
+    std::int64_t given = 0; // a daily task's reward, say
+    screen().observe(Privileges::kMsgCoinsGranted,
+                     [&](const engine::Payload& coins) { given += coins.asInt64(); });
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig({"B1234", "01234", "01B3B"});
+    ProbabilityCtrl::SharedProbaInfo()->randomBonusCollect();
+    ASSERT_TRUE(playUntil([] { return isAtRest() && !isFreeSpinning(); })) << describe();
+    // The pot, and whatever the round's wilds won beside it.
+    const std::int64_t won = screen().visitStats().m_lServerWinTotalA;
+    EXPECT_GE(won, 3 * totalBet());
+    EXPECT_EQ(coins(), before + won + given);
+    EXPECT_EQ(gameState().getBonusCollectCoin(), 0);
+}
+
 TEST_F(ModeFeatureTest, RewardSpinsAtTheStartOfARoundLoseNoneOfItsWin) {
     ASSERT_TRUE(openMachine("Zezi"));
     gameState().addLastWin(777);
