@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "machine/MachineServices.h"
+#include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
 #include "machine/setpieces/layers/RotaryWheels.h"
 #include "tools/dev/ScreenTable.h"
@@ -65,6 +66,23 @@ void playUntil(Driver& game, SymbolLinkTypeTag effect) {
     engine::log::fault("{} did not play effect {}", game.options.machine, static_cast<int>(effect));
 }
 
+/// The hoard's prompt as the game shows it: once the dragons have filled the meter, with what they hold.
+void showFullHoard(Driver& game) {
+    constexpr int kDragonsToFill = 20;
+    constexpr std::int64_t kPerDragon = 64'000;
+    auto* meter = game.find<ColectProgress>();
+    if (!meter) {
+        engine::log::fault("QDragon has no dragon meter");
+        return;
+    }
+    for (int dragon = 0; dragon < kDragonsToFill; ++dragon) {
+        meter->addCollectCount(kPerDragon);
+    }
+    if (QDragonCollectPro* prompt = QDragonCollectPro::create(meter)) {
+        machine::rootLayer().addChild(prompt);
+    }
+}
+
 } // namespace
 
 void addSetPieceScreens(ScreenTable& screens) {
@@ -75,7 +93,7 @@ void addSetPieceScreens(ScreenTable& screens) {
             .onMachine(moment.machine)
             .shotAfter(moment.seconds);
     }
-    screens.popup<QDragonCollectPro>("set-piece/dragon-prompt").onMachine("QDragon");
+    screens.add("set-piece/dragon-prompt", showFullHoard).onMachine("QDragon").shotAfter(3.5f);
     screens
         .add("set-piece/wheel-win",
              [](Driver& game) {
