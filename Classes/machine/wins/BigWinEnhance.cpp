@@ -137,6 +137,12 @@ void BigWinEnhance::creditWheelResult() {
         // The spin's win was booked when it was priced; what the wheel adds is won here.
         screen->addWinToServerStatistics(extra);
     }
+    if (GameMainLayer* const machine = GameMainLayer::Instance();
+        m_enhanceType == NODE_ROULETTE_TYPE::BonusGame && machine && machine->isRunning()) {
+        // So is a bonus win that the machine paid itself, as its pot. A bonus game's scene covers the
+        // machine, which books the whole result, the wheel's part too, when it comes back.
+        machine->addWinToServerStatistics(extra);
+    }
     if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
         return;

@@ -168,6 +168,27 @@ TEST_F(ModeFeatureTest, TheMeterPaysOnceInFreeSpinsToo) {
     EXPECT_EQ(gameState().getBonusCollectCoin(), 0);
 }
 
+TEST_F(ModeFeatureTest, TheMultiplierWheelOnThePotIsWonAsWellAsPaid) {
+    ASSERT_TRUE(openMachine("Raze"));
+    const std::int64_t before = coins();
+    std::int64_t given = 0;
+    screen().observe(Privileges::kMsgCoinsGranted,
+                     [&](const engine::Payload& coins) { given += coins.asInt64(); });
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    startSpin({"B1234", "01234", "01B3B"});
+    ProbabilityCtrl::SharedProbaInfo()->randomBonusCollect();
+    ASSERT_TRUE(waitForPopup<BonusGameOver>());
+    wait(2); // its count-up
+    ASSERT_TRUE(tapLabel("MULTIPLY") && waitForPopup<BigWinEnhance>()) << describe();
+    scriptDraws({30}); // 2.5 times
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(12);
+    ASSERT_TRUE(playUntil(isAtRest)) << describe();
+    const std::int64_t won = screen().visitStats().m_lServerWinTotalA;
+    EXPECT_EQ(won, 3 * totalBet() * 5 / 2);
+    EXPECT_EQ(coins(), before - totalBet() + won + given);
+}
+
 TEST_F(ModeFeatureTest, RewardSpinsAtTheStartOfARoundLoseNoneOfItsWin) {
     ASSERT_TRUE(openMachine("Zezi"));
     gameState().addLastWin(777);
