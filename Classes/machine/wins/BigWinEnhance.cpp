@@ -131,7 +131,11 @@ void BigWinEnhance::creditWheelResult() {
         return;
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
-    gameState().addLastWin(extra);
+    // A bonus win is paid as it is won, in free spins too, so that what the wheel adds to it stays out of the
+    // round's win, which the round's end pays.
+    if (m_enhanceType != NODE_ROULETTE_TYPE::BonusGame || !isFreeSpinning()) {
+        gameState().addLastWin(extra);
+    }
     auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get());
     if (screen && m_enhanceType == NODE_ROULETTE_TYPE::BigWin) {
         // The spin's win was booked when it was priced; what the wheel adds is won here.

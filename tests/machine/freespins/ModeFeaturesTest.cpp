@@ -168,25 +168,35 @@ TEST_F(ModeFeatureTest, TheMeterPaysOnceInFreeSpinsToo) {
     EXPECT_EQ(gameState().getBonusCollectCoin(), 0);
 }
 
-TEST_F(ModeFeatureTest, TheMultiplierWheelOnThePotIsWonAsWellAsPaid) {
+TEST_F(ModeFeatureTest, TheMultiplierWheelOnThePotIsWonAndPaidOnce) {
     ASSERT_TRUE(openMachine("Raze"));
-    const std::int64_t before = coins();
     std::int64_t given = 0;
     screen().observe(Privileges::kMsgCoinsGranted,
                      [&](const engine::Payload& coins) { given += coins.asInt64(); });
-    Privileges::grant(PrizeKind::MultiplierWheels, 1);
-    startSpin({"B1234", "01234", "01B3B"});
-    ProbabilityCtrl::SharedProbaInfo()->randomBonusCollect();
-    ASSERT_TRUE(waitForPopup<BonusGameOver>());
-    wait(2); // its count-up
-    ASSERT_TRUE(tapLabel("MULTIPLY") && waitForPopup<BigWinEnhance>()) << describe();
-    scriptDraws({30}); // 2.5 times
-    ASSERT_TRUE(tapLabel("SPIN"));
-    wait(12);
-    ASSERT_TRUE(playUntil(isAtRest)) << describe();
-    const std::int64_t won = screen().visitStats().m_lServerWinTotalA;
-    EXPECT_EQ(won, 3 * totalBet() * 5 / 2);
-    EXPECT_EQ(coins(), before - totalBet() + won + given);
+    for (const bool inFreeSpins : {false, true}) {
+        SCOPED_TRACE(inFreeSpins ? "in free spins" : "on a paid spin");
+        const std::int64_t before = coins() - given;
+        const std::int64_t wonBefore = screen().visitStats().m_lServerWinTotalA;
+        Privileges::grant(PrizeKind::MultiplierWheels, 1);
+        if (inFreeSpins) {
+            awardFreeSpins(2);
+            ASSERT_TRUE(waitUntil(reelsTurn));
+            rig({"B1234", "01234", "01B3B"});
+        } else {
+            startSpin({"B1234", "01234", "01B3B"});
+        }
+        ProbabilityCtrl::SharedProbaInfo()->randomBonusCollect();
+        ASSERT_TRUE(waitForPopup<BonusGameOver>());
+        wait(2); // its count-up
+        ASSERT_TRUE(tapLabel("MULTIPLY") && waitForPopup<BigWinEnhance>()) << describe();
+        scriptDraws({30}); // 2.5 times
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(12);
+        ASSERT_TRUE(playUntil([] { return isAtRest() && !isFreeSpinning(); })) << describe();
+        const std::int64_t won = screen().visitStats().m_lServerWinTotalA - wonBefore;
+        EXPECT_GE(won, 3 * totalBet() * 5 / 2);
+        EXPECT_EQ(coins() - given, before - (inFreeSpins ? 0 : totalBet()) + won);
+    }
 }
 
 TEST_F(ModeFeatureTest, RewardSpinsAtTheStartOfARoundLoseNoneOfItsWin) {
