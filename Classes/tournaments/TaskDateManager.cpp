@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
+#include "state/RewardMarks.h"
 #include "state/SaveDataThread.h"
 #include "state/SqliteDataCenter.h"
 #include "util/StringUtil.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char* kTable = "TASK_DATA_TABLE";
 constexpr const char* kLastDayKey = "task_last_init_time";
-/// A digit for each task.
-constexpr const char* kToastQueueKey = "task_toast_queue";
 
 SqlStatement updateOf(const DailyTask& task, const TaskInfo& info) {
     return {"update TASK_DATA_TABLE set task_count = ?, completed = ? where task_name = ?", info.count,
@@ -151,6 +150,6 @@ void TaskDateManager::saveToastQueue() const {
     for (const int index : m_toastQueue) {
         digits += std::to_string(index);
     }
-    engine::Settings::shared().setString(kToastQueueKey, digits);
-    engine::Settings::shared().flush();
+    // With the payment of a reward being stored, if one is; at once otherwise.
+    RewardMarks::shared().store({kToastQueueKey, digits});
 }

@@ -37,6 +37,8 @@ class TaskDateManager {
 public:
     static constexpr int kSpecialTask = 0;
     static constexpr int kNoTask = -1;
+    /// The setting that keeps the queue of completed tasks, one digit a task, oldest first.
+    static constexpr const char* kToastQueueKey = "task_toast_queue";
 
     static TaskDateManager* getInstance();
 

@@ -5,6 +5,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/StoreMessages.h"
 #include "tournaments/TaskDateManager.h"
 #include "util/SoundEffectControl.h"
@@ -15,10 +16,18 @@ TaskTip* TaskTip::showNext(engine::Node* parent, engine::Vec2 position, int zOrd
     if (VipLevelUpTip::isShown()) {
         return nullptr;
     }
-    const int index = TaskDateManager::getInstance()->getCompletedTipID();
-    TaskTip* tip = index == TaskDateManager::kNoTask ? nullptr : create();
+    TaskTip* tip = nullptr;
+    {
+        // The task leaves the queue in the same write as the coins that pay it: a kill between the two would
+        // lose the reward or pay it again.
+        const RewardMarks::Paying paying({});
+        const int index = TaskDateManager::getInstance()->getCompletedTipID();
+        if (index != TaskDateManager::kNoTask) {
+            tip = create();
+            tip->initUIByID(index);
+        }
+    }
     if (tip) {
-        tip->initUIByID(index);
         tip->setPosition(position);
         parent->addChild(tip, zOrder, tag);
         sound().playEffectMusic("Orchard_task_step_win.mp3");

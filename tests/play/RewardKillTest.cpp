@@ -36,6 +36,8 @@
 #include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskTip.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipResult.h"
@@ -464,6 +466,21 @@ const RewardCase kRewards[] = {
          return used == 0;
      },
      wheelsLessGems},
+    {"DailyTask",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         if (!game.start()) {
+             return;
+         }
+         constexpr int kBigWinTask = 2;
+         TaskDateManager::getInstance()->updateTaskData(kDailyTasks[kBigWinTask].name);
+         note(profile, balance() + kDailyTasks[kBigWinTask].reward);
+         stopAt();
+         TaskTip::showNext(game.scene(), {}, 0);
+     },
+     [](Driver&) {
+         // The completed task waits for its toast until the toast has paid it.
+         return !settings().getString(TaskDateManager::kToastQueueKey).empty();
+     }},
     {"GiftCode",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
          if (!game.start()) {
