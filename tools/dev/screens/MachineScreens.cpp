@@ -1,4 +1,7 @@
+#include <cstdint>
+
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/FreeCoinInGameNode.h"
@@ -46,6 +49,10 @@ void spinToAnticipation(Driver& game) {
     machine::gameState().addTotalCoinNum(kStake);
     GameMainLayer& screen = *GameMainLayer::Instance();
     SlotGameModeOne& reels = *screen.gameModeOne();
+    // A stream of its own, so that the search does not depend on what the machine drew before: from this one
+    // the second scatter comes within a few spins, before a feature holds the reels.
+    constexpr std::uint64_t kSeed = 3;
+    engine::Random::get().seed(kSeed);
     for (int spin = 0; spin < kMostSpins; ++spin) {
         if (!game.waitUntil([&screen] { return screen.spinState().areGatesOpen(); }, 120)) {
             break;
