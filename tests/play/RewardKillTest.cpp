@@ -157,6 +157,22 @@ bool openTournamentPrize(Driver& game) {
     return game.waitFor<TournamentTipResult>(2);
 }
 
+/// The prize's result, taken to the win wheel with one wheel in hand, once the wheel stands ready.
+bool openTournamentPrizeOnTheWheel(Driver& game) {
+    if (!openTournamentPrize(game)) {
+        return false;
+    }
+    settings().setInt(Privileges::kMultiplierWheelsKey, 1);
+    settings().flush();
+    game.wait(1);
+    game.tapMember("menu", 2);
+    if (!game.waitFor<BigWinEnhance>(2)) {
+        return false;
+    }
+    game.wait(2);
+    return true;
+}
+
 bool tournamentPrizeWaits() {
     return TournamentManager::instance()->getTournamentRewardListSize() > 0;
 }
@@ -395,17 +411,9 @@ const RewardCase kRewards[] = {
      [](Driver&) { return tournamentPrizeWaits(); }},
     {"TournamentPrizeOnTheWheel",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
-         if (!openTournamentPrize(game)) {
+         if (!openTournamentPrizeOnTheWheel(game)) {
              return;
          }
-         settings().setInt(Privileges::kMultiplierWheelsKey, 1);
-         settings().flush();
-         game.wait(1);
-         game.tapMember("menu", 2);
-         if (!game.waitFor<BigWinEnhance>(2)) {
-             return;
-         }
-         game.wait(2);
          stopAt();
          // What the wheel drew is known only when it pays.
          RewardMarks::shared().onMoment = [&profile, stop = RewardMarks::shared().onMoment](Moment moment) {
@@ -423,17 +431,9 @@ const RewardCase kRewards[] = {
      }},
     {"TournamentPrizeWheelLeftUnspun",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
-         if (!openTournamentPrize(game)) {
+         if (!openTournamentPrizeOnTheWheel(game)) {
              return;
          }
-         settings().setInt(Privileges::kMultiplierWheelsKey, 1);
-         settings().flush();
-         game.wait(1);
-         game.tapMember("menu", 2);
-         if (!game.waitFor<BigWinEnhance>(2)) {
-             return;
-         }
-         game.wait(2);
          note(profile, balance() + kTournamentPrize);
          stopAt();
          // Collected without a spin, the wheel pays the prize as it stands.
