@@ -227,13 +227,16 @@ TEST_F(FreeSpinRoundTest, ABonusGameInsideTheRoundJoinsItsWinAndLeavesItsSpins) 
     }
     constexpr std::int64_t kBonusWin = (5 + 6 + 7) * 100;
     ASSERT_TRUE(waitFor<BonusGameOver>());
-    EXPECT_EQ(savedCoins(), before + kBonusWin);
+    EXPECT_EQ(savedCoins(), before) << "the round's result pays the bonus";
+    EXPECT_EQ(unpaidWin(), lineWin + kBonusWin);
     ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); }));
 
     ASSERT_TRUE(waitFor<GameMainLayer>());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 1);
     ASSERT_TRUE(playNextSpin(losingGrid()) && waitForPopup<RewardFreespinOver>());
     EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(lineWin + kBonusWin));
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + lineWin + kBonusWin);
 }
 
 TEST_F(FreeSpinRoundTest, TheReelsAreDressedForTheRoundOnly) {

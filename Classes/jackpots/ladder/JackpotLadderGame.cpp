@@ -9,6 +9,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/results/ResultSteps.h"
 
 using namespace machine;
 
@@ -173,9 +174,9 @@ void JackpotLadderGame::showGameOverEffect() {
     }
 }
 
+/// The jackpot's result credits nothing, so the win is paid here: as the plain result pays it.
 void JackpotLadderGame::showJackpotGameOverEffect() {
-    gameState().addTotalCoinNum(gameState().bonus.bonusGameWin);
-    gameState().saveTotalCoinNumToXml();
+    ResultSteps::payJoinedWin(gameState().bonus.bonusGameWin);
     if (JackpotBonusOver* result = JackpotBonusOver::create(this, m_lastValue)) {
         addChild(result, BonusGameOver::kZOrder);
         result->onTimelineEnd([this] { onPressOK(); });

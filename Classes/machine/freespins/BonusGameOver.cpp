@@ -21,16 +21,18 @@ constexpr int kCountSteps = 20;
 } // namespace
 
 BonusGameOver* BonusGameOver::create(engine::Node* /*owner*/) {
-    DataCenter& state = gameState();
-    state.addTotalCoinNum(state.bonus.bonusGameWin);
-    ResultSteps::feedOddsPool(state.bonus.bonusGameWin);
-    state.saveTotalCoinNumToXml();
+    // Inside a free-spin round the win has joined the round's, whose result pays it: paid here too, it was
+    // paid twice.
+    const std::int64_t win = gameState().bonus.bonusGameWin;
+    ResultSteps::payJoinedWin(win);
+    ResultSteps::feedOddsPool(win);
     return load();
 }
 
 BonusGameOver* BonusGameOver::createForPaidWin() {
     BonusGameOver* popup = load();
     if (popup) {
+        popup->m_paidAhead = true;
         // The spin's shield is still up, and would keep every touch from it.
         CustomerLayer::giveNextPriority(popup);
         CustomerLayer::giveNextPriority(popup->m_menu);
@@ -89,7 +91,11 @@ bool BonusGameOver::onTouchBegan(const engine::Touch&) {
 void BonusGameOver::buttonEnhance() {
     playClickSound();
     lockButtons();
-    BigWinEnhance::open(parent(), parent(), NODE_ROULETTE_TYPE::BonusGame, gameState().bonus.bonusGameWin);
+    BigWinEnhance* wheel = BigWinEnhance::open(parent(), parent(), NODE_ROULETTE_TYPE::BonusGame,
+                                               gameState().bonus.bonusGameWin);
+    if (wheel && m_paidAhead) {
+        wheel->setWinPaidAhead();
+    }
     removeFromParent();
 }
 

@@ -9,8 +9,9 @@ class Label;
 class Menu;
 } // namespace engine
 
-/// The result of a bonus. Creating it credits `bonusGameWin`; it then counts that win up and offers the
-/// multiplier wheel.
+/// The result of a bonus. Creating it pays `bonusGameWin`, which the game has added to the last win: to the
+/// balance, or in a free-spin round to the round's win, which the round's end pays. It then counts that win
+/// up and offers the multiplier wheel, whose extra is paid the same way.
 ///
 /// Either button ends in `FeatureMessage::kBonusOver`, which the caller must answer. A caller that also wants
 /// to close by itself sets `onTimelineEnd`: the opening timeline lasts about five seconds, and a button
@@ -22,7 +23,8 @@ public:
 
     /// Null when the layout is missing; the win is credited all the same. The owner is not kept.
     static BonusGameOver* create(engine::Node* owner = nullptr);
-    /// For a win that the machine screen has paid already: credits nothing.
+    /// For a win that the machine screen has paid already, and kept out of a free-spin round's win: credits
+    /// nothing, and the wheel pays its extra at once.
     static BonusGameOver* createForPaidWin();
 
     /// Called when the player presses either button.
@@ -43,6 +45,7 @@ private:
     void disappear();
 
     std::int64_t m_win = 0;
+    bool m_paidAhead = false;
     CountUp m_countUp{*this};
     std::function<void()> m_onAnswered;
     engine::RefPtr<engine::Node> m_labelNode;

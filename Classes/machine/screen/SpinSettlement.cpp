@@ -203,14 +203,18 @@ void SpinSettlement::payCollectedPot() {
 }
 
 void SpinSettlement::storeRoundWin() {
-    if (gameState().freeSpin.repeatRunning) {
-        gameState().setFreeSpinWinCoinSecond(lastWin());
-        return;
+    DataCenter& state = gameState();
+    const bool repeat = state.freeSpin.repeatRunning;
+    if (repeat) {
+        state.setFreeSpinWinCoinSecond(lastWin());
+    } else {
+        state.setFreeSpinWinCoinFirst(lastWin());
     }
-    gameState().setFreeSpinWinCoinFirst(lastWin());
-    // The next launch pays it, should the game end before the round does.
+    // The next launch pays what the round's end would, should the game end before the round does: for a
+    // bought repeat, the better of its two rounds.
     if (!LevelInfoManager::SharedLevelInfoManager()->getLevelIsContinueFreeSpin(levelKey())) {
-        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(lastWin());
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(
+            repeat ? std::max(state.getFreeSpinWinCoinFirst(), state.getFreeSpinWinCoinSecond()) : lastWin());
     }
 }
 

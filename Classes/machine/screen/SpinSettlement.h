@@ -27,11 +27,12 @@ public:
     std::int64_t priceLine(const LineInfoTag& line);
     /// Rates the win against the bet, and queues its celebration.
     void addLastWinSomeEffect();
-    /// Books a bonus game's win like a spin's; the game has already paid it.
+    /// Books a bonus game's win like a spin's; the game has already paid it, or left it in the round's win.
     void bookBonusWin(std::int64_t win);
     /// Counts a win that a feature paid by itself towards the visit's totals.
     void bookFeatureWin(std::int64_t win);
-    /// Keeps the last win as the running win of the free-spin round, or of its bought repeat.
+    /// Keeps the last win as the running win of the free-spin round, or of its bought repeat, and stores what
+    /// the next launch pays should the game end before the round does.
     static void storeRoundWin();
     /// Folds the last spin, and `extraWin`, into the visit's mean of win over bet.
     void foldSpinIntoMean(std::int64_t extraWin = 0);

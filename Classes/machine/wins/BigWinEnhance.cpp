@@ -4,8 +4,8 @@
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SpinSettlement.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "rewards/BonusRoulette.h"
 #include "rewards/Privileges.h"
@@ -131,9 +131,9 @@ void BigWinEnhance::creditWheelResult() {
         return;
     }
     const std::int64_t extra = m_totalCoin - m_rewardCoin;
-    // A bonus win is paid as it is won, in free spins too, so that what the wheel adds to it stays out of the
-    // round's win, which the round's end pays.
-    if (m_enhanceType != NODE_ROULETTE_TYPE::BonusGame || !isFreeSpinning()) {
+    // What the wheel adds is paid as the win that it multiplies was. A pot or a rotary win was paid as it was
+    // won, and kept out of a free-spin round's win, which the round's end pays.
+    if (!m_winPaidAhead || !isFreeSpinning()) {
         gameState().addLastWin(extra);
     }
     auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get());
@@ -147,12 +147,13 @@ void BigWinEnhance::creditWheelResult() {
         // machine, which books the whole result, the wheel's part too, when it comes back.
         machine->addWinToServerStatistics(extra);
     }
-    if (m_enhanceType == NODE_ROULETTE_TYPE::BigWin && isInFreeSpinRound()) {
-        SpinSettlement::storeRoundWin();
+    if (m_winPaidAhead) {
+        credit(extra);
         return;
     }
-    credit(extra);
-    if (screen) {
+    // A big win and a bonus game's win have joined the last win, which in a free-spin round is the round's.
+    ResultSteps::payJoinedWin(extra);
+    if (screen && !isInFreeSpinRound()) {
         screen->freeSpins().notePaidBeforeFirstSpin(extra);
     }
 }

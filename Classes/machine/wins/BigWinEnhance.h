@@ -13,7 +13,8 @@ protected:
 };
 
 /// Offers to multiply an amount on a wheel. A big or mega win and a bonus game's win are already credited,
-/// and get only what the wheel adds; a bought record and a tournament prize are paid here, spun or not.
+/// and get only what the wheel adds, paid as they were; a bought record and a tournament prize are paid
+/// here, spun or not.
 ///
 /// Closing resumes the effect queue of the screen that it returns to; for a bonus game it posts "bonusover".
 class BigWinEnhance : public WinPopup {
@@ -23,6 +24,9 @@ public:
     static BigWinEnhance* open(engine::Node* parent, engine::Node* returnTo, NODE_ROULETTE_TYPE kind,
                                std::int64_t amount);
 
+    /// For a bonus win that was paid before its result showed, and kept out of a free-spin round's win: what
+    /// the wheel adds is paid at once too.
+    void setWinPaidAhead() { m_winPaidAhead = true; }
     /// The stored result that a tournament prize settles: deleted in one step with the coins that pay it.
     void setTournamentResult(int rowId) { m_tournamentResult = rowId; }
 
@@ -52,4 +56,5 @@ private:
     int m_tournamentResult = -1;
     std::int64_t m_totalCoin = 0;
     bool m_hasSpun = false;
+    bool m_winPaidAhead = false;
 };

@@ -1,7 +1,7 @@
 #include "themes/common/FeatureCredit.h"
 
 #include "machine/MachineServices.h"
-#include "machine/screen/SpinSettlement.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "util/BaseUtil.h"
 
@@ -9,12 +9,7 @@ using namespace machine;
 
 void FeatureCredit::pay(std::int64_t win) {
     gameState().addLastWin(win);
-    if (isInFreeSpinRound()) {
-        SpinSettlement::storeRoundWin();
-    } else {
-        gameState().addTotalCoinNum(win);
-        gameState().saveTotalCoinNumToXml();
-    }
+    ResultSteps::payJoinedWin(win);
 }
 
 void FeatureCredit::payBonusGame(std::int64_t win) {

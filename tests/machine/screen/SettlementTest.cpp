@@ -102,6 +102,11 @@ TEST_F(SettlementTest, FreeSpinWinsGatherInTheRoundAndNotInTheBalance) {
     const std::int64_t repeat = settleOneLine();
     EXPECT_EQ(gameState().getFreeSpinWinCoinSecond(), repeat);
     EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), round);
+    // A kill pays what the repeat's end would: the better of the two rounds.
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), round);
+    const std::int64_t better = repeat + settleOneLine({}, 4);
+    ASSERT_GT(better, round);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), better);
 }
 
 TEST_F(SettlementTest, ARespinChainIsRecordedAsOneWinWhenItEnds) {

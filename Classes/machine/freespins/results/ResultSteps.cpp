@@ -4,6 +4,7 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/SpinSettlement.h"
 #include "outcome/OddsManager.h"
 #include "rewards/NewAdsControl.h"
 #include "state/UserDataCenter.h"
@@ -52,6 +53,15 @@ void celebrate(engine::Node* holder) {
             holder->add<engine::Particles>(file)->setAutoRemove(true);
         }
     }
+}
+
+void payJoinedWin(std::int64_t win) {
+    if (isInFreeSpinRound()) {
+        SpinSettlement::storeRoundWin();
+        return;
+    }
+    gameState().addTotalCoinNum(win);
+    gameState().saveTotalCoinNumToXml();
 }
 
 void payRoundWin(std::int64_t win) {

@@ -35,6 +35,10 @@ void celebrate(engine::Node* holder);
 
 // ---- Money.
 
+/// Pays a feature's win that has joined the last win. In a free-spin round the last win is the round's:
+/// the win stays in it and is paid at the round's end, and the round's win is stored at once so that the
+/// next launch pays it should the game end first. Otherwise it goes to the balance now, which is saved.
+void payJoinedWin(std::int64_t win);
 /// Credits a round's win and saves the balance. Only then does it drop the copy of the win that the next
 /// launch would pay.
 void payRoundWin(std::int64_t win);

@@ -1,0 +1,197 @@
+// A bonus game won by a free spin: its win joins the round's, and the round's result pays it once. So does a
+// game that is killed after its result showed, on the next launch.
+
+#include "engine/core/Random.h"
+#include "jackpots/ladder/JackpotBonusOver.h"
+#include "jackpots/ladder/JackpotLadderGame.h"
+#include "jackpots/ladder/LadderPickNode.h"
+#include "jackpots/ladder/LadderRules.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/events/EventHooks.h"
+#include "state/BonusGameTable.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+#include <functional>
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestGame = 30;
+
+class BonusInFreeSpinsTest;
+
+/// One road by which a bonus game pays: the machine, the game that its bonus symbols start (its own when
+/// null), how the player gets to the result, which gives the bonus's win, and whether the round's last spin
+/// starts it.
+struct Road {
+    const char* name;
+    const char* machine;
+    engine::Scene* (*game)();
+    std::function<std::int64_t(BonusInFreeSpinsTest&)> playToTheResult;
+    bool onTheLastSpin = false;
+};
+
+class BonusInFreeSpinsTest : public FeatureTest, public testing::WithParamInterface<Road> {
+public:
+    /// With the day's free-spin task done and paid, so that only the round moves the balance.
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(GetParam().machine));
+        EventHooks::countDailyTask("task_free_spin");
+        screen().events().offerTaskTip();
+        wait(3);
+        if (GetParam().game) {
+            BonusGameTable::shared()->add(GetParam().machine, GetParam().game);
+        }
+    }
+
+    /// A round whose first spin wins on its lines and whose next starts the bonus game, played to the game's
+    /// result. Gives the round's win so far, the bonus's included.
+    std::int64_t playIntoTheResult() {
+        awardFreeSpins(GetParam().onTheLastSpin ? 2 : 3);
+        EXPECT_TRUE(playNextSpin(smallWinGrid()));
+        m_lineWin = lastWin();
+        EXPECT_GT(m_lineWin, 0);
+        m_before = coins();
+        EXPECT_TRUE(waitUntil(reelsTurn));
+        rig({"01234", "BBB34", "01234"});
+        EXPECT_TRUE(waitUntil([] { return GameMainLayer::Instance() == nullptr; })) << describe();
+        m_bonusWin = GetParam().playToTheResult(*this);
+        EXPECT_GT(m_bonusWin, 0) << describe();
+        return m_lineWin + m_bonusWin;
+    }
+
+    /// Taps at random what the game offers, until its result shows.
+    bool pickToTheResult() {
+        return waitUntil(
+            [&] {
+                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                    tap(m_whim.pick(offered).point);
+                }
+                step(9);
+                return find<BonusGameOver>() != nullptr;
+            },
+            kLongestGame);
+    }
+
+    /// Climbs the ladder with one coin on the way, and ends it on the first jackpot that shows.
+    bool climbToAJackpot() {
+        bool tookCoin = false;
+        for (int picks = 0; picks < 20 && !find<JackpotBonusOver>(); ++picks) {
+            std::vector<LadderPickNode*> shown;
+            for (LadderPickNode* pick : findAll<LadderPickNode>()) {
+                if (pick->isVisible() && pick->parent()->isVisible()) {
+                    shown.push_back(pick);
+                }
+            }
+            const auto hiding = [&](auto&& test) {
+                return std::ranges::find_if(shown, test, &LadderPickNode::value);
+            };
+            auto chosen = hiding([](int value) { return ladder::jackpotOf(value).has_value(); });
+            if (chosen == shown.end() && !tookCoin) {
+                chosen =
+                    hiding([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
+                tookCoin = chosen != shown.end();
+            }
+            if (chosen == shown.end()) {
+                chosen = hiding([](int value) { return value == ladder::kNext; });
+            }
+            if (chosen == shown.end() || !tap(*chosen)) {
+                return false;
+            }
+            wait(6);
+        }
+        return waitFor<JackpotBonusOver>(10) != nullptr;
+    }
+
+    /// Back on the machine, loses what is left of the round and collects its result: the balance rises by
+    /// the round's win once.
+    void expectTheRoundToPayOnce(std::int64_t roundWin) {
+        ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60)) << describe();
+        EXPECT_EQ(coins(), m_before);
+        if (!GetParam().onTheLastSpin) {
+            ASSERT_TRUE(playNextSpin(losingGrid()));
+        }
+        ASSERT_TRUE(waitForPopup<RewardFreespinOver>()) << describe();
+        EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(roundWin));
+        ASSERT_TRUE(collect());
+        EXPECT_EQ(coins(), m_before + roundWin);
+        EXPECT_EQ(savedCoins(), coins());
+        EXPECT_EQ(unpaidWin(), 0);
+    }
+
+    std::int64_t m_before = 0;
+    std::int64_t m_lineWin = 0;
+    std::int64_t m_bonusWin = 0;
+    engine::Random m_whim{3};
+};
+
+std::int64_t collectedBonusWin(BonusInFreeSpinsTest& test) {
+    EXPECT_TRUE(test.pickToTheResult()) << test.describe();
+    return gameState().bonus.bonusGameWin;
+}
+
+/// The wheel on the result, stopped on the segment that pays 2.5 times the win.
+std::int64_t multipliedBonusWin(BonusInFreeSpinsTest& test) {
+    EXPECT_TRUE(test.pickToTheResult()) << test.describe();
+    const std::int64_t win = gameState().bonus.bonusGameWin;
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    EXPECT_TRUE(test.waitUntil([&] { return test.tapLabel("MULTIPLY"); }));
+    EXPECT_TRUE(test.waitForPopup<BigWinEnhance>());
+    test.scriptDraws({30});
+    EXPECT_TRUE(test.tapLabel("SPIN"));
+    test.wait(12);
+    return win * 5 / 2;
+}
+
+/// The ladder plays for the pools of the machine in play, which has none: while it is climbed, that of a
+/// machine that has some.
+std::int64_t jackpotWin(BonusInFreeSpinsTest& test) {
+    const std::string machine = levelKey();
+    gameState().setCurrLevelCsvName("OrchardNew");
+    EXPECT_TRUE(test.climbToAJackpot()) << test.describe();
+    gameState().setCurrLevelCsvName(machine);
+    return gameState().bonus.bonusGameWin;
+}
+
+/// What each road shows once its win is paid, and how the player leaves it.
+void leaveTheResult(BonusInFreeSpinsTest& test) {
+    if (test.find<BigWinEnhance>()) {
+        EXPECT_TRUE(test.tapLabel("COLLECT"));
+    } else if (test.find<BonusGameOver>()) {
+        EXPECT_TRUE(test.waitUntil([&] { return test.tapLabel("COLLECT"); }));
+    }
+}
+
+TEST_P(BonusInFreeSpinsTest, IsPaidOnceWithTheRound) {
+    const std::int64_t roundWin = playIntoTheResult();
+    EXPECT_EQ(coins(), m_before) << "the round's result pays the bonus";
+    EXPECT_EQ(savedCoins(), m_before);
+    EXPECT_EQ(unpaidWin(), roundWin) << "stored for the next launch, should the game end here";
+
+    leaveTheResult(*this);
+    expectTheRoundToPayOnce(roundWin);
+}
+
+TEST_P(BonusInFreeSpinsTest, KilledAfterItsResultIsPaidOnceOnTheNextLaunch) {
+    const std::int64_t roundWin = playIntoTheResult();
+    kill();
+    ASSERT_TRUE(openMachine(GetParam().machine));
+    EXPECT_EQ(coins(), m_before + roundWin);
+    EXPECT_EQ(unpaidWin(), 0);
+}
+
+const Road kRoads[] = {
+    {"ArabsOwnGame", "Arab", nullptr, collectedBonusWin},
+    {"ArabsGameOnTheMultiplierWheel", "Arab", nullptr, multipliedBonusWin},
+    {"LadderJackpot", "Classical", [] { return JackpotLadderGame::scene(ladder::kClassical); }, jackpotWin,
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, BonusInFreeSpinsTest, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& road) {
+                             return std::string(road.param.name);
+                         });
+
+} // namespace
