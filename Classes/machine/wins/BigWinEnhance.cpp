@@ -149,11 +149,12 @@ void BigWinEnhance::creditWheelResult() {
     }
     if (m_winPaidAhead) {
         credit(extra);
-        return;
+    } else {
+        // A big win and a bonus game's win have joined the last win, which in a free-spin round is the
+        // round's.
+        ResultSteps::payJoinedWin(extra);
     }
-    // A big win and a bonus game's win have joined the last win, which in a free-spin round is the round's.
-    ResultSteps::payJoinedWin(extra);
-    if (screen && !isInFreeSpinRound()) {
+    if (screen) {
         screen->freeSpins().notePaidBeforeFirstSpin(extra);
     }
 }

@@ -189,9 +189,13 @@ TEST_F(ModeFeatureTest, TheMultiplierWheelOnThePotIsWonAndPaidOnce) {
         ASSERT_TRUE(waitForPopup<BonusGameOver>());
         wait(2); // its count-up
         ASSERT_TRUE(tapLabel("MULTIPLY") && waitForPopup<BigWinEnhance>()) << describe();
+        const std::int64_t pot = gameState().bonus.bonusGameWin;
+        const std::int64_t beforeWheel = coins() - given;
         scriptDraws({30}); // 2.5 times
         ASSERT_TRUE(tapLabel("SPIN"));
         wait(12);
+        EXPECT_EQ(coins() - given - beforeWheel, pot * 5 / 2 - pot)
+            << "the extra is paid at once, as the pot was";
         ASSERT_TRUE(playUntil([] { return isAtRest() && !isFreeSpinning(); })) << describe();
         const std::int64_t won = screen().visitStats().m_lServerWinTotalA - wonBefore;
         EXPECT_GE(won, 3 * totalBet() * 5 / 2);
