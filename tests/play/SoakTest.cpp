@@ -4,10 +4,12 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
+#include "rewards/RotaryTableLayer.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
 #include "util/StringUtil.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -59,16 +61,19 @@ TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
     EXPECT_EQ(report.endCoins, report.startCoins - report.bet + report.won + report.otherCredits);
 }
 
-TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
-    struct WinsItsBonus : GameMainLayer {
-        void actionDoneSetGameBgAnima() override {
-            if (!std::exchange(m_hasWon, true)) {
-                machine::lineLogic().addAnimationOrEffectType(EFFECT_BONUS);
-            }
+/// Wins the machine's bonus game on the first spin.
+struct WinsItsBonus : GameMainLayer {
+    void actionDoneSetGameBgAnima() override {
+        if (!std::exchange(m_hasWon, true)) {
+            machine::lineLogic().addAnimationOrEffectType(EFFECT_BONUS);
         }
-        bool m_hasWon = false;
-    };
-    constexpr const char* kBonusMachine = "China";
+    }
+    bool m_hasWon = false;
+};
+
+constexpr const char* kBonusMachine = "China";
+
+TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
     options.machine = kBonusMachine;
     launch();
     GameScene::registerScreen(kBonusMachine, engine::Loader<WinsItsBonus>());
@@ -143,6 +148,33 @@ TEST_F(SoakTest, FindsAWinThatIsPaidTwiceOrNotAtAll) {
         void actionDoneSetGameBgAnima() override { addWinToServerStatistics(1); }
     };
     EXPECT_THAT(failuresOf<NeverPays>(), Contains(HasSubstr("coins are missing")));
+}
+
+TEST_F(SoakTest, HoldsABonusGameToTheBooksButNotAGambleOnAWin) {
+    // The machine books the bonus game's result as it comes back, and its result popup has paid it.
+    struct PaysItsBonusAgain : WinsItsBonus {
+        void onEnter() override {
+            const std::int64_t win = machine::gameState().bonus.bonusGameWin;
+            WinsItsBonus::onEnter();
+            machine::gameState().addTotalCoinNum(win);
+        }
+    };
+    const std::vector<std::string> failures = failuresOf<PaysItsBonusAgain>(12, kBonusMachine);
+    EXPECT_THAT(failures,
+                Contains(AllOf(HasSubstr("a win was paid twice"), HasSubstr("over TurnCoinLayer"))));
+
+    // The double-up wheel stakes a win that the machine has paid, and its opener settles the loss.
+    struct LosesTheWinOnTheWheel : GameMainLayer {
+        void playNormalWinEffect() override {
+            if (!std::exchange(m_hasGambled, true)) {
+                machine::gameState().subTotalCoinNum(machine::gameState().getLastWin());
+                engine::director().pushScene(engine::create<RouletteScene>());
+            }
+            GameMainLayer::playNormalWinEffect();
+        }
+        bool m_hasGambled = false;
+    };
+    EXPECT_THAT(failuresOf<LosesTheWinOnTheWheel>(30), testing::IsEmpty());
 }
 
 TEST_F(SoakTest, TellsABoughtPackageFromAWinPaidTwice) {

@@ -33,6 +33,11 @@ constexpr std::size_t kTimerSlack = 12;
 constexpr std::size_t kObserverSlack = 12;
 constexpr std::size_t kFewestCensuses = 20;
 
+/// The games over the machine that may win or lose coins beyond its books: the double-up wheel stakes a win
+/// that the machine has booked, and its opener settles the outcome. A bonus game only wins, and the machine
+/// books its result when it comes back.
+constexpr std::string_view kStakesThePaidWin[] = {"RotaryTableLayer"};
+
 constexpr SymbolLinkTypeTag kRespinEffects[] = {EFFECT_MOVE_ALL_SYMBOL, EFFECT_CHANGE_RANDOM_WILD};
 
 std::int64_t coins() {
@@ -145,13 +150,37 @@ void SoakAudit::followScenes() {
     if (std::exchange(m_sceneCount, sceneCount) < sceneCount) {
         ++m_report.bonusGames;
     }
-    if (!m_screen || SceneManage::GetSceneIdCurr() != eSceneId::Machine) {
+    if (SceneManage::GetSceneIdCurr() != eSceneId::Machine || !m_visitedScreen) {
+        // Away from the machine: the lobby's events, its wheels and mini-games, the VIP room.
         m_ledger.allowAnything();
+        return;
+    }
+    if (!m_screen) {
+        followCoveringScene();
         return;
     }
     followPopups();
     if (std::exchange(m_level, gameState().getCurrLevelIdx()) != m_level) {
         m_ledger.allowGifts();
+    }
+}
+
+/// A scene that covers the machine is one of its bonus games, whose result the machine books when it comes
+/// back: it is held to the books unless it stakes what the machine has paid.
+void SoakAudit::followCoveringScene() {
+    const engine::Scene* scene = engine::director().runningScene();
+    if (!scene || scene->childCount() == 0) {
+        return;
+    }
+    const std::string game =
+        engine::classNameOf(*scene->children().front()) + (isFreeSpinning() ? " in free spins" : "");
+    if (std::ranges::count(m_gamesSinceRest, game) == 0) {
+        m_gamesSinceRest.push_back(game);
+    }
+    if (std::ranges::any_of(scene->children(), [](const engine::RefPtr<engine::Node>& child) {
+            return std::ranges::count(kStakesThePaidWin, engine::classNameOf(*child)) > 0;
+        })) {
+        m_ledger.allowAnything();
     }
 }
 
@@ -240,8 +269,12 @@ void SoakAudit::closeLedger() {
     const CoinLedger::Closing closing = m_ledger.close(coins());
     m_report.otherCredits += closing.otherCredits;
     if (closing.fault) {
-        m_report.fail(*closing.fault);
+        // The games played since the last rest are where to look first.
+        m_report.fail(m_gamesSinceRest.empty()
+                          ? *closing.fault
+                          : fmt::format("{}, over {}", *closing.fault, fmt::join(m_gamesSinceRest, ", ")));
     }
+    m_gamesSinceRest.clear();
     // A popup that is still open may pay when it closes.
     if (std::ranges::none_of(m_game.tappables(), [](const Stage::Tappable& tappable) {
             return tappable.node->name() == "spin_button";

@@ -38,6 +38,7 @@ private:
 
     void followVisit();
     void followScenes();
+    void followCoveringScene();
     void followPopups();
     void followSigns();
     void followRepeat();
@@ -56,6 +57,9 @@ private:
     std::vector<Census> m_censuses;
     /// The two totals of a round and its bought repeat, as last seen before they were paid.
     std::optional<std::pair<std::int64_t, std::int64_t>> m_repeatTotals;
+
+    /// The bonus games that covered the machine since the last rest, for a failure to name.
+    std::vector<std::string> m_gamesSinceRest;
 
     int m_level = 0;
     int m_sceneCount = 1;
