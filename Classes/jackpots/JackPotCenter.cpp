@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "util/Draw.h"
 
 namespace {
@@ -215,9 +216,11 @@ void JackPotCenter::resetCurrentJackpotData(const std::string& name, JACKPOT_TYP
         return;
     }
     const std::string& link = m_links.at(name);
-    m_pools.at(link).set(tier, config->getJackpotMin(tier), DataCenter::getCurrSystemMsesTime());
-    updateJackpot(link, tier);
-    engine::Settings::shared().flush();
+    Jackpot& pool = m_pools.at(link);
+    pool.set(tier, config->getJackpotMin(tier), DataCenter::getCurrSystemMsesTime());
+    // With the payment of the win, when a caller pays it in the same step; else in one write of its own.
+    const RewardMarks::Paying paying({{getJackpotKey(tier, link), pool.getJackpotValue(tier)},
+                                      {getJackpotTimestampKey(tier, link), pool.getJackpotTimestamp(tier)}});
 }
 
 std::int64_t JackPotCenter::valueInPlay(const std::string& name, JACKPOT_TYPE tier) const {

@@ -30,12 +30,14 @@ public:
     /// At the largest bet of the player's level.
     std::int64_t getCurrentJackpotDataWithoutBet(const std::string& name, std::int64_t now,
                                                  JACKPOT_TYPE tier) const;
-    /// Starts a tier again; does nothing unless `reset`.
+    /// Starts a tier again; does nothing unless `reset`. Within a `RewardMarks::Paying` the stored pool
+    /// changes with the payment that it holds.
     void resetCurrentJackpotData(const std::string& name, JACKPOT_TYPE tier, bool reset);
 
     /// A tier as it stands now, at the chosen bet.
     std::int64_t valueInPlay(const std::string& name, JACKPOT_TYPE tier) const;
-    /// Gives that value and starts the tier again. The caller credits it.
+    /// Gives that value and starts the tier again. The caller credits it, within a `RewardMarks::Paying`
+    /// that this is called in, so that a kill can neither lose the win nor leave the pool full.
     std::int64_t win(const std::string& name, JACKPOT_TYPE tier);
 
     /// The growth rule. A fast tier comes out a few coins short at random, so that its last digits move.

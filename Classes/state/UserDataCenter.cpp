@@ -265,7 +265,8 @@ std::int64_t UserDataCenter::getWaitingRoundWin() {
 void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
     adoptLegacyRoundWin();
     m_waitingRoundWin = win;
-    setData(kWaitingRoundWin, std::to_string(win));
+    // What is owed lands with the marks of a reward that pays into it, such as a jackpot's restarted pool.
+    storePaying([&](SqlBatch& batch) { appendUpsert(batch, kWaitingRoundWin, std::to_string(win)); });
 }
 
 void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {

@@ -2,6 +2,8 @@
 // game that is killed after its result showed, on the next launch.
 
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
+#include "jackpots/JackPotCenter.h"
 #include "jackpots/ladder/JackpotBonusOver.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "jackpots/ladder/LadderPickNode.h"
@@ -10,9 +12,12 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
 #include "state/BonusGameTable.h"
+#include "state/RewardMarks.h"
+#include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
 #include <functional>
+#include <optional>
 
 using namespace machine;
 
@@ -21,6 +26,19 @@ namespace {
 constexpr float kLongestGame = 30;
 
 class BonusInFreeSpinsTest;
+
+/// When each tier of a machine's pools last started again, as the settings store holds it.
+struct PoolTimes {
+    explicit PoolTimes(const std::string& machine) {
+        const std::string link = JackPotCenter::getInstance()->getJackpotLinkNameForMap(machine);
+        for (int tier = JACKPOT_MINI; tier <= JACKPOT_MAJOR; ++tier) {
+            times.push_back(engine::Settings::shared().getInt64(
+                JackPotCenter::getJackpotTimestampKey(JACKPOT_TYPE{tier}, link)));
+        }
+    }
+    bool operator==(const PoolTimes&) const = default;
+    std::vector<std::int64_t> times;
+};
 
 /// One road by which a bonus game pays: the machine, the game that its bonus symbols start (its own when
 /// null), how the player gets to the result, which gives the bonus's win, and whether the round's last spin
@@ -75,8 +93,9 @@ public:
             kLongestGame);
     }
 
-    /// Climbs the ladder with one coin on the way, and ends it on the first jackpot that shows.
-    bool climbToAJackpot() {
+    /// Climbs the ladder with one coin on the way, and ends it on the first jackpot that shows: at its
+    /// result, or at the first frame at which `stopAt` holds.
+    bool climbToAJackpot(const std::function<bool()>& stopAt = [] { return false; }) {
         bool tookCoin = false;
         for (int picks = 0; picks < 20 && !find<JackpotBonusOver>(); ++picks) {
             std::vector<LadderPickNode*> shown;
@@ -100,9 +119,11 @@ public:
             if (chosen == shown.end() || !tap(*chosen)) {
                 return false;
             }
-            wait(6);
+            if (waitUntil(stopAt, 6)) {
+                return true;
+            }
         }
-        return waitFor<JackpotBonusOver>(10) != nullptr;
+        return waitUntil([&] { return stopAt() || find<JackpotBonusOver>(); }, 10);
     }
 
     /// Back on the machine, loses what is left of the round and collects its result: the balance rises by
@@ -121,6 +142,8 @@ public:
         EXPECT_EQ(unpaidWin(), 0);
     }
 
+    /// The stored times of the pools that a road restarted, as they were when it ended.
+    std::optional<PoolTimes> m_poolsAtTheEnd;
     std::int64_t m_before = 0;
     std::int64_t m_lineWin = 0;
     std::int64_t m_bonusWin = 0;
@@ -155,6 +178,31 @@ std::int64_t jackpotWin(BonusInFreeSpinsTest& test) {
     return gameState().bonus.bonusGameWin;
 }
 
+/// The same, killed at the first frame at which a pool is stored as started again: the jackpot that it gave
+/// is owed by then, in the same write, which stores nothing of either before it. Gives what the bonus has
+/// added to the round's win at that frame.
+std::int64_t jackpotUntilItsPoolRestarts(BonusInFreeSpinsTest& test) {
+    const std::string machine = levelKey();
+    gameState().setCurrLevelCsvName("OrchardNew");
+    const PoolTimes before("OrchardNew");
+    const std::string owedBefore = UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey);
+    bool written = false;
+    RewardMarks::shared().onMoment = [&](RewardMarks::Moment moment) {
+        if (moment == RewardMarks::Moment::BeforePayment && !written) {
+            written = true;
+            EXPECT_EQ(UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey), owedBefore);
+            EXPECT_EQ(PoolTimes("OrchardNew"), before);
+        }
+    };
+    EXPECT_TRUE(test.climbToAJackpot([&] { return PoolTimes("OrchardNew") != before; })) << test.describe();
+    RewardMarks::shared().onMoment = nullptr;
+    EXPECT_TRUE(written) << "the pool and what it owes were stored apart";
+    test.m_poolsAtTheEnd.emplace("OrchardNew");
+    EXPECT_NE(*test.m_poolsAtTheEnd, before) << "no pool was restarted";
+    gameState().setCurrLevelCsvName(machine);
+    return BonusInFreeSpinsTest::lastWin() - test.m_lineWin;
+}
+
 /// What each road shows once its win is paid, and how the player leaves it.
 void leaveTheResult(BonusInFreeSpinsTest& test) {
     if (test.find<BigWinEnhance>()) {
@@ -180,6 +228,9 @@ TEST_P(BonusInFreeSpinsTest, KilledAfterItsResultIsPaidOnceOnTheNextLaunch) {
     ASSERT_TRUE(openMachine(GetParam().machine));
     EXPECT_EQ(coins(), m_before + roundWin);
     EXPECT_EQ(unpaidWin(), 0);
+    if (m_poolsAtTheEnd) {
+        EXPECT_EQ(PoolTimes("OrchardNew"), *m_poolsAtTheEnd) << "the pool is full again";
+    }
 }
 
 const Road kRoads[] = {
@@ -187,6 +238,8 @@ const Road kRoads[] = {
     {"ArabsGameOnTheMultiplierWheel", "Arab", nullptr, multipliedBonusWin},
     {"LadderJackpot", "Classical", [] { return JackpotLadderGame::scene(ladder::kClassical); }, jackpotWin,
      true},
+    {"LadderJackpotAsItsPoolRestarts", "Classical",
+     [] { return JackpotLadderGame::scene(ladder::kClassical); }, jackpotUntilItsPoolRestarts, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, BonusInFreeSpinsTest, testing::ValuesIn(kRoads),

@@ -10,6 +10,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "state/RewardMarks.h"
 
 using namespace machine;
 
@@ -21,7 +22,6 @@ constexpr int kFirstPickTag = 999;
 
 // Seconds from a pick that ends its row.
 constexpr float kTurnRowDelay = 1;
-constexpr float kJackpotDelay = 3;
 constexpr float kLeaveRowDelay = 4;
 constexpr float kDealDelay = 4.5f;
 
@@ -110,7 +110,6 @@ void JackpotLadderGame::getNodeReturnData(const engine::Payload& picked) {
         scheduleOnce(&JackpotLadderGame::addNode, kDealDelay);
     } else if (ladder::jackpotOf(m_lastValue)) {
         sound().playEffectMusic(sounds.jackpot);
-        scheduleOnce(&JackpotLadderGame::jackpotCalculate, kJackpotDelay);
         scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
     } else if (m_lastValue == ladder::kOver) {
         sound().playEffectMusic(sounds.over);
@@ -141,7 +140,9 @@ void JackpotLadderGame::removeSpecialChildren() {
 // ---- The end.
 
 void JackpotLadderGame::jackpotCalculate() {
-    m_jackpotWin = JackPotCenter::getInstance()->win(levelKey(), *ladder::jackpotOf(m_lastValue));
+    if (const std::optional<JACKPOT_TYPE> tier = ladder::jackpotOf(m_lastValue)) {
+        m_jackpotWin = JackPotCenter::getInstance()->win(levelKey(), *tier);
+    }
 }
 
 void JackpotLadderGame::gameOver() {
@@ -149,6 +150,10 @@ void JackpotLadderGame::gameOver() {
         m_sum = reelConfig().getGameLineNum();
         showSum();
     }
+    // The pool starts again in the step that pays what it gave: a kill between the two would lose the
+    // jackpot, or leave it in the pool to be won again.
+    const RewardMarks::Paying paying({});
+    jackpotCalculate();
     const std::int64_t total = m_jackpotWin + m_sum * gameState().getLineBetNum();
     gameState().addLastWin(total);
     gameState().bonus.bonusGameWin = total;
