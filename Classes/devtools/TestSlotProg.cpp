@@ -3,6 +3,7 @@
 #include "devtools/TestBonusGames.h"
 #include "engine/core/Log.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/TestSpinPath.h"
 #include "outcome/OddsManager.h"
@@ -172,12 +173,10 @@ void TestSlotProg::intoCurrTestBonusGame() {
         TestBonusGames::simulatorFor(levelKey(), state.machine.jackpotBetFlag);
     const std::int64_t win = game ? game(stake) : 0;
 
-    // Paid as the game's result popup pays it, but once: in free spins the round's result pays it.
+    // Paid as the game's result popup pays it: in a free-spin round, once, by the round's result.
     state.bonus.bonusGameWin = win;
     state.addLastWin(win);
-    if (!isFreeSpinning()) {
-        state.addTotalCoinNum(win);
-    }
+    ResultSteps::payJoinedWin(win);
     state.addTestTotalBonusScore(win);
     state.addTestTotalWinCoinNum(win);
     OddsManager::getInstance()->updateAfterSpin(win + stake.lineBet * stake.lines, false);
