@@ -1,5 +1,6 @@
 // The machine that ships: its tree takes every wild, and now and then starts the jackpot harvest.
 
+#include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/pick/JackpotPickItem.h"
@@ -11,6 +12,8 @@
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinPopup.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/RewardMarks.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -212,8 +215,23 @@ TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
 
     const std::int64_t before = coins();
     startSpin({"01234", "0W234", "01234"});
+    // The pool starts again in the write that pays what it gave, which stores nothing of either before.
+    const std::string poolTime = JackPotCenter::getJackpotTimestampKey(
+        JACKPOT_MINOR, JackPotCenter::getInstance()->getJackpotLinkNameForMap(kOrchard));
+    const std::int64_t poolTimeBefore = engine::Settings::shared().getInt64(poolTime);
+    std::optional<std::string> storedCoins;
+    RewardMarks::shared().onMoment = [&](RewardMarks::Moment moment) {
+        if (moment == RewardMarks::Moment::BeforePayment && !storedCoins) {
+            storedCoins = UserDataCenter::getData("coinNum");
+            EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), poolTimeBefore);
+        }
+    };
     const std::int64_t win = harvest();
+    RewardMarks::shared().onMoment = nullptr;
     ASSERT_GT(win, grown);
+    EXPECT_EQ(storedCoins, std::to_string(before - totalBet()))
+        << "the pool and its payment were stored apart";
+    EXPECT_NE(engine::Settings::shared().getInt64(poolTime), poolTimeBefore);
     // Every apple has shown its tier, three of each.
     for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
         EXPECT_EQ(

@@ -1,8 +1,10 @@
 #include "themes/common/FeatureCredit.h"
 
+#include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "state/RewardMarks.h"
 #include "util/BaseUtil.h"
 
 using namespace machine;
@@ -16,4 +18,11 @@ void FeatureCredit::payBonusGame(std::int64_t win) {
     pay(win);
     gameState().bonus.bonusGameWin = win;
     gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, "bonus", BaseUtil::getRandomKeyByTime());
+}
+
+std::int64_t FeatureCredit::payJackpot(JACKPOT_TYPE tier) {
+    const RewardMarks::Paying paying({});
+    const std::int64_t jackpot = JackPotCenter::getInstance()->win(levelKey(), tier);
+    payBonusGame(jackpot);
+    return jackpot;
 }

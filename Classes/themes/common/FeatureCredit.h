@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jackpots/JackpotType.h"
+
 #include <cstdint>
 
 /// How a theme's feature pays. The coins go to the balance, which is saved, or during free spins into the
@@ -11,5 +13,9 @@ void pay(std::int64_t win);
 /// For a game in a scene of its own: also reports the win, and leaves it for the screen, which books it for
 /// quests and tournaments on the return.
 void payBonusGame(std::int64_t win);
+
+/// Takes a tier of the machine's pools, which starts again, and pays it as `payBonusGame` does, in one write:
+/// a kill can neither lose the jackpot nor leave it in the pool. Gives the jackpot.
+std::int64_t payJackpot(JACKPOT_TYPE tier);
 
 } // namespace FeatureCredit

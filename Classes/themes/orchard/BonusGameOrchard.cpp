@@ -115,9 +115,8 @@ void BonusGameOrchard::showOtherSymbol() {
 }
 
 void BonusGameOrchard::jackpotCalculate() {
-    // Paid in the same step as the pool starts again, so that quitting before the result loses nothing.
-    m_jackpotWinCoin = JackPotCenter::getInstance()->win(levelKey(), m_deal.tier);
-    FeatureCredit::payBonusGame(m_jackpotWinCoin);
+    // Paid as the pool starts again, so that quitting before the result loses nothing.
+    m_jackpotWinCoin = FeatureCredit::payJackpot(m_deal.tier);
     scheduleOnce(&BonusGameOrchard::showGameOver, kResultDelay);
 }
 
