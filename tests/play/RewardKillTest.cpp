@@ -34,6 +34,7 @@
 #include "state/TimedOffers.h"
 #include "state/UserDataCenter.h"
 #include "store/PurchaseRoad.h"
+#include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
 #include "tournaments/TaskDateManager.h"
@@ -45,6 +46,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,8 +71,8 @@ std::int64_t balance() {
 /// reaches `moment`. `play` may note a number on the profile for the parent. True when it was stopped there.
 template <class Play>
 bool killedAt(const std::string& profile, Moment moment, Play play) {
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess child;
+    if (child.isChild()) {
         Driver game;
         game.options.profile = profile;
         game.options.sendsReports = false;
@@ -90,9 +92,8 @@ bool killedAt(const std::string& profile, Moment moment, Play play) {
         play(game, stopAt);
         std::_Exit(EXIT_SUCCESS);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == kStopped;
+    const std::optional<int> status = child.wait();
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == kStopped;
 }
 
 void note(const std::string& profile, std::int64_t value) {

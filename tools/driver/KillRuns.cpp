@@ -10,6 +10,7 @@
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
+#include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/SavedDatabase.h"
@@ -220,21 +221,20 @@ private:
         const milliseconds longest = duringStart ? m_lastStart : kLongestPlay;
         const milliseconds delay{m_whim.between(0, static_cast<int>(longest.count()))};
 
-        const pid_t child = fork();
-        if (child == 0) {
+        ChildProcess child;
+        if (child.isChild()) {
             playUntilKilled(m_profile, seed, machine);
         }
-        if (child < 0) {
+        if (!child.started()) {
             fail(kill, "no process could be started");
             return;
         }
         if (!duringStart) {
-            waitForStart(child, tracePath);
+            waitForStart(child.pid(), tracePath);
         }
         std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        ::kill(child.pid(), SIGKILL);
+        const int status = child.wait().value_or(0);
 
         if (m_options.afterKill) {
             m_options.afterKill(kill, m_profile);

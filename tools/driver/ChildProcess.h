@@ -1,0 +1,38 @@
+// A process forked to play apart from its parent, which may kill it.
+#pragma once
+
+#include "tools/driver/TempFolder.h"
+
+#include <optional>
+#include <sys/types.h>
+
+/// Forks on construction. The child's TMPDIR, where its game makes the throwaway profile and the stand-in its
+/// dated copies, is a folder of the parent's, which the parent removes once it has reaped the child: a child
+/// that is killed, or that ends by `_Exit`, cannot clean up after itself. What the child writes to a profile
+/// that it is given stays for the parent to read.
+///
+/// The child must end without returning from the code that made it (`_Exit`, `exit`), so that the parent's
+/// objects are not destroyed twice.
+class ChildProcess {
+public:
+    ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    /// Kills the child with SIGKILL if it has not been reaped, and reaps it.
+    ~ChildProcess();
+
+    /// True in the child.
+    bool isChild() const { return m_pid == 0; }
+    /// False when no process could be started.
+    bool started() const { return m_pid >= 0; }
+    pid_t pid() const { return m_pid; }
+
+    /// Waits for the child to end and removes what it left in its TMPDIR. The status as `waitpid` gives it,
+    /// or null when it cannot be had.
+    std::optional<int> wait();
+
+private:
+    std::optional<TempFolder> m_scratch;
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};
