@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
+#include "machine/freespins/RewardSpins.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
@@ -162,6 +163,44 @@ TEST_F(SpinCycleTest, AutoSpinRunsUntilTheCoinsAreShort) {
     EXPECT_EQ(spinWord(), "Orchard_spin.png");
     EXPECT_TRUE(screen().spinState().areGatesOpen());
     EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+}
+
+TEST_F(SpinCycleTest, TheButtonCountsRewardSpinsDownAndOffersNoneThatWillNotCome) {
+    const auto reelsTurn = [] { return screen().getSpinStage() != SPIN_STAGE_IDLE; };
+    const auto counter = [this] { return find<engine::Label>("spin_counter"); };
+    // As a feature grants them during auto spin, on a machine whose own screen does not count them.
+    const auto grant = [](int spins) {
+        gameState().respin.rewardSpinNum = spins;
+        screen().rewardSpins().setRewardSpinInfo();
+        screen().rewardSpins().keepTimerRunning();
+    };
+    const auto playRewardSpin = [&](bool renewed) {
+        if (!waitUntil(reelsTurn)) {
+            return false;
+        }
+        rig(losingGrid());
+        if (renewed) {
+            screen().rewardSpins().setRewardSpinInfo();
+        }
+        return waitUntil([&] { return !reelsTurn(); }) && waitUntilIdle();
+    };
+
+    holdSpin();
+    rig(losingGrid());
+    grant(3);
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_EQ(spinWord(), "Orchard_spin_reward_words.png");
+    EXPECT_EQ(counter()->text(), "3");
+    ASSERT_TRUE(waitUntilIdle() && playRewardSpin(true));
+    EXPECT_EQ(spinWord(), "Orchard_spin_reward_words.png");
+    EXPECT_EQ(counter()->text(), "2");
+
+    // The feature gives up with spins left: the button offers a paid spin again.
+    ASSERT_TRUE(playRewardSpin(false));
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 1);
+    EXPECT_FALSE(waitUntil(reelsTurn, 3));
+    EXPECT_EQ(spinWord(), "Orchard_spin.png");
+    EXPECT_FALSE(counter()->isVisible());
 }
 
 TEST_F(SpinCycleTest, ATapAnywhereEndsAutoSpinAndASlideNeverStartsIt) {

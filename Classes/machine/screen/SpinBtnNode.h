@@ -10,7 +10,8 @@ class Sprite;
 class SpinBtn;
 
 /// The spin button: its word, the count of free or reward spins left, and the glow that invites an idle
-/// player. It only posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step.
+/// player. It posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step; while
+/// it counts reward spins it also follows them at rest, so that it never offers spins that will not come.
 class SpinBtnNode : public engine::Node {
 public:
     SpinBtnNode();
@@ -37,6 +38,7 @@ private:
     void autoSpinOver();
     void showFreeSpinNum();
     void showRewardSpinNum();
+    void followRewardSpins();
     void showCount(const char* words, int count);
     void showWord(const char* word);
 
