@@ -8,6 +8,7 @@
 #include "machine/screen/TestSpinPath.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
@@ -256,6 +257,45 @@ TEST_F(Harness, HoldsTheLevelAndTheTierAndSendsNothing) {
     EXPECT_EQ(gameState().getCurrLevelIdx(), 20);
     EXPECT_EQ(gameState().getCurrLevelExper(), experience);
     EXPECT_EQ(server().requests().size(), requests);
+}
+
+/// A simulated bonus game is paid by the rule of play: at once on a paid spin and on the spin that awards free
+/// spins, which is no part of the round; inside the round, once, with the round's win, which is owed from then.
+TEST_F(Harness, PaysASimulatedBonusGameAsPlayPaysIt) {
+    struct Case {
+        const char* name;
+        SPIN_MODE mode;
+        bool awardingSpin;
+        bool paidAtOnce;
+    };
+    const Case kCases[] = {
+        {"a paid spin", SPIN_MODE::Normal, false, true},
+        {"the spin that awards free spins", SPIN_MODE::Free, true, true},
+        {"a free spin", SPIN_MODE::Free, false, false},
+    };
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    for (const Case& road : kCases) {
+        setCoins(1'000'000);
+        gameState().saveTotalCoinNumToXml();
+        user.setWaitingRoundWin(0);
+        gameState().cleanLastWin();
+        gameState().setCurrSpinMode(road.mode);
+        gameState().freeSpin.isFirstFreeSpin = road.awardingSpin;
+        const std::int64_t before = coins();
+
+        harness->intoCurrTestBonusGame();
+        const std::int64_t win = gameState().bonus.bonusGameWin;
+        ASSERT_GT(win, 0) << road.name;
+        EXPECT_EQ(coins(), before + (road.paidAtOnce ? win : 0)) << road.name;
+        EXPECT_EQ(user.getWaitingRoundWin(), road.paidAtOnce ? 0 : win) << road.name;
+        EXPECT_EQ(UserDataCenter::getData("coinNum"), std::to_string(coins()))
+            << road.name << ": the balance is not stored";
+    }
+    gameState().setCurrSpinMode(SPIN_MODE::Normal);
+    gameState().freeSpin.isFirstFreeSpin = false;
 }
 
 } // namespace
