@@ -259,8 +259,9 @@ TEST_F(Harness, HoldsTheLevelAndTheTierAndSendsNothing) {
     EXPECT_EQ(server().requests().size(), requests);
 }
 
-/// A simulated bonus game is paid by the rule of play: at once on a paid spin and on the spin that awards free
-/// spins, which is no part of the round; inside the round, once, with the round's win, which is owed from then.
+/// A simulated bonus game is paid by the rule of play: at once on a paid spin and on the spin that awards
+/// free spins, which is no part of the round; inside the round, once, with the round's win, which is owed
+/// from then.
 TEST_F(Harness, PaysASimulatedBonusGameAsPlayPaysIt) {
     struct Case {
         const char* name;

@@ -15,6 +15,7 @@
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/state/KilledMoments.h"
 
 #include <functional>
 #include <optional>
@@ -144,6 +145,8 @@ public:
 
     /// The stored times of the pools that a road restarted, as they were when it ended.
     std::optional<PoolTimes> m_poolsAtTheEnd;
+    /// The profile at each moment of the bonus's paid write, for the roads that keep it.
+    std::optional<KilledMoments> m_moments;
     std::int64_t m_before = 0;
     std::int64_t m_lineWin = 0;
     std::int64_t m_bonusWin = 0;
@@ -203,6 +206,14 @@ std::int64_t jackpotUntilItsPoolRestarts(BonusInFreeSpinsTest& test) {
     return BonusInFreeSpinsTest::lastWin() - test.m_lineWin;
 }
 
+/// The same, with the profile kept as it was at each moment of the write that takes the jackpot.
+std::int64_t jackpotWithItsWriteKept(BonusInFreeSpinsTest& test) {
+    test.m_moments.emplace(test.profile());
+    const std::int64_t win = jackpotWin(test);
+    test.m_moments->stop();
+    return win;
+}
+
 /// What each road shows once its win is paid, and how the player leaves it.
 void leaveTheResult(BonusInFreeSpinsTest& test) {
     if (test.find<BigWinEnhance>()) {
@@ -232,6 +243,37 @@ TEST_P(BonusInFreeSpinsTest, KilledAfterItsResultIsPaidOnceOnTheNextLaunch) {
         EXPECT_EQ(PoolTimes("OrchardNew"), *m_poolsAtTheEnd) << "the pool is full again";
     }
 }
+
+/// A jackpot killed at any moment of the write that takes it: the next launch pays the round with the jackpot
+/// and finds the pool started again, or pays the round without it and finds the pool as it was.
+class JackpotKillTest : public BonusInFreeSpinsTest {};
+
+TEST_P(JackpotKillTest, AtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
+    const PoolTimes full("OrchardNew");
+    const std::int64_t roundWin = playIntoTheResult();
+    const PoolTimes restarted("OrchardNew");
+    ASSERT_NE(restarted, full);
+    ASSERT_TRUE(m_moments);
+    for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+        kill();
+        ASSERT_TRUE(m_moments->restore(moment)) << nameOf(moment);
+        ASSERT_TRUE(openMachine(GetParam().machine));
+        const bool paid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), m_before + (paid ? roundWin : m_lineWin)) << nameOf(moment);
+        EXPECT_EQ(unpaidWin(), 0) << nameOf(moment);
+        EXPECT_TRUE(PoolTimes("OrchardNew") == (paid ? restarted : full)) << nameOf(moment);
+    }
+}
+
+const Road kJackpotRoads[] = {
+    {"LadderInFreeSpins", "Classical", [] { return JackpotLadderGame::scene(ladder::kClassical); },
+     jackpotWithItsWriteKept, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, JackpotKillTest, testing::ValuesIn(kJackpotRoads),
+                         [](const testing::TestParamInfo<Road>& road) {
+                             return std::string(road.param.name);
+                         });
 
 const Road kRoads[] = {
     {"ArabsOwnGame", "Arab", nullptr, collectedBonusWin},

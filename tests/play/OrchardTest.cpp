@@ -17,6 +17,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/state/KilledMoments.h"
 #include "themes/orchard/BonusGameOrchard.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
 #include "themes/orchard/OrchardGameLayer.h"
@@ -283,6 +284,44 @@ TEST_F(OrchardTest, AJackpotOfARoundThatTheGameLeftIsPaidOnTheNextLaunch) {
     ASSERT_TRUE(openMachine(kOrchard));
     EXPECT_EQ(coins(), before + win);
     EXPECT_EQ(unpaidWin(), 0);
+}
+
+/// A kill at any moment of the write that takes the harvest's jackpot, on a paid spin and in free spins: the
+/// next launch finds the jackpot paid and its pool started again, or neither.
+TEST_F(OrchardTest, AJackpotKilledAtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
+    for (const bool inFreeSpins : {false, true}) {
+        SCOPED_TRACE(inFreeSpins ? "in free spins" : "on a paid spin");
+        harvestEverySpin(JACKPOT_MINI);
+        const std::string poolTime = JackPotCenter::getJackpotTimestampKey(
+            JACKPOT_MINI, JackPotCenter::getInstance()->getJackpotLinkNameForMap(kOrchard));
+        const std::int64_t fullPool = settings().getInt64(poolTime);
+        const std::int64_t before = coins();
+        const std::int64_t unpaid = inFreeSpins ? before : before - totalBet();
+        if (inFreeSpins) {
+            awardFreeSpins(3);
+            ASSERT_TRUE(waitUntil(reelsTurn));
+            rig(losingGrid());
+        } else {
+            startSpin({"01234", "0W234", "01234"});
+        }
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+        KilledMoments moments(profile());
+        const std::int64_t win = harvest();
+        moments.stop();
+        ASSERT_GT(win, 0);
+        const std::int64_t restartedPool = settings().getInt64(poolTime);
+        ASSERT_NE(restartedPool, fullPool);
+
+        for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+            kill();
+            ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+            ASSERT_TRUE(openMachine(kOrchard));
+            const bool paid = moment != KilledMoments::Moment::BeforePayment;
+            EXPECT_EQ(coins(), unpaid + (paid ? win : 0)) << nameOf(moment);
+            EXPECT_EQ(unpaidWin(), 0) << nameOf(moment);
+            EXPECT_EQ(settings().getInt64(poolTime), paid ? restartedPool : fullPool) << nameOf(moment);
+        }
+    }
 }
 
 TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
