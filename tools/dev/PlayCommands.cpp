@@ -10,14 +10,11 @@
 #include "state/SqliteDataCenter.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/ChildProcess.h"
 #include "tools/driver/KillRuns.h"
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/Soak.h"
 #include "util/StringUtil.h"
-
-#include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,26 +47,6 @@ bool soakHere(const std::string& key, const SoakArguments& arguments) {
     const SoakReport report = soak(game, key, arguments.spins);
     game.quit();
     return print(report);
-}
-
-/// Runs `work` in a process of its own, so that a crash is one run's failure and not the end of them all.
-/// Null when it ran to its end, and what `work` said; otherwise, how the process ended.
-std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded) {
-    constexpr int kFailed = 3; // Not 1, which a sanitizer exits with.
-    const pid_t child = fork();
-    if (child == 0) {
-        std::exit(work() ? EXIT_SUCCESS : kFailed);
-    }
-    int status = 0;
-    const bool ran = child > 0 && waitpid(child, &status, 0) == child;
-    if (ran && WIFEXITED(status) && (WEXITSTATUS(status) == EXIT_SUCCESS || WEXITSTATUS(status) == kFailed)) {
-        succeeded = WEXITSTATUS(status) == EXIT_SUCCESS;
-        return std::nullopt;
-    }
-    succeeded = false;
-    return !ran                  ? "no process could be started"
-           : WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status)))
-                                 : fmt::format("exited with {}", WEXITSTATUS(status));
 }
 
 bool soakApart(const std::string& key, const SoakArguments& arguments) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,10 @@ ChildProcess::ChildProcess() : m_scratch(std::in_place) {
 }
 
 ChildProcess::~ChildProcess() {
+    if (isChild()) {
+        // Going on would run the rest of the parent's work a second time.
+        std::_Exit(EXIT_FAILURE);
+    }
     if (m_pid > 0 && !m_reaped) {
         ::kill(m_pid, SIGKILL);
         wait();
@@ -34,4 +40,26 @@ std::optional<int> ChildProcess::wait() {
     m_reaped = true;
     m_scratch.reset();
     return reaped == m_pid ? std::optional(status) : std::nullopt;
+}
+
+std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded) {
+    constexpr int kFailed = 3; // Not 1, which a sanitizer exits with.
+    succeeded = false;
+    ChildProcess child;
+    if (child.isChild()) {
+        std::exit(work() ? EXIT_SUCCESS : kFailed);
+    }
+    const std::optional<int> status = child.wait();
+    if (!status) {
+        return "no process could be started";
+    }
+    if (WIFSIGNALED(*status)) {
+        return fmt::format("crashed: {}", strsignal(WTERMSIG(*status)));
+    }
+    const int code = WEXITSTATUS(*status);
+    if (code != EXIT_SUCCESS && code != kFailed) {
+        return fmt::format("exited with {}", code);
+    }
+    succeeded = code == EXIT_SUCCESS;
+    return std::nullopt;
 }

@@ -3,22 +3,24 @@
 
 #include "tools/driver/TempFolder.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <sys/types.h>
 
 /// Forks on construction. The child's TMPDIR, where its game makes the throwaway profile and the stand-in its
 /// dated copies, is a folder of the parent's, which the parent removes once it has reaped the child: a child
-/// that is killed, or that ends by `_Exit`, cannot clean up after itself. What the child writes to a profile
-/// that it is given stays for the parent to read.
+/// that is killed, that crashes, or that ends by `_Exit`, cannot clean up after itself. What the child writes
+/// to a profile that it is given stays for the parent to read.
 ///
 /// The child must end without returning from the code that made it (`_Exit`, `exit`), so that the parent's
-/// objects are not destroyed twice.
+/// objects are not destroyed twice; one that leaves the scope all the same, by an exception, ends there.
 class ChildProcess {
 public:
     ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
-    /// Kills the child with SIGKILL if it has not been reaped, and reaps it.
+    /// Kills the child with SIGKILL if it has not been reaped, stopped or not, and reaps it.
     ~ChildProcess();
 
     /// True in the child.
@@ -36,3 +38,8 @@ private:
     pid_t m_pid = -1;
     bool m_reaped = false;
 };
+
+/// Runs `work` in a process of its own, so that a crash is one run's failure and not the end of them all, and
+/// leaves nothing of it in TMPDIR. Null when it ran to its end, with `succeeded` set to what `work` said;
+/// otherwise, how the process ended.
+std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded);

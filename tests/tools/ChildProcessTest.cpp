@@ -1,0 +1,92 @@
+// A child that crashes, is killed or is left behind leaves nothing in TMPDIR, and no process either.
+
+#include "tools/driver/ChildProcess.h"
+#include "tests/tools/TmpdirAt.h"
+#include "tools/driver/TempFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+/// Makes a throwaway folder with a file in it, as a game makes its profile, and then ends as `end` says.
+bool leaveAFolderAnd(const std::function<bool()>& end) {
+    const TempFolder profile;
+    std::FILE* file = std::fopen((profile.path() + "user.db").c_str(), "w");
+    std::fputs("coins", file);
+    std::fclose(file);
+    return end();
+}
+
+TEST(ChildProcessTest, RunApartTellsHowTheWorkEndedAndLeavesNothing) {
+    struct Case {
+        const char* name;
+        std::function<bool()> end;
+        std::optional<std::string> failure;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {"succeeds", [] { return true; }, std::nullopt, true},
+        {"fails", [] { return false; }, std::nullopt, false},
+        {"crashes", [] { return ::raise(SIGKILL) == 0; }, "crashed: Killed", false},
+        {"exits by itself", []() -> bool { std::_Exit(7); }, "exited with 7", false},
+    };
+    for (const Case& run : cases) {
+        const TempFolder scratch;
+        bool succeeded = !run.succeeded;
+        std::optional<std::string> failure;
+        {
+            const TmpdirAt tmpdir(scratch.path());
+            failure = runApart([&] { return leaveAFolderAnd(run.end); }, succeeded);
+        }
+        EXPECT_EQ(failure, run.failure) << run.name;
+        EXPECT_EQ(succeeded, run.succeeded) << run.name;
+        EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << run.name;
+    }
+}
+
+// A parent that gives up on its child, even one that is stopped, kills it and reaps it.
+TEST(ChildProcessTest, KillsAndReapsAChildThatItLeaves) {
+    for (const bool stopped : {false, true}) {
+        const TempFolder scratch;
+        pid_t pid = 0;
+        {
+            const TmpdirAt tmpdir(scratch.path());
+            const ChildProcess child;
+            if (child.isChild()) {
+                leaveAFolderAnd([] {
+                    ::pause();
+                    return false;
+                });
+                std::_Exit(EXIT_SUCCESS);
+            }
+            ASSERT_TRUE(child.started());
+            pid = child.pid();
+            // The child's TMPDIR, and its profile in it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < deadline &&
+                   (namesIn(scratch.path()).empty() ||
+                    namesIn(scratch.path() + namesIn(scratch.path()).front()).empty())) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (stopped) {
+                ::kill(pid, SIGSTOP);
+            }
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, WNOHANG), -1) << "stopped " << stopped;
+        EXPECT_EQ(errno, ECHILD) << "stopped " << stopped;
+        EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << "stopped " << stopped;
+    }
+}
+
+} // namespace
