@@ -50,6 +50,8 @@ struct Road {
     engine::Scene* (*game)();
     std::function<std::int64_t(BonusInFreeSpinsTest&)> playToTheResult;
     bool onTheLastSpin = false;
+    /// Started by a paid spin rather than in free spins.
+    bool onAPaidSpin = false;
 };
 
 class BonusInFreeSpinsTest : public FeatureTest, public testing::WithParamInterface<Road> {
@@ -244,13 +246,27 @@ TEST_P(BonusInFreeSpinsTest, KilledAfterItsResultIsPaidOnceOnTheNextLaunch) {
     }
 }
 
-/// A jackpot killed at any moment of the write that takes it: the next launch pays the round with the jackpot
-/// and finds the pool started again, or pays the round without it and finds the pool as it was.
+/// A jackpot killed at any moment of the write that takes it, on a paid spin or in free spins: the next
+/// launch pays the win with the jackpot and finds the pool started again, or pays it without and finds the
+/// pool full.
 class JackpotKillTest : public BonusInFreeSpinsTest {};
 
 TEST_P(JackpotKillTest, AtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
     const PoolTimes full("OrchardNew");
-    const std::int64_t roundWin = playIntoTheResult();
+    std::int64_t unpaid = 0;
+    std::int64_t paid = 0;
+    if (GetParam().onAPaidSpin) {
+        unpaid = coins() - totalBet();
+        startSpin({"01234", "BBB34", "01234"});
+        ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() == nullptr; })) << describe();
+        const std::int64_t win = GetParam().playToTheResult(*this);
+        ASSERT_GT(win, 0);
+        paid = unpaid + win;
+    } else {
+        const std::int64_t roundWin = playIntoTheResult();
+        unpaid = m_before + m_lineWin;
+        paid = m_before + roundWin;
+    }
     const PoolTimes restarted("OrchardNew");
     ASSERT_NE(restarted, full);
     ASSERT_TRUE(m_moments);
@@ -258,16 +274,18 @@ TEST_P(JackpotKillTest, AtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
         kill();
         ASSERT_TRUE(m_moments->restore(moment)) << nameOf(moment);
         ASSERT_TRUE(openMachine(GetParam().machine));
-        const bool paid = moment != KilledMoments::Moment::BeforePayment;
-        EXPECT_EQ(coins(), m_before + (paid ? roundWin : m_lineWin)) << nameOf(moment);
+        const bool isPaid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), isPaid ? paid : unpaid) << nameOf(moment);
         EXPECT_EQ(unpaidWin(), 0) << nameOf(moment);
-        EXPECT_TRUE(PoolTimes("OrchardNew") == (paid ? restarted : full)) << nameOf(moment);
+        EXPECT_TRUE(PoolTimes("OrchardNew") == (isPaid ? restarted : full)) << nameOf(moment);
     }
 }
 
 const Road kJackpotRoads[] = {
     {"LadderInFreeSpins", "Classical", [] { return JackpotLadderGame::scene(ladder::kClassical); },
      jackpotWithItsWriteKept, true},
+    {"LadderOnAPaidSpin", "Classical", [] { return JackpotLadderGame::scene(ladder::kClassical); },
+     jackpotWithItsWriteKept, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, JackpotKillTest, testing::ValuesIn(kJackpotRoads),
