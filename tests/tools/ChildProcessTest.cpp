@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -87,6 +88,26 @@ TEST(ChildProcessTest, KillsAndReapsAChildThatItLeaves) {
         EXPECT_EQ(errno, ECHILD) << "stopped " << stopped;
         EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << "stopped " << stopped;
     }
+}
+
+// A child that leaves the scope by an exception must not go on with its parent's work.
+TEST(ChildProcessTest, AChildThatLeavesItsScopeEndsThere) {
+    const TempFolder marks;
+    const std::string wentOn = marks.path() + "went-on";
+    std::optional<int> status;
+    try {
+        ChildProcess child;
+        if (child.isChild()) {
+            throw std::runtime_error("the child's work failed");
+        }
+        status = child.wait();
+    } catch (const std::runtime_error&) {
+        std::fclose(std::fopen(wentOn.c_str(), "w"));
+        std::_Exit(EXIT_SUCCESS);
+    }
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE);
+    EXPECT_FALSE(std::filesystem::exists(wentOn));
 }
 
 } // namespace
