@@ -201,6 +201,17 @@ TEST_F(SpinCycleTest, TheButtonCountsRewardSpinsDownAndOffersNoneThatWillNotCome
     EXPECT_FALSE(waitUntil(reelsTurn, 3));
     EXPECT_EQ(spinWord(), "Orchard_spin.png");
     EXPECT_FALSE(counter()->isVisible());
+
+    // A grant outside auto spin shows from the first spin on, and the last one gives the paid spin back.
+    grant(2);
+    ASSERT_TRUE(playRewardSpin(true));
+    EXPECT_EQ(spinWord(), "Orchard_spin_reward_words.png");
+    EXPECT_EQ(counter()->text(), "1");
+    ASSERT_TRUE(playRewardSpin(true));
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_FALSE(waitUntil(reelsTurn, 3));
+    EXPECT_EQ(spinWord(), "Orchard_spin.png");
+    EXPECT_FALSE(counter()->isVisible());
 }
 
 TEST_F(SpinCycleTest, ATapAnywhereEndsAutoSpinAndASlideNeverStartsIt) {

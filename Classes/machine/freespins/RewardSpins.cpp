@@ -65,6 +65,10 @@ void RewardSpins::generatoRewardAutoSpin() {
         // Also when the feature has given up with spins left: the next series must find the timer stopped.
         m_timerRuns = false;
         m_screen.cancel(&GameMainLayer::generatoRewardAutoSpin);
+        // The last spin has told its count of 0; spins left that no feature renews will not come.
+        if (gameState().respin.rewardSpinNum > 0) {
+            engine::post(ScreenMessage::kRewardSpinsOver);
+        }
         return;
     }
     if (machineHas(MachineTrait::SwallowsInRewardSpins)) {
@@ -84,9 +88,8 @@ void RewardSpins::rewardAutoSpin() {
     if (--gameState().respin.rewardSpinNum == 0) {
         m_timerRuns = false;
     }
-    if (machineHas(MachineTrait::CountsRewardSpins)) {
-        engine::post(ScreenMessage::kShowRewardSpins);
-    }
+    // Every machine tells the spin button; the machines that count them also show it on their own counters.
+    engine::post(ScreenMessage::kShowRewardSpins);
     if (machineHas(MachineTrait::RewardSpinHook)) {
         m_screen.spinBtnCallBackForSubclass();
     }

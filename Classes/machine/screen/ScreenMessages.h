@@ -10,6 +10,8 @@ inline constexpr const char* kStartAutoSpinTimer = "star_auto_spin_generator";
 inline constexpr const char* kStopAutoSpinTimer = "over_auto_spin_generator";
 inline constexpr const char* kShowFreeSpins = "show_free_spin_num";
 inline constexpr const char* kShowRewardSpins = "show_reward_spin_num";
+/// The reward spins have stopped with some left, which no feature renews.
+inline constexpr const char* kRewardSpinsOver = "reward_spins_over";
 /// Counts the balance up. Nothing stands for a gain of coins, `kGemGain` for one of gems.
 inline constexpr const char* kBalanceGained = "update_gamescene_num";
 inline constexpr int kGemGain = 1;

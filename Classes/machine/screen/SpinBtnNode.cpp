@@ -3,10 +3,8 @@
 #include "engine/scene/GlyphLabel.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtn.h"
-#include "machine/screen/SpinState.h"
 
 using namespace machine;
 
@@ -50,6 +48,7 @@ bool SpinBtnNode::init() {
 void SpinBtnNode::onEnter() {
     observe(ScreenMessage::kShowFreeSpins, &SpinBtnNode::showFreeSpinNum);
     observe(ScreenMessage::kShowRewardSpins, &SpinBtnNode::showRewardSpinNum);
+    observe(ScreenMessage::kRewardSpinsOver, &SpinBtnNode::rewardSpinsOver);
     observe(ScreenMessage::kAutoSpinStarted, &SpinBtnNode::autoSpinStar);
     observe(ScreenMessage::kAutoSpinOver, &SpinBtnNode::autoSpinOver);
 }
@@ -106,13 +105,11 @@ void SpinBtnNode::hideEffect() {
 
 void SpinBtnNode::autoSpinStar() {
     sound().playEffectMusic("Orchard_auto_spin_active.mp3");
-    unschedule(&SpinBtnNode::followRewardSpins);
     m_word->setPicture(kAutoWord);
     gameState().setCurrSpinMode(SPIN_MODE::Auto);
 }
 
 void SpinBtnNode::autoSpinOver() {
-    unschedule(&SpinBtnNode::followRewardSpins);
     m_word->setPicture(kSpinWord);
     if (gameState().respin.rewardSpinNum > 0) {
         showRewardSpinNum();
@@ -144,28 +141,16 @@ void SpinBtnNode::showRewardSpinNum() {
     }
 }
 
-// Only some machines post the count as their reward spins go, and a feature may stop renewing them with spins
-// left. So while the button offers reward spins, it looks at each moment of rest whether any are still
-// coming.
-void SpinBtnNode::followRewardSpins() {
-    GameMainLayer* screen = GameMainLayer::Instance();
-    if (!screen || gameState().freeSpin.isInFreeSpin || !screen->spinState().areGatesOpen()) {
-        return;
-    }
-    const int left = gameState().respin.rewardSpinNum;
-    if (screen->spinState().m_bRewardSpinMode && left >= 1) {
-        m_counter->setText(std::to_string(left));
+// The spins left will not come: the button offers what play goes on with.
+void SpinBtnNode::rewardSpinsOver() {
+    if (gameState().freeSpin.isInFreeSpin) {
+        showFreeSpinNum();
     } else {
         showWord(kSpinWord);
     }
 }
 
 void SpinBtnNode::showCount(const char* words, int count) {
-    if (std::string_view(words) == kRewardWords) {
-        schedule(&SpinBtnNode::followRewardSpins);
-    } else {
-        unschedule(&SpinBtnNode::followRewardSpins);
-    }
     m_word->setPicture(words);
     m_counter->setText(std::to_string(count));
     m_counter->setVisible(true);
@@ -173,7 +158,6 @@ void SpinBtnNode::showCount(const char* words, int count) {
 }
 
 void SpinBtnNode::showWord(const char* word) {
-    unschedule(&SpinBtnNode::followRewardSpins);
     m_word->setPicture(word);
     m_counter->setVisible(false);
     m_itemSpr->setEnabled(true);

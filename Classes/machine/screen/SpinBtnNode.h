@@ -10,8 +10,7 @@ class Sprite;
 class SpinBtn;
 
 /// The spin button: its word, the count of free or reward spins left, and the glow that invites an idle
-/// player. It posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step; while
-/// it counts reward spins it also follows them at rest, so that it never offers spins that will not come.
+/// player. It only posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step.
 class SpinBtnNode : public engine::Node {
 public:
     SpinBtnNode();
@@ -38,7 +37,7 @@ private:
     void autoSpinOver();
     void showFreeSpinNum();
     void showRewardSpinNum();
-    void followRewardSpins();
+    void rewardSpinsOver();
     void showCount(const char* words, int count);
     void showWord(const char* word);
 
