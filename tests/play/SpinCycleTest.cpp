@@ -201,9 +201,19 @@ TEST_F(SpinCycleTest, TheButtonCountsRewardSpinsDownAndOffersNoneThatWillNotCome
     EXPECT_FALSE(waitUntil(reelsTurn, 3));
     EXPECT_EQ(spinWord(), "Orchard_spin.png");
     EXPECT_FALSE(counter()->isVisible());
+    // Nor does the spin left come back when a later auto spin ends.
+    holdSpin();
+    rig(losingGrid());
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    endAutoSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(spinWord(), "Orchard_spin.png");
+    EXPECT_FALSE(counter()->isVisible());
 
-    // A grant outside auto spin shows from the first spin on, and the last one gives the paid spin back.
+    // A grant outside auto spin shows at once, and the last spin gives the paid spin back.
     grant(2);
+    EXPECT_EQ(spinWord(), "Orchard_spin_reward_words.png");
+    EXPECT_EQ(counter()->text(), "2");
     ASSERT_TRUE(playRewardSpin(true));
     EXPECT_EQ(spinWord(), "Orchard_spin_reward_words.png");
     EXPECT_EQ(counter()->text(), "1");

@@ -38,7 +38,11 @@ void RewardSpins::grantGiftSpins() {
 }
 
 void RewardSpins::setRewardSpinInfo() {
-    m_screen.spinState().m_bRewardSpinMode = gameState().respin.rewardSpinNum != 0;
+    const bool granted = gameState().respin.rewardSpinNum != 0;
+    m_screen.spinState().m_bRewardSpinMode = granted;
+    if (granted) {
+        engine::post(ScreenMessage::kShowRewardSpins);
+    }
     endAutoSpin();
 }
 

@@ -12,7 +12,7 @@ public:
     void setRewardAutoSpinInfo();
     /// What that grant changes in the game, without the pictures and the timers that start the spins.
     void grantGiftSpins();
-    /// Holds the machine while spins are left, and ends auto spin.
+    /// Holds the machine while spins are left, tells their count, and ends auto spin.
     void setRewardSpinInfo();
     /// Hands the queue back, and keeps the spins going.
     void playNextRewardSpin();

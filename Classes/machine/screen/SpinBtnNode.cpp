@@ -47,7 +47,7 @@ bool SpinBtnNode::init() {
 
 void SpinBtnNode::onEnter() {
     observe(ScreenMessage::kShowFreeSpins, &SpinBtnNode::showFreeSpinNum);
-    observe(ScreenMessage::kShowRewardSpins, &SpinBtnNode::showRewardSpinNum);
+    observe(ScreenMessage::kShowRewardSpins, &SpinBtnNode::countRewardSpins);
     observe(ScreenMessage::kRewardSpinsOver, &SpinBtnNode::rewardSpinsOver);
     observe(ScreenMessage::kAutoSpinStarted, &SpinBtnNode::autoSpinStar);
     observe(ScreenMessage::kAutoSpinOver, &SpinBtnNode::autoSpinOver);
@@ -111,7 +111,7 @@ void SpinBtnNode::autoSpinStar() {
 
 void SpinBtnNode::autoSpinOver() {
     m_word->setPicture(kSpinWord);
-    if (gameState().respin.rewardSpinNum > 0) {
+    if (gameState().respin.rewardSpinNum > 0 && !m_rewardSpinsCalledOff) {
         showRewardSpinNum();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
@@ -141,8 +141,14 @@ void SpinBtnNode::showRewardSpinNum() {
     }
 }
 
-// The spins left will not come: the button offers what play goes on with.
+void SpinBtnNode::countRewardSpins() {
+    m_rewardSpinsCalledOff = false;
+    showRewardSpinNum();
+}
+
+// The spins left will not come, until a grant tells a new count: the button offers what play goes on with.
 void SpinBtnNode::rewardSpinsOver() {
+    m_rewardSpinsCalledOff = true;
     if (gameState().freeSpin.isInFreeSpin) {
         showFreeSpinNum();
     } else {

@@ -36,6 +36,7 @@ private:
     void autoSpinStar();
     void autoSpinOver();
     void showFreeSpinNum();
+    void countRewardSpins();
     void showRewardSpinNum();
     void rewardSpinsOver();
     void showCount(const char* words, int count);
@@ -47,4 +48,6 @@ private:
     engine::RefPtr<engine::Sprite> m_word;
     engine::RefPtr<engine::Label> m_counter;
     engine::RefPtr<engine::Node> m_glow;
+    /// The reward spins stopped with some left, and no count has been told since.
+    bool m_rewardSpinsCalledOff = false;
 };
