@@ -90,7 +90,6 @@ enum class MachineTrait {
     FittedFreeSpinResult,
     OwnResultButtonSound,
     SwallowsInRewardSpins,
-    CountsRewardSpins,
     NoPauseBetweenRewardSpins,
     QuietRewardSpins,
     CountsTestRewardSpins,
