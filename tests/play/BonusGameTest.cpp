@@ -65,15 +65,8 @@ protected:
     }
 
     bool tapToTheResult() {
-        return waitUntil(
-            [&] {
-                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
-                    tap(m_whim.pick(offered).point);
-                }
-                step(9);
-                return find<BonusGameOver>() != nullptr;
-            },
-            kLongestGame / 10);
+        return tapAtRandomUntil(
+            m_whim, [this] { return find<BonusGameOver>() != nullptr; }, kLongestGame / 10);
     }
 
     void answerResult(std::string_view button) {

@@ -85,15 +85,8 @@ public:
 
     /// Taps at random what the game offers, until its result shows.
     bool pickToTheResult() {
-        return waitUntil(
-            [&] {
-                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
-                    tap(m_whim.pick(offered).point);
-                }
-                step(9);
-                return find<BonusGameOver>() != nullptr;
-            },
-            kLongestGame);
+        return tapAtRandomUntil(
+            m_whim, [this] { return find<BonusGameOver>() != nullptr; }, kLongestGame);
     }
 
     /// Climbs the ladder with one coin on the way, and ends it on the first jackpot that shows: at its

@@ -119,6 +119,20 @@ public:
         ASSERT_TRUE(ScreenTable::all().find(screen)->bringUp(*this));
         wait(1);
     }
+
+    /// With the coin store open, buys the package that lifts a new player's VIP level, and collects it. At
+    /// the level-up's popup, `coins` is the saved balance, and the purchase task's toast waits.
+    void buyUpToTheVipLevelUp(std::int64_t& coins) {
+        wait(1);
+        ASSERT_TRUE(tapLabel("$99.99"));
+        platform.finishPurchase();
+        ASSERT_TRUE(waitFor<BuyTip>());
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
+        wait(1);
+        coins = Holdings::saved().coins;
+        EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
+    }
 };
 
 TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
@@ -156,15 +170,8 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWit
         greeting->removeFromParent();
     }
     CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
-    wait(1);
-    ASSERT_TRUE(tapLabel("$99.99"));
-    platform.finishPurchase();
-    ASSERT_TRUE(waitFor<BuyTip>());
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
-    wait(1);
-    const std::int64_t underThePopup = Holdings::saved().coins;
-    EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
+    std::int64_t underThePopup = 0;
+    ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(underThePopup));
 
     ASSERT_TRUE(tapLabel("GREAT!"));
     wait(3);
@@ -180,15 +187,8 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWit
 TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpToo) {
     ASSERT_TRUE(startMachine("OrchardNew"));
     ASSERT_TRUE(tapLabel("BUY COINS"));
-    wait(1);
-    ASSERT_TRUE(tapLabel("$99.99"));
-    platform.finishPurchase();
-    ASSERT_TRUE(waitFor<BuyTip>());
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
-    wait(1);
-    const std::int64_t underThePopup = Holdings::saved().coins;
-    EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
+    std::int64_t underThePopup = 0;
+    ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(underThePopup));
 
     ASSERT_TRUE(tapLabel("GREAT!"));
     EXPECT_TRUE(waitFor<TaskTip>(2));

@@ -129,6 +129,19 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+bool Stage::tapAtRandomUntil(engine::Random& whim, const std::function<bool()>& done, float seconds) {
+    constexpr int kFramesBetweenTaps = 9;
+    return waitUntil(
+        [&] {
+            if (const auto offered = tappables(); !offered.empty() && !done()) {
+                tap(whim.pick(offered).point);
+            }
+            step(kFramesBetweenTaps);
+            return done();
+        },
+        seconds);
+}
+
 void Stage::scriptDraws(const std::vector<std::uint32_t>& draws) {
     engine::Random::get().script(draws);
 }

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Label;
+class Random;
 class Offscreen;
 } // namespace engine
 
@@ -30,6 +31,9 @@ public:
     void wait(float seconds);
     /// Steps until the condition holds; false when `seconds` of game time pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Until `done` holds, taps one of the things that take touches, drawn by `whim`, every nine frames;
+    /// false when `seconds` of game time pass first.
+    bool tapAtRandomUntil(engine::Random& whim, const std::function<bool()>& done, float seconds = 30);
     /// Steps until a T is on stage, and gives it; null when time runs out.
     template <class T>
     T* waitFor(float seconds = 30) {
