@@ -50,7 +50,8 @@ TEST_F(Database, FailuresAreFaultsAndRollTheirBatchBack) {
 TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueDropsItsOldest) {
     {
         const auto blocked = database().lock();
-        // One more than the queue holds may fit, as the worker takes the first out before it blocks.
+        // One more than the queue holds may fit, as the worker may take one out before it blocks: the first,
+        // or the second if it only wakes once the first has been dropped.
         for (int id = 1; id <= 102; ++id) {
             saver().push({{"insert into notes(text) values (?)", id}});
         }
@@ -62,7 +63,8 @@ TEST_F(Database, ClosingStoresWhatIsQueuedAndAFullQueueDropsItsOldest) {
     EXPECT_THAT(ids().size(), testing::AnyOf(100u, 101u));
     EXPECT_EQ(database().searchDataCount("select count(*) from notes where text >= 3"), 100)
         << "the newest hundred, in the order they came";
-    EXPECT_EQ(database().searchDataCount("select count(*) from notes where text = 2"), 0);
+    EXPECT_LE(database().searchDataCount("select count(*) from notes where text <= 2"), 1)
+        << "of the two oldest, only the one that the worker held";
 }
 
 TEST_F(Database, SavesThatFindNoRoomWaitLongerEachTimeAndTheNewestIsStoredWhenThereIsRoom) {
