@@ -13,7 +13,10 @@
 
 namespace {
 
-enum class Rule { AnyText, NotEmpty, Address };
+enum class Rule { AnyText, NotEmpty, Address, Market };
+
+/// The markets that have tables and report paths of their own; any other would fetch and report nothing.
+constexpr std::string_view kMarkets[] = {"google", "amazon", "ios"};
 
 struct TextSetting {
     std::string_view key;
@@ -39,7 +42,7 @@ constexpr TextSetting kTextSettings[] = {
     {"adAppId", &AppSettings::adAppId, Rule::AnyText},
     {"adInterstitialId", &AppSettings::adInterstitialId, Rule::AnyText},
     {"adRewardId", &AppSettings::adRewardId, Rule::AnyText},
-    {"market", &AppSettings::market, Rule::AnyText},
+    {"market", &AppSettings::market, Rule::Market},
 };
 
 /// Stores one setting; returns what is wrong with it, or nothing.
@@ -60,6 +63,9 @@ const char* assign(AppSettings& settings, std::string_view key, const engine::Js
     std::string& text = settings.*setting->field = value.asString();
     if (setting->rule == Rule::NotEmpty && text.empty()) {
         return "must not be empty";
+    }
+    if (setting->rule == Rule::Market && std::ranges::find(kMarkets, text) == std::end(kMarkets)) {
+        return "must be google, amazon or ios";
     }
     if (setting->rule == Rule::Address && !text.empty()) {
         if (!engine::Http::isAllowedAddress(text)) {

@@ -98,6 +98,7 @@ TEST(AppSettings, TakesGoodValuesAndNamesABadOne) {
                                         {R"({"apiSever":""})", "apiSever"},
                                         {R"({"tableKey":""})", "tableKey"},
                                         {R"({"market":1})", "market"},
+                                        {R"({"market":"Google"})", "market"},
                                         {R"({"reachabilityPort":70000})", "port"},
                                         {"[", "JSON"}}) {
         EXPECT_FALSE(AppSettings::parse(json, error)) << json;
