@@ -76,7 +76,8 @@ bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSiz
 
 int soakMachines(const SoakArguments& arguments) {
     if (arguments.all != arguments.keys.empty()) {
-        return fail("Name the machines to soak, or give --all");
+        return fail(arguments.all ? "Give --all or name machines, not both"
+                                  : "Name the machines to soak, or give --all");
     }
     if (const auto unknown = std::ranges::find_if_not(arguments.keys, isInCatalogue);
         unknown != arguments.keys.end()) {
