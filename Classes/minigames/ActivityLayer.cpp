@@ -123,6 +123,17 @@ std::vector<ActivityRewardInfo> owedFrom(std::string_view text) {
     return owed;
 }
 
+/// A reel's burst of coins or gems over the screen, showing its amount; null when its layout is missing.
+template <class Burst>
+engine::Node* showBurst(ActivityLayer& screen, std::int64_t amount, int tag) {
+    Burst* burst = Burst::create(&screen);
+    if (burst) {
+        burst->showAmount("+" + DataCenter::changeNumToString(amount));
+        screen.addChild(burst, kPopupZOrder, tag);
+    }
+    return burst;
+}
+
 } // namespace
 
 engine::Scene* ActivityLayer::createScene() {
@@ -490,26 +501,17 @@ void ActivityLayer::payCoinsAndGems() {
     // Every reel's coins and gems in one step, with what the spin owes still.
     RewardMarks::Paying paying({});
     for (const RewardAnimaInfo& info : m_vecRewardAnimaInfo) {
-        engine::Node* burst = nullptr;
+        const bool isCoins = info.reward.type == Kind::Coins;
+        if (!isCoins && info.reward.type != Kind::Gems) {
+            continue;
+        }
+        const std::int64_t amount = isCoins ? info.reward.coins : info.reward.diamonds;
+        Privileges::grant(isCoins ? PrizeKind::Coins : PrizeKind::Gems, amount);
+        (isCoins ? coins : gems) = true;
         // Each reel's burst says what it pays, so that the player sees these prizes as well as the boxed
         // one that the popup shows after them.
-        if (info.reward.type == Kind::Coins) {
-            Privileges::grant(PrizeKind::Coins, info.reward.coins);
-            if (HolidayCoin* coin = HolidayCoin::create(this)) {
-                coin->showAmount("+" + DataCenter::changeNumToString(info.reward.coins));
-                addChild(coin, kPopupZOrder, kCoinTag);
-                burst = coin;
-            }
-            coins = true;
-        } else if (info.reward.type == Kind::Gems) {
-            Privileges::grant(PrizeKind::Gems, info.reward.diamonds);
-            if (HolidayGems* gem = HolidayGems::create(this)) {
-                gem->showAmount("+" + DataCenter::changeNumToString(info.reward.diamonds));
-                addChild(gem, kPopupZOrder, kGemTag);
-                burst = gem;
-            }
-            gems = true;
-        }
+        engine::Node* burst = isCoins ? showBurst<HolidayCoin>(*this, amount, kCoinTag)
+                                      : showBurst<HolidayGems>(*this, amount, kGemTag);
         if (burst) {
             burst->setPosition(info.position);
             burst->setScale(m_scale);
