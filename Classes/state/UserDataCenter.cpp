@@ -15,6 +15,8 @@
 #include "util/JniGameForAndroidNS.h"
 #include "util/NumAddAndSub.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace {
@@ -38,6 +40,8 @@ constexpr std::string_view kDragonCount = "qdragonCollectNum";
 constexpr std::string_view kDragonGold = "qdragonCollectGold";
 constexpr std::string_view kRewardButton = "rewardBtnStatus";
 constexpr std::string_view kWaitingRoundWin = UserDataCenter::kFreeSpinFirstWinKey;
+/// The numbers whose setters update their row and never make it; the balance's row is the same.
+constexpr std::array kUpdatedOnlyRows = {kLevel, kExperience, kGems, kSpins, kStars};
 
 // Which generations of storage this install has left behind.
 constexpr std::string_view kXmlImportedKey = "use_ccuserdefault_xml";
@@ -223,11 +227,27 @@ void UserDataCenter::initSqliteDB() {
 
 void UserDataCenter::initUserInfo() {
     UserDataConfig& record = m_UserDataConfig;
-    record.sCoinNum = getData(kCoins);
-    forEachNumber(record, []<class Number>(std::string_view key, Number& number) {
+    SqlBatch lostRows;
+    const SqliteDataCenter::Cells coins = readRow(kCoins);
+    record.sCoinNum = SqliteDataCenter::getString(coins, "");
+    if (coins.empty()) {
+        lostRows.push_back(insertion(kCoins, record.sCoinNum));
+    }
+    forEachNumber(record, [&lostRows]<class Number>(std::string_view key, Number& number) {
         const int missing = key == kRewardTimes ? UserDataConfig{}.iTouchTimes : -1;
-        number = static_cast<Number>(SqliteDataCenter::getInt64_t(readRow(key), missing));
+        const SqliteDataCenter::Cells cells = readRow(key);
+        number = static_cast<Number>(SqliteDataCenter::getInt64_t(cells, missing));
+        if (cells.empty() && std::ranges::find(kUpdatedOnlyRows, key) != kUpdatedOnlyRows.end()) {
+            lostRows.push_back(insertion(key, number));
+        }
     });
+    // These rows are stored by updating them, so one lost from a damaged record would never be written
+    // again, and its progress would be lost at every start. Put back, they hold the value read in their
+    // place, which the checks and repairs then treat as any other.
+    if (!lostRows.empty()) {
+        engine::log::warning("The user record lacks {} of its rows; storing them again", lostRows.size());
+        database().updateDatas(lostRows);
+    }
     record.llNowGold = std::max<std::int64_t>(record.llNowGold, 0);
     record.llColectGold = std::max<std::int64_t>(record.llColectGold, 0);
     m_waitingRoundWin = std::max<std::int64_t>(SqliteDataCenter::getInt64_t(readRow(kWaitingRoundWin), 0), 0);

@@ -175,6 +175,21 @@ TEST_F(UserRecord, ImpossibleStoredValuesAreRepairedForTheNextStart) {
     EXPECT_EQ(user().getDiamond(), 10);
 }
 
+// The balance and these numbers are stored by updating their rows: with a row lost from the record, what
+// replaces it must still be kept.
+TEST_F(UserRecord, RowsLostFromTheRecordAreStoredAgain) {
+    ASSERT_EQ(data().getTotalCoinNum(), "6000000");
+    database().deleteData({"delete from userInfo where Key in ('coinNum', 'diamondNum')"});
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "20000000");
+    data().addTotalCoinNum("345");
+    data().saveTotalCoinNumToXml();
+    user().setDiamondNum(77);
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "20000345");
+    EXPECT_EQ(user().getDiamond(), 77);
+}
+
 TEST_F(UserRecord, TheSaveIdStandsInForAMissingDeviceId) {
     platform.facts.erase(Platform::Info::DeviceUuid);
     reload();
