@@ -1,5 +1,5 @@
-// A killed child cannot clean up after itself: what its game and its stand-in made in TMPDIR, the throwaway
-// profile and the dated copies of an event's archive, must go with it.
+// The kill runs themselves: what a killed child leaves in TMPDIR, the moments that the kills can be aimed at,
+// and the checks that a profile left by a kill must pass.
 
 #include "tools/driver/KillRuns.h"
 #include "tests/tools/TmpdirAt.h"
@@ -7,11 +7,24 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
-// Four kills: a machine's spins, and then the random tapper from the lobby, whose event downloads have the
-// stand-in make dated copies.
+/// Runs the statement on the profile's database after the kill numbered `at`.
+std::function<void(int, const std::string&)> afterKill(int at, std::string statement) {
+    return [at, statement = std::move(statement)](int kill, const std::string& profile) {
+        sqlite3* database = nullptr;
+        if (kill == at && sqlite3_open((profile + "quillmoss_db").c_str(), &database) == SQLITE_OK) {
+            sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(database);
+    };
+}
+
+// A killed child cannot clean up after itself: what its game and its stand-in made in TMPDIR, the throwaway
+// profile and the dated copies of an event's archive, must go with it. Four kills: a machine's spins, and
+// then the random tapper from the lobby, whose event downloads have the stand-in make dated copies.
 TEST(KillRunsTest, LeavesNothingInTmpdir) {
     const TempFolder scratch;
     KillReport report;
@@ -21,6 +34,37 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
     }
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_THAT(namesIn(scratch.path()), testing::IsEmpty());
+}
+
+// Each kill lands within as long as its moment last took: a new player's first start, which an unfinished
+// one may leave without a balance, and the grant of coins after a tap on a price.
+TEST(KillRunsTest, AimsAtAFirstStartAndAPurchase) {
+    KillReport report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::FirstStart});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
+
+    report = killAtRandom({.kills = 2, .seed = 2, .moment = KillMoment::Purchase});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_GE(report.duringPurchase, 1) << report.toJson();
+}
+
+// Once a balance was stored, losing it is a fault. A start on a profile that lost its whole record begins as
+// a new player's, and one that lost the balance's row with a repaired one, which is stored from then on.
+TEST(KillRunsTest, FindsALostBalance) {
+    KillReport report =
+        killAtRandom({.kills = 3,
+                      .seed = 3,
+                      .moment = KillMoment::Play,
+                      .afterKill = afterKill(1, "delete from userInfo where Key = 'coinNum'")});
+    ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
+    EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database lost the balance"));
+
+    report = killAtRandom({.kills = 3,
+                           .seed = 3,
+                           .moment = KillMoment::Play,
+                           .afterKill = afterKill(1, "drop table userInfo")});
+    ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
+    EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database lost the balance"));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "tools/driver/Soak.h"
 #include "util/StringUtil.h"
 
+#include <map>
+
 namespace {
 
 using namespace machine;
@@ -118,11 +120,25 @@ int runTapper(const TapArguments& arguments) {
 }
 
 int killRepeatedly(const KillArguments& arguments) {
+    static const std::map<std::string, KillMoment, std::less<>> kMoments = {
+        {"", KillMoment::Any},
+        {"play", KillMoment::Play},
+        {"start", KillMoment::Start},
+        {"first-start", KillMoment::FirstStart},
+        {"purchase", KillMoment::Purchase},
+    };
+    const KillMoment moment = kMoments.at(arguments.moment);
+    if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {
+        return fail("--moment first-start empties the profile, so it takes no --profile");
+    }
     if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
         return fail("Cannot make the folder " + arguments.profile);
     }
-    const KillReport report =
-        killAtRandom({.kills = arguments.kills, .seed = arguments.seed, .profile = arguments.profile});
+    const KillReport report = killAtRandom({.kills = arguments.kills,
+                                            .seed = arguments.seed,
+                                            .profile = arguments.profile,
+                                            .pace = arguments.pace,
+                                            .moment = moment});
     fmt::print("{}\n", report.toJson());
     return report.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -29,6 +29,8 @@ struct KillArguments {
     int kills = 200;
     std::uint64_t seed = 1;
     std::string profile; ///< A throwaway one when empty.
+    double pace = 1;
+    std::string moment; ///< "start", "first-start", "purchase" or "play" for every kill; any when empty.
 };
 
 /// Kills the game at random moments of play and purchases, and checks what each kill leaves; one JSON line.

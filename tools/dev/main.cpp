@@ -80,6 +80,17 @@ void addKillCommand(CLI::App& app, Run& chosen) {
     kills.add_option("--seed", given->seed, "Decides the moments, the play and the draws; 1 by default");
     kills.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
         ->type_name("DIR");
+    kills
+        .add_option("--pace", given->pace,
+                    "Scales how long after its moment each kill may come: below 1 nearer, above 1 further "
+                    "into play; 1 by default")
+        ->check(CLI::Range(0.0, 100.0));
+    kills
+        .add_option("--moment", given->moment,
+                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase "
+                    "(a machine's run; the random tapper's are killed in play) or play; each in turn by "
+                    "default")
+        ->check(CLI::IsMember({"start", "first-start", "purchase", "play"}));
 }
 
 void addRtpCommand(CLI::App& app, Run& chosen) {

@@ -8,6 +8,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tools/driver/ChildProcess.h"
@@ -37,16 +38,29 @@ constexpr const char* kTraceFile = "kill-trace.txt";
 /// What the runs play in turn: machines with plain lines, free spins, and a bonus game, and the whole app by
 /// the random tapper, from the lobby.
 constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China", ""};
-constexpr int kKillsDuringStart = 15; // percent
-/// A kill while it starts comes within as long as the last start took.
-constexpr milliseconds kFirstStartGuess{1000};
+// Percent of the kills aimed at each moment; the rest come during play.
+constexpr int kKillsDuringFirstStart = 4;
+constexpr int kKillsDuringStart = 15;
+constexpr int kKillsDuringPurchase = 10;
+/// A kill while it starts comes within as long as the last start of its kind took.
+constexpr milliseconds kStartGuess{1000};
+constexpr milliseconds kFirstStartGuess{3000};
+/// One aimed at a purchase comes within as long as the last purchase took, from the tap on its price.
+constexpr milliseconds kPurchaseGuess{100};
 constexpr milliseconds kLongestPlay{3000};
 constexpr auto kStartLimit = std::chrono::seconds(120);
+constexpr auto kPurchaseLimit = std::chrono::seconds(60);
 constexpr int kActsBetweenPurchases = 60;
+/// A run whose kill is aimed at a purchase buys within its first acts.
+constexpr int kMostActsToAimedPurchase = 10;
 constexpr int kActsBetweenRewards = 25;
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 // ---- The child: plays until it is killed, and traces what it stores.
+
+milliseconds elapsedSince(Clock::time_point began) {
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
+}
 
 /// Appends whole lines with one write each, which a kill cannot tear.
 class Trace {
@@ -57,8 +71,8 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     void write(std::string_view word, std::string_view value = {}) {
-        const std::string line =
-            value.empty() ? fmt::format("{}\n", word) : fmt::format("{} {}\n", word, value);
+        std::string line = value.empty() ? fmt::format("{}\n", word) : fmt::format("{} {}\n", word, value);
+        std::replace(line.begin(), line.end() - 1, '\n', ' ');
         [[maybe_unused]] const ssize_t written = ::write(m_fd, line.data(), line.size());
     }
 
@@ -82,11 +96,12 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
         return;
     }
     trace.write("buying");
+    const auto tapped = Clock::now();
     game.tap(whim.pick(prices));
     game.step(whim.between(1, 30));
     game.platform.answerPending([] { return true; });
     game.step();
-    trace.write("bought");
+    trace.write("bought", std::to_string(elapsedSince(tapped).count()));
 }
 
 /// Wins a scratch card, as a video would give it, and finishes it: its coins and the card spent are stored in
@@ -101,7 +116,10 @@ void takeScratchCard(Trace& trace) {
     ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK);
 }
 
-[[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine) {
+/// `firstPurchase` is the act that buys first.
+[[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
+                                  int firstPurchase) {
+    const auto launched = Clock::now();
     Trace trace(profile + kTraceFile);
     Driver game;
     game.options.profile = profile;
@@ -116,10 +134,13 @@ void takeScratchCard(Trace& trace) {
         }
     });
     if (!game.start() || (*machine != '\0' && !GameMainLayer::Instance())) {
-        trace.write("failed", "to start");
+        // The faults logged on the way say why, for the report.
+        const std::vector<std::string> faults = game.takeFailures();
+        trace.write("failed", faults.empty() ? std::string("to start") : faults.front());
         std::_Exit(EXIT_FAILURE);
     }
     trace.write("started", DataCenter::SharedDataCenter()->getTotalCoinNum());
+    trace.write("startTook", std::to_string(elapsedSince(launched).count()));
     if (*machine == '\0') {
         constexpr int kMoves = 1'000'000;
         tapAtRandom(game, seed, kMoves, [&trace] { trace.write("stored", storedCoins()); });
@@ -129,7 +150,7 @@ void takeScratchCard(Trace& trace) {
     RestlessPlayer player(game);
     engine::Random whim(seed);
     for (int act = 1; !engine::director().hasEnded(); ++act) {
-        if (act % kActsBetweenPurchases == 0) {
+        if (act == firstPurchase || act % kActsBetweenPurchases == 0) {
             buyCoins(game, trace, whim);
         } else if (act % kActsBetweenRewards == 0) {
             takeScratchCard(trace);
@@ -166,6 +187,8 @@ bool hasWord(const std::vector<Line>& lines, std::string_view word) {
 /// What a kill left in the database.
 struct Leftover {
     std::string integrity;
+    /// Whether a user record was left at all: none when the first start was killed before it stored one.
+    bool hasRecord = false;
     std::optional<std::string> coins;
     std::int64_t waitingWin = 0;
     /// Reward marks stored with their coins and not yet copied to the settings store, as texts.
@@ -181,6 +204,8 @@ Leftover readDatabase(const std::string& profile) {
         left.integrity = "cannot be opened";
     } else {
         left.integrity = database.cell("pragma integrity_check").value_or("no answer");
+        left.hasRecord =
+            database.cell("select count(*) from sqlite_schema where name = 'userInfo'").value_or("0") != "0";
         left.coins = database.userValue("coinNum");
         const std::optional<std::string> waiting = database.userValue("freespin_first_win");
         left.waitingWin = waiting ? std::atoll(waiting->c_str()) : 0;
@@ -217,20 +242,28 @@ private:
         engine::Files::remove(tracePath);
         const std::uint64_t seed = m_options.seed * 1000 + static_cast<std::uint64_t>(kill);
         const char* machine = kMachines[static_cast<std::size_t>(kill) % std::size(kMachines)];
-        const bool duringStart = m_whim.percent(kKillsDuringStart);
-        const milliseconds longest = duringStart ? m_lastStart : kLongestPlay;
-        const milliseconds delay{m_whim.between(0, static_cast<int>(longest.count()))};
+        const KillMoment aim = chooseAim(*machine != '\0');
+        if (aim == KillMoment::FirstStart) {
+            startAfresh();
+        }
+        const bool fresh = !engine::Files::isFile(m_profile + std::string(SqliteDataCenter::kFileName));
+        const int firstPurchase =
+            aim == KillMoment::Purchase ? m_whim.between(1, kMostActsToAimedPurchase) : kActsBetweenPurchases;
+        const milliseconds delay = chooseDelay(aim);
 
         ChildProcess child;
         if (child.isChild()) {
-            playUntilKilled(m_profile, seed, machine);
+            playUntilKilled(m_profile, seed, machine, firstPurchase);
         }
         if (!child.started()) {
             fail(kill, "no process could be started");
             return;
         }
-        if (!duringStart) {
-            waitForStart(child.pid(), tracePath);
+        if (!isAtStart(aim)) {
+            waitFor(child.pid(), tracePath, "started", kStartLimit);
+        }
+        if (aim == KillMoment::Purchase) {
+            waitFor(child.pid(), tracePath, "buying", kPurchaseLimit);
         }
         std::this_thread::sleep_for(delay);
         ::kill(child.pid(), SIGKILL);
@@ -240,9 +273,8 @@ private:
             m_options.afterKill(kill, m_profile);
         }
         const std::vector<Line> trace = readTrace(tracePath);
-        const std::string moment =
-            fmt::format("{} ms after {} on {}", delay.count(), duringStart ? "its launch" : "it started",
-                        *machine != '\0' ? machine : "the random tapper");
+        const std::string moment = fmt::format("{} ms after {} on {}", delay.count(), describe(aim),
+                                               *machine != '\0' ? machine : "the random tapper");
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             ++m_report.endedEarly;
             if (!hasWord(trace, "ended")) {
@@ -250,20 +282,105 @@ private:
             }
         }
         m_report.duringStart += hasWord(trace, "started") ? 0 : 1;
+        m_report.duringFirstStart += fresh && !hasWord(trace, "started") ? 1 : 0;
         m_report.duringPurchase += isBuying(trace) ? 1 : 0;
+        noteTime(trace, "bought", m_lastPurchase);
+        noteTime(trace, "startTook", fresh ? m_lastFirstStart : m_lastStart);
         checkStart(kill, trace);
+        if (const auto started = std::ranges::find(trace, std::string("started"), &Line::word);
+            fresh && started != trace.end()) {
+            m_newPlayerStart = started->value;
+        }
         checkLeftover(kill, trace, moment);
     }
 
-    void waitForStart(pid_t child, const std::string& tracePath) {
-        const auto launched = Clock::now();
-        while (Clock::now() < launched + kStartLimit && isAlive(child)) {
+    static bool isAtStart(KillMoment aim) {
+        return aim == KillMoment::Start || aim == KillMoment::FirstStart;
+    }
+
+    static std::string_view describe(KillMoment aim) {
+        switch (aim) {
+        case KillMoment::Start:
+            return "its launch";
+        case KillMoment::FirstStart:
+            return "its launch on a fresh profile";
+        case KillMoment::Purchase:
+            return "a tap on a price";
+        case KillMoment::Play:
+        case KillMoment::Any:
+            break;
+        }
+        return "it started";
+    }
+
+    /// Only a throwaway profile is emptied for a first start; only a machine's run buys.
+    KillMoment chooseAim(bool playsMachine) {
+        const int draw = m_whim.between(0, 99);
+        if (m_options.moment != KillMoment::Any) {
+            const bool fits = (m_options.moment != KillMoment::FirstStart || m_options.profile.empty()) &&
+                              (m_options.moment != KillMoment::Purchase || playsMachine);
+            return fits ? m_options.moment : KillMoment::Play;
+        }
+        if (draw < kKillsDuringFirstStart && m_options.profile.empty()) {
+            return KillMoment::FirstStart;
+        }
+        if (draw < kKillsDuringFirstStart + kKillsDuringStart) {
+            return KillMoment::Start;
+        }
+        if (draw < kKillsDuringFirstStart + kKillsDuringStart + kKillsDuringPurchase && playsMachine) {
+            return KillMoment::Purchase;
+        }
+        return KillMoment::Play;
+    }
+
+    milliseconds chooseDelay(KillMoment aim) {
+        milliseconds longest = kLongestPlay;
+        switch (aim) {
+        case KillMoment::Start:
+            longest = m_lastStart;
+            break;
+        case KillMoment::FirstStart:
+            longest = m_lastFirstStart;
+            break;
+        case KillMoment::Purchase:
+            longest = m_lastPurchase;
+            break;
+        case KillMoment::Play:
+        case KillMoment::Any:
+            break;
+        }
+        const auto scaled = static_cast<int>(static_cast<double>(longest.count()) * m_options.pace);
+        return milliseconds(m_whim.between(0, std::max(scaled, 0)));
+    }
+
+    /// Empties the profile: the next start is a new player's.
+    void startAfresh() {
+        for (const std::string& name : engine::Files::list(m_profile)) {
+            engine::Files::remove(m_profile + name);
+        }
+        m_lastStored.reset();
+        m_expectedStart.reset();
+    }
+
+    /// How long the stage took that the child timed last under the word: a start, a purchase.
+    static void noteTime(const std::vector<Line>& trace, const std::string& word, milliseconds& took) {
+        const auto timed = std::ranges::find(trace.rbegin(), trace.rend(), word, &Line::word);
+        if (timed != trace.rend()) {
+            took = milliseconds(std::max(1LL, std::atoll(timed->value.c_str())));
+        }
+    }
+
+    /// Waits until the trace holds the word, or the child failed to start, ended or took too long.
+    static void waitFor(pid_t child, const std::string& tracePath, const std::string& word,
+                        std::chrono::seconds limit) {
+        constexpr milliseconds kPoll{2};
+        const auto began = Clock::now();
+        while (Clock::now() < began + limit && isAlive(child)) {
             const std::vector<Line> trace = readTrace(tracePath);
-            if (hasWord(trace, "started") || hasWord(trace, "failed")) {
-                m_lastStart = std::chrono::duration_cast<milliseconds>(Clock::now() - launched);
+            if (hasWord(trace, word) || hasWord(trace, "failed")) {
                 return;
             }
-            std::this_thread::sleep_for(milliseconds(5));
+            std::this_thread::sleep_for(kPoll);
         }
     }
 
@@ -281,10 +398,13 @@ private:
         return last != trace.rend() && last->word == "buying";
     }
 
-    /// The run began with what the last one left: its balance, and the round win that waited.
+    /// The run began with what the last one left: its balance, and the round win that waited; or, when it
+    /// left no record, with a new player's balance.
     void checkStart(int kill, const std::vector<Line>& trace) {
-        if (hasWord(trace, "failed")) {
-            fail(kill, "the game did not start on the profile that the last kill left");
+        if (const auto failed = std::ranges::find(trace, std::string("failed"), &Line::word);
+            failed != trace.end()) {
+            fail(kill, fmt::format("the game did not start on the profile that the last kill left ({})",
+                                   failed->value));
         }
         const auto started = std::ranges::find(trace, std::string("started"), &Line::word);
         if (started == trace.end() || !m_expectedStart) {
@@ -331,13 +451,17 @@ private:
                                    "save ({}), {}",
                                    *left.coins, fmt::join(allowed, ", "), moment));
         }
-        if (!left.coins && !allowed.empty()) {
+        // A new player's first balance may be lost with the rest of an unfinished first start, but not one
+        // that was certainly stored.
+        if (!left.coins && (m_lastStored || hasWord(trace, "stored"))) {
             fail(kill, fmt::format("the database lost the balance, {}", moment));
         }
         checkClaim(kill, trace, left, moment);
         m_lastStored = left.coins;
         m_expectedStart.reset();
-        if (left.coins) {
+        if (!left.hasRecord) {
+            m_expectedStart = m_newPlayerStart;
+        } else if (left.coins) {
             m_expectedStart = std::to_string(std::atoll(left.coins->c_str()) + left.waitingWin);
         }
     }
@@ -386,7 +510,11 @@ private:
     std::string m_profile;
     std::optional<std::string> m_lastStored;
     std::optional<std::string> m_expectedStart;
-    milliseconds m_lastStart = kFirstStartGuess;
+    /// The balance that a start on an empty profile began with, once one got that far.
+    std::optional<std::string> m_newPlayerStart;
+    milliseconds m_lastStart = kStartGuess;
+    milliseconds m_lastFirstStart = kFirstStartGuess;
+    milliseconds m_lastPurchase = kPurchaseGuess;
 };
 
 } // namespace
@@ -395,6 +523,7 @@ std::string KillReport::toJson() const {
     using engine::Json;
     return Json::object({{"kills", kills},
                          {"duringStart", duringStart},
+                         {"duringFirstStart", duringFirstStart},
                          {"duringPurchase", duringPurchase},
                          {"endedEarly", endedEarly},
                          {"failures", Json::array({failures.begin(), failures.end()})},

@@ -6,19 +6,33 @@
 #include <string>
 #include <vector>
 
+/// What a kill is aimed at.
+enum class KillMoment {
+    Any,        ///< Each of the others in turn, as the seed decides.
+    Play,       ///< Once the machine or the lobby is on screen.
+    Start,      ///< Between the launch and the lobby or machine.
+    FirstStart, ///< The same, on a profile emptied first: a new player's. Only on a throwaway profile.
+    Purchase,   ///< After a tap on a price in the store; only a machine's run buys.
+};
+
 struct KillOptions {
     int kills = 200;
     std::uint64_t seed = 1;
     std::string profile; ///< A throwaway one when empty.
+    /// Scales how long after its moment a kill may come: below 1 the kills crowd the moment, above 1 they
+    /// reach further into play.
+    double pace = 1;
+    KillMoment moment = KillMoment::Any;
     /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
     std::function<void(int kill, const std::string& profile)> afterKill{};
 };
 
 struct KillReport {
-    int kills = 0;          ///< Made so far.
-    int duringStart = 0;    ///< Before the machine was on screen.
-    int duringPurchase = 0; ///< Between a tap on a price and the grant.
-    int endedEarly = 0;     ///< The game ended before it was killed.
+    int kills = 0;            ///< Made so far.
+    int duringStart = 0;      ///< Before the machine was on screen.
+    int duringFirstStart = 0; ///< Of those, on a fresh profile.
+    int duringPurchase = 0;   ///< Between a tap on a price and the grant.
+    int endedEarly = 0;       ///< The game ended before it was killed.
     std::vector<std::string> failures;
     double seconds = 0; ///< Of real time.
 
@@ -28,7 +42,10 @@ struct KillReport {
 
 /// Plays on one profile in a child process at a time, each spinning a machine by taps and buying coins in
 /// the store, or playing the whole app by the random tapper, and kills it with SIGKILL at a moment that
-/// `seed` decides: now and then while it starts, mostly once it plays. After each kill the database must pass
+/// `seed` decides: now and then while it starts, on a throwaway profile sometimes emptied first so that it
+/// starts as a new player's, now and then after a tap on a price, and mostly once it plays. Each waits for
+/// its moment and comes within as long as that stage last took (a start, a purchase) or a few seconds of
+/// play, scaled by `pace`. After each kill the database must pass
 /// SQLite's integrity check and hold a balance that the killed run had stored, or handed to the store since;
 /// the next run must start with that balance and the free-spin win that waits to be paid. The child logs what
 /// it hands to the store into a trace file of the profile, one write a line, so that a kill loses none of it.
