@@ -27,6 +27,7 @@
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TournamentManager.h"
 #include "util/AppKeys.h"
+#include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SafePath.h"
@@ -130,6 +131,7 @@ void AppDelegate::prepare() {
 bool AppDelegate::onLaunch() {
     engine::director().setShowsStats(false);
     prepare();
+    BaseUtil::removeUnfinishedUnpacks(engine::Files::shared().writablePath());
     startManagers();
     PlayerReports::reportLogin();
     StartupSettings::atLaunch();

@@ -113,9 +113,14 @@ public:
     static bool saveFile(std::string_view text, const std::string& fileName);
     /// Makes one folder, not its parents; true also when it exists.
     static bool createDirectory(const std::string& path);
-    /// Unpacks a zip, whose folders come before their files, into `folder` (ending in "/"). Stops with false
-    /// at the first entry that fails, leaves the folder or names one of the profile's own files.
+    /// Unpacks a zip, whose folders come before their files, into `folder` (ending in "/"), over what is
+    /// there: its files replace their namesakes, and other files stay. It is unpacked aside first and then
+    /// moved into place by renames, so that a kill leaves each folder that was not there whole or absent, and
+    /// each file old or new. Gives false, with nothing moved, when an entry fails, leaves the folder, names
+    /// one of the profile's own files, or would put a file in the place of a folder or the other way round.
     static bool uncompress(const std::string& zipPath, const std::string& folder);
+    /// Removes what unpacks that a kill cut short left in `folder`.
+    static void removeUnfinishedUnpacks(const std::string& folder);
     /// The names of a zip's entries; none when it cannot be read.
     static std::vector<std::string> listZip(const std::string& zipPath);
     /// Everything under `folder`, each entry before the folder that holds it and `folder` itself last.

@@ -23,6 +23,11 @@ constexpr int64_t kMaxUnpackedBytes = int64_t{1} << 30;
 
 using Zip = std::unique_ptr<void, int (*)(unzFile)>;
 
+bool fail(std::string_view problem) {
+    engine::log::warning("{}", problem);
+    return false;
+}
+
 Zip openZip(const std::string& path) {
     return {unzOpen(path.c_str()), unzClose};
 }
@@ -38,7 +43,7 @@ std::optional<std::string> currentEntryName(const Zip& zip) {
     return std::string(name.data(), info.size_filename);
 }
 
-/// Unpacks one archive. Each step that fails logs why and gives false.
+/// Unpacks one archive into an empty folder. Each step that fails logs why and gives false.
 class Unpacker {
 public:
     Unpacker(const std::string& zipPath, std::string folder)
@@ -66,11 +71,6 @@ public:
     }
 
 private:
-    static bool fail(std::string_view problem) {
-        engine::log::warning("{}", problem);
-        return false;
-    }
-
     bool unpackEntry() {
         const auto entryName = currentEntryName(m_zip);
         if (!entryName) {
@@ -117,6 +117,53 @@ private:
     int64_t m_unpackedBytes = 0;
 };
 
+/// Where an archive is unpacked before it moves into `folder`: inside it, so that the moves are renames on
+/// one file system, and named after the archive, so that the next unpack of it finds what a kill left.
+std::string stagingFolder(const std::string& zipPath, const std::string& folder) {
+    return folder + SafePath::kUnpackingPrefix + Files::nameOf(zipPath) + "/";
+}
+
+/// Whether each thing in `from` can take the place of its namesake in `to`: a folder merges with a folder,
+/// and a file replaces a file, never a folder with all in it. A link counts as a file, so that nothing is
+/// moved through it.
+bool fitsInto(const std::string& from, const std::string& to) {
+    for (const std::string& name : Files::list(from)) {
+        const std::string source = from + name;
+        const std::string target = to + name;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(target, error);
+        if (!fs::exists(status)) {
+            continue;
+        }
+        const bool isFolder = Files::isFolder(source);
+        if (isFolder != fs::is_directory(status)) {
+            return fail(fmt::format("can not put {} in the place of {}", name, target));
+        }
+        if (isFolder && !fitsInto(source + "/", target + "/")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Moves what `from` holds into `to` by renames: a folder that `to` lacks arrives whole, one that it has
+/// takes in what the new one holds in the same way, and a file replaces its namesake whole.
+bool moveInto(const std::string& from, const std::string& to) {
+    for (const std::string& name : Files::list(from)) {
+        const std::string source = from + name;
+        const std::string target = to + name;
+        std::error_code error;
+        if (Files::isFolder(source) && fs::is_directory(fs::symlink_status(target, error))) {
+            if (!moveInto(source + "/", target + "/")) {
+                return false;
+            }
+        } else if (!Files::rename(source, target)) {
+            return fail(fmt::format("can not move {} into place", target));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> BaseUtil::getFileData(const std::string& fileName, std::string_view key,
@@ -157,7 +204,22 @@ bool BaseUtil::createDirectory(const std::string& path) {
 }
 
 bool BaseUtil::uncompress(const std::string& zipPath, const std::string& folder) {
-    return Unpacker(zipPath, folder).unpackAll();
+    const std::string staging = stagingFolder(zipPath, folder);
+    // What a kill left of an earlier unpack of this archive.
+    Files::remove(staging);
+    const bool unpacked = (createDirectory(staging) || fail(fmt::format("can not create {}", staging))) &&
+                          Unpacker(zipPath, staging).unpackAll() && fitsInto(staging, folder) &&
+                          moveInto(staging, folder);
+    Files::remove(staging);
+    return unpacked;
+}
+
+void BaseUtil::removeUnfinishedUnpacks(const std::string& folder) {
+    for (const std::string& name : Files::list(folder)) {
+        if (name.starts_with(SafePath::kUnpackingPrefix)) {
+            Files::remove(folder + name);
+        }
+    }
 }
 
 std::vector<std::string> BaseUtil::listZip(const std::string& zipPath) {

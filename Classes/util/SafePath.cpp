@@ -15,8 +15,8 @@ bool isPlainName(std::string_view name) {
 }
 
 bool isProtectedName(std::string_view name) {
-    constexpr std::array kOwnFiles = {kDatabaseFile,  kSettingsFile, kCredentialsFile,
-                                      kHostStateFile, kLockFile,     kStandinFolder};
+    constexpr std::array kOwnFiles = {kDatabaseFile, kSettingsFile,  kCredentialsFile, kHostStateFile,
+                                      kLockFile,     kStandinFolder, kUnpackingPrefix};
     // Some file systems ignore case, and journals and temporaries add a suffix.
     const std::string lower = BaseUtil::CustomerTolower(std::string(name));
     return std::ranges::any_of(kOwnFiles, [&](const char* own) { return lower.starts_with(own); });

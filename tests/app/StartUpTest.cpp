@@ -123,6 +123,18 @@ TEST_F(StartUp, AnUpgradeIsHandledOnce) {
     EXPECT_EQ(settings().getInt("HolidayMd5"), -1);
 }
 
+// A kill in the middle of an unpack leaves the archive's files aside, where nothing reads them; the next
+// start clears them away.
+TEST_F(StartUp, ClearsAwayAnUnpackThatAKillCutShort) {
+    options.online = false;
+    const std::string leftover = profile() + ".unpacking-level3.zip/";
+    Files::writeFile(leftover + "Level_Candy/Art/half.png", "half");
+    Files::writeFile(profile() + "Level_Owl/picture.png", "whole");
+    begin();
+    EXPECT_FALSE(Files::isFolder(leftover));
+    EXPECT_TRUE(Files::isFile(profile() + "Level_Owl/picture.png"));
+}
+
 TEST_F(StartUp, OnlyTheHomeKeyLogsOutAndAReturnFromTheStoreIsExcusedOnce) {
     begin();
     data().setCurrLevelIdx(9, true);

@@ -61,7 +61,7 @@ TEST_F(DataFiles, RefusesHostileAndDamagedArchives) {
     EXPECT_EQ(std::filesystem::status(target).permissions() & perms::others_write, perms::none);
     for (const std::string& name : std::vector<std::string>{
              "../escaped", folder() + "escaped", "./quillmoss_db", "quillmoss_db-wal", "Settings.json",
-             "credentials.json", "..\\escaped", std::string(600, 'x')}) {
+             "credentials.json", ".unpacking-test.zip/", "..\\escaped", std::string(600, 'x')}) {
         EXPECT_FALSE(BaseUtil::uncompress(makeZip({name}), target)) << name;
     }
     EXPECT_THAT(Files::list(target), testing::IsEmpty());
