@@ -200,6 +200,22 @@ TEST_F(DownloadChainRun, ACollectEventRunsTheEditionThatWasJustStored) {
     EXPECT_EQ(settings().getInt("CollectActivity"), 2) << "a document that is refused records no version";
 }
 
+// A new trial table whose picture did not arrive, by a failure or a kill, is not taken for delivered: the
+// next launch asks for both again.
+TEST_F(DownloadChainRun, ANewTrialPictureThatDidNotArriveIsAskedForAgain) {
+    const std::string picture = "experience_Candy.png";
+    m_server["Cvs_Control_Info.csv"] = controlTable("00000000100");
+    EXPECT_THAT(launch(), ElementsAre("Cvs_Control_Info.csv", "Cvs_Experience.csv", picture,
+                                      "Orchard_Sale_Control.csv", "Spring.zip"));
+    m_server["Cvs_Control_Info.csv"] = controlTable("00000000100", 2);
+    m_unreachable = picture;
+    EXPECT_EQ(launch().back(), picture);
+    m_unreachable.clear();
+    EXPECT_THAT(launch(), ElementsAre("Cvs_Control_Info.csv", "Cvs_Experience.csv", picture,
+                                      "Orchard_Sale_Control.csv"));
+    EXPECT_THAT(launch(), ElementsAre("Cvs_Control_Info.csv", "Orchard_Sale_Control.csv"));
+}
+
 TEST_F(DownloadChainRun, NamesFilesByMarketAndSparesAnOldAppTheHoliday) {
     m_market = "ios";
     m_server["Cvs_Control_Info_Ios.csv"] = controlTable("00001100000", 1, "1.0.1");

@@ -74,7 +74,6 @@ void DownloadChain::downExperienceCsvOk() {
         return;
     }
     const bool isNewTable = !isCurrent(ControlStage::Experience);
-    storeVersion(ControlStage::Experience);
 
     LevelInfoManager* machines = LevelInfoManager::SharedLevelInfoManager();
     machines->initDynamicLevelInfo();
@@ -82,8 +81,11 @@ void DownloadChain::downExperienceCsvOk() {
     const std::string& pictured =
         machines->iOneTimePassLevel != 0 ? trial : m_tables.vecExperienceCsvInfo.front().levelName;
     if (!trial.empty() && (isNewTable || !engine::Settings::shared().getBool(trialPictureOf(pictured)))) {
+        // The table's version is stored with its picture: stored before it, a picture that never came would
+        // pass for the new one at the next start.
         fetch(DownloadKind::ExperiencePicture, kTrialFolder, trialPictureOf(trial) + ".png");
     } else {
+        storeVersion(ControlStage::Experience);
         startStageAfter(ControlStage::Experience);
     }
 }
@@ -91,7 +93,7 @@ void DownloadChain::downExperienceCsvOk() {
 void DownloadChain::downExperiencePicOk() {
     engine::Settings& settings = engine::Settings::shared();
     settings.setBool(trialPictureOf(LevelInfoManager::SharedLevelInfoManager()->sOneTimePassLevelName), true);
-    settings.flush();
+    storeVersion(ControlStage::Experience);
     startStageAfter(ControlStage::Experience);
 }
 
