@@ -84,6 +84,11 @@ bool isBoxed(Kind kind) {
     return kind == Kind::GiftBox || kind == Kind::GoldenEgg || kind == Kind::Sock;
 }
 
+/// The first reel whose prize comes in a box, or the end.
+auto boxedReel(auto& reels) {
+    return std::ranges::find_if(reels, [](const auto& info) { return isBoxed(info.reward.type); });
+}
+
 /// "kind,coins,gems,vip points,double minutes,respin minutes,wheels;" a prize.
 std::string owedText(const std::vector<ActivityRewardInfo>& owed) {
     std::string text;
@@ -558,8 +563,7 @@ void ActivityLayer::countUp(bool coins, bool gems) {
 }
 
 void ActivityLayer::presentBoxedPrize() {
-    const auto found = std::ranges::find_if(
-        m_vecRewardAnimaInfo, [](const RewardAnimaInfo& info) { return isBoxed(info.reward.type); });
+    const auto found = boxedReel(m_vecRewardAnimaInfo);
     if (found == m_vecRewardAnimaInfo.end()) {
         showNewAllEffect();
         return;
@@ -593,8 +597,7 @@ void ActivityLayer::showRewardPopup() {
 void ActivityLayer::collectRewardCallback() {
     constexpr float kGrantDelay = 0.5f;
     setShield(true);
-    const auto found = std::ranges::find_if(
-        m_vecRewardAnimaInfo, [](const RewardAnimaInfo& info) { return isBoxed(info.reward.type); });
+    const auto found = boxedReel(m_vecRewardAnimaInfo);
     if (found == m_vecRewardAnimaInfo.end()) {
         showNewAllEffect();
         return;
