@@ -37,8 +37,9 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
 }
 
 // Each kill lands within as long as its moment last took: a new player's first start, which an unfinished
-// one may leave without a balance, and the grant of coins after a tap on a price.
-TEST(KillRunsTest, AimsAtAFirstStartAndAPurchase) {
+// one may leave without a balance, and the grant of coins after a tap on a price. Or at a step that the game
+// logs.
+TEST(KillRunsTest, AimsAtAFirstStartAPurchaseAndALoggedStep) {
     KillReport report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::FirstStart});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
@@ -46,6 +47,10 @@ TEST(KillRunsTest, AimsAtAFirstStartAndAPurchase) {
     report = killAtRandom({.kills = 2, .seed = 2, .moment = KillMoment::Purchase});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringPurchase, 1) << report.toJson();
+
+    report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Play, .atLogLine = 100});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.atLogLine, 3) << report.toJson();
 }
 
 // Once a balance was stored, losing it is a fault. A start on a profile that lost its whole record begins as

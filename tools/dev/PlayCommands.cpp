@@ -138,7 +138,8 @@ int killRepeatedly(const KillArguments& arguments) {
                                             .seed = arguments.seed,
                                             .profile = arguments.profile,
                                             .pace = arguments.pace,
-                                            .moment = moment});
+                                            .moment = moment,
+                                            .atLogLine = arguments.atLogLine});
     fmt::print("{}\n", report.toJson());
     return report.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -30,6 +30,7 @@ struct KillArguments {
     std::uint64_t seed = 1;
     std::string profile; ///< A throwaway one when empty.
     double pace = 1;
+    int atLogLine = 30; ///< Percent.
     std::string moment; ///< "start", "first-start", "purchase" or "play" for every kill; any when empty.
 };
 

@@ -91,6 +91,11 @@ void addKillCommand(CLI::App& app, Run& chosen) {
                     "(a machine's run; the random tapper's are killed in play) or play; each in turn by "
                     "default")
         ->check(CLI::IsMember({"start", "first-start", "purchase", "play"}));
+    kills
+        .add_option("--at-log-line", given->atLogLine,
+                    "Percent of the kills that come at the first line the game logs after their delay, "
+                    "where it takes its steps; 30 by default")
+        ->check(CLI::Range(0, 100));
 }
 
 void addRtpCommand(CLI::App& app, Run& chosen) {

@@ -42,6 +42,8 @@ constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China", ""};
 constexpr int kKillsDuringFirstStart = 4;
 constexpr int kKillsDuringStart = 15;
 constexpr int kKillsDuringPurchase = 10;
+/// How long a kill waits for that line before it comes all the same.
+constexpr milliseconds kLogLineWait{1000};
 /// A kill while it starts comes within as long as the last start of its kind took.
 constexpr milliseconds kStartGuess{1000};
 constexpr milliseconds kFirstStartGuess{3000};
@@ -57,6 +59,14 @@ constexpr int kActsBetweenRewards = 25;
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 // ---- The child: plays until it is killed, and traces what it stores.
+
+/// Set by SIGUSR1: the child then kills itself at the next line that it logs. The game logs where it takes
+/// its steps, such as handing a balance to the store, so such a kill lands between a decision and its write.
+volatile std::sig_atomic_t g_killAtNextLine = 0;
+
+void killAtNextLine(int /*signal*/) {
+    g_killAtNextLine = 1;
+}
 
 milliseconds elapsedSince(Clock::time_point began) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
@@ -131,6 +141,11 @@ void takeScratchCard(Trace& trace) {
     game.watch([&trace, &storing](const std::string& line) {
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
+        }
+        if (g_killAtNextLine != 0) {
+            constexpr std::size_t kQuoted = 60;
+            trace.write("killedAt", line.substr(0, kQuoted));
+            std::raise(SIGKILL);
         }
     });
     if (!game.start() || (*machine != '\0' && !GameMainLayer::Instance())) {
@@ -225,7 +240,12 @@ public:
             m_profile += '/';
         }
         engine::Files::makeFolders(m_profile);
+        // Before any fork, so that a child takes the signal from its first moment.
+        m_oldHandler = std::signal(SIGUSR1, killAtNextLine);
     }
+    KillRun(const KillRun&) = delete;
+    KillRun& operator=(const KillRun&) = delete;
+    ~KillRun() { std::signal(SIGUSR1, m_oldHandler); }
 
     void run() {
         for (int kill = 0; kill < m_options.kills && m_report.failures.size() < kMostFailures; ++kill) {
@@ -250,6 +270,7 @@ private:
         const int firstPurchase =
             aim == KillMoment::Purchase ? m_whim.between(1, kMostActsToAimedPurchase) : kActsBetweenPurchases;
         const milliseconds delay = chooseDelay(aim);
+        const bool atLogLine = m_whim.percent(m_options.atLogLine);
 
         ChildProcess child;
         if (child.isChild()) {
@@ -266,6 +287,13 @@ private:
             waitFor(child.pid(), tracePath, "buying", kPurchaseLimit);
         }
         std::this_thread::sleep_for(delay);
+        if (atLogLine) {
+            ::kill(child.pid(), SIGUSR1);
+            for (const auto asked = Clock::now();
+                 Clock::now() < asked + kLogLineWait && isAlive(child.pid());) {
+                std::this_thread::sleep_for(milliseconds(1));
+            }
+        }
         ::kill(child.pid(), SIGKILL);
         const int status = child.wait().value_or(0);
 
@@ -273,8 +301,13 @@ private:
             m_options.afterKill(kill, m_profile);
         }
         const std::vector<Line> trace = readTrace(tracePath);
-        const std::string moment = fmt::format("{} ms after {} on {}", delay.count(), describe(aim),
-                                               *machine != '\0' ? machine : "the random tapper");
+        std::string moment = fmt::format("{} ms after {} on {}", delay.count(), describe(aim),
+                                         *machine != '\0' ? machine : "the random tapper");
+        if (const auto line = std::ranges::find(trace, std::string("killedAt"), &Line::word);
+            line != trace.end()) {
+            moment += fmt::format(", at the log line \"{}\"", line->value);
+            ++m_report.atLogLine;
+        }
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             ++m_report.endedEarly;
             if (!hasWord(trace, "ended")) {
@@ -512,6 +545,7 @@ private:
     std::optional<std::string> m_expectedStart;
     /// The balance that a start on an empty profile began with, once one got that far.
     std::optional<std::string> m_newPlayerStart;
+    void (*m_oldHandler)(int) = nullptr;
     milliseconds m_lastStart = kStartGuess;
     milliseconds m_lastFirstStart = kFirstStartGuess;
     milliseconds m_lastPurchase = kPurchaseGuess;
@@ -525,6 +559,7 @@ std::string KillReport::toJson() const {
                          {"duringStart", duringStart},
                          {"duringFirstStart", duringFirstStart},
                          {"duringPurchase", duringPurchase},
+                         {"atLogLine", atLogLine},
                          {"endedEarly", endedEarly},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"seconds", std::round(seconds * 10) / 10}})

@@ -23,6 +23,8 @@ struct KillOptions {
     /// reach further into play.
     double pace = 1;
     KillMoment moment = KillMoment::Any;
+    /// Percent of the kills, of any moment, that come at the first line that the game logs after their delay.
+    int atLogLine = 30;
     /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
     std::function<void(int kill, const std::string& profile)> afterKill{};
 };
@@ -32,6 +34,7 @@ struct KillReport {
     int duringStart = 0;      ///< Before the machine was on screen.
     int duringFirstStart = 0; ///< Of those, on a fresh profile.
     int duringPurchase = 0;   ///< Between a tap on a price and the grant.
+    int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
     int endedEarly = 0;       ///< The game ended before it was killed.
     std::vector<std::string> failures;
     double seconds = 0; ///< Of real time.
@@ -45,7 +48,8 @@ struct KillReport {
 /// `seed` decides: now and then while it starts, on a throwaway profile sometimes emptied first so that it
 /// starts as a new player's, now and then after a tap on a price, and mostly once it plays. Each waits for
 /// its moment and comes within as long as that stage last took (a start, a purchase) or a few seconds of
-/// play, scaled by `pace`. After each kill the database must pass
+/// play, scaled by `pace`. Some kills come at the first line that the game logs after their delay, which is
+/// where it takes its steps. After each kill the database must pass
 /// SQLite's integrity check and hold a balance that the killed run had stored, or handed to the store since;
 /// the next run must start with that balance and the free-spin win that waits to be paid. The child logs what
 /// it hands to the store into a trace file of the profile, one write a line, so that a kill loses none of it.
