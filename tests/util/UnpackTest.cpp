@@ -206,7 +206,8 @@ TEST(UnpackTest, AKillLeavesEachFolderWholeOrAbsentAndEachFileOldOrNew) {
 }
 
 // Over a profile that holds an older quest and table: the archive's files replace theirs and the rest stay.
-// An archive that fails anywhere, even at its last entry, moves nothing and leaves nothing behind.
+// An archive that fails anywhere, even at its last entry or against what the profile holds, moves nothing
+// and leaves nothing behind.
 TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
     const Contents before = {
         {"Quest/map.csv", "old map"}, {"Quest/old.png", "old picture"}, {"Cvs_Prom.csv", "old table"}};
@@ -220,8 +221,10 @@ TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
         bool damaged = false;
     };
     const Case failures[] = {
-        {"a folder in the place of a file", merged(update, {{"Cvs_Prom.csv/x", "x"}})},
-        {"a file in the place of a folder", merged(update, {{"Quest", "x"}})},
+        // Each clash with the profile lies past entries that would already have moved into place.
+        {"a folder in the place of a file", merged(update, {{"Quest/old.png/x", "x"}})},
+        {"a file in the place of a folder",
+         {{"Cvs_Prom.csv", "new table"}, {"Level_New/reel.png", "reel"}, {"Quest", "x"}}},
         {"a damaged last entry", merged(update, {{"Zz_last.csv", "intact"}}), true},
     };
 
@@ -243,6 +246,8 @@ TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
         EXPECT_EQ(contentsIn(profile.path()), before) << failure.name;
     }
 
+    // What a kill left aside of an earlier edition of the archive does not come along.
+    ASSERT_TRUE(Files::writeFile(profile.path() + ".unpacking-update.zip/Quest/stale.png", "stale"));
     Files::remove(zip);
     writeZip(zip, update);
     ASSERT_TRUE(BaseUtil::uncompress(zip, profile.path()));
