@@ -2,6 +2,7 @@
 // file old or new, and unpacking over a folder keeps the files that the archive does not hold.
 
 #include "engine/io/Files.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/TempFolder.h"
 #include "util/BaseUtil.h"
@@ -253,6 +254,38 @@ TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
     ASSERT_TRUE(BaseUtil::uncompress(zip, profile.path()));
     EXPECT_EQ(contentsIn(profile.path()), merged(before, update));
     EXPECT_THAT(namesIn(profile.path()), ElementsAre("Cvs_Prom.csv", "Level_New", "Quest"));
+}
+
+// A profile that fills up as a machine unpacks, or that is read-only, is left as it was: nothing of the
+// archive arrives, and nothing of it is left aside.
+TEST(UnpackTest, AFullOrReadOnlyDiskMovesNothing) {
+    constexpr std::size_t kDiskBytes = 256 << 10;
+    const SmallDisk disk(kDiskBytes);
+    if (!disk.isMounted()) {
+        GTEST_SKIP() << "a filesystem of the test's own cannot be mounted here";
+    }
+    const Contents before = {{"Quest/map.csv", "old map"}};
+    for (const auto& [name, bytes] : before) {
+        ASSERT_TRUE(Files::writeFile(disk.path() + name, bytes));
+    }
+    const TempFolder downloads;
+    const std::string tooLarge = downloads.path() + "Level_Big.zip";
+    writeZip(tooLarge, {{"Level_Big/a.png", std::string(kDiskBytes / 2, 'a')},
+                        {"Level_Big/b.png", std::string(kDiskBytes / 2, 'b')},
+                        {"Quest/map.csv", "new map"}});
+    EXPECT_FALSE(BaseUtil::uncompress(tooLarge, disk.path()));
+    EXPECT_THAT(namesIn(disk.path()), ElementsAre("Quest"));
+    EXPECT_EQ(contentsIn(disk.path(), "Quest"), before);
+
+    const Contents update = {{"Quest/map.csv", "new map"}, {"Level_Small/a.png", "a"}};
+    const std::string fits = downloads.path() + "update.zip";
+    writeZip(fits, update);
+    ASSERT_TRUE(disk.setReadOnly(true));
+    EXPECT_FALSE(BaseUtil::uncompress(fits, disk.path()));
+    EXPECT_EQ(contentsIn(disk.path()), before);
+    ASSERT_TRUE(disk.setReadOnly(false));
+    ASSERT_TRUE(BaseUtil::uncompress(fits, disk.path()));
+    EXPECT_EQ(contentsIn(disk.path()), merged(before, update));
 }
 
 } // namespace
