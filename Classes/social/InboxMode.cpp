@@ -27,6 +27,8 @@ constexpr std::size_t kMostListed = 200;
 
 constexpr const char* kVideosStartedKey = "reward_video_watch_times";
 constexpr const char* kVideoRestEndKey = "reward_video_show_time";
+/// Set from the start of the welcome mail's video until its end is stored.
+constexpr const char* kVideoPlayingKey = "reward_video_playing";
 constexpr int kMostVideos = 4;
 constexpr int kVideoRestSeconds = 600;
 
@@ -69,6 +71,9 @@ InboxMode* InboxMode::SharedInboxMode() {
 }
 
 void InboxMode::initInboxIfo() {
+    if (!m_videoPlaying && settings().getBool(kVideoPlayingKey)) {
+        restoreInterruptedVideo();
+    }
     if (MailStore::open()) {
         if (hasPaid()) {
             deleteRewardVideoData(true);
@@ -202,6 +207,10 @@ void InboxMode::saveRewardVideo() {
 }
 
 void InboxMode::deleteRewardVideoData(bool force) {
+    // The rest that the video's start began would take the mail before the video has paid.
+    if (m_videoPlaying && !hasPaid()) {
+        return;
+    }
     if (force || hasPaid() || !isWelcomeVideoDue()) {
         deleteDataById(Mail::kWelcomeId);
     }
@@ -210,8 +219,30 @@ void InboxMode::deleteRewardVideoData(bool force) {
 void InboxMode::noteVideoStarted() {
     settings().setInt(kVideosStartedKey, settings().getInt(kVideosStartedKey) + 1);
     settings().setInt64(kVideoRestEndKey, TimeUtil::getCurrentTime() + kVideoRestSeconds);
+    settings().setBool(kVideoPlayingKey, m_videoPlaying);
     settings().flush();
-    deleteRewardVideoData(false);
+    if (m_videoPlaying) {
+        std::erase_if(m_mails, [](const Mail& mail) { return mail.id == Mail::kWelcomeId; });
+    } else {
+        deleteRewardVideoData(false);
+    }
+}
+
+void InboxMode::noteVideoEnded() {
+    if (!m_videoPlaying) {
+        return;
+    }
+    m_videoPlaying = false;
+    deleteDataById(Mail::kWelcomeId);
+    RewardMarks::shared().store({kVideoPlayingKey, false});
+}
+
+void InboxMode::restoreInterruptedVideo() {
+    engine::log::info("The game ended during the welcome mail's video; the mail is offered again");
+    settings().setInt(kVideosStartedKey, std::max(0, settings().getInt(kVideosStartedKey) - 1));
+    settings().setInt64(kVideoRestEndKey, 0);
+    settings().setBool(kVideoPlayingKey, false);
+    settings().flush();
 }
 
 // ---- The server.
@@ -267,6 +298,9 @@ std::vector<Mail> InboxMode::getDataFromDB() {
 
 void InboxMode::setInboxInfoData(std::vector<Mail> mails) {
     m_mails = std::move(mails);
+    if (m_videoPlaying) {
+        std::erase_if(m_mails, [](const Mail& mail) { return mail.id == Mail::kWelcomeId; });
+    }
     setDiscountData();
     setUpdataData();
     engine::post(kMsgCountChanged);

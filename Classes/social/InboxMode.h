@@ -43,14 +43,23 @@ public:
     /// Nothing for a discount that adds neither coins nor gems. Its grant also uses the mail up.
     static std::optional<PurchaseOffer> offerOf(const Mail& mail);
 
-    // The welcome mail, which offers a video.
+    // The welcome mail, which offers a video. It leaves the list as its video starts, and the store only as
+    // the video ends: in one step with the video's reward when it was watched. A run that ends during the
+    // video finds the mail again at the next start, as though it had not been pressed.
 
     static bool canOfferVideo();
     void saveRewardVideo();
-    /// Deletes it when its rules say so, or with `force`.
+    /// Deletes it when its rules say so, or with `force`; while its video plays, only for a player who has
+    /// bought.
     void deleteRewardVideoData(bool force);
-    /// Counts the start of its video, and takes it away for a while.
+    /// The lobby has started the video that the button of the mail asked for.
+    void noteVideoShowing() { m_videoPlaying = true; }
+    /// Counts a press of its button, once the lobby has started its video or found none, and takes it off the
+    /// list for a while. Without a video it goes at once.
     void noteVideoStarted();
+    /// Its video has ended, watched or not; nothing when none was playing. Called inside the
+    /// `RewardMarks::Paying` that owes a watched video's reward, the mail goes with it.
+    void noteVideoEnded();
 
     // The server.
 
@@ -69,7 +78,12 @@ private:
     void setUpdataData();
     void deleteWhere(const std::function<bool(const Mail&)>& isOver);
 
+    /// When a run ends during the welcome video, gives its press back: the mail is still stored.
+    static void restoreInterruptedVideo();
+
     std::vector<Mail> m_mails;
+    /// The welcome mail's video was started in this run and has not ended.
+    bool m_videoPlaying = false;
     bool m_addedCoins = false;
     bool m_addedGems = false;
 };

@@ -1,6 +1,7 @@
 // A reward killed between its writes: whatever moment of the paid write the kill comes at, the next start has
 // either neither its coins nor its mark, or both.
 
+#include "dialogs/CustomerLayer.h"
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -25,6 +26,8 @@
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
 #include "snakeladder/SnakeLadderLevelListLayer.h"
+#include "social/InboxItem.h"
+#include "social/InboxLayer.h"
 #include "social/InboxMode.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
@@ -102,6 +105,23 @@ void note(const std::string& profile, std::int64_t value) {
 
 std::int64_t noted(const std::string& profile) {
     return std::stoll(engine::Files::readFile(profile + kNoteFile).value_or("-1"));
+}
+
+/// Through the greetings of the day, to the lobby itself.
+void greet(Driver& game) {
+    if (game.waitFor<DailyBonusLayer>(2)) {
+        game.tapLabel("COLLECT");
+        game.wait(15);
+        game.tapLabel("COLLECT");
+        game.tapLabel("COLLECT");
+        game.waitUntil([&] { return !game.find<DailyBonusLayer>(); });
+    }
+    for (int popups = 0; popups < 6; ++popups) {
+        game.wait(1.5f);
+        if (!game.find<CustomerLayer>() || !game.tapMember("close")) {
+            break;
+        }
+    }
 }
 
 /// With the board event downloaded and open, on an empty scene.
@@ -659,6 +679,65 @@ TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
         game.quit();
         ASSERT_TRUE(game.start());
         EXPECT_EQ(balance(), noted(profile.path())) << "and only once";
+    }
+}
+
+// The inbox's welcome mail goes only with the reward of its video: a kill while the video plays, or before
+// the reward's write, gives the mail back to the next start as though it had not been pressed; a kill after
+// that write leaves the mail gone and the reward paid.
+TEST(VideoRewardKillTest, TheWelcomeMailGoesOnlyWithTheRewardOfItsVideo) {
+    struct Case {
+        std::optional<Moment> moment; ///< None: while the video plays.
+        bool paid;
+    };
+    for (const Case kill : {Case{std::nullopt, false}, Case{Moment::BeforePayment, false},
+                            Case{Moment::AfterPayment, true}, Case{Moment::AfterMarks, true}}) {
+        const TempFolder profile;
+        const bool stopped = killedAt(profile.path(), kill.moment.value_or(Moment::BeforePayment),
+                                      [&](Driver& game, const std::function<void()>& stopAt) {
+                                          game.platform.videoReady = true;
+                                          if (!game.start()) {
+                                              return;
+                                          }
+                                          // Past the day's bonus, whose popup starts the day's count of
+                                          // videos again.
+                                          greet(game);
+                                          InboxMode& inbox = *InboxMode::SharedInboxMode();
+                                          inbox.saveRewardVideo();
+                                          InboxLayer::open(game.scene());
+                                          game.wait(1);
+                                          note(profile.path(), balance());
+                                          // The video's row shows no text of its own.
+                                          for (InboxItem* row : game.findAll<InboxItem>()) {
+                                              if (!game.find("label_content", row)->isVisible()) {
+                                                  game.tap(game.find("menu", row)->child(1));
+                                              }
+                                          }
+                                          if (inbox.getDataById(Mail::kWelcomeId)) {
+                                              return; // The button was missed.
+                                          }
+                                          if (!kill.moment) {
+                                              std::_Exit(kStopped);
+                                          }
+                                          stopAt();
+                                          game.platform.finishVideo();
+                                          game.wait(1);
+                                      });
+        ASSERT_TRUE(stopped) << "the run never reached that moment";
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.sendsReports = false;
+        game.platform.videoReady = true;
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitUntil([] { return InboxMode::SharedInboxMode()->getDataById(1); }))
+            << "the server's mail has come";
+        EXPECT_EQ(balance(), noted(profile.path()) + (kill.paid ? VideoReward::kLobbyCoins : 0));
+        EXPECT_EQ(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId) != nullptr, !kill.paid)
+            << "the mail is there exactly when its reward is not";
+        EXPECT_EQ(settings().getInt("reward_video_watch_times"), kill.paid ? 1 : 0)
+            << "a video that the end of the game cut off is not counted";
+        game.quit();
     }
 }
 

@@ -98,6 +98,9 @@ TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
 TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
     bringUp("social/inbox-discount");
     ASSERT_TRUE(tap(findAll("menu").front()->child(1)));
+    EXPECT_FALSE(inbox().getDataById(Mail::kWelcomeId)) << "off the list while its video plays";
+    platform.finishVideo(false);
+    step();
     inbox().initInboxIfo();
     EXPECT_FALSE(inbox().getDataById(Mail::kWelcomeId));
     skipTime(600);

@@ -14,6 +14,8 @@
 #include "rewards/NoRewardVideo.h"
 #include "rewards/RewardMessages.h"
 #include "rewards/VideoReward.h"
+#include "social/InboxMode.h"
+#include "state/RewardMarks.h"
 #include "util/JniGameForAndroidNS.h"
 
 namespace {
@@ -151,7 +153,9 @@ void VideoButton::showVideo() {
 
 void VideoButton::showInboxVideo() {
     markClicked();
-    NewRewardVideoControl::SharedNewVideoControl()->showRewardVideo();
+    if (NewRewardVideoControl::SharedNewVideoControl()->showRewardVideo()) {
+        InboxMode::SharedInboxMode()->noteVideoShowing();
+    }
     showWaiting();
     startPolling();
     lobby::gameState().setCurrRewardVideoScene(REWARD_VIDEO_CALLBACK_SCENE::Inbox);
@@ -169,10 +173,16 @@ void VideoButton::addVidioReward(const engine::Payload& watched) {
     m_isVideoClicked = false;
     if (!watched.isEmpty()) {
         m_lobby.scheduleOnce(this, &VideoButton::delaytimeShowVideoReward, kRewardDelay);
+    } else {
+        InboxMode::SharedInboxMode()->noteVideoEnded();
     }
 }
 
 void VideoButton::delaytimeShowVideoReward() {
+    // The welcome mail of the inbox goes in one step with the reward of its video, which the popup owes
+    // from the moment it shows.
+    const RewardMarks::Paying paying({});
+    InboxMode::SharedInboxMode()->noteVideoEnded();
     DataCenter& data = lobby::gameState();
     if (data.ads.videoForLogin) {
         showWaiting();
