@@ -1,17 +1,21 @@
-// A child that crashes, is killed or is left behind leaves nothing in TMPDIR, and no process either.
+// A child that crashes, is killed or is left behind, or a parent that is interrupted, leaves nothing in
+// TMPDIR, and no process either.
 
 #include "tools/driver/ChildProcess.h"
 #include "tests/tools/TmpdirAt.h"
 #include "tools/driver/TempFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -108,6 +112,85 @@ TEST(ChildProcessTest, AChildThatLeavesItsScopeEndsThere) {
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE);
     EXPECT_FALSE(std::filesystem::exists(wentOn));
+}
+
+// A parent that SIGINT or SIGTERM ends, blocked in the wait for its child, kills and reaps the child, leaves
+// neither its own folder nor the child's, and ends by that signal.
+TEST(ChildProcessTest, AnInterruptedParentEndsItsChildrenAndLeavesNoFolder) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder scratch;
+        const TempFolder marks;
+        const std::string childPidFile = marks.path() + "child";
+        ChildProcess parent;
+        if (parent.isChild()) {
+            setenv("TMPDIR", scratch.path().c_str(), 1);
+            const TempFolder own;
+            ChildProcess child;
+            if (child.isChild()) {
+                leaveAFolderAnd([] {
+                    ::pause();
+                    return false;
+                });
+                std::_Exit(EXIT_SUCCESS);
+            }
+            // Renamed into place whole, so that the test never reads it half written.
+            const std::string written = childPidFile + ".new";
+            std::FILE* file = std::fopen(written.c_str(), "w");
+            std::fprintf(file, "%d", child.pid());
+            std::fclose(file);
+            std::rename(written.c_str(), childPidFile.c_str());
+            child.wait();
+            std::_Exit(EXIT_SUCCESS);
+        }
+        ASSERT_TRUE(parent.started());
+        // The parent's folder, and the child's TMPDIR with its profile in it.
+        const auto ready = [&] {
+            const std::vector<std::string> names = namesIn(scratch.path());
+            return names.size() == 2 && std::filesystem::exists(childPidFile) &&
+                   std::ranges::any_of(names, [&](const std::string& name) {
+                       return !namesIn(scratch.path() + name).empty();
+                   });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline && !ready()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(ready()) << "signal " << signal;
+        pid_t childPid = 0;
+        std::ifstream(childPidFile) >> childPid;
+        ASSERT_GT(childPid, 0);
+
+        ::kill(parent.pid(), signal);
+        const std::optional<int> status = parent.wait();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << "signal " << signal;
+        EXPECT_EQ(::kill(childPid, 0), -1) << "signal " << signal;
+        EXPECT_EQ(errno, ESRCH) << "signal " << signal;
+        EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << "signal " << signal;
+        ::kill(childPid, SIGKILL);
+    }
+}
+
+// A folder that cannot be made is reported, and the folders made before it are removed as the stack unwinds.
+TEST(ChildProcessTest, AFolderThatCannotBeMadeIsReportedAndLeavesNoOther) {
+    const TempFolder scratch;
+    bool reported = false;
+    const std::optional<std::string> failure = runApart(
+        [&] {
+            setenv("TMPDIR", scratch.path().c_str(), 1);
+            const TempFolder first;
+            setenv("TMPDIR", (scratch.path() + "missing").c_str(), 1);
+            try {
+                const TempFolder second;
+            } catch (const std::system_error& error) {
+                return error.code() == std::errc::no_such_file_or_directory;
+            }
+            return false;
+        },
+        reported);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(reported);
+    EXPECT_THAT(namesIn(scratch.path()), IsEmpty());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tools/dev/bench/Bench.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -132,5 +134,11 @@ int main(int argc, char** argv) {
     addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
 
     CLI11_PARSE(app, argc, argv);
-    return chosen();
+    try {
+        return chosen();
+    } catch (const std::exception& error) {
+        // Reached as the stack unwinds, so that the throwaway folders made before are removed.
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -1,5 +1,7 @@
 #include "tools/driver/ChildProcess.h"
 
+#include "tools/driver/SignalCleanup.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,10 +11,14 @@
 #include <unistd.h>
 
 ChildProcess::ChildProcess() : m_scratch(std::in_place) {
+    // A signal between the fork and the child's registration would leave the child running.
+    const SignalCleanup::Deferred deferred;
     m_pid = fork();
     if (m_pid == 0) {
         setenv("TMPDIR", m_scratch->path().c_str(), 1);
-    } else if (m_pid < 0) {
+    } else if (m_pid > 0) {
+        SignalCleanup::addChild(m_pid);
+    } else {
         m_scratch.reset();
     }
 }
@@ -32,6 +38,12 @@ std::optional<int> ChildProcess::wait() {
     if (m_pid <= 0 || m_reaped) {
         return std::nullopt;
     }
+    // Waits first without reaping, so that the pid is not free for another process while the signal
+    // handler may still kill it.
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    SignalCleanup::dropChild(m_pid);
     int status = 0;
     pid_t reaped = -1;
     do {

@@ -11,7 +11,8 @@
 /// Forks on construction. The child's TMPDIR, where its game makes the throwaway profile and the stand-in its
 /// dated copies, is a folder of the parent's, which the parent removes once it has reaped the child: a child
 /// that is killed, that crashes, or that ends by `_Exit`, cannot clean up after itself. What the child writes
-/// to a profile that it is given stays for the parent to read.
+/// to a profile that it is given stays for the parent to read. A parent that SIGINT or SIGTERM ends kills and
+/// reaps its children and removes their folders first (`SignalCleanup`).
 ///
 /// The child must end without returning from the code that made it (`_Exit`, `exit`), so that the parent's
 /// objects are not destroyed twice; one that leaves the scope all the same, by an exception, ends there.
