@@ -37,9 +37,9 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
 }
 
 // Each kill lands within as long as its moment last took: a new player's first start, which an unfinished
-// one may leave without a balance, and the grant of coins after a tap on a price. Or at a step that the game
-// logs.
-TEST(KillRunsTest, AimsAtAFirstStartAPurchaseAndALoggedStep) {
+// one may leave without a balance, the grant of coins after a tap on a price, and the save on going to the
+// background. Or at a step that the game logs.
+TEST(KillRunsTest, AimsAtItsMoments) {
     KillReport report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::FirstStart});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
@@ -47,6 +47,10 @@ TEST(KillRunsTest, AimsAtAFirstStartAPurchaseAndALoggedStep) {
     report = killAtRandom({.kills = 2, .seed = 2, .moment = KillMoment::Purchase});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringPurchase, 1) << report.toJson();
+
+    report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Background});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_GE(report.inBackground, 1) << report.toJson();
 
     report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Play, .atLogLine = 100});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();

@@ -126,6 +126,7 @@ int killRepeatedly(const KillArguments& arguments) {
         {"start", KillMoment::Start},
         {"first-start", KillMoment::FirstStart},
         {"purchase", KillMoment::Purchase},
+        {"background", KillMoment::Background},
     };
     const KillMoment moment = kMoments.at(arguments.moment);
     if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {

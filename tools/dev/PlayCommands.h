@@ -31,7 +31,8 @@ struct KillArguments {
     std::string profile; ///< A throwaway one when empty.
     double pace = 1;
     int atLogLine = 30; ///< Percent.
-    std::string moment; ///< "start", "first-start", "purchase" or "play" for every kill; any when empty.
+    /// "start", "first-start", "purchase", "background" or "play" for every kill; any when empty.
+    std::string moment;
 };
 
 /// Kills the game at random moments of play and purchases, and checks what each kill leaves; one JSON line.

@@ -89,10 +89,10 @@ void addKillCommand(CLI::App& app, Run& chosen) {
         ->check(CLI::Range(0.0, 100.0));
     kills
         .add_option("--moment", given->moment,
-                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase "
-                    "(a machine's run; the random tapper's are killed in play) or play; each in turn by "
-                    "default")
-        ->check(CLI::IsMember({"start", "first-start", "purchase", "play"}));
+                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase or "
+                    "background (a machine's run; the random tapper's are killed in play) or play; each in "
+                    "turn by default")
+        ->check(CLI::IsMember({"start", "first-start", "purchase", "background", "play"}));
     kills
         .add_option("--at-log-line", given->atLogLine,
                     "Percent of the kills that come at the first line the game logs after their delay, "

@@ -42,6 +42,7 @@ constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China", ""};
 constexpr int kKillsDuringFirstStart = 4;
 constexpr int kKillsDuringStart = 15;
 constexpr int kKillsDuringPurchase = 10;
+constexpr int kKillsInBackground = 5;
 /// How long a kill waits for that line before it comes all the same.
 constexpr milliseconds kLogLineWait{1000};
 /// A kill while it starts comes within as long as the last start of its kind took.
@@ -49,12 +50,15 @@ constexpr milliseconds kStartGuess{1000};
 constexpr milliseconds kFirstStartGuess{3000};
 /// One aimed at a purchase comes within as long as the last purchase took, from the tap on its price.
 constexpr milliseconds kPurchaseGuess{100};
+/// One aimed at going to the background comes within as long as the last stay there took.
+constexpr milliseconds kBackgroundGuess{20};
 constexpr milliseconds kLongestPlay{3000};
 constexpr auto kStartLimit = std::chrono::seconds(120);
-constexpr auto kPurchaseLimit = std::chrono::seconds(60);
+/// How long a kill aimed at a purchase or the background waits for the act.
+constexpr auto kAimedActLimit = std::chrono::seconds(60);
 constexpr int kActsBetweenPurchases = 60;
-/// A run whose kill is aimed at a purchase buys within its first acts.
-constexpr int kMostActsToAimedPurchase = 10;
+/// A run whose kill is aimed at a purchase or the background takes that act within its first acts.
+constexpr int kMostActsToAimedAct = 10;
 constexpr int kActsBetweenRewards = 25;
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
@@ -126,9 +130,19 @@ void takeScratchCard(Trace& trace) {
     ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK);
 }
 
-/// `firstPurchase` is the act that buys first.
+/// Goes to the background, which saves, and comes back.
+void leaveForAMoment(Driver& game, Trace& trace) {
+    trace.write("leaving");
+    const auto left = Clock::now();
+    game.enterBackground();
+    game.settle();
+    game.enterForeground();
+    trace.write("back", std::to_string(elapsedSince(left).count()));
+}
+
+/// The act numbered `aimedAct` buys coins or goes to the background when the kill is aimed at that.
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
-                                  int firstPurchase) {
+                                  KillMoment aim, int aimedAct) {
     const auto launched = Clock::now();
     Trace trace(profile + kTraceFile);
     Driver game;
@@ -165,7 +179,9 @@ void takeScratchCard(Trace& trace) {
     RestlessPlayer player(game);
     engine::Random whim(seed);
     for (int act = 1; !engine::director().hasEnded(); ++act) {
-        if (act == firstPurchase || act % kActsBetweenPurchases == 0) {
+        if (act == aimedAct && aim == KillMoment::Background) {
+            leaveForAMoment(game, trace);
+        } else if ((act == aimedAct && aim == KillMoment::Purchase) || act % kActsBetweenPurchases == 0) {
             buyCoins(game, trace, whim);
         } else if (act % kActsBetweenRewards == 0) {
             takeScratchCard(trace);
@@ -267,14 +283,13 @@ private:
             startAfresh();
         }
         const bool fresh = !engine::Files::isFile(m_profile + std::string(SqliteDataCenter::kFileName));
-        const int firstPurchase =
-            aim == KillMoment::Purchase ? m_whim.between(1, kMostActsToAimedPurchase) : kActsBetweenPurchases;
+        const int aimedAct = m_whim.between(1, kMostActsToAimedAct);
         const milliseconds delay = chooseDelay(aim);
         const bool atLogLine = m_whim.percent(m_options.atLogLine);
 
         ChildProcess child;
         if (child.isChild()) {
-            playUntilKilled(m_profile, seed, machine, firstPurchase);
+            playUntilKilled(m_profile, seed, machine, aim, aimedAct);
         }
         if (!child.started()) {
             fail(kill, "no process could be started");
@@ -284,7 +299,9 @@ private:
             waitFor(child.pid(), tracePath, "started", kStartLimit);
         }
         if (aim == KillMoment::Purchase) {
-            waitFor(child.pid(), tracePath, "buying", kPurchaseLimit);
+            waitFor(child.pid(), tracePath, "buying", kAimedActLimit);
+        } else if (aim == KillMoment::Background) {
+            waitFor(child.pid(), tracePath, "leaving", kAimedActLimit);
         }
         std::this_thread::sleep_for(delay);
         if (atLogLine) {
@@ -316,8 +333,10 @@ private:
         }
         m_report.duringStart += hasWord(trace, "started") ? 0 : 1;
         m_report.duringFirstStart += fresh && !hasWord(trace, "started") ? 1 : 0;
-        m_report.duringPurchase += isBuying(trace) ? 1 : 0;
+        m_report.duringPurchase += isBetween(trace, "buying", "bought") ? 1 : 0;
+        m_report.inBackground += isBetween(trace, "leaving", "back") ? 1 : 0;
         noteTime(trace, "bought", m_lastPurchase);
+        noteTime(trace, "back", m_lastBackground);
         noteTime(trace, "startTook", fresh ? m_lastFirstStart : m_lastStart);
         checkStart(kill, trace);
         if (const auto started = std::ranges::find(trace, std::string("started"), &Line::word);
@@ -339,6 +358,8 @@ private:
             return "its launch on a fresh profile";
         case KillMoment::Purchase:
             return "a tap on a price";
+        case KillMoment::Background:
+            return "going to the background";
         case KillMoment::Play:
         case KillMoment::Any:
             break;
@@ -346,12 +367,15 @@ private:
         return "it started";
     }
 
-    /// Only a throwaway profile is emptied for a first start; only a machine's run buys.
+    /// Only a throwaway profile is emptied for a first start; only a machine's run buys or is sent to the
+    /// background on purpose.
     KillMoment chooseAim(bool playsMachine) {
         const int draw = m_whim.between(0, 99);
         if (m_options.moment != KillMoment::Any) {
-            const bool fits = (m_options.moment != KillMoment::FirstStart || m_options.profile.empty()) &&
-                              (m_options.moment != KillMoment::Purchase || playsMachine);
+            const bool fits =
+                (m_options.moment != KillMoment::FirstStart || m_options.profile.empty()) &&
+                ((m_options.moment != KillMoment::Purchase && m_options.moment != KillMoment::Background) ||
+                 playsMachine);
             return fits ? m_options.moment : KillMoment::Play;
         }
         if (draw < kKillsDuringFirstStart && m_options.profile.empty()) {
@@ -360,8 +384,14 @@ private:
         if (draw < kKillsDuringFirstStart + kKillsDuringStart) {
             return KillMoment::Start;
         }
-        if (draw < kKillsDuringFirstStart + kKillsDuringStart + kKillsDuringPurchase && playsMachine) {
+        if (!playsMachine) {
+            return KillMoment::Play;
+        }
+        if (draw < kKillsDuringFirstStart + kKillsDuringStart + kKillsDuringPurchase) {
             return KillMoment::Purchase;
+        }
+        if (draw < kKillsDuringFirstStart + kKillsDuringStart + kKillsDuringPurchase + kKillsInBackground) {
+            return KillMoment::Background;
         }
         return KillMoment::Play;
     }
@@ -377,6 +407,9 @@ private:
             break;
         case KillMoment::Purchase:
             longest = m_lastPurchase;
+            break;
+        case KillMoment::Background:
+            longest = m_lastBackground;
             break;
         case KillMoment::Play:
         case KillMoment::Any:
@@ -424,11 +457,13 @@ private:
                info.si_pid == 0;
     }
 
-    static bool isBuying(const std::vector<Line>& trace) {
-        const auto last = std::ranges::find_if(trace.rbegin(), trace.rend(), [](const Line& line) {
-            return line.word == "buying" || line.word == "bought";
+    /// Whether the trace ends between the two words.
+    static bool isBetween(const std::vector<Line>& trace, std::string_view opening,
+                          std::string_view closing) {
+        const auto last = std::ranges::find_if(trace.rbegin(), trace.rend(), [&](const Line& line) {
+            return line.word == opening || line.word == closing;
         });
-        return last != trace.rend() && last->word == "buying";
+        return last != trace.rend() && last->word == opening;
     }
 
     /// The run began with what the last one left: its balance, and the round win that waited; or, when it
@@ -549,6 +584,7 @@ private:
     milliseconds m_lastStart = kStartGuess;
     milliseconds m_lastFirstStart = kFirstStartGuess;
     milliseconds m_lastPurchase = kPurchaseGuess;
+    milliseconds m_lastBackground = kBackgroundGuess;
 };
 
 } // namespace
@@ -559,6 +595,7 @@ std::string KillReport::toJson() const {
                          {"duringStart", duringStart},
                          {"duringFirstStart", duringFirstStart},
                          {"duringPurchase", duringPurchase},
+                         {"inBackground", inBackground},
                          {"atLogLine", atLogLine},
                          {"endedEarly", endedEarly},
                          {"failures", Json::array({failures.begin(), failures.end()})},

@@ -13,6 +13,7 @@ enum class KillMoment {
     Start,      ///< Between the launch and the lobby or machine.
     FirstStart, ///< The same, on a profile emptied first: a new player's. Only on a throwaway profile.
     Purchase,   ///< After a tap on a price in the store; only a machine's run buys.
+    Background, ///< After going to the background, which saves; a machine's run goes there for it.
 };
 
 struct KillOptions {
@@ -34,6 +35,7 @@ struct KillReport {
     int duringStart = 0;      ///< Before the machine was on screen.
     int duringFirstStart = 0; ///< Of those, on a fresh profile.
     int duringPurchase = 0;   ///< Between a tap on a price and the grant.
+    int inBackground = 0;     ///< While it went to the background on purpose.
     int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
     int endedEarly = 0;       ///< The game ended before it was killed.
     std::vector<std::string> failures;
@@ -46,10 +48,10 @@ struct KillReport {
 /// Plays on one profile in a child process at a time, each spinning a machine by taps and buying coins in
 /// the store, or playing the whole app by the random tapper, and kills it with SIGKILL at a moment that
 /// `seed` decides: now and then while it starts, on a throwaway profile sometimes emptied first so that it
-/// starts as a new player's, now and then after a tap on a price, and mostly once it plays. Each waits for
-/// its moment and comes within as long as that stage last took (a start, a purchase) or a few seconds of
-/// play, scaled by `pace`. Some kills come at the first line that the game logs after their delay, which is
-/// where it takes its steps. After each kill the database must pass
+/// starts as a new player's; now and then after a tap on a price or going to the background; mostly once it
+/// plays. Each waits for its moment and comes within as long as that stage last took (a start, a purchase,
+/// a stay in the background) or a few seconds of play, scaled by `pace`. Some come at the first line that the
+/// game logs after their delay, which is where it takes its steps. After each kill the database must pass
 /// SQLite's integrity check and hold a balance that the killed run had stored, or handed to the store since;
 /// the next run must start with that balance and the free-spin win that waits to be paid. The child logs what
 /// it hands to the store into a trace file of the profile, one write a line, so that a kill loses none of it.
