@@ -63,10 +63,6 @@ Contents contentsIn(const std::string& folder, const std::string& under = "") {
     return files;
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    return Files::list(folder);
-}
-
 /// A machine's worth of pictures and layouts, in an edition of its own.
 Contents machineEdition(const std::string& edition, int files) {
     Contents contents;
@@ -79,7 +75,7 @@ Contents machineEdition(const std::string& edition, int files) {
     return contents;
 }
 
-/// The edition before `newer`: every other file as it was, and a few that the newer one dropped.
+/// The edition before `newer`: every other file as it was, and one that the newer one dropped.
 Contents olderEdition(const Contents& newer) {
     Contents older;
     int index = 0;
@@ -199,7 +195,7 @@ TEST(UnpackTest, AKillLeavesEachFolderWholeOrAbsentAndEachFileOldOrNew) {
 
             ASSERT_TRUE(BaseUtil::uncompress(zip, profile.path())) << at;
             EXPECT_EQ(contentsIn(profile.path(), "Level_Many"), merged(older, newer)) << at;
-            EXPECT_THAT(namesIn(profile.path()), ElementsAre("Level_Many")) << at;
+            EXPECT_THAT(Files::list(profile.path()), ElementsAre("Level_Many")) << at;
         }
         // Kills that came before the unpack had ended: without enough of them the test shows nothing.
         EXPECT_GE(cutShort, kMoments / 4) << run;
@@ -253,7 +249,7 @@ TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
     writeZip(zip, update);
     ASSERT_TRUE(BaseUtil::uncompress(zip, profile.path()));
     EXPECT_EQ(contentsIn(profile.path()), merged(before, update));
-    EXPECT_THAT(namesIn(profile.path()), ElementsAre("Cvs_Prom.csv", "Level_New", "Quest"));
+    EXPECT_THAT(Files::list(profile.path()), ElementsAre("Cvs_Prom.csv", "Level_New", "Quest"));
 }
 
 // A profile that fills up as a machine unpacks, or that is read-only, is left as it was: nothing of the
