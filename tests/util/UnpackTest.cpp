@@ -270,7 +270,7 @@ TEST(UnpackTest, AFullOrReadOnlyDiskMovesNothing) {
                         {"Level_Big/b.png", std::string(kDiskBytes / 2, 'b')},
                         {"Quest/map.csv", "new map"}});
     EXPECT_FALSE(BaseUtil::uncompress(tooLarge, disk.path()));
-    EXPECT_THAT(namesIn(disk.path()), ElementsAre("Quest"));
+    EXPECT_THAT(Files::list(disk.path()), ElementsAre("Quest"));
     EXPECT_EQ(contentsIn(disk.path(), "Quest"), before);
 
     const Contents update = {{"Quest/map.csv", "new map"}, {"Level_Small/a.png", "a"}};
