@@ -113,6 +113,13 @@ void addRtpCommand(CLI::App& app, Run& chosen) {
         ->check(CLI::IsMember({"0.85", "0.95", "1.0", "1.2"}));
 }
 
+void addBenchCommand(CLI::App& app, Run& chosen) {
+    const auto figures = std::make_shared<std::vector<std::string>>();
+    CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
+                                 [figures] { return runBench(*figures); });
+    bench.add_option("FIGURE", *figures, "draw_evaluate, rtp_spins, soak, frames or start; all by default");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +138,7 @@ int main(int argc, char** argv) {
     addTapCommand(app, chosen);
     addKillCommand(app, chosen);
     addRtpCommand(app, chosen);
-    addCommand(app, "bench", "Measure the figures that have a budget", chosen, runBench);
+    addBenchCommand(app, chosen);
 
     CLI11_PARSE(app, argc, argv);
     try {

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Figure {
@@ -46,8 +48,17 @@ public:
 
 } // namespace
 
-int runBench() {
+int runBench(const std::vector<std::string>& chosen) {
+    for (const std::string& name : chosen) {
+        if (std::ranges::none_of(kFigures, [&name](const Figure& figure) { return name == figure.name; })) {
+            fmt::print(stderr, "No figure is called {}\n", name);
+            return EXIT_FAILURE;
+        }
+    }
     for (const Figure& figure : kFigures) {
+        if (!chosen.empty() && std::ranges::find(chosen, figure.name) == chosen.end()) {
+            continue;
+        }
         benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(figure.name, figure.measure);
         if (figure.iterations > 0) {
             bench->Iterations(figure.iterations)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,16 @@
 // `./dev bench`: the figures that have a budget. Each is a Google Benchmark with a row in Bench.cpp.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace benchmark {
 class State;
 }
 
-/// Prints a "name value unit" line for each figure, and returns the exit status.
-int runBench();
+/// Prints a "name value unit" line for each figure, or for the chosen ones only, and returns the exit status.
+/// A name that is no figure's is refused.
+int runBench(const std::vector<std::string>& chosen);
 
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);
