@@ -54,6 +54,8 @@ public:
             for (int row = 0; row < rows; ++row) {
                 const TAG_SYMBOL_TYPE type = m_config.getSelValidSymbolData(row, reel).symbolType;
                 m_grid[reel][row] = squares && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
+                m_holdsScatter |= type == SYMBOL_SCATTER;
+                m_holdsBonus |= type == SYMBOL_BONUS;
             }
         }
     }
@@ -79,16 +81,20 @@ public:
 private:
     void read(const LineTypeTag& line) {
         m_line = &line;
-        unsigned scatters = 0;
-        unsigned bonuses = 0;
         for (int reel = 0; reel < m_reels; ++reel) {
-            const TAG_SYMBOL_TYPE type = m_grid[reel][line.rowOnReel[reel]];
-            m_types[reel] = type;
-            scatters |= unsigned{type == SYMBOL_SCATTER} << reel;
-            bonuses |= unsigned{type == SYMBOL_BONUS} << reel;
+            m_types[reel] = m_grid[reel][line.rowOnReel[reel]];
         }
-        m_scatters = scatters;
-        m_bonuses = m_countsBonus ? bonuses : 0;
+        // Only a grid that shows the symbol has lines to look through for it.
+        m_scatters = m_holdsScatter ? reelsShowing(SYMBOL_SCATTER) : 0;
+        m_bonuses = m_countsBonus && m_holdsBonus ? reelsShowing(SYMBOL_BONUS) : 0;
+    }
+
+    unsigned reelsShowing(TAG_SYMBOL_TYPE type) const {
+        unsigned reels = 0;
+        for (int reel = 0; reel < m_reels; ++reel) {
+            reels |= unsigned{m_types[reel] == type} << reel;
+        }
+        return reels;
     }
 
     void scanScatters() {
@@ -111,8 +117,8 @@ private:
 
     void scanBonuses() {
         if (m_first) {
-            m_logic.markLine(m_bonuses, m_reels, !machineHas(OutcomeTrait::BonusKeepsReelPace));
-        } else if (machineHas(OutcomeTrait::RemarksBonusReels)) {
+            m_logic.markLine(m_bonuses, m_reels, m_bonusSpeedsReels);
+        } else if (m_remarksBonusReels) {
             remarkBonusReels();
         }
         if (std::popcount(m_bonuses) < kShortestWin) {
@@ -218,7 +224,11 @@ private:
     const int m_reels = grid::reels();
     const TAG_SYMBOL_TYPE m_wild = m_config.getWildType();
     const int m_shortestTopWin = machineHas(OutcomeTrait::TopSymbolPaysPairs) ? 2 : kShortestWin;
+    const bool m_bonusSpeedsReels = !machineHas(OutcomeTrait::BonusKeepsReelPace);
+    const bool m_remarksBonusReels = machineHas(OutcomeTrait::RemarksBonusReels);
     TAG_SYMBOL_TYPE m_grid[kMaxReels][kMaxRows]{};
+    bool m_holdsScatter = false;
+    bool m_holdsBonus = false;
 
     // The line in hand: its symbols, and a bit for each reel with a scatter or a bonus.
     const LineTypeTag* m_line = nullptr;

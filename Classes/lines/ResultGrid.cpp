@@ -6,26 +6,44 @@
 #include <numeric>
 
 namespace grid {
+namespace {
+
+// The rules read and write cells many times a spin, so these take the set-up that the caller already has.
+
+int reelsOf(const Config& config) {
+    return std::clamp(config.getReelColumnNum(), 0, kMaxReels);
+}
+
+int rowsOf(const Config& config) {
+    return std::clamp(config.getReelRowNum(), 0, kMaxRows);
+}
+
+bool inWindow(const Config& config, const MatrixPos& cell) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < rowsOf(config) && cell.y < reelsOf(config);
+}
+
+} // namespace
 
 int reels() {
-    return std::clamp(Config::SharedConfig()->getReelColumnNum(), 0, kMaxReels);
+    return reelsOf(*Config::SharedConfig());
 }
 
 int rows() {
-    return std::clamp(Config::SharedConfig()->getReelRowNum(), 0, kMaxRows);
+    return rowsOf(*Config::SharedConfig());
 }
 
 int rowsOn(int reel) {
-    return std::min(Config::SharedConfig()->getReelSymbolNum(reel), rows());
+    const Config& config = *Config::SharedConfig();
+    return std::min(config.getReelSymbolNum(reel), rowsOf(config));
 }
 
 bool contains(const MatrixPos& cell) {
-    return cell.x >= 0 && cell.y >= 0 && cell.x < rows() && cell.y < reels();
+    return inWindow(*Config::SharedConfig(), cell);
 }
 
 TAG_SYMBOL_TYPE at(const MatrixPos& cell) {
-    return contains(cell) ? Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y).symbolType
-                          : SYMBOL_UNKNOWN;
+    const Config& config = *Config::SharedConfig();
+    return inWindow(config, cell) ? config.symbolAt(cell.x, cell.y) : SYMBOL_UNKNOWN;
 }
 
 engine::Vec2 centreOf(const MatrixPos& cell) {
@@ -51,8 +69,9 @@ bool shows(TAG_SYMBOL_TYPE type) {
 }
 
 void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
-    if (contains(cell)) {
-        Config::SharedConfig()->saveSelValidSymbolType(cell.x, cell.y, type, ICON_SAME_AS_SYMBOL);
+    Config& config = *Config::SharedConfig();
+    if (inWindow(config, cell)) {
+        config.saveSelValidSymbolType(cell.x, cell.y, type, ICON_SAME_AS_SYMBOL);
     }
 }
 

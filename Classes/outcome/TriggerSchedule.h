@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines/LineTypeTag.h"
 #include "lines/ResultGrid.h"
 #include "outcome/CycleSchedule.h"
 
@@ -25,13 +26,20 @@ public:
     void setAllowedReels(std::vector<int> reels);
 
 private:
-    /// A pay line with room for the symbols.
+    /// A pay line with room for the symbols. The search looks at every line on every spin that places
+    /// some, so a record holds its cells as bits.
     struct SpecialSymbolCtrl {
+        const LineTypeTag* line = nullptr;
         int present = 0;
-        Cells candidates;
+        unsigned candidateReels = 0; ///< A bit for each reel whose cell the symbol may cover.
+
+        /// In reel order; none without a line.
+        Cells candidates() const;
     };
 
-    bool mayCover(const MatrixPos& cell) const;
+    /// Whether the symbol may replace a cell of that type on that reel, when the machine's big symbol is
+    /// `bigSymbol`.
+    bool mayCover(TAG_SYMBOL_TYPE type, int reel, TAG_SYMBOL_TYPE bigSymbol) const;
     void placeOne() const;
     std::vector<SpecialSymbolCtrl> specialSymbolTrigger(int needed) const;
 
