@@ -112,7 +112,16 @@ Cells byRow() {
 }
 
 Cells visible() {
-    return lists::keepIf(byReel(), [](const MatrixPos& cell) { return cell.x < rowsOn(cell.y); });
+    const Config& config = *Config::SharedConfig();
+    const int rows = rowsOf(config);
+    Cells cells;
+    cells.reserve(static_cast<std::size_t>(rows * reelsOf(config)));
+    for (int reel = 0; reel < reelsOf(config); ++reel) {
+        for (int row = 0; row < std::min(config.getReelSymbolNum(reel), rows); ++row) {
+            cells.push_back({row, reel});
+        }
+    }
+    return cells;
 }
 
 Cells ofReel(int reel) {

@@ -6,6 +6,8 @@
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
 
+#include <array>
+
 namespace symbolDraw {
 namespace {
 
@@ -59,23 +61,34 @@ TypeRange symbolsInPlay() {
     return topSymbolIsBigInFreeSpins() ? TypeRange{1, types - 1} : TypeRange{0, types};
 }
 
-TypeRange proposals(int reel) {
+/// The types that the draw proposes on each reel of this spin.
+std::array<TypeRange, kMaxReels> proposals() {
     const int types = spin::symbolTypeCount();
     const auto freeSpin = [] {
         return spin::isFreeSpin() || GameLineLogic::SharedLineInfo()->getFreeSpinBeginFlag();
     };
+    std::array<TypeRange, kMaxReels> onReel{};
     switch (spin::slotMode()) {
     case MODE_FREE_SPIN_CHANGE_WILD:
-        return {0, freeSpin() ? types - 1 : types};
+        onReel.fill({0, freeSpin() ? types - 1 : types});
+        break;
     case MODE_FREESPIN_FIX_FIRST_REEL:
-        return reel == 0 && freeSpin() ? TypeRange{1, types - 1} : TypeRange{0, types};
+        onReel.fill({0, types});
+        if (freeSpin()) {
+            onReel[0] = {1, types - 1};
+        }
+        break;
     case MODE_WILD_RANDOM_MOVE:
-        return {1, types - 1};
+        onReel.fill({1, types - 1});
+        break;
     case MODE_CHANGE_TWO_BIG_WILD:
-        return {2, types};
+        onReel.fill({2, types});
+        break;
     default:
-        return symbolsInPlay();
+        onReel.fill(symbolsInPlay());
+        break;
     }
+    return onReel;
 }
 
 TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replacements) {
@@ -103,12 +116,12 @@ TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
 void reelSymbolProbCtrl() {
     const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     const TypeRange replacements = gridReplacements();
+    const std::array<TypeRange, kMaxReels> proposed = proposals();
     const int reels = grid::reels();
     const int rows = grid::rows();
     for (int reel = 0; reel < reels; ++reel) {
-        const TypeRange proposed = proposals(reel);
         for (int row = 0; row < rows; ++row) {
-            const TAG_SYMBOL_TYPE type = proposed.draw();
+            const TAG_SYMBOL_TYPE type = proposed[reel].draw();
             grid::put({row, reel},
                       keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
         }
