@@ -81,18 +81,18 @@ public:
 private:
     void read(const LineTypeTag& line) {
         m_line = &line;
-        for (int reel = 0; reel < m_reels; ++reel) {
-            m_types[reel] = m_grid[reel][line.rowOnReel[reel]];
-        }
         // Only a grid that shows the symbol has lines to look through for it.
         m_scatters = m_holdsScatter ? reelsShowing(SYMBOL_SCATTER) : 0;
         m_bonuses = m_countsBonus && m_holdsBonus ? reelsShowing(SYMBOL_BONUS) : 0;
     }
 
+    /// The line's symbol on a reel. Most lines are told apart by their first two or three.
+    TAG_SYMBOL_TYPE typeOn(int reel) const { return m_grid[reel][m_line->rowOnReel[reel]]; }
+
     unsigned reelsShowing(TAG_SYMBOL_TYPE type) const {
         unsigned reels = 0;
         for (int reel = 0; reel < m_reels; ++reel) {
-            reels |= unsigned{m_types[reel] == type} << reel;
+            reels |= unsigned{typeOn(reel) == type} << reel;
         }
         return reels;
     }
@@ -143,17 +143,17 @@ private:
 
     bool scanRun() {
         int length = 0;
-        while (length < m_reels && m_types[length] == m_wild) {
+        while (length < m_reels && typeOn(length) == m_wild) {
             ++length;
         }
-        const TAG_SYMBOL_TYPE symbol = length < m_reels ? m_types[length] : m_wild;
+        const TAG_SYMBOL_TYPE symbol = length < m_reels ? typeOn(length) : m_wild;
         if (symbol == SYMBOL_SCATTER || symbol == SYMBOL_BONUS) {
             if (length >= kShortestWin) {
                 payLeadingWilds(length);
             }
             return false;
         }
-        while (length < m_reels && (m_types[length] == symbol || m_types[length] == m_wild)) {
+        while (length < m_reels && (typeOn(length) == symbol || typeOn(length) == m_wild)) {
             ++length;
         }
         if (length < (symbol == SYMBOL_SCORE_9 ? m_shortestTopWin : kShortestWin)) {
@@ -184,7 +184,7 @@ private:
     LineInfoTag runRecord(TAG_SYMBOL_TYPE symbol, int length) const {
         LineInfoTag win = record(symbol, EFFECT_IDLE, (1u << length) - 1);
         for (int reel = 0; !m_first && reel < m_reels; ++reel) {
-            if (m_types[reel] == m_wild) {
+            if (typeOn(reel) == m_wild) {
                 win.lineMultiplier *=
                     ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(m_line->rowOnReel[reel], reel);
             }
@@ -230,9 +230,8 @@ private:
     bool m_holdsScatter = false;
     bool m_holdsBonus = false;
 
-    // The line in hand: its symbols, and a bit for each reel with a scatter or a bonus.
+    // The line in hand, and a bit for each reel with a scatter or a bonus on it.
     const LineTypeTag* m_line = nullptr;
-    TAG_SYMBOL_TYPE m_types[kMaxReels]{};
     unsigned m_scatters = 0;
     unsigned m_bonuses = 0;
 };

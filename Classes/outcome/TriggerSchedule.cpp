@@ -6,8 +6,6 @@
 #include "state/Config.h"
 #include "util/Draw.h"
 
-#include <bit>
-
 namespace {
 
 constexpr int kSingleAttempts = 100;
@@ -70,6 +68,7 @@ std::vector<TriggerSchedule::SpecialSymbolCtrl> TriggerSchedule::specialSymbolTr
     found.reserve(lines.size());
     for (const LineTypeTag& line : lines) {
         SpecialSymbolCtrl room{&line};
+        int candidates = 0;
         for (int reel = 0; reel < reels; ++reel) {
             const int row = line.rowOnReel[reel];
             const Offer offer =
@@ -78,9 +77,10 @@ std::vector<TriggerSchedule::SpecialSymbolCtrl> TriggerSchedule::specialSymbolTr
                 ++room.present;
             } else if (offer == Offer::Room) {
                 room.candidateReels |= 1u << reel;
+                ++candidates;
             }
         }
-        if (room.present + std::popcount(room.candidateReels) >= needed) {
+        if (room.present + candidates >= needed) {
             found.push_back(room);
         }
     }
