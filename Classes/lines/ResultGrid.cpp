@@ -22,6 +22,10 @@ bool inWindow(const Config& config, const MatrixPos& cell) {
     return cell.x >= 0 && cell.y >= 0 && cell.x < rowsOf(config) && cell.y < reelsOf(config);
 }
 
+TAG_SYMBOL_TYPE typeAt(const Config& config, const MatrixPos& cell) {
+    return inWindow(config, cell) ? config.symbolAt(cell.x, cell.y) : SYMBOL_UNKNOWN;
+}
+
 } // namespace
 
 int reels() {
@@ -42,8 +46,7 @@ bool contains(const MatrixPos& cell) {
 }
 
 TAG_SYMBOL_TYPE at(const MatrixPos& cell) {
-    const Config& config = *Config::SharedConfig();
-    return inWindow(config, cell) ? config.symbolAt(cell.x, cell.y) : SYMBOL_UNKNOWN;
+    return typeAt(*Config::SharedConfig(), cell);
 }
 
 engine::Vec2 centreOf(const MatrixPos& cell) {
@@ -135,12 +138,15 @@ std::vector<int> reelList() {
 }
 
 Cells holding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types) {
-    std::erase_if(cells, [=](const MatrixPos& cell) { return !lists::contains(types, at(cell)); });
+    const Config& config = *Config::SharedConfig();
+    std::erase_if(cells,
+                  [&](const MatrixPos& cell) { return !lists::contains(types, typeAt(config, cell)); });
     return cells;
 }
 
 Cells notHolding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types) {
-    std::erase_if(cells, [=](const MatrixPos& cell) { return lists::contains(types, at(cell)); });
+    const Config& config = *Config::SharedConfig();
+    std::erase_if(cells, [&](const MatrixPos& cell) { return lists::contains(types, typeAt(config, cell)); });
     return cells;
 }
 
