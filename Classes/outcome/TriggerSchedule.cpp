@@ -36,6 +36,7 @@ void TriggerSchedule::placeOne() const {
 
 Cells TriggerSchedule::SpecialSymbolCtrl::candidates() const {
     Cells cells;
+    cells.reserve(kMaxReels);
     for (int reel = 0; line != nullptr && reel < kMaxReels; ++reel) {
         if (candidateReels >> reel & 1) {
             cells.push_back({line->rowOnReel[reel], reel});
