@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sys/wait.h>
 #include <thread>
@@ -152,7 +153,13 @@ void leaveForAMoment(Driver& game, Trace& trace) {
     game.options.keepsRequests = false;
     game.options.sendsReports = false;
     const std::string storing(UserDataCenter::kStoringCoinsLog);
-    game.watch([&trace, &storing](const std::string& line) {
+    std::mutex lastLineMutex;
+    std::string lastLine;
+    game.watch([&](const std::string& line) {
+        {
+            const std::scoped_lock lock(lastLineMutex);
+            lastLine = line;
+        }
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
         }
@@ -168,12 +175,18 @@ void leaveForAMoment(Driver& game, Trace& trace) {
         trace.write("failed", faults.empty() ? std::string("to start") : faults.front());
         std::_Exit(EXIT_FAILURE);
     }
+    // A game that ends by itself says why: its first fault, or else the last line that it logged.
+    const auto traceEnd = [&] {
+        const std::vector<std::string> faults = game.takeFailures();
+        const std::scoped_lock lock(lastLineMutex);
+        trace.write("ended", faults.empty() ? lastLine : faults.front());
+    };
     trace.write("started", DataCenter::SharedDataCenter()->getTotalCoinNum());
     trace.write("startTook", std::to_string(elapsedSince(launched).count()));
     if (*machine == '\0') {
         constexpr int kMoves = 1'000'000;
         tapAtRandom(game, seed, kMoves, [&trace] { trace.write("stored", storedCoins()); });
-        trace.write("ended");
+        traceEnd();
         std::_Exit(EXIT_SUCCESS);
     }
     RestlessPlayer player(game);
@@ -190,7 +203,7 @@ void leaveForAMoment(Driver& game, Trace& trace) {
         }
         trace.write("stored", storedCoins());
     }
-    trace.write("ended");
+    traceEnd();
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -327,7 +340,11 @@ private:
         }
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             ++m_report.endedEarly;
-            if (!hasWord(trace, "ended")) {
+            if (const auto ended = std::ranges::find(trace, std::string("ended"), &Line::word);
+                ended != trace.end()) {
+                m_report.endings.push_back(fmt::format("seed {} kill {}: {}, after \"{}\"", m_options.seed,
+                                                       kill, moment, ended->value));
+            } else {
                 fail(kill, fmt::format("the game died before it was killed, {}", moment));
             }
         }
@@ -598,6 +615,7 @@ std::string KillReport::toJson() const {
                          {"inBackground", inBackground},
                          {"atLogLine", atLogLine},
                          {"endedEarly", endedEarly},
+                         {"endings", Json::array({endings.begin(), endings.end()})},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"seconds", std::round(seconds * 10) / 10}})
         .dump();

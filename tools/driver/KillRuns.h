@@ -38,6 +38,8 @@ struct KillReport {
     int inBackground = 0;     ///< While it went to the background on purpose.
     int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
     int endedEarly = 0;       ///< The game ended before it was killed.
+    /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
+    std::vector<std::string> endings;
     std::vector<std::string> failures;
     double seconds = 0; ///< Of real time.
 
