@@ -3,6 +3,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
+#include "state/Config.h"
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
 
@@ -115,6 +116,8 @@ TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
 
 void reelSymbolProbCtrl() {
     const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    // Every cell written lies in the window, so the writes go straight to the set-up's grid.
+    Config& config = *Config::SharedConfig();
     const TypeRange replacements = gridReplacements();
     const std::array<TypeRange, kMaxReels> proposed = proposals();
     const int reels = grid::reels();
@@ -122,8 +125,8 @@ void reelSymbolProbCtrl() {
     for (int reel = 0; reel < reels; ++reel) {
         for (int row = 0; row < rows; ++row) {
             const TAG_SYMBOL_TYPE type = proposed[reel].draw();
-            grid::put({row, reel},
-                      keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
+            config.saveSelValidSymbolType(
+                row, reel, keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
         }
     }
 }
