@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
+#include <string>
 
 namespace engine {
 namespace {
@@ -23,6 +25,18 @@ void keepLibrariesLoaded() {
         &paths);
     for (const std::string& path : paths) {
         dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
+}
+
+/// The software rasteriser starts a thread for each processor of the machine, also those this process may not
+/// run on; the threads share the tiles of a frame, which waits for the last of them, so a thread that waits
+/// for a processor holds up the frame. One thread for each processor that the process has keeps them all
+/// running. A count that was set is left as it is.
+void matchRasteriserThreadsToProcessors() {
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 0) {
+        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&processors)).c_str(), 0);
     }
 }
 
@@ -56,6 +70,7 @@ std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, 
         }
         return nullptr;
     }
+    matchRasteriserThreadsToProcessors();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -23,15 +23,53 @@ Batch::Vertex makeVertex(Vec2 world, const MeshVertex& vertex, Color tint, const
     return {world, uv, color};
 }
 
-bool isOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return right <= area.minX() || left >= area.maxX() || top <= area.minY() || bottom >= area.maxY();
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool isOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+    const Rect bounds = boundsOf(corners);
+    return bounds.maxX() <= area.minX() || bounds.minX() >= area.maxX() || bounds.maxY() <= area.minY() ||
+           bounds.minY() >= area.maxY();
 }
 
 float stretch(Vec2 points, Vec2 texels) {
     const float squaredTexels = texels.dot(texels);
     return squaredTexels > 0 ? std::sqrt(points.dot(points) / squaredTexels) : 1;
+}
+
+bool isUpright(Vec2 across, Vec2 up) {
+    return (across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0);
+}
+
+/// The part of a quad drawn from the texture's opaque core, in the world; none unless the texture lies on the
+/// quad upright.
+std::optional<Rect> opaquePart(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners,
+                               const Rect& core) {
+    const Vec2 across = corners[1].texel - corners[0].texel;
+    const Vec2 up = corners[2].texel - corners[0].texel;
+    const float area = across.cross(up);
+    if (core.size.isEmpty() || area == 0 || !isUpright(across, up)) {
+        return std::nullopt;
+    }
+    const auto [left, right] = std::minmax({corners[0].texel.x, corners[1].texel.x, corners[2].texel.x});
+    const auto [top, bottom] = std::minmax({corners[0].texel.y, corners[1].texel.y, corners[2].texel.y});
+    const Rect opaque = core.intersection(Rect(left, top, right - left, bottom - top));
+    if (opaque.size.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto toWorld = [&](Vec2 texel) {
+        const Vec2 offset = texel - corners[0].texel;
+        return world[0] + (world[1] - world[0]) * (offset.cross(up) / area) +
+               (world[2] - world[0]) * (across.cross(offset) / area);
+    };
+    const Vec2 first = toWorld(opaque.origin);
+    const Vec2 second = toWorld(opaque.origin + Vec2{opaque.size.width, opaque.size.height});
+    const auto [minX, maxX] = std::minmax(first.x, second.x);
+    const auto [minY, maxY] = std::minmax(first.y, second.y);
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
@@ -45,7 +83,7 @@ std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
 
 Renderer::Renderer()
     : m_batch(std::make_unique<Batch>()),
-      m_textures(std::make_unique<TextureStore>([this] { m_batch->flush(); })) {}
+      m_textures(std::make_unique<TextureStore>([this] { m_batch->submit(); })) {}
 
 Renderer::~Renderer() = default;
 
@@ -63,18 +101,20 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
             m_textures->slot(*texture, 0);
         }
     }
-    m_batch->begin(world);
+    m_batch->begin(world,
+                   {viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
     applyScissor();
     applyStencil();
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m_batch->command([] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
 }
 
 void Renderer::endFrame() {
-    m_batch->flush();
+    m_batch->submit();
     m_textures->collect();
-    m_statistics = {m_batch->drawCalls(), m_batch->triangles()};
+    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels()};
 }
 
 Image Renderer::readPixels() {
@@ -136,10 +176,12 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
     const auto vertex = [&](std::size_t i) {
         return makeVertex(world[i], corners[i], state.color, *slot, blend);
     };
-    const Batch::Vertex bottomRight = vertex(1);
-    const Batch::Vertex topLeft = vertex(2);
-    m_batch->add(vertex(0), bottomRight, topLeft);
-    m_batch->add(topLeft, bottomRight, vertex(3));
+    std::optional<Rect> opaque;
+    if (isSolid) {
+        // Plain colour is opaque all over.
+        opaque = texture ? opaquePart(world, corners, slot->opaqueCore) : boundsOf(world);
+    }
+    m_batch->addQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, opaque);
 }
 
 void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const MeshVertex> vertices,
@@ -170,7 +212,12 @@ const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid)
         return nullptr;
     }
     // Backdrops cover most pixels of a frame, and are much cheaper without blending.
-    m_batch->use(slot.handle, !(isSolid && slot.opaque));
+    Batch::Reach reach{std::nullopt, m_stencilDepth > 0, !m_drawingStencil};
+    if (m_scissorPixels) {
+        const Viewport& box = *m_scissorPixels;
+        reach.scissor = Batch::PixelBox{box.x, box.y, box.x + box.width, box.y + box.height};
+    }
+    m_batch->use(slot.handle, !(isSolid && slot.opaque), reach);
     return &slot;
 }
 
@@ -187,9 +234,9 @@ void Renderer::popScissor() {
 }
 
 void Renderer::applyScissor() {
-    m_batch->flush();
     if (m_scissors.size() == 1) {
-        glDisable(GL_SCISSOR_TEST);
+        m_scissorPixels.reset();
+        m_batch->command([] { glDisable(GL_SCISSOR_TEST); });
         return;
     }
     const auto toPixels = [](float points, float worldLength, int pixels) {
@@ -200,8 +247,12 @@ void Renderer::applyScissor() {
     const int right = toPixels(area.maxX(), m_world.width, m_viewport.width);
     const int bottom = toPixels(area.minY(), m_world.height, m_viewport.height);
     const int top = toPixels(area.maxY(), m_world.height, m_viewport.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(m_viewport.x + left, m_viewport.y + bottom, right - left, top - bottom);
+    const Viewport box{m_viewport.x + left, m_viewport.y + bottom, right - left, top - bottom};
+    m_scissorPixels = box;
+    m_batch->command([box] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    });
 }
 
 // Each depth of nesting has one bit of the stencil, and drawing needs all of them set. Clips beyond the last
@@ -212,20 +263,22 @@ void Renderer::pushStencil(const std::function<void()>& drawShape, float alphaTh
     }
     const GLint bit = 1 << (m_stencilDepth - 1);
     m_batch->setAlphaTest(alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt);
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(static_cast<GLuint>(bit));
-    glClearStencil(inverted ? bit : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_ALWAYS, inverted ? 0 : bit, static_cast<GLuint>(bit));
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    m_batch->command([bit, inverted] {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(static_cast<GLuint>(bit));
+        glClearStencil(inverted ? bit : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(GL_ALWAYS, inverted ? 0 : bit, static_cast<GLuint>(bit));
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    });
 
     m_drawingStencil = true;
     drawShape();
     m_drawingStencil = false;
 
     m_batch->setAlphaTest(std::nullopt);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_batch->command([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
     applyStencil();
 }
 
@@ -237,14 +290,15 @@ void Renderer::popStencil() {
 }
 
 void Renderer::applyStencil() {
-    m_batch->flush();
     if (m_stencilDepth == 0) {
-        glDisable(GL_STENCIL_TEST);
+        m_batch->command([] { glDisable(GL_STENCIL_TEST); });
         return;
     }
     const GLint bits = (1 << std::min(m_stencilDepth, kStencilBits)) - 1;
-    glStencilFunc(GL_EQUAL, bits, static_cast<GLuint>(bits));
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    m_batch->command([bits] {
+        glStencilFunc(GL_EQUAL, bits, static_cast<GLuint>(bits));
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    });
 }
 
 } // namespace engine

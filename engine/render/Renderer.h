@@ -20,8 +20,8 @@ struct MeshVertex {
 };
 
 /// Draws with OpenGL ES 2.0, in the order it is told. Small textures share one atlas and both blends share
-/// one blend function, so a batch ends only at a clip or a large picture. Its context must be current while
-/// it lives.
+/// one blend function, so a batch ends only at a clip or a large picture. The frame is drawn when it ends,
+/// less what opaque rectangles drawn later hide. Its context must be current while it lives.
 class Renderer {
 public:
     /// A part of the surface, in pixels from its bottom left.
@@ -31,6 +31,9 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// The pixels shaded, counted once for each triangle that reaches them: what a software rasteriser
+        /// pays for.
+        double pixels = 0;
     };
 
     Renderer();
@@ -86,6 +89,8 @@ private:
     Viewport m_viewport;
     /// The whole world, then each scissor within the one before.
     std::vector<Rect> m_scissors;
+    /// The innermost scissor in pixels of the surface; none when there is no scissor.
+    std::optional<Viewport> m_scissorPixels;
     int m_stencilDepth = 0;
     bool m_drawingStencil = false;
     Statistics m_statistics;

@@ -38,6 +38,59 @@ Image bordered(const Image& image) {
     return result;
 }
 
+/// Smaller pictures would hide too little behind them to be worth the search.
+constexpr int kSmallestCoreSearch = 32 * 32;
+
+/// The largest rectangle of opaque pixels, from the image's top left, found row by row from the heights of
+/// the opaque columns above each pixel.
+Rect largestOpaqueRect(const Image& image) {
+    const int width = image.width();
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    Rect best;
+    float bestArea = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        const Color* line = image.line(row);
+        for (int column = 0; column < width; ++column) {
+            auto& height = heights[static_cast<std::size_t>(column)];
+            height = line[column].a == kOpaque ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= width; ++column) {
+            const int height = heights[static_cast<std::size_t>(column)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const auto area = static_cast<float>(top) * static_cast<float>(column - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = Rect(left, row + 1 - top, column - left, top);
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    return best;
+}
+
+/// Where the level's picture, drawn at `1 << level` pixels of the full size a pixel, certainly gives opaque
+/// colour: a filtered pixel near the edge of the opaque part mixes in its neighbour outside.
+Rect opaqueCoreOf(const Image& image, int level) {
+    const auto scale = static_cast<float>(1 << level);
+    if (image.isOpaque()) {
+        return Rect({}, Size(image.width(), image.height()) * scale);
+    }
+    if (image.width() * image.height() < kSmallestCoreSearch) {
+        return {};
+    }
+    const Rect core = largestOpaqueRect(image);
+    if (core.size.width <= 2 || core.size.height <= 2) {
+        return {};
+    }
+    return Rect((core.origin + Vec2{1, 1}) * scale, Size(core.size.width - 2, core.size.height - 2) * scale);
+}
+
 } // namespace
 
 TextureStore::TextureStore(std::function<void()> beforeReuse) : m_beforeReuse(std::move(beforeReuse)) {
@@ -115,6 +168,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
                             std::max(image.width(), image.height()) <= m_atlasSide / 2;
         slot = shares ? uploadToAtlas(image) : uploadAlone(image);
         slot.step = slot.step / static_cast<float>(1 << current);
+        slot.opaqueCore = opaqueCoreOf(image, current);
     }
 }
 

@@ -12,8 +12,12 @@ struct TextureSlot {
     /// Texture coordinates are `origin` plus `step` for each pixel of the full-size texture.
     Vec2 origin;
     Vec2 step;
-    /// Known only of textures outside the atlas.
+    /// Every pixel is opaque. Known only of textures outside the atlas, since pictures in the atlas share a
+    /// blend, which keeps their batch whole.
     bool opaque = false;
+    /// A large rectangle, in pixels of the full-size texture from its top left, where drawing with the linear
+    /// filter gives opaque colour; empty when there is none worth knowing.
+    Rect opaqueCore;
 };
 
 /// Puts textures into video memory when they are first drawn. Small ones share an atlas, which starts afresh

@@ -57,7 +57,7 @@ public:
     std::string quarters() { return colorsAt({{5, 15}, {15, 15}, {5, 5}, {15, 5}}); }
     int drawCalls() const { return m_screen->renderer().statistics().drawCalls; }
 
-private:
+protected:
     std::unique_ptr<Offscreen> m_screen = Offscreen::open({kSide, kSide});
 };
 
@@ -146,6 +146,48 @@ TEST_F(PixelTest, StencilsCutInvertAndNest) {
     EXPECT_EQ(colorsAt(points), "RGR.");
     inner->setInverted(true);
     EXPECT_EQ(colorsAt(points), "GRG.");
+}
+
+// Over a red backdrop, "R" where it shows. A picture's pixels are shaded only where nothing opaque covers
+// them later, and the picture stays as it would be with all of them.
+TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
+    const auto shaded = [this] {
+        render();
+        return m_screen->renderer().statistics().pixels;
+    };
+    put<Sprite>(Picture::of(create<Texture>(Image(kSide, kSide, kRed))));
+    EXPECT_EQ(shaded(), kSide * kSide);
+
+    // A frame with a transparent rim hides what is under its opaque middle, less the edge that the filter
+    // blends with the rim.
+    Image framed(50, 50, kTransparent);
+    for (int row = 4; row < 46; ++row) {
+        std::fill_n(framed.line(row) + 4, 42, kGreen);
+    }
+    put<Sprite>(Picture::of(create<Texture>(framed)))->setPosition(5, 5);
+    EXPECT_EQ(colorsAt({{6, 6}, {10, 10}, {50, 50}, {53, 53}}), "RGGR");
+    const double firstTwo = kSide * kSide - 40 * 40 + 50 * 50;
+    EXPECT_EQ(shaded(), firstTwo);
+
+    // A clipped layer hides only what is inside its clip; under a stencil it hides nothing, and nor does the
+    // stencil's own shape, which gives no colour.
+    auto* clip = add<ScissorClip>(Size{20, kSide});
+    clip->setPosition(60, 0);
+    clip->add<ColorLayer>(kBlue);
+    auto* shape = create<Sprite>(Picture::of(create<Texture>(Image(35, 35, kWhite))));
+    shape->setAnchor({});
+    auto* stencil = add<StencilClip>(shape);
+    stencil->setInverted(true);
+    stencil->setPosition(0, 60);
+    stencil->add<ColorLayer>(kGreen);
+    EXPECT_EQ(colorsAt({{59, 30}, {70, 30}, {80, 30}, {20, 75}, {50, 75}, {70, 75}}), "RBRRGG");
+    const double clipped = 20 * kSide;
+    const double stencilled = 35 * 35 + kSide * 40;
+    EXPECT_EQ(shaded(), firstTwo - clipped + clipped + stencilled);
+
+    // A veil that is not quite opaque hides nothing.
+    put<Sprite>(Picture::of(create<Texture>(Image(kSide, kSide, kWhite))))->setOpacity(250);
+    EXPECT_EQ(shaded(), firstTwo + stencilled + kSide * kSide);
 }
 
 TEST_F(PixelTest, BitmapAndGlyphLabelsPlaceTheirLetters) {
