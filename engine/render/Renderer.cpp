@@ -40,36 +40,55 @@ float stretch(Vec2 points, Vec2 texels) {
     return squaredTexels > 0 ? std::sqrt(points.dot(points) / squaredTexels) : 1;
 }
 
-bool isUpright(Vec2 across, Vec2 up) {
-    return (across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0);
-}
+/// How the texture lies on a quad: an affine map from its pixels to the world.
+class TexelMap {
+public:
+    TexelMap(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners)
+        : m_world(world), m_corners(corners), m_across(corners[1].texel - corners[0].texel),
+          m_up(corners[2].texel - corners[0].texel), m_area(m_across.cross(m_up)) {}
 
-/// The part of a quad drawn from the texture's opaque core, in the world; none unless the texture lies on the
-/// quad upright.
-std::optional<Rect> opaquePart(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners,
-                               const Rect& core) {
-    const Vec2 across = corners[1].texel - corners[0].texel;
-    const Vec2 up = corners[2].texel - corners[0].texel;
-    const float area = across.cross(up);
-    if (core.size.isEmpty() || area == 0 || !isUpright(across, up)) {
-        return std::nullopt;
+    /// With the texture's rows and columns along the quad's sides.
+    bool isUpright() const {
+        return m_area != 0 && ((m_across.y == 0 && m_up.x == 0) || (m_across.x == 0 && m_up.y == 0));
     }
-    const auto [left, right] = std::minmax({corners[0].texel.x, corners[1].texel.x, corners[2].texel.x});
-    const auto [top, bottom] = std::minmax({corners[0].texel.y, corners[1].texel.y, corners[2].texel.y});
-    const Rect opaque = core.intersection(Rect(left, top, right - left, bottom - top));
+    /// The texture's pixels that an upright quad shows.
+    Rect texels() const {
+        const auto [left, right] =
+            std::minmax({m_corners[0].texel.x, m_corners[1].texel.x, m_corners[2].texel.x});
+        const auto [top, bottom] =
+            std::minmax({m_corners[0].texel.y, m_corners[1].texel.y, m_corners[2].texel.y});
+        return {left, top, right - left, bottom - top};
+    }
+    Vec2 toWorld(Vec2 texel) const {
+        const Vec2 offset = texel - m_corners[0].texel;
+        return m_world[0] + (m_world[1] - m_world[0]) * (offset.cross(m_up) / m_area) +
+               (m_world[2] - m_world[0]) * (m_across.cross(offset) / m_area);
+    }
+
+private:
+    const std::array<Vec2, 4>& m_world;
+    const std::array<MeshVertex, 4>& m_corners;
+    Vec2 m_across;
+    Vec2 m_up;
+    float m_area;
+};
+
+/// The part of an upright quad drawn from the texture's opaque core, in the world.
+std::optional<Rect> opaquePart(const TexelMap& map, const Rect& core) {
+    const Rect opaque = core.intersection(map.texels());
     if (opaque.size.isEmpty()) {
         return std::nullopt;
     }
-    const auto toWorld = [&](Vec2 texel) {
-        const Vec2 offset = texel - corners[0].texel;
-        return world[0] + (world[1] - world[0]) * (offset.cross(up) / area) +
-               (world[2] - world[0]) * (across.cross(offset) / area);
-    };
-    const Vec2 first = toWorld(opaque.origin);
-    const Vec2 second = toWorld(opaque.origin + Vec2{opaque.size.width, opaque.size.height});
+    const Vec2 first = map.toWorld(opaque.origin);
+    const Vec2 second = map.toWorld(opaque.origin + Vec2{opaque.size.width, opaque.size.height});
     const auto [minX, maxX] = std::minmax(first.x, second.x);
     const auto [minY, maxY] = std::minmax(first.y, second.y);
     return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
 }
 
 std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
@@ -173,14 +192,40 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
     if (!slot) {
         return;
     }
-    const auto vertex = [&](std::size_t i) {
-        return makeVertex(world[i], corners[i], state.color, *slot, blend);
-    };
+    std::array<MeshVertex, 4> shown = corners;
     std::optional<Rect> opaque;
-    if (isSolid) {
+    if (!texture) {
         // Plain colour is opaque all over.
-        opaque = texture ? opaquePart(world, corners, slot->opaqueCore) : boundsOf(world);
+        opaque = isSolid ? std::optional(boundsOf(world)) : std::nullopt;
+    } else if (const TexelMap map(world, corners); map.isUpright()) {
+        // A transparent margin costs as much to draw as a picture, and gives nothing. A stencil's shape
+        // counts it all the same.
+        const bool isEven = std::ranges::all_of(
+            corners, [&](const MeshVertex& corner) { return corner.color == corners[0].color; });
+        if (isEven && !m_drawingStencil && !contains(slot->visible, map.texels())) {
+            const Rect kept = slot->visible.intersection(map.texels());
+            if (kept.size.isEmpty()) {
+                return;
+            }
+            for (MeshVertex& corner : shown) {
+                corner.texel = {std::clamp(corner.texel.x, kept.minX(), kept.maxX()),
+                                std::clamp(corner.texel.y, kept.minY(), kept.maxY())};
+            }
+        }
+        if (isSolid) {
+            opaque = opaquePart(map, slot->opaqueCore);
+        }
+        std::array<Vec2, 4> moved = world;
+        for (std::size_t i = 0; i < world.size(); ++i) {
+            if (shown[i].texel != corners[i].texel) {
+                moved[i] = map.toWorld(shown[i].texel);
+            }
+        }
+        world = moved;
     }
+    const auto vertex = [&](std::size_t i) {
+        return makeVertex(world[i], shown[i], state.color, *slot, blend);
+    };
     m_batch->addQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, opaque);
 }
 

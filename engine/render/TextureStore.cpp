@@ -91,6 +91,39 @@ Rect opaqueCoreOf(const Image& image, int level) {
     return Rect((core.origin + Vec2{1, 1}) * scale, Size(core.size.width - 2, core.size.height - 2) * scale);
 }
 
+/// Where the level's picture has anything but fully transparent black, and a pixel around for the filter.
+Rect visibleBoxOf(const Image& image, int level) {
+    int left = image.width();
+    int right = 0;
+    int top = image.height();
+    int bottom = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        const Color* line = image.line(row);
+        const Color* first =
+            std::find_if(line, line + image.width(), [](Color pixel) { return pixel != kTransparent; });
+        if (first == line + image.width()) {
+            continue;
+        }
+        const Color* last =
+            std::find_if(std::make_reverse_iterator(line + image.width()), std::make_reverse_iterator(first),
+                         [](Color pixel) { return pixel != kTransparent; })
+                .base();
+        left = std::min(left, static_cast<int>(first - line));
+        right = std::max(right, static_cast<int>(last - line));
+        top = std::min(top, row);
+        bottom = row + 1;
+    }
+    if (right <= left) {
+        return {};
+    }
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, image.width());
+    bottom = std::min(bottom + 1, image.height());
+    const auto scale = static_cast<float>(1 << level);
+    return Rect(Vec2(left, top) * scale, Size(right - left, bottom - top) * scale);
+}
+
 } // namespace
 
 TextureStore::TextureStore(std::function<void()> beforeReuse) : m_beforeReuse(std::move(beforeReuse)) {
@@ -169,6 +202,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         slot = shares ? uploadToAtlas(image) : uploadAlone(image);
         slot.step = slot.step / static_cast<float>(1 << current);
         slot.opaqueCore = opaqueCoreOf(image, current);
+        slot.visible = visibleBoxOf(image, current);
     }
 }
 

@@ -18,6 +18,9 @@ struct TextureSlot {
     /// A large rectangle, in pixels of the full-size texture from its top left, where drawing with the linear
     /// filter gives opaque colour; empty when there is none worth knowing.
     Rect opaqueCore;
+    /// In the same pixels: outside it, drawing gives nothing, since every pixel that the filter reaches there
+    /// is fully transparent.
+    Rect visible;
 };
 
 /// Puts textures into video memory when they are first drawn. Small ones share an atlas, which starts afresh

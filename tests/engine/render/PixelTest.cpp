@@ -166,7 +166,8 @@ TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
     }
     put<Sprite>(Picture::of(create<Texture>(framed)))->setPosition(5, 5);
     EXPECT_EQ(colorsAt({{6, 6}, {10, 10}, {50, 50}, {53, 53}}), "RGGR");
-    const double firstTwo = kSide * kSide - 40 * 40 + 50 * 50;
+    // Of the frame, the transparent rim beyond the filter's reach is not drawn either.
+    const double firstTwo = kSide * kSide - 40 * 40 + 44 * 44;
     EXPECT_EQ(shaded(), firstTwo);
 
     // A clipped layer hides only what is inside its clip; under a stencil it hides nothing, and nor does the
@@ -188,6 +189,21 @@ TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
     // A veil that is not quite opaque hides nothing.
     put<Sprite>(Picture::of(create<Texture>(Image(kSide, kSide, kWhite))))->setOpacity(250);
     EXPECT_EQ(shaded(), firstTwo + stencilled + kSide * kSide);
+}
+
+TEST_F(PixelTest, ATransparentMarginIsNotDrawnButWhatTheFilterReachesIs) {
+    put<ColorLayer>(kGreen);
+    Image dot(60, 60, kTransparent);
+    for (int row = 20; row < 30; ++row) {
+        std::fill_n(dot.line(row) + 20, 10, kRed);
+    }
+    auto* sprite = put<Sprite>(Picture::of(create<Texture>(dot)));
+    EXPECT_EQ(colorsAt({{19, 35}, {20, 39}, {29, 30}, {30, 35}}), "GRRG");
+    EXPECT_EQ(m_screen->renderer().statistics().pixels, kSide * kSide + 12 * 12);
+    // Turned, it keeps its place.
+    sprite->setRotation(90);
+    sprite->setPosition(0, 60);
+    EXPECT_EQ(colorsAt({{31, 31}, {39, 39}, {29, 35}, {41, 35}, {35, 29}, {35, 41}}), "RRGGGG");
 }
 
 TEST_F(PixelTest, BitmapAndGlyphLabelsPlaceTheirLetters) {
