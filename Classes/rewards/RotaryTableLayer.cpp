@@ -150,7 +150,8 @@ void RotaryTableLayer::decide(bool won, int factor) {
     if (won) {
         m_stake = NumAddAndSub::multiplyNum(m_stake, factor);
     } else {
-        m_lostStake = std::exchange(m_stake, "0");
+        m_lostStake = std::move(m_stake);
+        m_stake.assign(1, '0'); // As PlayerEconomy::cleanLastWin.
     }
     scheduleOnce(&RotaryTableLayer::setGoldCurrency, m_spinSeconds + kSettleDelay);
 }

@@ -45,7 +45,8 @@ public:
     const std::string& getLastWin() const { return m_lastWin; }
     void addLastWin(std::string_view amount);
     void addLastWin(std::int64_t amount);
-    void cleanLastWin() { m_lastWin = "0"; }
+    // Not `= "0"`, whose copy GCC 12 takes, falsely, for an overflow.
+    void cleanLastWin() { m_lastWin.assign(1, '0'); }
     /// What the big or mega win celebration counts up to.
     std::int64_t getBigOrMegaWinNum() const { return m_bigOrMegaWin; }
     void setBigOrMegaWinNum(std::int64_t amount) { m_bigOrMegaWin = amount; }

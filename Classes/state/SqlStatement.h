@@ -12,7 +12,9 @@
 struct SqlStatement {
     using Value = std::variant<std::int64_t, double, std::string>;
 
-    SqlStatement(const char* sql) : text(sql) {}
+    // A constant text is not moved through a string of its own: GCC 12 warns of the move of a long one.
+    template <class... Values>
+    SqlStatement(const char* sql, const Values&... parameters) : text(sql), values{toValue(parameters)...} {}
 
     template <class... Values>
     SqlStatement(std::string sql, const Values&... parameters)

@@ -53,7 +53,7 @@ TEST_F(TrialPassTest, DownloadsItsMachineOnceAndThenEntersIt) {
     EXPECT_FALSE(playEnabled());
     EXPECT_TRUE(pass->isDownloading());
     ASSERT_TRUE(waitUntil([this] { return textOf("m_labContext") == "PLAY NOW"; }, 30));
-    EXPECT_EQ(server().requests(std::string("/SlotOrchard/") + kTrial).size(), 1u);
+    EXPECT_EQ(server().requests("/SlotOrchard/" + std::string(kTrial)).size(), 1u);
     ASSERT_TRUE(tapLabel("PLAY NOW"));
     ASSERT_TRUE(waitUntil([] {
         return SceneManage::GetSceneIdCurr() == eSceneId::Machine && !engine::director().isChangingScene();
@@ -63,7 +63,7 @@ TEST_F(TrialPassTest, DownloadsItsMachineOnceAndThenEntersIt) {
 
 TEST_F(TrialPassTest, AFailedDownloadCanBeTriedAgain) {
     openPass();
-    server().setFault(standin::Server::Fault::Fail, std::string("/SlotOrchard/") + kTrial);
+    server().setFault(standin::Server::Fault::Fail, "/SlotOrchard/" + std::string(kTrial));
     ASSERT_TRUE(tapLabel("DOWNLOAD"));
     ASSERT_TRUE(waitUntil([this] { return download() == NotDownloaded; }));
     wait(0.5f);

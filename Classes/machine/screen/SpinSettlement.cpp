@@ -80,8 +80,8 @@ void SpinSettlement::foldSpinIntoMean(std::int64_t extraWin) {
     if (visit.m_iSpinCountStat < 1) {
         return;
     }
-    const std::int64_t win =
-        lastWin() + extraWin + StringUtil::toInt64(std::exchange(visit.m_strSpinTotal, "0"));
+    const std::int64_t win = lastWin() + extraWin + StringUtil::toInt64(visit.m_strSpinTotal);
+    visit.m_strSpinTotal.assign(1, '0'); // As PlayerEconomy::cleanLastWin.
     const auto ratio =
         static_cast<float>(SafeMath::divide(static_cast<double>(win), m_screen.spinWin().m_lSpinTotalBet));
     const auto spins = static_cast<float>(visit.m_iSpinCountStat);

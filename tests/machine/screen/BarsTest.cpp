@@ -107,7 +107,7 @@ TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     // bonus.
     gameState().setCurrLevelIdx(100, false);
     gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
-    settings().setBool(std::string("first_enter_diamondlevel_") + kPlainMachine, true);
+    settings().setBool("first_enter_diamondlevel_" + std::string(kPlainMachine), true);
     engine::director().replaceScene(GameScene::createScene());
     step();
     const std::int64_t before = coins();

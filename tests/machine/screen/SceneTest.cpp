@@ -105,7 +105,7 @@ TEST_F(MachineSceneTest, AThemesScreenIsChosenByItsKey) {
 
 TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
     ASSERT_TRUE(openMachine());
-    const std::string key = std::string("download_status_") + kPlainMachine;
+    const std::string key = "download_status_" + std::string(kPlainMachine);
     ASSERT_NE(settings().getInt(key), 0);
     expectFault("NoSuchScreen");
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
