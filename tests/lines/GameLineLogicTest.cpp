@@ -77,6 +77,37 @@ TEST_F(LineEvaluation, PaysOneLine) {
     }
 }
 
+TEST_F(LineEvaluation, PaysLinesThatReachTheTopRowAndTheSixthReel) {
+    const struct {
+        const char* layout;
+        const char* lineCount;
+        Picture grid;
+        const char* wins;
+        std::vector<int> effects = {};
+    } kCases[] = {
+        // The top row is line 1 of a 4x6 window, and a run over all six reels is the full run.
+        {"4x6", "4", {"W44W44", "123456", "234567", "345678"}, "4x6 ", {EFFECT_FIVE_OF_KIND}},
+        {"4x6", "4", {"44444S", "123456", "234567", "345678"}, "4x5 "},
+        {"4x6", "4", {"S1S1S1", "123456", "234567", "345678"}, "9x3 ", {EFFECT_FREE_SPIN}},
+        {"4x6", "4", {"WWWS12", "123456", "234567", "345678"}, "11x3 "},
+        // Line 5 runs 3-2-1-2-3 across the rows.
+        {"4x5", "5", {"41264", "54347", "21478", "12678"}, "4x5 ", {EFFECT_FIVE_OF_KIND}},
+        {"4x5", "5", {"41265", "54347", "21478", "12678"}, "4x4 "},
+        // Line 4 takes the fourth row of the middle reel. No line in play crosses the two top rows, so
+        // their scatters count for nothing.
+        {"3-4-5-4-3", "4", {"SSSSS", "SSWSS", "12345", "56176", "44144"}, "4x5 ", {EFFECT_FIVE_OF_KIND}},
+        {"3-4-5-4-3", "4", {"SSSSS", "SS1SS", "12345", "56776", "44W44"}, "4x5 ", {EFFECT_FIVE_OF_KIND}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.layout, fmt::join(c.grid, "/")));
+        open(MODE_SMALL_WILD, {{"matarix_mode", c.layout}, {"line_num", c.lineCount}});
+        ASSERT_EQ(grid::rows(), lists::count(c.grid));
+        evaluate(c.grid);
+        EXPECT_EQ(summary(), c.wins);
+        EXPECT_EQ(queuedEffects(), c.effects);
+    }
+}
+
 TEST_F(LineEvaluation, ScatterWinsLeadAndTheBestOneAwards) {
     open(MODE_FREE_SPIN_CHANGE_WILD, {{"line_num", "3"}});
     evaluate({"SSS12", "44412", "SSSS2"});

@@ -30,13 +30,21 @@ public:
 };
 
 TEST_F(Schedules, ScattersAndBonusesComeExactlyAsOftenAsTheirRowsSayAndOnOneLine) {
-    for (const auto& [key, symbol] :
-         {std::pair{"scatter_prob", SYMBOL_SCATTER}, {"bonus_prob", SYMBOL_BONUS}}) {
-        open(MODE_SMALL_WILD, {{key, "20;5;4;3;2;1"}});
-        expectEachCycle(20, {{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}, [symbol = symbol] {
-            EXPECT_EQ(mostOnOneLine(symbol), countOf(symbol));
-            return countOf(symbol);
-        });
+    // Tall and uneven windows too: their lines reach the fourth and fifth rows and a sixth reel.
+    for (const char* layout : {"3x5", "4x6", "3-4-5-4-3"}) {
+        for (const auto& [key, symbol] :
+             {std::pair{"scatter_prob", SYMBOL_SCATTER}, {"bonus_prob", SYMBOL_BONUS}}) {
+            SCOPED_TRACE(fmt::format("{} {}", layout, key));
+            open(MODE_SMALL_WILD, {{key, "20;5;4;3;2;1"}, {"matarix_mode", layout}});
+            expectEachCycle(20, {{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}, [symbol = symbol] {
+                // One alone may land on any cell in view, also on one that no line crosses.
+                const int count = countOf(symbol);
+                if (count > 1) {
+                    EXPECT_EQ(mostOnOneLine(symbol), count);
+                }
+                return count;
+            });
+        }
     }
 }
 
@@ -58,6 +66,22 @@ TEST_F(Schedules, ScattersKeepToTheirReelsAndCoverNoBonusOrWild) {
         setGrid({"W1B11", "B111W", "11W1B"});
         ctrl().features().scatters.place(3);
         ASSERT_THAT(shownGrid(), ElementsAre("W1B1S", "B1S1W", "S1W1B"));
+    }
+}
+
+TEST_F(Schedules, OnATallWindowOnlyTheTopRowHasRoom) {
+    open(MODE_SMALL_WILD, {{"matarix_mode", "4x6"}});
+    const Picture full{"123456", "WWWWWW", "WWWWWW", "WWWWWW"};
+    for (int i = 0; i < 50; ++i) {
+        for (const auto& [schedule, count] : {std::pair{&OutcomeFeatures::scatters, 3},
+                                              {&OutcomeFeatures::scatters, 4},
+                                              {&OutcomeFeatures::bonuses, 5}}) {
+            setGrid(full);
+            (ctrl().features().*schedule).place(count);
+            const Picture shown = shownGrid();
+            ASSERT_EQ(std::ranges::count_if(shown[0], [](char c) { return c == 'S' || c == 'B'; }), count);
+            ASSERT_EQ(Picture(shown.begin() + 1, shown.end()), Picture(full.begin() + 1, full.end()));
+        }
     }
 }
 
@@ -87,6 +111,14 @@ TEST_F(Schedules, FiveOfAKindCompletesOneCleanLine) {
     setGrid({"4W444", "WW47W", "12345"});
     schedule.ctrlOnceFiveOfKindRamdom();
     EXPECT_EQ(shownGrid()[1], "WW47W") << "one is enough";
+
+    // The top row of a 4x6 window, completed up to its sixth reel; a scatter on it spoils it.
+    open(MODE_SMALL_WILD, {{"matarix_mode", "4x6"}, {"line_num", "1"}});
+    for (const auto& [top, completed] : {std::pair{"WW4W17", "WW4W44"}, {"SW4W17", "SW4W17"}}) {
+        setGrid({top, "123456", "234567", "345678"});
+        ctrl().features().fiveOfKind.ctrlOnceFiveOfKindRamdom();
+        EXPECT_EQ(shownGrid()[0], completed);
+    }
 }
 
 TEST_F(Schedules, BigSymbolsAndSquares) {
