@@ -5,6 +5,7 @@
 #include "tests/tools/TmpdirAt.h"
 #include "tools/driver/TempFolder.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -74,6 +75,58 @@ TEST(KillRunsTest, FindsALostBalance) {
                            .afterKill = afterKill(1, "drop table userInfo")});
     ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
     EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database lost the balance"));
+}
+
+/// Empties the profile's database file after the kill numbered `at`, as a disk that lost what was written.
+std::function<void(int, const std::string&)> truncateAfterKill(int at) {
+    return [at](int kill, const std::string& profile) {
+        const std::string path = profile + "quillmoss_db";
+        if (kill == at && std::filesystem::exists(path)) {
+            std::filesystem::resize_file(path, 0);
+            std::filesystem::remove(path + "-journal");
+        }
+    };
+}
+
+// A balance that the game never handed to the store, and a database emptied after a kill, are faults.
+TEST(KillRunsTest, FindsABalanceThatWasNotStored) {
+    const struct {
+        std::function<void(int, const std::string&)> damage;
+        const char* failure;
+    } cases[] = {
+        {afterKill(1, "update userInfo set Value = Value || '1' where Key = 'coinNum'"),
+         "kill 1: the database holds"},
+        {truncateAfterKill(1), "kill 1: the database lost the balance"},
+    };
+    for (const auto& damaged : cases) {
+        const KillReport report =
+            killAtRandom({.kills = 3, .seed = 3, .moment = KillMoment::Play, .afterKill = damaged.damage});
+        ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
+        EXPECT_THAT(report.failures[0], testing::HasSubstr(damaged.failure));
+    }
+}
+
+// A first start stores its record with its balance in one step, so a record without one is a fault even
+// before play has stored anything.
+TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
+    int damaged = 0;
+    const KillReport report =
+        killAtRandom({.kills = 5,
+                      .seed = 4,
+                      .moment = KillMoment::FirstStart,
+                      .afterKill = [&](int, const std::string& profile) {
+                          sqlite3* database = nullptr;
+                          if (sqlite3_open_v2((profile + "quillmoss_db").c_str(), &database,
+                                              SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                              sqlite3_exec(database, "delete from userInfo where Key = 'coinNum'", nullptr,
+                                           nullptr, nullptr) == SQLITE_OK) {
+                              damaged += sqlite3_changes(database);
+                          }
+                          sqlite3_close(database);
+                      }});
+    ASSERT_GE(damaged, 1) << report.toJson();
+    EXPECT_THAT(report.failures, testing::SizeIs(damaged)) << report.toJson();
+    EXPECT_THAT(report.failures, testing::Each(testing::HasSubstr("the database lost the balance")));
 }
 
 } // namespace

@@ -537,8 +537,8 @@ private:
                                    *left.coins, fmt::join(allowed, ", "), moment));
         }
         // A new player's first balance may be lost with the rest of an unfinished first start, but not one
-        // that was certainly stored.
-        if (!left.coins && (m_lastStored || hasWord(trace, "stored"))) {
+        // that was certainly stored; and the record is made with it in one step, so never without it.
+        if (!left.coins && (left.hasRecord || m_lastStored || hasWord(trace, "stored"))) {
             fail(kill, fmt::format("the database lost the balance, {}", moment));
         }
         checkClaim(kill, trace, left, moment);
