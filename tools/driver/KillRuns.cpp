@@ -19,6 +19,7 @@
 #include "tools/driver/soak/RestlessPlayer.h"
 #include "util/SafePath.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -67,10 +68,13 @@ constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 /// Set by SIGUSR1: the child then kills itself at the next line that it logs. The game logs where it takes
 /// its steps, such as handing a balance to the store, so such a kill lands between a decision and its write.
-volatile std::sig_atomic_t g_killAtNextLine = 0;
+/// An atomic, not a volatile flag: the lines come from every thread that logs, not only the one that took the
+/// signal, and a lock-free atomic may be set in a signal handler.
+std::atomic<bool> g_killAtNextLine = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void killAtNextLine(int /*signal*/) {
-    g_killAtNextLine = 1;
+    g_killAtNextLine = true;
 }
 
 milliseconds elapsedSince(Clock::time_point began) {
@@ -163,7 +167,7 @@ void leaveForAMoment(Driver& game, Trace& trace) {
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
         }
-        if (g_killAtNextLine != 0) {
+        if (g_killAtNextLine) {
             constexpr std::size_t kQuoted = 60;
             trace.write("killedAt", line.substr(0, kQuoted));
             std::raise(SIGKILL);
