@@ -27,13 +27,23 @@ int number(const char* name) {
 } // namespace
 
 void PriceLadder::beginDay() {
-    if (!database().isExistTableByName("sale_ev_num")) {
-        database().updateDatas(
-            {"create table sale_ev_num(id integer, EV integer, Duration integer, LockTimes integer, "
-             "LowBuy integer, BuyTime bigint, LastLogin varchar(1000))",
-             {"insert into sale_ev_num(id, EV, Duration, LockTimes, LowBuy, BuyTime, LastLogin) "
-              "values (1, 1999, ?, 0, 0, 0, '')",
-              kHoldDays}});
+    // The ladder is only ever updated in place, so a row lost from a damaged table is made again, or every
+    // later step would be lost with it.
+    SqlBatch making;
+    const bool hasTable = database().isExistTableByName("sale_ev_num");
+    if (!hasTable) {
+        making.emplace_back(
+            "create table sale_ev_num(id integer, EV integer, Duration integer, LockTimes integer, "
+            "LowBuy integer, BuyTime bigint, LastLogin varchar(1000))");
+    }
+    if (!hasTable || column("id").empty()) {
+        making.emplace_back(
+            "insert into sale_ev_num(id, EV, Duration, LockTimes, LowBuy, BuyTime, LastLogin) "
+            "values (1, 1999, ?, 0, 0, 0, '')",
+            kHoldDays);
+    }
+    if (!making.empty()) {
+        database().updateDatas(making);
     }
     m_level = number("EV");
 

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
 #include "store/Packages.h"
 #include "store/PiggyRules.h"
 #include "store/SaleDataManager.h"
@@ -138,6 +139,15 @@ TEST_F(SalesTest, ThePriceLevelHoldsAfterAPurchaseAndThenFalls) {
     levelOnNextDay();
     sales().changeEVNun(1499);
     EXPECT_EQ(levelOnNextDay(), 1499) << "a recent cheaper purchase stops the fall";
+}
+
+// The level is only ever updated in place: with its row lost from the table, it must still be kept.
+TEST_F(SalesTest, APriceLevelWhoseRowWasLostIsKeptAgain) {
+    sales().initEVNum();
+    SqliteDataCenter::getInstance()->deleteData({"delete from sale_ev_num"});
+    sales().initEVNum();
+    sales().changeEVNun(4999);
+    EXPECT_EQ(levelOnNextDay(), 4999);
 }
 
 TEST_F(SalesTest, ADailyCyclePromotesOnlyItselfAndOnlyInItsSlots) {
