@@ -124,6 +124,22 @@ void greet(Driver& game) {
     }
 }
 
+/// Opens the inbox over the lobby with the welcome mail in it, and presses the button of its video. False
+/// when the button was missed.
+bool pressWelcomeVideo(Driver& game) {
+    InboxMode& inbox = *InboxMode::SharedInboxMode();
+    inbox.saveRewardVideo();
+    InboxLayer::open(game.scene());
+    game.wait(1);
+    // The video's row shows no text of its own.
+    for (InboxItem* row : game.findAll<InboxItem>()) {
+        if (!game.find("label_content", row)->isVisible()) {
+            game.tap(game.find("menu", row)->child(1));
+        }
+    }
+    return !inbox.getDataById(Mail::kWelcomeId);
+}
+
 /// With the board event downloaded and open, on an empty scene.
 bool openSnakeLadder(Driver& game) {
     if (!game.start()) {
@@ -702,19 +718,9 @@ TEST(VideoRewardKillTest, TheWelcomeMailGoesOnlyWithTheRewardOfItsVideo) {
                                           // Past the day's bonus, whose popup starts the day's count of
                                           // videos again.
                                           greet(game);
-                                          InboxMode& inbox = *InboxMode::SharedInboxMode();
-                                          inbox.saveRewardVideo();
-                                          InboxLayer::open(game.scene());
-                                          game.wait(1);
                                           note(profile.path(), balance());
-                                          // The video's row shows no text of its own.
-                                          for (InboxItem* row : game.findAll<InboxItem>()) {
-                                              if (!game.find("label_content", row)->isVisible()) {
-                                                  game.tap(game.find("menu", row)->child(1));
-                                              }
-                                          }
-                                          if (inbox.getDataById(Mail::kWelcomeId)) {
-                                              return; // The button was missed.
+                                          if (!pressWelcomeVideo(game)) {
+                                              return;
                                           }
                                           if (!kill.moment) {
                                               std::_Exit(kStopped);
@@ -739,6 +745,31 @@ TEST(VideoRewardKillTest, TheWelcomeMailGoesOnlyWithTheRewardOfItsVideo) {
             << "a video that the end of the game cut off is not counted";
         game.quit();
     }
+}
+
+// While its video plays, the welcome mail stays stored, and off the list whatever rebuilds it. A video that
+// is skipped counts as one watched does: the mail leaves the store for its rest, and the next start does not
+// give the press back.
+TEST(VideoRewardKillTest, TheWelcomeMailIsOffTheListWhileItsVideoPlaysAndASkippedVideoCounts) {
+    Driver game;
+    game.options.sendsReports = false;
+    game.platform.videoReady = true;
+    ASSERT_TRUE(game.start());
+    greet(game);
+    ASSERT_TRUE(pressWelcomeVideo(game));
+    EXPECT_TRUE(MailStore::contains(Mail::kWelcomeId)) << "stored until the video ends";
+    InboxMode::SharedInboxMode()->saveRewardVideo();
+    EXPECT_FALSE(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId))
+        << "a rebuild of the list leaves it out";
+
+    game.platform.finishVideo(false);
+    game.wait(1);
+    EXPECT_FALSE(game.find<VideoReward>()) << "a skipped video pays nothing";
+    EXPECT_FALSE(MailStore::contains(Mail::kWelcomeId));
+    ASSERT_TRUE(game.restart());
+    EXPECT_EQ(settings().getInt("reward_video_watch_times"), 1);
+    EXPECT_FALSE(MailStore::contains(Mail::kWelcomeId)) << "it rests after a skipped video";
+    game.quit();
 }
 
 // What the bonus wheel grants when the turn has ended, respin time or VIP points, is owed from the spin: a
