@@ -3,6 +3,7 @@
 
 #include "tools/driver/ChildProcess.h"
 #include "tests/tools/TmpdirAt.h"
+#include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
 
 #include <algorithm>
@@ -169,6 +170,42 @@ TEST(ChildProcessTest, AnInterruptedParentEndsItsChildrenAndLeavesNoFolder) {
         EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << "signal " << signal;
         ::kill(childPid, SIGKILL);
     }
+}
+
+// A game that SIGTERM ends in the middle of play leaves nothing in TMPDIR: neither its profile nor the
+// archives that its server dated for it.
+TEST(ChildProcessTest, AnInterruptedGameLeavesNothingOfItsServerEither) {
+    const TempFolder scratch;
+    const TempFolder marks;
+    const std::string ready = marks.path() + "ready";
+    ChildProcess game;
+    if (game.isChild()) {
+        setenv("TMPDIR", scratch.path().c_str(), 1);
+        Driver driver;
+        if (driver.start()) {
+            driver.wait(1);
+            std::fclose(std::fopen(ready.c_str(), "w"));
+        }
+        ::pause();
+        std::_Exit(EXIT_SUCCESS);
+    }
+    ASSERT_TRUE(game.started());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline && !std::filesystem::exists(ready)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "the game never reached the lobby";
+    const auto isServers = [](const std::filesystem::directory_entry& entry) {
+        return entry.path().filename().string().starts_with("reelhaven-standin-");
+    };
+    ASSERT_TRUE(std::ranges::any_of(std::filesystem::recursive_directory_iterator(scratch.path()), isServers))
+        << "the server dated an event's archive";
+
+    ::kill(game.pid(), SIGTERM);
+    const std::optional<int> status = game.wait();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
+    EXPECT_THAT(namesIn(scratch.path()), IsEmpty());
 }
 
 // A folder that cannot be made is reported, and the folders made before it are removed as the stack unwinds.

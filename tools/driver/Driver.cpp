@@ -27,10 +27,12 @@ std::string Driver::profile() const {
 
 standin::Server& Driver::server() {
     if (!m_server) {
+        m_serverScratch.emplace();
         m_server = standin::Server::start({.contentFolder = packFolder() + "server/",
                                            .apiSalt = options.settings.apiSalt,
                                            .keepsRequests = options.keepsRequests,
-                                           .datedFrom = options.startTime});
+                                           .datedFrom = options.startTime,
+                                           .scratchParent = m_serverScratch->path()});
     }
     if (!m_server) {
         fmt::print(stderr, "The stand-in server cannot listen on the loopback\n");

@@ -5,6 +5,8 @@
 #include "tools/driver/TestPlatform.h"
 #include "util/AppSettings.h"
 
+#include <optional>
+
 class AppDelegate;
 
 namespace standin {
@@ -66,6 +68,8 @@ private:
     bool isStalled() const override;
 
     TempFolder m_tempProfile;
+    /// Where the server makes what it serves made up, so that an interrupted run leaves none of it.
+    std::optional<TempFolder> m_serverScratch;
     std::unique_ptr<standin::Server> m_server;
     std::unique_ptr<AppDelegate> m_application;
     Reached m_reached = Reached::Nothing;

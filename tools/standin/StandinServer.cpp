@@ -220,7 +220,9 @@ private:
     /// days from today. The copy is made once a run, in a scratch folder.
     std::string datedCopy(const std::string& archive, const Json& dating) {
         if (m_scratch.empty()) {
-            std::string pattern = (fs::temp_directory_path() / "reelhaven-standin-XXXXXX").string();
+            const fs::path parent =
+                options.scratchParent.empty() ? fs::temp_directory_path() : fs::path(options.scratchParent);
+            std::string pattern = (parent / "reelhaven-standin-XXXXXX").string();
             m_scratch = ::mkdtemp(pattern.data()) ? pattern + "/" : "";
         }
         const std::string folder = m_scratch + std::to_string(m_datedCopies.size()) + "/";

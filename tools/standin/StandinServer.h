@@ -21,6 +21,8 @@ public:
         std::string keyFile{};
         /// What an archive served with dates (see `datedCopy`) is dated from; the system's clock when 0.
         std::int64_t datedFrom = 0;
+        /// The folder in which its scratch folder for those copies is made; TMPDIR when empty.
+        std::string scratchParent{};
     };
 
     enum class Fault {
