@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
+#include "outcome/ColumnWildInfo.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
 #include "state/UserDataCenter.h"
@@ -183,6 +184,28 @@ TEST_F(Harness, ChoosesADragonBeforeFreeSpins) {
     for (const int prize : {5, 8, 12}) {
         EXPECT_THAT(rounds, testing::Contains(prize));
     }
+}
+
+/// A wild that stands on its reel grows by a cell each spin until it wins or fills the reel, and then gives
+/// the reel back for a new one, as in play: measured without that, the machine returned a seventh of its
+/// play.
+TEST_F(Harness, GrowsTheStandingWildsAndRetiresThem) {
+    ASSERT_TRUE(openMachine("RiVedidir"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    setCoins(1'000'000'000);
+    int largest = 0;
+    int retired = 0;
+    std::array<bool, kMaxReels> hadWild{};
+    for (int spin = 0; spin < 300; ++spin) {
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        const auto& wilds = ProbabilityCtrl::SharedProbaInfo()->getWildInfo();
+        for (std::size_t reel = 0; reel < wilds.size(); ++reel) {
+            largest = std::max(largest, wilds[reel].iSize);
+            retired += std::exchange(hadWild[reel], wilds[reel].bHaveWild) && !wilds[reel].bHaveWild ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(largest, ColumnWildInfo::kFullSize - 1) << "a wild is retired as it fills its reel";
+    EXPECT_GT(retired, 10);
 }
 
 /// The gift choice is the player's too, and each present plays out through the steps of play: the bell's

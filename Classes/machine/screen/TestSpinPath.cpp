@@ -18,6 +18,7 @@
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
+#include "machine/setpieces/wilds/GrowingWildPiece.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "util/StringUtil.h"
 
@@ -156,6 +157,10 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
     case EFFECT_ROTARY:
         // The wheels' coins are paid here in play too, before they turn, and are no part of the line win.
         gameState().addTestTotalWinCoinNum(m_screen.part<RotaryPiece>().payCoinBonus());
+        return;
+    case EFFECT_WILD_CHANGE_ANIMA:
+        // The standing wilds grow, or give their reels back, before the next spin draws around them.
+        GrowingWildPiece::getWildInfoAndPlayAni_MODE_TEST();
         return;
     case EFFECT_CHANGE_RANDOM_WILD:
         m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
