@@ -230,4 +230,20 @@ TEST(ChildProcessTest, AFolderThatCannotBeMadeIsReportedAndLeavesNoOther) {
     EXPECT_THAT(namesIn(scratch.path()), IsEmpty());
 }
 
+// What the work throws in its own process, such as a folder that it cannot make, is said before the process
+// ends.
+TEST(ChildProcessTest, RunApartSaysWhatTheWorkThrew) {
+    bool succeeded = true;
+    testing::internal::CaptureStderr();
+    const std::optional<std::string> failure = runApart(
+        []() -> bool {
+            throw std::system_error(ENOSPC, std::generic_category(), "Cannot make a temporary folder");
+        },
+        succeeded);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failure, "exited with 1");
+    EXPECT_FALSE(succeeded);
+    EXPECT_THAT(said, testing::HasSubstr("Cannot make a temporary folder: No space left on device"));
+}
+
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +61,15 @@ std::optional<std::string> runApart(const std::function<bool()>& work, bool& suc
     succeeded = false;
     ChildProcess child;
     if (child.isChild()) {
-        std::exit(work() ? EXIT_SUCCESS : kFailed);
+        bool worked = false;
+        try {
+            worked = work();
+        } catch (const std::exception& error) {
+            // Said here, since the parent learns only how the process ended.
+            std::fprintf(stderr, "%s\n", error.what());
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::exit(worked ? EXIT_SUCCESS : kFailed);
     }
     const std::optional<int> status = child.wait();
     if (!status) {

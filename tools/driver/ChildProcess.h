@@ -42,5 +42,5 @@ private:
 
 /// Runs `work` in a process of its own, so that a crash is one run's failure and not the end of them all, and
 /// leaves nothing of it in TMPDIR. Null when it ran to its end, with `succeeded` set to what `work` said;
-/// otherwise, how the process ended.
+/// otherwise, how the process ended. What `work` throws is written to stderr, and ends the process with 1.
 std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded);
