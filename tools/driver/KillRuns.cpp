@@ -53,7 +53,7 @@ constexpr milliseconds kFirstStartGuess{3000};
 /// One aimed at a purchase comes within as long as the last purchase took, from the tap on its price.
 constexpr milliseconds kPurchaseGuess{100};
 /// One aimed at going to the background comes within as long as the last stay there took.
-constexpr milliseconds kBackgroundGuess{20};
+constexpr milliseconds kBackgroundGuess{3};
 constexpr milliseconds kLongestPlay{3000};
 constexpr auto kStartLimit = std::chrono::seconds(120);
 /// How long a kill aimed at a purchase or the background waits for the act.
@@ -99,12 +99,34 @@ private:
     int m_fd;
 };
 
+/// A kill aimed at an act, which the child times itself from the moment the act begins: the parent would see
+/// a stay in the background, which takes a millisecond or two, only once it had ended. The parent kills all
+/// the same once the kill's time has passed.
+struct AimedKill {
+    KillMoment aim = KillMoment::Play;
+    int act = 0;
+    milliseconds delay{0};
+    bool atLogLine = false;
+
+    /// Called as the aimed act begins.
+    void arm() const {
+        std::thread([delay = delay, atLogLine = atLogLine] {
+            std::this_thread::sleep_for(delay);
+            if (atLogLine) {
+                g_killAtNextLine = true;
+            } else {
+                std::raise(SIGKILL);
+            }
+        }).detach();
+    }
+};
+
 std::string storedCoins() {
     return UserDataCenter::getData("coinNum");
 }
 
 /// Opens the coin store over the machine and taps a price, which the host then lets through.
-void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
+void buyCoins(Driver& game, Trace& trace, engine::Random& whim, const AimedKill* aimed) {
     CoinStoreLayer::openOn(Currency::Coins, game.scene());
     game.wait(1);
     std::vector<engine::Label*> prices = game.findAll<engine::Label>();
@@ -115,6 +137,9 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim) {
         return;
     }
     trace.write("buying");
+    if (aimed != nullptr) {
+        aimed->arm();
+    }
     const auto tapped = Clock::now();
     game.tap(whim.pick(prices));
     game.step(whim.between(1, 30));
@@ -136,8 +161,9 @@ void takeScratchCard(Trace& trace) {
 }
 
 /// Goes to the background, which saves, and comes back.
-void leaveForAMoment(Driver& game, Trace& trace) {
+void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     trace.write("leaving");
+    aimed.arm();
     const auto left = Clock::now();
     game.enterBackground();
     game.settle();
@@ -145,9 +171,9 @@ void leaveForAMoment(Driver& game, Trace& trace) {
     trace.write("back", std::to_string(elapsedSince(left).count()));
 }
 
-/// The act numbered `aimedAct` buys coins or goes to the background when the kill is aimed at that.
+/// The aimed act buys coins or goes to the background when the kill is aimed at that.
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
-                                  KillMoment aim, int aimedAct) {
+                                  const AimedKill& aimed) {
     const auto launched = Clock::now();
     Trace trace(profile + kTraceFile);
     Driver game;
@@ -196,10 +222,11 @@ void leaveForAMoment(Driver& game, Trace& trace) {
     RestlessPlayer player(game);
     engine::Random whim(seed);
     for (int act = 1; !engine::director().hasEnded(); ++act) {
-        if (act == aimedAct && aim == KillMoment::Background) {
-            leaveForAMoment(game, trace);
-        } else if ((act == aimedAct && aim == KillMoment::Purchase) || act % kActsBetweenPurchases == 0) {
-            buyCoins(game, trace, whim);
+        const bool isAimed = act == aimed.act;
+        if (isAimed && aimed.aim == KillMoment::Background) {
+            leaveForAMoment(game, trace, aimed);
+        } else if ((isAimed && aimed.aim == KillMoment::Purchase) || act % kActsBetweenPurchases == 0) {
+            buyCoins(game, trace, whim, isAimed && aimed.aim == KillMoment::Purchase ? &aimed : nullptr);
         } else if (act % kActsBetweenRewards == 0) {
             takeScratchCard(trace);
         } else {
@@ -306,7 +333,8 @@ private:
 
         ChildProcess child;
         if (child.isChild()) {
-            playUntilKilled(m_profile, seed, machine, aim, aimedAct);
+            playUntilKilled(m_profile, seed, machine,
+                            {.aim = aim, .act = aimedAct, .delay = delay, .atLogLine = atLogLine});
         }
         if (!child.started()) {
             fail(kill, "no process could be started");
