@@ -101,8 +101,10 @@ TEST(KillRunsTest, FindsABalanceThatWasNotStored) {
     for (const auto& damaged : cases) {
         const KillReport report =
             killAtRandom({.kills = 3, .seed = 3, .moment = KillMoment::Play, .afterKill = damaged.damage});
-        ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
-        EXPECT_THAT(report.failures[0], testing::HasSubstr(damaged.failure));
+        // A balance that was never stored may also break what goes with it, such as a reward's mark.
+        EXPECT_THAT(report.failures, testing::Contains(testing::HasSubstr(damaged.failure)))
+            << report.toJson();
+        EXPECT_THAT(report.failures, testing::Each(testing::HasSubstr("kill 1:"))) << report.toJson();
     }
 }
 
