@@ -206,6 +206,99 @@ TEST_F(PixelTest, ATransparentMarginIsNotDrawnButWhatTheFilterReachesIs) {
     EXPECT_EQ(colorsAt({{31, 31}, {39, 39}, {29, 35}, {41, 35}, {35, 29}, {35, 41}}), "RRGGGG");
 }
 
+// What an opaque picture hides is left out, and the frame shows what it would with all of it: the same
+// picture under a stencil that keeps everything, where nothing counts as covering, gives the same pixels.
+// Each case moves the picture's filtered edge to where a wrong cut would show: sub-pixel places, stretched
+// and shrunk to a smaller level, flipped, turned, and faded by its parent.
+TEST_F(PixelTest, WhatOpaquePicturesHideIsCutWithoutChangingAPixel) {
+    Image framed(37, 29, kTransparent);
+    for (int row = 3; row < 26; ++row) {
+        for (int column = 5; column < 32; ++column) {
+            framed.line(row)[column] = Color{column * 7, row * 9, 200};
+        }
+    }
+    Texture* texture = create<Texture>(framed);
+    put<Sprite>("quarters.png")->setScale(kSide / 20.0f);
+    auto* open = add<Node>();
+    auto* kept = add<StencilClip>(create<Shape>());
+    kept->setInverted(true);
+
+    struct Case {
+        Vec2 position;
+        Vec2 scale;
+        float rotation = 0;
+        int parentOpacity = kOpaque;
+    };
+    const std::vector<Case> cases{
+        {{10, 10}, {1, 1}},        {{10.37f, 20.61f}, {2.3f, 2.7f}}, {{90.2f, 5.5f}, {-1.9f, 1.4f}},
+        {{30, 40}, {0.6f, 0.45f}}, {{60, 20}, {3.1f, -2.2f}, 90},    {{70.5f, 80.25f}, {1.5f, 1.5f}, 180},
+        {{45, 40}, {2, 2}, 7},     {{20, 20}, {2, 2}, 0, 128},
+    };
+    // The largest difference of a channel between the frame with cuts and the one without.
+    const auto worstDifference = [&] {
+        kept->setVisible(false);
+        const Image cut = render();
+        kept->setVisible(true);
+        open->setVisible(false);
+        const Image whole = render();
+        open->setVisible(true);
+        int worst = 0;
+        for (int row = 0; row < kSide; ++row) {
+            for (int column = 0; column < kSide; ++column) {
+                const Color a = cut.pixel(column, row);
+                const Color b = whole.pixel(column, row);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return worst;
+    };
+    const auto addToBoth = [&](Texture* picture, const Case& place) {
+        for (Node* parent : {open, static_cast<Node*>(kept)}) {
+            parent->setOpacity(place.parentOpacity);
+            Sprite* copy = parent->add<Sprite>(Picture::of(picture));
+            copy->setAnchor({});
+            copy->setPosition(place.position);
+            copy->setScale(place.scale.x, place.scale.y);
+            copy->setRotation(place.rotation);
+        }
+    };
+    const auto clear = [&] {
+        for (Node* parent : {open, static_cast<Node*>(kept)}) {
+            parent->removeAllChildren();
+        }
+    };
+    for (const Case& place : cases) {
+        addToBoth(texture, place);
+        EXPECT_LE(worstDifference(), 2)
+            << "at " << place.position.x << ", " << place.position.y << " scaled " << place.scale.x << ", "
+            << place.scale.y << " turned " << place.rotation << " faded to " << place.parentOpacity;
+        clear();
+    }
+
+    // More covers than are kept, cutting what is under them into more pieces than are made.
+    Texture* square = create<Texture>(Image(34, 34, kWhite));
+    for (int index = 0; index < 40; ++index) {
+        addToBoth(index % 3 ? square : texture,
+                  {{static_cast<float>(index * 13 % 66) + 0.3f, static_cast<float>(index * 7 % 66) + 0.6f},
+                   {1, 1}});
+    }
+    EXPECT_LE(worstDifference(), 2) << "a crowd";
+}
+
+// A picture whose pixels change is measured again: what was a transparent margin may now show.
+TEST_F(PixelTest, APictureThatChangesShowsItsNewMargin) {
+    auto image = std::make_shared<Image>(60, 60, kTransparent);
+    for (int row = 20; row < 30; ++row) {
+        std::fill_n(image->line(row) + 20, 10, kRed);
+    }
+    auto* texture = create<Texture>("changing", PixelSize{60, 60}, [image] { return *image; });
+    put<Sprite>(Picture::of(texture));
+    EXPECT_EQ(colorsAt({{5, 55}, {25, 35}}), ".R");
+    *image = Image(60, 60, kGreen);
+    texture->markChanged();
+    EXPECT_EQ(colorsAt({{5, 55}, {25, 35}}), "GG");
+}
+
 TEST_F(PixelTest, BitmapAndGlyphLabelsPlaceTheirLetters) {
     auto* label = put<BitmapLabel>("AB\nBA", "tiny.fnt");
     EXPECT_EQ(quarters(), "RGGR");
