@@ -1,5 +1,6 @@
 #include "quests/ActivityManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -188,4 +189,18 @@ void ActivityManager::updateDatabase(std::string_view table, std::string_view ke
         return;
     }
     database().updateData({"update " + *name + " set Value = ? where Key = ?", value, key});
+}
+
+void ActivityManager::restoreLostProgress(std::string_view key) {
+    if (!database().isExistTableByName(kInfoTable) || !database().isExistTableByName(kProgressTable)) {
+        return;
+    }
+    const std::string progressQuery = std::string("select Value from ") + kProgressTable + " where Key = ?";
+    if (!selectTableByKey(kInfoTable, key) || !database().searchWhereData({progressQuery, key}).empty()) {
+        return;
+    }
+    engine::log::warning("The progress of the event {} was lost from its table; starting it again", key);
+    database().insertData(
+        {std::string("insert or ignore into ") + kProgressTable + "(Key, Value) values(?, ?)", key,
+         kEmptyProgress});
 }

@@ -38,6 +38,10 @@ public:
     bool selectTableByKey(std::string_view table, std::string_view key);
     /// Sets the Value of an existing row; a missing row stays missing.
     void updateDatabase(std::string_view table, std::string_view key, std::string_view value);
+    /// Makes the event's progress row again, holding "{}", when its document is stored and a damaged table
+    /// lost the row. Progress is only ever updated in place, so without this it could never be kept again
+    /// until a new document arrived. A row present is left as it is.
+    void restoreLostProgress(std::string_view key);
 
     static std::string json2String(const engine::Json& value) { return value.dump(); }
 

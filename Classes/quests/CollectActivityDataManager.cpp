@@ -106,6 +106,7 @@ void CollectActivityDataManager::initCollectActivityData() {
     if (!m_info.progressPoints.empty()) {
         m_info.trackLength = m_info.progressPoints.back();
     }
+    ActivityManager::getInstance()->restoreLostProgress(m_window.key);
     initActivityUserInfo();
     m_loaded = true;
 }

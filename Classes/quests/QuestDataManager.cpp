@@ -135,6 +135,7 @@ void QuestDataManager::initQuestData() {
     if (!readLevels(*document)) {
         return;
     }
+    store().restoreLostProgress(m_questKey);
     restoreProgress();
     if (isFirstQuest) {
         const auto chosen = m_levelsByDifficulty.find(m_difficulty);

@@ -1,3 +1,4 @@
+#include "state/SqliteDataCenter.h"
 #include "tests/quests/CollectEventFixture.h"
 #include "util/TimeUtil.h"
 
@@ -171,6 +172,24 @@ TEST_F(CollectModel, AFreshStandingTakesTheAverageBetOnceItCoversThirtySpins) {
     model().initCollectActivityData();
     EXPECT_EQ(user().itemCount, 12);
     EXPECT_EQ(user().difficultyIndex, 1);
+}
+
+// The standing is only ever updated in place: with its row lost from the table, it must still be kept.
+TEST_F(CollectModel, AStandingWhoseRowWasLostIsKeptAgain) {
+    store(document());
+    model().updateCollectUserInfoItemNum(12);
+    const auto restart = [this] {
+        kill();
+        prepare();
+        announce(1);
+        model().initCollectActivityData();
+    };
+    SqliteDataCenter::getInstance()->deleteData({"delete from activity_progress"});
+    restart();
+    model().updateCollectUserInfoItemNum(9);
+    restart();
+    EXPECT_EQ(user().itemCount, 9);
+    EXPECT_EQ(Json::parse(storedProgress()).value_or(Json())["collect_item_num"].asInt64(), 9);
 }
 
 } // namespace

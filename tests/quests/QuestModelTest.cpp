@@ -3,6 +3,7 @@
 #include "quests/ActivityManager.h"
 #include "quests/QuestDataManager.h"
 #include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -127,6 +128,23 @@ TEST_F(QuestModel, CountsOnlyOnTheLevelsMachineAndKeepsProgressOverARestart) {
     EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Collected));
     EXPECT_EQ(quest().getLevelStatusByID(1), static_cast<int>(QuestLevelStatus::Current));
     EXPECT_EQ(quest().getQuestIndex(), 1);
+}
+
+// Progress is only ever updated in place: with its row lost from the table, what is counted after must
+// still be kept.
+TEST_F(QuestModel, ProgressWhoseRowWasLostIsKeptAgain) {
+    begin();
+    const Quest_Info level = *quest().currentLevel();
+    playOn(level);
+    quest().updateTaskInfo("Spin", 3);
+    SqliteDataCenter::getInstance()->deleteData({"delete from activity_progress"});
+    again();
+    ASSERT_EQ(quest().currentLevel()->tasks[0].progress, 0) << "what the lost row held is gone";
+    playOn(level);
+    quest().updateTaskInfo("Spin", 2);
+    again();
+    EXPECT_EQ(quest().getDifficulty(), "normal");
+    EXPECT_EQ(quest().currentLevel()->tasks[0].progress, 2);
 }
 
 TEST_F(QuestModel, FinishingTheFirstQuestHandsOverToTheRegularOneAtTheNextStart) {
