@@ -8,6 +8,8 @@
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kTable = "TASK_DATA_TABLE";
@@ -32,10 +34,15 @@ void TaskDateManager::initTaskData() {
         kTable);
     std::vector<SqliteDataCenter::Row> rows = db->searchData("select * from TASK_DATA_TABLE");
     SqlBatch missingRows;
+    // A task's row is found by its name, as every write finds it: a row lost from a damaged table then
+    // shifts no other task's count onto the wrong task, and is made again so that its own is kept.
     for (std::size_t index = 0; index < m_tasks.size(); ++index) {
-        if (index < rows.size()) {
-            m_tasks[index] = {StringUtil::toInt(rows[index]["task_count"]),
-                              StringUtil::toInt(rows[index]["completed"]) != 0};
+        const auto row = std::ranges::find_if(rows, [&](SqliteDataCenter::Row& stored) {
+            return stored["task_name"] == kDailyTasks[index].name;
+        });
+        if (row != rows.end()) {
+            m_tasks[index] = {StringUtil::toInt((*row)["task_count"]),
+                              StringUtil::toInt((*row)["completed"]) != 0};
         } else {
             missingRows.emplace_back(
                 "insert into TASK_DATA_TABLE(task_name,task_count,completed) values(?,0,0)",

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tournaments/RemindBoxManager.h"
 #include "tournaments/TaskDateManager.h"
@@ -49,6 +50,24 @@ TEST_F(DailyTaskTest, TheFifthTaskCompletesTheSpecialOneAndAllArePaidOnceAfterAR
     startAgain();
     EXPECT_EQ(coins(), before + 1'100'000);
     EXPECT_EQ(tasks().getCompletedTipID(), TaskDateManager::kNoTask);
+}
+
+// Tasks are written by name: a row lost from the table must neither move the others' counts onto the wrong
+// task nor stop its own count being kept.
+TEST_F(DailyTaskTest, ATaskWhoseRowWasLostIsKeptAgainAndTheOthersKeepTheirs) {
+    tasks().updateTaskData("task_spin_100_times");
+    tasks().updateTaskData("task_hourly_bonus");
+    tasks().updateTaskData("task_hourly_bonus");
+    startAgain();
+    SqliteDataCenter::getInstance()->deleteData(
+        {"delete from TASK_DATA_TABLE where task_name = 'task_spin_100_times'"});
+    startAgain();
+    EXPECT_EQ(tasks().getTaskInfo(1).count, 0);
+    EXPECT_EQ(tasks().getTaskInfo(4).count, 2);
+    tasks().updateTaskData("task_spin_100_times");
+    startAgain();
+    EXPECT_EQ(tasks().getTaskInfo(1).count, 1);
+    EXPECT_EQ(tasks().getTaskInfo(4).count, 2);
 }
 
 TEST_F(DailyTaskTest, RollsOverAtMidnight) {
