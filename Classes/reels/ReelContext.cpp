@@ -26,7 +26,7 @@ bool isFixedWildMode() {
 
 bool holdsRewardBigWild(const ReelStrip& strip) {
     constexpr int kRewardSpins = 2;
-    return strip.has(ReelTrait::RewardBigWild) && gameState().respin.rewardSpinNum == kRewardSpins &&
+    return strip.row().rewardBigWild && gameState().respin.rewardSpinNum == kRewardSpins &&
            outcome().getRewardAutoSpinState() && !outcome().getVecSpecialWildSymbolPos().empty();
 }
 
@@ -51,11 +51,11 @@ std::vector<MatrixPos> bonusDirectionCells() {
 
 SepcialSymbolList rapidSpecials(const ReelStrip& strip) {
     SepcialSymbolList specials;
-    if (strip.has(ReelTrait::RapidPlain)) {
+    if (strip.row().rapidPlain) {
         specials = outcome().getSepcialSymbolInfo();
-    } else if (strip.has(ReelTrait::RapidRegistered)) {
+    } else if (strip.row().rapidRegistered) {
         specials = outcome().getRazovoZuvedSepcialSymbolInfo();
-    } else if (strip.has(ReelTrait::RapidIcons)) {
+    } else if (strip.row().rapidIcons) {
         specials = outcome().getZivoRivoveVizidAzizoSepcialSymbolInfo();
         std::ranges::copy(outcome().getZivoRivoveVizidAzizoMixSepcialSymbolInfo(),
                           std::back_inserter(specials));
@@ -108,17 +108,17 @@ std::string art::pushedWild() {
 }
 
 std::optional<std::string> art::chosenBigWild(const ReelStrip& strip) {
-    if (strip.has(ReelTrait::ChosenBigWild) && gameState().getWildType(strip.reelIndex()) == 0) {
+    if (strip.row().chosenBigWild && gameState().getWildType(strip.reelIndex()) == 0) {
         return themed(kBigWild);
     }
-    if (strip.has(ReelTrait::FourRowBigWild) && gameState().getWildType(strip.reelIndex()) == 1) {
+    if (strip.row().fourRowBigWild && gameState().getWildType(strip.reelIndex()) == 1) {
         return themed("Socre_%s_Wild1.ccbi");
     }
     return std::nullopt;
 }
 
 std::optional<std::string> art::edgeBigWild(const ReelStrip& strip) {
-    if (!strip.has(ReelTrait::EdgeBigWilds) || !isOneOf(strip.reelIndex(), 0, kMaxReels - 1)) {
+    if (!strip.row().edgeBigWilds || !isOneOf(strip.reelIndex(), 0, kMaxReels - 1)) {
         return std::nullopt;
     }
     return themed(strip.reelIndex() == 0 ? kBigWild1 : kBigWild2);

@@ -3,7 +3,8 @@
 
 #include "lines/GameLineLogic.h"
 #include "outcome/ProbabilityCtrl.h"
-#include "reels/ReelTraits.h"
+#include "reels/KeyRows.h"
+#include "reels/ReelRow.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
@@ -48,10 +49,6 @@ inline const std::string& levelKey() {
 std::string levelName();
 /// Whether its level key is one of the blank-separated keys.
 bool isMachine(std::string_view keys);
-/// For nodes outside a reel; a reel asks its strip, which has looked the traits up.
-inline bool machineHas(ReelTrait trait) {
-    return ReelTraits::of(levelKey(), trait);
-}
 
 /// The value of the first row that lists the machine.
 template <class Value, std::size_t N>

@@ -340,7 +340,7 @@ void SlotReelLayer::reloadSpecialWildSymbolTwo(int row) {
     if (!m_parts->window.hasRow(row)) {
         return;
     }
-    if (m_parts->strip.has(ReelTrait::TallSpecialWild) || m_parts->strip.has(ReelTrait::RewardBigWild)) {
+    if (m_parts->strip.row().tallSpecialWild || m_parts->strip.row().rewardBigWild) {
         m_parts->bigWilds.reloadTallSpecialWild(row);
     } else {
         m_parts->cells.reloadSpecialWildSymbolTwo(row);

@@ -28,7 +28,7 @@ SymbolSpriteUnit::~SymbolSpriteUnit() {
 
 bool SymbolSpriteUnit::init() {
     if (symbolType() == SYMBOL_BONUS && m_enumSymbolSel.variantIndex == SymbolInfoTag::kNoVariant &&
-        machineHas(ReelTrait::BonusKinds)) {
+        reelRow().bonusKinds) {
         m_enumSymbolSel = outcome().changeBonusCCBName(m_enumSymbolSel);
         gameState().setRioBonusType(m_enumSymbolSel.variantIndex);
     }
@@ -127,7 +127,7 @@ void SymbolSpriteUnit::resetZorder() {
 }
 
 bool SymbolSpriteUnit::isPlsySctterAni() const {
-    return symbolType() == SYMBOL_SCATTER && machineHas(ReelTrait::StillScatters);
+    return symbolType() == SYMBOL_SCATTER && reelRow().stillScatters;
 }
 
 void SymbolSpriteUnit::runJackpotLightningLockBigSymbolAni(int /*row*/, int reel, bool idle) {

@@ -104,7 +104,7 @@ void SlotGameModeOne::SpinBtnEnProc() {
 
 void SlotGameModeOne::nextReelPrepare() {
     constexpr int kNoWildChosen = -1;
-    if (machineHas(ReelTrait::ChosenBigWild) && gameState().getWildType(0) == kNoWildChosen) {
+    if (reelRow().chosenBigWild && gameState().getWildType(0) == kNoWildChosen) {
         return;
     }
     drawUpProb();
@@ -168,7 +168,7 @@ void SlotGameModeOne::ActionDoneCallBack() {
     m_stage = SPIN_STAGE_IDLE;
     lineLogic().setReelNotHaveEffectIdx(0);
     payStoppedGrid();
-    if (machineHas(ReelTrait::IceBreaks) && !gameState().getMatrixPos().empty()) {
+    if (reelRow().iceBreaks && !gameState().getMatrixPos().empty()) {
         sound().playEffectSound("sound_vodizido_dan.mp3");
     }
 

@@ -39,7 +39,7 @@ constexpr std::string_view kFixedBigWildMachines = "Duzado ZivUdo Zivevozo Vezed
 constexpr std::string_view kScrollingBigWildMachines = "RuzavezaZid Ravo NilequeenNew Revaveri NilequeenPlus";
 
 std::string fixedWildLayout() {
-    if (machineHas(ReelTrait::CandidateBigWild)) {
+    if (reelRow().candidateBigWild) {
         return themed(gameState().getIsChoiceGirl() ? art::kBigWild1 : art::kBigWild);
     }
     const bool isBigWild = isMachine(kFixedBigWildMachines) || isMode(MODE_COMMON_SLOT_GAME_TWO_WILD);
@@ -153,7 +153,7 @@ void BigWilds::setChangeWildAnmia() {
         }
     } else if (const char* layout = forMachine(kWholeReelLayouts, nullptr)) {
         growBottomCell(themed(layout));
-    } else if (m_strip.has(ReelTrait::WholeReelWild)) {
+    } else if (m_strip.row().wholeReelWild) {
         SymbolSpriteUnit* wild = m_window.addWild(themed(art::kBigWild), m_window.cell(0).position(),
                                                   depth::kHeld, ReelTag::kHeldSymbol);
         wild->runAnimation(ANIM_ACTION_2);
@@ -162,7 +162,7 @@ void BigWilds::setChangeWildAnmia() {
 }
 
 void BigWilds::setChangeFixWild() {
-    if (m_strip.has(ReelTrait::WholeReelWild)) {
+    if (m_strip.row().wholeReelWild) {
         growBottomCell(themed(art::kBigWild));
     }
 }
@@ -200,7 +200,7 @@ void BigWilds::copyFixBigWildSymbol() {
     if (!replaceFixedCopy(fixedWildLayout())) {
         return;
     }
-    m_fixCopySymbol->setVisible(!m_strip.has(ReelTrait::CandidateBigWild) || !freeSpinsEndNow());
+    m_fixCopySymbol->setVisible(!m_strip.row().candidateBigWild || !freeSpinsEndNow());
     if (isMode(MODE_COMMON_SLOT_GAME_TWO_WILD)) {
         m_window.registerAllRows(m_fixCopySymbol);
     }
@@ -259,7 +259,7 @@ void BigWilds::reloadFixSymbol(int row) {
 
 void BigWilds::reloadTallSpecialWild(int row) {
     SymbolSpriteUnit& cell = m_window.cell(row);
-    const bool onEveryReel = m_strip.has(ReelTrait::TallSpecialWild);
+    const bool onEveryReel = m_strip.row().tallSpecialWild;
     const bool isCovered = onEveryReel || m_strip.reelIndex() == 0;
     if (row > 0 || !isCovered) {
         cell.reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild)));

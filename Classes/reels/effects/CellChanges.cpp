@@ -71,7 +71,7 @@ void CellChanges::copyRemoveWildSymbol() {
 }
 
 void CellChanges::copyChangeBigWildSymbol() {
-    if (m_strip.has(ReelTrait::GrowsListedWilds)) {
+    if (m_strip.row().growsListedWilds) {
         copyFreeSpinChangeBigWildSymbol();
     } else {
         raise(forMachine(kGrowingCells, [] { return outcome().getVecExistBonusChangeBigWildPos(); })());
@@ -155,7 +155,7 @@ void CellChanges::reloadGiftToMultiWild(int row, int multiple) {
 void CellChanges::reloadObNewCopyWild(int row) {
     SymbolSpriteUnit& cell = m_window.cell(row);
     cell.reLoadeSymbolSprite(symbolInfo(SYMBOL_WILD, keyed(art::kWild2)));
-    if (m_strip.has(ReelTrait::LayeredSpecials)) {
+    if (m_strip.row().layeredSpecials) {
         cell.setZOrder(ReelWindow::layoutZOrder(cell));
     }
 }
@@ -172,8 +172,8 @@ void CellChanges::playNormalWildToSpecialWild(int row) {
         return;
     }
 
-    const bool hasTwo = m_strip.has(ReelTrait::TwoSpecialWilds);
-    const TAG_SYMBOL_TYPE turning = m_strip.has(ReelTrait::RewardBigWild) ? SYMBOL_WILD : SYMBOL_SCORE_9;
+    const bool hasTwo = m_strip.row().twoSpecialWilds;
+    const TAG_SYMBOL_TYPE turning = m_strip.row().rewardBigWild ? SYMBOL_WILD : SYMBOL_SCORE_9;
     if (cell.symbolType() == turning || (hasTwo && cell.symbolType() == SYMBOL_WILD)) {
         m_vecSpecialWildRow.push_back(row);
         cell.runAnimationThen(hasTwo ? "actionframe" : "actionframe2", [this] { reloadSpecialWildSymbol(); });
@@ -181,10 +181,10 @@ void CellChanges::playNormalWildToSpecialWild(int row) {
 }
 
 void CellChanges::reloadSpecialWildSymbol() {
-    const TAG_SYMBOL_TYPE turning = m_strip.has(ReelTrait::RewardBigWild) ? SYMBOL_WILD : SYMBOL_SCORE_9;
+    const TAG_SYMBOL_TYPE turning = m_strip.row().rewardBigWild ? SYMBOL_WILD : SYMBOL_SCORE_9;
     for (const int row : std::exchange(m_vecSpecialWildRow, {})) {
         SymbolSpriteUnit& cell = m_window.cell(row);
-        if (m_strip.has(ReelTrait::TwoSpecialWilds)) {
+        if (m_strip.row().twoSpecialWilds) {
             reloadPlain(row, cell.symbolType());
         } else if (cell.symbolType() == turning) {
             cell.reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
@@ -193,7 +193,7 @@ void CellChanges::reloadSpecialWildSymbol() {
 }
 
 void CellChanges::reloadSpecialWildSymbolTwo(int row) {
-    if (m_strip.has(ReelTrait::TwoSpecialWilds)) {
+    if (m_strip.row().twoSpecialWilds) {
         const SymbolSpriteUnit* shown = gameState().getSprite(m_strip.reelIndex(), row);
         if (!shown || !reloadPlain(row, shown->symbolType())) {
             return;

@@ -32,18 +32,18 @@ int LinkCells::getJackpotType(JACKPOT_TYPE tier) {
 }
 
 std::optional<int> LinkCells::countedZOrder(const ReelStrip& strip, const ReelWindow& window,
-                                            TAG_SYMBOL_TYPE type, ReelTrait coinsOnTop) {
+                                            TAG_SYMBOL_TYPE type, bool ReelRow::*coinsOnTop) {
     const auto onTopIf = [](bool isOnTop) { return isOnTop ? std::optional(depth::kCoins) : std::nullopt; };
-    if (isMode(MODE_JACKPOT_LOCK_IT_LINK) || strip.has(coinsOnTop)) {
+    if (isMode(MODE_JACKPOT_LOCK_IT_LINK) || strip.row().*coinsOnTop) {
         return onTopIf(isCoinOrJackpot(type));
     }
     if (isMode(MODE_LONG_COLUMN_WILD)) {
         return onTopIf(isOneOf(type, SYMBOL_SCATTER, SYMBOL_WILD));
     }
-    if (strip.has(ReelTrait::CollectsSpecials)) {
+    if (strip.row().collectsSpecials) {
         return type == SYMBOL_SPECIAL_1 ? depth::kCollected : depth::kCoins;
     }
-    if (strip.has(ReelTrait::OrderByType)) {
+    if (strip.row().orderByType) {
         return window.getSymbolTypeZoderMap(type);
     }
     return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<int> LinkCells::countedZOrder(const ReelStrip& strip, const ReelWi
 
 bool LinkCells::isLightningCoin(const ReelStrip& strip, const SymbolSpriteUnit& node) {
     return node.symbolType() == SYMBOL_SPECIAL_1 ||
-           (node.symbolType() == SYMBOL_SPECIAL_3 && strip.has(ReelTrait::LightCoins));
+           (node.symbolType() == SYMBOL_SPECIAL_3 && strip.row().lightCoins);
 }
 
 bool LinkCells::hidesCoinValues() {
@@ -113,7 +113,7 @@ void LinkCells::copyValueCells() {
     for (int row = 0; row < windowRows(); ++row) {
         copyValueCell(row);
         if (SymbolSpriteUnit& cell = m_window.cell(row); isRespinning && isLinkMode()) {
-            cell.setZOrder(m_strip.has(ReelTrait::RespinOrderByLayout)
+            cell.setZOrder(m_strip.row().respinOrderByLayout
                                ? ReelWindow::layoutZOrder(cell)
                                : m_window.getSymbolTypeZoderMap(cell.symbolType()));
         }
@@ -175,14 +175,13 @@ void LinkCells::copyLockItCell(int row) {
 
 void LinkCells::copyLightningCell(int row) {
     SymbolSpriteUnit& cell = m_window.cell(row);
-    if (m_strip.has(ReelTrait::SuperWilds) && cell.symbolType() == SYMBOL_WILD) {
+    if (m_strip.row().superWilds && cell.symbolType() == SYMBOL_WILD) {
         if (const auto multiplier = wildMultiplierAt(cellAt(row))) {
             dressSuperWild(cell, *multiplier);
         }
     }
-    cell.setZOrder(m_strip.has(ReelTrait::CoinOrderByLayout)
-                       ? ReelWindow::layoutZOrder(cell) - row
-                       : m_window.getSymbolTypeZoderMap(cell.symbolType()));
+    cell.setZOrder(m_strip.row().coinOrderByLayout ? ReelWindow::layoutZOrder(cell) - row
+                                                   : m_window.getSymbolTypeZoderMap(cell.symbolType()));
     if (!isLightningCoin(m_strip, cell)) {
         return;
     }
@@ -197,9 +196,9 @@ void LinkCells::copyLightningCell(int row) {
             // The lit jackpot's art names its tier, and shows no amount.
             cell.runAnimationByName(fmt::format("jackpot_{}", getJackpotType(value.jackpotType)));
         } else {
-            showLightningValue(cell, value, lightsUp || !m_strip.has(ReelTrait::LightCoins));
+            showLightningValue(cell, value, lightsUp || !m_strip.row().lightCoins);
         }
-        if (m_strip.has(ReelTrait::LayeredSpecials)) {
+        if (m_strip.row().layeredSpecials) {
             cell.setZOrder(ReelWindow::layoutZOrder(cell) - row);
         }
     }
@@ -208,7 +207,7 @@ void LinkCells::copyLightningCell(int row) {
 void LinkCells::copyRapidSymbols() {
     for (const auto& special : rapidSpecials(m_strip)) {
         SymbolInfoTag info = symbolInfo(config().symbolAt(special->pos.x, special->pos.y), special->ccbName);
-        if (m_strip.has(ReelTrait::RapidIcons)) {
+        if (m_strip.row().rapidIcons) {
             info.secondType = special->iconType;
         }
         m_window.cell(special->pos.x).reLoadeSymbolSprite(std::move(info));
@@ -234,13 +233,13 @@ void LinkCells::reloadObSpecialSymbol(int row, TAG_SYMBOL_TYPE type, const std::
     if (isJackpot) {
         return;
     }
-    if (m_strip.has(ReelTrait::ValueOverlayOnCell)) {
+    if (m_strip.row().valueOverlayOnCell) {
         SymbolSpriteUnit& value = addOverlay(row, keyed(art::kValue));
         value.setValueText(text);
-        if (m_strip.has(ReelTrait::SuperWilds)) {
+        if (m_strip.row().superWilds) {
             value.runAnimationByName("end");
         }
-    } else if (m_strip.has(ReelTrait::ValueOverlayOnLabel)) {
+    } else if (m_strip.row().valueOverlayOnLabel) {
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
         value->setValueText(text);
         hangOnLabel(m_window.cell(row), value);
@@ -254,7 +253,7 @@ void LinkCells::reloadObSpecialSymbolAni(int row, TAG_SYMBOL_TYPE type, std::int
     if (cell.child(ReelTag::kValueOverlay)) {
         return;
     }
-    const bool isLit = m_strip.has(ReelTrait::LightCoins);
+    const bool isLit = m_strip.row().lightCoins;
     SymbolSpriteUnit& overlay =
         addOverlay(row, keyed(isLit ? "Socre_%s_Bonus_Light_b.ccbi" : art::kValue), ReelTag::kValueOverlay);
     if (jackpot) {

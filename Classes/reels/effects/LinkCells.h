@@ -34,7 +34,7 @@ public:
     static int getJackpotType(JACKPOT_TYPE tier);
     /// The z-order from which a kind counts down by row, on the machines that order it so.
     static std::optional<int> countedZOrder(const ReelStrip& strip, const ReelWindow& window,
-                                            TAG_SYMBOL_TYPE type, ReelTrait coinsOnTop);
+                                            TAG_SYMBOL_TYPE type, bool ReelRow::*coinsOnTop);
     static bool isLightningCoin(const ReelStrip& strip, const SymbolSpriteUnit& node);
     /// While the respins run, the screen draws the values.
     static bool hidesCoinValues();

@@ -68,8 +68,7 @@ void RowOverlays::addFadeInWild(int row) {
 }
 
 void RowOverlays::addBoomPlayAnima(int row) {
-    engine::Node* boom =
-        m_strip.has(ReelTrait::Explosions) ? engine::loadLayout("PanningBoom.ccbi") : nullptr;
+    engine::Node* boom = m_strip.row().explosions ? engine::loadLayout("PanningBoom.ccbi") : nullptr;
     if (!boom) {
         return;
     }

@@ -39,7 +39,7 @@ void WideSymbol::changeBigSymbolCopy() {
 }
 
 void WideSymbol::addSymbol() {
-    const SymbolInfoTag info = m_strip.has(ReelTrait::WideCoinSymbol)
+    const SymbolInfoTag info = m_strip.row().wideCoinSymbol
                                    ? SymbolInfoTag::named(keyed(art::kWideCoinSymbol), m_bigSymbolType)
                                    : SymbolInfoTag::named(themed(art::kLargeSymbol));
     const engine::Vec2 shift{0, static_cast<float>(m_strip.marks.bigSymbolStartRow) * m_strip.cellHeight()};
@@ -53,7 +53,7 @@ void WideSymbol::addSymbol() {
 /// In the lightning-lock mode the symbol carries a value, and stands for every cell under it.
 void WideSymbol::lockOnReels(SymbolSpriteUnit& symbol) {
     m_bigSymbolType = wideSymbolNumber(m_bigSymbolType);
-    if (m_strip.has(ReelTrait::ShrunkSymbols)) {
+    if (m_strip.row().shrunkSymbols) {
         symbol.setScale(kShrunkScale);
     }
     symbol.runAnimationByName(fmt::format("action{}", m_bigSymbolType));

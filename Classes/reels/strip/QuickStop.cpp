@@ -75,7 +75,7 @@ void QuickStop::stopQuicklySmallSymbolMode() {
         copyFromResult(row);
     }
     dressBorders(SYMBOL_UNKNOWN);
-    if (m_strip.has(ReelTrait::RemembersBlockAbove)) {
+    if (m_strip.row().remembersBlockAbove) {
         rememberBlockAbove();
     }
     m_feed.removeAlreadyPushUnit(m_stopSymbolIdx);
@@ -104,7 +104,7 @@ void QuickStop::stopQuicklyBigSymbolMode() {
         }
     }
 
-    if (m_strip.has(ReelTrait::BordersBigSymbols)) {
+    if (m_strip.row().bordersBigSymbols) {
         dressBorders(SYMBOL_SCORE_9);
     }
     // Every cell that may have changed lies above the window: their nodes are made again, and those in

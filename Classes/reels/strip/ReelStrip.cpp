@@ -13,7 +13,7 @@ bool StripMarks::getIsInSpecialPos(engine::Vec2 position) const {
 }
 
 ReelStrip::ReelStrip(int reelIndex)
-    : m_reelIndex(reelIndex), m_traits(levelKey()),
+    : m_reelIndex(reelIndex), m_row(&reelRow()),
       m_stcReelSymbolInfo(
           static_cast<std::size_t>(std::max(config().getSlideSymbolNum(), kShortReelRows * kBlocks))) {
     setRunLength(lineLogic().getReelActionLength(reelIndex));
@@ -53,7 +53,7 @@ void ReelStrip::initSymbolReelRes() {
     for (int index = 0; index < m_reelRowNum * kBlocks; ++index) {
         (*this)[index].cellPos = {x, reelHeight + height * (static_cast<float>(index) + 0.5f)};
     }
-    if (has(ReelTrait::RapidIcons)) {
+    if (row().rapidIcons) {
         for (const auto& special : rapidSpecials(*this)) {
             special->point = (*this)[resultIndex() + special->pos.x].cellPos;
         }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "outcome/OutcomeRecords.h"
-#include "reels/ReelTraits.h"
+#include "reels/ReelRow.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
 
@@ -75,7 +75,8 @@ public:
     int reelIndex() const { return m_reelIndex; }
     int rows() const { return m_reelRowNum; }
     float cellHeight() const;
-    bool has(ReelTrait trait) const { return m_traits.has(trait); }
+    /// The reels' part of the row of the machine that the strip was made for.
+    const ReelRow& row() const { return *m_row; }
     /// Whether this is the tall reel, now showing rows of half height.
     bool isTall() const;
 
@@ -113,6 +114,6 @@ private:
     int m_reelIndex;
     int m_reelRowNum = 0;
     int m_SelValidBlockIdx = 0;
-    ReelTraits m_traits;
+    const ReelRow* m_row;
     std::vector<reelSymbolInfoTag> m_stcReelSymbolInfo;
 };

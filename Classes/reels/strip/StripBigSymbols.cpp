@@ -52,7 +52,7 @@ int findBigSymbol(const ReelStrip& strip, TAG_SYMBOL_TYPE bottomType, int height
 } // namespace
 
 int bigSymbolRows(const ReelStrip& strip) {
-    return strip.has(ReelTrait::FourRowBigWild) ? kFourRows : strip.rows();
+    return strip.row().fourRowBigWild ? kFourRows : strip.rows();
 }
 
 bool detectInsertBigSymbol(const ReelStrip& strip, int index) {
@@ -79,7 +79,7 @@ void coverValidBigSymbol(ReelStrip& strip) {
     const int start = outcome().getCtrlBigSymLocalData(strip.reelIndex());
     if (start != kNoBigSymbol) {
         writeBigSymbol(strip, strip.resultIndex() + start,
-                       strip.rows() - (strip.has(ReelTrait::FourRowBigWild) ? 1 : 0));
+                       strip.rows() - (strip.row().fourRowBigWild ? 1 : 0));
     }
 }
 

@@ -49,7 +49,7 @@ void StripFeed::initSymbolToFIFO() {
     clear();
     m_vecRestSymbolInfo.clear();
     // One draw for the whole block, so that its wilds look alike.
-    const bool secondWild = Draw::below(kSecondWildOdds) == 1 && m_strip.has(ReelTrait::SecondWildAtRest);
+    const bool secondWild = Draw::below(kSecondWildOdds) == 1 && m_strip.row().secondWildAtRest;
     for (; m_pushSymbolIdx < m_strip.rows(); ++m_pushSymbolIdx) {
         const reelSymbolInfoTag& cell = m_strip[m_pushSymbolIdx];
         if (cell.showSprite) {

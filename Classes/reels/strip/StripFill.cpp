@@ -20,7 +20,7 @@ TAG_SYMBOL_TYPE drawType(int count, int first = 0) {
 
 /// In free spins, one reel of the machine with lit coins scrolls nothing else.
 bool scrollsOnlyCoins(const ReelStrip& strip) {
-    return strip.has(ReelTrait::LightCoins) && inFreeSpin() && strip.reelIndex() == coinReel();
+    return strip.row().lightCoins && inFreeSpin() && strip.reelIndex() == coinReel();
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void StripFill::updateSpinAfterGetAllSymbol(int stopIndex) {
 
 void StripFill::setNewReelSymbolInfo() {
     const std::vector<TAG_SYMBOL_TYPE>& types = m_strip.vecResultSymbolType;
-    if (!m_strip.has(ReelTrait::LightCoins) || std::ssize(types) != windowRows() || freeSpinsEndNow() ||
+    if (!m_strip.row().lightCoins || std::ssize(types) != windowRows() || freeSpinsEndNow() ||
         (inFreeSpin() && m_strip.reelIndex() == lastReel())) {
         return;
     }
@@ -110,8 +110,7 @@ void StripFill::saveValidSymbol(int block) {
 }
 
 SymbolInfoTag StripFill::falseSymbolTypeRandom(int index, SymbolInfoTag& info) {
-    if (m_strip.has(ReelTrait::FalseSymbolBlocks) &&
-        blockRoll(index, kFalseBlockOdds, m_blockRandomRoll) == 0) {
+    if (m_strip.row().falseSymbolBlocks && blockRoll(index, kFalseBlockOdds, m_blockRandomRoll) == 0) {
         info.symbolType = SYMBOL_SCORE_9;
     }
     return info;
@@ -148,13 +147,12 @@ void StripFill::setSpecialSymbolPos(int row, int index) {
     };
 
     markKind(isScatterOrBonus(type), marks.vecBonusOrScatterInfo);
-    markKind(m_strip.has(ReelTrait::HighSymbolBlocks) && isOneOf(type, SYMBOL_SCORE_9, SYMBOL_SCORE_8),
+    markKind(m_strip.row().highSymbolBlocks && isOneOf(type, SYMBOL_SCORE_9, SYMBOL_SCORE_8),
              marks.vecSymbolZeroOneInfo);
     markKind(type == SYMBOL_WILD, marks.vecWildSymbolInfo);
     markKind(type == SYMBOL_ADD_1, marks.vecAddSymbolInfo);
     markCell(contains(specialWildCells(), cell), marks.vecChangeWildSymbolPos);
-    markCell(m_strip.has(ReelTrait::IceCovers) && contains(gameState().getMatrixPos(), cell),
-             marks.vecIcePos);
+    markCell(m_strip.row().iceCovers && contains(gameState().getMatrixPos(), cell), marks.vecIcePos);
     markCell(contains(bonusDirectionCells(), cell), marks.vecBonusDirPos);
     if (contains(outcome().getVecPushSpaceWild(), cell)) {
         marks.vecPushSpaceWildY.push_back(position.y);
@@ -179,7 +177,7 @@ void StripFill::markBigWildCell(int row, int index) {
     const int reel = m_strip.reelIndex();
     const engine::Vec2 position = m_strip[index].cellPos;
 
-    if (m_strip.has(ReelTrait::TwoWildFigures)) {
+    if (m_strip.row().twoWildFigures) {
         if (row == 0) {
             marks.wildRangeBottomPos = m_strip[std::max(index - m_strip.rows(), 0)].cellPos;
         }
@@ -189,7 +187,7 @@ void StripFill::markBigWildCell(int row, int index) {
     }
 
     const bool rewardWild =
-        m_strip.has(ReelTrait::RewardBigWild) && reel == 0 && !outcome().getVecSpecialWildSymbolPos().empty();
+        m_strip.row().rewardBigWild && reel == 0 && !outcome().getVecSpecialWildSymbolPos().empty();
     const bool fixedWild = (isFixedWildMode() || isMode(MODE_COMMON_SLOT_GAME_TWO_WILD)) && inFreeSpin() &&
                            !outcome().getHaveFixBigWild() && reel == outcome().getFixReelNum();
     if (rewardWild || fixedWild) {
@@ -200,7 +198,7 @@ void StripFill::markBigWildCell(int row, int index) {
         }
     }
 
-    if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && m_strip.has(ReelTrait::FirstReelBigWild) &&
+    if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && m_strip.row().firstReelBigWild &&
         !outcome().getFixBigWildState() && row == 0 && reel == 0) {
         marks.fixBigWildCellPos = position;
     }
@@ -262,12 +260,11 @@ TAG_SYMBOL_TYPE StripFill::drawPlainFiller(int index) {
     if (isLinkMode() && isFillerSpecial(index)) {
         type = scrollsOnlyCoins(m_strip) ? SYMBOL_SPECIAL_3 : SYMBOL_SPECIAL_1;
     }
-    type =
-        applyTypeLists(index, m_strip.has(ReelTrait::HighSymbolBlocks) ? drawHighSymbolFiller(index) : type);
-    if (m_strip.has(ReelTrait::CollectsSpecials)) {
+    type = applyTypeLists(index, m_strip.row().highSymbolBlocks ? drawHighSymbolFiller(index) : type);
+    if (m_strip.row().collectsSpecials) {
         type = drawBonusCoinFiller(index);
     }
-    if (m_strip.has(ReelTrait::LightCoins) && index / m_strip.rows() == m_strip.runLength() + 1) {
+    if (m_strip.row().lightCoins && index / m_strip.rows() == m_strip.runLength() + 1) {
         m_strip.vecResultSymbolType.resize(static_cast<std::size_t>(index % m_strip.rows()));
         m_strip.vecResultSymbolType.push_back(type);
     }

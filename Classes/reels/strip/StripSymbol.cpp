@@ -74,8 +74,7 @@ SymbolSpriteUnit* StripSymbol::makeResting(bool secondWild) {
         show(keyed(art::kWideCoinSymbol));
     }
 
-    const bool scrollsCoins =
-        m_strip.has(ReelTrait::LightCoins) && inFreeSpin() && m_strip.reelIndex() == coinReel();
+    const bool scrollsCoins = m_strip.row().lightCoins && inFreeSpin() && m_strip.reelIndex() == coinReel();
     if (!m_strip.vecBottomSymbolType.empty() && (m_index == 0 || m_index == rows - 1) && !scrollsCoins &&
         !gameState().getCurrIsLightningLockLevelFs()) {
         m_node = SymbolSpriteUnit::create(symbolInfo(Draw::pick(m_strip.vecBottomSymbolType)));
@@ -118,8 +117,7 @@ void StripSymbol::chooseEnteringLook() {
     }
     chooseTallWild();
     chooseWildFigure();
-    if (m_strip.reelIndex() == 1 && !m_strip.has(ReelTrait::WideCoinSymbol) &&
-        !m_strip.has(ReelTrait::LightCoins) &&
+    if (m_strip.reelIndex() == 1 && !m_strip.row().wideCoinSymbol && !m_strip.row().lightCoins &&
         ((outcome().getIsCanChange() && m_position.y == m_marks.changeCellPos.y) ||
          (outcome().getIsInVaildChange() && m_position.y == m_marks.invalidChangeCellPos.y))) {
         showOnTop(themed(art::kLargeSymbol));
@@ -153,7 +151,7 @@ void StripSymbol::chooseRestingLook(bool secondWild) {
     if (isMode(MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE) && isWild && inFreeSpin()) {
         showOnTop(themed(art::kWild2));
     }
-    chooseRewardTeaser(m_strip.has(ReelTrait::RewardBigWild) ? SYMBOL_WILD : SYMBOL_SCORE_9);
+    chooseRewardTeaser(m_strip.row().rewardBigWild ? SYMBOL_WILD : SYMBOL_SCORE_9);
     chooseWildFigure();
     chooseRapidSymbol();
 }
@@ -170,7 +168,7 @@ void StripSymbol::chooseTallWild() {
 }
 
 void StripSymbol::chooseWildFigure() {
-    if (m_record.symbolType != SYMBOL_WILD || !m_strip.has(ReelTrait::TwoWildFigures)) {
+    if (m_record.symbolType != SYMBOL_WILD || !m_strip.row().twoWildFigures) {
         return;
     }
     bool isWoman = false;
@@ -213,10 +211,10 @@ void StripSymbol::chooseRapidSymbol() {
             continue;
         }
         show(special->ccbName);
-        if (m_strip.has(ReelTrait::RapidIcons)) {
+        if (m_strip.row().rapidIcons) {
             m_record.secondType = special->iconType;
         }
-        if (!m_strip.has(ReelTrait::RapidPlain)) {
+        if (!m_strip.row().rapidPlain) {
             m_resultRow = special->pos.x;
         }
     }
@@ -269,7 +267,7 @@ void StripSymbol::reportResultCell() {
     }
 
     engine::Node* reelSprite = m_window.layer().parent();
-    if (m_strip.has(ReelTrait::LightCoins) && reelSprite && !m_marks.vecBonusOrScatterInfo.empty()) {
+    if (m_strip.row().lightCoins && reelSprite && !m_marks.vecBonusOrScatterInfo.empty()) {
         reelSprite->setZOrder(m_marks.vecBonusOrScatterInfo.back().cellPos == m_position ? 2 : 0);
     }
 }
@@ -284,7 +282,7 @@ void StripSymbol::dressEnteringValues() {
         dodozadERCtrlPushSymbolToFIFO(mark);
     } else if (isFreeSpinWild && isMode(MODE_JACKPOT_LOCK_IT_LINK)) {
         m_node->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
-    } else if (isFreeSpinWild && isLightningLock && m_strip.has(ReelTrait::SuperWilds)) {
+    } else if (isFreeSpinWild && isLightningLock && m_strip.row().superWilds) {
         dressSuperWild();
     } else if (!mark) {
         return;
@@ -295,8 +293,7 @@ void StripSymbol::dressEnteringValues() {
     } else if (isLightningLock && LinkCells::isLightningCoin(m_strip, *m_node)) {
         dressLightningCoin(*mark);
     } else if (mark->isResult && isJackpotSymbol(m_node->symbolType()) &&
-               (isMode(MODE_JACKPOT_LOCK_IT_LINK) ||
-                (isLightningLock && m_strip.has(ReelTrait::SuperWilds)))) {
+               (isMode(MODE_JACKPOT_LOCK_IT_LINK) || (isLightningLock && m_strip.row().superWilds))) {
         m_resultRow = mark->cell.x;
     }
 }
@@ -330,7 +327,7 @@ void StripSymbol::dressLightningCoin(const specialSymbolInfo& mark) {
         return;
     }
     for (const specialSymbolRaseInfo& value : valuesAt(mark.cell)) {
-        LinkCells::showLightningValue(*m_node, value, m_strip.has(ReelTrait::WideCoinSymbol));
+        LinkCells::showLightningValue(*m_node, value, m_strip.row().wideCoinSymbol);
     }
     m_resultRow = mark.cell.x;
 }
@@ -384,10 +381,10 @@ void StripSymbol::dressRestingValues() {
 /// Where the order counts down with the index, lower cells lie over higher ones.
 int StripSymbol::enteringZOrder() const {
     const TAG_SYMBOL_TYPE type = m_node->symbolType();
-    if (const auto z = LinkCells::countedZOrder(m_strip, m_window, type, ReelTrait::CoinsOnTopRunning)) {
+    if (const auto z = LinkCells::countedZOrder(m_strip, m_window, type, &ReelRow::coinsOnTopRunning)) {
         return *z - m_index;
     }
-    if (m_strip.has(ReelTrait::OrderByLayout)) {
+    if (m_strip.row().orderByLayout) {
         return ReelWindow::layoutZOrder(*m_node) + config().getSlideSymbolNum() - m_index;
     }
     if (isScatterOrBonus(type)) {
@@ -397,7 +394,7 @@ int StripSymbol::enteringZOrder() const {
 }
 
 int StripSymbol::restingZOrder() const {
-    if (m_strip.has(ReelTrait::OrderByLayout)) {
+    if (m_strip.row().orderByLayout) {
         return ReelWindow::layoutZOrder(m_window.cell(0));
     }
     if (!m_window.symbolTypeZoderMap.empty()) {
@@ -409,7 +406,7 @@ int StripSymbol::restingZOrder() const {
 SymbolSpriteUnit* StripSymbol::finish(engine::Vec2 position, int z) {
     m_node->setPosition(position);
     m_node->setZOrder(z);
-    if (m_strip.has(ReelTrait::ShrunkSymbols)) {
+    if (m_strip.row().shrunkSymbols) {
         m_node->setScale(kShrunkScale);
     } else if (m_strip.isTall()) {
         m_node->setScaleY(kTallReelScale);

@@ -34,11 +34,11 @@ void HandOver::clearCopyBigSymbolContent() {
 
 /// On the machines that no list names, the set pieces remove their row overlays themselves.
 void HandOver::clearReelRowRepaceSp(int row) {
-    if (m_strip.has(ReelTrait::ClearsCellOverlays)) {
+    if (m_strip.row().clearsCellOverlays) {
         m_window.cell(row).removeChildByTag(ReelTag::kRowOverlay);
     }
-    for (const ReelTrait list : {ReelTrait::ClearsReelOverlays, ReelTrait::ClearsMoreReelOverlays}) {
-        if (m_strip.has(list)) {
+    for (const auto list : {&ReelRow::clearsReelOverlays, &ReelRow::clearsMoreReelOverlays}) {
+        if (m_strip.row().*list) {
             m_window.layer().removeChildByTag(ReelTag::kRowOverlay);
         }
     }
@@ -57,7 +57,7 @@ void HandOver::copyFormCurrValidSymbol() {
         redrawRow(row, row < m_strip.rows() ? m_strip.validSymbolCells[row].symbolType
                                             : outcome().randomReplaceSymbol(SYMBOL_SCORE_9, SYMBOL_SCORE_1));
     }
-    coverFrozenCells(m_strip.has(ReelTrait::IceBreaks));
+    coverFrozenCells(m_strip.row().iceBreaks);
     copyHeldWilds();
     copyListedWilds();
     m_parts.link.copyValueCells();
@@ -66,7 +66,7 @@ void HandOver::copyFormCurrValidSymbol() {
 
 void HandOver::drawBigSymbol(int startRow) {
     std::string layout = art::chosenBigWild(m_strip).value_or(config().getBigSymbolCCbName());
-    if (m_strip.has(ReelTrait::TwoWildFigures)) {
+    if (m_strip.row().twoWildFigures) {
         layout = themed(outcome().getBigWildIsWoman(m_strip.reelIndex()) ? art::kBigWild : art::kWild);
     }
     const engine::Vec2 foot{m_window.foot().x, config().getOneUnitHeigh() * static_cast<float>(startRow)};
@@ -89,18 +89,18 @@ void HandOver::redrawRow(int row, TAG_SYMBOL_TYPE type) {
     cell.reLoadeSymbolSprite(getChangeBonusType(type));
     m_window.registerRow(&cell, row);
     const int plainZ = isScatterOrBonus(cell.symbolType()) ? depth::kRaised : depth::kPlain;
-    cell.setZOrder(m_strip.has(ReelTrait::OrderByLayout) ? ReelWindow::layoutZOrder(cell) - row : plainZ);
+    cell.setZOrder(m_strip.row().orderByLayout ? ReelWindow::layoutZOrder(cell) - row : plainZ);
 }
 
 /// A bonus symbol stays the kind that it was drawn as when it scrolled in.
 SymbolInfoTag HandOver::getChangeBonusType(TAG_SYMBOL_TYPE type) const {
-    return type == SYMBOL_BONUS && m_strip.has(ReelTrait::BonusKinds)
+    return type == SYMBOL_BONUS && m_strip.row().bonusKinds
                ? outcome().getBonusCCBNameByType(gameState().getRioBonusType())
                : symbolInfo(type);
 }
 
 void HandOver::coverFrozenCells(bool hidesCells) {
-    if (!m_strip.has(ReelTrait::IceCovers)) {
+    if (!m_strip.row().iceCovers) {
         return;
     }
     removeAll(vecSpriteIceTime);
@@ -113,7 +113,7 @@ void HandOver::coverFrozenCells(bool hidesCells) {
                 m_window.addWild(themed(art::kIce), m_window.cell(row).position(), depth::kRaised);
             ice->setSymbolPos(frozen);
             vecSpriteIceTime.emplace_back(ice);
-            if (m_strip.has(ReelTrait::IceBreaks)) {
+            if (m_strip.row().iceBreaks) {
                 ice->runAnimation(ANIM_ACTION);
             }
             m_window.cell(row).setVisible(!hidesCells);
@@ -132,16 +132,16 @@ void HandOver::copyHeldWilds() {
     if (m_strip.isFreeSpinStrip) {
         wilds.copyBigWildOrSmallWild();
     }
-    if (m_strip.has(ReelTrait::FirstReelBigWild) && outcome().getFixBigWildState()) {
+    if (m_strip.row().firstReelBigWild && outcome().getFixBigWildState()) {
         wilds.copyFixReelWild();
     }
     if (BigWilds::isSetCopyBigSymbol()) {
         if (isMode(MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD)) {
             wilds.copyBigSymbolToCopyLayer();
-        } else if (m_strip.has(ReelTrait::EdgeBigWilds)) {
+        } else if (m_strip.row().edgeBigWilds) {
             wilds.copyEdgeBigWild();
         } else if (isFixedWildMode() ||
-                   (isMode(MODE_COMMON_SLOT_GAME_TWO_WILD) && !m_strip.has(ReelTrait::NoFixedCopy))) {
+                   (isMode(MODE_COMMON_SLOT_GAME_TWO_WILD) && !m_strip.row().noFixedCopy)) {
             wilds.copyFixBigWildSymbol();
         }
     }
@@ -174,7 +174,7 @@ void HandOver::copyListedWilds() {
         cells.setBonusDirection();
     }
     // The machines that grow these wilds raise them as their own list.
-    if (m_strip.has(ReelTrait::GrowsListedWilds)) {
+    if (m_strip.row().growsListedWilds) {
         cells.copyChangeBigWildSymbol();
     } else {
         cells.copyFreeSpinChangeBigWildSymbol();
@@ -185,8 +185,8 @@ void HandOver::copyListedWilds() {
 void HandOver::orderCells() {
     for (int row = 0; row < windowRows(); ++row) {
         SymbolSpriteUnit& cell = m_window.cell(row);
-        if (const auto z = LinkCells::countedZOrder(m_strip, m_window, cell.symbolType(),
-                                                    ReelTrait::CoinsOnTopStopped)) {
+        if (const auto z =
+                LinkCells::countedZOrder(m_strip, m_window, cell.symbolType(), &ReelRow::coinsOnTopStopped)) {
             cell.setZOrder(*z - row);
         }
     }

@@ -61,7 +61,7 @@ engine::Rect ReelShade::setDisplayModeScissor() const {
 }
 
 void ReelShade::addShadeLayerForSpecialLevel() {
-    if (!m_strip.has(ReelTrait::Shade)) {
+    if (!m_strip.row().shade) {
         return;
     }
     const float height = config().getReelHeigth();
@@ -100,7 +100,7 @@ void ReelShade::newEffectAddCover(float width, float height) {
                                                      engine::Size{width, height});
     cover->setAnchor({0, 0});
     cover->setY(kCoverY);
-    m_layer.addChild(cover, m_strip.has(ReelTrait::LayeredSpecials) ? kLayeredCoverZOrder : kCoverZOrder,
+    m_layer.addChild(cover, m_strip.row().layeredSpecials ? kLayeredCoverZOrder : kCoverZOrder,
                      ReelTag::kCover);
 }
 

@@ -105,7 +105,7 @@ void ReelWindow::initValidSymbolCopy() {
     for (int row = 0; row < windowRows(); ++row) {
         SymbolSpriteUnit* node = SymbolSpriteUnit::create(drawOpeningSymbol(stackedEntry));
         m_rowSymbolSprite.emplace_back(node);
-        if (m_strip.has(ReelTrait::ShrunkSymbols)) {
+        if (m_strip.row().shrunkSymbols) {
             node->setScale(kShrunkScale);
         }
         placeCell(row);
@@ -113,15 +113,15 @@ void ReelWindow::initValidSymbolCopy() {
             config().saveSelValidSymbolType(row, ReelStrip::kTallReel, node->symbolType());
         }
         const int plainZ = isScatterOrBonus(node->symbolType()) ? depth::kRaised : depth::kPlain;
-        m_layer.addChild(node, m_strip.has(ReelTrait::OrderByLayout) ? layoutZOrder(*node) - row : plainZ);
+        m_layer.addChild(node, m_strip.row().orderByLayout ? layoutZOrder(*node) - row : plainZ);
     }
 }
 
 SymbolInfoTag ReelWindow::drawOpeningSymbol(int stackedEntry) const {
     constexpr int kRapidWildLooks = 4;
     SymbolInfoTag info = tableEntry(drawOpeningEntry(stackedEntry));
-    const bool isRapid = m_strip.has(ReelTrait::RapidPlain) || m_strip.has(ReelTrait::RapidRegistered) ||
-                         m_strip.has(ReelTrait::RapidIcons);
+    const bool isRapid =
+        m_strip.row().rapidPlain || m_strip.row().rapidRegistered || m_strip.row().rapidIcons;
     if (isRapid && info.symbolType == SYMBOL_WILD) {
         if (const int look = Draw::below(kRapidWildLooks); look < 2) {
             info.ccbName = themed(look == 0 ? "Socre_%s_Bonus.ccbi" : art::kWild2);
@@ -225,8 +225,8 @@ void ReelWindow::showBottomSymbol() {
         return;
     }
     const SymbolInfoTag& info = m_vecBottomSymbolInfo.front();
-    const int z = m_strip.has(ReelTrait::LayeredSpecials) ? outcome().getSymbolZorder(info.ccbName)
-                                                          : getSymbolTypeZoderMap(info.symbolType);
+    const int z = m_strip.row().layeredSpecials ? outcome().getSymbolZorder(info.ccbName)
+                                                : getSymbolTypeZoderMap(info.symbolType);
     m_vecBottomSymbolSprite.emplace_back(addSymbol(info, {foot().x, -config().getOneUnitHeigh() / 2},
                                                    z + kBottomSymbolLift, ReelTag::kBottomSymbol));
     m_vecBottomSymbolInfo.clear();

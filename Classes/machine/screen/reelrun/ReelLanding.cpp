@@ -137,7 +137,7 @@ void ReelLanding::reelSpeedUp(int reel) {
 
 /// The machine that counts its scatters aloud has a sound for each hit.
 void ReelLanding::playHitSound(const char* rapidSound) {
-    if (machineHas(ReelTrait::RapidPlain)) {
+    if (reelRow().rapidPlain) {
         sound().playEffectMusic(rapidSound);
     } else {
         bonusOrScatterMusic();
@@ -151,7 +151,7 @@ void ReelLanding::bonusOrScatterMusic() {
 }
 
 void ReelLanding::oneBonusOrScatterSound(int reel) {
-    sound().playEffectMusic(machineHas(ReelTrait::RapidPlain) ? "repidfire_scatter_1.mp3" : kHitSound);
+    sound().playEffectMusic(reelRow().rapidPlain ? "repidfire_scatter_1.mp3" : kHitSound);
     flashSymbols(reel, false, false);
     showSmallWildAni(reel);
 }
@@ -163,7 +163,7 @@ void ReelLanding::flashSymbols(int reel, bool withWilds, bool withScatterSound) 
             (type == SYMBOL_WILD && withWilds && isMachine("RazovoZuved ZivoRivoveVizidAzizo"))) {
             runSymbolAction(row, reel);
         }
-        if (type == SYMBOL_SCATTER && withScatterSound && machineHas(ReelTrait::RapidPlain)) {
+        if (type == SYMBOL_SCATTER && withScatterSound && reelRow().rapidPlain) {
             sound().playEffectMusic("repidfire_scatter_3.mp3");
         }
     }
@@ -225,8 +225,8 @@ void ReelLanding::stopReelBonusTwoVoice() {
 
 /// Also plays the landing of the reel's coins, which decides the sound.
 std::string ReelLanding::getReelStopSoundEffectLightningLock(int reel) {
-    const bool hasLitCoins = machineHas(ReelTrait::LightCoins);
-    const bool hasRewardCoins = machineHas(ReelTrait::SuperWilds);
+    const bool hasLitCoins = reelRow().lightCoins;
+    const bool hasRewardCoins = reelRow().superWilds;
     const bool isRespin = gameState().respin.isInRespinMode;
     bool showsCoin = false;
     bool showsScatter = false;
@@ -257,7 +257,7 @@ std::string ReelLanding::getReelStopSoundEffectLightningLock(int reel) {
     const char* pattern = nullptr;
     if (coinLanded && hasRewardCoins) {
         pattern = "music_%s_reward_fall_%d.mp3";
-    } else if (coinLanded && machineHas(ReelTrait::LayeredSpecials) && !(hasLitCoins && isRespin)) {
+    } else if (coinLanded && reelRow().layeredSpecials && !(hasLitCoins && isRespin)) {
         pattern = "%s_lightingdown%d_effect.mp3";
     } else if (!isMiddleReel(reel) || !gameState().getCurrIsLightningLockLevelFs()) {
         pattern = "music_%s_fall_%d.mp3";
@@ -303,7 +303,7 @@ bool ReelLanding::takesFrame(int reel) const {
     return !(reel == lineLogic().getReelNotSetEffectIdx() || holdsSymbol(reel) || isFixed ||
              reel == outcome().getFreeSpinChangeColNum() ||
              (isMachine("Rereri") && outcome().iColIsInVecBonus(reel)) ||
-             (reel == lastReel() && machineHas(ReelTrait::RapidPlain)) ||
+             (reel == lastReel() && reelRow().rapidPlain) ||
              (isMode(MODE_CHANGE_RANDOM_TO_BIG_WILD) && contains(outcome().GetFixReelId(), reel)));
 }
 
@@ -341,7 +341,7 @@ void ReelLanding::scaleFrame(engine::Node& frame, int reel) const {
     if (gameState().machine.tabletLayout) {
         frame.setScale(kTabletScale);
     }
-    if (machineHas(ReelTrait::ShrunkSymbols)) {
+    if (reelRow().shrunkSymbols) {
         frame.setScaleY(kShrunkScale);
     }
 }

@@ -149,7 +149,7 @@ void ReelRunner::runFixedReel(int index, float delay) {
 
 void ReelRunner::run(int index, Bounces bounces, float delay) {
     const bool isLast = index == lastReel();
-    if (index > 0 && !isLast && !gameState().spin.reelStartFlag && machineHas(ReelTrait::WideCoinSymbol)) {
+    if (index > 0 && !isLast && !gameState().spin.reelStartFlag && reelRow().wideCoinSymbol) {
         bounces.hopHeight = 0;
         bounces.landingHeight = 0;
     }

@@ -206,7 +206,7 @@ void SlotModeSteps::drawOutcome() {
 void SlotModeSteps::drawFeatures() {
     take(kFeatureDraws);
     drawWildFeatures();
-    if (machineHas(ReelTrait::WholeReelWild)) {
+    if (reelRow().wholeReelWild) {
         outcome().GameSpinNext_ZORORUZIROVO();
     }
 }
@@ -262,8 +262,7 @@ void SlotModeSteps::drawFixedWildFeature() {
 }
 
 void SlotModeSteps::setFixBigStates() {
-    if (freeSpinsEndNow() &&
-        (hasDrawnFixedReel(config().getSlotMode()) || machineHas(ReelTrait::CandidateBigWild))) {
+    if (freeSpinsEndNow() && (hasDrawnFixedReel(config().getSlotMode()) || reelRow().candidateBigWild)) {
         outcome().setHaveFixBigWild(false);
     }
 }
@@ -314,11 +313,11 @@ void SlotModeSteps::rewriteAfterStop() {
         m_screen->setBetBtnStatus(!anyFilled(&P::getVecNotLineWildPos));
     }
     // Queued only now: the evaluation after the fixed symbols would have dropped it.
-    if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpin() && machineHas(ReelTrait::FirstReelBigWild) &&
-        m_screen && !m_screen->part<WolfPiece>().isFixBigWild()) {
+    if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpin() && reelRow().firstReelBigWild && m_screen &&
+        !m_screen->part<WolfPiece>().isFixBigWild()) {
         queue(EFFECT_FIX_BIG_WILD);
     }
-    if (machineHas(ReelTrait::WholeReelWild)) {
+    if (reelRow().wholeReelWild) {
         outcome().GameSpinLast_ZORORUZIROVO();
     }
     if (hasDrawnFixedReel(config().getSlotMode()) && lineLogic().getFreeSpinBeginFlag()) {
@@ -362,7 +361,7 @@ bool SlotModeSteps::showsLinesAtOnce() {
     if (isMachine("Nilequeen") || (isMachine("RiVedidir") && !outcome().isHaveWildSymbol())) {
         return true;
     }
-    if (machineHas(ReelTrait::WholeReelWild)) {
+    if (reelRow().wholeReelWild) {
         return gameState().findIntVecForKey(featureKey::kFreeSpinWildReels).empty();
     }
     if (isMachine("NewYear")) {

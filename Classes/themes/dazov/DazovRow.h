@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Dazov's row.
+const MachineRow& dazovRow();

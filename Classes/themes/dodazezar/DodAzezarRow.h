@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// DodAzezar's row.
+const MachineRow& dodAzezarRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// DodozadER's row.
+const MachineRow& dodozadERRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// DoriVezi's row.
+const MachineRow& doriVeziRow();

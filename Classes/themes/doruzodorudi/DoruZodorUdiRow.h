@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// DoruZodorUdi's row.
+const MachineRow& doruZodorUdiRow();

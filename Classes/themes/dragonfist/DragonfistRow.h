@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Dragonfist's row.
+const MachineRow& dragonfistRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// DudorEderav's row.
+const MachineRow& dudorEderavRow();

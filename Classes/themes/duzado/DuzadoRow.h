@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Duzado's row.
+const MachineRow& duzadoRow();

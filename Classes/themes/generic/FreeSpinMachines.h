@@ -1,0 +1,8 @@
+#pragma once
+
+#include <span>
+
+struct MachineRow;
+
+/// The rows of the generic machines of free-spin features, as the catalogue groups them.
+std::span<const MachineRow> freeSpinMachines();

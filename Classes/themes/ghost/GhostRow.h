@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Ghost's row.
+const MachineRow& ghostRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// NilequeenNew's row.
+const MachineRow& nilequeenNewRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// NilequeenPlus's row.
+const MachineRow& nilequeenPlusRow();

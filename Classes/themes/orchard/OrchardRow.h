@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Golden Orchard's row.
+const MachineRow& orchardRow();

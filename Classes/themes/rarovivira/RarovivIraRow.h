@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RarovivIra's row.
+const MachineRow& rarovivIraRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RavEzeR's row.
+const MachineRow& ravEzeRRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Ravo's row.
+const MachineRow& ravoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RazovoZuved's row.
+const MachineRow& razovoZuvedRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RereriNew's row.
+const MachineRow& rereriNewRow();

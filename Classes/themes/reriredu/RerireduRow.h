@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Reriredu's row.
+const MachineRow& rerireduRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Revaveri's row.
+const MachineRow& revaveriRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RidEzore's row.
+const MachineRow& ridEzoreRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RiduzUvuda's row.
+const MachineRow& riduzUvudaRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RivavAvo's row.
+const MachineRow& rivavAvoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Rizozur's row.
+const MachineRow& rizozurRow();

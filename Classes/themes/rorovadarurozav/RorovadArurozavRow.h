@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RorovadArurozav's row.
+const MachineRow& rorovadArurozavRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Rureru's row.
+const MachineRow& rureruRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RuvudArav's row.
+const MachineRow& ruvudAravRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RuzavezaZid's row.
+const MachineRow& ruzavezaZidRow();

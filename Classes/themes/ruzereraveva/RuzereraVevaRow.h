@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RuzereraVeva's row.
+const MachineRow& ruzereraVevaRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// RuzeZirur's row.
+const MachineRow& ruzeZirurRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// SleepingBeauty's row.
+const MachineRow& sleepingBeautyRow();

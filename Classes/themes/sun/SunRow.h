@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Sun's row.
+const MachineRow& sunRow();

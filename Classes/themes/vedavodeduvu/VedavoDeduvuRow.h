@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VedavoDeduvu's row.
+const MachineRow& vedavoDeduvuRow();

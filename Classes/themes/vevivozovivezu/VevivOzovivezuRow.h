@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VevivOzovivezu's row.
+const MachineRow& vevivOzovivezuRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vezedur's row.
+const MachineRow& vezedurRow();

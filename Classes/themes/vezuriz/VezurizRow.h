@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vezuriz's row.
+const MachineRow& vezurizRow();

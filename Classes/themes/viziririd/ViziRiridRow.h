@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ViziRirid's row.
+const MachineRow& viziRiridRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vodizido's row.
+const MachineRow& vodizidoRow();

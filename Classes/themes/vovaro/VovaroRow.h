@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vovaro's row.
+const MachineRow& vovaroRow();

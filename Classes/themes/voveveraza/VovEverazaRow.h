@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VovEveraza's row.
+const MachineRow& vovEverazaRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VovivuzidAri's row.
+const MachineRow& vovivuzidAriRow();

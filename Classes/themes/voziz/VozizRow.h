@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Voziz's row.
+const MachineRow& vozizRow();

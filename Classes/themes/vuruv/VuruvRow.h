@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vuruv's row.
+const MachineRow& vuruvRow();

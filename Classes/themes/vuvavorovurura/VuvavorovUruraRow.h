@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VuvavorovUrura's row.
+const MachineRow& vuvavorovUruraRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// VuvedIveru's row.
+const MachineRow& vuvedIveruRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vuvizo's row.
+const MachineRow& vuvizoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vuvuzedoruzur's row.
+const MachineRow& vuvuzedoruzurRow();

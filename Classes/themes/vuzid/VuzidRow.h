@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Vuzid's row.
+const MachineRow& vuzidRow();

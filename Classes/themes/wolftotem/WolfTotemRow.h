@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// WolfTotem's row.
+const MachineRow& wolfTotemRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// WoolBall's row.
+const MachineRow& woolBallRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZadavivaDiz's row.
+const MachineRow& zadavivaDizRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zaraz's row.
+const MachineRow& zarazRow();

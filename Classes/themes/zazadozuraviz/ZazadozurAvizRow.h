@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZazadozurAviz's row.
+const MachineRow& zazadozurAvizRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zazaro's row.
+const MachineRow& zazaroRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zevo's row.
+const MachineRow& zevoRow();

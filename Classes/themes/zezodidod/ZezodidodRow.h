@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zezodidod's row.
+const MachineRow& zezodidodRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZiDozez's row.
+const MachineRow& ziDozezRow();

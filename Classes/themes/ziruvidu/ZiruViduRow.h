@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZiruVidu's row.
+const MachineRow& ziruViduRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zivevozo's row.
+const MachineRow& zivevozoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZivoRivoveVizidAzizo's row.
+const MachineRow& zivoRivoveVizidAzizoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZivUdo's row.
+const MachineRow& zivUdoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZizedArora's row.
+const MachineRow& zizedAroraRow();

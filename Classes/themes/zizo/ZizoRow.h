@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zizo's row.
+const MachineRow& zizoRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zombie's row.
+const MachineRow& zombieRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zorev's row.
+const MachineRow& zorevRow();

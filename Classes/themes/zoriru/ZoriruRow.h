@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// Zoriru's row.
+const MachineRow& zoriruRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZozoVore's row.
+const MachineRow& zozoVoreRow();

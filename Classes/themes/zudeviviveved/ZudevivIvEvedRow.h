@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZudevivIvEved's row.
+const MachineRow& zudevivIvEvedRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZurozarOre's row.
+const MachineRow& zurozarOreRow();

@@ -1,0 +1,6 @@
+#pragma once
+
+struct MachineRow;
+
+/// ZUZURE's row.
+const MachineRow& zuzureRow();
