@@ -1,6 +1,7 @@
 #include "rewards/WheelMotion.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "util/SoundEffectControl.h"
 
@@ -12,7 +13,6 @@ constexpr int kFullTurn = 360;
 constexpr int kExtraTurns = 2;
 constexpr float kWindUpSeconds = 0.5f;
 constexpr float kWindUpAngle = -10;
-constexpr float kStepInterval = 0.05f;
 constexpr float kStartSpeed = 2;
 constexpr float kBrake = 0.1f;
 constexpr float kCrawlSpeed = 0.1f;
@@ -52,19 +52,23 @@ void WheelMotion::spin(engine::Node* wheel, int segment, int segmentCount, std::
 void WheelMotion::rollingAction1() {
     m_phase = Phase::SpeedUp;
     m_speed = kStartSpeed;
+    m_angle = m_wheel->rotation();
+    stepTo(m_angle, 0);
     const int toFirstTick = m_segmentAngle / 2 + kFirstTickLag;
-    m_nextTickAngle = m_wheel->rotation() + static_cast<float>(toFirstTick);
+    m_nextTickAngle = m_angle + static_cast<float>(toFirstTick);
+    // In a frame that has both, the step comes first, so that the wheel moves in the frame of each step.
     m_owner.schedule(this, &WheelMotion::rollingUpdate2, kStepInterval);
+    m_owner.schedule(this, &WheelMotion::glide);
 }
 
 void WheelMotion::rollingUpdate2() {
-    if (m_wheel->rotation() >= m_nextTickAngle) {
+    if (m_angle >= m_nextTickAngle) {
         rollingPointAction();
     }
     if (m_phase == Phase::SpeedUp) {
         m_speed = std::min(m_speed + (m_tuning.topSpeed - m_speed) * m_tuning.speedUp, m_tuning.topSpeed);
-        m_wheel->setRotation(m_wheel->rotation() + m_speed);
-        if (m_endAngle - m_wheel->rotation() <= kFullTurn) {
+        stepTo(m_angle + m_speed, kStepInterval);
+        if (m_endAngle - m_angle <= kFullTurn) {
             m_phase = Phase::SlowDown;
         }
     } else if (approach(m_endAngle)) {
@@ -76,8 +80,8 @@ void WheelMotion::rollingUpdate2() {
 
 void WheelMotion::rollingUpdate3() {
     if (approach(m_restAngle)) {
+        m_phase = Phase::Landing;
         m_owner.unschedule(this, &WheelMotion::rollingUpdate3);
-        rest();
     }
 }
 
@@ -91,7 +95,7 @@ void WheelMotion::delayPlayEffect() {
 }
 
 bool WheelMotion::approach(float angle) {
-    const float rotation = m_wheel->rotation();
+    const float rotation = m_angle;
     const float closing = std::abs(angle - rotation) * m_tuning.closingShare;
     const bool crawls = m_speed < kCrawlSpeed;
     if (closing > m_tuning.topSpeed) {
@@ -103,8 +107,26 @@ bool WheelMotion::approach(float angle) {
     // After hundreds of spins the last steps are too small for the angle's precision.
     const float next = rotation + std::copysign(m_speed, angle - rotation);
     const bool arrived = m_speed <= kRestSpeed || next == rotation;
-    m_wheel->setRotation(arrived ? angle : next);
+    stepTo(arrived ? angle : next, m_phase == Phase::Settle ? m_tuning.settleInterval : kStepInterval);
     return arrived;
+}
+
+void WheelMotion::stepTo(float angle, float seconds) {
+    m_glideFrom = m_wheel->rotation();
+    m_glideSeconds = seconds;
+    m_glideElapsed = 0;
+    m_angle = angle;
+}
+
+void WheelMotion::glide(float elapsed) {
+    m_glideElapsed += elapsed;
+    const bool through = m_glideElapsed + engine::kTimeTolerance >= m_glideSeconds;
+    m_wheel->setRotation(through ? m_angle
+                                 : m_glideFrom + (m_angle - m_glideFrom) * (m_glideElapsed / m_glideSeconds));
+    if (through && m_phase == Phase::Landing) {
+        m_owner.unschedule(this, &WheelMotion::glide);
+        rest();
+    }
 }
 
 void WheelMotion::rest() {

@@ -25,11 +25,17 @@ inline constexpr WheelTuning kCollectWheelTuning{40, 3, 20, 0.2f, 0};
 /// Turns a prize wheel to a segment that is already drawn: a wind-up, two turns and the way there with a tick
 /// at each segment, a stop a little off the mark, and a settle onto it.
 ///
+/// The run moves in steps of a twentieth of a second; the wheel glides through each step frame by frame, a
+/// step behind the run, so that on a display it turns smoothly instead of jumping a step at a time.
+///
 /// Segment i of n is under the pointer at a rotation of i * 360 / n, which the kit draws with
 /// `wheel(..., clockwise=False)`. It runs on timers of its owner; keep it as a member:
 /// `WheelMotion m_motion{*this, kCollectWheelTuning};`.
 class WheelMotion {
 public:
+    /// Seconds between two steps of the run, and of a settle that does not step every frame.
+    static constexpr float kStepInterval = 0.05f;
+
     WheelMotion(engine::Node& owner, const WheelTuning& tuning);
     WheelMotion(const WheelMotion&) = delete;
     WheelMotion& operator=(const WheelMotion&) = delete;
@@ -41,7 +47,7 @@ public:
     bool isTurning() const { return m_phase != Phase::Idle; }
 
 private:
-    enum class Phase { Idle, WindUp, SpeedUp, SlowDown, Settle };
+    enum class Phase { Idle, WindUp, SpeedUp, SlowDown, Settle, Landing };
 
     void rollingAction1();
     void rollingUpdate2();
@@ -50,6 +56,10 @@ private:
     void delayPlayEffect();
     /// One step of the easing; true when the wheel has arrived.
     bool approach(float angle);
+    /// Where the run stands after this step, which the wheel reaches in `seconds`.
+    void stepTo(float angle, float seconds);
+    /// Each frame: the wheel's way through the current step.
+    void glide(float elapsed);
     void rest();
 
     engine::Node& m_owner;
@@ -59,7 +69,11 @@ private:
     Phase m_phase = Phase::Idle;
     int m_segmentAngle = 0;
     float m_speed = 0;
+    float m_angle = 0; ///< Where the run stands; the wheel shows it a step later.
     float m_restAngle = 0;
     float m_endAngle = 0; ///< Where the run ends, off the mark.
     float m_nextTickAngle = 0;
+    float m_glideFrom = 0;
+    float m_glideSeconds = 0;
+    float m_glideElapsed = 0;
 };

@@ -10,9 +10,13 @@
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <ranges>
 
 namespace {
 
@@ -43,6 +47,39 @@ TEST_F(WheelMotionTest, StillStopsAfterAThousandSpins) {
     WheelMotion motion(*wheel, kMultiplierWheelTuning);
     motion.spin(wheel, 3, 12, {});
     EXPECT_TRUE(waitUntil([&] { return !motion.isTurning(); }));
+}
+
+// On a display the wheel is seen frame by frame: it must glide through its steps, neither jump a step at a
+// time nor stand still between two, and take seconds to ease onto its segment.
+TEST_F(WheelMotionTest, TurnsFrameByFrameAndEasesOntoItsSegment) {
+    for (const WheelTuning& tuning : {kDailyWheelTuning, kMultiplierWheelTuning, kCollectWheelTuning}) {
+        auto* wheel = scene()->add<engine::Node>();
+        WheelMotion motion(*wheel, tuning);
+        motion.spin(wheel, 7, 20, {});
+        std::vector<float> angles{wheel->rotation()};
+        while (motion.isTurning() && angles.size() < 20 * engine::kFramesPerSecond) {
+            step();
+            angles.push_back(wheel->rotation());
+        }
+        ASSERT_FALSE(motion.isTurning());
+        EXPECT_NEAR(std::remainder(angles.back() - 7 * 18.0, 360), 0, 0.01);
+
+        const float mostInAFrame =
+            tuning.topSpeed * engine::kFrameSeconds / WheelMotion::kStepInterval + 0.01f;
+        std::vector<float> moves;
+        std::adjacent_difference(angles.begin() + 1, angles.end(), std::back_inserter(moves));
+        moves.erase(moves.begin());
+        // Faster than the settle onto the mark, which creeps from a stop.
+        const auto fast = [](float move) { return std::abs(move) >= 3; };
+        const auto first = std::ranges::find_if(moves, fast);
+        const auto last = std::ranges::find_if(moves | std::views::reverse, fast).base();
+        EXPECT_LE(std::ranges::max(moves, {}, [](float move) { return std::abs(move); }), mostInAFrame);
+        EXPECT_EQ(std::count(first, last, 0.0f), 0) << "stood still while turning";
+
+        const double seconds = static_cast<double>(angles.size()) / engine::kFramesPerSecond;
+        EXPECT_GT(seconds, 3);
+        EXPECT_LT(seconds, 8);
+    }
 }
 
 using WinWheelTest = RewardTest;
