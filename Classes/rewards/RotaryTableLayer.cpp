@@ -112,9 +112,10 @@ RotaryTableLayer::Suit RotaryTableLayer::rotaryTableRotating() {
     const int angle = static_cast<int>(m_spinSeconds * kDegreesPerSecond);
     const auto cruise = static_cast<float>(adjustRotaryTableAngle(angle) - 2 * kDegreesPerSecond);
     m_wheel->setRotation(0);
-    m_wheel->run(act::sequence(act::eased(Ease::Out, act::rotateBy(kRampSeconds, kDegreesPerSecond)),
+    // It gathers speed from rest and loses it again into its stop.
+    m_wheel->run(act::sequence(act::eased(Ease::In, act::rotateBy(kRampSeconds, kDegreesPerSecond)),
                                act::rotateBy(m_spinSeconds - 2 * kRampSeconds, cruise),
-                               act::eased(Ease::In, act::rotateBy(kRampSeconds, kDegreesPerSecond))));
+                               act::eased(Ease::QuadOut, act::rotateBy(kRampSeconds, kDegreesPerSecond))));
 
     enableMenus(false);
     scheduleOnce(&RotaryTableLayer::stopPointerAction, m_spinSeconds);

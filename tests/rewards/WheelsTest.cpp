@@ -265,6 +265,24 @@ TEST_F(GambleTest, TheWheelShowsWhatWasWon) {
     EXPECT_EQ(state().getLastWin(), "136");
 }
 
+TEST_F(GambleTest, TheWheelStartsAndStopsFromRest) {
+    stake(17);
+    scriptDraws({300});
+    ASSERT_TRUE(tapMember("menu_3", kHeart));
+    const engine::Node& wheel = *find("rotary_table");
+    std::vector<float> angles;
+    for (int frame = 0; frame < 3 * engine::kFramesPerSecond; ++frame) {
+        step();
+        angles.push_back(wheel.rotation());
+    }
+    const float cruise = 540.0f / engine::kFramesPerSecond;
+    EXPECT_LT(angles[1] - angles[0], cruise / 4) << "starts gently";
+    EXPECT_NEAR(angles[80] - angles[79], cruise, 0.5f);
+    const auto stop = std::ranges::adjacent_find(angles, std::equal_to{});
+    ASSERT_NE(stop, angles.end());
+    EXPECT_LT(*stop - *(stop - 1), cruise / 4) << "stops gently";
+}
+
 TEST_F(GambleTest, GemsUndoOnlyTheFirstLoss) {
     for (const bool betsAgain : {false, true}) {
         state().addTotalDiamondNum(12 - state().getTotalDiamondNum());
