@@ -25,7 +25,7 @@ ROWS = [
     Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
             features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.345),
     Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩", slot_mode=16,
-            bonus_game=True, jackpot=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=16,
+            bonus_game=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=16,
             pay_scale=0.566),
     Machine("Roviz", "Twin Rockets", "👩‍🚀 👽 🤖 🌍 🌙", palette(236, TEAL, 26), "🚀", "🌠", "🛸", slot_mode=35,
             features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
@@ -74,7 +74,7 @@ ROWS = [
             features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
             lobby_rank=18, pay_scale=0.383),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
-            bonus_game=True, jackpot=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
+            bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
             lobby_rank=7, pay_scale=0.41),
 
     # A symbol as wide as three reels.

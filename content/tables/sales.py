@@ -8,7 +8,7 @@ FOREVER = dict(StartTime="2020-01-01 00:00:00", EndTime="2099-12-31 23:59:59")
 PACKAGES = [(1.99, 3_000_000, 200), (4.99, 15_000_000, 500), (9.99, 60_000_000, 1000), (19.99, 180_000_000, 2000),
             (49.99, 650_000_000, 5000), (99.99, 2_000_000_000, 10000)]
 FIRST_PURCHASE_PERCENT = 200
-ONE_TIME_TIER, ONE_TIME_FACTOR = 1, 3
+ONE_TIME_TIER, ONE_TIME_FACTOR = 1, 4
 THEME_PICTURE = "harvest"
 
 
@@ -44,14 +44,17 @@ def _sale(name, triggers, factor, once=False, show=0, cooling=0, theme_picture="
 
 
 # The sales with an archive of their own, "CommonRes/SlotOrchard/NAME.zip", in their order of priority.
+# A sale is never worse than the store at the same moment, and the store is at its best while the first-purchase
+# bonus is on offer: three times the coins, and 30 % more on the package of a special offer. So every sale gives at
+# least 3.3 times the store's coins.
 PACKAGED_SALES = dict([
     # Only from its button: counted against no limit, it would greet every return to the lobby for an hour.
-    _sale("LimitTimeSale", ["salebtn"], 2.5, show=3600, cooling=7200),
+    _sale("LimitTimeSale", ["salebtn"], 5, show=3600, cooling=7200),
     _sale("OneTimePurchase", ["salebtn", "store"], ONE_TIME_FACTOR, once=True, tiers=[ONE_TIME_TIER]),
-    _sale("ThemeSale", ["login"], 2, theme_picture=THEME_PICTURE),
-    _sale("RandomSale", ["login", "lobby", "salebtn", "nocoin"], 1.5),
+    _sale("ThemeSale", ["login"], 4, theme_picture=THEME_PICTURE),
+    _sale("RandomSale", ["login", "lobby", "salebtn", "nocoin"], 3.5),
     # Offered only after a quest's lottery draw that won nothing, once a draw; its popup comes in its archive.
-    _sale("LottoTicktSale", ["lottery"], 2, tiers=[ONE_TIME_TIER]),
+    _sale("LottoTicktSale", ["lottery"], 4, tiers=[ONE_TIME_TIER]),
 ])
 # How many times a day a return to the lobby offers a sale by itself.
 POPUP_LIMIT = 1

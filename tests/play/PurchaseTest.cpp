@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
     , EveryOffer,
     testing::Values(Sale{"store/coins", "$4.99", {45'000'000, 0, 499}, 500, "storeBuy"},
                     Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
-                    Sale{"store/theme-sale", "$19.99", {360'000'000, 0, 1999}, 2000, "saleBuy"},
-                    Sale{"store/one-time-sale", "$4.99", {45'000'000, 0, 499}, 500, "saleBuy"},
-                    Sale{"store/limited-time-sale", "$19.99", {450'000'000, 0, 1999}, 2000, "saleBuy"},
+                    Sale{"store/theme-sale", "$19.99", {720'000'000, 0, 1999}, 2000, "saleBuy"},
+                    Sale{"store/one-time-sale", "$4.99", {60'000'000, 0, 499}, 500, "saleBuy"},
+                    Sale{"store/limited-time-sale", "$19.99", {900'000'000, 0, 1999}, 2000, "saleBuy"},
                     Sale{"store/happy-hour", "$4.99", {21'000'000, 0, 499}, 500, "storeBuy"},
                     Sale{"store/first-purchase-sale", "$9.99", {180'000'000, 0, 999}, 1000, "storeBuy"},
                     Sale{"store/out-of-coins", "$9.99", {120'000'000, 0, 999}, 1000, "noCoinBuy"},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
                     Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
                     Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"},
-                    Sale{"quests/lottery-sale", "BUY NOW", {30'000'000, 0, 499}, 500, "saleBuy"}));
+                    Sale{"quests/lottery-sale", "BUY NOW", {60'000'000, 0, 499}, 500, "saleBuy"}));
 
 class StoreTest : public MachineTest {
 public:
@@ -142,7 +142,7 @@ TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
     show();
     platform.finishPurchase();
     wait(2);
-    EXPECT_EQ(Holdings::saved().coins, before.coins + 45'000'000);
+    EXPECT_EQ(Holdings::saved().coins, before.coins + 60'000'000);
     EXPECT_FALSE(SalesManager::getInstance()->getOnlyOneSale());
 }
 

@@ -1,10 +1,15 @@
 // What the game relies on in the sample pack's tables.
 
+#include "jackpots/JackPotCenter.h"
 #include "lines/GameLineLogic.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/VipInfoManager.h"
+#include "store/Packages.h"
+#include "store/SaleDataManager.h"
+#include "store/SalesManager.h"
 #include "tables/LevelInfoManager.h"
+#include "tables/LobbyTable.h"
 #include "tables/PayoutControl.h"
 #include "tests/tables/TablesFixture.h"
 #include "util/SceneManage.h"
@@ -91,4 +96,54 @@ TEST_F(SampleTables, APlainMachineReturnsWhatItsTierIsNamedAfter) {
             EXPECT_NEAR(won / tables().getLineTotalNum() / paidSpins, payout, 0.07) << key << " at " << level;
         }
     }
+}
+
+TEST_F(SampleTables, EveryTileThatShowsAJackpotHasItsPools) {
+    LobbyTable tiles;
+    tiles.load();
+    int shown = 0;
+    for (const std::string& name : tiles.names()) {
+        if (tiles.find(name).isJackpot) {
+            ++shown;
+            EXPECT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(name)) << name;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// As a real operator's: a sale never gives fewer coins for the money than the store does at its best, which
+// is while the first-purchase bonus is on offer, or during a happy hour, on the package of a special offer.
+using SampleSales = GameTest;
+
+TEST_F(SampleSales, NoneIsWorseThanTheStoreAtTheSameMoment) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitUntil([] { return !SalesManager::getInstance()->getIsDownload(); }));
+    SaleDataManager& store = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    store.initSaleBonusArray();
+    int storePercent = kFirstPurchasePercent;
+    for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
+        storePercent = std::max(storePercent, store.getCoinBonusByID(tier));
+    }
+    storePercent += kSpecialOfferPercent;
+
+    int goodsSeen = 0;
+    for (const char* name :
+         {SalesManager::kRandomSale, SalesManager::kThemeSale, SalesManager::kOneTimePurchase,
+          SalesManager::kLimitTimeSale, SalesManager::kLottoTicketSale}) {
+        ASSERT_TRUE(SalesManager::getInstance()->getSaleInfoForTypeExist(name)) << name;
+        for (const EachGoodsInfo& goods : SalesManager::getInstance()->getSaleInfoByName(name).goodsList) {
+            ++goodsSeen;
+            int tier = 0;
+            while (tier < Purchases::kTierCount &&
+                   Package{Currency::Coins, tier}.product().productId != goods.productId) {
+                ++tier;
+            }
+            ASSERT_LT(tier, Purchases::kTierCount) << name << " sells " << goods.productId;
+            const Package package{Currency::Coins, tier};
+            EXPECT_EQ(goods.storeAmount, package.product().amount) << name << " " << goods.productId;
+            EXPECT_GE(goods.saleAmount, withBonus(Currency::Coins, package.product().amount, storePercent))
+                << name << " " << goods.productId;
+        }
+    }
+    EXPECT_GE(goodsSeen, 5);
 }
