@@ -1,5 +1,12 @@
 #include "devtools/TestBonusGames.h"
 
+#include "bonus/rules/CardDealBoards.h"
+#include "bonus/rules/CardPairBoards.h"
+#include "bonus/rules/CoinBoards.h"
+#include "bonus/rules/CoverBoards.h"
+#include "bonus/rules/DoorRound.h"
+#include "bonus/rules/PickBoards.h"
+#include "bonus/rules/RaceBoards.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "jackpots/JackPotCenter.h"
@@ -8,11 +15,14 @@
 #include "state/GameCalendar.h"
 #include "state/WeightedPickers.h"
 #include "tables/CsvUtil.h"
+#include "themes/common/JackpotDeal.h"
+#include "themes/orchard/OrchardHarvest.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 using namespace machine;
 
@@ -22,7 +32,6 @@ namespace {
 
 constexpr const char* kCollectedPotKey = "collect_total_money_num";
 constexpr int kJackpotMini = 1000;
-constexpr int kJackpotMajor = 1002;
 constexpr int kJackpotGrand = 1003;
 constexpr int kLadderLevels = 6;
 constexpr int kLadderNodes[kLadderLevels] = {20, 15, 12, 9, 6, 3};
@@ -60,8 +69,8 @@ std::int64_t orLines(std::int64_t sum, int lines) {
 // ---- Single draws.
 
 /// A multiplier of the bet on every line.
-std::int64_t multiplierDraw(std::initializer_list<int> multipliers, int lines, const Stake& stake) {
-    const int multiplier = multipliers.begin()[draw(static_cast<int>(multipliers.size()))];
+std::int64_t multiplierDraw(std::span<const int> multipliers, int lines, const Stake& stake) {
+    const int multiplier = multipliers[static_cast<std::size_t>(draw(static_cast<int>(multipliers.size())))];
     return stake.lineBet * multiplier * lines;
 }
 
@@ -147,48 +156,6 @@ const BagRules kAustruliaNewBag{.bag = {{15, 1},
                                 .extraKind = 2,
                                 .startingPicks = {3}};
 
-// ---- Card deals.
-
-const std::vector<std::vector<int>> kStandardDeals = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
-                                                      {0, 0, 1, 2, 3, 4}, {0, 0, 0, 1, 2, 3},
-                                                      {0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 0, 0}};
-const std::vector<std::vector<int>> kSteepDeals = {{1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
-                                                   {0, 0, 1, 3, 4, 5}, {0, 0, 0, 1, 4, 5},
-                                                   {0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 0}};
-
-// ---- Pick-until-bombs boards and cover rows.
-
-const PickBoard kWar{{0, 0, 0, 0, 40, 50, 60, 70, 80, 90}};
-const PickBoard kVantor{{0, 0, 50, 60, 70, 80, 90, 0}};
-const PickBoard kPanda{{0, 0, 80, 90, 100, 100, 110, 0}};
-const PickBoard kArab{{0, 0, 30, 40, 50, 60, 70, 80}};
-const PickBoard kCowboy{{0, 0, 0, 0, 50, 50, 60, 60, 70, 80, 90}};
-const PickBoard kShip{{0, 0, 0, 30, 40, 50, 60, 70, 80}};
-const PickBoard kCrockGold{{0, 0, 0, 0, 0, 60, 70, 80, 90, 100, 100, 110}};
-const PickBoard kCat{{0, 0, 0, 0, 50, 60, 70, 80, 90, 90}};
-const PickBoard kChristmas{{0, 0, 0, 50, 60, 70, 80, 90}};
-const PickBoard kCnDragon{{0, 0, 10, 20, 30, 40, 50, 60, 70, 80}};
-const PickBoard kPig{{0, 0, 50, 60, 70, 80, 90, 0, 0}};
-const PickBoard kXmas{{0, 0, 150, 200, 250, 280, 300, 0}};
-const PickBoard kZivUdo{{0, 0, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30}};
-const PickBoard kOz{{0, 0, 60, 70, 80, 90, 100, 100}, 1};
-const PickBoard kNewYear{{0, 90, 100, 120, 140}, 1};
-
-const CoverRows kGorilla{
-    {{1, 1, 1, 1, 2, 2, 6}, {0, 0, 1, 1, 2, 3, 7}, {0, 0, 1, 2, 3, 4, 8}, {0, 0, 0, 3, 4, 5, 9}}};
-const CoverRows kCandy{kGorilla.rows, true};
-const CoverRows kEgypt{
-    {{0, 1, 1, 1, 1, 2, 6}, {0, 0, 1, 1, 2, 3, 7}, {0, 0, 0, 2, 3, 3, 8}, {0, 0, 0, 0, 4, 4, 8}}};
-const CoverRows kClassical{
-    {{0, 1, 1, 1, 2, 2, 7}, {0, 0, 2, 2, 3, 3, 10}, {0, 0, 0, 3, 3, 4, 10}, {0, 0, 0, 0, 5, 6, 11}}};
-
-const std::vector<std::vector<float>> kIceRaces = {{3.5f, 3, 2.5f, 2, 1.5f, 1},
-                                                   {4, 3.5f, 3, 2.5f, 2, 1.5f},
-                                                   {4.5f, 4, 3.5f, 3, 2.5f, 2},
-                                                   {6, 5, 4.5f, 4, 3.5f, 3}};
-const std::vector<std::vector<float>> kKangarooRaces = {
-    {2.5f, 2, 1.5f, 1, 0.5f}, {3, 2.5f, 2, 1.5f, 1}, {3.5f, 3, 2.5f, 2, 1.5f}, {4, 3.5f, 3, 2.5f, 2}};
-
 /// The lamps climb as a ladder does, but pay only what they light.
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
     std::int64_t sum = 0;
@@ -214,7 +181,7 @@ std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
 }
 
 std::int64_t zozovoreJackpotBonusGame(const Stake& stake) {
-    return orchardJackpotBonusGame(stake);
+    return jackpotCalculate(kJackpotMini + JackpotDeal::drawTier(), stake.betIndex);
 }
 
 struct Entry {
@@ -305,7 +272,7 @@ Simulator simulatorFor(std::string_view levelKey, bool jackpotBet) {
 
 // ---- The families.
 
-std::int64_t pickUntilBombs(const PickBoard& board, const Stake& stake) {
+std::int64_t pickUntilBombs(const PickRules& board, const Stake& stake) {
     const int items = static_cast<int>(board.values.size());
     std::vector<int> drawn;
     std::int64_t sum = 0;
@@ -313,32 +280,33 @@ std::int64_t pickUntilBombs(const PickBoard& board, const Stake& stake) {
     for (int item = drawNew(items, drawn); item >= 0; item = drawNew(items, drawn)) {
         const int value = board.values[static_cast<std::size_t>(item)];
         sum += value;
-        if (value == 0 && ++bombs == board.bombsToEnd) {
+        if (value == PickRules::kBomb && ++bombs == board.bombsToEnd) {
             break;
         }
     }
     return stake.lineBet * orLines(sum, stake.lines);
 }
 
-std::int64_t coverPick(const CoverRows& rows, const Stake& stake) {
+std::int64_t coverPick(const CoverRules& rows, const Stake& stake) {
     std::int64_t sum = 0;
-    for (const std::vector<int>& row : rows.rows) {
+    for (const auto& row : rows.values) {
         const int value = row[static_cast<std::size_t>(draw(static_cast<int>(row.size())))];
-        if (value == 0) {
+        if (value == CoverRules::kFail) {
             break;
         }
-        sum += rows.topPaysRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) : value;
+        sum +=
+            rows.topCollectsRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) : value;
     }
     return stake.lineBet * std::max<std::int64_t>(sum, 1) * stake.lines;
 }
 
-std::int64_t race(const std::vector<std::vector<float>>& prizes, const Stake& stake) {
+std::int64_t race(const RaceRules& prizes, const Stake& stake) {
     float sum = 0;
-    for (int round = 0; round < static_cast<int>(prizes.size()); ++round) {
-        const std::vector<float>& places = prizes[static_cast<std::size_t>(round)];
+    for (int round = 0; round < RaceRules::kRaces; ++round) {
+        const std::vector<float>& places = prizes.prizes[static_cast<std::size_t>(round)];
         const int place = draw(static_cast<int>(places.size()));
         sum += places[static_cast<std::size_t>(place)];
-        if (place >= 4 - round) {
+        if (place >= RaceRules::kRaces - round) {
             break;
         }
     }
@@ -347,43 +315,41 @@ std::int64_t race(const std::vector<std::vector<float>>& prizes, const Stake& st
 }
 
 std::int64_t cardDeal(const CardDeal& game, const Stake& stake) {
-    constexpr int kCards = 6;
-    constexpr int kFirstPayingType = 2;
+    constexpr int kFirstPayingType = CardDealRules::kNextDeal + 1;
     std::int64_t sum = 0;
-    for (const std::vector<int>& deal : *game.deals) {
+    for (const auto& deal : game.rules.deals) {
         std::vector<int> turned;
         int type = kFirstPayingType;
         while (type >= kFirstPayingType) {
-            const int card = drawNew(kCards, turned);
+            const int card = drawNew(CardDealRules::kCards, turned);
             if (card < 0) {
                 break;
             }
             type = deal[static_cast<std::size_t>(card)];
-            if (type >= kFirstPayingType) {
-                sum += game.values[static_cast<std::size_t>(type - kFirstPayingType)];
-            }
+            sum += game.rules.values[static_cast<std::size_t>(type)];
         }
-        if (type != 1) {
+        if (type != CardDealRules::kNextDeal) {
             break;
         }
     }
     if (game.emptyPaysLines) {
         sum = orLines(sum, stake.lines);
     }
-    constexpr int kMultipliers[] = {2, 3, 5};
-    const int multiplier = game.multiplies ? kMultipliers[draw(3)] : 1;
+    constexpr auto kMultipliers = CardDealRules::kMultipliers;
+    const int multiplier =
+        game.multiplies ? kMultipliers[static_cast<std::size_t>(draw(static_cast<int>(kMultipliers.size())))]
+                        : 1;
     return stake.lineBet * sum * multiplier;
 }
 
 // ---- Card pairs.
 
 std::vector<int> randomZerodType(int level) {
-    static const std::vector<int> kRows[] = {
-        {0, 0, 1, 2, 4, 6}, {0, 6, 7, 8, 9, 10, 11, 12}, {12, 13, 14, 15, 16, 18, 20, 22, 24, 26}};
-    if (level < 0 || level > 2) {
+    const auto& levels = CardPairBoards::kEurope.levels;
+    if (level < 0 || level >= std::ssize(levels)) {
         return {};
     }
-    const std::vector<int>& row = kRows[level];
+    const std::vector<int>& row = levels[static_cast<std::size_t>(level)];
     std::vector<int> deck(row.size() * 2);
     for (std::size_t position = 0; position < deck.size(); ++position) {
         deck[position] = row[position % row.size()];
@@ -392,10 +358,9 @@ std::vector<int> randomZerodType(int level) {
 }
 
 std::vector<int> randomPharaohZerodType(int level) {
-    static const std::vector<int> kRows[] = {{0, 0, 0, 30, 0, 40},
-                                             {30, 60, 90, 150, 0, 0, 1, 1},
-                                             {330, 360, 390, 420, 450, 480, 510, 540, 570, 600}};
-    return level < 0 ? std::vector<int>{} : kRows[std::min(level, 2)];
+    const auto& levels = CardPairBoards::kPharaoh.levels;
+    return level < 0 ? std::vector<int>{}
+                     : levels[static_cast<std::size_t>(std::min<int>(level, std::ssize(levels) - 1))];
 }
 
 /// The positions and the values seen are remembered for the whole game, so a level can run out of cards
@@ -512,17 +477,8 @@ std::int64_t jackpotCalculate(int code, int betIndex) {
 }
 
 std::int64_t orchardJackpotBonusGame(const Stake& stake) {
-    const int pick =
-        WeightedPickers::getRandomProb(CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecJackpotRaseProb);
-    int& forcedMajor = gameState().bonus.forcedMajorJackpotCount;
-    int code = 0;
-    if (forcedMajor > 0) {
-        --forcedMajor;
-        code = kJackpotMajor;
-    } else if (pick >= 0 && pick <= kJackpotGrand - kJackpotMini) {
-        code = kJackpotMini + pick;
-    }
-    return jackpotCalculate(code, stake.betIndex);
+    // The tree's own board, with all of its draws: the player's picks only show the tier that it pays.
+    return jackpotCalculate(kJackpotMini + OrchardHarvest::deal().tier, stake.betIndex);
 }
 
 std::int64_t dodozadERBonusGame(const Stake&) {
@@ -628,10 +584,8 @@ std::int64_t zarazBonusGame(const Stake& stake) {
 }
 
 std::int64_t spartaBonusGame(const Stake& stake) {
-    static const std::vector<int> kDoors[] = {
-        {20, 0, -20}, {40, 20, 0, -20, -40, -50}, {30, 20, 10, 0, -10, -20, -30, -40, -50, -60}};
-    std::int64_t treasure = 100 * (draw(6) + 1);
-    for (const std::vector<int>& stage : kDoors) {
+    std::int64_t treasure = DoorRound::kTreasures[static_cast<std::size_t>(draw(DoorRound::kChests))];
+    for (const std::vector<int>& stage : DoorRound::kPercentages) {
         const int percent = stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
         treasure = static_cast<std::int64_t>(static_cast<double>(treasure) * (1 + percent / 100.0));
     }
@@ -639,14 +593,11 @@ std::int64_t spartaBonusGame(const Stake& stake) {
 }
 
 std::int64_t chinaBonusGame(const Stake& stake) {
-    constexpr int kCoins = 12;
-    constexpr int kGold = 50;
-    constexpr int kStone = 25;
     std::int64_t total = 0;
     bool lastWasStone = false;
-    for (int coin = 0; coin < kCoins; ++coin) {
+    for (int coin = 0; coin < TurnCoinRound::kCoins; ++coin) {
         const bool stone = (engine::Random::get().next() & 1) != 0;
-        total += stone ? kStone : kGold;
+        total += stone ? TurnCoinRound::kStoneValue : TurnCoinRound::kGoldValue;
         if (stone && lastWasStone) {
             break;
         }
@@ -684,123 +635,123 @@ std::int64_t austruliaNewBonusGame(const Stake& stake) {
 // ---- Each machine's game, under the name by which the dispatch knows it.
 
 std::int64_t warBonusGame(const Stake& stake) {
-    return pickUntilBombs(kWar, stake);
+    return pickUntilBombs(PickBoards::kWar, stake);
 }
 
 std::int64_t vantorBonusGame(const Stake& stake) {
-    return pickUntilBombs(kVantor, stake);
+    return pickUntilBombs(PickBoards::kVantor, stake);
 }
 
 std::int64_t pandaBonusGame(const Stake& stake) {
-    return pickUntilBombs(kPanda, stake);
+    return pickUntilBombs(PickBoards::kPanda, stake);
 }
 
 std::int64_t arabBonusGame(const Stake& stake) {
-    return pickUntilBombs(kArab, stake);
+    return pickUntilBombs(PickBoards::kArab, stake);
 }
 
 std::int64_t holyringBonusGame(const Stake& stake) {
-    return pickUntilBombs(kArab, stake);
+    return pickUntilBombs(PickBoards::kHolyRing, stake);
 }
 
 std::int64_t cowboyBonusGame(const Stake& stake) {
-    return pickUntilBombs(kCowboy, stake);
+    return pickUntilBombs(PickBoards::kCowboy, stake);
 }
 
 std::int64_t shipBonusGame(const Stake& stake) {
-    return pickUntilBombs(kShip, stake);
+    return pickUntilBombs(PickBoards::kShip, stake);
 }
 
 std::int64_t crockgoldBonusGame(const Stake& stake) {
-    return pickUntilBombs(kCrockGold, stake);
+    return pickUntilBombs(PickBoards::kCrockGold, stake);
 }
 
 std::int64_t halloweenBonusGame(const Stake& stake) {
-    return pickUntilBombs(kCrockGold, stake);
+    return pickUntilBombs(PickBoards::kHalloween, stake);
 }
 
 std::int64_t catBonusGame(const Stake& stake) {
-    return pickUntilBombs(kCat, stake);
+    return pickUntilBombs(PickBoards::kCat, stake);
 }
 
 std::int64_t christmasBonusGame(const Stake& stake) {
-    return pickUntilBombs(kChristmas, stake);
+    return pickUntilBombs(PickBoards::kChristmas, stake);
 }
 
 std::int64_t cnDragonBonusGame(const Stake& stake) {
-    return pickUntilBombs(kCnDragon, stake);
+    return pickUntilBombs(PickBoards::kCnDragon, stake);
 }
 
 std::int64_t pigBonusGame(const Stake& stake) {
-    return pickUntilBombs(kPig, stake);
+    return pickUntilBombs(PickBoards::kPig, stake);
 }
 
 std::int64_t xmasBonusGame(const Stake& stake) {
-    return pickUntilBombs(kXmas, stake);
+    return pickUntilBombs(PickBoards::kXmas, stake);
 }
 
 std::int64_t zivudoBonusGame(const Stake& stake) {
-    return pickUntilBombs(kZivUdo, stake);
+    return pickUntilBombs(PickBoards::kZivUdo, stake);
 }
 
 std::int64_t ozBonusGame(const Stake& stake) {
-    return pickUntilBombs(kOz, stake);
+    return pickUntilBombs(PickBoards::kOz, stake);
 }
 
 std::int64_t newyearBonusGame(const Stake& stake) {
-    return pickUntilBombs(kNewYear, stake);
+    return pickUntilBombs(PickBoards::kNewYear, stake);
 }
 
 std::int64_t gorillaBonusGame(const Stake& stake) {
-    return coverPick(kGorilla, stake);
+    return coverPick(CoverBoards::kGorilla, stake);
 }
 
 std::int64_t candyBonusGame(const Stake& stake) {
-    return coverPick(kCandy, stake);
+    return coverPick(CoverBoards::kCandy, stake);
 }
 
 std::int64_t egyptBonusGame(const Stake& stake) {
-    return coverPick(kEgypt, stake);
+    return coverPick(CoverBoards::kEgypt, stake);
 }
 
 std::int64_t japanBonusGame(const Stake& stake) {
-    return coverPick(kEgypt, stake);
+    return coverPick(CoverBoards::kJapan, stake);
 }
 
 std::int64_t fishBonusGame(const Stake& stake) {
-    return coverPick(kEgypt, stake);
+    return coverPick(CoverBoards::kFish, stake);
 }
 
 std::int64_t classicalBonusGame(const Stake& stake) {
-    return coverPick(kClassical, stake);
+    return coverPick(CoverBoards::kClassical, stake);
 }
 
 std::int64_t wolfBonusGame(const Stake& stake) {
-    return multiplierDraw({4, 6, 8, 9, 12}, stake.lines, stake);
+    return multiplierDraw(CoinBoards::kWolf, stake.lines, stake);
 }
 
 std::int64_t indiaBonusGame(const Stake& stake) {
-    return multiplierDraw({2, 4, 6, 7, 10}, stake.lines, stake);
+    return multiplierDraw(CoinBoards::kIndia, stake.lines, stake);
 }
 
 std::int64_t terracottaBonusGame(const Stake& stake) {
-    return multiplierDraw({4, 5, 6, 7, 8}, stake.lines, stake);
+    return multiplierDraw(CoinBoards::kTerracotta, stake.lines, stake);
 }
 
 std::int64_t zevoBonusGame(const Stake& stake) {
-    return multiplierDraw({12, 4, 8}, stake.lines, stake);
+    return multiplierDraw(std::array{12, 4, 8}, stake.lines, stake);
 }
 
 std::int64_t vezurizBonusGame(const Stake& stake) {
-    return multiplierDraw({3, 5, 7, 9, 12, 15}, stake.tableLines, stake);
+    return multiplierDraw(std::array{3, 5, 7, 9, 12, 15}, stake.tableLines, stake);
 }
 
 std::int64_t iceBonusGame(const Stake& stake) {
-    return race(kIceRaces, stake);
+    return race(RaceBoards::kIce, stake);
 }
 
 std::int64_t kangarooBonusGame(const Stake& stake) {
-    return race(kKangarooRaces, stake);
+    return race(RaceBoards::kKangaroo, stake);
 }
 
 std::int64_t mayaBonusGame(const Stake& stake) {
@@ -808,27 +759,27 @@ std::int64_t mayaBonusGame(const Stake& stake) {
 }
 
 std::int64_t furorBonusGame(const Stake& stake) {
-    return cardDeal({&kStandardDeals, {30, 60, 90, 150}, false, true}, stake);
+    return cardDeal({.rules = CardDealBoards::kFuror, .emptyPaysLines = true}, stake);
 }
 
 std::int64_t zeusBonusGame(const Stake& stake) {
-    return cardDeal({&kStandardDeals, {60, 70, 80, 90}}, stake);
+    return cardDeal({.rules = CardDealBoards::kZeus}, stake);
 }
 
 std::int64_t monkeyBonusGame(const Stake& stake) {
-    return cardDeal({&kStandardDeals, {40, 50, 60, 70}}, stake);
+    return cardDeal({.rules = CardDealBoards::kMonkey}, stake);
 }
 
 std::int64_t thorBonusGame(const Stake& stake) {
-    return cardDeal({&kStandardDeals, {30, 40, 50, 60}, true}, stake);
+    return cardDeal({.rules = CardDealBoards::kThor, .multiplies = true}, stake);
 }
 
 std::int64_t vuzodBonusGame(const Stake& stake) {
-    return cardDeal({&kSteepDeals, {30, 40, 50, 60}, true}, stake);
+    return cardDeal({.rules = CardDealBoards::kVuzod, .multiplies = true}, stake);
 }
 
 std::int64_t lionBonusGame(const Stake& stake) {
-    return cardDeal({&kSteepDeals, {30, 40, 50, 60}, true}, stake);
+    return cardDeal({.rules = CardDealBoards::kLion, .multiplies = true}, stake);
 }
 
 std::int64_t jackpotClassicalBonus(const Stake& stake) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "bonus/rules/CardDealRound.h"
+#include "bonus/rules/CoverRound.h"
+#include "bonus/rules/PickRound.h"
+#include "bonus/rules/RaceRound.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -25,29 +30,21 @@ using Simulator = std::function<std::int64_t(const Stake&)>;
 /// Null for a key without one.
 Simulator simulatorFor(std::string_view levelKey, bool jackpotBet);
 
-// ---- The families, for the tests. Each takes its board or rows as data.
+// ---- The families, for the tests. Each plays a game's board or rows from bonus/rules/.
 
-/// Items until the first or the second bomb (a value of 0); a sum of 0 pays the lines.
-struct PickBoard {
-    std::vector<int> values;
-    int bombsToEnd = 2;
-};
-std::int64_t pickUntilBombs(const PickBoard& board, const Stake& stake);
+/// Items until the first or the second bomb; a sum of 0 pays the lines.
+std::int64_t pickUntilBombs(const PickRules& board, const Stake& stake);
 
-/// Four rows of seven covers, a cover a row, until a 0; `topPaysRow` pays a row's sum for its best cover.
-struct CoverRows {
-    std::vector<std::vector<int>> rows;
-    bool topPaysRow = false;
-};
-std::int64_t coverPick(const CoverRows& rows, const Stake& stake);
+/// A cover a row, until a fail; the top cover of a game that collects a row pays the row's sum. A sum of 0
+/// pays the lines.
+std::int64_t coverPick(const CoverRules& rows, const Stake& stake);
 
 /// Up to four races; a place below 4 - k runs race k + 1.
-std::int64_t race(const std::vector<std::vector<float>>& prizes, const Stake& stake);
+std::int64_t race(const RaceRules& prizes, const Stake& stake);
 
-/// Six deals of six cards: type 0 ends, 1 deals again, 2 to 5 pay and go on.
+/// Six deals of six cards: a fail card ends, a next-deal card deals again, value cards pay and go on.
 struct CardDeal {
-    const std::vector<std::vector<int>>* deals;
-    std::vector<int> values; ///< Of the types 2 to 5.
+    const CardDealRules& rules;
     bool multiplies = false; ///< By 2, 3 or 5 at the end.
     bool emptyPaysLines = false;
 };

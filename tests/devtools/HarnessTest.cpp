@@ -1,6 +1,7 @@
 #include "devtools/TestBonusGames.h"
 #include "devtools/TestSlotProg.h"
 #include "engine/core/Random.h"
+#include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -9,9 +10,11 @@
 #include "outcome/ColumnWildInfo.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
+#include "state/GameCalendar.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "themes/orchard/OrchardHarvest.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "tools/standin/StandinServer.h"
 
@@ -57,7 +60,8 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"Europe", {0, 6, 7, 8, 10}, 10 * 12 * 30},
         // Every card left at level 2 shows a new value: the game ends there without a win.
         {"Europe", {0, 2, 9, 5, 6, 10, 7, 12, 14, 11, 13, 8, 15, 1, 17, 18, 4, 19, 16, 3}, 0},
-        {"Pharaoh", {0, 6}, 10 * 1},
+        // The pharaoh draws a card a level from its game's own rows: a 0 moves on, the next card pays.
+        {"Pharaoh", {0, 6}, 10 * 300},
         {"Vuvuzedoruzur", {0, 0, 0, 0}, 10 * 61},
         // Type 1 deals again, type 0 ends; an empty sum pays the lines only on the jungle.
         {"Jungle", {0, 0}, 10 * 30},
@@ -93,6 +97,29 @@ TEST_F(Simulators, EveryGameEndsAndPaysNoLessThanNothing) {
             }
         }
     }
+}
+
+/// The tree's jackpot game is played on the board that its screen deals, draw for draw, and pays its tier.
+TEST_F(Simulators, PlayTheTreesOwnBoard) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    JackPotCenter& jackpots = *JackPotCenter::getInstance();
+    std::vector<JACKPOT_TYPE> tiers;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::get().seed(seed);
+        const JackpotDeal board = OrchardHarvest::deal();
+        ASSERT_GE(board.picks.size(), 5U);
+        ASSERT_LE(board.picks.size(), 9U);
+        const std::uint32_t drawAfterBoard = engine::Random::get().next();
+        const std::int64_t jackpot = jackpots.getCurrentJackpotData(
+            levelKey(), GameCalendar::getCurrSystemMsesTime(), kStake.betIndex, board.tier);
+
+        engine::Random::get().seed(seed);
+        EXPECT_EQ(simulatorFor("OrchardNew", false)(kStake), jackpot) << seed;
+        EXPECT_EQ(engine::Random::get().next(), drawAfterBoard) << seed;
+        tiers.push_back(board.tier);
+    }
+    EXPECT_GT(std::ranges::count(tiers, JACKPOT_MINI), 0);
+    EXPECT_GT(std::ranges::count_if(tiers, [](JACKPOT_TYPE tier) { return tier != JACKPOT_MINI; }), 0);
 }
 
 TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {

@@ -1,33 +1,13 @@
 #include "bonus/cards/CardDealGames.h"
 
 #include "bonus/BonusEffects.h"
+#include "bonus/rules/CardDealBoards.h"
 
 namespace {
 
 using Ending = CardDealGame::Ending;
 using Row = CardDealGame::Row;
 
-/// Five deals at most, with the better cards staying in.
-constexpr CardDealRules::DealTable kShortDeals{{
-    {1, 1, 2, 3, 4, 5},
-    {0, 1, 2, 3, 4, 5},
-    {0, 0, 1, 3, 4, 5},
-    {0, 0, 0, 1, 4, 5},
-    {0, 0, 0, 0, 0, 5},
-    {0, 0, 0, 0, 0, 0},
-}};
-
-constexpr CardDealRules::DealTable kLongDeals{{
-    {1, 1, 2, 3, 4, 5},
-    {0, 1, 2, 3, 4, 5},
-    {0, 0, 1, 2, 3, 4},
-    {0, 0, 0, 1, 2, 3},
-    {0, 0, 0, 0, 1, 2},
-    {0, 0, 0, 0, 0, 0},
-}};
-
-constexpr std::array kValuesBeforeAMultiplier{0, 0, 30, 40, 50, 60};
-constexpr std::array kHighValues{0, 0, 60, 70, 80, 90};
 constexpr float kQuickPace = 0.5f;
 
 BonusFrameRow clicking(BonusLayout layout, const char* music) {
@@ -38,7 +18,7 @@ BonusFrameRow clicking(BonusLayout layout, const char* music) {
 
 const Row BonusVuzodGame::kRow{
     .frame = clicking({"VuzodGameLayer", "BonusGameVuzod"}, "vuzod_bonus_bg.mp3"),
-    .rules = {kValuesBeforeAMultiplier, kShortDeals},
+    .rules = CardDealBoards::kVuzod,
     .card = {"Vuzod_card_"},
     .failSound = "vuzod_game_fail.mp3",
     .ending = Ending::MultiplierPickShowingAll,
@@ -46,7 +26,7 @@ const Row BonusVuzodGame::kRow{
 
 const Row BonusLionGame::kRow{
     .frame = clicking({"LionGameLayer", "BonusGameLion"}, "lion_bonus_bg.mp3"),
-    .rules = {kValuesBeforeAMultiplier, kShortDeals},
+    .rules = CardDealBoards::kLion,
     .card = {"Lion_card_"},
     .failSound = "lion_game_fail.mp3",
     .ending = Ending::MultiplierPickShowingAll,
@@ -54,7 +34,7 @@ const Row BonusLionGame::kRow{
 
 const Row BonusThorGame::kRow{
     .frame = clicking({"ThorGameLayer", "ThorBonusGame"}, "thor_bonus_bg.mp3"),
-    .rules = {kValuesBeforeAMultiplier, kLongDeals},
+    .rules = CardDealBoards::kThor,
     .card = {.pictures = "Thor_card_",
              .multiplierBack = "7",
              .turn = {.firstBy = -125, .secondSeconds = 0.11f, .secondFrom = 235, .secondBy = -55},
@@ -64,7 +44,7 @@ const Row BonusThorGame::kRow{
 
 const Row FurorGameLayer::kRow{
     .frame = {{"FurorGameLayer", "FurorGameLayer"}, "jungle_bonus_bg.mp3"},
-    .rules = {{0, 0, 30, 60, 90, 150}, kLongDeals},
+    .rules = CardDealBoards::kFuror,
     .card = {"card_13_"},
     .failSound = bonus::kVatBombSound,
     .winMember = "number",
@@ -72,7 +52,7 @@ const Row FurorGameLayer::kRow{
 
 const Row BonusMonKeyGame::kRow{
     .frame = clicking({"MonkeyGameLayer", "MonkeyBonusGame"}, "monkey_bonus_bg.mp3"),
-    .rules = {{0, 0, 40, 50, 60, 70}, kLongDeals},
+    .rules = CardDealBoards::kMonkey,
     .card = {"Monkey_card_"},
     .pace = kQuickPace,
     .showsSumAndBet = true,
@@ -80,7 +60,7 @@ const Row BonusMonKeyGame::kRow{
 
 const Row BonusZeusGame::kRow{
     .frame = clicking({"ZeusGameLayer", "ZeusBonusGame"}, "zeus_bonus_bg.mp3"),
-    .rules = {kHighValues, kLongDeals},
+    .rules = CardDealBoards::kZeus,
     .card = {.pictures = "Zeus_card_", .mirrorsNumbers = true},
     .pace = kQuickPace,
     .showsSumAndBet = true,
@@ -88,7 +68,7 @@ const Row BonusZeusGame::kRow{
 
 const Row BonusCowgirlGame::kRow{
     .frame = clicking({"CowgirlGameLayer", "BonusGameCowgirl"}, "zeus_bonus_bg.mp3"),
-    .rules = {kHighValues, kLongDeals},
+    .rules = CardDealBoards::kCowgirl,
     .card = {.pictures = "Cowgirl_card_", .mirrorsNumbers = true},
     .pace = kQuickPace,
 };

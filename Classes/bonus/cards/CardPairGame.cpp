@@ -2,6 +2,7 @@
 
 #include "bonus/BonusEffects.h"
 #include "bonus/cards/PairCard.h"
+#include "bonus/rules/CardPairBoards.h"
 #include "util/BaseUtil.h"
 
 namespace {
@@ -90,7 +91,7 @@ void CardPairGame::gameOver() {
 
 const CardPairGame::Row EuropeBonusGame::kRow{
     .frame = {{"EuropeBonusGame", "EuropeBonusGame"}, "sound_bonus_eurepo_bgm.mp3"},
-    .rules = {{{{0, 0, 1, 2, 4, 6}, {0, 6, 7, 8, 9, 10, 11, 12}, {12, 13, 14, 15, 16, 18, 20, 22, 24, 26}}}},
+    .rules = CardPairBoards::kEurope,
     .card = {"europe_zerod", "EuropeZerod"},
 };
 
@@ -120,9 +121,7 @@ const CardPairGame::Row BonusPharaohGame::kRow{
     .frame = {{"PharaohBonusGame", "PharaohBonusGame"},
               "pharaoh_bonus_music.mp3",
               BonusFrameRow::Close::Notification},
-    .rules = {{{{0, 0, 0, 30, 60, 120},
-                {0, 0, 180, 210, 240, 270, 300, 330},
-                {330, 360, 390, 420, 450, 480, 510, 540, 570, 600}}}},
+    .rules = CardPairBoards::kPharaoh,
     .card = {"europe_zerod", "PharaohZerod"},
     .pairDelay = 1,
 };

@@ -1,8 +1,10 @@
 #include "bonus/coins/CoinGames.h"
 
+#include "bonus/rules/CoinBoards.h"
+
 const CoinLevelGame::Row IndiaBonusGame::kRow{
     .frame = {{"IndiaBonusGame", "IndiaBonusGame"}, "sound_india_bgm.mp3"},
-    .multipliers = {2, 4, 6, 7, 10},
+    .multipliers = CoinBoards::kIndia,
     .coin = {{"india_coin", "IndiaCoin"}, "level{}_bright.png"},
     .sheet = "Level4_Resource.plist",
     .hasResultPanel = true,
@@ -10,14 +12,14 @@ const CoinLevelGame::Row IndiaBonusGame::kRow{
 
 const CoinLevelGame::Row BonusWolfGame::kRow{
     .frame = {{"WolfBonusGame", "WolfBonusGame"}, "wolf_game_bg.mp3"},
-    .multipliers = {4, 6, 8, 9, 12},
+    .multipliers = CoinBoards::kWolf,
     .coin = {{"wolf_coin", "WolfCoin"}, "coin_wolf_{}.png"},
     .fitsNarrowScreen = true,
 };
 
 const CoinLevelGame::Row BonusTerracottaGame::kRow{
     .frame = {{"TerracottaBonusGame", "TerracottaBonusGame"}, "terracotta_bonus_bg.mp3"},
-    .multipliers = {4, 5, 6, 7, 8},
+    .multipliers = CoinBoards::kTerracotta,
     .coin = {.layout = {"Terracotta_coin", "TerracottaCoin"},
              .pictures = "Terracotta_coin{}.png",
              .selectSound = "terracotta_select.mp3",

@@ -1,6 +1,7 @@
 #include "bonus/covers/BonusCandyGame.h"
 
 #include "bonus/BonusEffects.h"
+#include "bonus/rules/CoverBoards.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -22,7 +23,7 @@ const CoverPickGame::Row BonusCandyGame::kRow{
     .frame = {{"candy_bonus_game_layer", "BonusGameCandy"},
               "music_candy_bonus_game_bg.mp3",
               BonusFrameRow::Close::Notification},
-    .rules = {.values = CoverRules::kGentleValues, .countsEveryFail = true, .topCollectsRow = true},
+    .rules = CoverBoards::kCandy,
     .makeItem = []() -> CoinScoreItem* { return BounsGameCoinJp::create(); },
     .pictures = {"bonus_Cupemty_Candy0.png", "bonus_Cupfull_Candy0.png", "Candy_coinash.png"},
     .itemScale = 0.7f,

@@ -1,12 +1,12 @@
 #include "bonus/covers/BonusFishGame.h"
 
 #include "bonus/covers/BonusFishNode.h"
+#include "bonus/rules/CoverBoards.h"
 #include "dialogs/CustomerLayer.h"
 
 namespace {
 
 const BonusFrameRow kFrame{{"bonus_fish_game", "BonusFishGame"}, "sound_fish_bgm2.mp3"};
-constexpr CoverRules kRules{CoverRules::kSteepValues};
 constexpr int kPerRow = CoverRules::kCovers;
 
 // Seconds from a pick.
@@ -22,7 +22,7 @@ engine::Scene* BonusFishGame::scene() {
     return sceneWith(kFrame.layout.load<BonusFishGame>());
 }
 
-BonusFishGame::BonusFishGame() : BonusGameFrame(kFrame), m_round(kRules) {}
+BonusFishGame::BonusFishGame() : BonusGameFrame(kFrame), m_round(CoverBoards::kFish) {}
 
 void BonusFishGame::bind(engine::LayoutBinder& layout) {
     BonusGameFrame::bind(layout);

@@ -1,5 +1,6 @@
 #include "bonus/covers/CoverGames.h"
 
+#include "bonus/rules/CoverBoards.h"
 #include "machine/freespins/pick/CoinScoreItem.h"
 
 namespace {
@@ -26,7 +27,7 @@ CoinScoreItem* plainCoin() {
 
 const Row BonusEgptyGame::kRow{
     .frame = {{"small_game_one_layer", "smallGameOne"}, "sound_engpy_bgm1_bgm.mp3"},
-    .rules = {CoverRules::kSteepValues},
+    .rules = CoverBoards::kEgypt,
     .makeItem = egyptianCoin,
     .pictures = {"close_game.png", "coinAll.png", "coinss.png"},
     .sheet = "Level2_Resource.plist",
@@ -35,7 +36,7 @@ const Row BonusEgptyGame::kRow{
 
 const Row BonusJapanGame::kRow{
     .frame = {{"japan_bonus_game_layer", "japanBonusGame"}, "sound_japan_bgm.mp3"},
-    .rules = {CoverRules::kSteepValues},
+    .rules = CoverBoards::kJapan,
     .makeItem = plainCoin,
     .pictures = {"japan_bonus_game.png", "coinAll.png", "coinss.png"},
     .sheet = "Level5_Resource.plist",
@@ -44,7 +45,7 @@ const Row BonusJapanGame::kRow{
 
 const Row BonusGorillaGame::kRow{
     .frame = {{"gorilla_bonus_game_layer", "GorillaBonusGame"}, "gorilla_game_bg.mp3"},
-    .rules = {.values = CoverRules::kGentleValues, .countsEveryFail = true},
+    .rules = CoverBoards::kGorilla,
     .makeItem = plainCoin,
     .pictures = {"gorilla_no_coin.png", "gorilla_coin_all.png", "cion_gorilla.png"},
     .raisesAbove = 6,
@@ -52,11 +53,7 @@ const Row BonusGorillaGame::kRow{
 
 const Row BonusClassicalGame::kRow{
     .frame = {{"classical_bonus_game_layer", "ClassicalBonusGame"}, "classical_bonus_bg.mp3"},
-    .rules = {.values = {{{0, 1, 1, 1, 2, 2, 7},
-                          {0, 0, 2, 2, 3, 3, 10},
-                          {0, 0, 0, 3, 3, 4, 10},
-                          {0, 0, 0, 0, 5, 6, 11}}},
-              .countsEveryFail = true},
+    .rules = CoverBoards::kClassical,
     .makeItem = classicalCoin,
     .pictures = {"Classical_insect.png", "all_Classical.png", "gold_Classical.png"},
     .raisesAbove = 6,
@@ -67,7 +64,7 @@ const Row BonusRiVedidirGame::kRow{
     .frame = {{"gorilla_bonus_game_layer", "RiVedidirBonusGame"},
               "sound_japan_bgm.mp3",
               BonusFrameRow::Close::Notification},
-    .rules = {.values = CoverRules::kGentleValues, .countsEveryFail = true},
+    .rules = CoverBoards::kRiVedidir,
     .makeItem = []() -> CoinScoreItem* { return BounsGameCoinJp::create(); },
     .pictures = {"RiVedidir_no_coin.png", "RiVedidir_coin_all.png", "RiVedidir_coin.png"},
     .itemScale = 0.7f,
@@ -79,7 +76,7 @@ const Row BonusRiVedidirGame::kRow{
 
 const Row BonusNewEgyptGame::kRow{
     .frame = {{"egypt_bonus_game_layer", "EgyptBonusGame"}, "sound_engpy_bgm1_bgm.mp3"},
-    .rules = {CoverRules::kSteepValues},
+    .rules = CoverBoards::kNewEgypt,
     .makeItem = plainCoin,
     .pictures = {"Egypt_no_coin.png", "Egypt_coin_all.png", "cion_Egypt.png"},
 };

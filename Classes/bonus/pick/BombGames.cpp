@@ -1,5 +1,6 @@
 #include "bonus/pick/BombGames.h"
 
+#include "bonus/rules/PickBoards.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -30,13 +31,13 @@ ItemLook waitingInRanks(int index) {
 
 const Row BonusArabGame::kRow{
     .frame = leavingMusicOn({"ArabGame", "ArabGameLayer"}, "arab_bonus_bg.mp3"),
-    .rules = {{0, 0, 30, 40, 50, 60, 70, 80}},
+    .rules = PickBoards::kArab,
     .item = {{"Light", "Arab"}},
 };
 
 const Row BonusCatGame::kRow{
     .frame = leavingMusicOn({"CatGame", "CatGameLayer"}, "cat_bonus_bg.mp3"),
-    .rules = {{0, 0, 0, 0, 50, 60, 70, 80, 90, 90}},
+    .rules = PickBoards::kCat,
     .item = {.layout = {"Cat", "Cat"}, .display = BombItem::Display::CatPicture},
     .look = [](int index) { return ItemLook{.scale = kSmallItem, .ownLayout = index < 5 ? "" : "Cat_2"}; },
     .pickDelay = 0.5f,
@@ -45,7 +46,7 @@ const Row BonusCatGame::kRow{
 
 const Row BonusChristmasGame::kRow{
     .frame = leavingMusicOn({"ChristmasGame", "BonusGameChristmas"}, "christmas_bonus_bg.mp3"),
-    .rules = {{0, 0, 0, 50, 60, 70, 80, 90}},
+    .rules = PickBoards::kChristmas,
     .item = {.layout = {"ChristmasBox", "ChristmasBox"},
              .safeSound = "christmas_coin_safe.mp3",
              .bombSound = "christmas_coin_fail.mp3",
@@ -58,7 +59,7 @@ const Row BonusChristmasGame::kRow{
 const Row BonusCnDragonGame::kRow{
     .frame =
         leavingMusicOn({"CnDragonGame", "BonusGameCnDragon"}, "cndragon_bonus_bg.mp3", Close::Notification),
-    .rules = {{0, 0, 10, 20, 30, 40, 50, 60, 70, 80}},
+    .rules = PickBoards::kCnDragon,
     .item = {{"CnDragonLotus", "CnDragonLotus"}, "holy_coin_safe.mp3", "holy_coin_fail.mp3"},
     .look = [](int) { return swayingInTurn(engine::Random::decoration().below(2)); },
     .pickDelay = 1.18f,
@@ -67,7 +68,7 @@ const Row BonusCnDragonGame::kRow{
 
 const Row BonusCowboyGame::kRow{
     .frame = leavingMusicOn({"CowboyGame", "CowboyGameLayer"}, "cowboy_game_bg.mp3"),
-    .rules = {{0, 0, 0, 0, 50, 50, 60, 60, 70, 80, 90}},
+    .rules = PickBoards::kCowboy,
     .item = {{"Bottle", "CowboyBottle"}, "cowboy_shoot_bottle_safe.mp3", "cowboy_shoot_bottle_fail.mp3"},
     .pickDelay = 1,
     .endDelay = 0.5f,
@@ -77,7 +78,7 @@ const Row BonusCowboyGame::kRow{
 const Row BonusCrockGoldGame::kRow{
     .frame = leavingMusicOn({"CrockGoldGame", "CrockGoldGameLayer"}, "crockgold_bonus_bg.mp3",
                             Close::Notification),
-    .rules = {{0, 0, 0, 0, 0, 60, 70, 80, 90, 100, 100, 110}},
+    .rules = PickBoards::kCrockGold,
     .item = {{"CrockGold", "CrockGold"}, "crockgold_coin_win.mp3", "crockgold_coin_fail.mp3"},
     .look = idlingInTurn,
     .pickDelay = 0.5f,
@@ -88,7 +89,7 @@ const Row BonusCrockGoldGame::kRow{
 const Row BonusHalloweenGame::kRow{
     .frame = leavingMusicOn({"HalloweenGame", "HalloweenGameLayer"}, "halloween_bonus_bg.mp3",
                             Close::Notification),
-    .rules = {{0, 0, 0, 0, 0, 60, 70, 80, 90, 100, 100, 110}},
+    .rules = PickBoards::kHalloween,
     .item = {.layout = {"Halloween", "Halloween"}, .bombSound = "halloween_coin_fail.mp3"},
     .look = idlingInTurn,
     .pickDelay = 0.5f,
@@ -97,7 +98,7 @@ const Row BonusHalloweenGame::kRow{
 
 const Row BonusHolyRingGame::kRow{
     .frame = leavingMusicOn({"HolyRingGame", "BonusGameHolyRing"}, "holyring_bonus_bg.mp3"),
-    .rules = {{0, 0, 30, 40, 50, 60, 70, 80}},
+    .rules = PickBoards::kHolyRing,
     .item = {.layout = {"HolyVase", "HolyRingVase"},
              .safeSound = "holy_coin_safe.mp3",
              .bombSound = "holy_coin_fail.mp3",
@@ -107,13 +108,13 @@ const Row BonusHolyRingGame::kRow{
 
 const Row BonusVantorGame::kRow{
     .frame = leavingMusicOn({"VantorGame", "VantorGameLayer"}, "vantor_bonus_bg.mp3"),
-    .rules = {{0, 0, 50, 60, 70, 80, 90, 0}},
+    .rules = PickBoards::kVantor,
     .look = [](int index) { return ItemLook{.ownLayout = fmt::format("Vantor_{}", index + 1)}; },
 };
 
 const Row BonusOzGame::kRow{
     .frame = leavingMusicOn({"OzGame", "BonusGameOz"}, "oz_bonus_bg.mp3", Close::Notification),
-    .rules = {.values = {0, 0, 60, 70, 80, 90, 100, 100}, .bombsToEnd = 1},
+    .rules = PickBoards::kOz,
     .item = {.layout = {"OzLeaf", "OzBonus"},
              .safeSound = "oz_coin_safe.mp3",
              .bombSound = "oz_coin_fail.mp3",
@@ -127,7 +128,7 @@ const Row ShipGameLayer::kRow{
     .frame = {.layout = {"ShipGame", "ShipGameLayer"},
               .music = "pirates_bonus_bg.mp3",
               .clicksOnClose = true},
-    .rules = {{0, 0, 0, 30, 40, 50, 60, 70, 80}},
+    .rules = PickBoards::kShip,
     .item = {.layout = {"Ship", "Ship"}, .bombTimeline = "fadeout"},
     .look = waitingInRanks,
     .endDelay = 2,
@@ -141,7 +142,7 @@ const Row PandaGameLayer::kRow{
               .music = "panda_bonus_bg.mp3",
               .close = Close::Notification,
               .clicksOnClose = true},
-    .rules = {{0, 0, 80, 90, 100, 100, 110, 0}},
+    .rules = PickBoards::kPanda,
     .item = {{"Panda", "Panda"}},
     .look = [](int index) { return ItemLook{.scale = index < 3   ? 0.5f
                                                      : index < 5 ? 0.6f
@@ -156,7 +157,7 @@ const Row BonusWarGame::kRow{
     .frame = {.layout = {"PlaneGame", "AirPlaneGameLayer"},
               .music = "war_bonus_bg.mp3",
               .clicksOnClose = true},
-    .rules = {{0, 0, 0, 0, 40, 50, 60, 70, 80, 90}},
+    .rules = PickBoards::kWar,
     .item = {.layout = {"Plane", "AirPlane"}, .bombTimeline = "fadeout"},
     .look = waitingInRanks,
     .endDelay = 2,

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusEffects.h"
 #include "bonus/ResultPanel.h"
+#include "bonus/rules/RaceBoards.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Sprite.h"
 #include "util/Draw.h"
@@ -9,13 +10,6 @@
 namespace {
 
 const BonusFrameRow kFrame{{"IceBonusGame", "IceBonusGame"}, "sound_ice_bgm.mp3"};
-
-const RaceRules kRules{{{
-    {3.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f},
-    {4.0f, 3.5f, 3.0f, 2.5f, 2.0f, 1.5f},
-    {4.5f, 4.0f, 3.5f, 3.0f, 2.5f, 2.0f},
-    {6.0f, 5.0f, 4.5f, 4.0f, 3.5f, 3.0f},
-}}};
 
 constexpr int kZPenguin = 10;
 constexpr int kZWinEffect = 20;
@@ -32,7 +26,7 @@ engine::Scene* IceBonusGame::scene() {
     return sceneWith(kFrame.layout.load<IceBonusGame>());
 }
 
-IceBonusGame::IceBonusGame() : BonusGameFrame(kFrame), m_round(kRules, stake().lines) {}
+IceBonusGame::IceBonusGame() : BonusGameFrame(kFrame), m_round(RaceBoards::kIce, stake().lines) {}
 
 IceBonusGame::~IceBonusGame() = default;
 

@@ -2,19 +2,13 @@
 
 #include "bonus/BonusEffects.h"
 #include "bonus/race/Racers.h"
+#include "bonus/rules/RaceBoards.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/BitmapLabel.h"
 
 namespace {
 
 const BonusFrameRow kFrame{{"KangarooGame", "KangarooGameLayer"}, "vovododoz_bonus_bg.mp3"};
-
-const RaceRules kRules{{{
-    {2.5f, 2.0f, 1.5f, 1.0f, 0.5f},
-    {3.0f, 2.5f, 2.0f, 1.5f, 1.0f},
-    {3.5f, 3.0f, 2.5f, 2.0f, 1.5f},
-    {4.0f, 3.5f, 3.0f, 2.5f, 2.0f},
-}}};
 
 constexpr float kFirstStartDelay = 0.5f;
 constexpr float kLaterStartDelay = 2.5f;
@@ -26,7 +20,8 @@ engine::Scene* KangarooGameLayer::scene() {
     return sceneWith(kFrame.layout.load<KangarooGameLayer>());
 }
 
-KangarooGameLayer::KangarooGameLayer() : BonusGameFrame(kFrame), m_round(kRules, stake().lines) {}
+KangarooGameLayer::KangarooGameLayer()
+    : BonusGameFrame(kFrame), m_round(RaceBoards::kKangaroo, stake().lines) {}
 
 KangarooGameLayer::~KangarooGameLayer() = default;
 

@@ -16,8 +16,6 @@ TurnCoinRound::Kind TurnCoinRound::drawKind() {
 }
 
 TurnCoinRound::Turn TurnCoinRound::count(Kind kind) {
-    constexpr int kGoldValue = 50;
-    constexpr int kStoneValue = 25;
     m_coinTotal += kind == Kind::Gold ? kGoldValue : kStoneValue;
     const Kind before = std::exchange(m_lastKind, kind);
     if (++m_turnedCount == kCoins) {

@@ -26,6 +26,9 @@ private:
 class TurnCoinRound {
 public:
     static constexpr int kCoins = 12;
+    /// In bets per line.
+    static constexpr int kGoldValue = 50;
+    static constexpr int kStoneValue = 25;
 
     enum class Kind { None, Gold, Stone };
     enum class Turn { GoOn, LastCoin, TwoStones };

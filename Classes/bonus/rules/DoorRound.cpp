@@ -2,17 +2,11 @@
 
 #include "bonus/rules/Dealing.h"
 
-namespace {
-
-constexpr std::array<int, DoorRound::kChests> kTreasures{100, 200, 300, 400, 500, 600};
-
-const std::array<std::vector<int>, DoorRound::kStages> kPercentages{{
+const std::array<std::vector<int>, DoorRound::kStages> DoorRound::kPercentages{{
     {20, 0, -20},
     {40, 20, 0, -20, -40, -50},
     {30, 20, 10, 0, -10, -20, -30, -40, -50, -60},
 }};
-
-} // namespace
 
 std::vector<int> DoorRound::randomTreasures() {
     return dealt(kTreasures);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,10 @@ class DoorRound {
 public:
     static constexpr int kChests = 6;
     static constexpr int kStages = 3;
+    /// In bets per line.
+    static constexpr std::array<int, kChests> kTreasures{100, 200, 300, 400, 500, 600};
+    /// By stage and door.
+    static const std::array<std::vector<int>, kStages> kPercentages;
 
     /// The chests' values in a random order, in bets per line.
     static std::vector<int> randomTreasures();

@@ -9,14 +9,12 @@
 #include "machine/freespins/pick/JackpotPickItem.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
+#include "themes/orchard/OrchardHarvest.h"
 #include "util/Draw.h"
 
 using namespace machine;
 
 namespace {
-
-constexpr int kFewestPicks = 5;
-constexpr int kPickCountWeights[] = {20, 30, 20, 20, 10};
 
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kHintInterval = 4;
@@ -51,8 +49,7 @@ void BonusGameOrchard::onEnter() {
 // ---- The board.
 
 void BonusGameOrchard::setBonusRewardScore() {
-    const JACKPOT_TYPE tier = JackpotDeal::drawTier();
-    m_deal = JackpotDeal::deal(tier, kFewestPicks + Draw::weighted(kPickCountWeights));
+    m_deal = OrchardHarvest::deal();
 }
 
 void BonusGameOrchard::createRewardSymbol() {
