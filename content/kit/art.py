@@ -4,6 +4,8 @@ import functools
 import io
 import random
 
+from PIL import Image
+
 from . import pack, paint
 from .colors import CREAM, GOLD, GREEN, INK, RAINBOW, RED, ROYAL, WHITE, darker, lighter, mix
 
@@ -350,8 +352,24 @@ def _atlas(image, placed):
         image.paste(picture.image(), corner)
 
 
+@painter
+def _strip_cell(image, character, color):
+    """A character as high as its cell, widened as every character of the strip is, so that the digits fill their
+    cells and a number reads as one word, not as letters spaced out. Punctuation keeps to the left of its cell, next to
+    the digit before it."""
+    size = image.height * 0.86
+    edge = 2 * paint.outline_width(size)
+    left, _, right, _ = paint.lettering("0", size, color).getbbox()
+    widening = max(1.0, min((image.width - edge) / (right - left - edge), 1.5))
+    art = paint.lettering(character, size, color)
+    art = art.crop((art.getbbox()[0], 0, art.getbbox()[2], art.height))
+    art = art.resize((min(image.width, round(art.width * widening)), art.height), Image.LANCZOS)
+    x = art.width / 2 + 1 if not character.isalnum() else image.width / 2
+    paint.place(image, art, (x, image.height / 2))
+
+
 def glyph_strip(glyph_width, height, characters, color=GOLD):
     """Equally wide characters side by side, for a glyph-strip label."""
-    cells = tuple(((index * glyph_width, 0), words(glyph_width, height, character, color))
+    cells = tuple(((index * glyph_width, 0), _strip_cell(glyph_width, height, character, color))
                   for index, character in enumerate(characters))
     return _atlas(glyph_width * len(characters), height, cells)
