@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kHalfWidth = 3.5f;
 constexpr std::array kPictures{"Orchard_line_color_green.png",       "Orchard_line_color_lightblue.png",
                                "Orchard_line_color_yellow.png",      "Orchard_line_color_darkred.png",
                                "Orchard_line_color_lightpurple.png", "Orchard_line_color_darkblue.png",
@@ -18,13 +17,28 @@ const char* DrawLineLayer::pictureFor(int colourNumber) {
     return kPictures[SafeMath::wrap(colourNumber, kPictures.size())];
 }
 
+std::vector<DrawLineLayer::Segment> DrawLineLayer::segmentsOf(const LineInfoTag& win) {
+    const auto pays = [&win](std::size_t reel) {
+        return win.winCells.empty() || std::ranges::any_of(win.winCells, [reel](const MatrixPos& cell) {
+                   return cell.y == static_cast<int>(reel);
+               });
+    };
+    std::vector<Segment> segments;
+    for (std::size_t reel = 1; reel < win.linePoints.size(); ++reel) {
+        if (pays(reel - 1) && pays(reel)) {
+            segments.emplace_back(win.linePoints[reel - 1], win.linePoints[reel]);
+        }
+    }
+    return segments;
+}
+
 bool DrawLineLayer::init() {
     if (!Layer::init()) {
         return false;
     }
     auto* line = engine::create<AaLines>(pictureFor(DataCenter::SharedDataCenter()->getLineColorNum()));
-    for (std::size_t reel = 1; reel < m_drawLinePos.size(); ++reel) {
-        line->extrudeLine(m_drawLinePos[reel - 1], m_drawLinePos[reel], kHalfWidth);
+    for (const auto& [from, to] : m_segments) {
+        line->extrudeLine(from, to, kHalfWidth);
     }
     addChild(line);
     return true;

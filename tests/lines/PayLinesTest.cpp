@@ -84,3 +84,24 @@ TEST_F(PayLines, AWinLineIsAStickWithCapsInOneOfEightColours) {
     }
     EXPECT_STREQ(DrawLineLayer::pictureFor(15), "Orchard_line_red.png");
 }
+
+TEST_F(PayLines, AWinLineRunsOnlyBetweenTheCellsThatPay) {
+    LineInfoTag win;
+    win.linePoints = {{0, 0}, {10, 5}, {20, 0}, {30, 5}, {40, 0}};
+    const auto reelsJoined = [&win](std::vector<int> reels) {
+        win.winCells.clear();
+        for (const int reel : reels) {
+            win.winCells.push_back({.x = reel % 3, .y = reel});
+        }
+        std::vector<float> starts;
+        for (const auto& [from, to] : DrawLineLayer::segmentsOf(win)) {
+            EXPECT_EQ(to.x - from.x, 10);
+            starts.push_back(from.x);
+        }
+        return starts;
+    };
+    EXPECT_THAT(reelsJoined({0, 1, 2}), ElementsAre(0, 10)); // Three of a kind: not on to reels 3 and 4.
+    EXPECT_THAT(reelsJoined({0, 1, 2, 3, 4}), ElementsAre(0, 10, 20, 30));
+    EXPECT_THAT(reelsJoined({4, 0, 1, 2}), ElementsAre(0, 10)); // Leading wilds and a scatter further on.
+    EXPECT_THAT(reelsJoined({}), ElementsAre(0, 10, 20, 30));   // A win that names no cells is drawn whole.
+}
