@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass, field
 
-from content.kit import pack
+from content.kit import looks, pack
 from content.kit.colors import Palette
 
 REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
@@ -53,11 +53,24 @@ class Machine:
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.
     shipped: bool = False  # Comes with the game; the others are downloaded.
+    # Its look (content/kit/looks.py has the choices). Each left out follows from the glyphs and the palette.
+    scene: str | None = None  # The background's scene.
+    frame: str | None = None  # The material of the reel frame, the title's plate and the high symbols' rims.
+    ornament: str | None = None  # What runs round the frame.
+    tile: str | None = None  # The shape of the high symbols.
+    letters: str | None = None  # The finish of the card letters.
+    face: str | None = None  # The typeface of the title and the letters.
 
     @property
     def pay_glyphs(self):
         """The nine pay symbols, the best first: emoji, then as many card letters as are needed."""
         return (self.glyphs.split() + ["A", "K", "Q", "J", "10", "9"])[:9]
+
+    @property
+    def look(self):
+        glyphs = [*self.glyphs.split(), self.wild, self.scatter, self.bonus]
+        return looks.resolve(self.key, self.palette, glyphs, self.scene, self.frame, self.ornament, self.tile,
+                             self.letters, self.face)
 
     @property
     def mascot(self):

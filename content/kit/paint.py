@@ -221,3 +221,164 @@ def glyph(character, size, drop_shadow=True):
         shadow(image, art.getchannel("A"), size / 60, size / 40)
     image.alpha_composite(art)
     return image
+
+
+# The faces of machines' titles and letters, and the materials of their frames and tiles.
+
+_URW = "/usr/share/fonts/opentype/urw-base35"
+FACES = {
+    "spartan": "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",  # Bold and round: for fun.
+    "classic": f"{_URW}/C059-Bold.otf",  # A serif with weight: temples, tombs and thrones.
+    "bookman": f"{_URW}/URWBookman-Demi.otf",  # Soft and old: tales, the west, the farm.
+    "regal": f"{_URW}/P052-BoldItalic.otf",  # Slanted and fine: romance, palaces, the sea.
+    "script": f"{_URW}/Z003-MediumItalic.otf",  # Handwriting: ballet, love, magic.
+    "deco": f"{_URW}/URWGothic-Demi.otf",  # Geometric: the city, space, the night.
+    "tall": f"{_URW}/NimbusSansNarrow-Bold.otf",  # Condensed: sport and speed.
+}
+
+
+def face_cap_height(size, face):
+    return -typeface(size, FACES[face]).getbbox("H", anchor="ls")[1]
+
+
+def text_masks(text, size, face="spartan", *edges):
+    """The mask of a line of text, then of its outline `edge` wide for each of `edges`, all on one canvas that holds
+    the widest; and the baseline's origin on it."""
+    font = typeface(size, FACES[face])
+    widest = max(edges, default=0)
+    left, top, right, bottom = font.getbbox(text, anchor="ls", stroke_width=widest)
+    margin = widest + 2
+    size = (right - left + 2 * margin, bottom - top + 2 * margin)
+    origin = (margin - left, margin - top)
+    masks = []
+    for edge in (0, *edges):
+        mask = Image.new("L", size)
+        ImageDraw.Draw(mask).text(origin, text, 255, font, anchor="ls", stroke_width=edge)
+        masks.append(mask)
+    return masks, origin
+
+
+def shape(size, kind, inset=0):
+    """The mask of a tile's shape: rounded, circle, hexagon, octagon, diamond, shield or arch."""
+    width, height = size
+    left, top, right, bottom = inset, inset, width - inset, height - inset
+    w, h = right - left, bottom - top
+    if kind == "circle":
+        side = min(w, h)
+        return ellipse(size, ((width - side) / 2, (height - side) / 2) * 2)
+    if kind == "rounded":
+        return rounded(size, min(w, h) * 0.16, inset)
+    if kind == "hexagon":
+        cut = w * 0.24
+        points = [(left + cut, top), (right - cut, top), (right, top + h / 2), (right - cut, bottom),
+                  (left + cut, bottom), (left, top + h / 2)]
+    elif kind == "octagon":
+        cut = min(w, h) * 0.27
+        points = [(left + cut, top), (right - cut, top), (right, top + cut), (right, bottom - cut),
+                  (right - cut, bottom), (left + cut, bottom), (left, bottom - cut), (left, top + cut)]
+    elif kind == "diamond":
+        points = [(left + w / 2, top), (right, top + h / 2), (left + w / 2, bottom), (left, top + h / 2)]
+    elif kind == "shield":
+        shoulder, centre = top + h * 0.42, left + w / 2
+
+        def curve(start, control, end):
+            return [tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t ** 2 * c for a, b, c in zip(start, control, end))
+                    for t in (step / 12 for step in range(13))]
+
+        points = [(left, top), (right, top)] + curve((right, shoulder), (right, bottom - h * 0.18), (centre, bottom))
+        points += curve((centre, bottom), (left, bottom - h * 0.18), (left, shoulder))
+    elif kind == "arch":
+        radius = min(w / 2, h * 0.6)
+        centre = (left + w / 2, top + radius)
+        points = [(centre[0] + w / 2 * math.cos(math.radians(a)), centre[1] - radius * math.sin(math.radians(a)))
+                  for a in range(180, -1, -10)] + [(right, bottom), (left, bottom)]
+    else:
+        raise ValueError(f"no tile shape {kind!r}")
+    return polygon(size, points)
+
+
+def title_lettering(title, size, face, color, outline, rim):
+    """A title in its machine's face: a gradient from a pale top to a deep foot, in a dark outline with a thin
+    light rim, over a soft shadow."""
+    edge = max(2, round(size / 11))
+    (letters, inner, outer), origin = text_masks(title, size, face, edge, edge + 2)
+    image = canvas(*letters.size)
+    shadow(image, outer, size / 16, size / 14, 0.7)
+    fill(image, outer, rim)
+    fill(image, inner, outline)
+    top = origin[1] - face_cap_height(size, face)
+    shading = Image.new("RGB", image.size, lighter(color, 0.85))
+    shading.paste(gradient((image.width, max(1, round(size * 0.86))), lighter(color, 0.9), lighter(color, 0.45), color,
+                           darker(color, 0.25)), (0, max(0, round(top))))
+    fill(image, letters, shading)
+    upper = rounded(image.size, 0, (0, 0, 0, max(0, image.height - round(top + size * 0.22))))
+    fill(image, both(letters, upper), WHITE, 0.35)
+    return image
+
+MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy")
+_MATERIAL_COLORS = {"gold": (255, 196, 46), "silver": (190, 202, 222), "bronze": (214, 126, 70),
+                    "wood": (156, 96, 52), "stone": (160, 150, 136), "jade": (62, 176, 120), "ice": (176, 226, 252),
+                    "candy": (240, 76, 170)}
+
+
+def material_color(kind, glow=(255, 255, 255)):
+    """The colour of a material; neon is the colour of its light."""
+    return glow if kind == "neon" else _MATERIAL_COLORS[kind]
+
+
+def material(size, kind, glow=(255, 255, 255)):
+    """A picture of a material, to fill a frame, a rim or a plate with."""
+    width, height = size
+    color = material_color(kind, glow)
+    if kind in ("gold", "silver", "bronze", "jade"):
+        return metal(size, color)
+    if kind == "neon":
+        return gradient(size, mix(INK, color, 0.12), INK, mix(INK, color, 0.1))
+    if kind == "ice":
+        image = gradient(size, lighter(color, 0.75), color, darker(color, 0.15), lighter(color, 0.4))
+        streaks = polygon(size, *[[(x, 0), (x + height * 0.3, 0), (x - height * 0.2, height), (x - height * 0.5, height)]
+                                  for x in range(0, width + height, max(24, height // 2))])
+        return _laid(image, streaks, WHITE, 0.22)
+    if kind == "candy":
+        image = gradient(size, lighter(color, 0.3), color, darker(color, 0.2))
+        stripes = polygon(size, *[[(x, 0), (x + 14, 0), (x + 14 - height, height), (x - height, height)]
+                                  for x in range(0, width + height, 30)])
+        return _laid(image, stripes, WHITE, 0.75)
+    grain = Image.new("L", (1, max(1, height // 2)))
+    chance = _Chance(width * 31 + height)
+    for y in range(grain.height):
+        grain.putpixel((0, y), 128 + round(90 * math.sin(y * 0.9 + chance.next() * 2)) if kind == "wood" else
+                       128 + round(60 * (chance.next() - 0.5)))
+    shade = grain.resize(size, Image.BILINEAR)
+    image = gradient(size, lighter(color, 0.25), color, darker(color, 0.3))
+    image = Image.composite(image, darker_image(image, 0.3), shade)
+    if kind == "stone":
+        joints = Image.new("L", size)
+        draw = ImageDraw.Draw(joints)
+        for row, y in enumerate(range(0, height, 26)):
+            draw.line([(0, y), (width, y)], 90, 2)
+            for x in range(-(row % 2) * 24, width, 48):
+                draw.line([(x, y), (x, y + 26)], 90, 2)
+        image = Image.composite(darker_image(image, 0.5), image, joints)
+    return image
+
+
+def darker_image(image, amount):
+    return Image.blend(image.convert("RGB"), Image.new("RGB", image.size, INK), amount)
+
+
+def _laid(image, mask, color, opacity):
+    image = image.convert("RGBA")
+    fill(image, mask, color, opacity)
+    return image.convert("RGB")
+
+
+class _Chance:
+    """A small deterministic sequence, so that a texture is the same on every run and every machine."""
+
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFF or 1
+
+    def next(self):
+        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
+        return self.state / 0x7FFFFFFF

@@ -9,8 +9,7 @@ PICTURE = (260, 170)
 
 with pack.folder("Common"):
     for machine in MACHINES:
-        painters.tile_face(*PICTURE, machine.palette, tuple(machine.pay_glyphs[:5]), machine.title, False) \
-            .named(f"Orchard_Machine_Level_{machine.key}.png")
+        painters.machine_tile(machine, *PICTURE, False).named(f"Orchard_Machine_Level_{machine.key}.png")
 
 heart = {True: art.emoji(96, 96, "❤️"), False: art.layered(96, 96, art.emoji(96, 96, "🤍"))}
 marks = group(sprite(heart[False], member="spr_favourite_add"), sprite(heart[True], member="spr_favourite_added", visible=False)

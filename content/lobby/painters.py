@@ -1,48 +1,62 @@
 """The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
 
-from content.kit import art, paint
+from content.kit import art, paint, scenes
 from content.kit.colors import CREAM, GOLD, INK, RED, WHITE, darker, lighter, mix
 
 
 @art.painter
-def tile_face(image, palette, glyphs, title, jackpot):
-    """A machine's tile: its mascot in a burst of light over its theme's colours, its other symbols round it, its
-    title below, all in a golden frame."""
+def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False):
+    """A machine's tile: its scene (or its theme's colours) behind its mascot in a burst of light, two of its
+    symbols at the mascot's feet, and its title in its own face below, all in a frame of its material."""
     size = width, height = image.size
+    tall = height > width * 1.2
     radius = 24
+    material = look.frame if look else "gold"
     body = paint.rounded(size, radius, 4)
     paint.shadow(image, body, 4, 4, 0.6)
-    paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
-                                           palette.dark))
+    if scene:
+        paint.fill(image, body, scene.image())
+    else:
+        paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
+                                               palette.dark))
     paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.3), 0, -height * 0.12)), lighter(palette.light),
-               0.45)
-    mascot_y = height * (0.42 if height > width * 1.2 else 0.44)
+               0.3)
+    mascot_y = height * (0.4 if tall else 0.42)
     beams = art.rays(width * 1.4, width * 1.4, lighter(palette.accent, 0.3), 16).image()
-    paint.place(image, beams, (width / 2, mascot_y), 0.55)
-
-    extras = glyphs[1:5]
-    small = min(width, height) * 0.2
-    corners = ((0.18, 0.13), (0.82, 0.13), (0.16, 0.66), (0.84, 0.66)) if height > width * 1.2 else (
-        (0.13, 0.2), (0.87, 0.2), (0.12, 0.62), (0.88, 0.62))
-    for glyph, (x, y) in zip(extras, corners):
-        paint.place(image, paint.glyph(glyph, small), (width * x, height * y), 0.85)
-    mascot = min(width * 0.62, height * 0.46)
+    paint.place(image, beams, (width / 2, mascot_y), 0.5)
+    mascot = min(width * 0.66, height * (0.46 if tall else 0.56))
     paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
+    small = mascot * 0.42
+    for glyph, x in zip(glyphs[1:3], (0.2, 0.8)):
+        paint.place(image, paint.glyph(glyph, small), (width * x, mascot_y + mascot * 0.36))
 
-    plate = paint.rounded(size, 14, (14, height * 0.8, 14, height * 0.04))
-    paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.55)), 0.85)
+    plate = paint.rounded(size, 14, (12, height * (0.8 if tall else 0.74), 12, height * 0.04))
+    paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
     paint.inner_shadow(image, plate, 3, 2)
-    words = paint.lettering(title.upper(), height * 0.075 if height > width * 1.2 else height * 0.12, GOLD,
-                            max_width=width - 44)
-    paint.place(image, words, (width / 2, height * 0.88))
+    tone = paint.material_color(material, palette.light)
+    color = tone if material in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
+    text = title if cased else title.upper()
+    words = paint.title_lettering(text, height * (0.075 if tall else 0.12), look.face if look else "spartan", color,
+                                  darker(palette.dark, 0.6), lighter(tone, 0.55))
+    paint.place(image, paint.fitted(words, width - 36, height * 0.16) if words.width > width - 36 else words,
+                (width / 2, height * (0.885 if tall else 0.85)))
     if jackpot:
         ribbon = art.ribbon(width * 0.86, 54, RED).image()
-        paint.place(image, ribbon, (width / 2, height * 0.74))
-        paint.place(image, paint.lettering("JACKPOT", 30, GOLD, max_width=width * 0.5), (width / 2, height * 0.735))
+        paint.place(image, ribbon, (width / 2, height * 0.72))
+        paint.place(image, paint.lettering("JACKPOT", 30, GOLD, max_width=width * 0.5), (width / 2, height * 0.715))
 
     ring = paint.without(paint.rounded(size, radius, 4), paint.rounded(size, radius - 7, 11))
-    paint.fill(image, ring, paint.metal(size, palette.accent))
-    paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.18)
+    paint.fill(image, ring, paint.material(size, material, palette.light))
+    paint.fill(image, paint.without(paint.rounded(size, radius - 6, 10), paint.rounded(size, radius - 7, 11)), INK, 0.5)
+    paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
+
+
+def machine_tile(machine, width, height, jackpot=None):
+    """The tile picture of a catalogue machine, in its own look."""
+    look = machine.look
+    backdrop = scenes.scene(width, height, machine.palette, look.scene, machine.key)
+    return tile_face(width, height, machine.palette, tuple(machine.pay_glyphs[:5]), machine.title,
+                     machine.jackpot if jackpot is None else jackpot, look, backdrop, look.face == "script")
 
 
 @art.painter

@@ -37,18 +37,15 @@ def download(size):
     return group(sprite(painters.veil(*size, 22, 0.3)), plate, words, member="download", visible=False)
 
 
-def tile(key, title, palette, glyphs, size, jackpot):
-    face = sprite(painters.tile_face(*size, palette, tuple(glyphs), title, jackpot),
-                  lock(size), download_tip(size), download(size))
+def tile(machine, size):
+    face = sprite(painters.machine_tile(machine, *size), lock(size), download_tip(size), download(size))
     face.play("showLevelNum", motion.pulse(1.2, 1.02))
-    root = group(face.at(size[0] / 2, size[1] / 2), cls=f"Level{key}", size=size, anchor=(0.5, 0.5))
-    layout(f"Orchard_Level_{key}", root, {"Default Timeline": 0, "showLevelNum": Timeline(loop=True)})
+    root = group(face.at(size[0] / 2, size[1] / 2), cls=f"Level{machine.key}", size=size, anchor=(0.5, 0.5))
+    layout(f"Orchard_Level_{machine.key}", root, {"Default Timeline": 0, "showLevelNum": Timeline(loop=True)})
 
 
 for entry in TILES:
-    machine = entry.machine
-    tile(machine.key, machine.title, machine.palette, machine.pay_glyphs[:5],
-         LARGE_TILE if entry.size == LARGE else SMALL_TILE, machine.jackpot)
+    tile(entry.machine, LARGE_TILE if entry.size == LARGE else SMALL_TILE)
 
 soon = sprite(painters.tile_face(*LARGE_TILE, palette(40), ("🎰", "🍀", "💎", "🔔", "⭐"), "Coming soon", False),
               label("NEW GAMES", 30, CREAM, 240).at(0, -120), label("ON THE WAY!", 30, CREAM, 240).at(0, -156))

@@ -14,8 +14,7 @@ with pack.folder("Common"):
     for place in TRIALS:
         if place < len(TILES):
             machine = TILES[place].machine
-            painters.tile_face(*PICTURE, machine.palette, tuple(machine.pay_glyphs[:5]), machine.title, False) \
-                .named(f"experience_{machine.key}.png")
+            painters.machine_tile(machine, *PICTURE, False).named(f"experience_{machine.key}.png")
 
 size = (640, 600)
 play = button(label("DOWNLOAD", 34, width=240, member="m_labContext"), "button", 2, GREEN, (300, 76))

@@ -43,7 +43,7 @@ def machine_of(key):
 def vip_tile(key, need):
     """A machine's tile in the room: its face, a golden frame and a crown that names its VIP level."""
     machine = machine_of(key)
-    face = painters.tile_face(*TILE, machine.palette, tuple(machine.pay_glyphs[:5]), machine.title, machine.jackpot)
+    face = painters.machine_tile(machine, *TILE)
     crown = sprite(art.ribbon(200, 50, PURPLE), label(f"VIP {need}", 26, GOLD, width=120).at(0, 3)).at(0, TILE[1] / 2 - 4)
     halo = sprite(art.frame(TILE[0] + 24, TILE[1] + 24, GOLD, 30, 4, 10), blend="add").play(
         "Default Timeline", motion.blink(2.4, 120, 255))

@@ -30,13 +30,30 @@ def reel(image, palette):
     paint.inner_shadow(image, shape, 6, 0, 0.7)
 
 
+ROUND_TILES = ("rounded", "circle", "arch", "shield")  # Their machines' frames have round corners; the rest are cut.
+
+
+def _outline(size, inset, radius, cut):
+    """A frame's outline `inset` from the edge: rounded, or with its corners cut off."""
+    if not cut:
+        return paint.rounded(size, max(0, radius - inset), inset)
+    width, height, corner = size[0] - inset, size[1] - inset, max(2, radius * 0.9 - inset * 0.4)
+    return paint.polygon(size, [(inset + corner, inset), (width - corner, inset), (width, inset + corner),
+                                (width, height - corner), (width - corner, height), (inset + corner, height),
+                                (inset, height - corner), (inset, inset + corner)])
+
+
+def _cut(look):
+    return look.tile not in ROUND_TILES
+
+
 @art.painter
-def cabinet(image, palette, margin):
+def cabinet(image, palette, margin, look):
     """What stands behind the reels, and shows between them; its shadow fills the `margin`."""
-    body = paint.rounded(image.size, 26, margin)
+    body = _outline(image.size, margin, 26 + margin, _cut(look))
     paint.shadow(image, body, margin / 2.6, margin / 4, 0.75)
-    paint.fill(image, body, paint.gradient(image.size, darker(palette.accent, 0.8), darker(palette.accent, 0.2),
-                                           darker(palette.accent, 0.8)))
+    tone = paint.material_color(look.frame, palette.light)
+    paint.fill(image, body, paint.gradient(image.size, darker(tone, 0.8), darker(tone, 0.3), darker(tone, 0.8)))
 
 
 def _bulbs_around(size, inset, pitch):
@@ -44,25 +61,81 @@ def _bulbs_around(size, inset, pitch):
     corner = 2.2 * inset
     for length, place in ((width, lambda t: [(t, inset), (t, height - inset)]),
                           (height, lambda t: [(inset, t), (width - inset, t)])):
-        count = round((length - 2 * corner) / pitch)
+        count = max(1, round((length - 2 * corner) / pitch))
         for index in range(count + 1):
             yield from place(corner + (length - 2 * corner) * index / count)
 
 
+def _ornament(kind, side, palette, tone):
+    """One of the things that run round a frame, `side` points wide."""
+    piece = paint.canvas(side, side)
+    middle = (side / 2, side / 2)
+    if kind == "bulbs":
+        paint.fill(piece, paint.falloff(piece.size, 1.1), lighter(palette.accent, 0.2))
+        paint.fill(piece, paint.ellipse(piece.size, side * 0.34), CREAM)
+    elif kind == "gems":
+        gem = paint.polygon(piece.size, [(side / 2, side * 0.14), (side * 0.86, side / 2), (side / 2, side * 0.86),
+                                         (side * 0.14, side / 2)])
+        paint.fill(piece, paint.blurred(gem, side / 10), INK, 0.5)
+        paint.fill(piece, gem, paint.gradient(piece.size, lighter(palette.light, 0.5), palette.light, darker(palette.mid, 0.2)))
+        paint.fill(piece, paint.polygon(piece.size, [(side / 2, side * 0.2), (side * 0.76, side / 2), (side / 2, side / 2)]),
+                   WHITE, 0.45)
+    elif kind == "rivets":
+        dome = paint.ellipse(piece.size, side * 0.3)
+        paint.fill(piece, paint.shifted(dome, 0, 1), INK, 0.6)
+        paint.fill(piece, dome, paint.radial(piece.size, lighter(tone, 0.8), darker(tone, 0.3)))
+    elif kind == "stars":
+        paint.fill(piece, paint.falloff(piece.size, 2.2), lighter(tone, 0.5), 0.8)
+        paint.fill(piece, paint.polygon(piece.size, paint.star_points(middle, side * 0.42, side * 0.12, 4)), lighter(tone, 0.8))
+    return piece
+
+
+def _corner(kind, side, palette, look, tone):
+    """The medallion at each of a frame's corners."""
+    piece = paint.canvas(side, side)
+    disc = paint.ellipse(piece.size, 1)
+    paint.shadow(piece, disc, 2, 2, 0.6)
+    paint.fill(piece, disc, paint.material(piece.size, look.frame, palette.light))
+    face = paint.ellipse(piece.size, side * 0.2)
+    jewel = palette.accent if kind == "stars" else palette.light
+    paint.fill(piece, face, paint.radial(piece.size, lighter(jewel, 0.6), darker(jewel, 0.35)))
+    paint.gloss(piece, face, 0.5)
+    if kind == "stars":
+        paint.fill(piece, paint.polygon(piece.size, paint.star_points((side / 2, side / 2), side * 0.3, side * 0.13)), WHITE, 0.85)
+    return piece
+
+
 @art.painter
-def reel_frame(image, palette, rim):
-    """The hollow frame around the reels: a row of bulbs between two metal rails."""
-    size = image.size
+def reel_frame(image, palette, rim, look):
+    """The hollow frame around the reels, in its machine's material, with its ornaments between two rails and a
+    medallion at each corner. Neon is a dark tube that shines along its rails."""
+    size, cut, radius = image.size, _cut(look), 30
+    tone = paint.material_color(look.frame, palette.light)
 
     def ring(outer, inner):
-        return paint.without(paint.rounded(size, 30 - outer, outer), paint.rounded(size, 30 - inner, inner))
+        return paint.without(_outline(size, outer, radius, cut), _outline(size, inner, radius, cut))
 
-    paint.fill(image, ring(0, rim + 1), darker(palette.accent, 0.8))
-    paint.fill(image, ring(1, rim), paint.metal(size, palette.accent))
-    paint.fill(image, ring(5, rim - 4), paint.gradient(size, darker(palette.mid, 0.35), darker(palette.dark, 0.1)))
-    bulb = art.layered(rim, rim, art.glow(rim, rim, lighter(palette.accent, 0.2), 1.1), art.box(7, 7, CREAM, 4)).image()
-    for x, y in _bulbs_around(size, rim / 2, 42):
-        image.alpha_composite(bulb, (round(x - rim / 2), round(y - rim / 2)))
+    paint.fill(image, ring(0, rim + 1), darker(tone, 0.8))
+    paint.fill(image, ring(1, rim), paint.material(size, look.frame, palette.light))
+    if look.frame == "neon":
+        for inset in (3, rim - 2):
+            line = ring(inset, inset + 2)
+            paint.fill(image, paint.blurred(line, 3).point(lambda value: min(255, value * 3)), tone)
+            paint.fill(image, line, lighter(tone, 0.7))
+    elif look.ornament == "bulbs":
+        paint.fill(image, ring(5, rim - 4), paint.gradient(size, darker(palette.mid, 0.35), darker(palette.dark, 0.1)))
+    else:
+        for inset, color, opacity in ((4, lighter(tone, 0.6), 0.7), (rim - 5, darker(tone, 0.6), 0.7)):
+            paint.fill(image, ring(inset, inset + 1.5), color, opacity)
+    pitch = {"bulbs": 42, "gems": 58, "rivets": 40, "stars": 52}.get(look.ornament)
+    if pitch:
+        piece = _ornament(look.ornament, rim, palette, tone)
+        for x, y in _bulbs_around(size, rim / 2, pitch):
+            image.alpha_composite(piece, (round(x - rim / 2), round(y - rim / 2)))
+    medallion = _corner(look.ornament, round(rim * 1.7), palette, look, tone)
+    for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
+                 (size[0] - rim / 2, size[1] - rim / 2)):
+        paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
 
 
 def _legible(color):
@@ -84,22 +157,39 @@ def reel_cap(image, palette):
 
 
 @art.painter
-def marquee(image, palette, title, left, right):
-    """The machine's name on a plate, between two of its symbols."""
+def marquee(image, palette, title, mascot, look):
+    """The machine's logo: its title set in its face on a plate of its material, and its mascot standing in front
+    of the plate's left end."""
     size = width, height = image.size
-    inset = (height * 0.5, 8, height * 0.5, 10)
-    plate = paint.rounded(size, height, inset)
+    cut = _cut(look)
+    tone = paint.material_color(look.frame, palette.light)
+    plate_height = height * 0.76
+    inset = (height * 0.42, (height - plate_height) / 2 + 2, height * 0.12, (height - plate_height) / 2)
+    if cut:
+        middle, top, bottom = height / 2, inset[1], height - inset[3]
+        tip = plate_height * 0.45
+
+        def plate_at(grow):
+            return paint.polygon(size, [(inset[0] + tip - grow, top - grow), (width - inset[2] - tip + grow, top - grow),
+                                        (width - inset[2] + grow, middle), (width - inset[2] - tip + grow, bottom + grow),
+                                        (inset[0] + tip - grow, bottom + grow), (inset[0] - grow, middle)])
+        plate, face = plate_at(0), plate_at(-4)
+    else:
+        plate = paint.rounded(size, height, inset)
+        face = paint.rounded(size, height, tuple(side + 4 for side in inset))
     paint.shadow(image, plate, 3, 4, 0.6)
-    paint.fill(image, plate, paint.metal(size, palette.accent))
-    face = paint.rounded(size, height, tuple(side + 4 for side in inset))
-    paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.3), palette.mid, palette.dark))
+    paint.fill(image, plate, paint.material(size, look.frame, palette.light))
+    paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.25), palette.mid, palette.dark))
+    paint.fill(image, paint.both(face, paint.shifted(paint.falloff((width, height * 2), 1.5), 0, -height * 0.6)),
+               palette.light, 0.35)
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
-    name = paint.lettering(title, height * 0.54, _legible(palette.accent), INK, width - height * 2.3)
-    paint.place(image, name, (width / 2, height / 2 - 2))
-    for glyph, x, tilt in ((left, height * 0.58, 12), (right, width - height * 0.58, -12)):
-        picture = paint.glyph(glyph, round(height * 0.92)).rotate(tilt, paint.Image.BICUBIC, expand=True)
-        paint.place(image, picture, (x, height / 2 - 1))
+    color = tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
+    name = paint.title_lettering(title, height * 0.5, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55))
+    room = width - height * 1.6
+    paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (height * 1.1 + room / 2, height / 2))
+    picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
+    paint.place(image, picture, (height * 0.5, height / 2))
 
 
 @art.painter

@@ -20,6 +20,7 @@ REELS_Y = -30  # The middle of the reels, below that of the screen to make room 
 WIDE_SYMBOL_MODES = (15, 69)
 MOVE_ALL_SYMBOL_MODE = 18
 NIGHT = colors.palette(262, drift=34)
+CASED_FACES = ("script",)  # Faces whose capitals alone do not read: titles keep their small letters.
 
 _screens, _backdrops = set(), set()
 
@@ -39,8 +40,11 @@ def frame_size(machine):
 
 
 def title_plate(machine, width=None, height=84):
-    width = width or min(760, fonts.text_width(machine.title.upper(), round(height * 0.54)) + 2.7 * height)
-    return sprite(painters.marquee(width, height, machine.palette, machine.title.upper(), *machine.pay_glyphs[:2]))
+    """The machine's logo, as wide as its title needs."""
+    look = machine.look
+    title = machine.title if look.face in CASED_FACES else machine.title.upper()
+    width = width or min(760, paint.typeface(height * 0.5, paint.FACES[look.face]).getlength(title) + 2.1 * height)
+    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot, look))
 
 
 def _reels(machine):
@@ -84,7 +88,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     """
     _screens.add(machine.key)
     width, height = frame_size(machine)
-    frame = painters.reel_frame(width, height, machine.palette, RIM)
+    frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look)
     header_y = REELS_Y + height / 2 + 20
     header = group(header or title_plate(machine), z=4)
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
@@ -92,7 +96,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
     body = group(
         behind,
-        sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30)).at(0, REELS_Y),
+        sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30, machine.look)).at(0, REELS_Y),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),
         _reel_caps(machine),
@@ -121,12 +125,12 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
 def machine_backdrop(machine, extras=(), timelines=None):
     """Declares a machine's backdrop, which has a second look for free spins. Nodes are placed from its middle."""
     _backdrops.add(machine.key)
-    glyphs = tuple(machine.glyphs.split())
-    night = backdrop(NIGHT, glyphs, visible=False)
+    scene, dusk = machine.look.scene, colors.Palette(*(mix(own, night, 0.6) for own, night in zip(machine.palette, NIGHT)))
+    night = sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key), visible=False)
     night.play(["freespin", "free"], motion.shown()).play("normal", motion.shown(False))
     night.play("change_freespin", motion.shown(), motion.fade_in(time=0.6))
     night.play("change_normal", motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
-    day = backdrop(machine.palette, glyphs, member="background").add(night, extras)
+    day = sprite(scenes.scene(*art.SCREEN, machine.palette, scene, machine.key), member="background").add(night, extras)
     with machine.folder():
         return layout(f"{machine.screen_layout}Bg", layer(day.pin(), cls="game_screen_bg"), timelines)
 

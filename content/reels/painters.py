@@ -10,23 +10,27 @@ def _inset(image):
     return max(3, round(min(image.size) * MARGIN))
 
 
-def _plate(image, color, rim, beams):
-    """A lit tile in a metal rim; gives the mask of its face."""
+def _plate(image, color, rim, beams, shape="rounded", glow=WHITE):
+    """A lit tile of a shape in a rim of a material (or a colour); gives the mask of its face."""
     size, inset = image.size, _inset(image)
-    radius, edge = min(22, min(size) * 0.14), max(3, min(5, min(size) // 30))
-    outline = paint.rounded(size, radius, inset)
+    edge = max(3, min(6, min(size) // 26))
+    outline = paint.shape(size, shape, inset)
+    rim_paint = paint.material(size, rim, glow) if isinstance(rim, str) else paint.metal(size, rim)
+    rim_tone = paint.material_color(rim, glow) if isinstance(rim, str) else rim
     paint.shadow(image, outline, 3, 2, 0.6)
-    paint.fill(image, outline, darker(rim, 0.7))
-    paint.fill(image, paint.rounded(size, radius - 1, inset + 1), paint.metal(size, rim))
-    face = paint.rounded(size, radius - edge, inset + edge + 1)
-    paint.fill(image, face, paint.radial(size, lighter(color, 0.08), darker(color, 0.5)))
+    paint.fill(image, outline, darker(rim_tone, 0.7))
+    paint.fill(image, paint.shape(size, shape, inset + 1), rim_paint)
+    face = paint.shape(size, shape, inset + edge + 1)
+    paint.fill(image, face, paint.radial(size, lighter(color, 0.25), darker(color, 0.55)))
     if beams:
         side = round(max(size) * 1.5)
         light = paint.canvas(*size)
         paint.place(light, art.rays(side, side, lighter(color, 0.6), 12).image())
-        paint.fill(image, paint.both(face, light.getchannel("A")), mix(color, GOLD, 0.55), 0.75)
-    paint.inner_shadow(image, face, 3, 1, 0.5)
-    paint.gloss(image, face, 0.14, 0.3)
+        paint.fill(image, paint.both(face, light.getchannel("A")), mix(color, GOLD, 0.55), 0.6)
+    # A light from above, and the shade that it leaves below.
+    paint.fill(image, paint.both(face, paint.shifted(paint.falloff(size, 1.4), 0, -size[1] * 0.22)), lighter(color, 0.6), 0.45)
+    paint.inner_shadow(image, face, 4, 2, 0.6)
+    paint.gloss(image, face, 0.18, 0.35)
     return face
 
 
@@ -48,13 +52,56 @@ def _caption(image, text, color, band, y, height):
 
 
 @painter
-def letter(image, text, color):
+def letter(image, text, color, style="metal", face="spartan"):
+    """A card letter, finished in its machine's style and set in its face."""
     side = min(image.size)
-    lettering = paint.lettering(text, side * 0.8, color, darker(color, 0.85), max_width=image.width * 0.76)
-    layer = paint.canvas(*image.size)
-    paint.place(layer, lettering, (image.width / 2, image.height * 0.47))
-    paint.shadow(image, layer.getchannel("A"), side / 40, side / 30, 0.45)
-    image.alpha_composite(layer)
+    size = side * (0.78 if len(text) == 1 else 0.6)
+    edge = max(3, round(size / 12))
+    (body, inner, outer), origin = paint.text_masks(text, size, face, edge, edge + 3)
+    picture = paint.canvas(*body.size)
+    dark = darker(color, 0.82)
+    if style == "neon":
+        paint.fill(picture, paint.blurred(inner, size / 12).point(lambda value: min(255, value * 2)), color)
+        paint.fill(picture, inner, darker(color, 0.6))
+        paint.fill(picture, paint.without(inner, body), lighter(color, 0.35))
+        paint.fill(picture, body, darker(color, 0.75))
+    else:
+        paint.shadow(picture, outer, size / 30, size / 20, 0.6)
+        rim = {"candy": WHITE, "gem": lighter(color, 0.75)}.get(style, mix(color, WHITE, 0.35))
+        paint.fill(picture, outer, dark)
+        paint.fill(picture, inner, rim if style in ("candy", "gem") else darker(color, 0.55))
+        top = origin[1] - paint.face_cap_height(size, face)
+        cap = paint.face_cap_height(size, face)
+        column = paint.Image.new("RGB", picture.size, lighter(color, 0.5))
+        if style == "metal":
+            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.7), lighter(color, 0.15), darker(color, 0.2),
+                                  lighter(color, 0.25))
+        elif style == "gem":
+            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.45), color, darker(color, 0.35))
+        elif style == "candy":
+            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.35), color, darker(color, 0.15))
+        else:
+            ramp = paint.material((picture.width, max(1, cap)), style)
+            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, color, darker(color, 0.2)), 0.35)
+        column.paste(ramp, (0, max(0, round(top))))
+        paint.fill(picture, body, column)
+        if style == "gem":
+            # A facet: the lower right half of each stroke in shade.
+            facet = paint.polygon(picture.size, [(0, picture.height), (picture.width, 0), (picture.width, picture.height)])
+            paint.fill(picture, paint.both(body, facet), darker(color, 0.4), 0.35)
+        elif style == "candy":
+            pitch, band, tall = max(6, round(size * 0.2)), size * 0.08, picture.height
+            stripes = paint.polygon(picture.size, *[[(x, 0), (x + band, 0), (x + band - tall, tall), (x - tall, tall)]
+                                                    for x in range(0, picture.width + tall, pitch)])
+            paint.fill(picture, paint.both(body, stripes), WHITE, 0.45)
+        elif style == "stone":
+            paint.inner_shadow(picture, body, size / 40, size / 40, 0.7)
+        if style in ("metal", "gem", "candy"):
+            upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
+            paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
+    room = image.width * 0.84, image.height * 0.84
+    picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
+    paint.place(image, picture, (image.width / 2, image.height * 0.5))
 
 
 @painter
@@ -63,9 +110,13 @@ def loose(image, glyph):
 
 
 @painter
-def tile(image, glyph, color, golden=False):
-    _plate(image, color, GOLD if golden else SILVER, golden)
-    paint.place(image, paint.glyph(glyph, round(min(image.size) * (0.76 if golden else 0.68))))
+def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHITE):
+    """A high symbol: its emoji on a lit tile of its machine's shape, in a rim of the machine's material; the two
+    best are set in gold light, with twinkles."""
+    _plate(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
+    room = {"diamond": 0.6, "hexagon": 0.7, "shield": 0.7, "octagon": 0.72}.get(shape, 0.76 if golden else 0.7)
+    paint.place(image, paint.glyph(glyph, round(min(image.size) * room)),
+                (image.width / 2, image.height * (0.46 if shape == "shield" else 0.5)))
     if golden:
         _twinkle(image, (0.2, 0.2), (0.82, 0.78))
 

@@ -12,11 +12,11 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 
 from content.catalogue import MACHINES
 from content.kit import *
+from content.kit.looks import letter_colors, tile_colors
 
 from . import painters
 
-LETTER_COLORS = {"A": RED, "K": ORANGE, "Q": PINK, "J": BLUE, "10": GREEN, "9": TEAL}
-TILE_COLORS = (PURPLE, ORANGE, BLUE, TEAL)
+LETTERS = ("A", "K", "Q", "J", "10", "9")
 JACKPOTS = {"Mini": GREEN, "Minor": BLUE, "Major": PURPLE, "Grand": RED}
 VALUE_TAG = 1234
 WIN_SECONDS = 2.0  # As long as a winning line shows.
@@ -34,7 +34,12 @@ _declared = set()
 def _animated(face, growth):
     """Gives a face the timelines that wins and effects play. All of them end, since effects wait for them."""
     pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
-    face.play("actionframe", motion.pulse(WIN_SECONDS, 1 + growth, 3))
+    # A win jumps out of its cell with a wobble, and then beats until the line's turn ends.
+    beat = (WIN_SECONDS - 0.5) / 4
+    face.play("actionframe", scale=[(0, 1), (0.14, 1 + 2 * growth, "out"), (0.32, 1 - 0.4 * growth, "inOut"),
+                                    (0.5, 1, "inOut"), *((0.5 + beat * step, 1 + growth * (step % 2), "inOut")
+                                                         for step in range(1, 5))],
+              rotation=[(0, 0), (0.12, -7, "out"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0, "inOut")])
     face.play([f"actionframe{number}" for number in range(6)], pop)
     face.play(["buling", "idleframe_buling", "idleframe_actionframe"], motion.pulse(0.36, 1 + 1.4 * growth))
     face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
@@ -45,18 +50,21 @@ class Looks:
     """The pictures of one machine, and the ways to make a layout of one. In a name, "%s" is the machine's key."""
 
     def __init__(self, machine):
-        self.machine = machine
+        self.machine, self.look = machine, machine.look
         self.cell = self.width, self.height = machine.cell_size
 
     # Pictures.
 
     def pay(self, rank, size=None):
         """The pay symbol of a type, 0 being the best."""
-        glyph, size = self.machine.pay_glyphs[rank], size or self.cell
-        if glyph in LETTER_COLORS:
-            return painters.letter(*size, glyph, LETTER_COLORS[glyph])
-        if rank < len(TILE_COLORS):
-            return painters.tile(*size, glyph, TILE_COLORS[rank], golden=rank < 2)
+        glyph, size, look, palette = self.machine.pay_glyphs[rank], size or self.cell, self.look, self.machine.palette
+        if glyph in LETTERS:
+            # Handwriting is for titles: a letter that must be told apart at a glance keeps an upright face.
+            face = "regal" if look.face == "script" else look.face
+            return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face)
+        colors = tile_colors(palette)
+        if rank < len(colors):
+            return painters.tile(*size, glyph, colors[rank], rank < 2, look.frame, look.tile, palette.light)
         return painters.loose(*size, glyph)
 
     def wild(self, color=RED, caption="WILD", size=None):
@@ -146,7 +154,7 @@ class Looks:
 def _plain_symbols(looks):
     machine = looks.machine
     if machine.slot_mode in BIG_SYMBOL_MODES:
-        looks.standing("Socre_%s_9", looks.tall_wild(TILE_COLORS[0], glyph=machine.mascot, caption=""))
+        looks.standing("Socre_%s_9", looks.tall_wild(tile_colors(machine.palette)[0], glyph=machine.mascot, caption=""))
     if machine.slot_mode in BIG_WILD_MODES:
         looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4 if machine.key == "ZurozarOre" else None))
     # A square machine's second symbol is its best one in a single cell, and pays as it.
@@ -214,7 +222,7 @@ def _big_wilds(looks):
     if mode == 12:
         # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.
         for kind in (0, 1):
-            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(TILE_COLORS[kind], 3, machine.pay_glyphs[kind], ""))
+            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(tile_colors(machine.palette)[kind], 3, machine.pay_glyphs[kind], ""))
     if mode == 15:
         looks.wide("Socre_%s_10")
     # A grown big wild's second form, and the big wilds of the first and the last reel.

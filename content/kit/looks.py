@@ -1,0 +1,130 @@
+"""How a machine looks: a few choices, each of which the kit's painters turn into pictures.
+
+A catalogue row may name any of them; those it leaves out are chosen from its glyphs and palette, so that every
+machine looks like itself without being drawn by hand. docs/content.md shows what each one draws.
+"""
+
+import colorsys
+import zlib
+from typing import NamedTuple
+
+from . import paint
+from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, SILVER, TEAL, WHITE, hsv
+
+# The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
+SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
+          "temple", "festival", "stage", "party", "haunted")
+FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
+ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
+TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
+LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood")  # How the low-pay letters are finished.
+FACES = tuple(paint.FACES)  # The typeface of the title and of the letters.
+
+
+class Look(NamedTuple):
+    scene: str
+    frame: str
+    ornament: str
+    tile: str
+    letters: str
+    face: str
+
+
+# A scene is chosen by the symbols that belong to it, the one with most matches winning.
+_SCENE_GLYPHS = {
+    "hills": "🍎 🍉 🍒 🍋 🍯 🌻 🐞 🌼 🐝 🐄 🐷 🌱 🫘 🪿 🍀 🐑 🌈 🧶 🥛 🐁 📦 🍺",
+    "deep": "🐙 🦑 🐡 🦀 🐠 🪸 🐬 🐳 🐋 🦈 🪼 🐢 🦞 🤿 🧜‍♀️ 🧜‍♂️ 🦪",
+    "sea": "⚓ 🏴‍☠️ 🗺️ 🧭 🏝️ 🌊 🔱 💣 🐚",
+    "dunes": "🐫 🪲 🏺 🐈‍⬛ ⚱️ ⏳ 🐊 🪷 👸 🌞",
+    "canyon": "🌵 🤠 🐎 👢 🪕 🏜️ 🔫 🥃 🌄 🐏 🦘 🐨 🪃 🦎 ⛏️ 🛤️ 👷 🧨 🦬 🐂 🌾",
+    "savanna": "🦁 🐘 🦒 🦓 🐗 🦏 🦩 🐾 🌅 🌳",
+    "jungle": "🐯 🦧 🐆 🦜 🐸 🍍 🦍 🍌 🥥 🌴 🌺 🐒 🌽 🌶️",
+    "forest": "🏯 🌲 🐺 🦌 🦉 🐇 🦊 🏹 🍄 🧚 🧝 ⛺ 🪶 🎯 🍗",
+    "peaks": "🏔️ 🐐 🪓 🛡️ 🐻 ⛰️ 🌋 🦣 🦕 🪨 🦴 🍖 🔨 🌩️",
+    "snow": "⛄ ❄️ 🧊 🐧 🦭 🛷 ⛸️ 🧤 🎄 🎅 🦢 🐟",
+    "city": "🏰 🎡 🚂 🎫 🧳 🥐 🧀 🕵️ 🏎️ 🛥️ ⌚ 🧑‍✈️ 🛩️ 📻",
+    "space": "🧑‍🚀 🛸 🪐 🛰️ 🔭 🚀 ☄️ 🌌 🪽",
+    "temple": "🏛️ ⚡ 🍇 🌿 🗿 🛕 🫒 ⚔️ 🏆 🦅 🐍",
+    "festival": "🐉 🏮 🧧 🥮 🍊 🪭 🐲 🐼 🎋 ⛩️ 🎏 🍣 🍵 🍙 🎎 🥟 ☯️ 🥠 🗻 🌸 🐅 🦚 🪔 🥭 🫖 🐒 📿 🍑",
+    "stage": "🩰 🎻 🌹 🎀 🪞 💃 🎭 🥂 🕯️ 🎩 ♟️ 🤴 ⚜️ 💌 💘 🕊️",
+    "party": "💎 💍 🤡 🤹 🍿 🎪 🎟️ 🍾 🎊 🕛 🎈 🎆 🎇 🍭 🍩 🧁 🍬 🎉 🎰 💰 🤑 🔔 7️⃣ 🥁 🎺 🍹 🍫 🍪 ⚽ 🥇",
+    "haunted": "🧛 🦇 🕷️ 👻 🎃 🏚️ ⚰️ 🧙‍♀️ 🌕 🔮",
+}
+_GLYPH_SCENES = {}
+for _scene, _glyphs in _SCENE_GLYPHS.items():
+    for _glyph in _glyphs.split():
+        _GLYPH_SCENES.setdefault(_glyph, _scene)
+
+# Scenes for a palette when no symbol names one, by the hue of its middle shade, in sixths from red.
+_HUE_SCENES = (("stage", "party"), ("dunes", "canyon"), ("hills", "forest"), ("deep", "sea"), ("space", "city"),
+               ("party", "stage"))
+_SCENE_FRAMES = {
+    "hills": ("wood", "gold", "bronze"), "dunes": ("gold", "stone", "bronze"), "canyon": ("wood", "bronze", "stone"),
+    "savanna": ("wood", "bronze", "gold"), "sea": ("wood", "bronze", "silver"), "deep": ("jade", "silver", "ice"),
+    "peaks": ("stone", "silver", "bronze"), "forest": ("wood", "jade", "bronze"), "jungle": ("wood", "jade", "gold"),
+    "snow": ("ice", "silver"), "city": ("neon", "silver", "gold"), "space": ("neon", "silver", "ice"),
+    "temple": ("stone", "gold", "jade"), "festival": ("gold", "bronze", "jade"), "stage": ("gold", "silver", "bronze"),
+    "party": ("neon", "candy", "gold"), "haunted": ("stone", "neon", "silver"),
+}
+_ACCENT_FRAMES = {GOLD: "gold", SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "bronze", TEAL: "jade",
+                  GREEN: "jade", CREAM: "wood", PINK: "candy", BLUE: "ice"}
+_FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rivets", "bulbs"), "bronze": ("rivets", "bulbs"),
+                    "wood": ("rivets", "plain", "bulbs"), "stone": ("gems", "plain"), "jade": ("gems", "stars", "bulbs"),
+                    "ice": ("stars", "gems"), "neon": ("bulbs", "stars"), "candy": ("bulbs", "stars")}
+_FRAME_LETTERS = {"gold": ("metal", "gem"), "silver": ("gem", "metal"), "bronze": ("metal", "wood"), "wood": ("wood", "metal"),
+                  "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",)}
+_SCENE_FACES = {
+    "hills": ("bookman", "spartan"), "dunes": ("classic", "regal"), "canyon": ("bookman", "tall"),
+    "savanna": ("bookman", "spartan"), "sea": ("regal", "bookman"), "deep": ("regal", "spartan"),
+    "peaks": ("classic", "tall"), "forest": ("bookman", "regal"), "jungle": ("spartan", "bookman"),
+    "snow": ("regal", "script"), "city": ("deco", "tall"), "space": ("deco", "tall"), "temple": ("classic", "regal"),
+    "festival": ("classic", "spartan"), "stage": ("script", "regal"), "party": ("spartan", "deco"),
+    "haunted": ("bookman", "classic"),
+}
+
+
+def hue_of(palette):
+    red, green, blue = (part / 255 for part in palette.mid)
+    return colorsys.rgb_to_hsv(red, green, blue)[0] * 360
+
+
+def _pick(key, field, choices):
+    """A choice that depends on the machine and the field, and on nothing that changes between runs."""
+    return choices[zlib.crc32(f"{key}/{field}".encode()) % len(choices)]
+
+
+def scene_for(glyphs, palette, key):
+    counts = {}
+    for glyph in glyphs:
+        if glyph in _GLYPH_SCENES:
+            counts[_GLYPH_SCENES[glyph]] = counts.get(_GLYPH_SCENES[glyph], 0) + 1
+    if counts:
+        return max(counts, key=lambda scene: (counts[scene], -SCENES.index(scene)))
+    return _pick(key, "scene", _HUE_SCENES[int(hue_of(palette) // 60) % 6])
+
+
+def resolve(key, palette, glyphs, scene=None, frame=None, ornament=None, tile=None, letters=None, face=None):
+    """The whole look of a machine from what its row names: the rest follows from that, its glyphs and its palette."""
+    scene = scene or scene_for(glyphs, palette, key)
+    suited = _SCENE_FRAMES[scene]
+    frame = frame or (_ACCENT_FRAMES.get(palette.accent) if _ACCENT_FRAMES.get(palette.accent) in suited else None) or \
+        _pick(key, "frame", suited)
+    look = Look(scene, frame, ornament or _pick(key, "ornament", _FRAME_ORNAMENTS[frame]), tile or _pick(key, "tile", TILES),
+                letters or _pick(key, "letters", _FRAME_LETTERS[frame]), face or _pick(key, "face", _SCENE_FACES[scene]))
+    for value, allowed in zip(look, (SCENES, FRAMES, ORNAMENTS, TILES, LETTERS, FACES)):
+        if value not in allowed:
+            raise ValueError(f"{key}: {value!r} is none of {', '.join(allowed)}")
+    return look
+
+
+def tile_colors(palette, count=4):
+    """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it."""
+    hue = hue_of(palette)
+    return tuple(hsv(hue + turn, 0.72, 0.78) for turn in (0, 150, 45, -70)[:count])
+
+
+def letter_colors(palette):
+    """A colour for each card letter, A K Q J 10 9, turned round the theme's hue so that every machine has its own."""
+    hue = hue_of(palette)
+    return {letter: hsv(hue + turn, 0.7, 1.0) for letter, turn in
+            zip(("A", "K", "Q", "J", "10", "9"), (15, 100, 190, 280, 55, 235))}

@@ -1,0 +1,500 @@
+"""The scenes behind the reels: a sky, a light, a horizon and shapes in layers that fade into the distance.
+
+Every scene is painted in a palette's colours, so that one kind of scene looks different on every machine, and its
+shapes are drawn from a seed, so that two machines of one scene do not share their hills. The reels cover the middle:
+what matters stands at the sides and along the top.
+"""
+
+import math
+import random
+
+from . import paint
+from .art import painter
+from .colors import INK, WHITE, darker, lighter, mix
+
+
+class _Scene:
+    """The canvas, the palette's roles in a scene, and the drawing steps that the scenes share."""
+
+    def __init__(self, image, palette, seed):
+        self.image, self.size = image, image.size
+        self.width, self.height = image.size
+        self.chance = random.Random(seed)
+        self.palette = palette
+        self.sky = (darker(palette.dark, 0.35), palette.dark, mix(palette.mid, palette.dark, 0.3), palette.mid)
+        self.glow = lighter(mix(palette.light, palette.accent, 0.35), 0.35)
+        self.horizon = self.height * 0.6
+
+    def x(self, share):
+        return self.width * share
+
+    def y(self, share):
+        return self.height * share
+
+    def gradient(self, *colors):
+        return paint.gradient(self.size, *colors)
+
+    def fill_sky(self, *colors):
+        light = self.palette.light
+        self.image.paste(self.gradient(*(colors or (*self.sky, mix(light, self.glow, 0.4), lighter(light, 0.2)))))
+
+    def light(self, x, y, radius, color=None, opacity=0.9, power=1.6):
+        """A soft round light: a sun, a moon, a lamp."""
+        side = round(2 * radius)
+        glow = paint.canvas(side, side)
+        paint.fill(glow, paint.falloff(glow.size, power), color or self.glow, opacity)
+        paint.place(self.image, glow, (x, y))
+
+    def disc(self, x, y, radius, color, halo=2.6):
+        self.light(x, y, radius * halo, color, 0.55, 2.2)
+        side = round(2 * radius)
+        body = paint.canvas(side, side)
+        paint.fill(body, paint.ellipse(body.size), paint.radial(body.size, lighter(color, 0.7), color))
+        paint.place(self.image, body, (x, y))
+
+    def rays(self, x, y, count=14, opacity=0.18, color=None):
+        beams = []
+        for index in range(count):
+            angle = 360 / count * index + self.chance.uniform(-6, 6)
+            spread = self.chance.uniform(3, 7)
+            far = 2 * max(self.size)
+            beams.append([(x, y), paint.around((x, y), far, angle - spread), paint.around((x, y), far, angle + spread)])
+        mask = paint.both(paint.polygon(self.size, *beams), self._fade_from(x, y))
+        paint.fill(self.image, mask, color or lighter(self.glow, 0.3), opacity)
+
+    def _fade_from(self, x, y):
+        reach = round(1.6 * max(self.size))
+        fade = paint.falloff((2 * reach, 2 * reach), 1.2)
+        return fade.crop((round(reach - x), round(reach - y), round(reach - x) + self.width, round(reach - y) + self.height))
+
+    def ridge(self, base, amplitude, waves=3, jagged=False, step=None):
+        """The outline of a range of hills (or, `jagged`, of peaks) from the left edge to the right, filled down."""
+        phases = [self.chance.uniform(0, 2 * math.pi) for _ in range(3)]
+        points = []
+        step = step or (self.width / (8 + 6 * waves) if jagged else self.width / 90)
+        x = -step
+        while x <= self.width + step:
+            t = x / self.width * 2 * math.pi
+            wave = (math.sin(waves * t + phases[0]) + 0.5 * math.sin(2.3 * waves * t + phases[1]) +
+                    0.25 * math.sin(5.1 * waves * t + phases[2])) / 1.75
+            if jagged:
+                wave += self.chance.uniform(-0.5, 0.5)
+            points.append((x, base - amplitude * wave))
+            x += step * (self.chance.uniform(0.6, 1.4) if jagged else 1)
+        return points + [(self.width + step, self.height + 2), (-step, self.height + 2)]
+
+    def layer(self, shapes, top, bottom=None):
+        """Fills polygons with a colour, which darkens downwards to `bottom`."""
+        mask = paint.polygon(self.size, *shapes)
+        paint.fill(self.image, mask, self.gradient(top, bottom) if bottom else top)
+        return mask
+
+    def mist(self, y, depth, opacity=0.35, color=None):
+        """A band of haze at a height, which sets the layers behind it back."""
+        band = paint.canvas(self.width, round(depth * 2))
+        paint.fill(band, paint.falloff((self.width * 3, band.height), 1.4).crop((self.width, 0, 2 * self.width, band.height)),
+                   color or lighter(self.glow, 0.2), opacity)
+        paint.place(self.image, band, (self.width / 2, y))
+
+    def dots(self, count, top, bottom, color=WHITE, size=(1, 3), opacity=(0.3, 1.0)):
+        """Stars, sparks, snow or bubbles."""
+        for _ in range(count):
+            radius = self.chance.uniform(*size)
+            side = max(3, round(radius * 4))
+            dot = paint.canvas(side, side)
+            paint.fill(dot, paint.falloff(dot.size, 1.2), color, self.chance.uniform(*opacity))
+            paint.fill(dot, paint.ellipse(dot.size, side / 2 - radius / 2), color, self.chance.uniform(*opacity))
+            paint.place(self.image, dot, (self.chance.uniform(0, self.width), self.chance.uniform(top, bottom)))
+
+    def clouds(self, count, top, bottom, color=None, opacity=0.5):
+        color = color or lighter(self.palette.light, 0.3)
+        for _ in range(count):
+            width = self.chance.uniform(0.1, 0.22) * self.width
+            cloud = paint.canvas(width * 1.4, width * 0.7)
+            puffs = [(cloud.width * self.chance.uniform(0.2, 0.8), cloud.height * self.chance.uniform(0.45, 0.65),
+                      cloud.height * self.chance.uniform(0.22, 0.36)) for _ in range(6)]
+            mask = paint.polygon(cloud.size, *[[paint.around((x, y), r, angle) for angle in range(0, 360, 20)]
+                                               for x, y, r in puffs])
+            paint.fill(cloud, paint.blurred(mask, cloud.height * 0.06), self.gradient(WHITE, color).resize(cloud.size), opacity)
+            paint.place(self.image, cloud, (self.chance.uniform(0, self.width), self.chance.uniform(top, bottom)))
+
+    def sides(self, draw, margin=0.16):
+        """Draws something at both sides of the reels, mirrored, at `draw(x, flip)`."""
+        for x, flip in ((self.x(margin * self.chance.uniform(0.5, 1.0)), 1),
+                        (self.x(1 - margin * self.chance.uniform(0.5, 1.0)), -1)):
+            draw(x, flip)
+
+    def finish(self):
+        """A vignette that darkens the edges and holds the eye on the reels."""
+        width, height = self.size
+        vignette = paint.falloff((width * 3 // 2, height * 3 // 2), 0.7).crop(
+            (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value)
+        paint.fill(self.image, vignette, INK, 0.5)
+
+
+def _hills(s):
+    s.fill_sky()
+    s.disc(s.x(s.chance.choice((0.2, 0.8))), s.y(0.3), s.height * 0.08, lighter(s.glow, 0.5))
+    s.rays(s.x(0.5), s.y(0.32), 16, 0.1)
+    s.clouds(5, s.y(0.12), s.y(0.4))
+    far, near = lighter(s.palette.mid, 0.25), s.palette.mid
+    for index, (base, amplitude) in enumerate(((0.56, 0.05), (0.66, 0.06), (0.78, 0.05))):
+        top = mix(far, near, index / 2)
+        s.layer([s.ridge(s.y(base), s.y(amplitude), 2 + index)], top, darker(top, 0.45))
+        if index < 2:
+            s.mist(s.y(base + 0.06), s.y(0.06), 0.25)
+    # Trees dotted over the nearest hill.
+    crowns = [[paint.around((x, y), r, angle) for angle in range(0, 360, 30)] for x, y, r in
+              ((s.x(s.chance.uniform(0, 1)), s.y(s.chance.uniform(0.74, 0.84)), s.y(0.025)) for _ in range(14))]
+    s.layer(crowns, darker(s.palette.mid, 0.25))
+
+
+def _dunes(s):
+    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.5), lighter(s.glow, 0.3))
+    s.rays(s.x(0.5), s.horizon - s.y(0.05), 18, 0.14)
+    s.disc(s.x(0.5), s.horizon - s.y(0.05), s.height * 0.12, lighter(s.glow, 0.4), 2.2)
+    # Pyramids on the far sands.
+    peaks = []
+    for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12)):
+        base = s.horizon + s.y(0.02)
+        peaks.append([(s.x(x) - s.y(size), base), (s.x(x), base - s.y(size) * 0.95), (s.x(x) + s.y(size), base)])
+    s.layer(peaks, mix(s.palette.mid, s.glow, 0.25), darker(s.palette.mid, 0.2))
+    lit = [[(s.x(x), s.horizon + s.y(0.02) - s.y(size) * 0.95), (s.x(x) + s.y(size), s.horizon + s.y(0.02)),
+            (s.x(x) + s.y(size) * 0.3, s.horizon + s.y(0.02))] for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12))]
+    paint.fill(s.image, paint.polygon(s.size, *lit), INK, 0.25)
+    sand = mix(s.palette.light, s.glow, 0.3)
+    for index, base in enumerate((0.64, 0.74, 0.86)):
+        top = mix(sand, s.palette.mid, index / 2.5)
+        s.layer([s.ridge(s.y(base), s.y(0.04), 1.5 + index * 0.5)], top, darker(top, 0.5))
+
+
+def _canyon(s):
+    s.fill_sky()
+    s.disc(s.x(0.78), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
+    s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
+    rock = mix(s.palette.mid, s.palette.accent, 0.25)
+    for index, base in enumerate((0.58, 0.7)):
+        mesas = []
+        x = -s.x(0.05)
+        while x < s.width:
+            width, height = s.x(s.chance.uniform(0.08, 0.2)), s.y(s.chance.uniform(0.08, 0.2) * (1 + index * 0.4))
+            top = s.y(base) - height
+            mesas.append([(x, s.y(base) + 2), (x + width * 0.12, top), (x + width * 0.88, top), (x + width, s.y(base) + 2)])
+            x += width + s.x(s.chance.uniform(0.05, 0.3))
+        color = mix(lighter(rock, 0.25), rock, index)
+        s.layer(mesas, color, darker(color, 0.4))
+        s.mist(s.y(base), s.y(0.04), 0.3)
+    s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], darker(rock, 0.3), darker(rock, 0.7))
+    # Cacti at the sides.
+    arms = []
+    for x in (s.x(0.06), s.x(0.93), s.x(0.13)):
+        bottom, height, thick = s.y(0.95), s.y(s.chance.uniform(0.16, 0.26)), s.x(0.012)
+        arms.append([(x - thick, bottom), (x - thick, bottom - height), (x + thick, bottom - height), (x + thick, bottom)])
+        for side in (-1, 1):
+            arm_y = bottom - height * s.chance.uniform(0.45, 0.7)
+            arms.append([(x, arm_y), (x + side * thick * 3, arm_y), (x + side * thick * 3, arm_y - height * 0.3),
+                         (x + side * thick * 1.2, arm_y - height * 0.3), (x + side * thick * 1.2, arm_y - thick * 1.6),
+                         (x, arm_y - thick * 1.6)])
+    s.layer(arms, darker(s.palette.dark, 0.2))
+
+
+def _savanna(s):
+    s.fill_sky(*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))
+    s.disc(s.x(0.5), s.horizon - s.y(0.02), s.height * 0.16, lighter(s.glow, 0.35), 2.0)
+    s.rays(s.x(0.5), s.horizon, 20, 0.1)
+    ground = darker(s.palette.mid, 0.35)
+    s.layer([s.ridge(s.horizon + s.y(0.04), s.y(0.012), 1)], mix(ground, s.glow, 0.2), ground)
+    # Flat-topped trees.
+    trees = []
+    for x in (s.x(0.08), s.x(0.2), s.x(0.84), s.x(0.95)):
+        bottom, height = s.horizon + s.y(0.05), s.y(s.chance.uniform(0.16, 0.26))
+        crown_w = height * 0.9
+        trees.append([(x - 3, bottom), (x - 2, bottom - height), (x + 2, bottom - height), (x + 4, bottom)])
+        trees.append([(x - crown_w, bottom - height), (x - crown_w * 0.6, bottom - height - height * 0.18),
+                      (x + crown_w * 0.6, bottom - height - height * 0.2), (x + crown_w, bottom - height),
+                      (x + crown_w * 0.3, bottom - height + height * 0.06), (x - crown_w * 0.3, bottom - height + height * 0.06)])
+    s.layer(trees, darker(s.palette.dark, 0.3))
+    s.layer([s.ridge(s.y(0.86), s.y(0.02), 2)], darker(ground, 0.4), darker(ground, 0.7))
+
+
+def _sea(s):
+    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.4))
+    sun_x = s.x(s.chance.choice((0.25, 0.75)))
+    s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
+    s.clouds(5, s.y(0.1), s.y(0.42), opacity=0.4)
+    water = (mix(s.palette.mid, s.palette.light, 0.35), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
+    paint.fill(s.image, paint.rounded(s.size, 0, (0, s.horizon, 0, 0)), s.gradient(*water).crop((0, 0) + s.size))
+    # The sun's road over the water, and the waves.
+    road = paint.polygon(s.size, [(sun_x - s.x(0.02), s.horizon), (sun_x + s.x(0.02), s.horizon),
+                                  (sun_x + s.x(0.2), s.height), (sun_x - s.x(0.2), s.height)])
+    streaks = paint.polygon(s.size, *[[(0, y), (s.width, y), (s.width, y + 2 + y / s.height * 4), (0, y + 2 + y / s.height * 4)]
+                                      for y in (s.horizon + s.y(0.02) * i ** 1.5 for i in range(1, 14))])
+    paint.fill(s.image, paint.both(road, streaks), lighter(s.glow, 0.5), 0.6)
+    paint.fill(s.image, paint.both(paint.blurred(road, 20), streaks), s.palette.light, 0.25)
+    # Islands on the horizon.
+    for x, width in ((s.x(s.chance.uniform(0.02, 0.16)), s.x(0.16)), (s.x(s.chance.uniform(0.82, 0.94)), s.x(0.12))):
+        isle = [(x - width / 2, s.horizon + 2)] + [(x + width / 2 * math.cos(math.radians(a)),
+                                                     s.horizon - s.y(0.05) * math.sin(math.radians(a))) for a in range(180, -1, -15)]
+        s.layer([isle], darker(s.palette.dark, 0.2))
+
+
+def _deep(s):
+    s.fill_sky(lighter(s.palette.mid, 0.25), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
+    s.rays(s.x(0.5), -s.y(0.3), 12, 0.16, lighter(s.palette.light, 0.4))
+    s.light(s.x(0.5), 0, s.width * 0.5, lighter(s.palette.light, 0.3), 0.4)
+    sand = mix(s.palette.accent, s.palette.dark, 0.55)
+    s.layer([s.ridge(s.y(0.86), s.y(0.03), 2)], sand, darker(sand, 0.6))
+    # Weeds swaying up from the floor at the sides.
+    weeds = []
+    for _ in range(16):
+        x = s.chance.choice((s.chance.uniform(0, 0.16), s.chance.uniform(0.84, 1))) * s.width
+        height, sway = s.y(s.chance.uniform(0.2, 0.5)), s.chance.uniform(-1, 1)
+        path = [(x + math.sin(t * 3 + sway) * s.x(0.015) * t, s.height - t * height) for t in (i / 10 for i in range(11))]
+        weeds.append(path)
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.008), *weeds), darker(mix(s.palette.mid, (40, 160, 90), 0.5), 0.35))
+    s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
+
+
+def _peaks(s):
+    s.fill_sky()
+    s.disc(s.x(s.chance.choice((0.15, 0.85))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
+    for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
+        top = mix(lighter(s.palette.mid, 0.35), s.palette.dark, index / 2.2)
+        mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5))
+        if index == 0:
+            snow = paint.both(mask, paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(base - height * 0.35))))
+            paint.fill(s.image, snow, lighter(s.palette.light, 0.7), 0.85)
+        s.mist(s.y(base + 0.08), s.y(0.08), 0.3)
+
+
+def _forest(s):
+    s.fill_sky()
+    s.disc(s.x(s.chance.choice((0.2, 0.8))), s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
+    s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
+    for index, (base, height, count) in enumerate(((0.62, 0.16, 30), (0.74, 0.22, 20), (0.92, 0.32, 10))):
+        trees = []
+        for _ in range(count):
+            x, tall = s.chance.uniform(-0.02, 1.02) * s.width, s.y(height * s.chance.uniform(0.7, 1.2))
+            bottom, half = s.y(base) + s.y(0.04), tall * 0.28
+            trees.append([(x - half, bottom), (x, bottom - tall), (x + half, bottom)])
+            trees.append([(x - half * 0.8, bottom - tall * 0.35), (x, bottom - tall * 1.05), (x + half * 0.8, bottom - tall * 0.35)])
+        trees.append(s.ridge(s.y(base) + s.y(0.03), s.y(0.01), 2))
+        color = mix(mix(s.palette.mid, s.palette.light, 0.2), darker(s.palette.dark, 0.3), index / 2)
+        s.layer(trees, color)
+        s.mist(s.y(base + 0.02), s.y(0.05), 0.3 - index * 0.08)
+
+
+def _jungle(s):
+    s.fill_sky(*s.sky[1:], mix(s.palette.light, s.glow, 0.5))
+    s.rays(s.x(0.5), -s.y(0.2), 10, 0.18)
+    s.layer([s.ridge(s.y(0.62), s.y(0.08), 3)], mix(s.palette.mid, s.palette.light, 0.3), s.palette.mid)
+    s.mist(s.y(0.64), s.y(0.08), 0.35)
+    # Great leaves hanging in from the corners and rising at the sides.
+    leaves = []
+    for _ in range(22):
+        x = s.chance.choice((s.chance.uniform(-0.05, 0.16), s.chance.uniform(0.84, 1.05))) * s.width
+        y, length = s.chance.uniform(0, 1) * s.height, s.y(s.chance.uniform(0.14, 0.28))
+        angle = s.chance.uniform(0, 360)
+        tip, side = paint.around((x, y), length, angle), paint.around((x, y), length * 0.5, angle)
+        left, right = paint.around(side, length * 0.22, angle - 90), paint.around(side, length * 0.22, angle + 90)
+        leaves.append([(x, y), left, tip, right])
+    s.layer(leaves, darker(mix(s.palette.mid, (40, 150, 60), 0.45), 0.3), darker(s.palette.dark, 0.2))
+    vines = [[(x + math.sin(t * 5) * 8, t * s.y(s.chance.uniform(0.3, 0.6))) for t in (i / 12 for i in range(13))]
+             for x in (s.x(s.chance.uniform(0.02, 0.14)) for _ in range(3))] + \
+            [[(x + math.sin(t * 5) * 8, t * s.y(s.chance.uniform(0.3, 0.6))) for t in (i / 12 for i in range(13))]
+             for x in (s.x(s.chance.uniform(0.86, 0.98)) for _ in range(3))]
+    paint.fill(s.image, paint.stroke(s.size, 4, *vines), darker(s.palette.dark, 0.2))
+
+
+def _snow(s):
+    s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.palette.light, 0.4))
+    # Curtains of northern light.
+    for index in range(3):
+        base, color = s.y(0.18 + index * 0.08), (lighter(s.palette.light, 0.3), (120, 255, 200), s.palette.accent)[index]
+        path = [(x, base + math.sin(x / s.width * 6 + index * 2) * s.y(0.05)) for x in range(0, s.width + 20, 20)]
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.06), path), s.y(0.04)), color, 0.35)
+    s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
+    for index, base in enumerate((0.62, 0.74, 0.86)):
+        top = mix(WHITE, s.palette.light, 0.3 + index * 0.25)
+        s.layer([s.ridge(s.y(base), s.y(0.05), 1.5 + index)], top, mix(top, s.palette.mid, 0.5))
+    pines = []
+    for x in (s.x(0.04), s.x(0.12), s.x(0.88), s.x(0.97)):
+        bottom, tall = s.y(0.8), s.y(s.chance.uniform(0.18, 0.28))
+        for tier in range(3):
+            half, top = tall * (0.3 - tier * 0.07), bottom - tall * (0.3 + tier * 0.3)
+            pines.append([(x - half, bottom - tall * tier * 0.3), (x, top - tall * 0.25), (x + half, bottom - tall * tier * 0.3)])
+    s.layer(pines, darker(s.palette.dark, 0.1))
+    s.dots(70, 0, s.height, WHITE, (1.5, 3.5), (0.4, 0.9))
+
+
+def _city(s):
+    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.3))
+    s.light(s.x(0.5), s.horizon, s.width * 0.45, s.glow, 0.35)
+    s.dots(30, 0, s.y(0.35), WHITE, (0.6, 1.4), (0.3, 0.8))
+    for index, (base, low, high) in enumerate(((0.7, 0.12, 0.3), (0.82, 0.08, 0.22))):
+        towers, windows = [], []
+        x = -s.x(0.02)
+        while x < s.width:
+            width, height = s.x(s.chance.uniform(0.03, 0.07)), s.y(s.chance.uniform(low, high))
+            top = s.y(base) - height
+            towers.append([(x, s.height), (x, top), (x + width, top), (x + width, s.height)])
+            if s.chance.random() < 0.3:
+                towers.append([(x + width * 0.4, top), (x + width * 0.5, top - s.y(0.05)), (x + width * 0.6, top)])
+            for wy in range(round(top + 8), round(s.y(base + 0.2)), 14):
+                for wx in range(round(x + 5), round(x + width - 6), 10):
+                    if s.chance.random() < 0.35:
+                        windows.append([(wx, wy), (wx + 4, wy), (wx + 4, wy + 6), (wx, wy + 6)])
+            x += width + s.x(s.chance.uniform(0, 0.012))
+        color = mix(s.palette.mid, darker(s.palette.dark, 0.4), 0.5 + index * 0.4)
+        s.layer(towers, color)
+        paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.4), 0.85 - index * 0.2)
+        s.mist(s.y(base), s.y(0.05), 0.2)
+
+
+def _space(s):
+    s.fill_sky(darker(s.palette.dark, 0.5), darker(s.palette.dark, 0.2), s.palette.dark)
+    for _ in range(5):
+        s.light(s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0.15, 0.35) * s.width,
+                s.chance.choice((s.palette.light, s.palette.accent, s.palette.mid)), 0.3, 1.4)
+    s.dots(160, 0, s.height, WHITE, (0.5, 1.8), (0.3, 1.0))
+    planet_x = s.x(s.chance.choice((0.1, 0.9)))
+    s.disc(planet_x, s.y(0.72), s.height * 0.2, mix(s.palette.light, s.palette.accent, 0.4), 1.6)
+    shadow = paint.canvas(s.height * 0.4, s.height * 0.4)
+    paint.fill(shadow, paint.both(paint.ellipse(shadow.size), paint.shifted(paint.ellipse(shadow.size), shadow.width * 0.25, -shadow.width * 0.1)),
+               INK, 0.55)
+    paint.place(s.image, shadow, (planet_x, s.y(0.72)))
+    ring = paint.canvas(s.height * 0.7, s.height * 0.16)
+    paint.fill(ring, paint.without(paint.ellipse(ring.size), paint.ellipse(ring.size, (ring.width * 0.08, ring.height * 0.25) * 2)),
+               lighter(s.palette.accent, 0.4), 0.8)
+    paint.place(s.image, ring.rotate(-14, expand=True), (planet_x, s.y(0.72)))
+    s.disc(s.x(0.5) + s.x(0.3) * (1 if planet_x < s.width / 2 else -1), s.y(0.18), s.height * 0.04, lighter(s.palette.light, 0.5))
+
+
+def _temple(s):
+    s.fill_sky()
+    s.light(s.x(0.5), s.y(0.45), s.width * 0.45, s.glow, 0.5)
+    s.rays(s.x(0.5), s.y(0.45), 16, 0.14)
+    s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
+    stone = mix(s.palette.light, s.palette.accent, 0.25)
+    steps = [[(0, s.y(0.82 + i * 0.05)), (s.width, s.y(0.82 + i * 0.05)), (s.width, s.height), (0, s.height)] for i in range(3)]
+    for index, step in enumerate(steps):
+        s.layer([step], mix(stone, s.palette.dark, 0.35 + index * 0.2))
+    # A colonnade at each side, with a beam across the top.
+    for side in (0, 1):
+        columns = []
+        for index in range(3):
+            x = s.x(0.03 + index * 0.07) if side == 0 else s.x(0.97 - index * 0.07)
+            half, top = s.x(0.018), s.y(0.16)
+            columns.append([(x - half, s.y(0.82)), (x - half, top), (x + half, top), (x + half, s.y(0.82))])
+            columns.append([(x - half * 1.5, top), (x - half * 1.5, top - s.y(0.03)), (x + half * 1.5, top - s.y(0.03)),
+                            (x + half * 1.5, top)])
+            columns.append([(x - half * 1.4, s.y(0.82)), (x - half * 1.4, s.y(0.8)), (x + half * 1.4, s.y(0.8)),
+                            (x + half * 1.4, s.y(0.82))])
+        x0, x1 = (0, s.x(0.24)) if side == 0 else (s.x(0.76), s.width)
+        columns.append([(x0, s.y(0.13)), (x1, s.y(0.13)), (x1, s.y(0.08)), (x0, s.y(0.08))])
+        s.layer(columns, lighter(stone, 0.15), mix(stone, s.palette.dark, 0.45))
+        flutes = [[(x, s.y(0.17)), (x, s.y(0.8))] for index in range(3)
+                  for x in [(s.x(0.03 + index * 0.07) if side == 0 else s.x(0.97 - index * 0.07)) + dx * s.x(0.006)
+                            for dx in (-1, 1)]]
+        paint.fill(s.image, paint.stroke(s.size, 2, *flutes), INK, 0.25)
+
+
+def _festival(s):
+    s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.glow, 0.3))
+    s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
+    for index, base in enumerate((0.6, 0.72)):
+        color = mix(lighter(s.palette.mid, 0.2), s.palette.dark, 0.4 + index * 0.4)
+        s.layer([s.ridge(s.y(base), s.y(0.1), 2 + index, jagged=index == 0)], color, darker(color, 0.4))
+        s.mist(s.y(base + 0.04), s.y(0.06), 0.35)
+    # Strings of lanterns across the top corners.
+    lamp = lighter(mix(s.palette.accent, (255, 80, 40), 0.4), 0.1)
+    for side in (0, 1):
+        string = [(s.x(t * 0.3) if side == 0 else s.x(1 - t * 0.3), s.y(0.1) + math.sin(t * math.pi) * s.y(0.12))
+                  for t in (i / 12 for i in range(13))]
+        paint.fill(s.image, paint.stroke(s.size, 2, string), darker(s.palette.dark, 0.4))
+        for x, y in string[1:-1:2]:
+            s.light(x, y + s.y(0.03), s.y(0.07), lamp, 0.6)
+            body = paint.canvas(s.y(0.05), s.y(0.06))
+            paint.fill(body, paint.ellipse(body.size), paint.radial(body.size, lighter(lamp, 0.6), lamp))
+            paint.place(s.image, body, (x, y + s.y(0.035)))
+    s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))
+
+
+def _stage(s):
+    s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, darker(s.palette.dark, 0.2))
+    for x in (0.25, 0.5, 0.75):
+        beam = paint.polygon(s.size, [(s.x(x) - s.x(0.02), 0), (s.x(x) + s.x(0.02), 0), (s.x(x) + s.x(0.16), s.height),
+                                      (s.x(x) - s.x(0.16), s.height)])
+        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
+    s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
+    # Curtains gathered at both sides, and a valance along the top.
+    cloth = mix(s.palette.mid, (200, 30, 50), 0.35)
+    folds = paint.canvas(s.x(0.2), s.height)
+    for index in range(8):
+        x = folds.width * index / 8
+        shade = paint.gradient((round(folds.width / 8) + 1, s.height), lighter(cloth, 0.2), cloth, darker(cloth, 0.45))
+        folds.paste(shade, (round(x), 0))
+    for side in (0, 1):
+        drape = [(0, 0), (folds.width, 0)] + [(folds.width * (0.55 + 0.45 * math.cos(t * math.pi / 2)), s.height * t)
+                                              for t in (i / 10 for i in range(1, 11))] + [(0, s.height)]
+        mask = paint.polygon(folds.size, drape)
+        piece = paint.canvas(*folds.size)
+        paint.fill(piece, mask, folds)
+        piece = piece.transpose(paint.Image.FLIP_LEFT_RIGHT) if side else piece
+        paint.place(s.image, piece, (folds.width / 2 if side == 0 else s.width - folds.width / 2, s.height / 2))
+    scallops = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in
+                range(0, s.width + 60, 60)]
+    s.layer(scallops + [[(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))]], lighter(cloth, 0.1), darker(cloth, 0.3))
+    paint.fill(s.image, paint.stroke(s.size, 3, [(0, s.y(0.065)), (s.width, s.y(0.065))]), s.palette.accent, 0.9)
+
+
+def _party(s):
+    s.fill_sky(darker(s.palette.dark, 0.3), s.palette.dark, s.palette.mid)
+    for _ in range(16):
+        s.light(s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0.03, 0.09) * s.width,
+                s.chance.choice((s.palette.light, s.palette.accent, lighter(s.palette.mid, 0.4), WHITE)), 0.35, 1.1)
+    for x, angle in ((0.0, 30), (1.0, -30), (0.3, 8), (0.7, -8)):
+        beam = paint.polygon(s.size, [(s.x(x), s.height), paint.around((s.x(x), s.height), 2 * s.height, angle - 5),
+                                      paint.around((s.x(x), s.height), 2 * s.height, angle + 5)])
+        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), s.height)), lighter(s.palette.light, 0.4), 0.2)
+    confetti = []
+    for _ in range(80):
+        x, y, angle, side = s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0, 180), s.y(0.012)
+        confetti.append([paint.around((x, y), side, angle + a) for a in (0, 60, 180, 240)])
+    paint.fill(s.image, paint.polygon(s.size, *confetti[::2]), s.palette.accent, 0.8)
+    paint.fill(s.image, paint.polygon(s.size, *confetti[1::2]), lighter(s.palette.light, 0.3), 0.8)
+
+
+def _haunted(s):
+    s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, s.palette.mid, mix(s.palette.mid, s.palette.light, 0.3))
+    moon_x = s.x(s.chance.choice((0.18, 0.82)))
+    s.disc(moon_x, s.y(0.26), s.height * 0.13, lighter(s.palette.light, 0.75), 2.2)
+    s.clouds(5, s.y(0.15), s.y(0.45), darker(s.palette.mid, 0.3), 0.4)
+    s.layer([s.ridge(s.y(0.72), s.y(0.06), 2)], darker(s.palette.mid, 0.45), darker(s.palette.dark, 0.3))
+    # Bare trees whose branches reach in from the sides.
+    branches = []
+
+    def grow(x, y, angle, length, depth):
+        end = paint.around((x, y), length, angle)
+        branches.append([(x, y), end])
+        if depth:
+            for turn in (-28, 24):
+                grow(*end, angle + turn + s.chance.uniform(-10, 10), length * s.chance.uniform(0.6, 0.75), depth - 1)
+
+    for x, lean in ((s.x(0.07), 8), (s.x(0.93), -8)):
+        grow(x, s.height, lean, s.y(0.24), 5)
+    paint.fill(s.image, paint.stroke(s.size, 5, *branches), darker(s.palette.dark, 0.5))
+    s.mist(s.y(0.86), s.y(0.08), 0.3, lighter(s.palette.light, 0.2))
+
+
+_PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
+             "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
+             "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted}
+
+
+@painter
+def scene(image, palette, kind, seed=""):
+    """A background of one of the kit's scenes (content/kit/looks.py lists them)."""
+    drawing = _Scene(image, palette, f"{kind}/{seed}")
+    _PAINTERS[kind](drawing)
+    drawing.finish()
