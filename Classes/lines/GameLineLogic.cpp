@@ -3,6 +3,7 @@
 #include "lines/GameLineLogic.h"
 
 #include "engine/core/Registry.h"
+#include "lines/LineEvaluation.h"
 #include "lines/Lists.h"
 #include "lines/OutcomeTraits.h"
 #include "lines/ResultGrid.h"
@@ -11,13 +12,8 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 
-#include <bit>
-
 namespace {
 
-constexpr int kShortestWin = 3;
-constexpr int kFreeSpinsForThree = 5;
-constexpr int kFreeSpinsPerScatter = 2;
 constexpr int kSquareReels = 3;
 
 /// The slot modes whose free spins are a round with a beginning of its own.
@@ -39,99 +35,35 @@ LineInfoTag unevaluated(const LineTypeTag& line, int index) {
 
 } // namespace
 
-/// One walk over the pay lines. It reads the grid once, and builds a record only for a win.
-class GameLineLogic::Scanner {
+/// Marks each reel's anticipation from the lines that show scatters or bonuses, as they are read.
+class GameLineLogic::ReelMarks final : public LineScanWatcher {
 public:
-    enum class Pass { First, Again };
+    ReelMarks(GameLineLogic& logic, bool first)
+        : m_logic(logic), m_first(first), m_bonusSpeedsReels(!machineHas(OutcomeTrait::BonusKeepsReelPace)),
+          m_remarksBonusReels(machineHas(OutcomeTrait::RemarksBonusReels)) {}
 
-    Scanner(GameLineLogic& logic, Pass pass)
-        : m_logic(logic), m_config(*Config::SharedConfig()), m_first(pass == Pass::First),
-          m_countsBonus(!m_first ||
-                        !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD})) {
-        const bool squares = m_config.getSlotMode() == MODE_SQUARE_SYMBOL;
-        const int rows = grid::rows();
-        for (int reel = 0; reel < m_reels; ++reel) {
-            for (int row = 0; row < rows; ++row) {
-                const TAG_SYMBOL_TYPE type = m_config.getSelValidSymbolData(row, reel).symbolType;
-                m_grid[reel][row] = squares && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
-                m_holdsScatter |= type == SYMBOL_SCATTER;
-                m_holdsBonus |= type == SYMBOL_BONUS;
-            }
+    void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
+        if (m_first) {
+            m_logic.markLine(reels, m_reels, true);
         }
     }
 
-    /// Rebuilds the wins and the free-spin award. True when some line pays a run of one symbol.
-    bool run() {
-        m_logic.m_vecSpinValidLineInfo.clear();
-        m_logic.m_iFreeSpinTimes = 0;
-        bool anyRun = false;
-        for (const LineTypeTag& line : m_logic.m_vecLineType) {
-            read(line);
-            if (m_scatters != 0) {
-                scanScatters();
-            }
-            if (m_bonuses != 0) {
-                scanBonuses();
-            }
-            anyRun |= scanRun();
+    void bonuses(const LineTypeTag& /*line*/, unsigned reels) override {
+        if (m_first) {
+            m_logic.markLine(reels, m_reels, m_bonusSpeedsReels);
+        } else if (m_remarksBonusReels) {
+            remarkBonusReels(reels);
         }
-        return anyRun;
     }
 
 private:
-    void read(const LineTypeTag& line) {
-        m_line = &line;
-        // Only a grid that shows the symbol has lines to look through for it.
-        m_scatters = m_holdsScatter ? reelsShowing(SYMBOL_SCATTER) : 0;
-        m_bonuses = m_countsBonus && m_holdsBonus ? reelsShowing(SYMBOL_BONUS) : 0;
-    }
-
-    /// The line's symbol on a reel. Most lines are told apart by their first two or three.
-    TAG_SYMBOL_TYPE typeOn(int reel) const { return m_grid[reel][m_line->rowOnReel[reel]]; }
-
-    unsigned reelsShowing(TAG_SYMBOL_TYPE type) const {
-        unsigned reels = 0;
-        for (int reel = 0; reel < m_reels; ++reel) {
-            reels |= unsigned{typeOn(reel) == type} << reel;
-        }
-        return reels;
-    }
-
-    void scanScatters() {
-        if (m_first) {
-            m_logic.markLine(m_scatters, m_reels, true);
-        }
-        const int count = std::popcount(m_scatters);
-        if (count < kShortestWin) {
-            return;
-        }
-        m_logic.addAnimationOrEffectType(EFFECT_FREE_SPIN);
-        const int award = count == kShortestWin ? kFreeSpinsForThree : kFreeSpinsPerScatter * count;
-        m_logic.m_iFreeSpinTimes = std::max(m_logic.m_iFreeSpinTimes, award);
-
-        // A scatter win leads the list; three do not displace an earlier one.
-        std::vector<LineInfoTag>& wins = m_logic.m_vecSpinValidLineInfo;
-        const bool behind = count == kShortestWin && !wins.empty() && wins[0].symbolType == SYMBOL_SCATTER;
-        wins.insert(behind ? wins.end() : wins.begin(), record(SYMBOL_SCATTER, EFFECT_FREE_SPIN, m_scatters));
-    }
-
-    void scanBonuses() {
-        if (m_first) {
-            m_logic.markLine(m_bonuses, m_reels, m_bonusSpeedsReels);
-        } else if (m_remarksBonusReels) {
-            remarkBonusReels();
-        }
-        if (std::popcount(m_bonuses) < kShortestWin) {
-            return;
-        }
-        m_logic.addAnimationOrEffectType(EFFECT_BONUS);
-        m_logic.m_vecSpinValidLineInfo.push_back(record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses));
-    }
-
-    void remarkBonusReels() {
+    void remarkBonusReels(unsigned reels) {
         int seen = 0;
-        for (const MatrixPos& cell : cellsOn(m_bonuses)) {
-            ReelActionType& state = m_logic.m_arrReelActionType[cell.y];
+        for (int reel = 0; reel < m_reels; ++reel) {
+            if ((reels >> reel & 1) == 0) {
+                continue;
+            }
+            ReelActionType& state = m_logic.m_arrReelActionType[reel];
             if (state == REEL_SPEED_UP) {
                 state = REEL_SPEED_UP_HIT;
             } else if (state != REEL_SECOND_HIT && seen < 2) {
@@ -141,100 +73,38 @@ private:
         }
     }
 
-    bool scanRun() {
-        int length = 0;
-        while (length < m_reels && typeOn(length) == m_wild) {
-            ++length;
-        }
-        const TAG_SYMBOL_TYPE symbol = length < m_reels ? typeOn(length) : m_wild;
-        if (symbol == SYMBOL_SCATTER || symbol == SYMBOL_BONUS) {
-            if (length >= kShortestWin) {
-                payLeadingWilds(length);
-            }
-            return false;
-        }
-        while (length < m_reels && (typeOn(length) == symbol || typeOn(length) == m_wild)) {
-            ++length;
-        }
-        if (length < (symbol == SYMBOL_SCORE_9 ? m_shortestTopWin : kShortestWin)) {
-            return false;
-        }
-        payRun(symbol, length);
-        return true;
-    }
-
-    void payLeadingWilds(int length) {
-        LineInfoTag win = runRecord(SYMBOL_WILD, length);
-        const Cells bonuses = cellsOn(m_bonuses);
-        win.winCells.insert(win.winCells.begin(), bonuses.begin(), bonuses.end());
-        m_logic.m_vecSpinValidLineInfo.push_back(std::move(win));
-    }
-
-    void payRun(TAG_SYMBOL_TYPE symbol, int length) {
-        LineInfoTag win = runRecord(symbol, length);
-        if (length == m_reels &&
-            !(symbol == SYMBOL_SPECIAL_1 && machineHas(OutcomeTrait::SpecialsAreNoFiveOfKind))) {
-            win.effectType = EFFECT_FIVE_OF_KIND;
-            m_logic.addAnimationOrEffectType(EFFECT_FIVE_OF_KIND);
-        }
-        m_logic.m_vecSpinValidLineInfo.push_back(std::move(win));
-    }
-
-    /// Every wild of the line multiplies it, also one beyond the run.
-    LineInfoTag runRecord(TAG_SYMBOL_TYPE symbol, int length) const {
-        LineInfoTag win = record(symbol, EFFECT_IDLE, (1u << length) - 1);
-        for (int reel = 0; !m_first && reel < m_reels; ++reel) {
-            if (typeOn(reel) == m_wild) {
-                win.lineMultiplier *=
-                    ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(m_line->rowOnReel[reel], reel);
-            }
-        }
-        return win;
-    }
-
-    LineInfoTag record(TAG_SYMBOL_TYPE symbol, SymbolLinkTypeTag effect, unsigned reelBits) const {
-        LineInfoTag win;
-        win.symbolType = symbol;
-        win.effectType = effect;
-        win.lineIndex = static_cast<int>(m_line - m_logic.m_vecLineType.data());
-        win.matchCount = std::popcount(reelBits);
-        win.winCells = cellsOn(reelBits);
-        win.linePoints.reserve(m_reels);
-        for (int reel = 0; reel < m_reels; ++reel) {
-            win.linePoints.push_back(m_config.getSelValidSymbolData(m_line->rowOnReel[reel], reel).position);
-        }
-        return win;
-    }
-
-    Cells cellsOn(unsigned reelBits) const {
-        Cells cells;
-        cells.reserve(std::popcount(reelBits));
-        for (int reel = 0; reel < m_reels; ++reel) {
-            if (reelBits >> reel & 1) {
-                cells.push_back({m_line->rowOnReel[reel], reel});
-            }
-        }
-        return cells;
-    }
-
     GameLineLogic& m_logic;
-    const Config& m_config;
     const bool m_first;
-    const bool m_countsBonus;
+    const bool m_bonusSpeedsReels;
+    const bool m_remarksBonusReels;
     const int m_reels = grid::reels();
-    const TAG_SYMBOL_TYPE m_wild = m_config.getWildType();
-    const int m_shortestTopWin = machineHas(OutcomeTrait::TopSymbolPaysPairs) ? 2 : kShortestWin;
-    const bool m_bonusSpeedsReels = !machineHas(OutcomeTrait::BonusKeepsReelPace);
-    const bool m_remarksBonusReels = machineHas(OutcomeTrait::RemarksBonusReels);
-    TAG_SYMBOL_TYPE m_grid[kMaxReels][kMaxRows]{};
-    bool m_holdsScatter = false;
-    bool m_holdsBonus = false;
-
-    // The line in hand, and a bit for each reel with a scatter or a bonus on it.
-    const LineTypeTag* m_line = nullptr;
-    unsigned m_scatters = 0;
-    unsigned m_bonuses = 0;
 };
+
+bool GameLineLogic::scan(bool first) {
+    const Config& config = *Config::SharedConfig();
+    const LineRules rules{
+        .wild = config.getWildType(),
+        .shortestTopWin = machineHas(OutcomeTrait::TopSymbolPaysPairs) ? 2 : 3,
+        .countsBonus = !first || !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD}),
+        .secondIsTop = config.getSlotMode() == MODE_SQUARE_SYMBOL,
+        .specialFiveOfKind = !machineHas(OutcomeTrait::SpecialsAreNoFiveOfKind),
+    };
+    WildMultiplier multiplier;
+    if (!first) {
+        multiplier = [&outcome = *ProbabilityCtrl::SharedProbaInfo()](int row, int reel) {
+            return outcome.getStructWildMulti(row, reel);
+        };
+    }
+    ReelMarks marks(*this, first);
+    LineWins found = evaluateLines(grid::value(), m_vecLineType, rules, multiplier, &marks);
+
+    setSpinValidLineInfo(std::move(found.wins));
+    m_iFreeSpinTimes = found.freeSpins;
+    for (const SymbolLinkTypeTag effect : found.effects) {
+        addAnimationOrEffectType(effect);
+    }
+    return found.anyRun;
+}
 
 GameLineLogic* GameLineLogic::SharedLineInfo() {
     return &engine::Registry::get<GameLineLogic>();
@@ -255,7 +125,7 @@ void GameLineLogic::updateLineTypeByCsv() {
 
 void GameLineLogic::lineLogicCalculate() {
     resetReelActions();
-    const bool anyRun = Scanner(*this, Scanner::Pass::First).run();
+    const bool anyRun = scan(true);
 
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     m_iSquareResult = mode == MODE_SQUARE_SYMBOL && anyRun ? isChange2BigSquare() : 0;
@@ -272,7 +142,7 @@ void GameLineLogic::lineLogicCalculate() {
 
 void GameLineLogic::repetCalcLineInfo() {
     m_vecSymbolEffectType.clear();
-    Scanner(*this, Scanner::Pass::Again).run();
+    scan(false);
     removeSpecialVaildLine();
 }
 
@@ -331,6 +201,22 @@ void GameLineLogic::addSpinValidLine(LineInfoTag win) {
         m_vecSpinValidLineInfo.erase(earlier);
     }
     lists::addOnce(m_vecSpinValidLineInfo, win);
+}
+
+void GameLineLogic::setSpinValidLineInfo(std::vector<LineInfoTag> wins) {
+    const Config& config = *Config::SharedConfig();
+    const int reels = grid::reels();
+    for (LineInfoTag& win : wins) {
+        if (!win.linePoints.empty() || win.lineIndex < 0 || win.lineIndex >= lists::count(m_vecLineType)) {
+            continue;
+        }
+        const LineTypeTag& line = m_vecLineType[win.lineIndex];
+        win.linePoints.reserve(reels);
+        for (int reel = 0; reel < reels; ++reel) {
+            win.linePoints.push_back(config.getSelValidSymbolData(line.rowOnReel[reel], reel).position);
+        }
+    }
+    m_vecSpinValidLineInfo = std::move(wins);
 }
 
 void GameLineLogic::removeSpinValidLineInfoByType(TAG_SYMBOL_TYPE type) {

@@ -49,6 +49,8 @@ public:
     const std::vector<LineInfoTag>& getSpinValidLineInfo() const { return m_vecSpinValidLineInfo; }
     /// Replaces the earlier record of the same line.
     void addSpinValidLine(LineInfoTag win);
+    /// Replaces the wins. Those without points get the centres of their line's cells.
+    void setSpinValidLineInfo(std::vector<LineInfoTag> wins);
     void removeSpinValidLineInfoByType(TAG_SYMBOL_TYPE type);
     /// Drops what the link-respin machines do not pay by lines. Every evaluation ends with it.
     void removeSpecialVaildLine();
@@ -68,6 +70,9 @@ public:
     void addAnimationOrEffectType(SymbolLinkTypeTag effect);
     void removeAnimationOrEffectTypeToSymbolEffectType(SymbolLinkTypeTag effect);
     bool checkNextSpinEffectType(SymbolLinkTypeTag effect) const;
+    const std::vector<SymbolLinkTypeTag>& getQueuedEffects() const { return m_vecSymbolEffectType; }
+    /// Queues these in place of what was queued.
+    void setQueuedEffects(const std::vector<SymbolLinkTypeTag>& effects);
     bool checkAnimationOrEffectType(SymbolLinkTypeTag effect) const {
         return checkNextSpinEffectType(effect);
     }
@@ -161,7 +166,10 @@ public:
     void setFreeSpinBeginFlag(bool begins) { m_bFreeSpinBeginFlag = begins; }
 
 private:
-    class Scanner;
+    class ReelMarks;
+
+    /// Prices the grid in play: the first evaluation marks the reels, a later one multiplies through wilds.
+    bool scan(bool first);
 
     void resetReelActions();
     /// Marks the reels for one line, on which `hits` has a bit for each reel that shows the symbol.

@@ -23,6 +23,13 @@ void GameLineLogic::addAnimationOrEffectType(SymbolLinkTypeTag effect) {
     }
 }
 
+void GameLineLogic::setQueuedEffects(const std::vector<SymbolLinkTypeTag>& effects) {
+    m_vecSymbolEffectType.clear();
+    for (const SymbolLinkTypeTag effect : effects) {
+        addAnimationOrEffectType(effect);
+    }
+}
+
 void GameLineLogic::removeAnimationOrEffectTypeToSymbolEffectType(SymbolLinkTypeTag effect) {
     lists::removeFirst(m_vecSymbolEffectType, effect);
 }

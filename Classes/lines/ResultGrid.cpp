@@ -160,6 +160,33 @@ Cells except(Cells cells, const Cells& leftOut) {
     return cells;
 }
 
+SymbolGrid value() {
+    const Config& config = *Config::SharedConfig();
+    const int rows = rowsOf(config);
+    std::vector<int> rowsOnReel;
+    for (int reel = 0; reel < reelsOf(config); ++reel) {
+        rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
+    }
+    SymbolGrid value(rowsOnReel, rows);
+    for (int reel = 0; reel < value.reels(); ++reel) {
+        for (int row = 0; row < rows; ++row) {
+            value.put({row, reel}, config.symbolAt(row, reel));
+        }
+    }
+    value.settle();
+    return value;
+}
+
+void writeBack(const SymbolGrid& changed) {
+    for (int reel = 0; reel < changed.reels(); ++reel) {
+        for (int row = 0; row < changed.rows(); ++row) {
+            if (changed.written({row, reel})) {
+                put({row, reel}, changed.at({row, reel}));
+            }
+        }
+    }
+}
+
 std::vector<ValidSymbolTag> snapshot() {
     std::vector<ValidSymbolTag> saved;
     for (const MatrixPos& cell : byReel()) {

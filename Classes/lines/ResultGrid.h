@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines/SymbolGrid.h"
 #include "state/MatrixPos.h"
 #include "state/SymbolType.h"
 
@@ -53,6 +54,11 @@ Cells holding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types);
 Cells notHolding(Cells cells, std::initializer_list<TAG_SYMBOL_TYPE> types);
 Cells offReel(Cells cells, int reel);
 Cells except(Cells cells, const Cells& leftOut);
+
+/// The grid as a value, for rules that take it so.
+SymbolGrid value();
+/// Writes the cells that were written in `changed` back to the grid.
+void writeBack(const SymbolGrid& changed);
 
 /// Every cell, reel by reel.
 std::vector<ValidSymbolTag> snapshot();

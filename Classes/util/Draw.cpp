@@ -7,21 +7,37 @@
 
 namespace Draw {
 
+engine::Random& source() {
+    return engine::rng();
+}
+
 uint32_t raw() {
-    return engine::rng().next();
+    return raw(source());
+}
+
+uint32_t raw(engine::Random& from) {
+    return from.next();
 }
 
 int below(int64_t bound) {
-    return engine::rng().below(bound);
+    return below(source(), bound);
+}
+
+int below(engine::Random& from, int64_t bound) {
+    return from.below(bound);
 }
 
 int64_t below64(int64_t bound) {
+    return below64(source(), bound);
+}
+
+int64_t below64(engine::Random& from, int64_t bound) {
     if (bound <= 0) {
         return 0;
     }
-    uint64_t value = raw();
+    uint64_t value = raw(from);
     if (bound > std::numeric_limits<uint32_t>::max()) {
-        value = value << 32 | raw();
+        value = value << 32 | raw(from);
     }
     return static_cast<int64_t>(value % static_cast<uint64_t>(bound));
 }
@@ -43,11 +59,15 @@ bool percent(int hits) {
 }
 
 int weighted(std::span<const int> weights) {
+    return weighted(source(), weights);
+}
+
+int weighted(engine::Random& from, std::span<const int> weights) {
     const int64_t total = std::accumulate(weights.begin(), weights.end(), int64_t{0});
     if (total <= 0) {
         return 0;
     }
-    int64_t left = below64(total);
+    int64_t left = below64(from, total);
     for (size_t position = 0; position < weights.size(); ++position) {
         left -= weights[position];
         if (left < 0) {
@@ -62,7 +82,11 @@ int weighted(std::initializer_list<int> weights) {
 }
 
 int weightedAfterFirst(std::span<const int> list) {
-    return list.empty() ? 0 : weighted(list.subspan(1));
+    return weightedAfterFirst(source(), list);
+}
+
+int weightedAfterFirst(engine::Random& from, std::span<const int> list) {
+    return list.empty() ? 0 : weighted(from, list.subspan(1));
 }
 
 std::vector<int> distinct(int count, int bound) {

@@ -6,24 +6,37 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Random;
+}
+
 /// Every kind of random draw that the game makes, over the engine's one source of chance.
 ///
 /// A bounded draw is the next 32-bit value modulo the bound, so a test that scripts the source with small
 /// numbers gets exactly those. Nothing to choose from (a bound of 0, an empty or zero-sum list) gives 0 and
 /// consumes no value.
+///
+/// Each draw has a form that takes the source to draw from, for rules that are handed theirs as part of a
+/// spin; the forms without one draw from the game's source.
 namespace Draw {
+
+/// The game's one source of chance.
+engine::Random& source();
 
 /// How often a "draw again until it fits" loop may go round.
 inline constexpr int kMaxRedraws = 1000;
 
 /// The next 32-bit value of the source.
 uint32_t raw();
+uint32_t raw(engine::Random& from);
 
 /// 0 to bound - 1.
 int below(int64_t bound);
+int below(engine::Random& from, int64_t bound);
 
 /// 0 to bound - 1, for amounts. A bound beyond 32 bits takes two values.
 int64_t below64(int64_t bound);
+int64_t below64(engine::Random& from, int64_t bound);
 
 /// low to high, both included; low when high is smaller.
 int between(int low, int high);
@@ -40,43 +53,57 @@ bool percent(int hits);
 /// The position of the first weight whose running sum exceeds a draw below the total.
 int weighted(std::span<const int> weights);
 int weighted(std::initializer_list<int> weights);
+int weighted(engine::Random& from, std::span<const int> weights);
 
 /// The same over a level table's weight list, whose first number is not a weight: the list's second number
 /// is position 0.
 int weightedAfterFirst(std::span<const int> list);
+int weightedAfterFirst(engine::Random& from, std::span<const int> list);
 
 /// `count` different numbers below `bound`, in the order drawn; all of them when there are fewer.
 std::vector<int> distinct(int count, int bound);
 
 /// One element; a default-made one from an empty list.
 template <class List>
-auto pick(const List& list) -> std::remove_cvref_t<decltype(list[0])> {
+auto pick(engine::Random& from, const List& list) -> std::remove_cvref_t<decltype(list[0])> {
     if (std::empty(list)) {
         return {};
     }
-    return list[below(std::ssize(list))];
+    return list[below(from, std::ssize(list))];
+}
+template <class List>
+auto pick(const List& list) -> std::remove_cvref_t<decltype(list[0])> {
+    return pick(source(), list);
 }
 
 /// Removes one element and returns it; the rest keep their order. A default-made one from an empty list.
 template <class T>
-T take(std::vector<T>& list) {
+T take(engine::Random& from, std::vector<T>& list) {
     if (list.empty()) {
         return T{};
     }
-    const auto chosen = list.begin() + below(std::ssize(list));
+    const auto chosen = list.begin() + below(from, std::ssize(list));
     T value = std::move(*chosen);
     list.erase(chosen);
     return value;
 }
+template <class T>
+T take(std::vector<T>& list) {
+    return take(source(), list);
+}
 
 /// Up to `count` elements without replacement, in the order drawn.
 template <class T>
-std::vector<T> sample(std::vector<T> list, int count) {
+std::vector<T> sample(engine::Random& from, std::vector<T> list, int count) {
     std::vector<T> chosen;
     while (std::ssize(chosen) < count && !list.empty()) {
-        chosen.push_back(take(list));
+        chosen.push_back(take(from, list));
     }
     return chosen;
+}
+template <class T>
+std::vector<T> sample(std::vector<T> list, int count) {
+    return sample(source(), std::move(list), count);
 }
 
 /// Makes every order equally likely.

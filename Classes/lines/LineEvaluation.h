@@ -1,0 +1,58 @@
+#pragma once
+
+#include "lines/LineInfoTag.h"
+#include "lines/LineTypeTag.h"
+#include "lines/SymbolGrid.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+/// How a machine's pay lines read a grid.
+struct LineRules {
+    TAG_SYMBOL_TYPE wild = SYMBOL_WILD;
+    /// 2 where the top symbol pays pairs.
+    int shortestTopWin = 3;
+    /// Whether three bonus symbols on a line start the bonus game.
+    bool countsBonus = true;
+    /// Square-symbol machines read the second symbol as the top one.
+    bool secondIsTop = false;
+    /// Whether five of the first special symbol are a five of a kind.
+    bool specialFiveOfKind = true;
+};
+
+/// Multiplies a line through the wild at (row, reel). Empty: the wilds multiply nothing.
+using WildMultiplier = std::function<int(int row, int reel)>;
+
+/// What the pay lines of one grid award.
+struct LineWins {
+    /// Scatter wins first, then the lines in order. `linePoints` are left for the screen to fill.
+    std::vector<LineInfoTag> wins;
+    /// The effects that the wins start, each once, in the order found.
+    std::vector<SymbolLinkTypeTag> effects;
+    /// The free spins that the scatters award.
+    int freeSpins = 0;
+    /// Whether some line pays a run of one symbol (rather than scatters, bonuses or leading wilds).
+    bool anyRun = false;
+};
+
+/// Told of every line that shows scatters or bonuses, as the lines are read: the reel window marks its
+/// anticipation from it. `reels` has a bit for each reel on which the line shows the symbol.
+class LineScanWatcher {
+public:
+    virtual ~LineScanWatcher() = default;
+    virtual void scatters(const LineTypeTag& line, unsigned reels) = 0;
+    virtual void bonuses(const LineTypeTag& line, unsigned reels) = 0;
+
+protected:
+    LineScanWatcher() = default;
+    LineScanWatcher(const LineScanWatcher&) = default;
+    LineScanWatcher& operator=(const LineScanWatcher&) = default;
+};
+
+/// Prices the lines of a grid, as a plain function of it. Three scatters anywhere on a line award 5 free
+/// spins and more award 2 each; three bonuses start the bonus game; a run of one symbol from the first reel,
+/// wilds standing in, pays from three (or `shortestTopWin` for the top symbol), and a run over every reel is
+/// a five of a kind. A line of leading wilds that ends on a scatter or bonus pays as wilds.
+LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
+                       const WildMultiplier& multiplier = {}, LineScanWatcher* watcher = nullptr);

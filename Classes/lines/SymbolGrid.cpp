@@ -1,0 +1,84 @@
+#include "lines/SymbolGrid.h"
+
+#include <algorithm>
+
+SymbolGrid::SymbolGrid(int rows, int reels)
+    : SymbolGrid(std::vector<int>(static_cast<std::size_t>(std::clamp(reels, 0, kMaxReels)), rows)) {}
+
+SymbolGrid::SymbolGrid(const std::vector<int>& rowsOnReel, int rows)
+    : m_reels(std::min<int>(std::ssize(rowsOnReel), kMaxReels)), m_rows(std::clamp(rows, 0, kMaxRows)) {
+    for (int reel = 0; reel < m_reels; ++reel) {
+        m_rowsOn[reel] = std::clamp(rowsOnReel[reel], 0, kMaxRows);
+        m_rows = std::max(m_rows, m_rowsOn[reel]);
+    }
+}
+
+void SymbolGrid::put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
+    if (contains(cell)) {
+        m_cells[cell.y][cell.x] = type;
+        m_written |= std::uint64_t{1} << bit(cell);
+    }
+}
+
+void SymbolGrid::putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE type) {
+    for (const MatrixPos& cell : cells) {
+        put(cell, type);
+    }
+}
+
+bool SymbolGrid::reelShows(int reel, TAG_SYMBOL_TYPE type) const {
+    for (int row = 0; row < m_rows; ++row) {
+        if (at({row, reel}) == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SymbolGrid::shows(TAG_SYMBOL_TYPE type) const {
+    for (int reel = 0; reel < m_reels; ++reel) {
+        if (reelShows(reel, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<MatrixPos> SymbolGrid::cells() const {
+    std::vector<MatrixPos> cells;
+    cells.reserve(static_cast<std::size_t>(m_rows * m_reels));
+    for (int reel = 0; reel < m_reels; ++reel) {
+        for (int row = 0; row < m_rowsOn[reel]; ++row) {
+            cells.push_back({row, reel});
+        }
+    }
+    return cells;
+}
+
+std::vector<MatrixPos> SymbolGrid::holding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
+    std::vector<MatrixPos> found = cells();
+    std::erase_if(found,
+                  [&](const MatrixPos& cell) { return std::ranges::find(types, at(cell)) == types.end(); });
+    return found;
+}
+
+std::vector<MatrixPos> SymbolGrid::notHolding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
+    std::vector<MatrixPos> found = cells();
+    std::erase_if(found,
+                  [&](const MatrixPos& cell) { return std::ranges::find(types, at(cell)) != types.end(); });
+    return found;
+}
+
+bool SymbolGrid::operator==(const SymbolGrid& other) const {
+    if (m_reels != other.m_reels || m_rows != other.m_rows || m_rowsOn != other.m_rowsOn) {
+        return false;
+    }
+    for (int reel = 0; reel < m_reels; ++reel) {
+        for (int row = 0; row < m_rows; ++row) {
+            if (m_cells[reel][row] != other.m_cells[reel][row]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "state/MatrixPos.h"
+#include "state/SymbolType.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+/// A result grid as a value: the symbol of each cell of a window of `rows()` by `reels()`, on which a reel
+/// may show fewer rows than the tallest (`rowsOn`). It reads and writes as the game's grid does: a cell
+/// outside the window reads as `SYMBOL_UNKNOWN` and takes no writes, and cells are (row, reel), row 0 at the
+/// bottom. It also remembers which cells were written, so that a change can be written back cell by cell.
+class SymbolGrid {
+public:
+    SymbolGrid() = default;
+    /// A window of `rows` on every reel, each cell holding the top pay symbol.
+    SymbolGrid(int rows, int reels);
+    /// A window whose reels show these rows, left to right, at least `rows` high.
+    explicit SymbolGrid(const std::vector<int>& rowsOnReel, int rows = 0);
+
+    int reels() const { return m_reels; }
+    /// The rows of the tallest reel.
+    int rows() const { return m_rows; }
+    int rowsOn(int reel) const { return reel >= 0 && reel < m_reels ? m_rowsOn[reel] : 0; }
+    bool contains(const MatrixPos& cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < m_rows && cell.y < m_reels;
+    }
+
+    TAG_SYMBOL_TYPE at(const MatrixPos& cell) const {
+        return contains(cell) ? m_cells[cell.y][cell.x] : SYMBOL_UNKNOWN;
+    }
+    void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type);
+    void putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE type);
+    /// Whether `put` wrote the cell since the grid was made or last `settled`.
+    bool written(const MatrixPos& cell) const { return contains(cell) && (m_written >> bit(cell) & 1) != 0; }
+    /// Forgets what was written.
+    void settle() { m_written = 0; }
+
+    /// Anywhere in the window, also on the rows that a short reel hides.
+    bool shows(TAG_SYMBOL_TYPE type) const;
+    bool reelShows(int reel, TAG_SYMBOL_TYPE type) const;
+
+    /// The cells that the reels show, reel by reel, each from the bottom up.
+    std::vector<MatrixPos> cells() const;
+    /// Those of `cells()` that hold one of the types, or none of them.
+    std::vector<MatrixPos> holding(std::initializer_list<TAG_SYMBOL_TYPE> types) const;
+    std::vector<MatrixPos> notHolding(std::initializer_list<TAG_SYMBOL_TYPE> types) const;
+
+    bool operator==(const SymbolGrid& other) const;
+
+private:
+    static int bit(const MatrixPos& cell) { return cell.y * kMaxRows + cell.x; }
+
+    int m_reels = 0;
+    int m_rows = 0;
+    std::array<int, kMaxReels> m_rowsOn{};
+    std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> m_cells{};
+    std::uint64_t m_written = 0;
+};

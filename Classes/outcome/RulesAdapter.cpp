@@ -1,0 +1,103 @@
+#include "outcome/RulesAdapter.h"
+
+#include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
+#include "lines/SpinContext.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "state/DataCenter.h"
+#include "tables/CsvUtil.h"
+#include "util/Draw.h"
+
+#include <memory>
+
+namespace {
+
+GameLineLogic& lineLogic() {
+    return *GameLineLogic::SharedLineInfo();
+}
+
+ProbabilityCtrl& outcome() {
+    return *ProbabilityCtrl::SharedProbaInfo();
+}
+
+SpinMode modeInPlay() {
+    const DataCenter& data = *DataCenter::SharedDataCenter();
+    SpinKind kind = SpinKind::Paid;
+    if (data.getCurrSpinMode() == SPIN_MODE::Free) {
+        kind = SpinKind::Free;
+    } else if (data.respin.isInRespinMode) {
+        kind = SpinKind::Respin;
+    } else if (spin::rewardSpinsLeft() > 0) {
+        kind = SpinKind::Reward;
+    }
+    return {.kind = kind,
+            .slotMode = spin::slotMode(),
+            .inFreeSpins = spin::inFreeSpins(),
+            .rewardSpinsLeft = spin::rewardSpinsLeft()};
+}
+
+/// Hands what the rules changed to the game's state.
+void writeBack(Spin& spin) {
+    grid::writeBack(spin.grid);
+    spin.grid.settle();
+    GameLineLogic& lines = lineLogic();
+    lines.setQueuedEffects(spin.effects.list());
+    if (spin.wins != lines.getSpinValidLineInfo()) {
+        lines.setSpinValidLineInfo(spin.wins);
+    }
+    lines.setFreeSpinCount(spin.freeSpins.left);
+    lines.setNextFreeTimes(spin.freeSpins.awarded);
+    outcome().setVecStructMultipleWild(spin.multipliedWilds);
+    if (outcome().getIsInBigWinCtrl() != spin.bigWinOwed) {
+        outcome().setIsInBigWinCtrl(spin.bigWinOwed);
+    }
+}
+
+/// Prices the game's own grid, with the game's wild multipliers and the link machines' exceptions.
+class GameLines final : public LineEvaluator {
+public:
+    void evaluate(Spin& spin) const override {
+        writeBack(spin);
+        GameMode::repeatAddEffect();
+        const GameLineLogic& lines = lineLogic();
+        spin.effects = EffectQueue(lines.getQueuedEffects());
+        spin.wins = lines.getSpinValidLineInfo();
+        spin.freeSpins.awarded = lines.getNextFreeTimes();
+    }
+};
+
+} // namespace
+
+void RulesAdapter::operatNextSpinInfoBeforeLine() {
+    run(&SpinRules::beforeLines);
+}
+
+void RulesAdapter::operatNextSpinInfo() {
+    run(&SpinRules::drawn);
+}
+
+void RulesAdapter::setNowSpinEffect() {
+    run(&SpinRules::stopped);
+}
+
+void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
+    static const CsvLevelsInfo kNoTable;
+    const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    const GameLines gameLines;
+    const GameLineLogic& lines = lineLogic();
+    Spin spin{
+        .grid = grid::value(),
+        .effects = EffectQueue(lines.getQueuedEffects()),
+        .level = level ? *level : kNoTable,
+        .levelData = getLevelData(),
+        .random = Draw::source(),
+        .lines = gameLines,
+        .mode = modeInPlay(),
+        .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
+        .wins = lines.getSpinValidLineInfo(),
+        .multipliedWilds = outcome().getVecStructMultipleWild(),
+        .bigWinOwed = outcome().getIsInBigWinCtrl(),
+    };
+    (spinRules().*step)(spin);
+    writeBack(spin);
+}

@@ -1,0 +1,121 @@
+#include "themes/orchard/OrchardRules.h"
+
+#include "util/Draw.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+struct WildKind {
+    int multiple;
+    bool addsSpins;
+};
+
+/// In the order of the level table's "random_one_symbol_rase".
+constexpr WildKind kSpecialWildKinds[] = {
+    {1, false}, {2, false}, {3, false}, {5, false}, {8, false}, {10, false}, {2, true}, {3, true},
+};
+
+/// The cells that a feature may take: none that holds a scatter, bonus, wild, special or jackpot symbol.
+std::vector<MatrixPos> plainCells(const SymbolGrid& grid) {
+    return grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
+                            SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
+                            SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+}
+
+} // namespace
+
+bool orchardFsWildStc::addsSpins() const {
+    return kSpecialWildKinds[type].addsSpins;
+}
+
+void OrchardRules::setWildInfo(int kind, orchardFsWildStc& record) {
+    record.type = kind >= 0 && kind < std::ssize(kSpecialWildKinds) ? kind : 0;
+    const WildKind& looks = kSpecialWildKinds[record.type];
+    record.multiple = looks.multiple;
+    record.ccbiName = looks.addsSpins ? fmt::format("Socre_OrchardNew_Wild_fs_{}.ccbi", looks.multiple)
+                                      : fmt::format("Socre_OrchardNew_Wild_x{}.ccbi", looks.multiple);
+}
+
+// ---- While the outcome is drawn.
+
+void OrchardRules::drawn(Spin& spin) {
+    spin.multipliedWilds.clear();
+    m_specialWilds.clear();
+    drawJackpotGame(spin);
+    if (spin.mode.isFree()) {
+        drawSpecialWilds(spin);
+        placeSpecialWilds(spin);
+    }
+}
+
+void OrchardRules::drawJackpotGame(Spin& spin) {
+    m_jackpotGame = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolNum) != 0;
+    m_tookBigWin = std::exchange(spin.bigWinOwed, false);
+    m_jackpotGame |= m_tookBigWin;
+    if (m_jackpotGame && !spin.grid.shows(SYMBOL_WILD)) {
+        spin.grid.putAll(Draw::sample(spin.random, plainCells(spin.grid), 1), SYMBOL_WILD);
+    }
+}
+
+void OrchardRules::drawSpecialWilds(Spin& spin) {
+    // The drawn wilds give way to the special ones.
+    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
+        spin.grid.put(cell, SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount));
+    }
+    std::vector<MatrixPos> free = plainCells(spin.grid);
+    const int count = std::max(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb),
+                               m_jackpotGame ? 1 : 0);
+    while (std::ssize(m_specialWilds) < count && !free.empty()) {
+        orchardFsWildStc record{.pos = Draw::take(spin.random, free)};
+        setWildInfo(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolRase), record);
+        m_specialWilds.push_back(std::move(record));
+    }
+    std::ranges::stable_sort(m_specialWilds, std::greater{},
+                             [](const orchardFsWildStc& wild) { return wild.pos.y; });
+}
+
+void OrchardRules::placeSpecialWilds(Spin& spin) {
+    m_spinsAdded = 0;
+    for (const orchardFsWildStc& wild : m_specialWilds) {
+        if (wild.addsSpins()) {
+            m_spinsAdded += wild.multiple;
+        } else {
+            spin.multipliedWilds.push_back({wild.pos.x, wild.pos.y, wild.multiple});
+        }
+        spin.grid.put(wild.pos, SYMBOL_WILD);
+    }
+    // The round is about to count its last spin down, and would end unless more are announced.
+    if (spin.freeSpins.left == 1 && m_spinsAdded > 0) {
+        spin.freeSpins.awarded += m_spinsAdded;
+    }
+}
+
+// ---- When the reels have stopped.
+
+void OrchardRules::stopped(Spin& spin) {
+    spin.evaluateLines();
+    if (spin.mode.isFree()) {
+        spin.freeSpins.left += std::exchange(m_spinsAdded, 0);
+        if (!m_specialWilds.empty()) {
+            spin.effects.add(kSpecialWilds);
+        }
+    }
+    m_wilds = spin.grid.holding({SYMBOL_WILD});
+    if (!m_wilds.empty()) {
+        spin.effects.add(kWildsFlyToTree);
+    }
+    if (std::exchange(m_jackpotGame, false)) {
+        spin.effects.add(kJackpotGame);
+    }
+    present();
+}
+
+void OrchardRules::present() {
+    m_presentedWilds = m_wilds;
+    m_presentedSpecialWilds = m_specialWilds;
+}

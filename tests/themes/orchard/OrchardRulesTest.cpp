@@ -1,0 +1,196 @@
+// Orchard's rules as plain functions of a spin that the test writes: no profile, scene or saved game.
+
+#include "themes/orchard/OrchardRules.h"
+
+#include "engine/core/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr std::string_view kSymbolLetters = "012345678SBW";
+using Picture = std::vector<std::string>;
+
+/// A 3x5 grid as it is seen, the top row first: a digit for a pay symbol, and S, B and W.
+SymbolGrid gridOf(const Picture& picture) {
+    SymbolGrid grid(3, 5);
+    for (const MatrixPos& cell : grid.cells()) {
+        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
+    }
+    grid.settle();
+    return grid;
+}
+
+Picture pictureOf(const SymbolGrid& grid) {
+    Picture picture(3);
+    for (const MatrixPos& cell : grid.cells()) {
+        picture[2 - cell.x] += kSymbolLetters.at(static_cast<std::size_t>(grid.at(cell)));
+    }
+    return picture;
+}
+
+/// A weight row that always draws this index.
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+
+const Picture kLosing{"12678", "34678", "52678"};
+
+class OrchardRulesTest : public testing::Test {
+public:
+    Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid) {
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines,
+                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
+                    .freeSpins = {.left = kind == SpinKind::Free ? 5 : 0}};
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random{7};
+    OrchardRules m_rules;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
+};
+
+TEST_F(OrchardRulesTest, AnySpinMayStartTheJackpotGameWhichShowsAWildForTheTree) {
+    m_level.vecRandomOneSymbolNum = always(1);
+    Spin spin = spinOf(kLosing);
+    m_rules.drawn(spin);
+    const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
+    ASSERT_THAT(wilds, SizeIs(1));
+    SymbolGrid expected = gridOf(kLosing);
+    expected.put(wilds[0], SYMBOL_WILD);
+    EXPECT_EQ(spin.grid, expected) << "one plain cell turns wild, and nothing else changes";
+    EXPECT_TRUE(spin.grid.written(wilds[0]));
+    EXPECT_FALSE(m_rules.tookBigWin());
+
+    // Pricing the grid again at the stop drops what was queued before, but for a level-up.
+    spin.effects.add(EFFECT_BONUS);
+    spin.effects.add(EFFECT_LEVELUP);
+    m_rules.stopped(spin);
+    EXPECT_THAT(spin.effects.list(),
+                ElementsAre(EFFECT_LEVELUP, OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
+    EXPECT_EQ(m_rules.wildsForTree(), wilds);
+
+    // A grid that shows a wild already is left as it is; without the draw the wilds only fly.
+    const Picture withWilds{"12678", "3W678", "52W78"};
+    Spin shown = spinOf(withWilds);
+    m_rules.drawn(shown);
+    EXPECT_EQ(pictureOf(shown.grid), withWilds);
+    m_rules.stopped(shown);
+    EXPECT_THAT(shown.effects.list(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
+
+    m_level.vecRandomOneSymbolNum.clear();
+    Spin flying = spinOf(withWilds);
+    m_rules.drawn(flying);
+    m_rules.stopped(flying);
+    EXPECT_THAT(flying.effects.list(), ElementsAre(OrchardRules::kWildsFlyToTree));
+    Spin plain = spinOf(kLosing);
+    m_rules.drawn(plain);
+    m_rules.stopped(plain);
+    EXPECT_THAT(plain.effects.list(), IsEmpty());
+    EXPECT_THAT(m_rules.wildsForTree(), IsEmpty());
+}
+
+TEST_F(OrchardRulesTest, AnOwedBigWinIsTakenOverAsTheJackpotGame) {
+    Spin spin = spinOf(kLosing);
+    spin.bigWinOwed = true;
+    m_rules.drawn(spin);
+    EXPECT_FALSE(spin.bigWinOwed);
+    EXPECT_TRUE(m_rules.tookBigWin());
+    EXPECT_THAT(spin.grid.holding({SYMBOL_WILD}), SizeIs(1));
+    m_rules.stopped(spin);
+    EXPECT_THAT(spin.effects.list(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
+
+    Spin next = spinOf(kLosing);
+    m_rules.drawn(next);
+    EXPECT_FALSE(m_rules.tookBigWin());
+}
+
+TEST_F(OrchardRulesTest, SpecialWildsOfAFreeSpinTakeThePlaceOfTheDrawnOnesAndMultiplyTheirLines) {
+    // The drawn wilds become pay symbols 2 and 3; then an x2 and an x5 land on the middle row's first cells.
+    m_level.vecRandomChangeSymbolProb = always(2);
+    m_level.vecRandomOneSymbolRase = {1, 0, 1, 0, 1};
+    m_random.script({2, 3, 0, 1, 0, 3, 1});
+    Spin spin = spinOf({"3456W", "11122", "678W4"}, SpinKind::Free);
+    m_rules.drawn(spin);
+    EXPECT_EQ(pictureOf(spin.grid), (Picture{"34563", "WW122", "67824"}));
+    EXPECT_THAT(spin.multipliedWilds,
+                UnorderedElementsAre(structChangeMultiWild{1, 0, 2}, structChangeMultiWild{1, 1, 5}));
+    EXPECT_THAT(m_rules.specialWilds(), IsEmpty()) << "the screen sees a spin when it stops";
+
+    m_rules.stopped(spin);
+    ASSERT_THAT(spin.wins, ElementsAre(Field(&LineInfoTag::lineIndex, 1)));
+    EXPECT_EQ(spin.wins[0].symbolType, SYMBOL_SCORE_8);
+    EXPECT_EQ(spin.wins[0].lineMultiplier, 10);
+    EXPECT_EQ(spin.freeSpins.left, 5);
+    EXPECT_THAT(spin.effects.list(), ElementsAre(OrchardRules::kSpecialWilds, OrchardRules::kWildsFlyToTree));
+    // The rightmost first, as they show.
+    EXPECT_THAT(m_rules.specialWilds(),
+                ElementsAre(Field(&orchardFsWildStc::multiple, 5), Field(&orchardFsWildStc::multiple, 2)));
+}
+
+TEST_F(OrchardRulesTest, SpinsAddedOnTheLastFreeSpinKeepTheRoundGoing) {
+    m_level.vecRandomChangeSymbolProb = always(1);
+    m_level.vecRandomOneSymbolRase = always(7);
+    Spin spin = spinOf(kLosing, SpinKind::Free);
+    spin.freeSpins.left = 1;
+    m_rules.drawn(spin);
+    EXPECT_EQ(spin.freeSpins.awarded, 3) << "announced, so that the round does not end";
+    EXPECT_THAT(spin.multipliedWilds, IsEmpty());
+
+    // The spin is counted off while the reels run.
+    spin.freeSpins.left = 0;
+    m_rules.stopped(spin);
+    EXPECT_EQ(spin.freeSpins.left, 3);
+    EXPECT_EQ(m_rules.specialWilds().at(0).ccbiName, "Socre_OrchardNew_Wild_fs_3.ccbi");
+
+    // Earlier in the round they are only added.
+    Spin earlier = spinOf(kLosing, SpinKind::Free);
+    m_rules.drawn(earlier);
+    EXPECT_EQ(earlier.freeSpins.awarded, 0);
+    m_rules.stopped(earlier);
+    EXPECT_EQ(earlier.freeSpins.left, 8);
+}
+
+TEST(OrchardWildKindsTest, EachKindHasItsMultipleAndArtAndAnUnknownOneIsThePlainest) {
+    const struct {
+        int kind;
+        int multiple;
+        bool addsSpins;
+        const char* art;
+    } kCases[] = {
+        {0, 1, false, "Socre_OrchardNew_Wild_x1.ccbi"},  {5, 10, false, "Socre_OrchardNew_Wild_x10.ccbi"},
+        {6, 2, true, "Socre_OrchardNew_Wild_fs_2.ccbi"}, {7, 3, true, "Socre_OrchardNew_Wild_fs_3.ccbi"},
+        {8, 1, false, "Socre_OrchardNew_Wild_x1.ccbi"},  {-1, 1, false, "Socre_OrchardNew_Wild_x1.ccbi"},
+    };
+    for (const auto& row : kCases) {
+        orchardFsWildStc wild;
+        OrchardRules::setWildInfo(row.kind, wild);
+        EXPECT_EQ(wild.multiple, row.multiple) << "kind " << row.kind;
+        EXPECT_EQ(wild.addsSpins(), row.addsSpins) << "kind " << row.kind;
+        EXPECT_EQ(wild.ccbiName, row.art) << "kind " << row.kind;
+    }
+}
+
+} // namespace
