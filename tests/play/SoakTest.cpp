@@ -58,7 +58,19 @@ TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
     EXPECT_EQ(report.screen, "GameMainLayer");
     EXPECT_EQ(report.spins, 60);
     EXPECT_GT(report.won, 0);
-    EXPECT_EQ(report.endCoins, report.startCoins - report.bet + report.won + report.otherCredits);
+    EXPECT_EQ(report.endCoins,
+              report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
+}
+
+/// The worse round of a bought repeat wins what its result never pays, and the soak tops up a balance that
+/// runs low: neither is a win or a credit of the game's, and the line still adds up to the coin.
+TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
+    const SoakReport report = soak(*this, "Thor", 300);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_GT(report.forfeited, 0);
+    EXPECT_GT(report.topUps, 0);
+    EXPECT_EQ(report.endCoins,
+              report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
 }
 
 /// Wins the machine's bonus game on the first spin.

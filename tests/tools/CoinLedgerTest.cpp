@@ -36,3 +36,17 @@ TEST(CoinLedgerTest, AGiftOfAKnownAmountIsNotAWinPaidAgain) {
         }
     }
 }
+
+TEST(CoinLedgerTest, ATopUpIsNoCreditOfTheGames) {
+    CoinLedger ledger(1000);
+    ledger.noteBet(300);
+    ledger.noteTopUp(5000);
+    const CoinLedger::Closing closing = ledger.close(5700);
+    EXPECT_FALSE(closing.fault) << closing.fault.value_or("");
+    EXPECT_EQ(closing.otherCredits, 0);
+
+    // Coins beyond it still need a reason.
+    CoinLedger more(1000);
+    more.noteTopUp(5000);
+    EXPECT_TRUE(more.close(6100).fault);
+}

@@ -8,7 +8,7 @@
 
 class Driver;
 
-/// `endCoins` is `startCoins - bet + won + otherCredits`, unless a failure says why it is not.
+/// `endCoins` is `startCoins - bet + won + otherCredits + topUps`, unless a failure says why it is not.
 struct SoakReport {
     std::string key;
     std::string screen; ///< The class of the machine's screen.
@@ -16,10 +16,12 @@ struct SoakReport {
     int freeSpins = 0;
     int respins = 0;
     int bonusGames = 0;
-    std::map<int, int> effects; ///< How often each kind was played.
-    std::int64_t bet = 0;       ///< In coins: nothing on a machine that takes gems.
-    std::int64_t won = 0;
-    std::int64_t otherCredits = 0; ///< Level rewards, tasks, purchases, and the soak's own top-ups.
+    std::map<int, int> effects;    ///< How often each kind was played.
+    std::int64_t bet = 0;          ///< In coins: nothing on a machine that takes gems.
+    std::int64_t won = 0;          ///< What was paid.
+    std::int64_t forfeited = 0;    ///< Won by the worse round of a bought repeat, and so never paid.
+    std::int64_t otherCredits = 0; ///< Level rewards, tasks, purchases.
+    std::int64_t topUps = 0;       ///< The coins that the soak added itself when the balance ran low.
     std::int64_t startCoins = 0;
     std::int64_t endCoins = 0;
     std::vector<std::string> failures;

@@ -16,7 +16,7 @@ bool CoinLedger::isRepeatedWin(std::int64_t credit) const {
 }
 
 CoinLedger::Closing CoinLedger::close(std::int64_t balance) {
-    const std::int64_t surplus = balance - (m_balance - m_bets + m_won + m_gifts);
+    const std::int64_t surplus = balance - (m_balance - m_bets + m_won + m_gifts + m_topUps);
     Closing closing{surplus + m_gifts, {}};
     if (surplus != 0 && !m_allowsAnything) {
         const char* problem = surplus < 0              ? "coins are missing"
@@ -25,8 +25,9 @@ CoinLedger::Closing CoinLedger::close(std::int64_t balance) {
                                                        : nullptr;
         if (problem) {
             closing = {m_gifts,
-                       fmt::format("{}: {} - {} bet + {} won{} is not {}", problem, m_balance, m_bets, m_won,
-                                   m_gifts ? fmt::format(" + {} given", m_gifts) : "", balance)};
+                       fmt::format("{}: {} - {} bet + {} won{}{} is not {}", problem, m_balance, m_bets,
+                                   m_won, m_gifts ? fmt::format(" + {} given", m_gifts) : "",
+                                   m_topUps ? fmt::format(" + {} topped up", m_topUps) : "", balance)};
         }
     }
     *this = CoinLedger(balance);

@@ -22,6 +22,8 @@ public:
     void noteForfeit(std::int64_t coins) { m_won -= coins; }
     /// Coins handed out for a known reason and amount, such as a completed daily task.
     void noteGift(std::int64_t coins) { m_gifts += coins; }
+    /// Coins that the soak itself added; they are no credit of the game's.
+    void noteTopUp(std::int64_t coins) { m_topUps += coins; }
     /// Something that may hand out coins has happened: a level, a popup.
     void allowGifts() { m_allowsGifts = true; }
     /// The player has been where coins may also be lost, such as on the double-up wheel.
@@ -37,6 +39,7 @@ private:
     std::int64_t m_bets = 0;
     std::int64_t m_won = 0;
     std::int64_t m_gifts = 0;
+    std::int64_t m_topUps = 0;
     std::vector<std::int64_t> m_wins;
     bool m_allowsGifts = false;
     bool m_allowsAnything = false;

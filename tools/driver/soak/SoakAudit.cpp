@@ -227,7 +227,10 @@ void SoakAudit::followRepeat() {
     if (state.freeSpin.repeatRunning && (first != 0 || second != 0)) {
         m_repeatTotals.emplace(first, second);
     } else if (m_repeatTotals && first == 0 && second == 0) {
-        m_ledger.noteForfeit(std::min(m_repeatTotals->first, m_repeatTotals->second));
+        const std::int64_t forfeit = std::min(m_repeatTotals->first, m_repeatTotals->second);
+        m_ledger.noteForfeit(forfeit);
+        m_report.won -= forfeit;
+        m_report.forfeited += forfeit;
         m_repeatTotals.reset();
     }
 }
@@ -292,8 +295,10 @@ void SoakAudit::topUp() {
     } else if (coins() < kLowOnBets * state.getTotalBetNum()) {
         followVisit();
         closeLedger();
-        state.addTotalCoinNum(kTopUpBets * state.getTotalBetNum());
-        m_ledger.allowGifts();
+        const std::int64_t topUp = kTopUpBets * state.getTotalBetNum();
+        state.addTotalCoinNum(topUp);
+        m_ledger.noteTopUp(topUp);
+        m_report.topUps += topUp;
         closeLedger();
     }
 }
