@@ -69,12 +69,15 @@ with pack.folder("Common"):
 
 def top_left():
     """From the left edge: the coins, the level and the sale."""
-    coins = group(sprite(art.well(330, 52, BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-150, 0),
-                  label("0", 34, GOLD, 240, member="coin_num_font").at(-4, 1),
-                  menu(round_button("plus", "button", COIN_STORE, GREEN, 46).at(142, 0))).at(190, 0)
+    coins = group(sprite(art.well(300, 52, BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-135, 0),
+                  label("0", 34, GOLD, 210, member="coin_num_font").at(-4, 1),
+                  menu(round_button("plus", "button", COIN_STORE, GREEN, 46).at(127, 0))).at(175, 0)
+    # The store sells gems too.
+    gems = group(sprite(art.well(160, 52, BAR, 26)), sprite(art.gem(48)).at(-60, 0),
+                 label("0", 32, WHITE, 96, member="diamond_num_font").at(14, 1)).at(420, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
     level = group(group(member="node_level").at(-4, -2), star.at(-12, 0),
-                  caption("LEVEL", 80).at(100, 22)).at(420, 0)
+                  caption("LEVEL", 80).at(100, 22)).at(560, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=SALE, enabled=False,
                      name="sale")
@@ -83,8 +86,8 @@ def top_left():
     countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(0, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(0, -44)
-    sale = group(menu(sale_item, member="buy"), countdown, clock).at(760, 0)
-    return group(coins, level, glow.at(760, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
+    sale = group(menu(sale_item, member="buy"), countdown, clock).at(890, 0)
+    return group(coins, gems, level, glow.at(890, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
 
 
 def top_right():

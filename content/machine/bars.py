@@ -22,12 +22,12 @@ def bar_layout(name, cls, content_member, bar, side, timelines=None):
     layout(name, layer(room, bar, cls=cls), timelines)
 
 
-def balance(name, label_member, picture, width, color, store_tag):
+def balance(name, label_member, picture, width, color, store_tag, store):
     """A balance between its symbol and the button of its store. The code keeps 110 points clear for those."""
     return group(sprite(art.well(width, 46, ROYAL, 23), member=name),
                  sprite(picture).at(20 - width / 2, 0),
                  label("0", 30, color, width - 110, member=label_member),
-                 menu(round_button("plus", "button", store_tag, GREEN, 46).at(width / 2 - 21, 0)))
+                 menu(round_button("plus", "button", store_tag, GREEN, 46, name=store).at(width / 2 - 21, 0)))
 
 
 def level():
@@ -53,11 +53,11 @@ def tournament():
 def top_bar(name, gems):
     offers = menu(button("SALE", "button", SALE, RED, (140, 52), name="sale").at(90, 0),
                   round_button("🐷", "button", PIGGY, PINK, 54).at(208, 0), member="menu_sale")
-    buy = menu(button("BUY COINS", "button", COIN_STORE, GREEN, (216, 52)))
     controls = group(
         menu(round_button("home", "button", HOME, BLUE, 54, name="home"), member="menuBtnHome").at(-645, 0),
-        balance("lab_coin_bg", "font_total_coin_value", art.coin(52, 52), 360, GOLD, COIN_STORE).at(-420, 0),
-        (balance("lab_diamond_bg", "font_total_gem_value", art.gem(52), 226, WHITE, GEM_STORE) if gems else buy).at(-108, 0),
+        balance("lab_coin_bg", "font_total_coin_value", art.coin(52, 52), 360, GOLD, COIN_STORE, "coin_store").at(-420, 0),
+        # The store sells gems, so every machine shows the balance; a machine that bets them binds its well too.
+        balance("lab_diamond_bg" if gems else None, "font_total_gem_value", art.gem(52), 226, WHITE, GEM_STORE, "gem_store").at(-108, 0),
         offers, group(member="node_piggyeffect").at(208, 0),
         level().at(346, 0),
         menu(round_button("menu", "button", OPTIONS, BLUE, 54, name="options"), member="menuBtnSet").at(645, 0),

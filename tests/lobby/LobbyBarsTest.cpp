@@ -134,6 +134,21 @@ TEST_F(LobbyBarsTest, TheBalanceCountsUpInFiftyStepsAndEndsOnTheBalance) {
     }
 }
 
+TEST_F(LobbyBarsTest, TheGemsThatTheStoreSellsShowOnTheLobbysBarAndOnAMachines) {
+    ASSERT_TRUE(enterLobby());
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    EXPECT_EQ(textOf("diamond_num_font"), DataCenter::changeNumToString(data.getTotalDiamondNum()));
+    data.addTotalDiamondNum(1234);
+    engine::post(StoreMessage::kBalanceEffect, StoreMessage::kGems);
+    engine::post(StoreMessage::kCountBalanceUp);
+    wait(1);
+    const std::string gems = DataCenter::changeNumToString(data.getTotalDiamondNum());
+    EXPECT_EQ(textOf("diamond_num_font"), gems);
+
+    ASSERT_TRUE(startMachine("OrchardNew"));
+    EXPECT_EQ(textOf("font_total_gem_value"), gems);
+}
+
 TEST_F(LobbyBarsTest, ButtonsShareACoolDownOfASecond) {
     ASSERT_TRUE(enterLobby());
     wait(1);

@@ -186,7 +186,7 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWit
 
 TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpToo) {
     ASSERT_TRUE(startMachine("OrchardNew"));
-    ASSERT_TRUE(tapLabel("BUY COINS"));
+    ASSERT_TRUE(tapMember("coin_store"));
     std::int64_t underThePopup = 0;
     ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(underThePopup));
 
