@@ -15,7 +15,8 @@ WILD_SPOUTS = {**bonuses(0), "freespin_special_change_bigwild_prob": weights(35,
 ROWS = [
     # Wilds and symbols that stay.
     Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅 🐍 🪲 🏺", palette(40, BLUE, 8), "👑", "🌞", "⚱️", slot_mode=11,
-            bonus_game=True, features=STICKY_WILDS, lobby_rank=4, pay_scale=0.53),
+            bonus_game=True, features=STICKY_WILDS, lobby_rank=4, pay_scale=0.53, scene="dunes", frame="gold", tile="arch",
+            face="classic"),
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518),
     Machine("Diamond", "Gem Vault", "👑 💍 🔶 🔷 🟣", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=22,

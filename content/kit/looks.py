@@ -9,7 +9,7 @@ import zlib
 from typing import NamedTuple
 
 from . import paint
-from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, SILVER, TEAL, WHITE, hsv
+from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, RED, SILVER, TEAL, WHITE, hsv, mix
 
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
@@ -128,3 +128,9 @@ def letter_colors(palette):
     hue = hue_of(palette)
     return {letter: hsv(hue + turn, 0.7, 1.0) for letter, turn in
             zip(("A", "K", "Q", "J", "10", "9"), (15, 100, 190, 280, 55, 235))}
+
+
+def special_colors(palette):
+    """The plates of the wild, the scatter's badge and the bonus's: a wild stays red, warmed or cooled to the theme."""
+    hue = hue_of(palette)
+    return mix(RED, hsv(hue, 0.8, 0.7), 0.3), hsv(hue + 200, 0.7, 0.72), hsv(hue + 110, 0.7, 0.72)

@@ -227,10 +227,16 @@ def _sea(s):
     # The sun's road over the water, and the waves.
     road = paint.polygon(s.size, [(sun_x - s.x(0.02), s.horizon), (sun_x + s.x(0.02), s.horizon),
                                   (sun_x + s.x(0.2), s.height), (sun_x - s.x(0.2), s.height)])
-    streaks = paint.polygon(s.size, *[[(0, y), (s.width, y), (s.width, y + 2 + y / s.height * 4), (0, y + 2 + y / s.height * 4)]
-                                      for y in (s.horizon + s.y(0.02) * i ** 1.5 for i in range(1, 14))])
-    paint.fill(s.image, paint.both(road, streaks), lighter(s.glow, 0.5), 0.6)
-    paint.fill(s.image, paint.both(paint.blurred(road, 20), streaks), s.palette.light, 0.25)
+    dashes = []
+    for index in range(1, 22):
+        y = s.horizon + (s.height - s.horizon) * (index / 22) ** 1.6
+        spread = s.x(0.02) + (y - s.horizon) / (s.height - s.horizon) * s.x(0.2)
+        for _ in range(3):
+            middle, length = sun_x + s.chance.uniform(-spread, spread), s.chance.uniform(0.2, 0.6) * spread
+            dashes.append([(middle - length, y), (middle + length, y), (middle + length, y + 1 + index / 5),
+                           (middle - length, y + 1 + index / 5)])
+    paint.fill(s.image, paint.polygon(s.size, *dashes), lighter(s.glow, 0.5), 0.7)
+    paint.fill(s.image, paint.blurred(road, 24), s.palette.light, 0.2)
     # Islands on the horizon.
     for x, width in ((s.x(s.chance.uniform(0.02, 0.16)), s.x(0.16)), (s.x(s.chance.uniform(0.82, 0.94)), s.x(0.12))):
         isle = [(x - width / 2, s.horizon + 2)] + [(x + width / 2 * math.cos(math.radians(a)),
@@ -289,16 +295,22 @@ def _jungle(s):
     s.rays(s.x(0.5), -s.y(0.2), 10, 0.18)
     s.layer([s.ridge(s.y(0.62), s.y(0.08), 3)], mix(s.palette.mid, s.palette.light, 0.3), s.palette.mid)
     s.mist(s.y(0.64), s.y(0.08), 0.35)
-    # Great leaves hanging in from the corners and rising at the sides.
-    leaves = []
-    for _ in range(22):
-        x = s.chance.choice((s.chance.uniform(-0.05, 0.16), s.chance.uniform(0.84, 1.05))) * s.width
-        y, length = s.chance.uniform(0, 1) * s.height, s.y(s.chance.uniform(0.14, 0.28))
-        angle = s.chance.uniform(0, 360)
-        tip, side = paint.around((x, y), length, angle), paint.around((x, y), length * 0.5, angle)
-        left, right = paint.around(side, length * 0.22, angle - 90), paint.around(side, length * 0.22, angle + 90)
-        leaves.append([(x, y), left, tip, right])
-    s.layer(leaves, darker(mix(s.palette.mid, (40, 150, 60), 0.45), 0.3), darker(s.palette.dark, 0.2))
+    # Great leaves hanging in from the corners and rising at the sides, each a curved blade with a rib.
+    leaves, ribs = [], []
+    for _ in range(18):
+        x = s.chance.choice((s.chance.uniform(-0.06, 0.14), s.chance.uniform(0.86, 1.06))) * s.width
+        y, length = s.chance.uniform(0, 1) * s.height, s.y(s.chance.uniform(0.2, 0.36))
+        angle, bend = s.chance.uniform(0, 360), s.chance.uniform(-0.25, 0.25)
+        spine = [paint.around((x, y), length * t, angle + 40 * bend * t) for t in (i / 10 for i in range(11))]
+        width = [length * 0.22 * math.sin(math.pi * t) ** 0.8 for t in (i / 10 for i in range(11))]
+        left = [paint.around(point, half, angle + 40 * bend * i / 10 - 90) for i, (point, half) in enumerate(zip(spine, width))]
+        right = [paint.around(point, half, angle + 40 * bend * i / 10 + 90) for i, (point, half) in enumerate(zip(spine, width))]
+        leaves.append(left + right[::-1])
+        ribs.append(spine)
+    leaf = darker(mix(s.palette.mid, (40, 150, 60), 0.45), 0.2)
+    s.layer(leaves[::2], leaf, darker(leaf, 0.4))
+    s.layer(leaves[1::2], darker(leaf, 0.3), darker(leaf, 0.6))
+    paint.fill(s.image, paint.stroke(s.size, 2, *ribs), lighter(leaf, 0.3), 0.5)
     vines = [[(x + math.sin(t * 5) * 8, t * s.y(s.chance.uniform(0.3, 0.6))) for t in (i / 12 for i in range(13))]
              for x in (s.x(s.chance.uniform(0.02, 0.14)) for _ in range(3))] + \
             [[(x + math.sin(t * 5) * 8, t * s.y(s.chance.uniform(0.3, 0.6))) for t in (i / 12 for i in range(13))]
@@ -428,7 +440,7 @@ def _stage(s):
         paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
     s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
     # Curtains gathered at both sides, and a valance along the top.
-    cloth = mix(s.palette.mid, (200, 30, 50), 0.35)
+    cloth = lighter(mix(s.palette.mid, (200, 30, 50), 0.45), 0.1)
     folds = paint.canvas(s.x(0.2), s.height)
     for index in range(8):
         x = folds.width * index / 8

@@ -19,12 +19,18 @@ def bar(image, palette, hangs):
 
 
 @art.painter
-def reel(image, palette):
-    """A reel's drum, lit across its middle."""
+def reel(image, palette, material=None):
+    """A reel's drum, lit across its middle; wood, stone and neon show faintly through it."""
     size = width, height = image.size
     edge, middle = darker(palette.dark, 0.6), mix(palette.dark, palette.mid, 0.3)
     shape = paint.rounded(size, 8)
     paint.fill(image, shape, paint.gradient(size, edge, mix(edge, middle, 0.75), middle, mix(edge, middle, 0.75), edge))
+    if material in ("wood", "stone"):
+        paint.fill(image, shape, paint.material(size, material), 0.14)
+    elif material == "neon":
+        grid = paint.polygon(size, *[[(x, 0), (x + 1.5, 0), (x + 1.5, height), (x, height)] for x in range(0, width, 24)],
+                             *[[(0, y), (width, y), (width, y + 1.5), (0, y + 1.5)] for y in range(0, height, 24)])
+        paint.fill(image, paint.both(shape, grid), palette.light, 0.12)
     light = paint.falloff((width * 2, height), 1.5).crop((width // 2, 0, width // 2 + width, height))
     paint.fill(image, paint.both(shape, light), palette.light, 0.12)
     paint.inner_shadow(image, shape, 6, 0, 0.7)

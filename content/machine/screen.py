@@ -52,7 +52,8 @@ def _reels(machine):
     width, height = machine.cell_size
     left = -reels_size(machine)[0] / 2
     raised = 1 if machine.slot_mode in WIDE_SYMBOL_MODES else None  # It carries a symbol that covers the next two.
-    return [sprite(painters.reel(width, rows * height, machine.palette), member=f"reel_unit{index}", anchor=(0, 0),
+    return [sprite(painters.reel(width, rows * height, machine.palette, machine.look.frame), member=f"reel_unit{index}",
+                   anchor=(0, 0),
                    z=int(index == raised))
             .at(left + index * (width + REEL_GAP), REELS_Y - rows * height / 2)
             for index, rows in enumerate(rows_of(machine))]
@@ -118,7 +119,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     with machine.folder():
         frame.named(f"reel_bg_{machine.key}.jpg")
         for name, palette in (("reel", machine.palette), ("freespin_reel", NIGHT)):
-            painters.reel(cell_width, machine.rows * cell_height, palette).named(f"{name}_{machine.key}.jpg")
+            painters.reel(cell_width, machine.rows * cell_height, palette, machine.look.frame).named(f"{name}_{machine.key}.jpg")
         return layout(machine.screen_layout, root, timelines)
 
 

@@ -122,8 +122,9 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
 
 
 @painter
-def wild(image, glyph, color, caption="WILD"):
-    _plate(image, color, GOLD, True)
+def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE):
+    # A wild keeps a plate wide enough at its foot for its caption.
+    _plate(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
     side = min(image.size)
     paint.place(image, paint.glyph(glyph, round(side * 0.62)), (image.width / 2, image.height * 0.39))
     _caption(image, caption, GOLD, color, image.height * 0.77, round(side * 0.31))
@@ -131,21 +132,21 @@ def wild(image, glyph, color, caption="WILD"):
 
 
 @painter
-def emblem(image, glyph, color, caption):
-    """A scatter or a bonus: a round badge, so that it stands out among the tiles."""
+def emblem(image, glyph, color, caption, burst=GOLD):
+    """A scatter or a bonus: a round badge in a burst, so that it stands out among the tiles."""
     side = min(image.size)
     middle = (image.width / 2, image.height * 0.46)
-    paint.place(image, art.star(side * 0.92, side * 0.92, GOLD, 16, 0.86).image(), middle)
+    paint.place(image, art.star(side * 0.92, side * 0.92, burst, 16, 0.86).image(), middle)
     paint.place(image, art.medal(side * 0.74, side * 0.74, color).image(), middle)
     paint.place(image, paint.glyph(glyph, round(side * 0.56)), (middle[0], middle[1] - side * 0.03))
     _caption(image, caption, WHITE, color, image.height * 0.82, round(side * 0.25))
 
 
 @painter
-def tall(image, glyph, color, caption="WILD"):
+def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE):
     """A symbol of several rows, with its caption spelled downwards."""
     width, height = image.size
-    _plate(image, color, GOLD, True)
+    _plate(image, color, rim, True, glow=glow)
     side = min(width * 0.84, height * 0.42) if caption else min(width, height) * 0.86
     top = _inset(image) + 10
     paint.place(image, paint.glyph(glyph, round(side)), (width / 2, top + side / 2 if caption else height / 2))
@@ -157,9 +158,9 @@ def tall(image, glyph, color, caption="WILD"):
 
 
 @painter
-def backing(image, color):
+def backing(image, color, rim=GOLD, glow=WHITE):
     """The plate behind a symbol that spans several reels."""
-    _plate(image, color, GOLD, True)
+    _plate(image, color, rim, True, glow=glow)
 
 
 @painter

@@ -12,7 +12,7 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 
 from content.catalogue import MACHINES
 from content.kit import *
-from content.kit.looks import letter_colors, tile_colors
+from content.kit.looks import letter_colors, special_colors, tile_colors
 
 from . import painters
 
@@ -67,18 +67,30 @@ class Looks:
             return painters.tile(*size, glyph, colors[rank], rank < 2, look.frame, look.tile, palette.light)
         return painters.loose(*size, glyph)
 
-    def wild(self, color=RED, caption="WILD", size=None):
-        return painters.wild(*(size or self.cell), self.machine.wild, color, caption)
+    def wild(self, color=None, caption="WILD", size=None):
+        """The wild in its machine's colours, unless a colour is given."""
+        look, light = self.look, self.machine.palette.light
+        color = color or special_colors(self.machine.palette)[0]
+        return painters.wild(*(size or self.cell), self.machine.wild, color, caption, look.frame, look.tile, light)
 
     def scatter(self, size=None):
-        return painters.emblem(*(size or self.cell), self.machine.scatter, PURPLE, "SCATTER")
+        return painters.emblem(*(size or self.cell), self.machine.scatter, special_colors(self.machine.palette)[1],
+                               "SCATTER", self.burst)
 
-    def bonus(self, color=BLUE, size=None):
-        return painters.emblem(*(size or self.cell), self.machine.bonus, color, "BONUS")
+    def bonus(self, color=None, size=None):
+        return painters.emblem(*(size or self.cell), self.machine.bonus, color or special_colors(self.machine.palette)[2],
+                               "BONUS", self.burst)
 
-    def tall_wild(self, color=RED, rows=None, glyph=None, caption="WILD"):
+    def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD"):
         height = self.height * (rows or self.machine.rows)
-        return painters.tall(self.width, height, glyph or self.machine.wild, color, caption)
+        color = color or special_colors(self.machine.palette)[0]
+        return painters.tall(self.width, height, glyph or self.machine.wild, color, caption, self.look.frame,
+                             self.machine.palette.light)
+
+    @property
+    def burst(self):
+        """The colour of the burst behind a scatter or bonus: that of the machine's material."""
+        return paint.material_color(self.look.frame, self.machine.palette.light)
 
     def coin(self, jackpot=None):
         return painters.coin(*self.cell, JACKPOTS.get(jackpot, ORANGE), (jackpot or "").upper())
@@ -139,7 +151,8 @@ class Looks:
         last = painters.coin(*inner, ORANGE) if self.machine.slot_mode in LINK_MODES else self.bonus(size=inner)
         pictures = [*(self.pay(rank, inner) for rank in range(9)), self.scatter(inner), last, *[self.wild(size=inner)] * 2]
         face = sprite(pictures[-1])
-        plate = sprite(painters.backing(*size, self.machine.palette.mid), z=-1).at(*middle)
+        plate = sprite(painters.backing(*size, self.machine.palette.mid, self.look.frame, self.machine.palette.light),
+                       z=-1).at(*middle)
         value = label("", round(min(inner) * 0.2), CREAM, width=round(min(inner) * 0.66), tag=VALUE_TAG, visible=False)
         value.at(*middle).play(["action10", "action10_actionframe2"], motion.shown())
         for kind, picture in enumerate(pictures):
@@ -232,7 +245,7 @@ def _big_wilds(looks):
     # The other big wild, which a caught booter grows into.
     if key == "Roviz" or mode == 35:
         looks.standing("Score_%s_Big_Wild2", looks.tall_wild(PINK))
-    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else RED))
+    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
 
 
 def _link_symbols(looks):
