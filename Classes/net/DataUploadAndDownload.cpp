@@ -14,8 +14,8 @@
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "util/AppSettings.h"
-#include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
+#include "util/NumAddAndSub.h"
 #include "util/TimeUtil.h"
 
 using engine::Json;
@@ -62,10 +62,9 @@ void fillRemoteSlots(const Json& reply, const UploadData& local) {
 }
 
 bool isSound(const RemoteUserRecord& remote) {
-    const bool coinsAreAnAmount = !remote.coins.empty() && BaseUtil::strIsNum(remote.coins);
-    return coinsAreAnAmount && remote.level >= 1 && remote.vipLevel >= 1 && remote.vipPoint >= 0 &&
-           remote.diamond >= 0 && remote.experience >= 0 && remote.reliefFundsTimes >= 0 &&
-           remote.multipWheel >= 0;
+    return NumAddAndSub::isAmount(remote.coins) && remote.level >= 1 && remote.vipLevel >= 1 &&
+           remote.vipPoint >= 0 && remote.diamond >= 0 && remote.experience >= 0 &&
+           remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0;
 }
 
 void storeLocally(const RemoteUserRecord& remote) {

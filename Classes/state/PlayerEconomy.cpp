@@ -32,13 +32,20 @@ bool canCount(std::string_view amount) {
 
 void PlayerEconomy::initGameData() {
     UserDataCenter& record = user();
-    if (const std::string coins = record.getCoinNum(); coins.empty() || NumAddAndSub::toInt64(coins) < 0) {
-        record.setCoinNum(kRepairedCoins);
+    // Leading zeros are dropped, which keeps the balance; a text of anything but digits (a sign, a space, a
+    // letter) would stay unplayable, and counts as no balance at all.
+    if (const std::string coins = record.getCoinNum(); !NumAddAndSub::isAmount(coins)) {
+        const std::string digits = NumAddAndSub::canonical(coins);
+        engine::log::error("The stored balance \"{}\" is no amount of coins; it becomes {}", coins,
+                           digits.empty() ? kRepairedCoins : digits);
+        record.setCoinNum(digits.empty() ? kRepairedCoins : digits);
     }
     if (record.getDiamond() < 0) {
         record.setDiamondNum(kRepairedGems);
     }
-    if (record.getCurrLevelNum() < 0) {
+    // Levels count from 1: a level of 0 fails the start-up check just as a negative one does, and unrepaired
+    // would end every start.
+    if (record.getCurrLevelNum() < 1) {
         record.setCurrLevelIdx(kRepairedLevel);
     }
     if (record.getExperVal() < 0) {
@@ -56,6 +63,16 @@ void PlayerEconomy::initGameData() {
     m_totalSpins = record.getTotalSpinNum();
     m_level = record.getCurrLevelNum();
     m_experience = record.getExperVal();
+}
+
+bool PlayerEconomy::addTotalDiamondNum(std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(m_gems, amount, &sum) || sum < 0) {
+        engine::log::error("A grant of {} gems to {} is refused", amount, m_gems);
+        return false;
+    }
+    m_gems = sum;
+    return true;
 }
 
 void PlayerEconomy::addTotalCoinNum(std::string_view amount) {

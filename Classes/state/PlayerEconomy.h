@@ -22,7 +22,8 @@ public:
     std::int64_t getCoinNumToUmeng() const;
 
     std::int64_t getTotalDiamondNum() const { return m_gems; }
-    void addTotalDiamondNum(std::int64_t amount) { m_gems += amount; }
+    /// Refuses, and keeps the balance, a grant that the balance cannot hold or that would take it below zero.
+    bool addTotalDiamondNum(std::int64_t amount);
     void subTotalDiamondNum(std::int64_t amount) { m_gems -= amount; }
 
     int getTotalSpinNum() const { return m_totalSpins; }

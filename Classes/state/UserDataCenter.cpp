@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <utility>
 
 namespace {
 
@@ -135,7 +136,8 @@ void repairImport(UserDataConfig& record) {
         record = {.sCoinNum = std::string(kStartCoins), .lDiamondNum = kStartGems, .iCurrentLevelNum = 1};
     }
     if (!NumAddAndSub::isAmount(record.sCoinNum)) {
-        record.sCoinNum = kStartCoins;
+        const std::string digits = NumAddAndSub::canonical(record.sCoinNum);
+        record.sCoinNum = digits.empty() ? std::string(kStartCoins) : digits;
     }
     forEachNumber(record, [](std::string_view, auto& number) { number = number < 0 ? 0 : number; });
 }
@@ -236,7 +238,13 @@ void UserDataCenter::initUserInfo() {
     forEachNumber(record, [&lostRows]<class Number>(std::string_view key, Number& number) {
         const int missing = key == kRewardTimes ? UserDataConfig{}.iTouchTimes : -1;
         const SqliteDataCenter::Cells cells = readRow(key);
-        number = static_cast<Number>(SqliteDataCenter::getInt64_t(cells, missing));
+        const std::int64_t stored = SqliteDataCenter::getInt64_t(cells, missing);
+        // Cut to the field's width, a damaged value would pass for some other one and be stored back; out of
+        // range, it is an impossible value, which the checks and repairs know.
+        if (!std::in_range<Number>(stored)) {
+            engine::log::error("The user record's {} of {} is out of range", key, stored);
+        }
+        number = std::in_range<Number>(stored) ? static_cast<Number>(stored) : Number{-1};
         if (cells.empty() && std::ranges::find(kUpdatedOnlyRows, key) != kUpdatedOnlyRows.end()) {
             lostRows.push_back(insertion(key, number));
         }

@@ -63,11 +63,25 @@ bool NumAddAndSub::isGreaterThanZero(std::string_view a) {
 }
 
 bool NumAddAndSub::isLess(std::string_view a, std::string_view b) {
+    const auto significant = [](std::string_view amount) {
+        return amount.substr(std::min(amount.find_first_not_of('0'), amount.size()));
+    };
+    a = significant(a);
+    b = significant(b);
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 bool NumAddAndSub::isAmount(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && (text == "0" || text.front() != '0') &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string NumAddAndSub::canonical(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return {};
+    }
+    const auto first = text.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(text.substr(first));
 }
 
 std::int64_t NumAddAndSub::toInt64(std::string_view text) {

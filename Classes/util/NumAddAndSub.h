@@ -24,10 +24,14 @@ public:
     /// False only for a text of zeros; the empty text answers true.
     static bool isGreaterThanZero(std::string_view a);
 
-    /// Whether subtracting b from a would fail.
+    /// Whether subtracting b from a would fail. Leading zeros do not count.
     static bool isLess(std::string_view a, std::string_view b);
-    /// Whether a text from outside is one or more digits and nothing else.
+    /// Whether a text from outside is an amount as this class writes one: "0", or digits without a leading
+    /// zero. Any other text would upset the comparisons, which go by length first.
     static bool isAmount(std::string_view text);
+    /// The amount that a text of digits stands for, without its leading zeros; empty when the text is empty
+    /// or holds anything but digits.
+    static std::string canonical(std::string_view text);
     /// The leading number of a text, held to the 64-bit range; 0 when it has no digits.
     static std::int64_t toInt64(std::string_view text);
 };

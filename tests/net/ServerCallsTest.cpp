@@ -104,7 +104,8 @@ TEST_F(ServerCalls, ASavedGameIsRestoredInAnotherProfile) {
 TEST_F(ServerCalls, AnUnsoundRestoredRecordChangesNothing) {
     begin();
     const std::string coins = data().getTotalCoinNum();
-    const Json::Members faults{{"level", 0}, {"vipLevle", 0}, {"diamond", -1}, {"coin", "12x"}, {"coin", 5}};
+    const Json::Members faults{{"level", 0},    {"vipLevle", 0}, {"diamond", -1},
+                               {"coin", "12x"}, {"coin", 5},     {"coin", "0000000000000000000005"}};
     for (const auto& [key, value] : faults) {
         server().answer("/backsserver/server/resetGameData",
                         Json::object({{"errorCode", 1}, {"coin", "7"}}).set(key, value));

@@ -5,6 +5,7 @@
 #include "social/InboxMode.h"
 #include "social/InviteItem.h"
 #include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
@@ -205,6 +206,22 @@ TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
     step(2);
     ASSERT_TRUE(community().getReward());
     EXPECT_EQ(community().getReward()->amount, 7);
+}
+
+TEST_F(Social, AGemGrantThatTheBalanceCannotHoldIsRefused) {
+    begin();
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    const std::int64_t gems = data.getTotalDiamondNum();
+    server().answer("/huge",
+                    Json::object({{"type", "gems"}, {"gems", std::numeric_limits<std::int64_t>::max()}}));
+    community().onFBCommunity(server().origin() + "/huge");
+    step(2);
+    ASSERT_TRUE(community().isHaveReward());
+    community().addReward();
+    step(2);
+    EXPECT_FALSE(engine::director().hasEnded());
+    EXPECT_EQ(data.getTotalDiamondNum(), gems);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getDiamond(), gems);
 }
 
 } // namespace

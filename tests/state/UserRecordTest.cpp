@@ -175,6 +175,34 @@ TEST_F(UserRecord, ImpossibleStoredValuesAreRepairedForTheNextStart) {
     EXPECT_EQ(user().getDiamond(), 10);
 }
 
+// Damage that the start-up check lets through, or that would end every start: each is repaired once, and a
+// balance that can still be read is kept.
+TEST_F(UserRecord, DamagedBalancesAndLevelsAreRepairedOnceAndKeptWhereReadable) {
+    const std::pair<const char*, const char*> balances[] = {
+        {"0000000000000000000005", "5"},
+        {"12abc", "20000000"},
+        {" 7000000", "20000000"},
+    };
+    user();
+    for (const auto& [stored, balance] : balances) {
+        UserDataCenter::setData("coinNum", stored);
+        reload();
+        EXPECT_EQ(data().getTotalCoinNum(), balance) << stored;
+        reload();
+        EXPECT_EQ(user().getCoinNum(), balance) << stored;
+    }
+    // Out of range, the first start ends as the check asks; the repair lets every later one begin.
+    for (const char* level : {"0", "99999999999", "-2147483649"}) {
+        UserDataCenter::setData("currLevelNum", level);
+        reload();
+        EXPECT_FALSE(user().checkUserInfo()) << level;
+        EXPECT_EQ(data().getCurrLevelIdx(), 100) << level;
+        reload();
+        EXPECT_TRUE(user().checkUserInfo()) << level;
+        EXPECT_EQ(user().getCurrLevelNum(), 100) << level;
+    }
+}
+
 // The balance and these numbers are stored by updating their rows: with a row lost from the record, what
 // replaces it must still be kept.
 TEST_F(UserRecord, RowsLostFromTheRecordAreStoredAgain) {

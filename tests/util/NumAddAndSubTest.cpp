@@ -32,3 +32,22 @@ TEST(NumAddAndSub, TakesTheEmptyTextThatDivisionLeaves) {
     EXPECT_FALSE(NumAddAndSub::isGreaterThanZero("000"));
     EXPECT_TRUE(NumAddAndSub::isGreaterThanZero("1000"));
 }
+
+// Amounts are compared by length first, so a text with leading zeros, taken for one, would make a balance
+// of 5 look larger than a bet of 60,000 and the subtraction wrap around.
+TEST(NumAddAndSub, LeadingZerosMakeNoAmountAndNeverWrap) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"0", true, "0"},    {"5", true, "5"},  {"60000", true, "60000"}, {"05", false, "5"},
+        {"000", false, "0"}, {"", false, ""},   {"12abc", false, ""},     {" 7000000", false, ""},
+        {"-5", false, ""},   {"+5", false, ""},
+    };
+    for (const auto& [text, isAmount, canonical] : cases) {
+        EXPECT_EQ(NumAddAndSub::isAmount(text), isAmount) << text;
+        EXPECT_EQ(NumAddAndSub::canonical(text), canonical) << text;
+    }
+    const std::string padded = "0000000000000000000005";
+    EXPECT_TRUE(NumAddAndSub::isLess(padded, "60000"));
+    EXPECT_EQ(NumAddAndSub::subNumber(padded, "60000"), "coin_null");
+    EXPECT_FALSE(NumAddAndSub::isLess("60000", "000059999"));
+    EXPECT_EQ(NumAddAndSub::subNumber("60000", "000059999"), "1");
+}
