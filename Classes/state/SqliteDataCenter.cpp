@@ -20,7 +20,7 @@ std::string cellText(sqlite3_stmt* row, int column) {
 /// or nothing when it cannot be moved.
 std::string keepAside(const std::string& path) {
     std::string aside = path + ".bad";
-    for (int copy = 2; engine::Files::isFile(aside); ++copy) {
+    for (int copy = 2; engine::Files::isFile(aside) || engine::Files::isFolder(aside); ++copy) {
         aside = path + ".bad" + std::to_string(copy);
     }
     const std::string journal = path + "-journal";
@@ -146,9 +146,17 @@ void SqliteDataCenter::openDBWithName(std::string_view fileName) {
     }
     const std::string path = profile + std::string(fileName);
     SqlConnection& connection = settled();
-    connection.open(path);
-    if (connection.handle() == nullptr || connection.isSound() || !engine::Files::isFile(path)) {
-        return;
+    // An empty file opens as an empty database, and a folder as none: either is a record lost, not a first
+    // start, and is kept aside as a damaged file is.
+    const bool lost = engine::Files::isFolder(path) || engine::Files::fileSize(path) == 0u;
+    if (lost) {
+        engine::log::warning("The database {} is {}", path,
+                             engine::Files::isFolder(path) ? "a folder" : "an empty file");
+    } else {
+        connection.open(path);
+        if (connection.handle() == nullptr || connection.isSound() || !engine::Files::isFile(path)) {
+            return;
+        }
     }
     // Writing on would only spread the damage. What can still be read is carried into a new file; a user
     // record that cannot is seeded again from the game-state file.

@@ -133,6 +133,28 @@ TEST_F(Database, ASimulationStartsFromTheFileAndLeavesItAlone) {
     EXPECT_THAT(ids(), ElementsAre("1"));
 }
 
+// Either would start a new player without a word, or end every start; kept aside, it may still be looked at.
+TEST_F(Database, AnEmptyFileOrAFolderInItsPlaceIsKeptAsideAndANewOneBegun) {
+    const std::string path = profile() + std::string(SqliteDataCenter::kFileName);
+    for (const bool folder : {false, true}) {
+        SqliteDataCenter::destoryInstance();
+        std::filesystem::remove_all(path + ".bad");
+        std::filesystem::remove(path);
+        if (folder) {
+            ASSERT_TRUE(engine::Files::makeFolders(path + "/inside"));
+        } else {
+            ASSERT_TRUE(engine::Files::writeFile(path, ""));
+        }
+        database();
+        EXPECT_TRUE(logged(folder ? "is a folder" : "is an empty file")) << folder;
+        EXPECT_EQ(engine::Files::isFolder(path + ".bad/inside"), folder);
+        EXPECT_EQ(engine::Files::fileSize(path + ".bad") == 0u, !folder);
+        ASSERT_TRUE(database().insertData({"create table notes(id integer primary key)"})) << folder;
+        ASSERT_TRUE(database().insertData(note(3)));
+        EXPECT_THAT(ids(), ElementsAre("3"));
+    }
+}
+
 TEST_F(Database, WithoutAProfileFolderNothingIsOpened) {
     const std::filesystem::path stray = SqliteDataCenter::kFileName;
     const bool strayBefore = std::filesystem::exists(stray);
