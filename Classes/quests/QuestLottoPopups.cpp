@@ -40,12 +40,17 @@ void QuestLottoLayer::bind(engine::LayoutBinder& layout) {
     layout.member("labCoin", m_pool);
     layout.member("labLottoNum", m_tickets);
     layout.member("labDays", m_days);
+    layout.optionalMember("node_no_tickets", m_noTickets);
     layout.callback("clickBtn", this, &QuestLottoLayer::clickAndRemove);
 }
 
 void QuestLottoLayer::onNodeLoaded() {
     setAmount(m_pool, QuestDataManager::getInstance()->getLottoPool());
-    setAmount(m_tickets, settings().getInt(QuestDataManager::kTotalTicketsKey));
+    const int tickets = settings().getInt(QuestDataManager::kTotalTicketsKey);
+    setAmount(m_tickets, tickets);
+    if (m_noTickets) {
+        m_noTickets->setVisible(tickets <= 0);
+    }
     if (m_days) {
         m_days->setText(QuestDataManager::getInstance()->getLottoRewardDays());
     }

@@ -20,6 +20,8 @@ public:
 private:
     engine::RefPtr<engine::Menu> m_close;
     engine::RefPtr<engine::Label> m_pool, m_tickets, m_days;
+    /// Says how to earn a first ticket, while the player has none.
+    engine::RefPtr<engine::Node> m_noTickets;
 };
 
 /// The lottery's rules.

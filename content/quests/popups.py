@@ -103,7 +103,9 @@ def lottery():
             row(boxed(label("YOUR TICKETS", 20, CREAM), label("", 36, GOLD, 200, member="labLottoNum"),
                       palette=TRAIL, size=(240, 100)),
                 boxed(label("DRAW IN (DAYS)", 20, CREAM), label("", 36, GOLD, 200, member="labDays"),
-                      palette=TRAIL, size=(240, 100)), spacing=20)]
+                      palette=TRAIL, size=(240, 100)), spacing=20),
+            text("No tickets yet. Finish a quest to earn your first!", 24, GOLD, width=560,
+                 member="node_no_tickets", visible=False)]
     popup("Orchard_QuestLottoLayer", cls="QuestLottoLayer", title="QUEST LOTTERY", palette=TRAIL, ribbon=ORANGE,
           body=body, close=closer(0))
     rules = ["Finish a quest to earn lottery tickets: 1 on easy, 5 on normal and 20 on hard.",

@@ -11,7 +11,9 @@ BUTTON = (190, 64)
 inbox = window("INBOX", size=SIZE, extras=[
     sprite(art.well(LIST[0] + 16, LIST[1] + 12)).at(0, 16),
     group(member="node_listview").at(-LIST[0] / 2, 16 - LIST[1] / 2),
-    column(icon("📭", 140), label("NO NEW MAIL", 36, CREAM), member="node_empty"),
+    column(icon("📭", 140), label("NO NEW MAIL", 36, CREAM),
+           text("Gifts from your friends and news of the game arrive here. Come back soon!", 26, width=620),
+           spacing=14, member="node_empty"),
     menu(button("COLLECT ALL", "pressBtn", 1, size=(300, 64)).at(0, -292),
          close_button("pressBtn", 2).at(SIZE[0] / 2 - 24, SIZE[1] / 2 - 16), member="menu"),
 ])

@@ -122,6 +122,19 @@ TEST_F(QuestPopups, TheLotteryWinPaysOnce) {
     EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
 }
 
+TEST_F(QuestPopups, TheLotterySaysHowToEarnAFirstTicket) {
+    begin(true);
+    for (const int tickets : {0, 25}) {
+        engine::Settings::shared().setInt(QuestDataManager::kTotalTicketsKey, tickets);
+        QuestLottoLayer::open(scene());
+        wait(1);
+        EXPECT_EQ(textOf("labLottoNum"), std::to_string(tickets));
+        EXPECT_EQ(find("node_no_tickets")->isVisible(), tickets == 0) << tickets;
+        find<QuestLottoLayer>()->removeFromParent();
+        step();
+    }
+}
+
 } // namespace
 
 namespace {

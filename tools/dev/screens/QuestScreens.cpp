@@ -142,6 +142,11 @@ void addQuestScreens(ScreenTable& screens) {
         engine::Settings::shared().setInt(QuestDataManager::kTotalTicketsKey, 25);
         QuestLottoLayer::open(game.scene());
     });
+    screens.add("quests/lottery-no-tickets", [](Driver& game) {
+        regularQuest(game);
+        engine::Settings::shared().setInt(QuestDataManager::kTotalTicketsKey, 0);
+        QuestLottoLayer::open(game.scene());
+    });
     screens.popup<QuestLottoDescription>("quests/lottery-rules");
     screens.add("quests/lottery-win", [](Driver& game) {
         engine::Settings::shared().setInt64(QuestDataManager::kLottoRewardKey, 1'250'000);

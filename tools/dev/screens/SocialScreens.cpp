@@ -50,6 +50,13 @@ void logIn(Driver& game) {
 
 void addSocialScreens(ScreenTable& screens) {
     screens.add("social/inbox", openInbox);
+    screens.add("social/inbox-empty", [](Driver& game) {
+        InboxMode::SharedInboxMode()->saveData("[]");
+        InboxLayer::open(game.scene());
+        game.wait(1);
+        game.tapLabel("COLLECT ALL");
+        game.wait(3);
+    });
     screens.add("social/inbox-discount", [](Driver& game) {
         openInbox(game);
         game.find<InboxItem>()->setDiscountType(InboxMode::SharedInboxMode()->getInboxData().back());
