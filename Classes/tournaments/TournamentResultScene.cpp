@@ -4,6 +4,7 @@
 #include "state/DataCenter.h"
 #include "tournaments/TourRewardTableView.h"
 #include "tournaments/TournamentLabels.h"
+#include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentTipResult.h"
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
@@ -21,6 +22,7 @@ void TournamentResultScene::bind(engine::LayoutBinder& layout) {
     layout.member("spr_main", m_frame);
     layout.member("tableview_node", m_tableHolder);
     layout.member("lab_coin", m_balance);
+    layout.optionalMember("node_empty", m_emptyNote);
     layout.callback("btn_back", this, &TournamentResultScene::clickAndRemove);
 }
 
@@ -33,8 +35,17 @@ void TournamentResultScene::onEnter() {
     CustomerLayer::onEnter();
     observe(kMsgCollect, &TournamentResultScene::showTipResult);
     observe(kMsgBalanceGained, &TournamentResultScene::showUpdateEffect);
+    // The list drops the collected row when it hears this too.
+    observe(kMsgCollected, [this] { scheduleOnce(&TournamentResultScene::showEmptyNote, 0); });
     m_tableHolder->removeAllChildren();
     m_tableHolder->add<TourRewardTableView>();
+    showEmptyNote();
+}
+
+void TournamentResultScene::showEmptyNote() {
+    if (m_emptyNote) {
+        m_emptyNote->setVisible(TournamentManager::instance()->getTournamentCalculateInfo().empty());
+    }
 }
 
 void TournamentResultScene::showTipResult(const engine::Payload& rowId) {

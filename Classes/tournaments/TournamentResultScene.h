@@ -28,11 +28,14 @@ private:
     void showUpdateEffect();
     void addCoin();
     void showBalance(std::int64_t coins);
+    /// Says that no prize waits, once the last one is collected or when none was won.
+    void showEmptyNote();
 
     engine::RefPtr<engine::Node> m_menu;
     engine::RefPtr<engine::Node> m_frame;
     engine::RefPtr<engine::Node> m_tableHolder;
     engine::RefPtr<engine::Label> m_balance;
+    engine::RefPtr<engine::Node> m_emptyNote;
     std::int64_t m_shownCoins = 0;
     CountUp m_countUp{*this};
 };

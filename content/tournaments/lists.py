@@ -54,7 +54,10 @@ def table_popup(name, title, *extras):
 
 table_popup("TournamentScene", "TOURNAMENTS", list_buttons(636, 290, -250))
 table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back").at(636, 290), member="menu"),
-            amount("lab_coin", size=44, width=480).at(0, -250))
+            amount("lab_coin", size=44, width=480).at(0, -250),
+            column(icon("🏆", 120), label("NO PRIZES WAITING", 36, CREAM),
+                   text("Finish a tournament among the winners, and your prize waits here to be collected.", 26,
+                        width=640), spacing=14, member="node_empty", visible=False).at(0, 22))
 
 band = group(sprite(art.panel(1800, 620, ROYAL)), group(member="node_particle").at(-420, 0),
              group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),

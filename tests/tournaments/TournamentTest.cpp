@@ -144,6 +144,7 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_TRUE(find("spr_red")->isVisible());
     ASSERT_TRUE(tapLabel("MY PRIZES"));
     ASSERT_TRUE(shows("1st PLACE"));
+    EXPECT_FALSE(find("node_empty", find<TournamentResultScene>())->isVisible());
     const std::int64_t before = coins();
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(1);
@@ -152,6 +153,7 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_GE(savedCoins(), before + prize);
     EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(coins()));
     EXPECT_FALSE(shows("1st PLACE"));
+    EXPECT_TRUE(find("node_empty", find<TournamentResultScene>())->isVisible()) << "nothing left says so";
     EXPECT_FALSE(find("spr_red")->isVisible());
 }
 

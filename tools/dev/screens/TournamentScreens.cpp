@@ -59,6 +59,7 @@ void addTournamentScreens(ScreenTable& screens) {
         winAPrize(game);
         TournamentResultScene::open(game.scene());
     });
+    screens.add("tournaments/results-empty", [](Driver& game) { TournamentResultScene::open(game.scene()); });
     screens.add("tournaments/prize", [](Driver& game) {
         winAPrize(game);
         const int row = TournamentManager::instance()->getTournamentCalculateInfo().front().rowId;
