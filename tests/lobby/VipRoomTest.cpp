@@ -213,6 +213,11 @@ TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
     const auto* sale = find<engine::Menu>("buy")->item(static_cast<int>(VipRoomFixLayer::Button::Sale));
     ASSERT_TRUE(sale);
     EXPECT_TRUE(sale->isEnabled());
+    // Its countdown runs, as the lobby's does.
+    const std::string shown = textOf("limit_sale_time");
+    wait(2);
+    EXPECT_EQ(textOf("limit_sale_time"), promoted.getTimeLeft());
+    EXPECT_NE(textOf("limit_sale_time"), shown);
     ASSERT_TRUE(tap(sale));
     EXPECT_TRUE(waitFor<SaleStoreLayer>());
 }

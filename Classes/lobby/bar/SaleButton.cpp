@@ -122,6 +122,10 @@ void SaleButton::enter() {
     }
     if (const std::string left = promotions().getTimeLeft(); !left.empty()) {
         showLimitedCountdown(left);
+        // The room's bar runs the promoted sale's countdown from the start; the lobby's watches run its own.
+        if (m_offers == Offers::WithoutCatalogue && promotions().isSalePromotion(false)) {
+            m_screen.schedule(this, &SaleButton::updateSaleTime, 1);
+        }
     }
     if (DataCenter::getIsFSSale() || data.popups.respinSale || data.popups.specialOfferRunning ||
         promotions().isSalePromotion(false)) {
