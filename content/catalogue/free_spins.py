@@ -34,7 +34,7 @@ ROWS = [
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=29, pay_scale=0.587),
     Machine("Oz", "Emerald Road", "👧 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
-            bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637),
+            bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond"),
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
             features=RISING_SYMBOL, pay_scale=0.605),
 
@@ -57,7 +57,7 @@ ROWS = [
     Machine("Mermaid", "Coral Serenade", "🐬 🪸 🐠 🦀 🐚", palette(178, PINK, 22), "🧜‍♀️", "🦪", slot_mode=32,
             lobby_rank=31, pay_scale=0.703),
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
-            features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455),
+            features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks"),
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
             features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
                       "random_special_show_col_prob": ANY_REEL}, pay_scale=0.731),

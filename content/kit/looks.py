@@ -66,7 +66,9 @@ _SCENE_FRAMES = {
     "temple": ("stone", "gold", "jade"), "festival": ("gold", "bronze", "jade"), "stage": ("gold", "silver", "bronze"),
     "party": ("neon", "candy", "gold"), "haunted": ("stone", "neon", "silver"),
 }
-_ACCENT_FRAMES = {GOLD: "gold", SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "bronze", TEAL: "jade",
+# An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
+# so it names nothing.
+_ACCENT_FRAMES = {SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "bronze", TEAL: "jade",
                   GREEN: "jade", CREAM: "wood", PINK: "candy", BLUE: "ice"}
 _FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rivets", "bulbs"), "bronze": ("rivets", "bulbs"),
                     "wood": ("rivets", "plain", "bulbs"), "stone": ("gems", "plain"), "jade": ("gems", "stars", "bulbs"),

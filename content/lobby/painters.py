@@ -23,7 +23,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
                0.3)
     mascot_y = height * (0.4 if tall else 0.42)
     beams = art.rays(width * 1.4, width * 1.4, lighter(palette.accent, 0.3), 16).image()
-    paint.place(image, beams, (width / 2, mascot_y), 0.5)
+    paint.place(image, beams, (width / 2, mascot_y), 0.28)
     mascot = min(width * 0.66, height * (0.46 if tall else 0.56))
     paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
     small = mascot * 0.42
@@ -35,11 +35,22 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.inner_shadow(image, plate, 3, 2)
     tone = paint.material_color(material, palette.light)
     color = tone if material in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
-    text = title if cased else title.upper()
-    words = paint.title_lettering(text, height * (0.075 if tall else 0.12), look.face if look else "spartan", color,
-                                  darker(palette.dark, 0.6), lighter(tone, 0.55))
-    paint.place(image, paint.fitted(words, width - 36, height * 0.16) if words.width > width - 36 else words,
-                (width / 2, height * (0.885 if tall else 0.85)))
+    text, face = title if cased else title.upper(), look.face if look else "spartan"
+    room, middle = (width - 36, height * (0.15 if tall else 0.2)), (width / 2, height * (0.885 if tall else 0.85))
+
+    def lettering(line, size):
+        return paint.title_lettering(line, size, face, color, darker(palette.dark, 0.6), lighter(tone, 0.55))
+
+    words = lettering(text, height * (0.075 if tall else 0.12))
+    if tall and " " in text and words.width > room[0] * 1.3:
+        # Too long for one line at a size that reads: two lines, split where they come out most even.
+        spaces = [index for index, character in enumerate(text) if character == " "]
+        cut = min(spaces, key=lambda index: abs(len(text) - 2 * index))
+        lines = [lettering(part, height * 0.06) for part in (text[:cut], text[cut + 1:])]
+        words = paint.canvas(max(line.width for line in lines), sum(line.height for line in lines) * 0.86)
+        for line, y in zip(lines, (words.height * 0.28, words.height * 0.72)):
+            paint.place(words, line, (words.width / 2, y))
+    paint.place(image, paint.fitted(words, *room) if words.width > room[0] or words.height > room[1] else words, middle)
     if jackpot:
         ribbon = art.ribbon(width * 0.86, 54, RED).image()
         paint.place(image, ribbon, (width / 2, height * 0.72))

@@ -82,7 +82,7 @@ def letter(image, text, color, style="metal", face="spartan"):
             ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.35), color, darker(color, 0.15))
         else:
             ramp = paint.material((picture.width, max(1, cap)), style)
-            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, color, darker(color, 0.2)), 0.35)
+            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.3), darker(color, 0.1)), 0.62)
         column.paste(ramp, (0, max(0, round(top))))
         paint.fill(picture, body, column)
         if style == "gem":

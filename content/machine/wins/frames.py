@@ -8,8 +8,14 @@ HALO = 12
 _big_frames = set()
 
 
-def _frame(name, width, height, centre=(0, 0)):
-    glowing = sprite(art.frame(width + 2 * HALO - 6, height + 2 * HALO - 6, GOLD, 18 + HALO, 5, HALO)).at(*centre)
+def _glow(machine):
+    """Winning cells light up in the colour of their machine's material; the dark ones shine gold."""
+    color = paint.material_color(machine.look.frame, machine.palette.light)
+    return GOLD if machine.look.frame in ("wood", "stone", "bronze") else lighter(color, 0.2)
+
+
+def _frame(name, width, height, centre=(0, 0), color=GOLD):
+    glowing = sprite(art.frame(width + 2 * HALO - 6, height + 2 * HALO - 6, color, 18 + HALO, 5, HALO)).at(*centre)
     layout(name, group(glowing.play("glow", motion.blink(0.7, 150))), {"glow": Timeline(loop=True)}, "glow")
 
 
@@ -17,7 +23,7 @@ def big_frame(machine, size, centre=(0, 0)):
     """`centre` is counted from the origin of the symbol that it frames."""
     _big_frames.add(machine.key)
     with machine.folder():
-        _frame(f"WinFrameBigSymbol{machine.key}", *size, centre)
+        _frame(f"WinFrameBigSymbol{machine.key}", *size, centre, _glow(machine))
 
 
 @pack.last
@@ -25,6 +31,6 @@ def _every_machine():
     for machine in MACHINES:
         width, height = machine.cell_size
         with machine.folder():
-            _frame(f"WinFrame{machine.key}", width, height)
+            _frame(f"WinFrame{machine.key}", width, height, color=_glow(machine))
         if machine.key not in _big_frames:
             big_frame(machine, (width, height * machine.rows), (0, height * machine.rows / 2))
