@@ -297,9 +297,9 @@ def shape(size, kind, inset=0):
     return polygon(size, points)
 
 
-def title_lettering(title, size, face, color, outline, rim):
+def title_lettering(title, size, face, color, outline, rim, arc=0.0):
     """A title in its machine's face: a gradient from a pale top to a deep foot, in a dark outline with a thin
-    light rim, over a soft shadow."""
+    light rim, over a soft shadow; bent into an arch `arc` of its size high."""
     edge = max(2, round(size / 11))
     (letters, inner, outer), origin = text_masks(title, size, face, edge, edge + 2)
     image = canvas(*letters.size)
@@ -313,7 +313,17 @@ def title_lettering(title, size, face, color, outline, rim):
     fill(image, letters, shading)
     upper = rounded(image.size, 0, (0, 0, 0, max(0, image.height - round(top + size * 0.22))))
     fill(image, both(letters, upper), WHITE, 0.35)
-    return image
+    return arched(image, size * arc) if arc else image
+
+
+def arched(image, rise):
+    """The image bent into an arch whose middle stands `rise` above its ends, a column at a time."""
+    rise = round(rise)
+    bent = canvas(image.width, image.height + rise)
+    for x in range(0, image.width, 2):
+        lift = rise * (1 - (2 * (x + 1) / image.width - 1) ** 2)
+        bent.paste(image.crop((x, 0, x + 2, image.height)), (x, round(rise - lift)))
+    return bent
 
 MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy")
 _MATERIAL_COLORS = {"gold": (255, 196, 46), "silver": (190, 202, 222), "bronze": (214, 126, 70),

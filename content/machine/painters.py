@@ -191,7 +191,8 @@ def marquee(image, palette, title, mascot, look):
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
     color = tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
-    name = paint.title_lettering(title, height * 0.5, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55))
+    name = paint.title_lettering(title, height * 0.5, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55),
+                                 0.22)
     room = width - height * 1.6
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (height * 1.1 + room / 2, height / 2))
     picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
