@@ -11,7 +11,7 @@ PANEL = (150, 384)
 TAB = (24, 120)
 ROW = (112, 106)
 WORDS = (112, 44)
-HEADING_MARGIN = 30
+HEADING_MARGIN = 16
 # Folded, only the tab stays in view: the slide also covers the few points that the screen leaves between the panel
 # and the window's edge.
 FOLD = -(PANEL[0] - TAB[0] + 6)
@@ -43,8 +43,9 @@ def task_panel():
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, 0))
     # The screen fits the panel into its margin by this face's size.
     panel = group(sprite(art.panel(*PANEL, TRAIL, 22, 4), member="panel_face"),
-                  # Centred on the face and narrower than it, so that the heading clears the rounded border.
-                  label("QUEST TASKS", 20, GOLD, PANEL[0] - HEADING_MARGIN).at(0, PANEL[1] / 2 - 22),
+                  # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view
+                  # when the panel is folded.
+                  label("QUEST TASKS", 20, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22),
                   rows.at(content_x, -14), tab)
     panel.play("close", motion.slide_out(FOLD, 0, time=0.25)).play("open", motion.slide_in(FOLD, 0, time=0.25))
     # The origin is the panel's top-left corner, in the machine's top-left corner.

@@ -4,6 +4,7 @@
 #include "app/MachineLauncher.h"
 #include "dialogs/CoverLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
 #include "lobby/NormalLevelLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
@@ -123,6 +124,11 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     ASSERT_TRUE(waitUntilIdle());
     wait(5.5f);
     EXPECT_TRUE(panel->isFolded()) << "the panel folds away after the introduction";
+    for (const engine::Label* words : findAll<engine::Label>({}, panel)) {
+        if (words->isShown() && !words->text().empty() && words->text() != "QUEST") {
+            EXPECT_LE(words->worldBounds().maxX(), 0.5f) << words->text() << " peeks out of the folded panel";
+        }
+    }
     const std::int64_t need = first.tasks[0].needNum;
     for (std::int64_t spin = 0; spin < need; ++spin) {
         startSpin(losingGrid());

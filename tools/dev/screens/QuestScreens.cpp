@@ -95,6 +95,20 @@ void addQuestScreens(ScreenTable& screens) {
                  }
              })
         .shotAfter(1);
+    screens
+        .add("quests/task-panel-folded",
+             [](Driver& game) {
+                 halfWay(game);
+                 MachineLauncher::open(quest().currentLevel()->levelName);
+                 if (QuestTaskShow* introduction = game.waitFor<QuestTaskShow>(10)) {
+                     introduction->remove();
+                 }
+                 game.wait(1);
+                 if (auto* panel = game.find<QuestShowNode>(); panel && !panel->isFolded()) {
+                     game.tapLabel("QUEST");
+                 }
+             })
+        .shotAfter(1);
     screens.add("quests/level-introduction", [](Driver& game) {
         halfWay(game);
         QuestTaskShow::open(game.scene());
