@@ -10,7 +10,9 @@
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 using namespace machine;
 using engine::log::info;
@@ -63,32 +65,63 @@ bool TestSlotProg::init(GameMainLayer* screen) {
     return true;
 }
 
+double TestSlotProg::Totals::rate() const {
+    return static_cast<double>(won) / static_cast<double>(spent);
+}
+
+double TestSlotProg::Totals::standardError() const {
+    if (spins < 2 || spent <= 0) {
+        return 0;
+    }
+    const double n = spins;
+    const double mean = rate();
+    const double variance = std::max(0.0, (squaredReturns - n * mean * mean) / (n - 1));
+    return std::sqrt(variance / n);
+}
+
 void TestSlotProg::slotGameTest() {
     // The game's clock stands still within one call, so the run is timed by the processor's own.
     const auto startTime = std::chrono::steady_clock::now();
-    info("===============进入测试程序：");
-    CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInTest(levelKey());
-    gameState().initWinCoinMultipleTimes();
-    TestSpinPath& spins = m_screen->part<TestSpinPath>();
-    for (int spin = 0; spin < kSpins; ++spin) {
+    play(kSpins);
+    writeReport(m_totals,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count());
+}
+
+void TestSlotProg::play(int spins) {
+    DataCenter& counters = gameState();
+    if (m_totals.spins == 0) {
+        info("===============进入测试程序：");
+        CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInTest(levelKey());
+        counters.initWinCoinMultipleTimes();
+    }
+    TestSpinPath& path = m_screen->part<TestSpinPath>();
+    for (int spin = 0; spin < spins; ++spin) {
         if (beforeSpin) {
             beforeSpin();
         }
-        spins.playPaidSpin();
+        const std::int64_t bet = counters.getTotalBetNum();
+        const std::int64_t wonBefore = counters.getTestTotalWinCoin();
+        path.playPaidSpin();
+        const double spinReturn = bet > 0 ? static_cast<double>(counters.getTestTotalWinCoin() - wonBefore) /
+                                                static_cast<double>(bet)
+                                          : 0;
+        m_totals.spent += bet;
+        m_totals.squaredReturns += spinReturn * spinReturn;
     }
-    info("===============完成 {} 次spin测试!!!!!", kSpins);
-    writeReport(startTime);
+    m_totals.spins += spins;
+    m_totals.won = counters.getTestTotalWinCoin();
 }
 
-void TestSlotProg::writeReport(std::chrono::steady_clock::time_point startTime) {
+void TestSlotProg::writeReport(const Totals& totals, double seconds) {
+    info("===============完成 {} 次spin测试!!!!!", totals.spins);
     DataCenter& counters = gameState();
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
-    m_lastRun = {.spent = counters.getTotalBetNum() * kSpins, .won = counters.getTestTotalWinCoin()};
-    const double rate = static_cast<double>(m_lastRun.won) / static_cast<double>(m_lastRun.spent);
+    counters.setSimulatedSpins(totals.spins);
+    const double rate = totals.rate();
 
     tables.logCurrCSVPayOut();
-    info("总共花费金币数：{}", m_lastRun.spent);
-    info("总共赚取金币数：{}", m_lastRun.won);
+    info("总共花费金币数：{}", totals.spent);
+    info("总共赚取金币数：{}", totals.won);
     info("赔率为 {:.4f}", rate);
     info("产生Respin行为的次数为 {}", counters.getTestRespinActionTimes());
     info("产生FreeSpin行为的次数为 {}", counters.getTestFreeActionTimes());
@@ -116,12 +149,12 @@ void TestSlotProg::writeReport(std::chrono::steady_clock::time_point startTime) 
          share(static_cast<float>(counters.getTestFiveOfKindCount()), spins));
     info("产生wild次数不计算free spin下出现的次数为={} 产生wild行为占总SPIN比例{:f}",
          counters.getTestNormalWildCount(),
-         share(static_cast<float>(counters.getTestNormalWildCount()), kSpins));
+         share(static_cast<float>(counters.getTestNormalWildCount()), static_cast<float>(totals.spins)));
     info("SLOT_GAME_FREESPIN_BIGWILD 模式总次数 {}", counters.getTestFreeSpinAllBigSymbolConut());
     info("FreeSpin 下没有赢钱的次数为  {}", counters.getTestFreeSpinsWithoutWin());
     info("Grand 赢钱次数为    {}", counters.getGrandCount());
     info("Grand 赢钱数    {},  赢钱占总赢钱的比例   {:0.2f}", counters.getGrandCoin(),
-         share(static_cast<float>(counters.getGrandCoin()), static_cast<float>(m_lastRun.won)));
+         share(static_cast<float>(counters.getGrandCoin()), static_cast<float>(totals.won)));
 
     counters.getRespinModeWinCount();
     counters.getFreeSpinModeWinConut();
@@ -156,11 +189,10 @@ void TestSlotProg::writeReport(std::chrono::steady_clock::time_point startTime) 
 
     for (int band = 0; band < static_cast<int>(std::size(kBandFormats)); ++band) {
         const int count = counters.getWinCionMultipleTimes(band);
-        info(fmt::runtime(kBandFormats[band]), count, count / static_cast<double>(kSpins));
+        info(fmt::runtime(kBandFormats[band]), count, count / static_cast<double>(totals.spins));
     }
-    const auto elapsed = std::chrono::steady_clock::now() - startTime;
-    info("本次消耗时长{}",
-         BaseUtil::getFormatLeftTime(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()));
+    info("本次消耗时长{}", BaseUtil::getFormatLeftTime(static_cast<std::int64_t>(seconds)));
+    info("回报率 {:.4f}，标准误差 {:.4f}", rate, totals.standardError());
 }
 
 void TestSlotProg::intoCurrTestBonusGame() {

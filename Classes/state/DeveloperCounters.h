@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-/// The statistics of a simulated run. Nothing here affects play. The reports write to the log and assume a
-/// run of `kSimulatedSpins`; most print only on the machines they are about. A base of `DataCenter`.
+/// The statistics of a simulated run. Nothing here affects play. The reports write to the log and share
+/// their counts among `simulatedSpins()` spins; most print only on the machines they are about. A base of
+/// `DataCenter`.
 class DeveloperCounters {
 public:
     static constexpr int kSimulatedSpins = 100'000;
@@ -18,6 +20,17 @@ public:
 
     /// Starts a run. The normal wilds, the win multiples and what a report clears itself keep counting.
     void clearAllTestData();
+
+    /// The spins that the reports share their counts among; `kSimulatedSpins` until set.
+    int simulatedSpins() const { return m_simulatedSpins; }
+    void setSimulatedSpins(int spins) { m_simulatedSpins = spins; }
+
+    /// Every count, as bytes that `addTallies` reads back. A run that is played in parts, each in a process
+    /// of its own, is reported as one by adding the parts in a fixed order.
+    std::string saveTallies() const;
+    /// Adds the counts of another run, saved by `saveTallies`; false, adding nothing, when `saved` is not
+    /// such a record. Where a count is a state rather than a sum, the added run's stands.
+    bool addTallies(std::string_view saved);
 
     void addTestTotalWinCoinNum(std::int64_t win);
     std::int64_t getTestTotalWinCoin() const;
@@ -155,4 +168,5 @@ public:
 private:
     std::unique_ptr<struct RunTallies> m_run;
     std::unique_ptr<struct LastingTallies> m_lasting;
+    int m_simulatedSpins = kSimulatedSpins;
 };

@@ -26,7 +26,7 @@ double share(std::int64_t part, std::int64_t whole) {
 }
 
 double perSpin(std::int64_t count) {
-    return share(count, DeveloperCounters::kSimulatedSpins);
+    return share(count, game().simulatedSpins());
 }
 
 /// The mean win in bets, as the ladder lists them.
@@ -100,7 +100,7 @@ void DeveloperCounters::getChangeToMultiWildConut() const {
     if (!modeIs(MODE_CHANGE_TO_SMALL_WILD)) {
         return;
     }
-    info("一共完成 {} 次 spin", kSimulatedSpins);
+    info("一共完成 {} 次 spin", simulatedSpins());
     for (const auto& [wilds, count] : m_run->multiplierWilds) {
         info("{} 个Wild ...次数：{}  占总Spin比率 {:.2f}", wilds, count, perSpin(count));
     }
@@ -202,9 +202,9 @@ void DeveloperCounters::getTestTemplatMatrixCount() const {
 }
 
 void DeveloperCounters::getTestModeWinCoinRatioCount() const {
-    const auto weight = [](int count) { return std::int64_t{count} * 10'000 / kSimulatedSpins; };
+    const auto weight = [this](int count) { return std::int64_t{count} * 10'000 / simulatedSpins(); };
     const auto& buckets = m_run->winRatios;
-    const int winning = kSimulatedSpins - buckets.front();
+    const int winning = simulatedSpins() - buckets.front();
     info("没中奖 的次数有 ：{} 次 未中奖率为 ： {:f}", buckets.front(), perSpin(buckets.front()));
     info(" 中奖  的次数有 ：{} 次 ======中奖率为： {:f}  !!!!!!", winning, perSpin(winning));
     for (std::size_t i = 1; i < kWinRatioLimits.size(); ++i) {

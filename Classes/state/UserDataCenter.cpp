@@ -292,6 +292,10 @@ std::int64_t UserDataCenter::getWaitingRoundWin() {
 
 void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
     adoptLegacyRoundWin();
+    // Each free spin stores the round's win, which most spins leave as it was.
+    if (win == m_waitingRoundWin) {
+        return;
+    }
     m_waitingRoundWin = win;
     // What is owed lands with the marks of a reward that pays into it, such as a jackpot's restarted pool.
     storePaying([&](SqlBatch& batch) { appendUpsert(batch, kWaitingRoundWin, std::to_string(win)); });

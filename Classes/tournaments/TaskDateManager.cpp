@@ -1,5 +1,6 @@
 #include "tournaments/TaskDateManager.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "state/RewardMarks.h"
@@ -68,10 +69,21 @@ bool TaskDateManager::getTodayIsNewDay() {
 }
 
 void TaskDateManager::startNewDayIfDue() {
+    const engine::Clock& clock = engine::Clock::get();
+    const std::int64_t now = clock.now();
+    if (now >= m_dayBegins && now < m_dayEnds && clock.utcOffset() == m_dayZone) {
+        return;
+    }
     if (getTodayIsNewDay()) {
         clearTable();
         initTaskInfo();
     }
+    std::tm day = clock.localTime(now);
+    day.tm_hour = day.tm_min = day.tm_sec = 0;
+    m_dayBegins = clock.fromLocalTime(day);
+    ++day.tm_mday;
+    m_dayEnds = clock.fromLocalTime(day);
+    m_dayZone = clock.utcOffset();
 }
 
 void TaskDateManager::clearTable() {

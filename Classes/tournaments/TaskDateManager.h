@@ -71,4 +71,9 @@ private:
 
     std::array<TaskInfo, kDailyTasks.size()> m_tasks{};
     std::deque<int> m_toastQueue;
+    /// The local day last looked at, from its first second to the first of the next, and the time zone that
+    /// drew it: within it no new day is due, and a spin need not format the date to know so.
+    std::int64_t m_dayBegins = 0;
+    std::int64_t m_dayEnds = 0;
+    int m_dayZone = 0;
 };

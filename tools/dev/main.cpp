@@ -111,6 +111,12 @@ void addRtpCommand(CLI::App& app, Run& chosen) {
     rtp.add_option("--tier", given->tier,
                    "The payout tier to hold: 0.85, 0.95, 1.0 or 1.2 (by default, the level's)")
         ->check(CLI::IsMember({"0.85", "0.95", "1.0", "1.2"}));
+    rtp.add_option("--spins", given->spins, "Paid spins; 100,000 by default")
+        ->check(CLI::Range(1, kMostSpins));
+    rtp.add_option("--jobs", given->jobs,
+                   "Processes that play parts of the run side by side; the machine's cores by default. The "
+                   "report is the same at any number")
+        ->check(CLI::Range(1, 1024));
 }
 
 void addBenchCommand(CLI::App& app, Run& chosen) {

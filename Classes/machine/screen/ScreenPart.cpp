@@ -3,11 +3,15 @@
 #include <algorithm>
 
 void* ScreenParts::find(const void* id) const {
-    const auto found = std::ranges::find(m_entries, id, &Entry::id);
-    return found != m_entries.end() ? found->part.get() : nullptr;
+    const auto found =
+        std::ranges::lower_bound(m_byId, id, std::less{}, &std::pair<const void*, void*>::first);
+    return found != m_byId.end() && found->first == id ? found->second : nullptr;
 }
 
 void* ScreenParts::add(const void* id, std::shared_ptr<void> part) {
-    m_entries.push_back({id, std::move(part)});
-    return m_entries.back().part.get();
+    void* added = m_entries.emplace_back(Entry{id, std::move(part)}).part.get();
+    const auto place =
+        std::ranges::lower_bound(m_byId, id, std::less{}, &std::pair<const void*, void*>::first);
+    m_byId.emplace(place, id, added);
+    return added;
 }

@@ -51,5 +51,8 @@ private:
     void* find(const void* id) const;
     void* add(const void* id, std::shared_ptr<void> part);
 
+    /// In the order made, which is the order they go in.
     std::vector<Entry> m_entries;
+    /// The same parts by id, for a look-up that every step of a spin makes many times.
+    std::vector<std::pair<const void*, void*>> m_byId;
 };

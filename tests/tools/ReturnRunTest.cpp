@@ -1,0 +1,51 @@
+// `./dev rtp`: a run played in parts side by side reports as one, whatever the number of processes.
+
+#include "tools/dev/PlayCommands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+/// The report's lines, less those that tell the time it took.
+std::vector<std::string> reportOf(const RtpArguments& arguments) {
+    testing::internal::CaptureStdout();
+    const int status = measureReturn(arguments);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, EXIT_SUCCESS) << output;
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find("本次消耗时长") == std::string::npos) {
+            lines.push_back(std::regex_replace(line, std::regex(R"("cpuSeconds":[0-9.]+,)"), ""));
+        }
+    }
+    return lines;
+}
+
+TEST(ReturnRunTest, OneSeedGivesOneReportAtAnyNumberOfProcesses) {
+    RtpArguments arguments{.key = "OrchardNew", .seed = 3, .spins = 700, .jobs = 1, .partSpins = 300};
+    const std::vector<std::string> alone = reportOf(arguments);
+    arguments.jobs = 3;
+    const std::vector<std::string> sideBySide = reportOf(arguments);
+    ASSERT_GT(alone.size(), 20U);
+    EXPECT_EQ(alone, sideBySide);
+    EXPECT_THAT(alone.back(), testing::HasSubstr("\"spins\":700,\"bet\":"));
+
+    // The parts are not one spin sequence cut in three: another seed gives another run.
+    arguments.seed = 4;
+    EXPECT_NE(reportOf(arguments).back(), alone.back());
+}
+
+/// What the run leaves out of its loop because no spin needs it (the database writes of a profile that is
+/// thrown away, the date of the daily task, the second look at the grid) must not move what the spins pay.
+TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
+    const std::vector<std::string> report =
+        reportOf({.key = "OrchardNew", .seed = 3, .spins = 3000, .jobs = 1, .partSpins = 3000});
+    ASSERT_FALSE(report.empty());
+    EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":404142928,)"));
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// `./dev rtp`: the return to player, measured in parts that run side by side, each in a process of its own.
+//
+// A run of N spins is cut into parts of `partSpins` spins. Each part starts from a fresh game on a seed
+// derived from the run's and the part's number, so what a part plays depends on neither the number of
+// processes nor the order in which they end; the parts' counts are added in the order of the parts. One seed
+// and one N therefore give one report at any `--jobs`.
+#include "devtools/ShowLogDataManager.h"
+#include "devtools/ShowLogLayer.h"
+#include "devtools/TestSlotProg.h"
+#include "engine/core/Log.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "state/SqliteDataCenter.h"
+#include "tools/dev/PlayCommands.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/ChildProcess.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/TempFolder.h"
+#include "util/StringUtil.h"
+
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+using namespace machine;
+
+int fail(const std::string& message) {
+    fmt::print(stderr, "{}\n", message);
+    return EXIT_FAILURE;
+}
+
+/// Every tier that play reaches: the player's levels that give it, and the odds state that the overlay
+/// forces from level 36 on ("" forces none).
+struct TierRow {
+    std::string_view tier;
+    int lowestLevel, highestLevel;
+    std::string_view forcedOdds;
+};
+
+constexpr TierRow kTiers[] = {{"1.2", 1, 19, ""},
+                              {"1.0", 20, 35, ""},
+                              {"0.95", 36, 1000, "Normal"},
+                              {"0.85", 36, 1000, "Low"},
+                              {"1.2", 36, 1000, "High"}};
+
+constexpr std::int64_t kPlentyOfCoins = 1'000'000'000'000;
+
+const TierRow* tierOf(const RtpArguments& arguments) {
+    for (const TierRow& row : kTiers) {
+        const bool tierFits = arguments.tier.empty() || arguments.tier == row.tier;
+        const bool levelFits = arguments.level == 0 ||
+                               (arguments.level >= row.lowestLevel && arguments.level <= row.highestLevel);
+        if (tierFits && levelFits) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void topUp() {
+    DataCenter& state = gameState();
+    if (StringUtil::toInt64(state.getTotalCoinNum()) < kPlentyOfCoins / 2) {
+        state.addTotalCoinNum(kPlentyOfCoins);
+    }
+}
+
+/// Puts the overlay's forced mode on the odds state, which the overlay must be open to do.
+bool forceOdds(std::string_view odds) {
+    ShowLogLayer* overlay = ShowLogDataManager::getInstance()->liveLayer();
+    for (int step = 0; overlay && step < 4 && overlay->forcedMode() != odds; ++step) {
+        overlay->menuMode();
+    }
+    return overlay && overlay->forcedMode() == odds;
+}
+
+/// The report goes to the standard output, and the game's own complaints to the standard error. The game's
+/// debug lines (a save of the balance every few spins) would bury the report, and are dropped; so are the
+/// report's lines, where `quiet`.
+void sendTheLog(bool quiet) {
+    engine::log::setSink([quiet](engine::log::Level level, const std::string& line) {
+        if (level == engine::log::Level::Debug || (quiet && level == engine::log::Level::Info)) {
+            return;
+        }
+        fmt::print(level == engine::log::Level::Info ? stdout : stderr, "{}\n", line);
+    });
+}
+
+/// Opens the machine at the tier, as the run plays it, and gives the harness; null with a line on the
+/// standard error when it cannot.
+engine::RefPtr<TestSlotProg> openMachine(Driver& game, const RtpArguments& arguments, const TierRow& tier,
+                                         std::uint64_t seed) {
+    const int level = arguments.level != 0 ? arguments.level : tier.lowestLevel;
+    game.options.seed = seed;
+    game.options.keepsRequests = false;
+    game.options.sendsReports = false;
+    // The overlay, which forces the odds, is switched on before the launch that builds it.
+    game.prepare();
+    settings().setBool(ShowLogDataManager::kShownKey, !tier.forcedOdds.empty());
+    settings().flush();
+    if (!game.startMachine(arguments.key) || !GameMainLayer::Instance()) {
+        fail(fmt::format("{} did not open", arguments.key));
+        return nullptr;
+    }
+    if (!tier.forcedOdds.empty() && !forceOdds(tier.forcedOdds)) {
+        fail("The odds could not be forced");
+        return nullptr;
+    }
+    // The profile is thrown away: nothing need reach its files.
+    settings().keepInMemory();
+    SqliteDataCenter::getInstance()->keepInMemory();
+    // The run adds no experience, so the level holds; the tier follows it from the run's first step.
+    gameState().setCurrLevelIdx(level, false);
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());
+    harness->beforeSpin = topUp;
+    return harness;
+}
+
+/// The first part plays on the run's seed itself, so that a run of one part is the run that a single
+/// process would play; the others on seeds spread from it.
+std::uint64_t seedOfPart(std::uint64_t seed, int part) {
+    if (part == 0) {
+        return seed;
+    }
+    std::uint64_t mixed = seed + static_cast<std::uint64_t>(part) * 0x9E3779B97F4A7C15ULL;
+    mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27U)) * 0x94D049BB133111EBULL;
+    return mixed ^ (mixed >> 31U);
+}
+
+/// What a part leaves for the run: its totals, then its counters.
+std::string recordOf(const TestSlotProg::Totals& totals, const std::string& tallies) {
+    std::string record(sizeof totals, '\0');
+    std::memcpy(record.data(), &totals, sizeof totals);
+    return record + tallies;
+}
+
+bool readRecord(const std::string& path, TestSlotProg::Totals& totals, std::string& tallies) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string record = bytes.str();
+    if (!file || record.size() < sizeof totals) {
+        return false;
+    }
+    std::memcpy(&totals, record.data(), sizeof totals);
+    tallies = record.substr(sizeof totals);
+    return true;
+}
+
+/// In a child: plays one part and writes its record to `path`.
+bool playPart(const RtpArguments& arguments, const TierRow& tier, int part, int spins,
+              const std::string& path) {
+    sendTheLog(true);
+    Driver game;
+    engine::RefPtr<TestSlotProg> harness =
+        openMachine(game, arguments, tier, seedOfPart(arguments.seed, part));
+    if (!harness) {
+        return false;
+    }
+    harness->play(spins);
+    std::ofstream file(path, std::ios::binary);
+    file << recordOf(harness->totals(), gameState().saveTallies());
+    file.close();
+    return static_cast<bool>(file);
+}
+
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace
+
+int measureReturn(const RtpArguments& arguments) {
+    if (std::ranges::count(catalogueKeys(), arguments.key) == 0) {
+        return fail(fmt::format("No machine is called \"{}\"; see ./dev machines", arguments.key));
+    }
+    const TierRow* tier = tierOf(arguments);
+    if (!tier) {
+        return fail(arguments.tier.empty() || arguments.level == 0
+                        ? fmt::format("No tier is called \"{}\"; the tiers are 0.85, 0.95, 1.0 and 1.2",
+                                      arguments.tier)
+                        : fmt::format("Level {} does not play tier {}", arguments.level, arguments.tier));
+    }
+    if (arguments.spins < 1 || arguments.partSpins < 1) {
+        return fail("A run plays one spin at least");
+    }
+    const int parts = (arguments.spins + arguments.partSpins - 1) / arguments.partSpins;
+    const auto spinsOfPart = [&](int part) {
+        return part + 1 < parts ? arguments.partSpins : arguments.spins - part * arguments.partSpins;
+    };
+    const int jobs = arguments.jobs > 0 ? arguments.jobs
+                                        : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    // Each part starts a game on a throwaway profile of its own; made in memory, its files cost no disk.
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm")) {
+        setenv("TMPDIR", "/dev/shm", 1);
+    }
+    const auto startTime = std::chrono::steady_clock::now();
+    const double cpuAtStart = childrenCpuSeconds();
+
+    const TempFolder records;
+    const auto recordPath = [&](int part) { return fmt::format("{}part-{}", records.path(), part); };
+    std::deque<std::pair<int, std::unique_ptr<ChildProcess>>> running;
+    for (int next = 0; next < parts || !running.empty();) {
+        if (next < parts && std::ssize(running) < jobs) {
+            std::fflush(stdout);
+            auto child = std::make_unique<ChildProcess>();
+            if (child->isChild()) {
+                const bool played = playPart(arguments, *tier, next, spinsOfPart(next), recordPath(next));
+                std::fflush(stdout);
+                std::fflush(stderr);
+                std::_Exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            if (!child->started()) {
+                return fail("No process could be started for a part of the run");
+            }
+            running.emplace_back(next++, std::move(child));
+            continue;
+        }
+        // The parts are as long as each other, so the oldest is about the first to end.
+        const auto [part, child] = std::move(running.front());
+        running.pop_front();
+        const std::optional<int> status = child->wait();
+        if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != EXIT_SUCCESS) {
+            return fail(fmt::format("Part {} of the run failed", part + 1));
+        }
+    }
+    const double cpuSeconds = childrenCpuSeconds() - cpuAtStart;
+
+    // The report is written by a game on the machine, whose counters are given the parts' counts in turn.
+    Driver game;
+    engine::RefPtr<TestSlotProg> harness = openMachine(game, arguments, *tier, arguments.seed);
+    if (!harness) {
+        return EXIT_FAILURE;
+    }
+    sendTheLog(false);
+    harness->play(0);
+    gameState().clearAllTestData();
+    TestSlotProg::Totals sum;
+    for (int part = 0; part < parts; ++part) {
+        TestSlotProg::Totals totals;
+        std::string tallies;
+        if (!readRecord(recordPath(part), totals, tallies) || !gameState().addTallies(tallies)) {
+            engine::log::setSink({});
+            return fail(fmt::format("Part {} of the run left no record", part + 1));
+        }
+        sum.spins += totals.spins;
+        sum.spent += totals.spent;
+        sum.won += totals.won;
+        sum.squaredReturns += totals.squaredReturns;
+    }
+    harness->writeReport(sum,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count());
+    engine::log::setSink({});
+
+    fmt::print("{{\"key\":\"{}\",\"spins\":{},\"bet\":{},\"won\":{},\"cpuSeconds\":{:.2f},\"return\":{:.6f},"
+               "\"standardError\":{:.6f}}}\n",
+               arguments.key, sum.spins, sum.spent, sum.won, cpuSeconds, sum.rate(), sum.standardError());
+    std::fflush(stdout);
+    game.kill();
+    return EXIT_SUCCESS;
+}
