@@ -133,7 +133,7 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
 void Renderer::endFrame() {
     m_batch->submit();
     m_textures->collect();
-    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels()};
+    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels(), m_textures->pages()};
 }
 
 Image Renderer::readPixels() {

@@ -34,6 +34,8 @@ public:
         /// The pixels shaded, counted once for each triangle that reaches them: what a software rasteriser
         /// pays for.
         double pixels = 0;
+        /// The atlas's pages in video memory.
+        int atlasPages = 0;
     };
 
     Renderer();

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-// Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser.
-constexpr int kAtlasSide = 4048;
 constexpr int kLargestAtlasArea = 640 * 640;
 constexpr int kShelfStep = 8;
 constexpr int kBorder = 1;
@@ -128,8 +126,7 @@ Rect visibleBoxOf(const Image& image, int level) {
 
 TextureStore::TextureStore(std::function<void()> beforeReuse) : m_beforeReuse(std::move(beforeReuse)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
-    m_atlasSide = std::min(kAtlasSide, m_maxSide);
-    m_atlas = makeTexture(m_atlasSide, m_atlasSide, nullptr);
+    m_pageSide = std::min(kPageSide, m_maxSide);
 }
 
 TextureStore::~TextureStore() {
@@ -137,7 +134,9 @@ TextureStore::~TextureStore() {
         release(*residence);
         residence->store = nullptr;
     }
-    glDeleteTextures(1, &m_atlas);
+    for (const Page& page : m_pages) {
+        glDeleteTextures(1, &page.handle);
+    }
 }
 
 const TextureSlot& TextureStore::slot(Texture& texture, int level) {
@@ -152,7 +151,7 @@ const TextureSlot& TextureStore::slot(Texture& texture, int level) {
 const TextureSlot& TextureStore::white() {
     if (m_white.handle == 0) {
         const TextureSlot pixel = uploadToAtlas(Image(1, 1, kWhite));
-        m_white = {m_atlas, pixel.origin + pixel.step / 2, {}, false};
+        m_white = {pixel.handle, pixel.origin + pixel.step / 2, {}, false};
     }
     return m_white;
 }
@@ -198,7 +197,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         }
         // One that keeps changing would soon fill the atlas with its old states.
         const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
-                            std::max(image.width(), image.height()) <= m_atlasSide / 2;
+                            std::max(image.width(), image.height()) <= m_pageSide / 2;
         slot = shares ? uploadToAtlas(image) : uploadAlone(image);
         slot.step = slot.step / static_cast<float>(1 << current);
         slot.opaqueCore = opaqueCoreOf(image, current);
@@ -213,53 +212,74 @@ TextureSlot TextureStore::uploadAlone(const Image& image) const {
 
 TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     const Image padded = bordered(image);
-    auto place = reserve(padded.width(), padded.height());
+    const auto placeOnAPage = [&]() -> std::optional<std::pair<GLuint, Place>> {
+        for (Page& page : m_pages) {
+            if (const auto place = reserve(page, padded.width(), padded.height())) {
+                return std::pair{page.handle, *place};
+            }
+        }
+        return std::nullopt;
+    };
+    auto place = placeOnAPage();
+    if (!place && std::ssize(m_pages) < kMostPages) {
+        m_pages.push_back({makeTexture(m_pageSide, m_pageSide, nullptr), {}});
+        place = placeOnAPage();
+    }
     if (!place) {
         restartAtlas();
-        place = reserve(padded.width(), padded.height());
+        place = placeOnAPage();
     }
     if (!place) {
         return {};
     }
-    glBindTexture(GL_TEXTURE_2D, m_atlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place->left, place->top, padded.width(), padded.height(), GL_RGBA,
+    const auto [handle, at] = *place;
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.left, at.top, padded.width(), padded.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, padded.line(0));
-    const float step = 1 / static_cast<float>(m_atlasSide);
-    return {m_atlas, Vec2{place->left + kBorder, place->top + kBorder} * step, {step, step}, false};
+    const float step = 1 / static_cast<float>(m_pageSide);
+    return {handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
 }
 
-std::optional<TextureStore::Place> TextureStore::reserve(int width, int height) {
+std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, int height) const {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& candidate) {
+    auto& shelves = page.shelves;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         const bool snug = candidate.height >= shelfHeight && 2 * candidate.height <= 3 * shelfHeight;
-        return snug && candidate.used + width <= m_atlasSide;
+        return snug && candidate.used + width <= m_pageSide;
     });
-    if (shelf == m_shelves.end()) {
-        const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-        if (top + shelfHeight > m_atlasSide) {
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + shelfHeight > m_pageSide) {
             return std::nullopt;
         }
-        shelf = m_shelves.insert(shelf, {top, shelfHeight, 0});
+        shelf = shelves.insert(shelf, {top, shelfHeight, 0});
     }
     return Place{std::exchange(shelf->used, shelf->used + width), shelf->top};
 }
 
 void TextureStore::restartAtlas() {
     m_beforeReuse();
-    m_shelves.clear();
+    // The pages stay made, to be filled again.
+    for (Page& page : m_pages) {
+        page.shelves.clear();
+    }
     m_white = {};
     for (const auto& residence : m_residences) {
         for (TextureSlot& slot : residence->levels) {
-            if (slot.handle == m_atlas) {
+            if (isPage(slot.handle)) {
                 slot = {};
             }
         }
     }
 }
 
+bool TextureStore::isPage(GLuint handle) const {
+    return std::ranges::any_of(m_pages, [handle](const Page& page) { return page.handle == handle; });
+}
+
 void TextureStore::release(TextureResidence& residence) const {
     for (TextureSlot& slot : residence.levels) {
-        if (slot.handle != m_atlas) {
+        if (slot.handle != 0 && !isPage(slot.handle)) {
             glDeleteTextures(1, &slot.handle);
         }
         slot = {};

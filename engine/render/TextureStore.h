@@ -23,13 +23,19 @@ struct TextureSlot {
     Rect visible;
 };
 
-/// Puts textures into video memory when they are first drawn. Small ones share an atlas, which starts afresh
-/// when it is full; large ones get a texture each, freed when their `Texture` dies. Private to `Renderer`.
+/// Puts textures into video memory when they are first drawn. Small ones share an atlas of pages, each made
+/// when the pages before it are full, up to `kMostPages`; then the atlas starts afresh. Large ones get a
+/// texture each, freed when their `Texture` dies. Private to `Renderer`.
 class TextureStore {
 public:
     /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the
     /// atlas.
     static constexpr int kLevels = 3;
+    /// A page's side. Not a power of two, whose rows would all compete for the same cache lines in a software
+    /// rasteriser; small enough that a game which needs little atlas neither waits for a large one to be
+    /// cleared nor holds it.
+    static constexpr int kPageSide = 2024;
+    static constexpr int kMostPages = 4;
 
     /// `beforeReuse` must draw whatever still refers to the atlas.
     explicit TextureStore(std::function<void()> beforeReuse);
@@ -43,6 +49,7 @@ public:
     const TextureSlot& white();
     /// Frees what belonged to textures that have died.
     void collect();
+    int pages() const { return static_cast<int>(m_pages.size()); }
 
 private:
     struct Shelf {
@@ -51,20 +58,24 @@ private:
     struct Place {
         int left = 0, top = 0;
     };
+    struct Page {
+        GLuint handle = 0;
+        std::vector<Shelf> shelves;
+    };
 
     TextureResidence& residenceOf(Texture& texture);
     void load(Texture& texture, TextureResidence& residence, int level);
     TextureSlot uploadAlone(const Image& image) const;
     TextureSlot uploadToAtlas(const Image& image);
-    std::optional<Place> reserve(int width, int height);
+    std::optional<Place> reserve(Page& page, int width, int height) const;
     void restartAtlas();
+    bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
 
     std::function<void()> m_beforeReuse;
-    GLuint m_atlas = 0;
     int m_maxSide = 0;
-    int m_atlasSide = 0;
-    std::vector<Shelf> m_shelves;
+    int m_pageSide = 0;
+    std::vector<Page> m_pages;
     TextureSlot m_white;
     std::vector<std::shared_ptr<TextureResidence>> m_residences;
 };

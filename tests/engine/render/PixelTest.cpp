@@ -120,6 +120,26 @@ TEST_F(PixelTest, PicturesStayRightWhenTheAtlasOverflows) {
     }
 }
 
+TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
+    const auto pagesAfterDrawing = [this] {
+        render();
+        return m_screen->renderer().statistics().atlasPages;
+    };
+    EXPECT_EQ(pagesAfterDrawing(), 0);
+    put<Sprite>("quarters.png");
+    EXPECT_EQ(pagesAfterDrawing(), 1);
+    // A page holds three rows of three of these beside the small one; the tenth asks for a second page.
+    std::vector<Sprite*> large;
+    for (int picture = 0; picture < 10; ++picture) {
+        large.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
+        EXPECT_EQ(pagesAfterDrawing(), picture < 9 ? 1 : 2) << picture;
+    }
+    for (Sprite* sprite : large) {
+        sprite->setVisible(false);
+    }
+    EXPECT_EQ(quarters(), "RGBW");
+}
+
 TEST_F(PixelTest, ScissorsNestAndEnd) {
     auto* inner = add<ScissorClip>(Size{50, 50})->add<ScissorClip>(Size{50, 50});
     inner->setPosition(25, 25);
