@@ -27,7 +27,7 @@ def game(machine, name, cls, title, advice, *content, **options):
     """`advice` is a sentence, or `hint`s that timelines swap."""
     advice = hint(advice) if isinstance(advice, str) else advice
     screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,
-           palette=machine.palette, glyphs=machine.glyphs.split(), **options)
+           palette=machine.palette, scenery=machine_scenery(machine), **options)
 
 
 def markers(places, member, **keys):

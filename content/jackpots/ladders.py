@@ -56,7 +56,7 @@ def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
     hint = label("COINS ADD UP, \"NEXT\" CLIMBS A ROW AND \"OVER\" ENDS THE GAME", 24)
     screen(name, sprite(art.panel(990, 520, machine.palette)).at(0, -4), group(rows).at(0, -4), meters.at(0, 334),
            None if jackpots else heading("GOLDEN LAMPS").at(0, 336), hint.at(0, 274), sums.at(0, -322),
-           cls=cls, palette=machine.palette, glyphs=tuple(machine.glyphs.split()))
+           cls=cls, palette=machine.palette, scenery=machine_scenery(machine))
 
 
 for key, glyph, face_time in (("Vuzod", "🎈", 1.3), ("Classical", "🔔", 1.25), ("Pharaoh", "🏺", 1.1), ("Eagle", "🪶", 1.3)):

@@ -1,6 +1,6 @@
 """Widgets and whole layouts in the game's look. Everything fits 1024 by 768 points."""
 
-from . import art, fonts, motion, paint
+from . import art, fonts, motion, paint, scenes
 from .colors import BLUE, GOLD, GREEN, RAINBOW, RED, ROYAL, WHITE
 from .nodes import Node, Timeline, column, flatten, group, icon, label, layer, layout, menu, shade, spread, sprite, tile
 
@@ -184,8 +184,15 @@ def banner(name, caption, cls=None, glyph=None, body=(), color=RED, timeline="st
     return layout(name, root, {timeline: Timeline(calls=calls or {})}, timeline)
 
 
-def screen(name, *content, cls=None, palette=ROYAL, glyphs=(), timelines=None, autoplay=None, bind_to=None, **keys):
-    """A whole screen on a backdrop. Nodes are placed from its middle, unless they are pinned."""
+def screen(name, *content, cls=None, palette=ROYAL, glyphs=(), scenery=None, timelines=None, autoplay=None, bind_to=None,
+           **keys):
+    """A whole screen on a backdrop, or on the picture `scenery`. Nodes are placed from its middle, unless pinned."""
     content = [node if node.keys.get("posPercent") else node.pin("centre", *node.keys.get("pos", (0, 0)))
                for node in flatten(content)]
-    return layout(name, layer(backdrop(palette, glyphs).pin(), content, cls=cls, **keys), timelines, autoplay, bind_to)
+    ground = sprite(scenery) if scenery else backdrop(palette, glyphs)
+    return layout(name, layer(ground.pin(), content, cls=cls, **keys), timelines, autoplay, bind_to)
+
+
+def machine_scenery(machine):
+    """The scene behind a machine's reels, for its other screens to stand on too."""
+    return scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key)

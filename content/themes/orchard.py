@@ -76,7 +76,7 @@ def jackpot_game():
            pick_grid(12, 4, (200, 166), member="touch_node").at(0, -20), row(live_meters(240, 70), spacing=10).at(0, 318),
            label("PICK APPLES: THREE ALIKE WIN THAT JACKPOT", 34, GOLD).at(0, -334), intro,
            group(member="node_over").pin("bottom-left"),
-           cls="OrchardNewBonusLayer", palette=MACHINE.palette, glyphs=tuple(MACHINE.glyphs.split()), autoplay="start")
+           cls="OrchardNewBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE), autoplay="start")
 
     hint = label("TAP TO COLLECT", 36).play("start", motion.fade_in(1.8)).play("idle", motion.blink(2.0, beats=2))
     overlay("OrchardNewJackpotOver",
