@@ -61,6 +61,12 @@ std::string describeNode(const Node& node) {
     if (node.isTouchEnabled()) {
         line += fmt::format(" touch={}", node.touchPriority());
     }
+    // What takes no touch though it shows: the usual cause of a screen that answers nothing.
+    const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+    const auto* menu = dynamic_cast<const engine::Menu*>(&node);
+    if ((item && !item->isEnabled()) || (menu && !menu->isEnabled())) {
+        line += " disabled";
+    }
     return node.isVisible() ? line : line + " hidden";
 }
 
