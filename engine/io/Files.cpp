@@ -156,7 +156,9 @@ bool Files::writeFile(const std::string& path, std::string_view bytes, bool owne
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     bool written = file >= 0;
     if (written) {
-        written = ::fchmod(file, ownerOnly ? 0600 : 0644) == 0 && writeAll(file, bytes);
+        // Whatever the umask: what the game keeps is its player's alone.
+        static_cast<void>(ownerOnly);
+        written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, bytes);
         written = ::close(file) == 0 && written && rename(draft, path);
     }
     if (!written) {
@@ -183,10 +185,25 @@ std::optional<std::uint64_t> Files::fileSize(const std::string& path) {
     return static_cast<std::uint64_t>(status->st_size);
 }
 
+/// Each folder made is private to its owner, whatever the umask; one that exists keeps its mode. On failure
+/// errno says why.
 bool Files::makeFolders(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return isFolder(path);
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return false;
+    }
+    fs::path made;
+    for (const fs::path& part : fs::path(path).lexically_normal()) {
+        made /= part;
+        if (!part.empty() && ::mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (!isFolder(path)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 bool Files::remove(const std::string& path) {

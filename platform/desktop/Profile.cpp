@@ -1,10 +1,12 @@
 #include "platform/desktop/Profile.h"
 
+#include "engine/io/Files.h"
 #include "util/SafePath.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -20,19 +22,40 @@ std::string Profile::defaultFolder() {
     return home && *home ? std::string(home) + "/.local/share/reelhaven" : std::string();
 }
 
+namespace {
+
+/// Another user who may write in the folder could change the player's progress, or plant a link in it.
+std::string_view unsafeBecause(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return "it is not a folder";
+    }
+    if (status.st_uid != ::geteuid()) {
+        return "it belongs to another user";
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "others may write in it";
+    }
+    return {};
+}
+
+} // namespace
+
 std::unique_ptr<Profile> Profile::open(const std::string& folder, std::string& error) {
     const auto fail = [&](std::string_view why) {
         error = fmt::format("cannot use the profile '{}': {}", folder, why);
         return nullptr;
     };
-    std::error_code problem;
-    fs::create_directories(folder, problem);
-    if (!problem) {
-        fs::permissions(folder, fs::perms::owner_all, problem);
+    if (!engine::Files::makeFolders(folder)) {
+        return fail(std::strerror(errno));
     }
-    const std::string path = problem ? std::string() : fs::canonical(folder, problem).string() + "/";
+    std::error_code problem;
+    const std::string path = fs::canonical(folder, problem).string() + "/";
     if (problem) {
         return fail(problem.message());
+    }
+    if (const std::string_view why = unsafeBecause(path); !why.empty()) {
+        return fail(why);
     }
 
     // The system drops the lock with the process, so a crash leaves none behind.
@@ -46,6 +69,10 @@ std::unique_ptr<Profile> Profile::open(const std::string& folder, std::string& e
         return fail(errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno));
     }
     return profile;
+}
+
+void Profile::makeNewFilesPrivate() {
+    ::umask(S_IRWXG | S_IRWXO);
 }
 
 Profile::~Profile() {

@@ -9,8 +9,12 @@ public:
     /// $XDG_DATA_HOME/reelhaven, or the same under ~/.local/share; empty when neither is known.
     static std::string defaultFolder();
 
-    /// Makes the folder if need be. Null, with one line in `error`, when that fails or it is in use.
+    /// Makes the folder if need be, private to its owner. Null, with one line in `error`, when that fails,
+    /// when it is in use, or when it is not the user's own: another user's, or one that others may write in.
     static std::unique_ptr<Profile> open(const std::string& folder, std::string& error);
+    /// From now on what this process makes (the database, unpacked archives, downloads) is private to its
+    /// owner, whatever umask it was started with.
+    static void makeNewFilesPrivate();
 
     Profile(std::string folder, int lock) : m_folder(std::move(folder)), m_lock(lock) {}
     Profile(const Profile&) = delete;

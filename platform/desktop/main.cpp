@@ -120,5 +120,6 @@ int main(int argc, char** argv) {
     }
     // A peer that hangs up is an error for the write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
+    Profile::makeNewFilesPrivate();
     return play(arguments);
 }

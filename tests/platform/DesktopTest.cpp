@@ -1,12 +1,16 @@
 #include "app/PlatformCallbacks.h"
 #include "dialogs/SwallowTouchLayer.h"
+#include "engine/io/Files.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Profile.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
+#include "tools/dev/PlayCommands.h"
 #include "util/JniGameForAndroidNS.h"
+#include "util/SafePath.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -28,6 +32,64 @@ TEST(Profile, IsPrivateAndHasOneUserAtATime) {
     first.reset();
     EXPECT_TRUE(Profile::open(folder, error));
     EXPECT_FALSE(Profile::open(folder + "/profile.lock", error));
+}
+
+// The mode of a folder that exists is its owner's: a shared one such as the system's temporary folder, which
+// others may write in, is refused rather than made private, and any other is left as it was.
+TEST(Profile, AnExistingFolderKeepsItsModeAndOneThatOthersMayWriteInIsRefused) {
+    const TempFolder parent;
+    const std::pair<mode_t, bool> cases[] = {{0755, true}, {0700, true}, {01777, false}, {0770, false}};
+    for (const auto& [mode, accepted] : cases) {
+        const std::string folder = parent.path() + fmt::format("mode{:o}", mode);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        std::string error;
+        EXPECT_EQ(Profile::open(folder, error) != nullptr, accepted) << std::oct << mode;
+        if (!accepted) {
+            EXPECT_THAT(error, testing::HasSubstr("others may write in it"));
+        }
+        struct stat status {};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    }
+}
+
+// Whatever the umask that the game was started with, what it makes in the profile is its player's alone: the
+// folders and files of a start, a download of a machine and a spin on it.
+TEST(Profile, EverythingThatTheGameMakesInItIsPrivate) {
+    const mode_t before = umask(0);
+    Profile::makeNewFilesPrivate();
+    {
+        Driver game;
+        game.options.machine = "Pirates";
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(engine::Files::isFolder(game.profile() + "Level_Pirates"));
+        game.quit();
+        std::vector<std::string> open;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.profile())) {
+            const auto mode = static_cast<mode_t>(entry.status().permissions());
+            if (mode != (entry.is_directory() ? 0700 : 0600)) {
+                open.push_back(fmt::format("{} {:o}", entry.path().string(), mode));
+            }
+        }
+        EXPECT_THAT(open, testing::IsEmpty());
+    }
+    umask(before);
+}
+
+// The developer tools hold a profile that they are given as the game does, so that neither plays on it while
+// the other does.
+TEST(Profile, TheToolsRefuseAProfileThatTheGameHolds) {
+    const TempFolder folder;
+    std::string error;
+    const auto held = Profile::open(folder.path(), error);
+    ASSERT_TRUE(held) << error;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(runTapper({.steps = 1, .profile = folder.path()}), EXIT_SUCCESS);
+    EXPECT_NE(killRepeatedly({.kills = 1, .profile = folder.path()}), EXIT_SUCCESS);
+    EXPECT_NE(soakMachines({.keys = {"OrchardNew"}, .spins = 1, .profile = folder.path()}), EXIT_SUCCESS);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("already running"));
+    EXPECT_EQ(engine::Files::list(folder.path()), std::vector<std::string>{SafePath::kLockFile});
 }
 
 struct Desktop : PreparedGameTest {

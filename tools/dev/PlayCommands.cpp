@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "machine/MachineServices.h"
+#include "platform/desktop/Profile.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/ChildProcess.h"
@@ -26,6 +27,21 @@ bool isInCatalogue(const std::string& key) {
 
 int failUnknown(const std::string& key) {
     return fail(fmt::format("No machine is called \"{}\"; see ./dev machines", key));
+}
+
+/// A profile named on the command line, held as the game holds it, so that neither plays on it while the
+/// other does.
+struct HeldProfile {
+    std::unique_ptr<Profile> profile;
+    std::string error;
+};
+
+HeldProfile hold(const std::string& folder) {
+    HeldProfile held;
+    if (!folder.empty()) {
+        held.profile = Profile::open(folder, held.error);
+    }
+    return held;
 }
 
 bool print(const SoakReport& report) {
@@ -78,8 +94,9 @@ int soakMachines(const SoakArguments& arguments) {
         unknown != arguments.keys.end()) {
         return failUnknown(*unknown);
     }
-    if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
-        return fail("Cannot make the folder " + arguments.profile);
+    const HeldProfile held = hold(arguments.profile);
+    if (!held.error.empty()) {
+        return fail(held.error);
     }
     const std::vector<std::string> keys = arguments.all ? catalogueKeys() : arguments.keys;
     bool allWell = true;
@@ -90,8 +107,9 @@ int soakMachines(const SoakArguments& arguments) {
 }
 
 int runTapper(const TapArguments& arguments) {
-    if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
-        return fail("Cannot make the folder " + arguments.profile);
+    const HeldProfile held = hold(arguments.profile);
+    if (!held.error.empty()) {
+        return fail(held.error);
     }
     const std::optional<engine::PixelSize> window = parseSize(arguments.size);
     if (!window) {
@@ -125,8 +143,9 @@ int killRepeatedly(const KillArguments& arguments) {
     if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {
         return fail("--moment first-start empties the profile, so it takes no --profile");
     }
-    if (!arguments.profile.empty() && !engine::Files::makeFolders(arguments.profile)) {
-        return fail("Cannot make the folder " + arguments.profile);
+    const HeldProfile held = hold(arguments.profile);
+    if (!held.error.empty()) {
+        return fail(held.error);
     }
     const KillReport report = killAtRandom({.kills = arguments.kills,
                                             .seed = arguments.seed,

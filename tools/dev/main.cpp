@@ -1,5 +1,6 @@
 // The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
 // arguments here and does its work in a file of its own.
+#include "platform/desktop/Profile.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/bench/Bench.h"
@@ -129,6 +130,8 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The tools play the game on real profiles too, and must leave them as private as the game does.
+    Profile::makeNewFilesPrivate();
     CLI::App app("Reelhaven's developer tools.", "./dev");
     app.require_subcommand(0, 1);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {

@@ -5,6 +5,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -168,6 +169,26 @@ TEST_F(StorageTest, CredentialsAreWrittenAtOnceForTheOwnerOnly) {
     Credentials later;
     later.open(path);
     EXPECT_EQ(later.get("token"), "secret");
+}
+
+// Under a umask that lets everyone in, and under one that would already keep them out.
+TEST_F(StorageTest, WhatIsWrittenIsTheOwnersAloneWhateverTheUmask) {
+    using std::filesystem::perms;
+    const perms folderMode = perms::owner_all;
+    const perms fileMode = perms::owner_read | perms::owner_write;
+    ASSERT_TRUE(std::filesystem::create_directory(folder() + "shared"));
+    std::filesystem::permissions(folder() + "shared", perms::all);
+    for (const mode_t mask : {mode_t{0}, mode_t{077}}) {
+        const mode_t before = umask(mask);
+        const std::string made = folder() + fmt::format("shared/made{:o}/inner/", mask);
+        EXPECT_TRUE(Files::makeFolders(made));
+        EXPECT_TRUE(Files::writeFile(made + "settings.json", "{}"));
+        umask(before);
+        EXPECT_EQ(std::filesystem::status(made).permissions(), folderMode) << mask;
+        EXPECT_EQ(std::filesystem::status(made + "..").permissions(), folderMode) << mask;
+        EXPECT_EQ(std::filesystem::status(made + "settings.json").permissions(), fileMode) << mask;
+    }
+    EXPECT_EQ(std::filesystem::status(folder() + "shared").permissions(), perms::all);
 }
 
 } // namespace
