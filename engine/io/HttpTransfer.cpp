@@ -67,6 +67,10 @@ HttpTransfer::Address HttpTransfer::classify(const std::string& url) {
     return scheme == "https" ? Address::Remote : Address::Refused;
 }
 
+bool HttpTransfer::followsRedirects(const HttpRequest& request) {
+    return request.method == HttpRequest::Method::Get && request.body.empty() && request.headers.empty();
+}
+
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelled)
     : m_request(std::move(request)), m_isCancelled(std::move(isCancelled)) {
     const Address address = classify(m_request.url);
@@ -78,7 +82,7 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelle
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, followsRedirects(m_request) ? 1L : 0L);
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     if (address == Address::Loopback) {

@@ -24,6 +24,8 @@ public:
             });
         });
         m_server.Get("/away", [](const Request&, Response& response) { response.set_redirect("/echo"); });
+        m_server.Post("/away",
+                      [](const Request&, Response& response) { response.set_redirect("/echo", 307); });
         m_server.set_keep_alive_max_count(1);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::jthread([this] { m_server.listen_after_bind(); });
@@ -81,6 +83,21 @@ TEST_F(HttpTest, EveryFailureIsReported) {
     const HttpResponse missing = Http::perform({.url = url("/nothing")});
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(missing.ok());
+}
+
+// A token, a signature or a body must not be handed on to whatever host a redirect names.
+TEST_F(HttpTest, OnlyAPlainFetchFollowsARedirect) {
+    EXPECT_EQ(fetch({.url = url("/away")}).failure, Failure::Network) << "a plain fetch tries to follow";
+    const HttpRequest carrying[] = {
+        {.url = url("/away"), .method = HttpRequest::Method::Post, .body = "token=EAAB1x"},
+        {.url = url("/away"), .headers = {"Sign: 0f3a"}},
+    };
+    for (const HttpRequest& request : carrying) {
+        const HttpResponse response = fetch(request);
+        EXPECT_EQ(response.failure, Failure::None) << request.body;
+        EXPECT_EQ(response.status, request.body.empty() ? 302 : 307);
+        EXPECT_FALSE(response.ok());
+    }
 }
 
 TEST_F(HttpTest, ACancelledRequestEndsWithoutItsCallback) {
