@@ -29,8 +29,10 @@ int lobbyPosition(const std::string& levelKey) {
 
 bool unpack(const std::string& levelKey, const std::string& archive) {
     const std::string zipPath = folderOf(levelKey) + ".zip";
-    const bool unpacked =
-        Files::writeFile(zipPath, archive) && BaseUtil::uncompress(zipPath, Files::shared().writablePath());
+    // Anything outside its own folder would stay at the profile's root for good.
+    const bool unpacked = Files::writeFile(zipPath, archive) &&
+                          BaseUtil::zipHoldsOnly(zipPath, "Level_" + levelKey + "/") &&
+                          BaseUtil::uncompress(zipPath, Files::shared().writablePath());
     Files::remove(zipPath);
     if (!unpacked) {
         // Half a machine must not pass for a whole one at the next start.

@@ -68,7 +68,8 @@ void DownloadResourceClass::download(int levelTag) {
         LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(m_levelName);
     start(
         AppSettings::url(AppSettings::current().contentServer, fmt::sprintf("/SlotOrchard/%s.zip", zipName)),
-        machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine);
+        machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine,
+        "Level_" + m_levelName + "/");
 }
 
 void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::string& fileName) {
@@ -86,14 +87,14 @@ int DownloadResourceClass::getProgress() const {
 }
 
 void DownloadResourceClass::start(std::string url, std::string path, bool unpacks, float pollInterval,
-                                  Ending ending) {
+                                  Ending ending, std::string onlyFolder) {
     if (!isScheduled(&DownloadResourceClass::checkProgress)) {
         RunningDownloads::list().emplace_back(this);
     }
     m_transfer.reset();
     if (!url.empty()) {
-        m_transfer =
-            std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "");
+        m_transfer = std::make_unique<FileDownload>(std::move(url), std::move(path),
+                                                    unpacks ? writablePath() : "", std::move(onlyFolder));
     }
     m_ending = ending;
     m_maxProgress = 0;

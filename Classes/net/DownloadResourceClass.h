@@ -45,7 +45,9 @@ public:
 private:
     using Ending = void (DownloadResourceClass::*)(bool succeeded);
 
-    void start(std::string url, std::string path, bool unpacks, float pollInterval, Ending ending);
+    /// A machine's archive must hold its own folder and nothing else: `onlyFolder`.
+    void start(std::string url, std::string path, bool unpacks, float pollInterval, Ending ending,
+               std::string onlyFolder = {});
     void checkProgress(float elapsed);
     void endMachine(bool succeeded);
     void endChainFile(bool succeeded);

@@ -17,8 +17,10 @@ constexpr std::size_t kSizeLimit = 256 << 20;
 
 } // namespace
 
-FileDownload::FileDownload(std::string url, std::string path, std::string unpackFolder)
+FileDownload::FileDownload(std::string url, std::string path, std::string unpackFolder,
+                           std::string onlyFolder)
     : m_url(std::move(url)), m_path(std::move(path)), m_unpackFolder(std::move(unpackFolder)),
+      m_onlyFolder(std::move(onlyFolder)),
       m_worker([this] { m_state = transfer() && unpack() ? State::Done : State::Failed; }) {}
 
 FileDownload::~FileDownload() {
@@ -59,7 +61,12 @@ bool FileDownload::unpack() const {
     if (m_unpackFolder.empty()) {
         return true;
     }
-    const bool unpacked = BaseUtil::uncompress(m_path, m_unpackFolder);
+    const bool fits = m_onlyFolder.empty() || BaseUtil::zipHoldsOnly(m_path, m_onlyFolder);
+    if (!fits) {
+        engine::log::warning("{} holds more than its folder {}, and is refused", Files::nameOf(m_path),
+                             m_onlyFolder);
+    }
+    const bool unpacked = fits && BaseUtil::uncompress(m_path, m_unpackFolder);
     Files::remove(m_path);
     return unpacked;
 }

@@ -12,8 +12,10 @@ class FileDownload {
 public:
     enum class State { Running, Failed, Done };
 
-    /// With a folder to unpack into, the file is a zip, which is deleted afterwards.
-    FileDownload(std::string url, std::string path, std::string unpackFolder = {});
+    /// With a folder to unpack into, the file is a zip, which is deleted afterwards. With `onlyFolder` too (a
+    /// name ending in "/"), a zip that holds anything outside that folder of it is refused.
+    FileDownload(std::string url, std::string path, std::string unpackFolder = {},
+                 std::string onlyFolder = {});
     /// Aborts, and joins the thread.
     ~FileDownload();
 
@@ -29,6 +31,7 @@ private:
     const std::string m_url;
     const std::string m_path;
     const std::string m_unpackFolder;
+    const std::string m_onlyFolder;
     std::atomic<State> m_state = State::Running;
     std::atomic<int> m_percent = 0;
     std::atomic<bool> m_aborted = false;

@@ -1,4 +1,5 @@
 // BaseUtil: data files, folders and archives.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@ constexpr size_t kMaxEntryName = 512;
 constexpr size_t kCopyBytes = 8192;
 /// No archive of the game comes near this; one that does is out to fill the disk.
 constexpr int64_t kMaxUnpackedBytes = int64_t{1} << 30;
+/// Nor does all that the game keeps, downloads and their unpacked machines together: an archive that would
+/// take the folder past it is refused, so that many of them cannot fill the disk either.
+constexpr std::uintmax_t kMaxFolderBytes = std::uintmax_t{4} << 30;
 
 using Zip = std::unique_ptr<void, int (*)(unzFile)>;
 
@@ -146,6 +150,25 @@ bool fitsInto(const std::string& from, const std::string& to) {
     return true;
 }
 
+/// What the files under `folder` hold, links not followed.
+std::uintmax_t bytesUnder(const std::string& folder) {
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && !entry->is_symlink(error)) {
+            total += entry->file_size(error);
+        }
+    }
+    return total;
+}
+
+/// The staging folder lies inside `folder`: what it holds is counted as if it were moved in already.
+bool leavesRoom(const std::string& staging, const std::string& folder) {
+    return bytesUnder(folder) <= kMaxFolderBytes ||
+           fail(fmt::format("{} would take {} past the room that downloads may have", staging, folder));
+}
+
 /// Moves what `from` holds into `to` by renames: a folder that `to` lacks arrives whole, one that it has
 /// takes in what the new one holds in the same way, and a file replaces its namesake whole.
 bool moveInto(const std::string& from, const std::string& to) {
@@ -209,7 +232,7 @@ bool BaseUtil::uncompress(const std::string& zipPath, const std::string& folder)
     Files::remove(staging);
     const bool unpacked = (createDirectory(staging) || fail(fmt::format("can not create {}", staging))) &&
                           Unpacker(zipPath, staging).unpackAll() && fitsInto(staging, folder) &&
-                          moveInto(staging, folder);
+                          leavesRoom(staging, folder) && moveInto(staging, folder);
     Files::remove(staging);
     return unpacked;
 }
@@ -231,6 +254,13 @@ std::vector<std::string> BaseUtil::listZip(const std::string& zipPath) {
         }
     }
     return names;
+}
+
+bool BaseUtil::zipHoldsOnly(const std::string& zipPath, std::string_view folder) {
+    const std::vector<std::string> names = listZip(zipPath);
+    return !names.empty() && std::ranges::all_of(names, [folder](std::string_view name) {
+        return name.starts_with(folder) && SafePath::isSafeRelativePath(name);
+    });
 }
 
 std::vector<std::string> BaseUtil::getAllFilesInFolder(const std::string& folder) {

@@ -202,6 +202,26 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
               DownloadResourceClass::machineZipPath(kTile, eSceneId::VipRoom));
 }
 
+// What an archive holds outside its machine's own folder would stay at the profile's root for good.
+TEST_F(ServerCalls, AMachineArchiveOfAnythingButItsOwnFolderIsRefused) {
+    constexpr int kTile = 2;
+    begin();
+    const std::string folder = "Level_" + downloadTile(kTile)->getLevelName();
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_TRUE(Files::isFolder(profile() + folder));
+    Files::remove(profile() + folder);
+    const std::string path = server().requests("/SlotOrchard/").back().path;
+    const std::string other = folder == "Level_Cat" ? "Arab" : "Cat";
+    server().answer(
+        path, standin::Reply(200, *Files::readFile(packFolder() + "server/SlotOrchard/" + other + ".zip")));
+    const std::vector<std::string> before = Files::list(profile());
+
+    downloadTile(kTile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    EXPECT_EQ(Files::list(profile()), before);
+}
+
 TEST_F(ServerCalls, OnlyAWholeAnswerReplacesAFile) {
     prepare();
     const std::string path = profile() + "table.csv";

@@ -252,6 +252,44 @@ TEST(UnpackTest, UnpacksOverWhatIsThereOrMovesNothing) {
     EXPECT_THAT(Files::list(profile.path()), ElementsAre("Cvs_Prom.csv", "Level_New", "Quest"));
 }
 
+// A machine's archive holds its own folder and nothing else, or what it holds would stay at the profile's
+// root for good.
+TEST(UnpackTest, AMachinesArchiveHoldsOnlyItsFolder) {
+    const TempFolder downloads;
+    const std::pair<Contents, bool> cases[] = {
+        {{{"Level_Cat/reel.png", "reel"}, {"Level_Cat/Csv/a.csv", "a"}}, true},
+        {{{"reel.png", "reel"}}, false},
+        {{{"Level_Cat/reel.png", "reel"}, {"Level_Dog/reel.png", "reel"}}, false},
+        {{{"Level_Catalogue/reel.png", "reel"}}, false},
+        {{}, false},
+    };
+    int index = 0;
+    for (const auto& [archive, holdsOnly] : cases) {
+        const std::string zip = downloads.path() + fmt::format("{}.zip", index++);
+        writeZip(zip, archive);
+        EXPECT_EQ(BaseUtil::zipHoldsOnly(zip, "Level_Cat/"), holdsOnly) << index;
+    }
+    EXPECT_FALSE(BaseUtil::zipHoldsOnly(downloads.path() + "missing.zip", "Level_Cat/"));
+}
+
+// However many archives come, all that the folder holds stays within bounds: the one that would take it past
+// them moves nothing in. A file without a byte on the disk stands in for what came before.
+TEST(UnpackTest, NoArchiveTakesTheFolderPastItsRoom) {
+    const TempFolder profile;
+    const TempFolder downloads;
+    const std::string zip = downloads.path() + "Level_Cat.zip";
+    writeZip(zip, {{"Level_Cat/reel.png", "reel"}});
+    const std::string earlier = profile.path() + "Level_Big/huge.bin";
+    ASSERT_TRUE(Files::writeFile(earlier, ""));
+    std::filesystem::resize_file(earlier, (std::uintmax_t{4} << 30) - 2);
+    EXPECT_FALSE(BaseUtil::uncompress(zip, profile.path()));
+    EXPECT_THAT(Files::list(profile.path()), ElementsAre("Level_Big"));
+
+    std::filesystem::resize_file(earlier, 1000);
+    EXPECT_TRUE(BaseUtil::uncompress(zip, profile.path()));
+    EXPECT_THAT(Files::list(profile.path()), ElementsAre("Level_Big", "Level_Cat"));
+}
+
 // A profile that fills up as a machine unpacks, or that is read-only, is left as it was: nothing of the
 // archive arrives, and nothing of it is left aside.
 TEST(UnpackTest, AFullOrReadOnlyDiskMovesNothing) {
