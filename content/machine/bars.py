@@ -10,6 +10,7 @@ RAISE, LOWER, PAY_TABLE, GEM_STORE, HOME, COIN_STORE, OPTIONS, SALE, MAX_BET, TO
 SPIN_SIZE = (272, 90)
 EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
+TOURNAMENT_BOX = (164, 202)
 
 
 def caption(words, size=17, **keys):
@@ -38,13 +39,14 @@ def level():
 
 
 def tournament():
-    """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half."""
-    size = width, height = 136, 196
+    """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half, so they
+    are drawn large: the win's widest figure, shrunk to its width and then by the code, still fills the box."""
+    size = width, height = TOURNAMENT_BOX
     figures = column(
-        row(icon("🏆", 34), label("1st", 48, GOLD, 124, member="lab_rank", scale=0.6), spacing=2),
-        label("00:00:00", 42, member="lab_tournament_time", scale=0.5, width=300, extent=(240, 46)), gap(4),
-        caption("PRIZE POOL", 15), label("0", 24, GOLD, 116, member="lab_prizepool"), gap(2),
-        caption("YOUR WIN", 15), label("0", 38, width=195, member="lab_win", scale=0.6), spacing=1)
+        row(icon("🏆", 38), label("1st", 56, GOLD, 150, member="lab_rank", scale=0.6), spacing=2),
+        label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=320, extent=(300, 50)), gap(4),
+        caption("PRIZE POOL", 19), label("0", 30, GOLD, 148, member="lab_prizepool"),
+        caption("YOUR WIN", 19), label("0", 52, width=264, member="lab_win", scale=0.6, extent=(264, 48)), spacing=0)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(
         6 - WIDTH / 2, -TOP_HEIGHT / 2 - height - 10)

@@ -7,10 +7,10 @@ from .pictures import TRAIL, TUBE
 PRESSED = "clickBtn"
 # Slim, to stay in the margin left of the jackpots and the reels: the rows stand one above another and each row puts
 # its description over its tube and count. The screen shrinks it further where a narrow window leaves less room.
-PANEL = (150, 384)
-TAB = (24, 120)
-ROW = (112, 106)
-WORDS = (112, 44)
+PANEL = (186, 384)
+TAB = (26, 120)
+ROW = (146, 106)
+WORDS = (146, 44)
 HEADING_MARGIN = 16
 # Folded, only the tab stays in view: the slide also covers the few points that the screen leaves between the panel
 # and the window's edge.
@@ -21,15 +21,15 @@ def task_row(number):
     """Each part of a row starts hidden; the panel shows the rows its level needs."""
     words_y = ROW[1] / 2 - WORDS[1] / 2
     meter_y = words_y - WORDS[1] / 2 - 6 - (TUBE[1] + 8) / 2
-    tube_x, count_x = -34, 18
+    tube_x, count_x = -46, 22
     return group(
         sprite(art.card(*WORDS, TRAIL, 14), member=f"word_bg{number}").at(0, words_y),
-        label("", 18, CREAM, WORDS[0] - 8, member=f"task_desc{number}").at(0, words_y),
+        label("", 22, CREAM, WORDS[0] - 8, member=f"task_desc{number}").at(0, words_y),
         # Code hangs the bar on the holder's origin, the bottom of the tube.
         group(sprite(art.well(TUBE[0] + 8, TUBE[1] + 8, TRAIL, 9)).at(0, TUBE[1] / 2), member=f"progress{number}",
               extent=TUBE).at(tube_x, meter_y - TUBE[1] / 2),
-        sprite(art.well(72, 38, TRAIL, 18), member=f"num_bg{number}").at(count_x, meter_y),
-        label("", 22, GOLD, 62, member=f"task_num{number}").at(count_x, meter_y),
+        sprite(art.well(88, 40, TRAIL, 18), member=f"num_bg{number}").at(count_x, meter_y),
+        label("", 26, GOLD, 76, member=f"task_num{number}").at(count_x, meter_y),
         sprite(art.mark(34, 34, "check", GREEN), member=f"finish{number}").at(count_x, meter_y),
         extent=ROW)
 
@@ -39,13 +39,13 @@ def task_panel():
     # The tab lies inside the panel's right edge, so that the open panel reaches no further than its face.
     content_x = -TAB[0] / 2 - 2
     tab = menu(hit_box(TAB, sprite(art.button(*TAB, ORANGE, 12)), icon("🗺️", 20).at(0, 34),
-                       label("QUEST", 16, width=110, rotation=90).at(0, -14), callback=PRESSED)
+                       label("QUEST", 18, width=110, rotation=90).at(0, -14), callback=PRESSED)
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, 0))
     # The screen fits the panel into its margin by this face's size.
     panel = group(sprite(art.panel(*PANEL, TRAIL, 22, 4), member="panel_face"),
                   # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view
                   # when the panel is folded.
-                  label("QUEST TASKS", 20, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22),
+                  label("QUEST TASKS", 22, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22),
                   rows.at(content_x, -14), tab)
     panel.play("close", motion.slide_out(FOLD, 0, time=0.25)).play("open", motion.slide_in(FOLD, 0, time=0.25))
     # The origin is the panel's top-left corner, in the machine's top-left corner.

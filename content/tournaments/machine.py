@@ -2,6 +2,7 @@
 
 from content.kit import *
 from content.tables.contests import ROOMS, TOURNAMENTS
+from content.machine.bars import TOURNAMENT_BOX
 from content.tables.lobby import TILES
 
 BRACKETS = ["1st", "2nd", "3rd", "4 - 5", "6 - 10", "11 - 25", "26 - 50"]
@@ -73,7 +74,8 @@ panel = group(
 panel.play(["pull", "prizepush", "prizepull", "roompush", "roompull"], motion.shown())
 panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
 # The origin is the bottom left corner of the machine's own tournament box.
-layout("Orchard_TournamentGameNode", group(panel.at(304, -24), cls="TournamentGameNode"), {"idle": 0})
+layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162, -24), cls="TournamentGameNode"),
+       {"idle": 0})
 
 # It covers the machine's tournament box for a moment, so that it hides neither the bar nor the reels.
 record = group(sprite(art.panel(136, 196, FOREST, 18, 3)), label("YOU\nCLIMBED TO", 22).at(0, 34),
