@@ -129,12 +129,12 @@ class _Scene:
         width, height = self.size
         vignette = paint.falloff((width * 3 // 2, height * 3 // 2), 0.7).crop(
             (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value)
-        paint.fill(self.image, vignette, INK, 0.5)
+        paint.fill(self.image, vignette, INK, 0.3)
 
 
 def _hills(s):
     s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.2, 0.8))), s.y(0.3), s.height * 0.08, lighter(s.glow, 0.5))
+    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.3), s.height * 0.08, lighter(s.glow, 0.5))
     s.rays(s.x(0.5), s.y(0.32), 16, 0.1)
     s.clouds(5, s.y(0.12), s.y(0.4))
     far, near = lighter(s.palette.mid, 0.25), s.palette.mid
@@ -170,7 +170,7 @@ def _dunes(s):
 
 def _canyon(s):
     s.fill_sky()
-    s.disc(s.x(0.78), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
+    s.disc(s.x(0.9), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
     rock = mix(s.palette.mid, s.palette.accent, 0.25)
     for index, base in enumerate((0.58, 0.7)):
@@ -218,11 +218,12 @@ def _savanna(s):
 
 
 def _sea(s):
-    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.4))
-    sun_x = s.x(s.chance.choice((0.25, 0.75)))
+    s.fill_sky(s.sky[1], s.sky[3], mix(s.palette.mid, s.palette.light, 0.5), lighter(mix(s.palette.light, s.glow, 0.4), 0.2))
+    sun_x = s.x(s.chance.choice((0.1, 0.9)))
     s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
     s.clouds(5, s.y(0.1), s.y(0.42), opacity=0.4)
-    water = (mix(s.palette.mid, s.palette.light, 0.35), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
+    water = (mix(s.palette.mid, s.palette.light, 0.55), mix(s.palette.mid, s.palette.light, 0.2), s.palette.mid,
+             s.palette.dark)
     paint.fill(s.image, paint.rounded(s.size, 0, (0, s.horizon, 0, 0)), s.gradient(*water).crop((0, 0) + s.size))
     # The sun's road over the water, and the waves.
     road = paint.polygon(s.size, [(sun_x - s.x(0.02), s.horizon), (sun_x + s.x(0.02), s.horizon),
@@ -263,7 +264,7 @@ def _deep(s):
 
 def _peaks(s):
     s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.15, 0.85))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
+    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
     for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
         top = mix(lighter(s.palette.mid, 0.35), s.palette.dark, index / 2.2)
         mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5))
@@ -275,7 +276,7 @@ def _peaks(s):
 
 def _forest(s):
     s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.2, 0.8))), s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
+    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
     s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
     for index, (base, height, count) in enumerate(((0.62, 0.16, 30), (0.74, 0.22, 20), (0.92, 0.32, 10))):
         trees = []
@@ -479,7 +480,7 @@ def _party(s):
 
 def _haunted(s):
     s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, s.palette.mid, mix(s.palette.mid, s.palette.light, 0.3))
-    moon_x = s.x(s.chance.choice((0.18, 0.82)))
+    moon_x = s.x(s.chance.choice((0.1, 0.9)))
     s.disc(moon_x, s.y(0.26), s.height * 0.13, lighter(s.palette.light, 0.75), 2.2)
     s.clouds(5, s.y(0.15), s.y(0.45), darker(s.palette.mid, 0.3), 0.4)
     s.layer([s.ridge(s.y(0.72), s.y(0.06), 2)], darker(s.palette.mid, 0.45), darker(s.palette.dark, 0.3))
