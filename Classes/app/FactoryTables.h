@@ -10,6 +10,9 @@ namespace FactoryTables {
 void fill(const std::string& startMachine);
 
 void fillScenes(const std::string& startMachine);
+/// What the set pieces add to the machine screen (`ScreenHooks`); before `fillMachines`, which adds the
+/// themes'.
+void fillScreenHooks();
 void fillMachines();
 void fillBonusGames();
 

@@ -1,9 +1,27 @@
-// The screen of each themed machine. A level key without a row gets the generic machine.
+// The themed machines: for each, its screen and what it adds to the machine screen (`ScreenHooks`). A level
+// key without a row gets the generic machine.
 #include "app/FactoryTables.h"
 
 #include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenHooks.h"
 #include "themes/orchard/OrchardGameLayer.h"
 
+namespace {
+
+struct ThemeRow {
+    const char* levelKey;
+    engine::NodeFactory screen;
+    void (*addScreenHooks)(ScreenHooks::Rows rows);
+};
+
+} // namespace
+
 void FactoryTables::fillMachines() {
-    GameScene::registerScreen("OrchardNew", CCbLoaderOrchardGameLayer());
+    const ThemeRow rows[] = {
+        {"OrchardNew", CCbLoaderOrchardGameLayer(), OrchardGameLayer::addScreenHooks},
+    };
+    for (const ThemeRow& row : rows) {
+        GameScene::registerScreen(row.levelKey, row.screen);
+        row.addScreenHooks(ScreenHooks::shared().machine(row.levelKey));
+    }
 }

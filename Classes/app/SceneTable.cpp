@@ -13,6 +13,7 @@
 
 void FactoryTables::fill(const std::string& startMachine) {
     fillScenes(startMachine);
+    fillScreenHooks();
     fillMachines();
     fillBonusGames();
 }

@@ -7,7 +7,8 @@ class GameMainLayer;
 /// Starts an effect, and sees to it that the queue goes on afterwards.
 using EffectHandler = void (*)(GameMainLayer& screen);
 
-/// The shared handler of an effect; null for one that is the machine's own.
+/// The handler of an effect: the generic machine's own, or one that a set piece or the theme added to
+/// `ScreenHooks`. Null for one that only the screen's `showGameSpecialEffect` knows.
 EffectHandler findEffectHandler(SymbolLinkTypeTag effect);
 
 /// What a free-spin round leaves in the rules and on the reels, cleared when it ends.

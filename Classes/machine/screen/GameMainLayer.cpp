@@ -27,8 +27,6 @@
 #include "machine/screen/events/EventHooks.h"
 #include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/SymbolServices.h"
-#include "machine/setpieces/layers/Overlays.h"
-#include "machine/setpieces/wilds/RhinoPiece.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/WinCelebrations.h"
 #include "machine/wins/WinFrames.h"
@@ -176,22 +174,6 @@ void GameMainLayer::endDisPlayCallBack(float delay) {
 
 void GameMainLayer::runShakeScreenAni() {
     playTimeline("thunder");
-}
-
-void GameMainLayer::playShakeBgAni() {
-    runShakeScreenAni();
-    part<RhinoPiece>().playChoiceSymbolAni();
-}
-
-void GameMainLayer::playBgAnima() {
-    constexpr int kFigureZOrder = 100;
-    constexpr float kLift = 0.75f;
-    if (engine::Node* figure = RerEriFlyAnima::create()) {
-        rootLayer().addChild(figure, kFigureZOrder);
-        figure->setPosition(engine::screenCenter() + engine::Vec2{0, kLift * figure->height()});
-    }
-    runShakeScreenAni();
-    sound().playEffectMusic(themeName() + "_fly.mp3");
 }
 
 // ---- The rest is the parts' work.

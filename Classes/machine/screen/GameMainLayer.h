@@ -219,10 +219,6 @@ public:
     // ---- Shakes, for set pieces.
 
     void runShakeScreenAni();
-    /// The shake, and then the chosen symbol's animation.
-    void playShakeBgAni();
-    /// The shake, while a figure flies across the window.
-    void playBgAnima();
 
     // ---- Bars.
 
@@ -281,6 +277,8 @@ public:
 
     // ---- Hooks: the win.
 
+    /// What the spin's win starts from before its lines are paid: what a feature of the machine put aside.
+    virtual std::int64_t winBeforeLines() const { return 0; }
     /// Adds one line's pay to `spinWin().m_lWinCoin`.
     virtual void calculateOneLineWinCoin(LineInfoTag line);
     virtual bool getIsBigWin() const { return m_bIsBigWin; }

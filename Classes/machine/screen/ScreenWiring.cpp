@@ -11,16 +11,13 @@
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/MachineExit.h"
 #include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
-#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
-#include "machine/setpieces/symbols/DragonPiece.h"
-#include "machine/setpieces/wilds/RhinoPiece.h"
 #include "machine/wins/WinCelebrations.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
@@ -98,19 +95,10 @@ void ScreenWiring::addExtras() {
     if (machineHas(MachineTrait::BonusCollectMeter)) {
         m_screen.part<BonusCollection>().addMeter();
     }
-    if (machineHas(MachineTrait::Fireworks)) {
-        m_screen.part<GrownBigWildPiece>().addFireWorksAnima();
-    }
     if (m_screen.slotMode() == MODE_FREESPIN_SELECT_TYPE) {
         ProbabilityCtrl::SharedProbaInfo()->randomFreespinSelectType();
-        m_screen.part<DragonPiece>().addCollectProgress();
     }
-    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
-        m_screen.part<WalkingBigWildPiece>().preAddBigWildAni();
-    }
-    if (machineHas(MachineTrait::Rhino)) {
-        m_screen.part<RhinoPiece>().createRhinoAni();
-    }
+    ScreenHooks::shared().enterFirst(m_screen);
 }
 
 void ScreenWiring::returnFromBonusGame() {

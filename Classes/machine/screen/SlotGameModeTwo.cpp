@@ -2,7 +2,7 @@
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/XJSlotReelNode.h"
-#include "machine/setpieces/symbols/CascadePiece.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "reels/ReelContext.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -93,7 +93,7 @@ void SlotGameModeTwo::reelSpinOver() {
     const bool explodes = lineLogic().checkDropOverForModeTwo();
     const bool isCandy = XJSlotReelNode::isCandy();
     if (explodes && !isCandy && isMode(MODE_DOWN_PORGRESS_MODE)) {
-        m_gameLayer->part<CascadePiece>().updateDownModeProgress();
+        setpieces::advanceCascadeProgress(*m_gameLayer);
     }
     m_gameLayer->cleanValidSymbolFrameInfo();
     m_gameLayer->clearBeforLineInfo();

@@ -7,6 +7,7 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -15,12 +16,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
-#include "machine/setpieces/symbols/FrozenSymbolPiece.h"
-#include "machine/setpieces/symbols/MoveAllPiece.h"
-#include "machine/setpieces/symbols/RotaryPiece.h"
-#include "machine/setpieces/symbols/SymbolUpPiece.h"
-#include "machine/setpieces/wilds/FreeSpinWildPiece.h"
-#include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/LevelProgress.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -34,8 +30,6 @@ namespace {
 
 constexpr float kAutoSpinTick = 0.5f;
 constexpr float kAutoSpinPause = 1.5f;
-constexpr float kCleanUpDelay = 0.1f;
-constexpr float kWildCleanUpDelay = 0.2f;
 constexpr int kGuideStepAfterSpin = 2;
 
 void endSpinGuide() {
@@ -215,14 +209,9 @@ void SpinFlow::onReelsDone(bool done) {
     m_cascadeRuns = m_cascadeRuns && !done;
 }
 
-void SpinFlow::scheduleCleanUps(float spinDelay, bool alsoSpecialWilds) {
-    m_screen.runLater(&FreeSpinWildPiece::clearFreeSpinWildSymbol, spinDelay + kWildCleanUpDelay);
-    m_screen.runLater(&SymbolUpPiece::clearFreeSpinFixSymbol, spinDelay + kCleanUpDelay);
-    m_screen.runLater(&FrozenSymbolPiece::cleanFisrtFixSymbolAndForzenSymbol, spinDelay + kCleanUpDelay);
-    m_screen.runLater(&RotaryPiece::removeAllRotary, spinDelay + kCleanUpDelay);
-    if (alsoSpecialWilds) {
-        m_screen.runLater(&HeldWildPiece::clearSpecialWildSymbol, spinDelay + kCleanUpDelay);
-    }
+void SpinFlow::scheduleCleanUps(float spinDelay, bool asked) {
+    ScreenHooks::shared().scheduleSpinStart(m_screen, spinDelay,
+                                            asked ? ScreenHooks::Spins::Asked : ScreenHooks::Spins::All);
 }
 
 // ---- Spins that no press starts.
@@ -248,7 +237,7 @@ void SpinFlow::startMoveAllSymbolSpin() {
     SpinState& state = m_screen.spinState();
     if (!isFreeSpinning()) {
         state.m_bMoveAllSymbolAutoArmed = false;
-        m_screen.cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
+        setpieces::stopWholeGridSpins(m_screen);
     }
     m_screen.cancel(&LineDisplay::hideAllValidLine);
     sound().playEffectMusic("panda_move.mp3");

@@ -29,8 +29,10 @@ public:
     /// Puts the last spin's symbols to rest and forgets them.
     void resetSpriteBlock();
     void clearBottomSymobl();
-    /// Has the set pieces' leftovers removed just after the reels start, `spinDelay` from now.
-    void scheduleCleanUps(float spinDelay, bool alsoSpecialWilds);
+    /// Has the set pieces' and the theme's leftovers removed just after the reels start, `spinDelay` from
+    /// now (`ScreenHooks::spinStart`). A spin that the player `asked` for, unlike an auto spin, also clears
+    /// what is kept for those.
+    void scheduleCleanUps(float spinDelay, bool asked);
     /// Plays the win timeline of the symbol that last stopped on a cell.
     static void runSymbolAction(int row, int reel);
 

@@ -12,13 +12,12 @@
 #include "machine/screen/EffectPlayer.h"
 #include "machine/screen/EffectTable.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenHooks.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SlotGameModeTwo.h"
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
-#include "machine/setpieces/symbols/RotaryPiece.h"
-#include "machine/setpieces/wilds/GrowingWildPiece.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "util/StringUtil.h"
 
@@ -154,14 +153,6 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         SelectLayer::setSelectLayer(
             static_cast<std::size_t>(engine::Random::get().below(static_cast<int>(SelectLayer::kDragons))));
         return;
-    case EFFECT_ROTARY:
-        // The wheels' coins are paid here in play too, before they turn, and are no part of the line win.
-        gameState().addTestTotalWinCoinNum(m_screen.part<RotaryPiece>().payCoinBonus());
-        return;
-    case EFFECT_WILD_CHANGE_ANIMA:
-        // The standing wilds grow, or give their reels back, before the next spin draws around them.
-        GrowingWildPiece::getWildInfoAndPlayAni_MODE_TEST();
-        return;
     case EFFECT_CHANGE_RANDOM_WILD:
         m_screen.spinState().m_bAutoRestarCtrlLine = gameState().spin.randomWildRestarts != 0;
         return;
@@ -176,10 +167,18 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         }
         return;
     default:
-        if (!findEffectHandler(effect)) {
-            m_screen.addLevelModeTestCode(effect);
-        }
+        settleAddedEffect(effect);
         return;
+    }
+}
+
+/// An effect that a set piece or the theme added: settled as its row says, or by the theme's own hook.
+void TestSpinPath::settleAddedEffect(SymbolLinkTypeTag effect) {
+    const ScreenHooks::EffectRow* row = ScreenHooks::shared().findEffect(effect);
+    if (row && row->settle) {
+        row->settle(m_screen);
+    } else if (row ? !row->levelKey.empty() : !findEffectHandler(effect)) {
+        m_screen.addLevelModeTestCode(effect);
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void countFeaturesOfStep();
     void settleEffects();
     void settle(SymbolLinkTypeTag effect);
+    void settleAddedEffect(SymbolLinkTypeTag effect);
     void takeGift();
     void playFollowingSpins();
     void enterFreeSpins();

@@ -69,25 +69,11 @@ void OrchardGameLayer::onCleanup() {
 }
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
-void OrchardGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
-    switch (effect) {
-    case GameModeOrchard::kWildsFlyToTree:
-        return runLater(&OrchardGameLayer::copyWildSymbol);
-    case GameModeOrchard::kJackpotGame:
-        endAutoSpin();
-        return runLater(&OrchardGameLayer::showTreeEnterJackpotEffect);
-    case GameModeOrchard::kSpecialWilds:
-        return runLater(&OrchardGameLayer::playTreeParToWildAni);
-    default:
-        return GameMainLayer::showGameSpecialEffect(effect);
-    }
-}
-
-void OrchardGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == GameModeOrchard::kJackpotGame) {
-        gameState().addTestBonusActionTimes();
-        part<TestSpinPath>().playBonusGame();
-    }
+void OrchardGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeOrchard::kWildsFlyToTree, nextFrame<&OrchardGameLayer::copyWildSymbol>)
+        .effect(GameModeOrchard::kJackpotGame, now<&OrchardGameLayer::enterJackpotTree>, settleJackpotGame)
+        .effect(GameModeOrchard::kSpecialWilds, nextFrame<&OrchardGameLayer::playTreeParToWildAni>);
 }
 
 // ---- Every wild flies into the tree.
@@ -151,6 +137,17 @@ void OrchardGameLayer::removeFlySymbol(engine::Node* flier) {
 }
 
 // ---- The tree starts the jackpot game.
+
+void OrchardGameLayer::enterJackpotTree() {
+    endAutoSpin();
+    runLater(&OrchardGameLayer::showTreeEnterJackpotEffect);
+}
+
+/// The measuring tools play the harvest at once.
+void OrchardGameLayer::settleJackpotGame(GameMainLayer& screen) {
+    gameState().addTestBonusActionTimes();
+    screen.part<TestSpinPath>().playBonusGame();
+}
 
 void OrchardGameLayer::showTreeEnterJackpotEffect() {
     constexpr float kBurstSeconds = 3;

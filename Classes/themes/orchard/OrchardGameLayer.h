@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
 #include "themes/common/JackpotLabels.h"
 #include "themes/common/ThemeScreen.h"
@@ -9,6 +10,8 @@
 class OrchardGameLayer : public ThemeScreenWith<GameModeOrchard> {
 public:
     OrchardGameLayer();
+    /// The three effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
@@ -16,8 +19,6 @@ public:
 
     void showGameAnima() override { m_vecCopyWild.clear(); }
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
-    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
-    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
 private:
     // Every wild flies into the tree.
@@ -27,6 +28,8 @@ private:
     void removeFlySymbol(engine::Node* flier);
 
     // The tree starts the jackpot game.
+    void enterJackpotTree();
+    static void settleJackpotGame(GameMainLayer& screen);
     void showTreeEnterJackpotEffect();
     void playJackpotTreePar();
     void enterJackpotGame();

@@ -1,7 +1,7 @@
 #include "machine/screen/progress/DownModeProgressNode.h"
 
 #include "machine/MachineServices.h"
-#include "machine/setpieces/symbols/CascadePiece.h"
+#include "machine/setpieces/SetPieceSteps.h"
 
 using namespace machine;
 
@@ -57,7 +57,7 @@ void DownModeProgressNode::updateProgressNode() {
     progress.downModeTarget = static_cast<float>(progress.downModeProgress);
     gameState().addTestProgressUpCount();
     if (const int spins = m_stepCount <= kLastStep ? kFreeSpinsAtStep[m_stepCount] : 0; spins > 0) {
-        m_parentLayer->part<CascadePiece>().setDownModeProgressReward(spins);
+        setpieces::rewardCascadeProgress(*m_parentLayer, spins);
         gameState().addTestProgressRewardFreeConut(spins);
     }
 }

@@ -5,9 +5,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/reelrun/ReelLanding.h"
-#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
-#include "machine/setpieces/symbols/MoveAllPiece.h"
-#include "machine/setpieces/wilds/FlyingWildPiece.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 
@@ -72,7 +70,7 @@ std::optional<float> ReelRunner::playBeforeSpin() {
         return wait;
     }
     if (isMode(MODE_FREESPIN_MOVE_BIG_WILD) && bigWildIsDueToMove()) {
-        screen.runLater(&WalkingBigWildPiece::playMoveBigWild);
+        setpieces::walkFreeSpinBigWild(screen);
         return kBigWildWalkSeconds;
     }
     if (inFreeSpinMode() && !outcome().getVecFreeSpinRandomWildPos().empty()) {
@@ -88,13 +86,12 @@ std::optional<float> ReelRunner::playWildMoves() {
     GameMainLayer& screen = m_controller.screen();
     float wait = 0;
     if (!gameState().findMatrixPosVecForKey(featureKey::kWildPos).empty()) {
-        screen.runLater(&FlyingWildPiece::getWildAndWillChangeWildPos);
+        setpieces::flySmallWilds(screen);
         wait = kSmallWildMoveSeconds;
     }
     if (bigWildIsDueToMove()) {
-        screen.runLater(&WalkingBigWildPiece::playBigWildAniPre, wait);
-        wait +=
-            screen.part<WalkingBigWildPiece>().getNewBigSymbol() ? kBigWildEntrySeconds : kBigWildStepSeconds;
+        setpieces::stepBigWild(screen, wait);
+        wait += setpieces::bigWildStands(screen) ? kBigWildEntrySeconds : kBigWildStepSeconds;
     }
     return wait > 0 ? std::optional(wait) : std::nullopt;
 }
@@ -103,7 +100,7 @@ std::optional<float> ReelRunner::playWildMoves() {
 void ReelRunner::runWholeGridMove() {
     const bool isShared = isMode(MODE_MOVE_ALL_SYMBOL);
     if (isShared) {
-        m_controller.screen().part<MoveAllPiece>().playMoveAllSymbolAnima();
+        setpieces::moveWholeGrid(m_controller.screen());
     } else {
         m_controller.screen().runMoveAllSymbolAnima();
     }

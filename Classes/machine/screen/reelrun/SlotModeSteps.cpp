@@ -2,9 +2,7 @@
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/setpieces/bigwilds/WolfPiece.h"
-#include "machine/setpieces/symbols/MoveAllPiece.h"
-#include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/WinFrames.h"
 #include "outcome/GameMode.h"
 #include "quests/CollectActivityDataManager.h"
@@ -215,7 +213,7 @@ void SlotModeSteps::drawWildFeatures() {
     switch (config().getSlotMode()) {
     case MODE_CHANGE_TO_BIG_WILD:
         if (m_screen && inFreeSpin() && isMachine("Rereri")) {
-            m_screen->part<HeldWildPiece>().removeInlineBigWild();
+            setpieces::removeInlineBigWild(*m_screen);
         }
         break;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
@@ -314,7 +312,7 @@ void SlotModeSteps::rewriteAfterStop() {
     }
     // Queued only now: the evaluation after the fixed symbols would have dropped it.
     if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpin() && reelRow().firstReelBigWild && m_screen &&
-        !m_screen->part<WolfPiece>().isFixBigWild()) {
+        !setpieces::firstReelBigWildStands(*m_screen)) {
         queue(EFFECT_FIX_BIG_WILD);
     }
     if (reelRow().wholeReelWild) {
@@ -337,7 +335,7 @@ void SlotModeSteps::rewriteWithScreen() {
     if (isMode(MODE_CHANGE_TO_BIG_SYMBOL) || (isMode(MODE_CHANGE_TO_BIG_WILD) && isMachine("Rereri"))) {
         m_screen->winFrames().adjustBigSymbolInVaildLine();
     } else if (isMode(MODE_MOVE_ALL_SYMBOL)) {
-        m_screen->part<MoveAllPiece>().clearInValidSymbol();
+        setpieces::clearMovedOutSymbols(*m_screen);
     }
 }
 

@@ -77,6 +77,16 @@ void WildReelPiece::playChangeToBigWildAnima() {
     m_screen.runLater(&WildReelPiece::showBounsSymbolAnima);
 }
 
+void WildReelPiece::flyOverShaking() {
+    constexpr float kLift = 0.75f;
+    if (engine::Node* figure = RerEriFlyAnima::create()) {
+        rootLayer().addChild(figure, kFigureZOrder);
+        figure->setPosition(engine::screenCenter() + engine::Vec2{0, kLift * figure->height()});
+    }
+    m_screen.runShakeScreenAni();
+    sound().playEffectMusic(themeName() + "_fly.mp3");
+}
+
 void WildReelPiece::showBounsSymbolAnima() {
     playSound("crock_bonus_anima_bg.mp3");
     const Cells bonuses = lineLogic().getVecCurrBonusPos();
@@ -86,7 +96,7 @@ void WildReelPiece::showBounsSymbolAnima() {
     }
     if (isMachine("Rereri")) {
         m_leavesLeft = changedReels().size();
-        m_screen.runLater(&GameMainLayer::playBgAnima, 0.5f);
+        m_screen.runLater(&WildReelPiece::flyOverShaking, 0.5f);
         m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan, 1);
     } else {
         m_screen.runLater(&WildReelPiece::playChangeToWildEffect, 1);

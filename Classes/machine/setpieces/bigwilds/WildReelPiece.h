@@ -15,6 +15,8 @@ public:
 
 private:
     void showBounsSymbolAnima();
+    /// A figure flies across the window while the screen shakes.
+    void flyOverShaking();
     // One overlay a changed reel, in the order of the changes.
     void playChangeFirstEffect() { showOverlay(0); }
     void playChangeSecondEffect() { showOverlay(1); }

@@ -41,7 +41,12 @@ void RhinoPiece::playRhinoAni() {
         m_rhino->runAnimation(ANIM_ACTION);
         m_rhino->run(act::after(kChargeSeconds, act::hide()));
     }
-    m_screen.runLater(&GameMainLayer::playShakeBgAni, kShakeDelay);
+    m_screen.runLater(&RhinoPiece::shakeAndFlip, kShakeDelay);
+}
+
+void RhinoPiece::shakeAndFlip() {
+    m_screen.runShakeScreenAni();
+    playChoiceSymbolAni();
 }
 
 void RhinoPiece::playRhinoBumpMusic() {

@@ -19,6 +19,8 @@ public:
 private:
     void bonusAniPlay();
     void playRhinoAni();
+    /// The bump shakes the screen, and the cells flip.
+    void shakeAndFlip();
     void playRhinoBumpMusic();
     void hideBonusRhinoSp();
     void reportEndOf(RotateSpriteNode& flip);

@@ -1,0 +1,103 @@
+#include "machine/setpieces/SetPieceHooks.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/EffectPlayer.h"
+#include "machine/setpieces/SetPieceState.h"
+#include "machine/setpieces/bigwilds/BigWildDropPiece.h"
+#include "machine/setpieces/bigwilds/BonusBigWildPiece.h"
+#include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
+#include "machine/setpieces/bigwilds/ShootingBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WildReelPiece.h"
+#include "machine/setpieces/bigwilds/WolfPiece.h"
+#include "outcome/ProbabilityCtrl.h"
+
+using namespace machine;
+using namespace screenstep;
+
+namespace {
+
+void dropBigWild(GameMainLayer& screen) {
+    screen.part<SetPieceState>().m_vecToWildPos = ProbabilityCtrl::SharedProbaInfo()->getToWildPosVec();
+    screen.runLater(&BigWildDropPiece::setBigWildUnit);
+}
+
+void growWildsToBigWilds(GameMainLayer& screen) {
+    if (machineHas(MachineTrait::OwnBigWildEffect)) {
+        screen.showGameSpecialEffect(EFFECT_WILD_CHANGE_TO_BIGWILD);
+    } else {
+        screen.part<GrownBigWildPiece>().playWildChangeToBigWild();
+    }
+}
+
+void turnFreeSpinReelsWild(GameMainLayer& screen) {
+    constexpr float kDelay = 0.1f;
+    if (!machineHas(MachineTrait::FreeSpinReelWilds)) {
+        screen.effects().skip(screen.effects().getNowPlayEffectType());
+        return;
+    }
+    screen.runLater(&WildReelPiece::playFSReelToBigWildEffect, kDelay);
+}
+
+// ---- The end of a round of free spins.
+
+void clearFixedFirstReel(GameMainLayer& screen) {
+    if (screen.slotMode() == MODE_FREESPIN_FIX_FIRST_REEL &&
+        machineHas(MachineTrait::ClearsFixedSymbolsAfterFreeSpins)) {
+        screen.part<WolfPiece>().clearFixSymbol();
+    }
+}
+
+void clearGrownBigWilds(GameMainLayer& screen) {
+    if (screen.slotMode() == MODE_FREESPIN_CHANGE_TO_BIGWILD ||
+        screen.slotMode() == MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD) {
+        screen.part<GrownBigWildPiece>().clearSpecialWildAndBoolArray();
+    }
+}
+
+void removeFixedBigWild(GameMainLayer& screen) {
+    if (screen.slotMode() == MODE_FREESPIN_FIX_BIG_WILD ||
+        machineHas(MachineTrait::RemovesFixedBigWildAfterFreeSpins)) {
+        screen.part<SetPieceState>().m_iFixReelNum = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
+        screen.runLater(&FixedBigWildPiece::removeFixBigWild);
+    }
+}
+
+// ---- What the machine shows from the start.
+
+void addFireworks(GameMainLayer& screen) {
+    if (machineHas(MachineTrait::Fireworks)) {
+        screen.part<GrownBigWildPiece>().addFireWorksAnima();
+    }
+}
+
+void addWalkingBigWild(GameMainLayer& screen) {
+    if (screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+        screen.part<WalkingBigWildPiece>().preAddBigWildAni();
+    }
+}
+
+} // namespace
+
+void setpieces::addBigWildHooks(ScreenHooks::Rows rows) {
+    rows.effect(EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD,
+                now<&ShootingBigWildPiece::getChangeBigWildChangeWildPos>)
+        .effect(EFFECT_FREESPIN_MOVE_BIG_WILD, nextFrame<&WalkingBigWildPiece::addFreeSpinBigWild>)
+        .effect(EFFECT_FREESPIN_END_LINE_CHANGE_BIG_WILD, now<&ShootingBigWildPiece::getEndLineChangeVec>)
+        .effect(EFFECT_FREESPIN_FIX_DROP_WILD, dropBigWild)
+        .effect(EFFECT_CHANGE_TWO_BIG_WILD, now<&BonusBigWildPiece::getChangeTwoBigWild>)
+        .effect(EFFECT_BONUS_CHANGE_BIG_WILD, now<&BonusBigWildPiece::getBonusChangeBigWild>)
+        .effect(EFFECT_BONUS_CHANGE_BIG_WILD_MULTI, now<&BonusBigWildPiece::getBonusChangeBigWildMulti>)
+        .effect(EFFECT_WILD_CHANGE_TO_BIGWILD, growWildsToBigWilds)
+        .effect(EFFECT_CHANGE_BIG_SYMBOL, nextFrame<&FixedBigWildPiece::playToFixBigWild>)
+        .effect(EFFECT_CHANGE_TO_BIG_WILD, now<&WildReelPiece::playChangeToBigWildAnima>)
+        .effect(EFFECT_SMALL_WILD_CHANG_BIG_WILD, nextFrame<&GrownBigWildPiece::playSmallWildAnima>)
+        .effect(CHANGET_TO_WILD, now<&WildReelPiece::playChangeToWildEffect>)
+        .effect(CHANGET_FS_TO_WILD, turnFreeSpinReelsWild)
+        .effect(EFFECT_FIX_BIG_WILD, now<&WolfPiece::playFixBigWildAni>);
+
+    rows.roundEnd(clearFixedFirstReel).roundEnd(clearGrownBigWilds).roundEnd(removeFixedBigWild);
+
+    rows.firstEntry(addFireworks).firstEntry(addWalkingBigWild);
+}
