@@ -20,12 +20,6 @@ std::vector<TraitRow> traitRows() {
     return {
         {BindsPayline, {"Raze"}},
         {BindsProgressNode, {"QDragon"}},
-        {BindsJackpotLayer,
-         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda", "ViziRirid",
-          "DudorEderav", "Vuzid"}},
-        {BindsJackpotLock,
-         {"VuvedIveru", "RuzeZirur", "RorovadArurozav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda",
-          "ViziRirid"}},
         {SitsLower, {"ZivoRivoveVizidAzizo"}},
         {StretchesReelBackground, {"Panda"}},
         {BackgroundBehindReels, {"Vade"}},

@@ -8,8 +8,6 @@ enum class MachineTrait {
     // The screen's layout and placement.
     BindsPayline,
     BindsProgressNode,
-    BindsJackpotLayer,
-    BindsJackpotLock,
     SitsLower,
     StretchesReelBackground,
     BackgroundBehindReels,

@@ -3,7 +3,6 @@
 #include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/freespins/pick/JackpotPickItem.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
@@ -19,6 +18,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/state/KilledMoments.h"
 #include "themes/orchard/BonusGameOrchard.h"
+#include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
 #include "themes/orchard/OrchardGameLayer.h"
 

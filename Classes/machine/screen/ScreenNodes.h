@@ -54,9 +54,7 @@ struct ScreenNodes : TopBarNodes, BottomBarNodes {
     engine::RefPtr<engine::Node> m_downModeProgressNode;
     engine::RefPtr<engine::Node> m_payline;
     engine::RefPtr<engine::Node> m_progressNode;
-    engine::RefPtr<engine::Node> m_winMoney;
-    engine::RefPtr<engine::Node> m_jackpotLayer;
-    engine::RefPtr<engine::Node> m_jackpotLockPrompt;
+    engine::RefPtr<engine::Node> m_jackpotLayer; ///< The panel of a machine's own pools, bound by its theme.
     /// The machine's reward ladder; while there is one, every spin advances it.
     engine::WeakPtr<engine::Node> m_rewardLayer;
 };

@@ -71,13 +71,6 @@ void ScreenSetup::bind(engine::LayoutBinder& layout) {
     if (machineHas(MachineTrait::BindsProgressNode)) {
         layout.member("progressNode", nodes.m_progressNode);
     }
-    if (machineHas(MachineTrait::BindsJackpotLayer)) {
-        layout.member("jackpotLayer", nodes.m_jackpotLayer);
-    }
-    if (machineHas(MachineTrait::BindsJackpotLock)) {
-        layout.member("winMoney", nodes.m_winMoney);
-        layout.member("jackpotLockPrompt", nodes.m_jackpotLockPrompt);
-    }
     layout.property("reel_height", m_screen.m_fReelHeight);
     layout.callback("botton", &m_screen, &GameMainLayer::onButtonClicked);
 }

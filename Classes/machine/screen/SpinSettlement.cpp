@@ -154,7 +154,7 @@ void SpinSettlement::calculateLastWinCoin() {
     DataCenter& state = gameState();
     m_screen.bets().foldIntoAverage(state.getTotalBetNum());
 
-    spin.m_lWinCoin = machineHas(MachineTrait::WinStartsFromCollected) ? spin.m_lRavEzeRCollect : 0;
+    spin.m_lWinCoin = m_screen.winBeforeLines();
     for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
         if (line.effectType != EFFECT_BONUS && line.effectType != EFFECT_FREE_SPIN) {
             m_screen.calculateOneLineWinCoin(line);

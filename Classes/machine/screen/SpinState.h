@@ -40,7 +40,6 @@ struct SpinWin {
     std::int64_t m_iModeTwoExplosionWin = 0; ///< The sum of its cascade steps so far.
     std::int64_t m_lChainWinSum = 0;         ///< Held back from the largest-win record during respins.
     std::int64_t m_lShowLastWin = 0;
-    std::int64_t m_lRavEzeRCollect = 0; ///< Put aside by a collect feature; the win starts from it.
     float fLastWinBetNumRatio = 0;
     /// Statements for the save thread, which gets them when the spin is settled.
     SqlBatch m_vecUpdateSql;

@@ -1,9 +1,10 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/pick/BonusRewardDodozadER.h"
 #include "machine/freespins/pick/CoinScoreItem.h"
-#include "machine/freespins/pick/JackpotPickItem.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/EngineTest.h"
+#include "themes/orchard/BonusRewardOrchard.h"
+#include "themes/zozovore/BonusRewardZozoVore.h"
 #include "tools/dev/screens/SamplePickGame.h"
 
 using namespace machine;

@@ -54,9 +54,6 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
         ASSERT_TRUE(openMachine());
         // Those machines are not in the pack: the plain one's screen stands in for them.
         gameState().setCurrLevelCsvName(test.key);
-        if (test.key == std::string_view("Vuzid")) {
-            expectFault("jackpotLayer");
-        }
         engine::director().replaceScene(GameScene::createScene());
         step();
         const GameScene& scene = *GameScene::Instance();

@@ -1,8 +1,8 @@
 #include "machine/MachineServices.h"
-#include "machine/freespins/pick/JackpotPickItem.h"
 #include "machine/screen/ScreenMessages.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "themes/orchard/BonusGameOrchard.h"
+#include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 

@@ -3,7 +3,8 @@
 #include "machine/freespins/pick/PickGames.h"
 #include "machine/freespins/pick/PickItem.h"
 
-/// A pick item that turns out to be the next tier that its owner, a `JackpotPickGame`, has dealt.
+/// A pick item that turns out to be the next tier that its owner, a `JackpotPickGame`, has dealt. Each
+/// machine's own item, with its pictures and sounds, lives in the machine's folder.
 class JackpotPickItem : public PickItem {
 public:
     virtual JACKPOT_TYPE getJackpotType() const { return m_tier; }
@@ -36,29 +37,4 @@ private:
 
     JACKPOT_TYPE m_tier;
     engine::WeakPtr<engine::Node> m_owner;
-};
-
-/// Orchard's item. A touch uses it up even when no pick is left.
-class BonusRewardOrchard : public JackpotPickItem {
-public:
-    static BonusRewardOrchard* createReward(engine::Node* owner, std::string_view layoutFile);
-
-    BonusRewardOrchard() : JackpotPickItem(JACKPOT_GRAND) {}
-    /// `dim` is the look of an item that was not picked.
-    void setSprJackpotType(JACKPOT_TYPE tier, bool dim);
-
-private:
-    void onPicked() override;
-};
-
-/// ZozoVore's item, whose pictures are sprite frames. It settles into "actionframe2" after its reveal.
-class BonusRewardZozoVore : public JackpotPickItem {
-public:
-    static BonusRewardZozoVore* createReward(engine::Node* owner, std::string_view layoutFile);
-
-    BonusRewardZozoVore() : JackpotPickItem(JACKPOT_GRAND_PLUS) {}
-    void setSprJackpotType(JACKPOT_TYPE tier);
-
-private:
-    void onPicked() override;
 };
