@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kMachinePollInterval = 0.1f;
 constexpr float kEveryFrame = 0;
-constexpr float kStallLimitSeconds = 50;
 constexpr int kAlmostDone = 99;
 
 /// Keeps the running downloads alive; the end of the run aborts them.
@@ -103,13 +102,18 @@ void DownloadResourceClass::start(std::string url, std::string path, bool unpack
 }
 
 void DownloadResourceClass::checkProgress(float elapsed) {
-    const FileDownload::State state = m_transfer ? m_transfer->state() : FileDownload::State::Failed;
+    FileDownload::State state = m_transfer ? m_transfer->state() : FileDownload::State::Failed;
     if (state == FileDownload::State::Running) {
         const int percent = m_transfer->percent();
         m_stalledSeconds = percent > m_maxProgress ? 0 : m_stalledSeconds + elapsed;
         m_maxProgress = std::max(m_maxProgress, percent);
-        m_transfer->setAborted(m_stalledSeconds >= kStallLimitSeconds);
-        return;
+        if (m_stalledSeconds < kStallSeconds) {
+            return;
+        }
+        // Given up on now, by the game's clock: the transfer's thread notices the abort in its own time,
+        // which the game does not wait for but to join it.
+        m_transfer->setAborted(true);
+        state = FileDownload::State::Failed;
     }
 
     keepForFrame();

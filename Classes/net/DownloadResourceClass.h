@@ -20,6 +20,9 @@ public:
     static constexpr const char* kMsgTrialDone = "one_times_pass_level_download_over";
     static constexpr const char* kMsgTrialFailed = "one_times_pass_level_download_fail";
 
+    /// A download that makes no progress for this long, by the game's clock, has failed.
+    static constexpr float kStallSeconds = 50;
+
     static DownloadResourceClass* create();
     /// Where a tile's zip lies between its transfer and its unpacking.
     static std::string machineZipPath(int levelTag, eSceneId scene);

@@ -183,10 +183,14 @@ TEST_F(ServerCalls, ReportsKeepTheirShapeAndTheirSessions) {
 TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
     constexpr int kTile = 2;
     begin();
+    // A stalled one ends by the game's clock, however fast that runs, and never waits on the thread that
+    // carries it.
     for (const Fault fault : {Fault::Fail, Fault::Rubbish, Fault::Stall}) {
         server().setFault(fault, "/SlotOrchard/");
         downloadTile(kTile);
-        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 3600));
+        ASSERT_TRUE(
+            waitUntil([] { return data().getDownVec().empty(); }, DownloadResourceClass::kStallSeconds + 1))
+            << static_cast<int>(fault);
         EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
     }
     EXPECT_EQ(engine::MessageBox::current()->message(), "Download Failed.");
