@@ -1,6 +1,7 @@
 #include "app/MachineLauncher.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "state/DataCenter.h"
@@ -10,6 +11,9 @@
 #include "util/BaseUtil.h"
 #include "util/SafePath.h"
 #include "util/SceneManage.h"
+
+#include <atomic>
+#include <memory>
 
 using engine::Files;
 
@@ -44,20 +48,59 @@ bool unpack(const std::string& levelKey, const std::string& archive) {
     return unpacked;
 }
 
-/// Calls `done` with what went wrong, or with an empty text.
+/// Gives up, by the game's clock, on an archive that hardly grows: a server that holds it back or drips it
+/// out would otherwise keep the loading screen, which has no way out, for the whole of the time-out.
+class ArchiveWatch : public engine::Object {
+public:
+    static constexpr float kWindowSeconds = 30;
+    static constexpr std::int64_t kLeastBytesPerWindow = 4 << 10;
+
+    /// Written as the body arrives; shared with the transfer, which may outlive the watch.
+    std::shared_ptr<std::atomic<std::int64_t>> received = std::make_shared<std::atomic<std::int64_t>>(0);
+
+    void start(engine::Http::RequestId request, std::function<void()> onStall) {
+        m_request = request;
+        m_onStall = std::move(onStall);
+        schedule(&ArchiveWatch::check, kWindowSeconds);
+    }
+    void stop() { unscheduleAll(); }
+
+private:
+    void check() {
+        const std::int64_t now = received->load();
+        if (now - std::exchange(m_receivedBefore, now) >= kLeastBytesPerWindow) {
+            return;
+        }
+        // The transfer's callback holds the last reference, and goes with the cancel.
+        const engine::RefPtr<ArchiveWatch> keep(this);
+        stop();
+        engine::Http::shared().cancel(m_request);
+        m_onStall();
+    }
+
+    engine::Http::RequestId m_request = 0;
+    std::function<void()> m_onStall;
+    std::int64_t m_receivedBefore = 0;
+};
+
+/// Calls `done` once, with what went wrong, or with an empty text.
 void fetch(const std::string& levelKey, std::function<void(const std::string&)> done) {
     const std::string zipName = LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(levelKey);
-    engine::Http::shared().send(
+    const engine::RefPtr<ArchiveWatch> watch(engine::create<ArchiveWatch>());
+    const engine::Http::RequestId request = engine::Http::shared().send(
         {.url = AppSettings::url(AppSettings::current().contentServer, "/SlotOrchard/" + zipName + ".zip"),
          .timeoutSeconds = kDownloadTimeOutSeconds,
-         .maxBytes = kMaxArchiveBytes},
-        [levelKey, done = std::move(done)](const engine::HttpResponse& response) {
+         .maxBytes = kMaxArchiveBytes,
+         .onProgress = [received = watch->received](std::int64_t bytes, std::int64_t) { *received = bytes; }},
+        [levelKey, done, watch](const engine::HttpResponse& response) {
+            watch->stop();
             if (!response.ok()) {
                 done("its archive could not be fetched: " + response.error);
             } else {
                 done(unpack(levelKey, response.body) ? "" : "its archive could not be unpacked");
             }
         });
+    watch->start(request, [done] { done("its archive hardly arrives"); });
 }
 
 } // namespace

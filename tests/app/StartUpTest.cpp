@@ -278,6 +278,19 @@ TEST_F(StartUp, AMachineAskedForIsFetchedOnceOrGivesWayToTheLobby) {
     EXPECT_EQ(server().requests(archive).size(), 2u);
 }
 
+// The loading screen has no way out: an archive that the server holds back, or drips out a byte at a time,
+// gives way to the lobby by the game's clock, long before the transfer's own time-out.
+TEST_F(StartUp, AMachineWhoseArchiveHardlyArrivesGivesWayToTheLobby) {
+    options.machine = "Candy";
+    server().setFault(Fault::Stall, "/SlotOrchard/Candy");
+    begin();
+    // Half a minute without a few kilobytes, and the lobby's fade.
+    EXPECT_TRUE(reaches(eSceneId::Lobby, 35));
+    EXPECT_TRUE(logged("cannot open the machine Candy: its archive hardly arrives"));
+    server().setFault(Fault::None);
+    ASSERT_TRUE(waitUntil([&] { return server().stalledCount() == 0; }));
+}
+
 TEST_F(StartUp, TheTransitionKeepsTheIdsUntilItHandsOver) {
     begin();
     ASSERT_TRUE(reaches(eSceneId::Lobby));
