@@ -9,7 +9,7 @@ import zlib
 from typing import NamedTuple
 
 from . import paint
-from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, RED, SILVER, TEAL, WHITE, hsv, mix
+from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, SILVER, TEAL, WHITE, hsv
 
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
@@ -133,6 +133,7 @@ def letter_colors(palette):
 
 
 def special_colors(palette):
-    """The plates of the wild, the scatter's badge and the bonus's: a wild stays red, warmed or cooled to the theme."""
+    """The plates of the wild, the scatter's badge and the bonus's: a wild stays red, leaning to crimson in cool
+    themes and to scarlet in warm ones."""
     hue = hue_of(palette)
-    return mix(RED, hsv(hue, 0.8, 0.7), 0.3), hsv(hue + 200, 0.7, 0.72), hsv(hue + 110, 0.7, 0.72)
+    return hsv(342 if 150 < hue < 330 else 6, 0.82, 0.84), hsv(hue + 200, 0.7, 0.72), hsv(hue + 110, 0.7, 0.72)
