@@ -20,9 +20,11 @@ def bar(image, palette, hangs):
 
 @art.painter
 def reel(image, palette, material=None):
-    """A reel's drum, lit across its middle; wood, stone and neon show faintly through it."""
+    """A reel's drum, lit across its middle: brighter in a frame of a bright material, and with wood, stone and neon
+    showing faintly through it."""
     size = width, height = image.size
-    edge, middle = darker(palette.dark, 0.6), mix(palette.dark, palette.mid, 0.3)
+    bright = material in ("ice", "silver", "candy", "jade")
+    edge, middle = darker(palette.dark, 0.45 if bright else 0.6), mix(palette.dark, palette.mid, 0.55 if bright else 0.3)
     shape = paint.rounded(size, 8)
     paint.fill(image, shape, paint.gradient(size, edge, mix(edge, middle, 0.75), middle, mix(edge, middle, 0.75), edge))
     if material in ("wood", "stone"):
