@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <ranges>
 
 namespace {
 
@@ -71,9 +70,10 @@ TEST_F(WheelMotionTest, TurnsFrameByFrameAndEasesOntoItsSegment) {
         moves.erase(moves.begin());
         // Faster than the settle onto the mark, which creeps from a stop.
         const auto fast = [](float move) { return std::abs(move) >= 3; };
-        const auto first = std::ranges::find_if(moves, fast);
-        const auto last = std::ranges::find_if(moves | std::views::reverse, fast).base();
-        EXPECT_LE(std::ranges::max(moves, {}, [](float move) { return std::abs(move); }), mostInAFrame);
+        const auto first = std::find_if(moves.begin(), moves.end(), fast);
+        const auto last = std::find_if(moves.rbegin(), moves.rend(), fast).base();
+        const auto byLength = [](float one, float other) { return std::abs(one) < std::abs(other); };
+        EXPECT_LE(std::abs(*std::max_element(moves.begin(), moves.end(), byLength)), mostInAFrame);
         EXPECT_EQ(std::count(first, last, 0.0f), 0) << "stood still while turning";
 
         const double seconds = static_cast<double>(angles.size()) / engine::kFramesPerSecond;
@@ -278,7 +278,7 @@ TEST_F(GambleTest, TheWheelStartsAndStopsFromRest) {
     const float cruise = 540.0f / engine::kFramesPerSecond;
     EXPECT_LT(angles[1] - angles[0], cruise / 4) << "starts gently";
     EXPECT_NEAR(angles[80] - angles[79], cruise, 0.5f);
-    const auto stop = std::ranges::adjacent_find(angles, std::equal_to{});
+    const auto stop = std::adjacent_find(angles.begin(), angles.end());
     ASSERT_NE(stop, angles.end());
     EXPECT_LT(*stop - *(stop - 1), cruise / 4) << "stops gently";
 }
