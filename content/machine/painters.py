@@ -114,6 +114,40 @@ def _corner(kind, side, palette, look, tone):
 
 
 @art.painter
+def post(image, palette, look):
+    """A post that stands at each side of the reel frame, in the frame's material: a column of metal or stone with
+    its capital and base, a wooden post with a knob, a striped cane, an icy pillar or a lit tube."""
+    size = width, height = image.size
+    tone = paint.material_color(look.frame, palette.light)
+    shaft = paint.rounded(size, width * 0.3, (width * 0.2, width * 0.9, width * 0.2, width * 0.9))
+    paint.shadow(image, shaft, 3, 3, 0.6)
+    if look.frame == "neon":
+        paint.fill(image, shaft, darker(INK, 0.2))
+        tube = paint.rounded(size, width * 0.1, (width * 0.42, width, width * 0.42, width))
+        paint.fill(image, paint.blurred(tube, width / 5).point(lambda value: min(255, value * 3)), tone)
+        paint.fill(image, tube, lighter(tone, 0.7))
+    else:
+        # Lit from the left: the material, then a shade across it.
+        side = paint.Image.linear_gradient("L").rotate(90).resize(size)
+        paint.fill(image, shaft, paint.material(size, look.frame, palette.light))
+        paint.fill(image, paint.both(shaft, side), INK, 0.45)
+        if look.frame in ("gold", "silver", "bronze", "stone", "jade"):
+            flutes = [[(x, width * 1.2), (x, height - width * 1.2)] for x in (width * 0.38, width * 0.5, width * 0.62)]
+            paint.fill(image, paint.both(shaft, paint.stroke(size, 1.5, *flutes)), INK, 0.3)
+    for top in (True, False):
+        if look.frame in ("wood", "candy"):
+            knob = paint.ellipse(size, (width * 0.1, 0 if top else height - width * 0.8, width * 0.1,
+                                        height - width * 0.8 if top else 0))
+            paint.fill(image, knob, paint.radial(size, lighter(tone, 0.5), darker(tone, 0.3)) if top else darker(tone, 0.3))
+        else:
+            cap = paint.rounded(size, 3, (0, width * 0.4 if top else height - width, 0, height - width if top else width * 0.4))
+            paint.fill(image, cap, paint.material(size, look.frame, palette.light) if look.frame != "neon" else darker(tone, 0.6))
+            paint.fill(image, paint.without(cap, paint.shifted(cap, 0, 2)), WHITE, 0.4)
+    if look.ornament == "gems":
+        paint.place(image, _ornament("gems", round(width * 0.9), palette, tone), (width / 2, height / 2))
+
+
+@art.painter
 def reel_frame(image, palette, rim, look):
     """The hollow frame around the reels, in its machine's material, with its ornaments between two rails and a
     medallion at each corner. Neon is a dark tube that shines along its rails."""

@@ -16,6 +16,7 @@ REEL_GAP = 4
 RIM = 22
 # The frame's rails and bulbs lie within this of its edge.
 FRAME_INSET = RIM + 10
+POST_WIDTH = 34
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 MOVE_ALL_SYMBOL_MODE = 18
@@ -70,6 +71,12 @@ def _reel_caps(machine):
     return caps
 
 
+def _posts(machine, width, height):
+    """The posts at the frame's sides, just outside it."""
+    picture = painters.post(POST_WIDTH, height + 40, machine.palette, machine.look)
+    return [sprite(picture).at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y) for side in (-1, 1)]
+
+
 def _bet_lock_tip():
     # High enough to stay clear of the bar's "NEW MAX BET!" tip, which can show at the same time.
     tip = boxed(label("THE BET IS LOCKED FOR NOW", 26), style=art.panel, padding=22, visible=False, z=20)
@@ -100,6 +107,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30, machine.look)).at(0, REELS_Y),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),
+        _posts(machine, width, height),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.
