@@ -47,8 +47,15 @@ def tile(machine, size):
 for entry in TILES:
     tile(entry.machine, LARGE_TILE if entry.size == LARGE else SMALL_TILE)
 
-soon = sprite(painters.tile_face(*LARGE_TILE, palette(40), ("🎰", "🍀", "💎", "🔔", "⭐"), "Coming soon", False),
-              label("NEW GAMES", 30, CREAM, 240).at(0, -120), label("ON THE WAY!", 30, CREAM, 240).at(0, -156))
+def event_face(key, title, colors, glyphs, scene):
+    """The tile of something that is not a machine, in a look of its own, as a machine's would be."""
+    look = looks.resolve(key, colors, glyphs, scene)
+    return painters.tile_face(*LARGE_TILE, colors, glyphs, title, False, look,
+                              scenes.scene(*LARGE_TILE, colors, scene, key))
+
+
+soon = sprite(event_face(COMING_SOON, "Coming soon", palette(40), ("🎰", "🍀", "💎", "🔔", "⭐"), "party"),
+              label("NEW GAMES", 30, CREAM, 240).at(0, -96), label("ON THE WAY!", 30, CREAM, 240).at(0, -132))
 layout(f"Orchard_Level_{COMING_SOON}", group(soon.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=f"Level{COMING_SOON}",
                                              size=LARGE_TILE, anchor=(0.5, 0.5)), {"Default Timeline": 0})
 
@@ -60,13 +67,14 @@ with pack.folder("Common"):
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
 
 # The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
-ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🏁", "🗺️", "⭐", "🎯", "🏆")),
-             ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁")),
+ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🏁", "🗺️", "⭐", "🎯", "🏆"), "peaks"),
+             ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁"),
+              "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
-              ("🧺", "🍎", "🍇", "🎡", "💰")))
-for file, name, title, looks, glyphs in ENTRANCES:
-    clock = sprite(art.button(220, 44, INK), label("", 24, GOLD, 200, member="labTime").at(0, 1)).at(0, -150)
-    face = sprite(painters.tile_face(*LARGE_TILE, looks, glyphs, title, False), clock,
-                  label("PLAY NOW!", 30, CREAM, 240).at(0, -108).play("Default Timeline", motion.pulse(1.0, 1.08)))
+              ("🧺", "🍎", "🍇", "🎡", "💰"), "hills"))
+for file, name, title, colors, glyphs, scene in ENTRANCES:
+    clock = sprite(art.button(220, 44, INK), label("", 24, GOLD, 200, member="labTime").at(0, 1)).at(0, -132)
+    face = sprite(event_face(name, title, colors, glyphs, scene), clock,
+                  label("PLAY NOW!", 30, CREAM, 240).at(0, -90).play("Default Timeline", motion.pulse(1.0, 1.08)))
     layout(file, group(face.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=name, size=LARGE_TILE, anchor=(0.5, 0.5)),
            {"Default Timeline": Timeline(1.0, loop=True)}, "Default Timeline")
