@@ -117,9 +117,10 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
     m_stencilDepth = 0;
     for (const auto& texture : TextureCache::get().takePreloads()) {
         if (texture) {
-            m_textures->slot(*texture, 0);
+            m_textures->preload(*texture);
         }
     }
+    m_textures->uploadDecoded();
     m_batch->begin(world,
                    {viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
     applyScissor();

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -148,6 +150,32 @@ const TextureSlot& TextureStore::slot(Texture& texture, int level) {
     return wanted;
 }
 
+void TextureStore::preload(Texture& texture) {
+    const TextureResidence& residence = residenceOf(texture);
+    if (residence.levels[0].handle == 0 && !residence.failed) {
+        m_decoder.add(texture);
+    }
+}
+
+void TextureStore::uploadDecoded() {
+    // Putting a picture in video memory, and finding its opaque core, takes the frame's own thread: a frame
+    // does so much of it and leaves the rest to the next, so that a transition goes on playing.
+    constexpr auto kUploadsPerFrame = std::chrono::milliseconds(6);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& [texture, pixels] : m_decoded) {
+        if (std::chrono::steady_clock::now() - start > kUploadsPerFrame) {
+            break;
+        }
+        TextureResidence& residence = residenceOf(*texture);
+        if (residence.levels[0].handle == 0 && !residence.failed) {
+            load(*texture, residence, 0, std::move(pixels));
+        }
+        texture = nullptr;
+    }
+    std::erase_if(m_decoded, [](const auto& decoded) { return !decoded.first; });
+    std::ranges::move(m_decoder.takeDecoded(), std::back_inserter(m_decoded));
+}
+
 const TextureSlot& TextureStore::white() {
     if (m_white.handle == 0) {
         const TextureSlot pixel = uploadToAtlas(Image(1, 1, kWhite));
@@ -176,8 +204,21 @@ TextureResidence& TextureStore::residenceOf(Texture& texture) {
     return *residence;
 }
 
-void TextureStore::load(Texture& texture, TextureResidence& residence, int level) {
-    Image image = texture.pixels();
+void TextureStore::load(Texture& texture, TextureResidence& residence, int level,
+                        std::optional<Image> pixels) {
+    if (!pixels) {
+        pixels = m_decoder.take(texture);
+    }
+    if (!pixels) {
+        // Decoded, and waiting for its turn to be put in video memory.
+        const auto waiting =
+            std::ranges::find(m_decoded, &texture, [](const auto& decoded) { return decoded.first.get(); });
+        if (waiting != m_decoded.end()) {
+            pixels = std::move(waiting->second);
+            waiting->first = nullptr;
+        }
+    }
+    Image image = pixels ? std::move(*pixels) : texture.pixels();
     residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
     if (residence.failed) {
         if (!image.empty()) {

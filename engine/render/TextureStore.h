@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -45,6 +46,11 @@ public:
 
     /// A handle of 0 when the pixels cannot be had.
     const TextureSlot& slot(Texture& texture, int level);
+    /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
+    /// `uploadDecoded` or when it is drawn, whichever comes first.
+    void preload(Texture& texture);
+    /// Puts in video memory the preloaded textures whose pixels are ready.
+    void uploadDecoded();
     /// Every coordinate of this one is opaque white.
     const TextureSlot& white();
     /// Frees what belonged to textures that have died.
@@ -64,7 +70,7 @@ private:
     };
 
     TextureResidence& residenceOf(Texture& texture);
-    void load(Texture& texture, TextureResidence& residence, int level);
+    void load(Texture& texture, TextureResidence& residence, int level, std::optional<Image> pixels = {});
     TextureSlot uploadAlone(const Image& image) const;
     TextureSlot uploadToAtlas(const Image& image);
     std::optional<Place> reserve(Page& page, int width, int height) const;
@@ -78,6 +84,9 @@ private:
     std::vector<Page> m_pages;
     TextureSlot m_white;
     std::vector<std::shared_ptr<TextureResidence>> m_residences;
+    PictureDecoder m_decoder;
+    /// Decoded, and not yet put in video memory; a null texture's have been.
+    std::vector<std::pair<RefPtr<Texture>, Image>> m_decoded;
 };
 
 struct TextureResidence {

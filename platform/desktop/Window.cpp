@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using engine::director;
@@ -207,6 +209,11 @@ void Window::present() {
     }
     m_renderer.endFrame();
     SDL_GL_SwapWindow(m_surface->window());
+    // `./dev bench` times the start from the exec to this line.
+    if (!std::exchange(m_hasShownAFrame, true) && std::getenv(kTimingsVariable) != nullptr) {
+        std::fputs(kFirstFrameLine, stderr);
+        std::fflush(stderr);
+    }
 }
 
 void Window::drawStatistics() {

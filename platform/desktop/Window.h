@@ -31,6 +31,11 @@ public:
     /// The largest part of a surface that has the world's shape, centred.
     static engine::Renderer::Viewport fit(engine::Size world, engine::PixelSize surface);
 
+    /// With this variable set in its environment, the game writes `kFirstFrameLine` to its standard error
+    /// once its first frame is shown, for `./dev bench` to time its start.
+    static constexpr const char* kTimingsVariable = "REELHAVEN_TIMINGS";
+    static constexpr const char* kFirstFrameLine = "reelhaven: the first frame is shown\n";
+
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
@@ -52,4 +57,5 @@ private:
     int m_framesCounted = 0;
     bool m_minimised = false;
     bool m_closing = false;
+    bool m_hasShownAFrame = false;
 };

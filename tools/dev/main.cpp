@@ -124,7 +124,9 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
     const auto figures = std::make_shared<std::vector<std::string>>();
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
                                  [figures] { return runBench(*figures); });
-    bench.add_option("FIGURE", *figures, "draw_evaluate, rtp_spins, soak, frames or start; all by default");
+    bench.add_option("FIGURE", *figures,
+                     "draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory or "
+                     "launch_headless; all by default");
 }
 
 } // namespace

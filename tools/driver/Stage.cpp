@@ -117,7 +117,7 @@ void Stage::settle() {
 void Stage::step(int frames) {
     for (int frame = 0; frame < frames && !engine::director().hasEnded(); ++frame) {
         settle();
-        engine::director().step();
+        engine::director().step(present);
     }
 }
 

@@ -28,6 +28,9 @@ public:
     // Time. Worker threads are let finish before every frame.
 
     void step(int frames = 1);
+    /// When set, each frame is drawn through it, as a window draws: it sets up a renderer and draws the
+    /// director. Headless when empty.
+    std::function<void()> present;
     void wait(float seconds);
     /// Steps until the condition holds; false when `seconds` of game time pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);

@@ -1,5 +1,6 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Offscreen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ColorLayer.h"
@@ -137,6 +138,13 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     for (Sprite* sprite : large) {
         sprite->setVisible(false);
     }
+    EXPECT_EQ(quarters(), "RGBW");
+}
+
+TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
+    TextureCache::get().preload("quarters.png");
+    render(); // Hands it to the decoder's workers.
+    put<Sprite>("quarters.png");
     EXPECT_EQ(quarters(), "RGBW");
 }
 

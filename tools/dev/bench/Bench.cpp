@@ -18,7 +18,10 @@ constexpr Figure kFigures[] = {
     {"rtp_spins", benchRtpSpins, 1},
     {"soak", benchSoak, 1},
     {"frames", benchFrames, 1},
-    {"start", benchStart, 1},
+    {"start", benchStartProgram, 1},
+    {"open_machine", benchOpenMachine, 1},
+    {"memory", benchWindowMemory, 1},
+    {"launch_headless", benchLaunchHeadless, 1},
 };
 
 class LineReporter : public benchmark::BenchmarkReporter {

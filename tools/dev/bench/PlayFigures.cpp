@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 using namespace machine;
@@ -29,6 +30,13 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time of this process, over all its threads, the rasteriser's too.
+double cpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// The resident memory of this process.
@@ -93,8 +101,9 @@ void benchSoak(benchmark::State& state) {
         }
         const double cpuSeconds = later.cpuSeconds + first.cpuSeconds;
         set(state, "soak_spins /s", (first.spins + later.spins) / cpuSeconds);
-        set(state, "memory MB", atEnd);
-        set(state, "memory_growth MB", atEnd - afterFirst);
+        // Without textures, which a headless game never decodes.
+        set(state, "memory_headless MB", atEnd);
+        set(state, "memory_growth_headless MB", atEnd - afterFirst);
     }
 }
 
@@ -131,34 +140,42 @@ void benchFrames(benchmark::State& state) {
         // screen shows; one frame drawn unmeasured does the same here.
         surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
         double drawing = 0;
+        double processorTime = 0;
         int drawCalls = 0;
+        double pixels = 0;
         constexpr int kDrawnFrames = 300;
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             spinWhenIdle();
             game.step();
             const Clock::time_point start = Clock::now();
+            const double cpuAtStart = cpuMilliseconds();
             surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            processorTime += cpuMilliseconds() - cpuAtStart;
             drawing += millisecondsSince(start);
             drawCalls = std::max(drawCalls, surface->renderer().statistics().drawCalls);
+            pixels += surface->renderer().statistics().pixels;
         }
         set(state, "frame_draw ms", drawing / kDrawnFrames);
+        // What load on the machine does not change: the work of the frame over all the rasteriser's threads.
+        set(state, "frame_cpu ms", processorTime / kDrawnFrames);
         set(state, "draw_calls calls", drawCalls);
+        set(state, "frame_pixels Mpixels", pixels / kDrawnFrames / 1e6);
     }
 }
 
-void benchStart(benchmark::State& state) {
+void benchLaunchHeadless(benchmark::State& state) {
     for (auto _ : state) {
         Driver game;
         game.options.keepsRequests = false;
         game.options.sendsReports = false;
         const Clock::time_point start = Clock::now();
         game.launch();
-        set(state, "start ms", millisecondsSince(start));
+        set(state, "launch_headless ms", millisecondsSince(start));
         if (!game.startMachine(kMachine)) {
             return state.SkipWithError("the machine did not open");
         }
         const Clock::time_point building = Clock::now();
         engine::RefPtr<engine::Scene> screen = GameScene::createScene();
-        set(state, "open_machine ms", millisecondsSince(building));
+        set(state, "machine_screen_build ms", millisecondsSince(building));
     }
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/RefPtr.h"
+#include "engine/render/Texture.h"
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// Decodes the pixels of textures on worker threads, so that a scene's pictures are made ready side by side
+/// while the frames go on. The textures stay on the thread that asks: a worker only calls `pixels()` of one
+/// that the job holds. Private to `TextureStore`; its workers are joined when it goes.
+class PictureDecoder {
+public:
+    PictureDecoder() = default;
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    ~PictureDecoder();
+
+    /// Has the texture decoded, unless it already is being.
+    void add(Texture& texture);
+    /// The textures decoded since the last call, with their pixels.
+    std::vector<std::pair<RefPtr<Texture>, Image>> takeDecoded();
+    /// The pixels of a texture that was added: null when it was not, or when no worker has begun it, which
+    /// then is left to the caller; otherwise waits for its worker.
+    std::optional<Image> take(const Texture& texture);
+
+private:
+    struct Job {
+        RefPtr<Texture> texture;
+        unsigned revision = 0;
+        bool started = false;
+        bool finished = false;
+        Image pixels;
+    };
+
+    void work(const std::stop_token& stop);
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::list<Job> m_jobs;
+    std::vector<std::jthread> m_workers;
+};
+
+} // namespace engine

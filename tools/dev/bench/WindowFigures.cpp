@@ -1,0 +1,247 @@
+// The figures of the game as a player meets it in a window: the start of the real program up to its first
+// frame, a machine opened cold from the lobby, and the memory of a game that draws its frames. The window is
+// an offscreen OpenGL ES surface, drawn by the same software rasteriser as a window without a display driver.
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
+#include "lobby/MachineGate.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "platform/desktop/Window.h"
+#include "tools/dev/bench/Bench.h"
+#include "tools/driver/ChildProcess.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Soak.h"
+#include "tools/driver/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMachine[] = "OrchardNew";
+constexpr engine::PixelSize kWindow{1370, 768};
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time of this process, over all its threads, the rasteriser's too.
+double cpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double residentMegabytes(const std::string& statm = "/proc/self/statm") {
+    std::ifstream file(statm);
+    long pages = 0;
+    long resident = 0;
+    file >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void set(benchmark::State& state, const std::string& figure, double value) {
+    state.counters[figure] = value;
+}
+
+/// Draws the director on `surface` every `every` frames, as a window draws every one.
+std::function<void()> drawing(engine::Offscreen& surface, int every = 1) {
+    return [&surface, every, frame = 0]() mutable {
+        if (++frame % every == 0) {
+            surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        }
+    };
+}
+
+/// The game program, built beside this one.
+std::string gameProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "reelhaven").string();
+}
+
+/// Starts the game program on `profile` with an offscreen window, and gives the milliseconds from the exec to
+/// its first frame shown, and its processor time then; null when it shows none within a minute.
+std::optional<std::pair<double, double>> timeTheStart(const std::string& program,
+                                                      const std::string& profile) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const Clock::time_point start = Clock::now();
+    ChildProcess child;
+    if (child.isChild()) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv(Window::kTimingsVariable, "1", 1);
+        execl(program.c_str(), "reelhaven", "--profile", profile.c_str(), "--seed", "1", nullptr);
+        std::_Exit(127);
+    }
+    close(pipeEnds[1]);
+    std::optional<std::pair<double, double>> figures;
+    std::string seen;
+    char bytes[4096];
+    while (!figures && millisecondsSince(start) < 60'000) {
+        const ssize_t got = read(pipeEnds[0], bytes, sizeof bytes);
+        if (got <= 0) {
+            break;
+        }
+        seen.append(bytes, static_cast<std::size_t>(got));
+        if (seen.find(Window::kFirstFrameLine) != std::string::npos) {
+            const double wall = millisecondsSince(start);
+            // Fields 14 and 15 of its stat are its user and system time, in clock ticks.
+            std::ifstream stat(fmt::format("/proc/{}/stat", child.pid()));
+            std::string text((std::istreambuf_iterator<char>(stat)), {});
+            std::istringstream fields(text.substr(text.rfind(')') + 2));
+            std::string field;
+            double ticks = 0;
+            for (int index = 3; index <= 15 && fields >> field; ++index) {
+                if (index >= 14) {
+                    ticks += std::stod(field);
+                }
+            }
+            figures = {wall, ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK))};
+        }
+    }
+    close(pipeEnds[0]);
+    kill(child.pid(), SIGKILL);
+    child.wait();
+    return figures;
+}
+
+} // namespace
+
+void benchStartProgram(benchmark::State& state) {
+    const std::string program = gameProgram();
+    if (!std::filesystem::exists(program)) {
+        return state.SkipWithError("the game program is not built beside ./dev");
+    }
+    for (auto _ : state) {
+        const TempFolder profile;
+        // The first start makes the player's record; the figure is the start of a player who comes back.
+        if (!timeTheStart(program, profile.path())) {
+            return state.SkipWithError("the game showed no frame");
+        }
+        double wall = 1e9;
+        double cpu = 1e9;
+        for (int start = 0; start < 3; ++start) {
+            const auto figures = timeTheStart(program, profile.path());
+            if (!figures) {
+                return state.SkipWithError("the game showed no frame");
+            }
+            wall = std::min(wall, figures->first);
+            cpu = std::min(cpu, figures->second);
+        }
+        set(state, "start ms", wall);
+        set(state, "start_cpu ms", cpu);
+    }
+}
+
+void benchOpenMachine(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder profile;
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        // A first run fetches and unpacks the machine, as a player's earlier visit did.
+        if (!game.startMachine(kMachine)) {
+            return state.SkipWithError("the machine did not open");
+        }
+        game.quit();
+
+        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
+        if (!surface) {
+            return state.SkipWithError("no OpenGL ES here");
+        }
+        game.present = drawing(*surface);
+        game.options.machine.clear();
+        if (!game.start()) {
+            return state.SkipWithError("the lobby did not open");
+        }
+        game.wait(2);
+        const MachineGate gate = MachineGate::lobby();
+        int tag = 1;
+        while (tag <= gate.lastTag() && gate.levelKey(tag) != kMachine) {
+            ++tag;
+        }
+        if (tag > gate.lastTag()) {
+            return state.SkipWithError("the lobby has no tile for the machine");
+        }
+
+        // Paced at 60 frames a second, as a window is, so that work off the main thread has the
+        // transition's time. What the player waits for beyond the transition's own timing is each frame's
+        // work past its sixtieth of a second.
+        constexpr auto kFrame = std::chrono::microseconds(16'667);
+        const double cpuAtTap = cpuMilliseconds();
+        gate.enter(tag);
+        double late = 0;
+        double longest = 0;
+        int frames = 0;
+        for (bool shown = false; !shown && frames < 60 * 30; ++frames) {
+            // A window lets the save thread and downloads go on as they will; the driver waits for them
+            // before each frame, which is not the frame's work.
+            game.settle();
+            const Clock::time_point start = Clock::now();
+            shown = GameMainLayer::Instance() != nullptr;
+            game.step();
+            const double took = millisecondsSince(start);
+            late += std::max(0.0, took - 1000.0 / 60);
+            longest = std::max(longest, took);
+            std::this_thread::sleep_until(start + kFrame);
+        }
+        if (!GameMainLayer::Instance()) {
+            return state.SkipWithError("the machine did not open from the lobby");
+        }
+        set(state, "open_machine ms", late);
+        set(state, "open_machine_longest_frame ms", longest);
+        set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
+        game.present = {};
+    }
+}
+
+void benchWindowMemory(benchmark::State& state) {
+    constexpr int kFirstSpins = 1'000;
+    constexpr int kLaterSpins = 4'000;
+    // A frame every ten seconds of play is drawn: enough for what the player sees to be put in video memory,
+    // which the software rasteriser keeps in this process, without drawing the hundreds of frames of each
+    // spin.
+    constexpr int kFramesBetweenDrawings = 600;
+    for (auto _ : state) {
+        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
+        if (!surface) {
+            return state.SkipWithError("no OpenGL ES here");
+        }
+        Driver game;
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        game.present = drawing(*surface);
+        if (!game.start()) {
+            return state.SkipWithError("the lobby did not open");
+        }
+        game.wait(3);
+        set(state, "memory_lobby MB", residentMegabytes());
+        game.present = drawing(*surface, kFramesBetweenDrawings);
+        const SoakReport first = soak(game, kMachine, kFirstSpins);
+        const double afterFirst = residentMegabytes();
+        const SoakReport later = soak(game, kMachine, kLaterSpins);
+        if (!first.failures.empty() || !later.failures.empty()) {
+            return state.SkipWithError("the soak failed");
+        }
+        set(state, "memory MB", residentMegabytes());
+        set(state, "memory_growth MB", residentMegabytes() - afterFirst);
+        game.present = {};
+    }
+}
