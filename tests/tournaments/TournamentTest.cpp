@@ -3,8 +3,12 @@
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
+#include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
@@ -128,6 +132,75 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
             EXPECT_LE(part->worldBounds().maxY(), reelsMiddle) << part->name();
         }
     }
+}
+
+// A prize that is settled while a big win is celebrated waits for the celebration and its wheel: stacked
+// over them, its own wheel's closing would hand the machine back to the player under the big win's wheel.
+// Each wheel pays what it multiplies once.
+TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    wait(1);
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    const std::int64_t won = std::stoll(game().getLastWin());
+    Privileges::grant(PrizeKind::MultiplierWheels, 2);
+    ASSERT_TRUE(tapLabel("MULTIPLY IT") && waitFor<BigWinEnhance>(3));
+    wait(1);
+    endTheCycle();
+    wait(3);
+    EXPECT_FALSE(find<TournamentTipResult>());
+
+    // The factor of the segment that these draws stop on.
+    const auto spinTheWheel = [this] {
+        scriptDraws({30});
+        return tapLabel("SPIN") && (wait(12), true);
+    };
+    std::int64_t before = coins();
+    ASSERT_TRUE(spinTheWheel());
+    EXPECT_EQ(coins() - before, won * 3 / 2);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitFor<TournamentTipResult>(30)) << describe();
+    wait(1);
+    EXPECT_FALSE(find<BigWinEnhance>());
+
+    std::string prize = textOf("lab_win");
+    std::erase(prize, ',');
+    ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3));
+    wait(1);
+    before = coins();
+    ASSERT_TRUE(spinTheWheel());
+    // With the tournament task's reward, which its toast pays meanwhile.
+    constexpr int kTaskReward = 100'000;
+    EXPECT_EQ(coins() - before, std::stoll(prize) * 5 / 2 + kTaskReward);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(2);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(find<BigWinEnhance>()) << describe();
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+// The other way round, as a round of free spins may bring it: a prize's wheel that closes over a big win's
+// leaves the machine waiting for that one.
+TEST_F(TournamentTest, APrizeWheelThatClosesOverABigWinsLeavesTheMachineWaitingForIt) {
+    ASSERT_TRUE(openTournamentMachine());
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    wait(1);
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    ASSERT_TRUE(tapLabel("MULTIPLY IT") && waitFor<BigWinEnhance>(3));
+    wait(1);
+    const std::int64_t before = coins();
+    ASSERT_TRUE(BigWinEnhance::open(&machine::rootLayer(), &screen(), NODE_ROULETTE_TYPE::Tournament, 1000));
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(2);
+    EXPECT_EQ(coins(), before + 1000);
+    EXPECT_EQ(findAll<BigWinEnhance>().size(), 1u);
+    EXPECT_TRUE(screen().isPlayingEffect());
+    EXPECT_FALSE(screen().ButtonIsCanClicked());
 }
 
 TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheList) {

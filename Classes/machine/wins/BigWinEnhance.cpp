@@ -227,7 +227,10 @@ void BigWinEnhance::closeLayer() {
         engine::post("tournamnet_delay_delete_result");
         return;
     }
-    if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get())) {
+    // A tournament's prize is no effect of the queue: while the queue plays one, whose popup is still open,
+    // going on with it would skip what that popup waits for.
+    if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get());
+        screen && (m_enhanceType != NODE_ROULETTE_TYPE::Tournament || !screen->isPlayingEffect())) {
         screen->showNewAllEffect();
     }
     if (m_enhanceType == NODE_ROULETTE_TYPE::Tournament) {

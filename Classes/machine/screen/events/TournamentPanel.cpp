@@ -184,6 +184,12 @@ void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
 }
 
 void TournamentPanel::delayShowTournamentRewardTip() {
+    // Over a win's celebration, or its multiplier wheel, the prize would stack a wheel of its own on theirs,
+    // whose closing hands the machine back while theirs is still open. It waits for the effects to end.
+    if (m_screen.isPlayingEffect()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
+        return;
+    }
     if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
         popup->setisGameLayer(true);
         showPopup(popup, RootTag::kTournamentResult);
