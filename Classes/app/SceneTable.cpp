@@ -12,6 +12,7 @@
 #include "util/SceneManage.h"
 
 void FactoryTables::fill(const std::string& startMachine) {
+    fillFeatureCalls();
     fillScenes(startMachine);
     fillScreenHooks();
     fillMachines();

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
-#include "rewards/NewRewardVideoControl.h"
 #include "state/DataCenter.h"
+#include "state/FeatureCalls.h"
 #include "tables/CsvUtil.h"
 #include "util/SafeMath.h"
 
@@ -193,7 +193,7 @@ void Config::setCurrGoScreen(TAG_SCREEN_TYPE screen) {
 
 bool Config::getIsShowVideoRewardLayer() const {
     const engine::Settings& settings = engine::Settings::shared();
-    return NewRewardVideoControl::SharedNewVideoControl()->getRewardVideoStatus() &&
+    return FeatureCalls::ask(FeatureCalls::shared().rewardVideoReady) &&
            settings.getBool("reward_video_show") && !settings.getBool(Purchases::kBoughtSomethingKey) &&
            CsvUtil::sharedCsvUtil()->getMapAdsSize() > 0;
 }

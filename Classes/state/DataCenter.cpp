@@ -3,11 +3,6 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "minigames/ActivityDataManager.h"
-#include "net/SendInfo2Server.h"
-#include "net/UserBehaviorAnalyze.h"
-#include "store/NoCoinProcessManager.h"
-#include "store/SaleDataManager.h"
 #include "tables/LevelInfoManager.h"
 #include "util/GlobalSchedule.h"
 #include "util/JniGameForAndroidNS.h"
@@ -47,26 +42,9 @@ DataCenter::DataCenter() {
     updateVecLevelInfo();
     parseLevelMapInfo();
     cleanDownloadingFlg();
-    m_saleData = std::make_unique<SaleDataManager>();
-    m_noCoinProcess = std::make_unique<NoCoinProcessManager>();
-    m_activityData = std::make_unique<ActivityDataManager>();
-    m_sendInfo = std::make_unique<SendInfo2Server>();
-    m_behavior = std::make_unique<UserBehaviorAnalyze>();
 }
 
 DataCenter::~DataCenter() = default;
-
-void DataCenter::setSaleDataManager(std::unique_ptr<SaleDataManager> manager) {
-    m_saleData = std::move(manager);
-}
-
-void DataCenter::setNoCoinProcessManager(std::unique_ptr<NoCoinProcessManager> manager) {
-    m_noCoinProcess = std::move(manager);
-}
-
-void DataCenter::setActivityDataManager(std::unique_ptr<ActivityDataManager> manager) {
-    m_activityData = std::move(manager);
-}
 
 bool DataCenter::isGameInIPad() {
     constexpr float kFourByThree = 1.3333334f;

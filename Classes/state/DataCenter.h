@@ -72,14 +72,13 @@ public:
     /// Ties the behaviour reports of one visit together; empty until a screen starts one.
     std::string behaviorSessionId;
 
-    SaleDataManager* getSaleDataManager() const { return m_saleData.get(); }
-    NoCoinProcessManager* getNoCoinProcessManager() const { return m_noCoinProcess.get(); }
-    ActivityDataManager* getActivityDataManager() const { return m_activityData.get(); }
-    SendInfo2Server* getSendInfo2Server() const { return m_sendInfo.get(); }
-    UserBehaviorAnalyze* getUserBehaviorAnalyze() const { return m_behavior.get(); }
-    void setSaleDataManager(std::unique_ptr<SaleDataManager> manager);
-    void setNoCoinProcessManager(std::unique_ptr<NoCoinProcessManager> manager);
-    void setActivityDataManager(std::unique_ptr<ActivityDataManager> manager);
+    /// The features' managers of the run, which the run's registry owns. The game state names them for
+    /// the features' sake, and includes none of them: they are defined with the features' calls, in app/.
+    SaleDataManager* getSaleDataManager() const;
+    NoCoinProcessManager* getNoCoinProcessManager() const;
+    ActivityDataManager* getActivityDataManager() const;
+    SendInfo2Server* getSendInfo2Server() const;
+    UserBehaviorAnalyze* getUserBehaviorAnalyze() const;
 
     // Bets.
 
@@ -258,10 +257,4 @@ private:
     BestWins m_bestWins;
     std::int64_t m_adsShowTime = 0;
     REWARD_VIDEO_CALLBACK_SCENE m_rewardVideoScene = REWARD_VIDEO_CALLBACK_SCENE::None;
-
-    std::unique_ptr<SaleDataManager> m_saleData;
-    std::unique_ptr<NoCoinProcessManager> m_noCoinProcess;
-    std::unique_ptr<ActivityDataManager> m_activityData;
-    std::unique_ptr<SendInfo2Server> m_sendInfo;
-    std::unique_ptr<UserBehaviorAnalyze> m_behavior;
 };

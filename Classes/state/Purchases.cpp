@@ -2,14 +2,11 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
-#include "net/ClientLog.h"
-#include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/FeatureCalls.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "state/VipInfoManager.h"
-#include "store/PurchaseRoad.h"
-#include "store/SalesManager.h"
 #include "util/Draw.h"
 #include "util/GlobalConstants.h"
 #include "util/JniGameForAndroidNS.h"
@@ -204,30 +201,23 @@ void Purchases::reportPurchase(_INAPP_TYPE reason) const {
     JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", reasonText(reason),
                                              getBuyType(purchase.buyPackageIndex));
 
-    ClientInfo client(JniGameForAndroidNS::getDeviceUuid());
-    client.revenue = m_dollars;
-    client.currency = "USD";
-    client.android_id = JniGameForAndroidNS::getDeviceId();
-    client.gps_adid = JniGameForAndroidNS::getGoogleAdid();
-
     const PlayerEconomy& economy = *DataCenter::SharedDataCenter();
-    IapVerify record(client.udid);
-    record.buyType = reasonText(reason);
-    record.productId = purchase.buyProductId;
-    record.receipt = purchase.iapReceipt;
-    record.signature = purchase.iapSignature;
-    record.transactionId = purchase.iapTransactionId;
-    record.price = purchase.buyPriceCents;
-    record.coinValue = std::to_string(m_pendingCoins);
-    record.coin = economy.getTotalCoinNum();
-    record.diamond = economy.getTotalDiamondNum();
-    record.level = economy.getCurrLevelIdx();
-    HttpSender::getInstance()->post(HttpSender::getIapVerifyUrl(), record.toJson(client));
+    FeatureCalls::ask(FeatureCalls::shared().verifyPurchase,
+                      PurchaseReport{.buyType = std::string(reasonText(reason)),
+                                     .productId = purchase.buyProductId,
+                                     .receipt = purchase.iapReceipt,
+                                     .signature = purchase.iapSignature,
+                                     .transactionId = purchase.iapTransactionId,
+                                     .priceCents = purchase.buyPriceCents,
+                                     .dollars = m_dollars,
+                                     .coinsBought = std::to_string(m_pendingCoins),
+                                     .coins = economy.getTotalCoinNum(),
+                                     .gems = economy.getTotalDiamondNum(),
+                                     .level = economy.getCurrLevelIdx()});
 }
 
 void Purchases::advanceSales() const {
-    SalesManager::getInstance()->changeEVNun(purchase.buyPriceCents);
-    PurchaseRoad::keepPackageBooks(purchase.buyPackageIndex, true);
+    FeatureCalls::ask(FeatureCalls::shared().purchaseMade, purchase.buyPriceCents, purchase.buyPackageIndex);
 }
 
 bool Purchases::hasSalePackage() {

@@ -4,8 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "social/InboxMode.h"
-#include "social/InviteMode.h"
+#include "state/FeatureCalls.h"
 #include "state/GameCalendar.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
@@ -165,9 +164,7 @@ void UserDataCenter::initUserDataCenter() {
                          deviceId.empty() ? std::string(kDeviceIdPrefix) + getSaveGameId() : deviceId);
     settings().flush();
 
-    InboxMode::SharedInboxMode()->initInboxIfo();
-    InviteMode::SharedInviteMode()->initFriends();
-    InviteMode::SharedInviteMode()->initInviteableFriends();
+    FeatureCalls::ask(FeatureCalls::shared().playerLoaded);
 }
 
 void UserDataCenter::initUserDataConfig() {

@@ -1,8 +1,8 @@
 #include "tables/CsvUtil.h"
 
 #include "engine/core/Registry.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
+#include "state/FeatureCalls.h"
 #include "state/LevelMap.h"
 #include "state/VipInfoManager.h"
 #include "tables/CsvTable.h"
@@ -90,7 +90,7 @@ void CsvUtil::updataCsvForPayoutCtrlInTest(const std::string& levelKey) {
 
 void CsvUtil::updataGameInfoByCsv() {
     Config::SharedConfig()->updataSymbolTypeInfo();
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    FeatureCalls::ask(FeatureCalls::shared().levelTablesRead);
 }
 
 PAYOUT_CTRL_MODE CsvUtil::getCurrPayoutCtrlModeA() {

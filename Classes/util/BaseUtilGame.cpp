@@ -1,8 +1,8 @@
 // BaseUtil: the helpers that read the game's state.
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/FeatureCalls.h"
 #include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
@@ -22,7 +22,7 @@ void BaseUtil::sendSimpleInfo(const std::string& type, const std::string& value,
         event.set("game", game);
     }
     event.set("level", std::to_string(DataCenter::SharedDataCenter()->getCurrLevelIdx()));
-    HttpSender::report(event.dump());
+    FeatureCalls::ask(FeatureCalls::shared().report, event.dump());
 }
 
 std::string BaseUtil::getLevelPath() {

@@ -1,10 +1,7 @@
 #include "util/FirebaseCenter.h"
 
 #include "engine/core/Registry.h"
-#include "net/ClientLog.h"
-#include "net/HttpSender.h"
-#include "util/AppSettings.h"
-#include "util/JniGameForAndroidNS.h"
+#include "state/FeatureCalls.h"
 
 FirebaseCenter* FirebaseCenter::SharedFirebaseCenter() {
     return &engine::Registry::get<FirebaseCenter>();
@@ -20,9 +17,5 @@ std::string FirebaseCenter::getABTestRemoteConfigValue(const std::string& key) c
 }
 
 void FirebaseCenter::sendFireBaseToken(const std::string& token) {
-    FireBaseInfo record(JniGameForAndroidNS::getDeviceUuid(), JniGameForAndroidNS::getVersionName());
-    record.token = token;
-    HttpSender::getInstance()->post(
-        AppSettings::url(AppSettings::current().apiServer, "/support/v3/firebase/token"), record.toJson(), {},
-        HttpSender::Sign::Yes);
+    FeatureCalls::ask(FeatureCalls::shared().sendPushToken, token);
 }

@@ -7,8 +7,8 @@
 #include "engine/io/Settings.h"
 #include "outcome/OddsManager.h"
 #include "state/DataCenter.h"
+#include "state/FeatureCalls.h"
 #include "tables/LevelInfoManager.h"
-#include "tournaments/TournamentManager.h"
 #include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    void globalUpdate() { TournamentManager::instance()->updateAllTour(); }
+    void globalUpdate() { FeatureCalls::ask(FeatureCalls::shared().tournamentsTick); }
 
     void globalUpdateTourUi() {
         if (isOnline()) {

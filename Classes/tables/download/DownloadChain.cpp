@@ -1,8 +1,8 @@
 #include "tables/download/DownloadChain.h"
 
 #include "engine/io/Settings.h"
-#include "net/DownloadResourceClass.h"
 #include "state/DataCenter.h"
+#include "state/FeatureCalls.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
@@ -60,8 +60,8 @@ bool isArchive(DownloadKind kind) {
 
 DownloadChain::DownloadChain(DownloadedTables& tables)
     : m_tables(tables), m_fetcher([](const std::string& folder, const std::string& fileName) {
-          DownloadResourceClass::create()->downloadFile(
-              AppSettings::url(AppSettings::current().contentServer, folder), fileName);
+          FeatureCalls::ask(FeatureCalls::shared().downloadFile,
+                            AppSettings::url(AppSettings::current().contentServer, folder), fileName);
       }) {}
 
 bool DownloadChain::isArchiveDownload() const {

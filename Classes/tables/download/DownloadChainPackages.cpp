@@ -2,10 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
-#include "quests/ActivityManager.h"
-#include "quests/CollectActivityDataManager.h"
-#include "snakeladder/SnakeLadderResources.h"
-#include "store/SalesManager.h"
+#include "state/FeatureCalls.h"
 #include "tables/LevelInfoManager.h"
 #include "tables/download/DownloadChain.h"
 #include "tables/download/DownloadedTables.h"
@@ -114,7 +111,7 @@ void DownloadChain::startPushEachActivityZip(std::size_t first) {
         const ActivityControlInfo& event = m_tables.activityControlList[row];
         if (!isRunning(event.isOpen, event.endTime)) {
             if (event.eventName == kSnakeLadderEvent) {
-                removeSnakeLadderResources();
+                FeatureCalls::ask(FeatureCalls::shared().boardEventEnded);
             }
             removePackage(event.eventName);
         } else if (!deviceHas(event.eventName, event.version)) {
@@ -135,12 +132,12 @@ void DownloadChain::downEachActivityZipOK(bool unpacked) {
         }
         // The new edition and its version are stored before the collect event reloads, so that it reads the
         // new document and not the old one, whose progress would then be written over the reset.
-        if (ActivityManager::getInstance()->parseJsonData(definitionOf(event.eventName, ".json"),
-                                                          event.eventName)) {
+        if (FeatureCalls::ask(FeatureCalls::shared().eventDefinitionRead,
+                              definitionOf(event.eventName, ".json"), event.eventName)) {
             storePackageVersion(event.eventName, event.version);
         }
         if (event.eventName == kCollectEvent) {
-            CollectActivityDataManager::getInstance()->updateCollectActivityData();
+            FeatureCalls::ask(FeatureCalls::shared().collectEventChanged);
         }
     }
     startPushEachActivityZip(row + 1);
@@ -164,7 +161,7 @@ void DownloadChain::startPushEachSaleZip(std::size_t first) {
         if (!isRunning(sale.isOpen, sale.endTime)) {
             removePackage(sale.zipName);
         } else if (deviceHas(versionKeyOf(sale), sale.version) ||
-                   !SalesManager::getInstance()->isContainSale(sale.saleName)) {
+                   !FeatureCalls::ask(FeatureCalls::shared().storeHasSale, sale.saleName)) {
             m_tables.parseEachSaleCsv(definitionOf(sale.zipName, ".csv"), row);
         } else {
             removePackage(sale.zipName);
@@ -173,7 +170,7 @@ void DownloadChain::startPushEachSaleZip(std::size_t first) {
             return;
         }
     }
-    SalesManager::getInstance()->setAllSaleInfo(m_tables.eachSaleMap);
+    FeatureCalls::ask(FeatureCalls::shared().salesRead, m_tables.eachSaleMap);
 }
 
 void DownloadChain::downEachSaleZipOK(bool unpacked) {

@@ -1,7 +1,4 @@
-#include "state/DataCenter.h"
-#include "store/Packages.h"
-#include "store/SaleDataManager.h"
-#include "store/SalesManager.h"
+#include "state/FeatureCalls.h"
 #include "tables/LabelledRow.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/SafePath.h"
@@ -19,7 +16,7 @@ int goodsCodeOf(const std::string& kind, char package) {
     if (tier == std::string_view::npos || (kind != "Coin" && kind != "Diamond")) {
         return -1;
     }
-    return Package{kind == "Coin" ? Currency::Coins : Currency::Gems, static_cast<int>(tier)}.code();
+    return FeatureCalls::ask(FeatureCalls::shared().packageCode, kind == "Coin", static_cast<int>(tier));
 }
 
 /// Reads a list such as "CoinA:20;DiamondC:15".
@@ -152,9 +149,7 @@ void DownloadedTables::parseSaleCsv(const std::string& fileName) {
     }
     std::ranges::stable_sort(saleList, {}, &DownLoadSaleCsvInfo::saleId);
 
-    SaleDataManager* sales = DataCenter::SharedDataCenter()->getSaleDataManager();
-    sales->setDownloadSaleInfo(saleList);
-    sales->setOnceCycleTime(cycleSecondsOf(saleList));
+    FeatureCalls::ask(FeatureCalls::shared().saleTableRead, saleList, cycleSecondsOf(saleList));
 }
 
 void DownloadedTables::parseSaleControlCsv(const std::string& fileName) {
@@ -165,7 +160,7 @@ void DownloadedTables::parseSaleControlCsv(const std::string& fileName) {
     for (const std::string& cell : table.front()) {
         LabelledRow setting({cell});
         if (const int limit = setting.integer(0); setting.isSound() && setting.label(0) == "PopupLimit") {
-            SalesManager::getInstance()->setPopupLimit(limit);
+            FeatureCalls::ask(FeatureCalls::shared().salePopupLimit, limit);
         }
     }
     for (std::size_t index = 1; index < table.size() && saleControlList.size() < kMaxSales; ++index) {

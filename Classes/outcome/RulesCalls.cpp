@@ -1,0 +1,8 @@
+#include "outcome/RulesCalls.h"
+
+#include "outcome/ProbabilityCtrl.h"
+#include "state/FeatureCalls.h"
+
+void fillRulesCalls(FeatureCalls& calls) {
+    calls.levelTablesRead = [] { ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb(); };
+}

@@ -1,0 +1,7 @@
+#include "state/FeatureCalls.h"
+
+#include "engine/core/Registry.h"
+
+FeatureCalls& FeatureCalls::shared() {
+    return engine::Registry::get<FeatureCalls>();
+}

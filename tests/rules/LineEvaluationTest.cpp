@@ -1,0 +1,142 @@
+// Pricing pay lines as a plain function of a grid.
+
+#include "lines/LineEvaluation.h"
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr std::string_view kSymbolLetters = "012345678SBW";
+
+/// A grid as it is seen, the top row first: a digit for a pay symbol (0 the top one), and S, B and W.
+SymbolGrid gridOf(const std::vector<std::string>& picture) {
+    SymbolGrid grid(static_cast<int>(picture.size()), static_cast<int>(picture.at(0).size()));
+    for (const MatrixPos& cell : grid.cells()) {
+        grid.put(cell,
+                 static_cast<int>(kSymbolLetters.find(picture.at(picture.size() - 1 - cell.x).at(cell.y))));
+    }
+    return grid;
+}
+
+constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+constexpr LineTypeTag kVee{.lineNo = 4, .rowOnReel = {2, 1, 0, 1, 2}};
+const std::vector<LineTypeTag> kLines{kBottom, kMiddle, kTop, kVee};
+
+TEST(LineEvaluation, RunsFromTheFirstReelPayWithWildsStandingIn) {
+    const struct {
+        const char* why;
+        std::vector<std::string> picture;
+        LineRules rules;
+        int line;
+        TAG_SYMBOL_TYPE symbol;
+        int count;
+    } kCases[] = {
+        {"three with a wild", {"12345", "3W378", "56781"}, {}, 1, 3, 3},
+        {"wilds lead the run", {"12345", "WW478", "56781"}, {}, 1, 4, 3},
+        {"the top symbol pays a pair where its row says so",
+         {"12345", "00678", "56781"},
+         {.shortestTopWin = 2},
+         1,
+         0,
+         2},
+        {"square machines read the second symbol as the top one",
+         {"12345", "01078", "56781"},
+         {.secondIsTop = true},
+         1,
+         0,
+         3},
+        {"a line of its own shape", {"12345", "31678", "56178"}, {}, 3, 1, 3},
+    };
+    for (const auto& test : kCases) {
+        const LineWins found = evaluateLines(gridOf(test.picture), kLines, test.rules);
+        ASSERT_THAT(found.wins, ElementsAre(Field(&LineInfoTag::lineIndex, test.line))) << test.why;
+        EXPECT_EQ(found.wins[0].symbolType, test.symbol) << test.why;
+        EXPECT_EQ(found.wins[0].matchCount, test.count) << test.why;
+        EXPECT_TRUE(found.anyRun) << test.why;
+        EXPECT_THAT(found.effects, IsEmpty()) << test.why;
+    }
+
+    // A pair of anything else, or a run that does not start on the first reel, pays nothing.
+    for (const std::vector<std::string>& picture :
+         {std::vector<std::string>{"12345", "00678", "56781"}, {"12345", "43338", "56781"}}) {
+        EXPECT_THAT(evaluateLines(gridOf(picture), kLines, {}).wins, IsEmpty());
+    }
+}
+
+TEST(LineEvaluation, AFullRunIsAFiveOfAKindButForSpecialsWhereTheMachineSaysSo) {
+    const LineWins found = evaluateLines(gridOf({"12345", "3W333", "56781"}), kLines, {});
+    ASSERT_THAT(found.wins, ElementsAre(Field(&LineInfoTag::effectType, EFFECT_FIVE_OF_KIND)));
+    EXPECT_THAT(found.effects, ElementsAre(EFFECT_FIVE_OF_KIND));
+
+    SymbolGrid specials = gridOf({"12345", "33333", "56781"});
+    for (int reel = 0; reel < 5; ++reel) {
+        specials.put({1, reel}, SYMBOL_SPECIAL_1);
+    }
+    EXPECT_THAT(evaluateLines(specials, kLines, {}).effects, ElementsAre(EFFECT_FIVE_OF_KIND));
+    const LineWins plain = evaluateLines(specials, kLines, {.specialFiveOfKind = false});
+    ASSERT_THAT(plain.wins, ElementsAre(Field(&LineInfoTag::effectType, EFFECT_IDLE)));
+    EXPECT_THAT(plain.effects, IsEmpty());
+}
+
+TEST(LineEvaluation, ScattersAnywhereOnALineAwardFreeSpinsAndLeadTheWins) {
+    // Four on the bottom line give 8 and lead; three on the top and the vee lines would give 5, and follow.
+    const LineWins found = evaluateLines(gridOf({"S1S2S", "33378", "S5SSS"}), kLines, {});
+    EXPECT_EQ(found.freeSpins, 8);
+    EXPECT_THAT(found.effects, ElementsAre(EFFECT_FREE_SPIN));
+    const auto scatters = [](int count) {
+        return AllOf(Field(&LineInfoTag::symbolType, SYMBOL_SCATTER), Field(&LineInfoTag::matchCount, count),
+                     Field(&LineInfoTag::effectType, EFFECT_FREE_SPIN));
+    };
+    EXPECT_THAT(found.wins,
+                ElementsAre(scatters(4), Field(&LineInfoTag::symbolType, 3), scatters(3), scatters(3)));
+    EXPECT_EQ(found.wins[0].winCells, (std::vector<MatrixPos>{{0, 0}, {0, 2}, {0, 3}, {0, 4}}));
+
+    // Three bonuses on a line start the bonus game, unless the machine does not count them.
+    const std::vector<std::string> bonuses{"12345", "B3B8B", "56781"};
+    EXPECT_THAT(evaluateLines(gridOf(bonuses), kLines, {}).effects, ElementsAre(EFFECT_BONUS));
+    EXPECT_THAT(evaluateLines(gridOf(bonuses), kLines, {.countsBonus = false}).effects, IsEmpty());
+}
+
+TEST(LineEvaluation, LeadingWildsBeforeAScatterPayAsWilds) {
+    const LineWins found = evaluateLines(gridOf({"12345", "WWWS8", "56781"}), kLines, {});
+    ASSERT_THAT(found.wins, ElementsAre(Field(&LineInfoTag::symbolType, SYMBOL_WILD)));
+    EXPECT_EQ(found.wins[0].matchCount, 3);
+    EXPECT_FALSE(found.anyRun);
+}
+
+TEST(LineEvaluation, EveryWildOfTheLineMultipliesItAlsoBeyondTheRun) {
+    const auto multiplier = [](int row, int reel) { return row == 1 ? reel + 2 : 7; };
+    const LineWins found = evaluateLines(gridOf({"12345", "W3W7W", "56781"}), kLines, {}, multiplier);
+    // Wilds on reels 0, 2 and 4 of the middle line: 2 x 4 x 6, though the run ends on reel 2.
+    ASSERT_THAT(found.wins, ElementsAre(Field(&LineInfoTag::matchCount, 3)));
+    EXPECT_EQ(found.wins[0].lineMultiplier, 48);
+    // Without a multiplier the wilds multiply nothing.
+    EXPECT_EQ(evaluateLines(gridOf({"12345", "W3W7W", "56781"}), kLines, {}).wins.at(0).lineMultiplier, 1);
+}
+
+TEST(LineEvaluation, TheWatcherSeesEachLineThatShowsScattersOrBonusesAsItIsRead) {
+    struct Seen final : LineScanWatcher {
+        void scatters(const LineTypeTag& line, unsigned reels) override {
+            lines.push_back({line.lineNo, reels});
+        }
+        void bonuses(const LineTypeTag& line, unsigned reels) override {
+            lines.push_back({-line.lineNo, reels});
+        }
+        std::vector<std::pair<int, unsigned>> lines;
+    } seen;
+    evaluateLines(gridOf({"S1234", "3B678", "56S81"}), kLines, {}, {}, &seen);
+    EXPECT_THAT(seen.lines,
+                ElementsAre(std::pair{1, 0b00100U}, std::pair{-2, 0b00010U}, std::pair{3, 0b00001U},
+                            std::pair{4, 0b00101U}, std::pair{-4, 0b00010U}));
+}
+
+} // namespace

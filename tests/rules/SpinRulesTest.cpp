@@ -1,0 +1,101 @@
+// The spin as a value: its grid, and pricing it again after the rules have rewritten it.
+
+#include "outcome/SpinRules.h"
+#include "engine/core/Random.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(SymbolGrid, ReadsAndWritesAsTheGamesGridWithShortReels) {
+    SymbolGrid grid({3, 4, 3});
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.rowsOn(1), 4);
+    EXPECT_EQ(grid.rowsOn(3), 0);
+    EXPECT_EQ(grid.cells().size(), 10U) << "the rows that a short reel hides are not shown";
+    EXPECT_EQ(grid.cells().back(), (MatrixPos{2, 2}));
+
+    grid.put({3, 0}, SYMBOL_WILD);
+    EXPECT_TRUE(grid.shows(SYMBOL_WILD)) << "a hidden row still holds what is written to it";
+    EXPECT_THAT(grid.holding({SYMBOL_WILD}), IsEmpty());
+
+    for (const MatrixPos outside : {MatrixPos{4, 0}, MatrixPos{0, 3}, MatrixPos{-1, 0}}) {
+        grid.put(outside, SYMBOL_BONUS);
+        EXPECT_EQ(grid.at(outside), SYMBOL_UNKNOWN);
+        EXPECT_FALSE(grid.written(outside));
+    }
+    EXPECT_FALSE(grid.shows(SYMBOL_BONUS));
+
+    grid.put({1, 1}, SYMBOL_SCATTER);
+    EXPECT_TRUE(grid.written({1, 1}));
+    EXPECT_FALSE(grid.written({1, 2}));
+    SymbolGrid same({3, 4, 3});
+    same.put({3, 0}, SYMBOL_WILD);
+    same.put({1, 1}, SYMBOL_SCATTER);
+    EXPECT_EQ(grid, same);
+    grid.settle();
+    EXPECT_FALSE(grid.written({1, 1}));
+    EXPECT_EQ(grid, same) << "settling forgets the writes, not the symbols";
+}
+
+class PricingAgain : public testing::Test {
+public:
+    Spin spinOf(const std::vector<std::string>& picture) {
+        SymbolGrid grid(3, 5);
+        for (const MatrixPos& cell : grid.cells()) {
+            const char letter = picture.at(2 - cell.x).at(cell.y);
+            grid.put(cell, letter == 'S' ? SYMBOL_SCATTER : letter == 'W' ? SYMBOL_WILD : letter - '0');
+        }
+        return Spin{
+            .grid = grid, .level = m_level, .levelData = m_data, .random = m_random, .lines = m_lines};
+    }
+
+private:
+    CsvLevelsInfo m_level;
+    engine::Json m_data;
+    engine::Random m_random{1};
+    PayLineEvaluator m_lines{
+        {{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}}, {.lineNo = 2, .rowOnReel = {2, 2, 2, 2, 2}}}};
+};
+
+TEST_F(PricingAgain, DropsWhatWasQueuedButALevelUpAndTheEndOfTheRound) {
+    Spin spin = spinOf({"12345", "33178", "56781"});
+    spin.effects.add(EFFECT_BONUS);
+    spin.effects.add(EFFECT_FREE_SPIN_OVER);
+    spin.effects.add(EFFECT_LEVELUP);
+    spin.effects.add(EFFECT_BONUS);
+    EXPECT_THAT(spin.effects.list(), ElementsAre(EFFECT_BONUS, EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP));
+    spin.freeSpins.awarded = 4;
+    spin.evaluateLines();
+    EXPECT_THAT(spin.effects.list(), ElementsAre(EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP));
+    EXPECT_EQ(spin.freeSpins.awarded, 0);
+    EXPECT_THAT(spin.wins, IsEmpty());
+
+    // Scatters written onto the grid award spins and their win.
+    spin.grid.putAll({{2, 0}, {2, 2}, {2, 4}}, SYMBOL_SCATTER);
+    spin.evaluateLines();
+    EXPECT_THAT(spin.effects.list(), ElementsAre(EFFECT_FREE_SPIN, EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP));
+    EXPECT_EQ(spin.freeSpins.awarded, 5);
+    EXPECT_THAT(spin.wins, ElementsAre(Field(&LineInfoTag::symbolType, SYMBOL_SCATTER)));
+
+    // The end of a round that the spin had extended goes, with the award that the new grid lacks.
+    Spin extended = spinOf({"12345", "33178", "56781"});
+    extended.effects.add(EFFECT_FREE_SPIN);
+    extended.effects.add(EFFECT_FREE_SPIN_OVER);
+    extended.evaluateLines();
+    EXPECT_THAT(extended.effects.list(), IsEmpty());
+}
+
+TEST_F(PricingAgain, WinsMultiplyByTheFirstListedWildOfEachCell) {
+    Spin spin = spinOf({"12345", "W3W78", "56781"});
+    spin.multipliedWilds = {{1, 0, 3}, {1, 0, 5}, {1, 2, 2}, {0, 0, 9}};
+    spin.evaluateLines();
+    ASSERT_THAT(spin.wins, ElementsAre(Field(&LineInfoTag::matchCount, 3)));
+    EXPECT_EQ(spin.wins[0].lineMultiplier, 6);
+}
+
+} // namespace
