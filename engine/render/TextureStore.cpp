@@ -162,6 +162,8 @@ void TextureStore::uploadDecoded() {
     // does so much of it and leaves the rest to the next, so that a transition goes on playing.
     constexpr auto kUploadsPerFrame = std::chrono::milliseconds(6);
     const auto start = std::chrono::steady_clock::now();
+    // Those drawn meanwhile were put in video memory then.
+    std::erase_if(m_decoded, [](const auto& decoded) { return !decoded.first; });
     for (auto& [texture, pixels] : m_decoded) {
         if (std::chrono::steady_clock::now() - start > kUploadsPerFrame) {
             break;

@@ -15,6 +15,9 @@
 #include "engine/scene/TiledMap.h"
 #include "tests/engine/render/PictureTest.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -142,10 +145,15 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
 }
 
 TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
-    TextureCache::get().preload("quarters.png");
-    render(); // Hands it to the decoder's workers.
-    put<Sprite>("quarters.png");
-    EXPECT_EQ(quarters(), "RGBW");
+    // Large enough to be still decoding when the frame that handed it over ends.
+    Image(1200, 1200, kBlue).savePng(folder() + "large.png");
+    TextureCache::get().preload("large.png");
+    render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    put<Sprite>("large.png");
+    // Drawn in the frame that finds it decoded, before its turn to be put in video memory; and again.
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
 }
 
 TEST_F(PixelTest, ScissorsNestAndEnd) {
