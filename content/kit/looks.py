@@ -9,7 +9,7 @@ import zlib
 from typing import NamedTuple
 
 from . import paint
-from .colors import BLUE, COPPER, CREAM, GOLD, GREEN, ORANGE, PINK, SILVER, TEAL, WHITE, hsv
+from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHITE, hsv
 
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",

@@ -118,12 +118,6 @@ class _Scene:
             paint.fill(cloud, paint.blurred(mask, cloud.height * 0.06), self.gradient(WHITE, color).resize(cloud.size), opacity)
             paint.place(self.image, cloud, (self.chance.uniform(0, self.width), self.chance.uniform(top, bottom)))
 
-    def sides(self, draw, margin=0.16):
-        """Draws something at both sides of the reels, mirrored, at `draw(x, flip)`."""
-        for x, flip in ((self.x(margin * self.chance.uniform(0.5, 1.0)), 1),
-                        (self.x(1 - margin * self.chance.uniform(0.5, 1.0)), -1)):
-            draw(x, flip)
-
     def finish(self):
         """A vignette that darkens the edges and holds the eye on the reels."""
         width, height = self.size

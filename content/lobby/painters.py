@@ -1,7 +1,7 @@
 """The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
 
 from content.kit import art, paint, scenes
-from content.kit.colors import CREAM, GOLD, INK, RED, WHITE, darker, lighter, mix
+from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 
 @art.painter
