@@ -4,6 +4,7 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
+#include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 
 namespace {
@@ -64,7 +65,7 @@ void StoreVipBar::build() {
 }
 
 void StoreVipBar::showPoints(int points) {
-    m_pointsLabel->setText(std::to_string(points));
+    m_pointsLabel->setText(DataCenter::changeNumToString(points));
     m_pointsLabel->setVisible(points != 0);
 }
 
