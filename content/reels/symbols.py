@@ -17,6 +17,7 @@ from content.kit.looks import letter_colors, special_colors, tile_colors
 from . import painters
 
 LETTERS = ("A", "K", "Q", "J", "10", "9")
+LETTER_FACES = {"script": "regal", "bookman": "classic"}  # The face of the letters, where it is not the title's.
 JACKPOTS = {"Mini": GREEN, "Minor": BLUE, "Major": PURPLE, "Grand": RED}
 VALUE_TAG = 1234
 WIN_SECONDS = 2.0  # As long as a winning line shows.
@@ -59,8 +60,9 @@ class Looks:
         """The pay symbol of a type, 0 being the best."""
         glyph, size, look, palette = self.machine.pay_glyphs[rank], size or self.cell, self.look, self.machine.palette
         if glyph in LETTERS:
-            # Handwriting is for titles: a letter that must be told apart at a glance keeps an upright face.
-            face = "regal" if look.face == "script" else look.face
+            # A letter must be told apart at a glance: handwriting keeps to titles, and Bookman's Q, whose tail
+            # curls inside, reads as a 9.
+            face = LETTER_FACES.get(look.face, look.face)
             return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face)
         colors = tile_colors(palette)
         if rank < len(colors):
