@@ -1,10 +1,17 @@
 #include "lines/DrawLineLayer.h"
 
+#include "engine/actions/Actions.h"
 #include "lines/AaLines.h"
 #include "state/DataCenter.h"
 #include "util/SafeMath.h"
 
+namespace act = engine::act;
+
 namespace {
+
+/// The line breathes: its glow dims a little and comes back while it is on show.
+constexpr float kBreathSeconds = 0.45f;
+constexpr int kDimmest = 170;
 
 constexpr std::array kPictures{"Orchard_line_color_green.png",       "Orchard_line_color_lightblue.png",
                                "Orchard_line_color_yellow.png",      "Orchard_line_color_darkred.png",
@@ -40,6 +47,9 @@ bool DrawLineLayer::init() {
     for (const auto& [from, to] : m_segments) {
         line->extrudeLine(from, to, kHalfWidth);
     }
+    line->run(
+        act::forever(act::sequence(act::eased(engine::Ease::SineInOut, act::fadeTo(kBreathSeconds, kDimmest)),
+                                   act::eased(engine::Ease::SineInOut, act::fadeTo(kBreathSeconds, 255)))));
     addChild(line);
     return true;
 }
