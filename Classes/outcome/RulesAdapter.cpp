@@ -41,13 +41,17 @@ void writeBack(Spin& spin) {
     grid::writeBack(spin.grid);
     spin.grid.settle();
     GameLineLogic& lines = lineLogic();
-    lines.setQueuedEffects(spin.effects.list());
+    if (spin.effects.list() != lines.getQueuedEffects()) {
+        lines.setQueuedEffects(spin.effects.list());
+    }
     if (spin.wins != lines.getSpinValidLineInfo()) {
         lines.setSpinValidLineInfo(spin.wins);
     }
     lines.setFreeSpinCount(spin.freeSpins.left);
     lines.setNextFreeTimes(spin.freeSpins.awarded);
-    outcome().setVecStructMultipleWild(spin.multipliedWilds);
+    if (spin.multipliedWilds != outcome().getVecStructMultipleWild()) {
+        outcome().setVecStructMultipleWild(spin.multipliedWilds);
+    }
     if (outcome().getIsInBigWinCtrl() != spin.bigWinOwed) {
         outcome().setIsInBigWinCtrl(spin.bigWinOwed);
     }

@@ -3,6 +3,8 @@
 #include "outcome/GameMode.h"
 #include "outcome/SpinRules.h"
 
+#include <type_traits>
+
 /// Runs rules written against `Spin` through the hooks of `GameMode`. Each hook gathers the spin from the
 /// game in play (the result grid, the effect queue, the level table, the game's random source, the spin's
 /// mode, the free-spin counters, the multiplied wilds and an owed big win), hands it to the rules, and writes
@@ -21,16 +23,39 @@ private:
     void run(void (SpinRules::*step)(Spin&));
 };
 
-/// A machine's `GameMode` over its rules object, which it owns.
+/// A machine's `GameMode` over its rules object, which it owns. A step that the rules leave as it is costs a
+/// spin nothing: the hook does not gather the spin for it.
 template <class Rules>
 class GameModeWith : public RulesAdapter {
 public:
     Rules& rules() { return m_rules; }
     const Rules& rules() const { return m_rules; }
 
+    void operatNextSpinInfoBeforeLine() override {
+        if constexpr (takes(&Rules::beforeLines)) {
+            RulesAdapter::operatNextSpinInfoBeforeLine();
+        }
+    }
+    void operatNextSpinInfo() override {
+        if constexpr (takes(&Rules::drawn)) {
+            RulesAdapter::operatNextSpinInfo();
+        }
+    }
+    void setNowSpinEffect() override {
+        if constexpr (takes(&Rules::stopped)) {
+            RulesAdapter::setNowSpinEffect();
+        }
+    }
+
 protected:
     SpinRules& spinRules() override { return m_rules; }
 
 private:
+    /// Whether the rules (or a base of theirs below `SpinRules`) declare the step.
+    template <class Step>
+    static constexpr bool takes(Step /*step*/) {
+        return !std::is_same_v<Step, void (SpinRules::*)(Spin&)>;
+    }
+
     Rules m_rules;
 };
