@@ -10,31 +10,36 @@ PRESSED = "clickBtn"
 SALE, COIN_STORE, BACK, OPTIONS, PIGGY, LOTTERY = range(6)
 SALE_GLOW = 112
 HEIGHT = bars.TOP_HEIGHT
+SALE_X = 880
 
 
 def top_bar():
     back = round_button("left", PRESSED, BACK, ORANGE, 58).at(40, 0)
-    coins = group(sprite(art.well(330, 52, bars.BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-150, 0),
-                  label("0", 34, GOLD, 240, member="coin_num_font").at(-4, 1)).at(250, 0)
-    add_coins = round_button("plus", PRESSED, COIN_STORE, GREEN, 46).at(392, 0)
+    coins = group(sprite(art.well(300, 52, bars.BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-135, 0),
+                  label("0", 34, GOLD, 200, member="coin_num_font").at(-10, 1)).at(235, 0)
+    add_coins = round_button("plus", PRESSED, COIN_STORE, GREEN, 46).at(362, 0)
+    # The store sells gems too.
+    gems = group(sprite(art.well(150, 52, bars.BAR, 26)), sprite(art.gem(46)).at(-54, 0),
+                 label("0", 30, WHITE, 86, member="diamond_num_font").at(14, 1)).at(470, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
-    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0), bars.caption("LEVEL", 80).at(100, 22)).at(480, 0)
+    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0), bars.caption("LEVEL", 80).at(100, 22)).at(590, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback=PRESSED, tag=SALE, enabled=False,
                      name="sale")
     glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("saleGlow", motion.flash(1.4))
     # The limited sale's face has a recess for its countdown, as in the lobby.
-    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(820, -13)
+    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(SALE_X, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
-                   member="sale_time_bg", visible=False).at(820, -40)
-    time_left = group(sprite(art.well(250, 56, TRAIL, 28)), icon("⏳", 36).at(-100, 0),
-                      label("", 32, GOLD, 110, member="labTime").at(-20, 1),
-                      label("Days Left", 20, CREAM, 90, member="labUnit").at(72, 0)).at(1040, 0)
+                   member="sale_time_bg", visible=False).at(SALE_X, -40)
+    time_left = group(sprite(art.well(206, 56, TRAIL, 28)), icon("⏳", 34).at(-78, 0),
+                      label("", 32, GOLD, 60, member="labTime").at(-26, 1),
+                      label("Days Left", 20, CREAM, 90, member="labUnit").at(50, 0)).at(1066, 0)
     right = [round_button("🐷", PRESSED, PIGGY, PINK, 58).at(1200, 0),
              round_button("menu", PRESSED, OPTIONS, BLUE, 58).at(1300, 0)]
     items = menu(back, add_coins, *right, member="bar_menu")
-    sale_menu = menu(sale_item.at(820, 0), member="buy")
-    return group(glow.at(820, 0), items, sale_menu, coins, level, countdown, clock, time_left,
+    sale_menu = menu(sale_item.at(SALE_X, 0), member="buy")
+    # The buttons above the wells, so that the coins' plus shows.
+    return group(glow.at(SALE_X, 0), coins, gems, level, items, sale_menu, countdown, clock, time_left,
                  group(member="node_option").at(1300, 0), member="node_up").pin("top-left", 0, -HEIGHT / 2 + 2)
 
 

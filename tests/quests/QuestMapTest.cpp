@@ -59,6 +59,9 @@ TEST_F(QuestMap, ALevelOnAnUnknownMachineHasNoTileButKeepsItsCoin) {
 
 TEST_F(QuestMap, OnlyTheCurrentLevelOpensAndAFinishedOneWaitsForItsReward) {
     begin();
+    EXPECT_EQ(textOf("diamond_num_font"),
+              DataCenter::changeNumToString(DataCenter::SharedDataCenter()->getTotalDiamondNum()))
+        << "the bar shows the gems that the store sells";
     const std::vector<NormalLevelLayer*> tiles = findAll<NormalLevelLayer>();
     ASSERT_EQ(tiles.size(), 4u);
     const auto tileOf = [&](const Quest_Info& level) {
