@@ -52,7 +52,7 @@ void BonusRoulette::onSpinMenuCall() {
         offerSpins();
         return;
     }
-    engine::post(RewardMessage::kWheelStarted, m_type);
+    engine::post(RewardMessage::kWheelStarted, this);
     setRollingResult(kDrawAfresh);
     rollingStart();
 }
@@ -75,6 +75,6 @@ void BonusRoulette::showChoice(BonusRouletteChooseAni* light) {
 void BonusRoulette::rollingActionEnd() {
     // The spin that is used up and what it pays, in one step.
     const RewardMarks::Paying paying({});
-    engine::post(RewardMessage::kWheelStopped, m_type);
+    engine::post(RewardMessage::kWheelStopped, this);
     Privileges::useMultiplierWheel();
 }

@@ -6,7 +6,8 @@
 
 /// The wheel of factors in the win multiplier popup, about 500 points across and centred on its position. A
 /// spin costs one of the player's multiplier wheels; without one it offers them for sale. It posts
-/// `RewardMessage::kWheelStarted` and `kWheelStopped`.
+/// `RewardMessage::kWheelStarted` and `kWheelStopped` with itself: two popups of one kind may be open, one
+/// over the other, and each answers its own wheel alone.
 class BonusRoulette : public SegmentRoulette {
 public:
     /// Set `WheelFields::enhanceRouletteType` first.

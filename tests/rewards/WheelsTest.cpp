@@ -99,6 +99,27 @@ TEST_F(WinWheelTest, PaysTheFactorThatItShowsForOneOwnedSpin) {
     EXPECT_EQ(Privileges::multiplierWheels(), 0);
 }
 
+// A second prize's wheel may open over the first before that one is collected: each answers its own wheel
+// alone, pays once, and closes on its own COLLECT.
+TEST_F(WinWheelTest, TwoWheelsOfOneKindEachAnswerTheirOwn) {
+    Privileges::grant(PrizeKind::MultiplierWheels, 2);
+    const std::int64_t before = coins();
+    for (const std::int64_t prize : {1000, 2000}) {
+        BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, prize);
+        wait(1);
+        scriptDraws({30});
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(12);
+    }
+    EXPECT_EQ(coins(), before + 2500 + 5000);
+    for (const std::size_t left : {1u, 0u}) {
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        wait(2);
+        EXPECT_EQ(findAll<BigWinEnhance>().size(), left) << describe();
+    }
+    EXPECT_EQ(coins(), before + 2500 + 5000);
+}
+
 TEST_F(WinWheelTest, OffersSpinsToAPlayerWithoutAny) {
     BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
     wait(1);

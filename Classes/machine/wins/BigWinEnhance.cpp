@@ -74,7 +74,8 @@ void BigWinEnhance::onExit() {
 
 void BigWinEnhance::addWheel() {
     gameState().wheels.enhanceRouletteType = m_enhanceType;
-    m_wheelHolder->addChild(BonusRoulette::createBonusRoulette(this, m_rewardCoin));
+    m_wheel = BonusRoulette::createBonusRoulette(this, m_rewardCoin);
+    m_wheelHolder->addChild(m_wheel.get());
 }
 
 void BigWinEnhance::setCionStr(std::int64_t coins) {
@@ -90,8 +91,8 @@ void BigWinEnhance::setBtnCollectEnable(bool enabled) {
 
 // ---- The wheel.
 
-bool BigWinEnhance::isOwnKind(const engine::Payload& kind) const {
-    return kind.asInt() == static_cast<int>(m_enhanceType);
+bool BigWinEnhance::isOwnWheel(const engine::Payload& wheel) const {
+    return m_wheel && wheel.as<BonusRoulette>() == m_wheel.get();
 }
 
 bool BigWinEnhance::isPaidHere() const {
@@ -99,16 +100,16 @@ bool BigWinEnhance::isPaidHere() const {
            m_enhanceType == NODE_ROULETTE_TYPE::Tournament;
 }
 
-void BigWinEnhance::updateMultipWheelNum(const engine::Payload& kind) {
-    if (isOwnKind(kind)) {
+void BigWinEnhance::updateMultipWheelNum(const engine::Payload& wheel) {
+    if (isOwnWheel(wheel)) {
         // The wheel takes its spin off only when it stops.
         showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey) - 1);
         setBtnCollectEnable(false);
     }
 }
 
-void BigWinEnhance::updataCiomNum(const engine::Payload& kind) {
-    if (!isOwnKind(kind) || std::exchange(m_hasSpun, true)) {
+void BigWinEnhance::updataCiomNum(const engine::Payload& wheel) {
+    if (!isOwnWheel(wheel) || std::exchange(m_hasSpun, true)) {
         return;
     }
     setBtnCollectEnable(true);

@@ -3,6 +3,8 @@
 #include "machine/wins/WinPopup.h"
 #include "state/GameEnums.h"
 
+class BonusRoulette;
+
 /// A layer that has something to put away when the wheel that returns to it starts to close.
 class WinWheelListener {
 public:
@@ -36,11 +38,12 @@ public:
 
 private:
     void addWheel();
-    bool isOwnKind(const engine::Payload& kind) const;
+    /// Another popup's wheel may spin over or under this one.
+    bool isOwnWheel(const engine::Payload& wheel) const;
     void setCionStr(std::int64_t coins);
     void setBtnCollectEnable(bool enabled);
-    void updateMultipWheelNum(const engine::Payload& kind);
-    void updataCiomNum(const engine::Payload& kind);
+    void updateMultipWheelNum(const engine::Payload& wheel);
+    void updataCiomNum(const engine::Payload& wheel);
     void creditWheelResult();
     void payHere(std::int64_t coins);
     void buyBigWinMulti(const engine::Payload& result);
@@ -50,6 +53,7 @@ private:
     bool isPaidHere() const;
 
     engine::RefPtr<engine::Node> m_wheelHolder;
+    engine::WeakPtr<BonusRoulette> m_wheel;
     engine::WeakPtr<engine::Node> m_mainLayer;
     NODE_ROULETTE_TYPE m_enhanceType = NODE_ROULETTE_TYPE::None;
     std::int64_t m_rewardCoin = 0;
