@@ -30,10 +30,7 @@ SpinMode modeInPlay() {
     } else if (spin::rewardSpinsLeft() > 0) {
         kind = SpinKind::Reward;
     }
-    return {.kind = kind,
-            .slotMode = spin::slotMode(),
-            .inFreeSpins = spin::inFreeSpins(),
-            .rewardSpinsLeft = spin::rewardSpinsLeft()};
+    return {.kind = kind, .slotMode = spin::slotMode(), .inFreeSpins = spin::inFreeSpins()};
 }
 
 /// Hands what the rules changed to the game's state.
@@ -52,6 +49,10 @@ void writeBack(Spin& spin) {
     if (spin.multipliedWilds != outcome().getVecStructMultipleWild()) {
         outcome().setVecStructMultipleWild(spin.multipliedWilds);
     }
+    RespinFields& respins = DataCenter::SharedDataCenter()->respin;
+    respins.rewardSpinNum = spin.respins.left;
+    respins.isRespinReelMode = spin.respins.specialsLocked;
+    respins.spinSpecialInfo = spin.respins.specials;
     if (outcome().getIsInBigWinCtrl() != spin.bigWinOwed) {
         outcome().setIsInBigWinCtrl(spin.bigWinOwed);
     }
@@ -89,6 +90,7 @@ void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
     const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
     const GameLines gameLines;
     const GameLineLogic& lines = lineLogic();
+    const DataCenter& data = *DataCenter::SharedDataCenter();
     Spin spin{
         .grid = grid::value(),
         .effects = EffectQueue(lines.getQueuedEffects()),
@@ -98,6 +100,9 @@ void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
         .lines = gameLines,
         .mode = modeInPlay(),
         .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
+        .respins = {.left = data.respin.rewardSpinNum,
+                    .specialsLocked = data.respin.isRespinReelMode,
+                    .specials = data.respin.spinSpecialInfo},
         .wins = lines.getSpinValidLineInfo(),
         .multipliedWilds = outcome().getVecStructMultipleWild(),
         .bigWinOwed = outcome().getIsInBigWinCtrl(),

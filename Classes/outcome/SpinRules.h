@@ -5,6 +5,7 @@
 #include "lines/SymbolGrid.h"
 #include "outcome/OutcomeRecords.h"
 #include "state/SlotMode.h"
+#include "state/SpecialSymbolRaseInfo.h"
 #include "tables/CsvLevelsInfo.h"
 
 #include <vector>
@@ -30,8 +31,6 @@ struct SpinMode {
     TYPE_SLOT_GAME_MODE slotMode = MODE_COMMON_SLOT_GAME_NORMAL;
     /// From the stop that awards free spins to the stop that ends them; the spin that awards them is paid.
     bool inFreeSpins = false;
-    /// The respins or reward spins still to play, this one not counted.
-    int rewardSpinsLeft = 0;
 
     bool isFree() const { return kind == SpinKind::Free; }
 };
@@ -60,6 +59,17 @@ struct FreeSpinCounts {
     int left = 0;
     /// Awarded by the spin in hand: its scatters' award, which the rules may raise.
     int awarded = 0;
+};
+
+/// A round of respins (the link machines') or reward spins, which rules may start, count and end.
+struct RespinRound {
+    /// The respins or reward spins still to play. A round's trigger sets it; each is drawn before it is
+    /// counted off.
+    int left = 0;
+    /// The specials stay locked on the reels; the reels and the lines read it.
+    bool specialsLocked = false;
+    /// The spin's specials with their values, for the screen to lock, light and pay.
+    std::vector<specialSymbolRaseInfo> specials;
 };
 
 struct Spin;
@@ -107,6 +117,7 @@ struct Spin {
     const LineEvaluator& lines;
     SpinMode mode;
     FreeSpinCounts freeSpins;
+    RespinRound respins;
     /// The line wins of the grid, as last priced.
     std::vector<LineInfoTag> wins;
     /// Wilds that multiply the lines through them, the first listed for a cell counting.
