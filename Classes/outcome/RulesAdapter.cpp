@@ -99,6 +99,7 @@ void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
         .random = Draw::source(),
         .lines = gameLines,
         .mode = modeInPlay(),
+        .bet = {.index = data.getLastBetValueIdx(), .total = data.getTotalBetNum()},
         .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
         .respins = {.left = data.respin.rewardSpinNum,
                     .specialsLocked = data.respin.isRespinReelMode,

@@ -8,6 +8,7 @@
 #include "state/SpecialSymbolRaseInfo.h"
 #include "tables/CsvLevelsInfo.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,14 @@ public:
 
 private:
     std::vector<SymbolLinkTypeTag> m_effects;
+};
+
+/// What the spin is played for.
+struct SpinBet {
+    /// The step of the bet ladder; features locked below a step (the rapid machines' ladder) read it.
+    int index = 0;
+    /// What the spin costs, in coins: the unit of the specials' values.
+    std::int64_t total = 0;
 };
 
 /// The free-spin counters that rules may read and move.
@@ -116,6 +125,7 @@ struct Spin {
     /// Prices the lines of `grid` again.
     const LineEvaluator& lines;
     SpinMode mode;
+    SpinBet bet;
     FreeSpinCounts freeSpins;
     RespinRound respins;
     /// The line wins of the grid, as last priced.

@@ -19,6 +19,7 @@ namespace {
 struct Probe : SpinRules {
     void drawn(Spin& spin) override {
         seen.push_back(spin.mode.kind);
+        bets.push_back(spin.bet.index);
         spin.grid.put({1, 0}, SYMBOL_WILD);
         spin.effects.add(EFFECT_THEME_69);
         spin.freeSpins.awarded += 2;
@@ -36,6 +37,7 @@ struct Probe : SpinRules {
     }
 
     std::vector<SpinKind> seen;
+    std::vector<int> bets;
     std::vector<LineInfoTag> winsAfterPricing;
     std::vector<SymbolLinkTypeTag> queuedAfterPricing;
 };
@@ -81,7 +83,7 @@ TEST_F(RulesAdapterTest, WhatTheRulesChangeIsWrittenBackToTheGame) {
     EXPECT_THAT(queuedEffects(), Not(Contains(EFFECT_THEME_69)));
 }
 
-TEST_F(RulesAdapterTest, TheSpinsModeIsReadFromTheGame) {
+TEST_F(RulesAdapterTest, TheSpinsModeAndBetAreReadFromTheGame) {
     open(MODE_COMMON_SLOT_GAME_NORMAL);
     GameModeWith<Probe> rules;
     rules.operatNextSpinInfo();
@@ -91,9 +93,11 @@ TEST_F(RulesAdapterTest, TheSpinsModeIsReadFromTheGame) {
     data().respin.isInRespinMode = true;
     rules.operatNextSpinInfo();
     enterFreeSpins(4);
+    data().setLastBetValueIdx(2);
     rules.operatNextSpinInfo();
     EXPECT_THAT(rules.rules().seen,
                 ElementsAre(SpinKind::Paid, SpinKind::Reward, SpinKind::Respin, SpinKind::Free));
+    EXPECT_EQ(rules.rules().bets.back(), 2);
 }
 
 TEST_F(RulesAdapterTest, TheStepBeforeTheLinesArePricedIsHandedTheSpinToo) {
