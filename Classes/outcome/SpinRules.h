@@ -88,7 +88,8 @@ class LineEvaluator {
 public:
     virtual ~LineEvaluator() = default;
     /// Replaces the spin's wins and free-spin award, and the effects that lines queue. Everything else
-    /// queued before is dropped, but for a level-up and the end of free spins (unless the spin awards more).
+    /// queued before is dropped, but for a level-up and the end of free spins (unless the spin had already
+    /// awarded more).
     virtual void evaluate(Spin& spin) const = 0;
 
 protected:
