@@ -8,8 +8,8 @@
 /// Runs rules written against `Spin` through the hooks of `GameMode`. Each hook gathers the spin from the
 /// game in play (the result grid, the effect queue, the level table, the game's random source, the spin's
 /// mode and bet, the free-spin counters, the round of respins, the multiplied wilds and an owed big win),
-/// hands it to the rules, and writes back what they changed. Pricing the lines again within a hook prices the game's own grid, as
-/// `GameMode::repeatAddEffect` does.
+/// hands it to the rules, and writes back what they changed. Pricing the lines again within a hook prices the
+/// game's own grid, as `GameMode::repeatAddEffect` does.
 class RulesAdapter : public GameMode {
 public:
     void operatNextSpinInfoBeforeLine() override;
