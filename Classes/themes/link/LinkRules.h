@@ -1,0 +1,218 @@
+#pragma once
+
+#include "outcome/SpinRules.h"
+#include "state/SpecialSymbolRaseInfo.h"
+
+#include <cstdint>
+#include <vector>
+
+/// The link-respin round that every link machine plays, as plain rules over the spin: special coins land on
+/// the grid, each worth a multiple of the total bet or a jackpot tier; enough of them outside a round start a
+/// round of respins in which every special stays locked and a new one sets the counter back; the round ends
+/// when the counter runs out or the window is full, and then every locked special pays. A machine is this
+/// core with its own numbers (a `LinkRow`) and, where it really differs, its own steps (the hooks below).
+///
+/// The round's phases are the rules' own, so that the stop that fills the window pays the round there and
+/// then, whether or not the screen has entered it yet.
+
+/// The numbers in which link machines differ.
+struct LinkRow {
+    /// What a stop inside a round does to the respin counter.
+    enum class Counter {
+        ResetOnNewSpecial, ///< Any new special sets it back to `respins`.
+        ResetWhenLit,      ///< Only a special that lands lit does (`LinkRules::lit`).
+        AddOne,            ///< Each stop with new specials adds one instead.
+    };
+
+    /// Respins a round starts with, and what a reset sets the counter back to.
+    int respins = 3;
+    Counter counter = Counter::ResetOnNewSpecial;
+    /// Specials outside a round that start one.
+    int specialsToStart = 6;
+    /// A planned round whose total is above this ends in the Grand.
+    int grandAbove = 14;
+    /// Specials that a round started by a forced big win adds.
+    int forcedBigWinAdds = 7;
+    /// During free spins the middle reel (the column count minus 3) holds specials of its own and counts as
+    /// wild for the lines.
+    bool freeSpinMiddleReel = true;
+    /// The last free spin may start a round; the end of free spins then waits for the round's end.
+    bool lastFreeSpinStartsRound = false;
+    /// A losing last free spin with nothing won in the round is given a small line.
+    bool freeSpinConsolation = true;
+};
+
+/// What a special's value code means: 1 to 6 a multiple of the total bet, 7 to 10 the Mini to the Grand.
+namespace linkvalue {
+
+inline constexpr int kTopMultiple = 6;
+
+constexpr bool isJackpot(int value) {
+    return value > kTopMultiple;
+}
+
+/// The tier of a jackpot code; the Mini for any other value.
+constexpr JACKPOT_TYPE tierOf(int value) {
+    return value >= 7 && value <= 10 ? static_cast<JACKPOT_TYPE>(value - 7) : JACKPOT_MINI;
+}
+
+/// The special record of a cell and a value code.
+specialSymbolRaseInfo special(const MatrixPos& cell, int value);
+
+} // namespace linkvalue
+
+/// What the rules ask of the game around the spin: the stake and the pools. The game's is over the saved
+/// state and the jackpot centre; a test writes its own.
+class LinkBank {
+public:
+    virtual ~LinkBank() = default;
+    /// The spin's total bet in coins.
+    virtual std::int64_t totalBet() const = 0;
+    /// The win of the running free-spin round so far (the last win).
+    virtual std::int64_t lastWin() const = 0;
+    /// A tier's pool at the bet in play; `reset` starts the tier again from its minimum once read. Only the
+    /// tiers Mini to Grand have pools: any other pays 0 and resets nothing.
+    virtual std::int64_t pool(JACKPOT_TYPE tier, bool reset) = 0;
+
+protected:
+    LinkBank() = default;
+    LinkBank(const LinkBank&) = default;
+    LinkBank& operator=(const LinkBank&) = default;
+};
+
+/// What one special pays: its multiple of the total bet, or its tier's pool (reset as asked).
+std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkBank& bank, bool reset);
+
+/// The plan of a round whose total was fixed at its first respin: how many specials are still to come, and
+/// at which count of the counter the next ones land.
+struct LinkPlan {
+    /// Specials of the spin that started the round, until its first respin.
+    int triggerCount = 0;
+    /// Specials still to add; kept apart from 0 while `planned`.
+    int remainingAdds = 0;
+    /// 0, or the counter (1 to `respins`) at which the next specials land.
+    int addStep = 0;
+    /// The round's total was fixed at its first respin.
+    bool planned = false;
+    /// The round was started by a forced big win, which fixes the specials it adds.
+    bool forced = false;
+
+    /// Forgets the round. Every round ends so, so that a leftover neither stops the specials of later spins
+    /// nor leaves later rounds unplanned.
+    void clear() { *this = {}; }
+};
+
+class LinkRules : public SpinRules {
+public:
+    // The effects of the round, in the order they play.
+    static constexpr auto kScatterCopies = EFFECT_THEME_2;
+    static constexpr auto kRoundStarts = EFFECT_THEME_66;
+    static constexpr auto kLockNew = EFFECT_THEME_67;
+    static constexpr auto kRoundEnds = EFFECT_THEME_68;
+    static constexpr auto kScatterShow = EFFECT_THEME_88;
+    static constexpr auto kBigWild = EFFECT_THEME_103;
+    static constexpr auto kFreeSpinBar = EFFECT_THEME_112;
+    /// The screen has shown the round's result; the queue goes on.
+    static constexpr auto kRoundShown = EFFECT_THEME_132;
+
+    enum class Phase {
+        Base,       ///< No round.
+        Triggered,  ///< The stop that starts a round; its respins have not begun.
+        Respinning, ///< Respins are running.
+        Collecting, ///< The round has ended and is paid on this stop; the next spin is a normal one.
+    };
+
+    LinkRules(const LinkRow& row, LinkBank& bank) : m_row(row), m_bank(bank) {}
+
+    /// Places the spin's specials (and whatever the machine adds) on the drawn grid.
+    void drawn(Spin& spin) override;
+    /// Locks the specials, counts the respins and queues the stop's effects.
+    void stopped(Spin& spin) override;
+
+    /// Forgets any round, for a fresh one (a bought repeat of free spins starts so).
+    void resetRound(Spin& spin);
+
+    const LinkRow& row() const { return m_row; }
+    Phase phase() const { return m_phase; }
+    const LinkPlan& plan() const { return m_plan; }
+    /// The next round started is to end in the Grand; the screen clears it as it shows the Grand.
+    bool grandMarked() const { return m_grand; }
+    void clearGrand() { m_grand = false; }
+
+    // The stop that was last presented (see `present`), for the screen; good until the next stop.
+
+    /// The specials placed on that spin, in placement order.
+    const std::vector<specialSymbolRaseInfo>& stopSpecials() const { return m_stopSpecials; }
+    /// Whether that stop starts a round (enough specials, no round running).
+    bool startsRound() const { return m_startsRound; }
+    /// The respins left after it.
+    int respinsLeft() const { return m_respinsLeft; }
+    /// The counter changed on it: the screen shows the new count.
+    bool counterChanged() const { return m_counterChanged; }
+    /// Every cell locked in the running round; in free spins the middle reel too.
+    const std::vector<MatrixPos>& lockedCells() const { return m_locked; }
+    /// Every special of the running round, the starting spin's included, in landing order.
+    const std::vector<specialSymbolRaseInfo>& roundSpecials() const { return m_roundSpecials; }
+    /// What the ended round pays: bet times its multiples plus its pools read without a reset. Set on the
+    /// stop that ends it and kept until the next round starts.
+    std::int64_t roundTotal() const { return m_roundTotal; }
+    /// The scatter cells of the stopped grid.
+    const std::vector<MatrixPos>& scatterCells() const { return m_scatters; }
+
+protected:
+    /// Whether a landed special sets the counter back under `Counter::ResetWhenLit`.
+    virtual bool lit(const specialSymbolRaseInfo& /*special*/) const { return true; }
+    /// The grid is drawn and its specials placed: a machine's own changes (big wilds, wild columns,
+    /// multiplier wilds). `specials` is the number placed on this spin.
+    virtual void afterSpecials(Spin& /*spin*/, int /*specials*/) {}
+    /// The stop's specials are locked: a machine that merges them into blocks does so here.
+    virtual void afterLocking(Spin& /*spin*/) {}
+    /// Keeps the stop's own results for the screen; a machine that adds some extends it.
+    virtual void present();
+
+    LinkBank& bank() { return m_bank; }
+
+private:
+    // The draw's steps.
+    void armForcedBigWin(Spin& spin);
+    int countToPlace(Spin& spin, int counter);
+    int followPlan(int counter, int count);
+    void placeSpecials(Spin& spin, int counter, int count);
+    void startRound(Spin& spin, int count);
+    void consolation(Spin& spin, int counter);
+
+    // The stop's steps.
+    void lockSpecials(Spin& spin);
+    void countRespins(Spin& spin);
+    void endRound(Spin& spin);
+    void holdFreeSpinsEnd(Spin& spin);
+
+    bool inFreeSpins(const Spin& spin) const { return spin.mode.inFreeSpins; }
+    int middleReel(const Spin& spin) const { return spin.grid.reels() - 3; }
+    bool roundRunning() const { return m_phase == Phase::Triggered || m_phase == Phase::Respinning; }
+
+    const LinkRow& m_row;
+    LinkBank& m_bank;
+    Phase m_phase = Phase::Base;
+    LinkPlan m_plan;
+    bool m_grand = false;
+    /// The spin realises the forced big win that the outcome control owed.
+    bool m_bigWinSpin = false;
+    /// The free-spin count at which a forced big win is realised, when one is armed.
+    std::vector<int> m_bigWinAt;
+    /// The end of free spins, held back until the round that the last free spin started has ended.
+    bool m_freeSpinsEndHeld = false;
+
+    // The spin in play.
+    std::vector<specialSymbolRaseInfo> m_newSpecials;
+    std::vector<MatrixPos> m_locked;
+    std::vector<specialSymbolRaseInfo> m_roundSpecials;
+    std::vector<MatrixPos> m_scatters;
+
+    // The stop presented.
+    std::vector<specialSymbolRaseInfo> m_stopSpecials;
+    bool m_startsRound = false;
+    int m_respinsLeft = 0;
+    bool m_counterChanged = false;
+    std::int64_t m_roundTotal = 0;
+};
