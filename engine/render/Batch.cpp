@@ -121,19 +121,21 @@ void Batch::begin(Size world, const PixelBox& viewport) {
                viewport.top - viewport.bottom);
 }
 
-void Batch::use(GLuint texture, bool blends, const Reach& reach) {
-    if (texture != m_texture || blends != m_blends || reach != m_reach) {
+void Batch::use(GLuint texture, bool blends, const Reach& reach, std::optional<bool> nearest) {
+    if (texture != m_texture || blends != m_blends || reach != m_reach ||
+        nearest.value_or(m_nearest) != m_nearest) {
         m_isRunOpen = false;
         m_texture = texture;
         m_blends = blends;
         m_reach = reach;
+        m_nearest = nearest.value_or(m_nearest);
     }
 }
 
 Batch::Run& Batch::currentRun() {
     if (!m_isRunOpen) {
         m_steps.push_back({true, m_runs.size()});
-        m_runs.push_back({m_texture, m_blends, m_reach, m_shapes.size(), 0});
+        m_runs.push_back({m_texture, m_blends, m_reach, m_shapes.size(), 0, m_nearest});
         m_isRunOpen = true;
     }
     return m_runs.back();
@@ -383,8 +385,17 @@ void Batch::draw(const Run& run) {
     }
     const auto count = static_cast<GLsizei>(m_vertices.size());
     glBindTexture(GL_TEXTURE_2D, run.texture);
+    // Textures are made with the linear filter, which every other run keeps.
+    if (run.nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glBufferData(GL_ARRAY_BUFFER, count * GLsizeiptr{sizeof(Vertex)}, m_vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, count);
+    if (run.nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
     ++m_drawCalls;
     m_triangles += count / 3;
 }

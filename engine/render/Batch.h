@@ -49,8 +49,11 @@ public:
 
     /// Sets up the context, maps the world onto the viewport's pixels, and starts counting again.
     void begin(Size world, const PixelBox& viewport);
-    /// Starts a new run when the texture, the need for blending or the reach differs from the current one's.
-    void use(GLuint texture, bool blends, const Reach& reach);
+    /// Starts a new run when the texture, the need for blending, the reach or the filter differs from the
+    /// current one's. `nearest` samples the texel under each pixel's centre, which a picture drawn upright a
+    /// texel to a pixel, its texels on whole pixels, gives as the linear filter would, for less work; null
+    /// takes either, as plain colour can.
+    void use(GLuint texture, bool blends, const Reach& reach, std::optional<bool> nearest = false);
     void add(const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in the order bottom left, bottom right, top left, top right, drawn as two triangles: the first
     /// three, and the last three in reverse. Later opaque rectangles may hide it in part or whole, and where
@@ -94,6 +97,7 @@ private:
         Reach reach;
         std::size_t firstShape = 0;
         std::size_t shapeCount = 0;
+        bool nearest = false;
     };
     /// A run, or an index into the commands.
     struct Step {
@@ -120,6 +124,7 @@ private:
     PixelBox m_viewport;
     GLuint m_texture = 0;
     bool m_blends = true;
+    bool m_nearest = false;
     Reach m_reach;
     bool m_isRunOpen = false;
     std::vector<Step> m_steps;

@@ -189,7 +189,7 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
     }
     const float scale = std::max(stretch(world[1] - world[0], corners[1].texel - corners[0].texel),
                                  stretch(world[2] - world[0], corners[2].texel - corners[0].texel));
-    const TextureSlot* slot = select(texture, scale, isSolid);
+    const TextureSlot* slot = select(texture, scale, isSolid, texture && isPixelExact(world, corners));
     if (!slot) {
         return;
     }
@@ -247,7 +247,26 @@ void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span
     }
 }
 
-const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid) {
+bool Renderer::isPixelExact(const std::array<Vec2, 4>& world,
+                            const std::array<MeshVertex, 4>& corners) const {
+    constexpr float kTolerance = 1e-3f;
+    const auto near = [](float a, float b) { return std::abs(a - b) < kTolerance; };
+    const auto whole = [&](float value) { return near(value, std::round(value)); };
+    const float pixelsPerPoint = static_cast<float>(m_viewport.height) / m_world.height;
+    // The edges from the first corner: each along one axis, on the screen as in the picture.
+    for (const std::size_t other : {std::size_t{1}, std::size_t{2}}) {
+        const Vec2 pixels = (world[other] - world[0]) * pixelsPerPoint;
+        const Vec2 texels = corners[other].texel - corners[0].texel;
+        if (!near(std::abs(pixels.x), std::abs(texels.x)) || !near(std::abs(pixels.y), std::abs(texels.y)) ||
+            !(near(pixels.x, 0) || near(pixels.y, 0))) {
+            return false;
+        }
+    }
+    const Vec2 origin = world[0] * pixelsPerPoint;
+    return whole(origin.x) && whole(origin.y) && whole(corners[0].texel.x) && whole(corners[0].texel.y);
+}
+
+const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid, bool isPixelExact) {
     float pixelScale = scale * static_cast<float>(m_viewport.height) / m_world.height;
     int level = 0;
     for (; pixelScale < kSmallestSmoothScale && level + 1 < TextureStore::kLevels; ++level) {
@@ -263,7 +282,8 @@ const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid)
         const Viewport& box = *m_scissorPixels;
         reach.scissor = Batch::PixelBox{box.x, box.y, box.x + box.width, box.y + box.height};
     }
-    m_batch->use(slot.handle, !(isSolid && slot.opaque), reach);
+    m_batch->use(slot.handle, !(isSolid && slot.opaque), reach,
+                 texture ? std::optional(isPixelExact && level == 0) : std::nullopt);
     return &slot;
 }
 

@@ -80,7 +80,11 @@ public:
 
 private:
     /// Readies the batch for a texture drawn at `scale` points a pixel. Null when it cannot be drawn.
-    const TextureSlot* select(Texture* texture, float scale, bool isSolid);
+    /// `isPixelExact`: the quad lies upright, a texel of its picture to a pixel of the viewport, its texels
+    /// on whole pixels, so that each pixel's centre is a texel's and the nearest texel is what the linear
+    /// filter would give.
+    const TextureSlot* select(Texture* texture, float scale, bool isSolid, bool isPixelExact = false);
+    bool isPixelExact(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners) const;
     bool isInvisible(const DrawState& state) const { return state.color.a == 0 && !m_drawingStencil; }
     void applyScissor();
     void applyStencil();

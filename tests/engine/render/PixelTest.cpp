@@ -156,6 +156,29 @@ TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
 }
 
+TEST_F(PixelTest, OnlyAPictureOnWholePixelsATexelToAPixelIsSampledNearest) {
+    Image stripes(20, 20, kBlack);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; column += 2) {
+            stripes.line(row)[column] = kWhite;
+        }
+    }
+    auto* sprite = put<Sprite>(Picture::of(create<Texture>(stripes)));
+    const auto across = [this] {
+        const Image image = render();
+        return std::array{image.pixel(4, 90).r, image.pixel(5, 90).r};
+    };
+    EXPECT_EQ(across(), (std::array<std::uint8_t, 2>{255, 0}));
+    // Half a pixel off, or a little larger, each pixel mixes two stripes, as the linear filter does.
+    for (const auto& [shift, scale] : {std::pair{0.5f, 1.0f}, std::pair{0.0f, 1.05f}}) {
+        sprite->setPosition(shift, 0);
+        sprite->setScale(scale);
+        const auto [left, right] = across();
+        EXPECT_TRUE(left > 20 && left < 235 && right > 20 && right < 235)
+            << shift << " " << scale << ": " << +left << " " << +right;
+    }
+}
+
 TEST_F(PixelTest, ScissorsNestAndEnd) {
     auto* inner = add<ScissorClip>(Size{50, 50})->add<ScissorClip>(Size{50, 50});
     inner->setPosition(25, 25);
