@@ -42,7 +42,7 @@ ROWS = [
     Machine("Thor", "Storm Hammer", "🧔 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114),
     Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119),
+            pay_scale=0.119, scene="volcano"),
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755),
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,

@@ -494,9 +494,70 @@ def _haunted(s):
     s.mist(s.y(0.86), s.y(0.08), 0.3, lighter(s.palette.light, 0.2))
 
 
+def _castle(s):
+    s.fill_sky()
+    s.dots(50, 0, s.y(0.45), WHITE, (0.6, 1.6), (0.3, 0.9))
+    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.2), s.height * 0.06, lighter(s.glow, 0.6))
+    far = mix(s.palette.mid, s.palette.light, 0.3)
+    s.layer([s.ridge(s.y(0.66), s.y(0.05), 2)], far, darker(far, 0.4))
+    s.mist(s.y(0.68), s.y(0.05), 0.3)
+    # A castle on a hill at one side: a keep between two towers with pointed roofs and pennants.
+    side = s.chance.choice((0.07, 0.93))
+    middle, ground = s.x(side), s.y(0.74)
+    unit = s.y(0.05)
+    shapes, roofs, windows = [], [], []
+    for dx, tall, half in ((-1.9, 5.2, 0.55), (0, 3.6, 1.3), (1.9, 4.6, 0.55), (-0.9, 2.6, 0.5), (0.9, 2.8, 0.5)):
+        x, top = middle + dx * unit, ground - tall * unit
+        shapes.append([(x - half * unit, ground), (x - half * unit, top), (x + half * unit, top), (x + half * unit, ground)])
+        if half < 1:
+            roofs.append([(x - half * unit * 1.3, top), (x, top - unit * 1.6), (x + half * unit * 1.3, top)])
+            shapes.append([(x, top - unit * 1.6), (x, top - unit * 2.2), (x + unit * 0.6, top - unit * 1.95),
+                           (x + 1.5, top - unit * 1.8), (x + 1.5, top - unit * 1.6)])
+        else:
+            for merlon in range(-2, 3):
+                mx = x + merlon * unit * 0.5
+                shapes.append([(mx - unit * 0.16, top), (mx - unit * 0.16, top - unit * 0.3), (mx + unit * 0.16, top - unit * 0.3),
+                               (mx + unit * 0.16, top)])
+        windows.append([(x - unit * 0.1, top + unit * 0.7), (x + unit * 0.1, top + unit * 0.7), (x + unit * 0.1, top + unit * 1.1),
+                        (x - unit * 0.1, top + unit * 1.1)])
+    body = darker(s.palette.dark, 0.15)
+    s.layer(shapes, lighter(body, 0.08), body)
+    s.layer(roofs, mix(s.palette.accent, s.palette.dark, 0.55))
+    paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.5), 0.9)
+    hill = s.palette.dark
+    s.layer([[(middle - s.x(0.2), s.height), (middle - s.x(0.12), ground), (middle + s.x(0.12), ground),
+              (middle + s.x(0.2), s.height)], s.ridge(s.y(0.84), s.y(0.03), 2)], hill, darker(hill, 0.5))
+
+
+def _volcano(s):
+    lava = (255, 110, 30)
+    s.fill_sky(darker(s.palette.dark, 0.45), s.palette.dark, mix(s.palette.mid, lava, 0.25), mix(s.palette.mid, lava, 0.45))
+    side = s.chance.choice((0.1, 0.9))
+    peak_x, crater = s.x(side), s.y(0.32)
+    # Smoke rising from the crater, and the glow of the fire inside.
+    for step in range(6):
+        s.light(peak_x + s.x(0.02) * step * (1 if side < 0.5 else -1), crater - s.y(0.06) * step, s.y(0.1 + 0.02 * step),
+                darker(s.palette.mid, 0.3), 0.4, 1.1)
+    s.light(peak_x, crater, s.y(0.3), lava, 0.55, 1.4)
+    s.layer([s.ridge(s.y(0.62), s.y(0.12), 3, jagged=True)], mix(s.palette.mid, s.palette.dark, 0.5), s.palette.dark)
+    foot = s.y(0.9)
+    cone = [(peak_x - s.x(0.34), foot), (peak_x - s.x(0.035), crater), (peak_x + s.x(0.035), crater),
+            (peak_x + s.x(0.34), foot)]
+    s.layer([cone], darker(s.palette.dark, 0.1), darker(s.palette.dark, 0.5))
+    # Rivers of lava winding down from the rim.
+    flows = [[(peak_x + s.x(0.012) * lean + s.x(0.09) * lean * t + s.x(0.01) * math.sin(t * 9 + lean),
+               crater + 2 + (foot - crater) * 0.7 * t) for t in (step / 12 for step in range(13))]
+             for lean in (-1.6, -0.5, 0.6, 1.7)]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 7, *flows), 4), lava, 0.9)
+    paint.fill(s.image, paint.stroke(s.size, 3, *flows), lighter(lava, 0.5))
+    s.layer([s.ridge(s.y(0.86), s.y(0.03), 2)], darker(s.palette.dark, 0.3), darker(s.palette.dark, 0.6))
+    s.dots(60, s.y(0.05), s.y(0.8), lighter(lava, 0.3), (0.8, 2.2), (0.4, 1.0))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
-             "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted}
+             "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
+             "castle": _castle, "volcano": _volcano}
 
 
 @painter
