@@ -1,4 +1,5 @@
 #include "dialogs/CoverLayer.h"
+#include "tables/LobbyRow.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
@@ -60,7 +61,7 @@ bool CoverLayer::init() {
 
 void CoverLayer::initGuideSlot() {
     constexpr Vec2 kTileOffset{0, -15};
-    constexpr Vec2 kZudorurOffset{3, 29};
+    constexpr Vec2 kRaisedOffset{3, 29};
     constexpr float kTipDrop = 241;
 
     DataCenter& data = *DataCenter::SharedDataCenter();
@@ -71,8 +72,8 @@ void CoverLayer::initGuideSlot() {
             continue;
         }
         const Vec2 anchor = data.getGuidePos(key);
-        Node* target =
-            addPicture(key + "_guide.png", anchor + (key == "Zudorur" ? kZudorurOffset : kTileOffset));
+        Node* target = addPicture(key + "_guide.png",
+                                  anchor + (lobbyRowOf(key).raisedGuide ? kRaisedOffset : kTileOffset));
         target->setScale(data.getGuideScale(key));
         m_targets.emplace_back(target);
         addPicture("guide_slot_tip.png", {target->x(), anchor.y - kTipDrop})->setScale(0.52f, 0.8f);

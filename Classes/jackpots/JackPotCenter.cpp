@@ -3,54 +3,36 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
+#include "jackpots/JackpotRow.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
 #include "util/Draw.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kGrowthSeconds = 7200;
 constexpr std::int64_t kMillisPerSecond = 1000;
 
-/// In multiples of the base total bet.
-struct TierSpan {
-    int min;
-    int max;
-};
-
-struct MachineRow {
+/// Every machine's pools by name, in the order in which a first start seeds them.
+struct NamedPool {
     std::string name;
-    int lines;
-    std::vector<TierSpan> tiers;
-    std::vector<int> betTable{};
-    std::string sharesPoolOf{};
+    const JackpotPool* pool;
 };
 
-std::vector<MachineRow> machineRows() {
-    const std::vector<TierSpan> twoFixed = {{10, 10}, {20, 20}, {40, 60}, {200, 300}};
-    const std::vector<TierSpan> twinPool = {{10, 15}, {20, 30}, {40, 80}, {100, 300}, {1000, 2000}};
-    const std::vector<int> fourRows = {0, 1, 1, 1};
-    const std::vector<int> fiveRows = {0, 1, 1, 1, 1};
-    return {
-        {"OrchardNew", 30, {{10, 15}, {20, 30}, {40, 60}, {200, 300}}, fourRows},
-        {"VuvedIveru", 30, twoFixed, {}, "VedavoDeduvu"},
-        {"DudorEderav", 30, twoFixed},
-        {"RuzeZirur", 30, twoFixed},
-        {"ViziRirid", 30, twoFixed},
-        {"RuvudArav", 30, {{10, 15}, {20, 30}, {50, 70}, {100, 200}, {800, 1000}}, fiveRows},
-        {"ZozoVore", 30, twoFixed, fourRows},
-        {"ZiDozez", 30, twoFixed},
-        {"RazovoZuvedYin", 25, twinPool, fiveRows},
-        {"RazovoZuvedYang", 25, twinPool, fiveRows},
-        {"ZivoRivoveVizidAzizoYin", 25, twinPool, fiveRows},
-        {"ZivoRivoveVizidAzizoYang", 25, twinPool, fiveRows},
-        {"VedavoDeduvu", 30, twoFixed},
-        {"RiduzUvuda", 30, twoFixed},
-        {"Vuzid", 30, {{10, 10}, {20, 20}, {150, 175}, {900, 1000}}},
-        {"RorovadArurozav", 30, twoFixed},
-        {"VevivOzovivezu", 30, twoFixed},
-    };
+std::vector<NamedPool> namedPools() {
+    std::vector<NamedPool> pools;
+    for (const auto& [levelKey, row] : jackpotRows()) {
+        for (const JackpotPool& pool : row->pools) {
+            if (pool.lines > 0) {
+                pools.push_back({std::string(levelKey).append(pool.suffix), &pool});
+            }
+        }
+    }
+    std::ranges::sort(pools, {}, [](const NamedPool& named) { return named.pool->seedOrder; });
+    return pools;
 }
 
 std::string settingsKey(std::string_view stem, JACKPOT_TYPE tier, const std::string& link) {
@@ -70,13 +52,10 @@ JackPotCenter* JackPotCenter::getInstance() {
 
 JackPotCenter::JackPotCenter() {
     initJackpotConfig();
-    // In this order, so that a first start seeds every pool with the same draws. VuvedIveru seeds the pool
-    // that it shares, which VedavoDeduvu then loads again.
-    for (const char* name :
-         {"ZozoVore", "OrchardNew", "DudorEderav", "RuzeZirur", "RorovadArurozav", "ViziRirid", "VuvedIveru",
-          "RuvudArav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda", "Vuzid", "VevivOzovivezu", "RazovoZuvedYin",
-          "RazovoZuvedYang", "ZivoRivoveVizidAzizoYin", "ZivoRivoveVizidAzizoYang"}) {
-        if (const std::string link = getJackpotLinkNameForMap(name); !link.empty()) {
+    // In the rows' order, so that a first start seeds every pool with the same draws. A machine that shares a
+    // pool seeds it at its own place, and the owner then loads it again.
+    for (const NamedPool& named : namedPools()) {
+        if (const std::string link = getJackpotLinkNameForMap(named.name); !link.empty()) {
             initSubjectData(link);
         }
     }
@@ -84,18 +63,21 @@ JackPotCenter::JackPotCenter() {
 }
 
 void JackPotCenter::initJackpotConfig() {
-    for (const MachineRow& row : machineRows()) {
-        JackpotConfig config(0, row.lines, 1);
-        for (int number = 0; const TierSpan& span : row.tiers) {
+    for (const auto& [name, pool] : namedPools()) {
+        JackpotConfig config(0, pool->lines, 1);
+        for (int number = 0; const JackpotTier& span : pool->tiers) {
+            if (span.max <= 0) {
+                break;
+            }
             const JACKPOT_TYPE tier{number++};
             config.addValidJackpotTypes(tier);
             config.setSpanBetAndIncreasementPerSecond(tier, span.min, span.max, kGrowthSeconds);
         }
-        for (const int betIndex : row.betTable) {
-            config.addJackpotBetTables(betIndex);
+        for (int row = 0; row < pool->betTableRows; ++row) {
+            config.addJackpotBetTables(row == 0 ? 0 : 1);
         }
-        m_configs.emplace(row.name, std::move(config));
-        m_links[row.name] = row.sharesPoolOf.empty() ? row.name : row.sharesPoolOf;
+        m_configs.emplace(name, std::move(config));
+        m_links[name] = pool->sharesPoolOf.empty() ? name : std::string(pool->sharesPoolOf);
     }
 }
 

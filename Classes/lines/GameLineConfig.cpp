@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 
@@ -108,7 +108,7 @@ constexpr std::string_view kLineMap3X4X4X4X4X3 =
 struct LayoutLines {
     std::string_view layout;
     std::string_view lines;
-    std::optional<OutcomeTrait> onlyWith = {};
+    bool OutcomeRow::*onlyWith = nullptr;
 };
 
 /// The first row that fits holds.
@@ -119,11 +119,11 @@ constexpr LayoutLines kLayouts[] = {
     {"3-4-5-6-7-7", kLineMap345677},
     {"3-4-4-4-3", kLineMap3X4X4X4X3},
     {"4x6", kLineMap4X6},
-    {"3-4-3-4-3", kLineMap3X4X3X4X3, OutcomeTrait::FiftyStaggeredLines},
+    {"3-4-3-4-3", kLineMap3X4X3X4X3, &OutcomeRow::fiftyStaggeredLines},
     {"3-4-3-4-3", kLineMap34343},
     {"4-3-3-3-4", kLineMap4X3X3X3X4},
     {"4-3-4-3-4", kLineMap4X3X4X3X4},
-    {"3x6", kLineMap3X6_1, OutcomeTrait::TwentyFiveSixReelLines},
+    {"3x6", kLineMap3X6_1, &OutcomeRow::twentyFiveSixReelLines},
     {"3x6", kLineMap3X6},
     {"3x6_1", kLineMap3X6_1},
     {"3-4-5-4-3", kLineMap3X4X5X4X3},
@@ -171,7 +171,7 @@ const std::vector<LineTypeTag>& GameLineConfig::getLineInfo() {
         sharedGameLineMap3X3X6X3X3();
     }
     for (const LayoutLines& row : kLayouts) {
-        if (row.layout == layout && (!row.onlyWith || machineHas(*row.onlyWith))) {
+        if (row.layout == layout && (!row.onlyWith || outcomeRow().*row.onlyWith)) {
             m_lines = parseWords(row.lines);
             break;
         }

@@ -5,7 +5,7 @@
 #include "engine/core/Registry.h"
 #include "lines/LineEvaluation.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -39,8 +39,8 @@ LineInfoTag unevaluated(const LineTypeTag& line, int index) {
 class GameLineLogic::ReelMarks final : public LineScanWatcher {
 public:
     ReelMarks(GameLineLogic& logic, bool first)
-        : m_logic(logic), m_first(first), m_bonusSpeedsReels(!machineHas(OutcomeTrait::BonusKeepsReelPace)),
-          m_remarksBonusReels(machineHas(OutcomeTrait::RemarksBonusReels)) {}
+        : m_logic(logic), m_first(first), m_bonusSpeedsReels(!outcomeRow().bonusKeepsReelPace),
+          m_remarksBonusReels(outcomeRow().remarksBonusReels) {}
 
     void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
         if (m_first) {
@@ -84,10 +84,10 @@ bool GameLineLogic::scan(bool first) {
     const Config& config = *Config::SharedConfig();
     const LineRules rules{
         .wild = config.getWildType(),
-        .shortestTopWin = machineHas(OutcomeTrait::TopSymbolPaysPairs) ? 2 : 3,
+        .shortestTopWin = outcomeRow().topSymbolPaysPairs ? 2 : 3,
         .countsBonus = !first || !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD}),
         .secondIsTop = config.getSlotMode() == MODE_SQUARE_SYMBOL,
-        .specialFiveOfKind = !machineHas(OutcomeTrait::SpecialsAreNoFiveOfKind),
+        .specialFiveOfKind = !outcomeRow().specialsAreNoFiveOfKind,
     };
     WildMultiplier multiplier;
     if (!first) {
@@ -227,7 +227,7 @@ void GameLineLogic::removeSpecialVaildLine() {
     if (!spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK,
                        MODE_JACKPOT_LIGHTNING_LOCK, MODE_SCTTER_CHANGE_WILD,
                        MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE}) ||
-        !machineHas(OutcomeTrait::LinkRespinLines)) {
+        !outcomeRow().linkRespinLines) {
         return;
     }
     if (ProbabilityCtrl::SharedProbaInfo()->getRandomBigSymbolType() == SYMBOL_SCATTER) {

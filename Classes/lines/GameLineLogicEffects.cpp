@@ -2,7 +2,7 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
 
@@ -18,7 +18,7 @@ void moveBefore(std::vector<SymbolLinkTypeTag>& list, SymbolLinkTypeTag effect, 
 } // namespace
 
 void GameLineLogic::addAnimationOrEffectType(SymbolLinkTypeTag effect) {
-    if (effect != EFFECT_FIVE_OF_KIND || !machineHas(OutcomeTrait::NoFiveOfKindEffect)) {
+    if (effect != EFFECT_FIVE_OF_KIND || !outcomeRow().noFiveOfKindEffect) {
         lists::addOnce(m_vecSymbolEffectType, effect);
     }
 }

@@ -1,4 +1,5 @@
 #include "lobby/NormalLevelLayer.h"
+#include "tables/LobbyRow.h"
 
 #include "engine/core/Clock.h"
 #include "engine/scene/GlyphLabel.h"
@@ -29,18 +30,6 @@ struct TileInCreation {
 int& levelIdInCreation() {
     return engine::Registry::get<TileInCreation>().levelId;
 }
-
-constexpr std::string_view kTallCover[] = {
-    "Dragonfist",    "Vavevo",       "VuvavorovUrura", "NilequeenNew", "ZivoRivoveVizidAzizo",
-    "VedavoDeduvu",  "RazovoZuved",  "ZudevivIvEved",  "DudorEderav",  "OrchardNew",
-    "ZazadozurAviz", "RuzereraVeva", "ZizedArora",     "ViziRirid",
-};
-constexpr std::string_view kSquareCover[] = {
-    "ZidaDovud",      "ZiDozez",       "RidEzore", "Zivevozo",  "RovozaRedizeVuva",
-    "VuvedIveru",     "RiduzUvuda",    "Zerod",    "RuvudArav", "ZadavivaDiz",
-    "RuzeZirur",      "DodozadER",     "Vuzid",    "DodAzezar", "RorovadArurozav",
-    "VevivOzovivezu", "Rovivazad2018", "ZozoVore", "DoriVezi",
-};
 
 } // namespace
 
@@ -98,11 +87,13 @@ std::string NormalLevelLayer::favouriteKey(std::string_view levelKey) {
 }
 
 std::string NormalLevelLayer::getProgreePicName(std::string_view levelKey) {
-    if (std::ranges::find(kTallCover, levelKey) != std::end(kTallCover)) {
+    switch (lobbyRowOf(levelKey).cover) {
+    case LobbyRow::Cover::Tall:
         return "Orchard_Level_Cover_2.png";
-    }
-    if (std::ranges::find(kSquareCover, levelKey) != std::end(kSquareCover)) {
+    case LobbyRow::Cover::Square:
         return "Orchard_Level_Cover_1.png";
+    case LobbyRow::Cover::None:
+        break;
     }
     return {};
 }

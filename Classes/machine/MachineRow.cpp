@@ -67,6 +67,9 @@ const OutcomeRow& outcomeRow() {
 const ScreenRow& screenRow() {
     return machine().screen;
 }
+const SetPieceRow& setPieceRow() {
+    return machine().setPieces;
+}
 const WinRow& winRow() {
     return machine().wins;
 }
@@ -76,9 +79,36 @@ const FreeSpinRow& freeSpinRow() {
 const BannerRow& bannerRow() {
     return machine().banner;
 }
+const BonusRow& bonusRow() {
+    return machine().bonus;
+}
 const JackpotRow& jackpotRow() {
     return machine().jackpots;
 }
 const PresentationRow& presentationRow() {
     return machine().presentation;
+}
+const StateRow& stateRow() {
+    return machine().state;
+}
+const StateRow& stateRowOf(std::string_view levelKey) {
+    return MachineRows::of(levelKey).state;
+}
+std::vector<std::pair<std::string_view, const JackpotRow*>> jackpotRows() {
+    std::vector<std::pair<std::string_view, const JackpotRow*>> rows;
+    for (const auto& [key, row] : rowIndex().byKey) {
+        rows.emplace_back(key, &row->jackpots);
+    }
+    return rows;
+}
+const LobbyRow& lobbyRowOf(std::string_view levelKey) {
+    return MachineRows::of(levelKey).lobby;
+}
+
+std::vector<std::pair<std::string_view, const LobbyRow*>> lobbyRows() {
+    std::vector<std::pair<std::string_view, const LobbyRow*>> rows;
+    for (const auto& [key, row] : rowIndex().byKey) {
+        rows.emplace_back(key, &row->lobby);
+    }
+    return rows;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "bonus/BonusRow.h"
 #include "devtools/SimulatorRow.h"
 #include "jackpots/JackpotRow.h"
 #include "lines/OutcomeRow.h"
 #include "machine/freespins/BannerRow.h"
 #include "machine/freespins/FreeSpinRow.h"
 #include "machine/screen/ScreenRow.h"
+#include "machine/setpieces/SetPieceRow.h"
 #include "machine/wins/WinRow.h"
 #include "reels/ReelRow.h"
 #include "state/PresentationRow.h"
+#include "state/StateRow.h"
+#include "tables/LobbyRow.h"
 
 #include <span>
 #include <string_view>
@@ -23,11 +27,15 @@ struct MachineRow {
     ReelRow reels;
     OutcomeRow outcome;
     ScreenRow screen;
+    SetPieceRow setPieces;
     WinRow wins;
     FreeSpinRow freeSpins;
     BannerRow banner;
     JackpotRow jackpots;
+    BonusRow bonus;
     PresentationRow presentation;
+    StateRow state;
+    LobbyRow lobby;
     SimulatorRow simulator;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "lines/GameLineLogic.h"
-#include "machine/MachineTraits.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "state/Config.h"

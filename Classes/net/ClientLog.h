@@ -62,8 +62,8 @@ struct QuestionInfo : ClientLog {
     std::string ok = "1";
     int star = 5;
     std::string lucky = "Yes";
-    std::string bestGame = "Vedudadora";
-    std::string luckiesGame = "Vedudadora";
+    std::string bestGame = "Vedudadora";    // key-literal: a sample
+    std::string luckiesGame = "Vedudadora"; // key-literal: a sample
     std::string rate = "Rate";
     int level = 1;
     std::string coin = "300000";

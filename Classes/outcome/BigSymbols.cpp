@@ -68,8 +68,8 @@ void BigSymbols::squareSymbolProbCtrl() {
 }
 
 void BigSymbols::ctrlBigSymbol(int reel) {
-    setStartRow(reel, machineHas(OutcomeTrait::FourRowBigSymbol) ? Draw::between(1 - kFourRows, kFourRows - 2)
-                                                                 : randomStartRow());
+    setStartRow(reel, outcomeRow().fourRowBigSymbol ? Draw::between(1 - kFourRows, kFourRows - 2)
+                                                    : randomStartRow());
     updataCtrlBigSymbolAfter();
 }
 
@@ -112,7 +112,7 @@ void BigSymbols::updataCtrlBigSymbolAfter() const {
 }
 
 Cells BigSymbols::coveredCells() const {
-    const bool fourRows = machineHas(OutcomeTrait::FourRowBigSymbol);
+    const bool fourRows = outcomeRow().fourRowBigSymbol;
     int height = grid::rows();
     Cells cells;
     for (int reel = 0; reel < grid::reels(); ++reel) {

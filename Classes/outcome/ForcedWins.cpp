@@ -59,8 +59,8 @@ FeatureRelief featureRelief() {
     case MODE_MOVE_CHANGE_TO_WILD:
         return {.bonuses = 3, .sparesCycle = false};
     case MODE_CHANGE_TO_BIG_WILD:
-        return machineHas(OutcomeTrait::StickyBonusReels) ? FeatureRelief{.bonuses = 2}
-                                                          : FeatureRelief{.bonuses = 3, .owesBigWin = false};
+        return outcomeRow().stickyBonusReels ? FeatureRelief{.bonuses = 2}
+                                             : FeatureRelief{.bonuses = 3, .owesBigWin = false};
     case MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD:
         return {.bonuses = 1};
     case MODE_MOVE_ROW_CHANGE_TO_WILD:
@@ -84,14 +84,13 @@ FeatureRelief featureRelief() {
     case MODE_CHANGE_TWO_BIG_WILD:
         return kFlagOnly;
     case MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED:
-        return machineHas(OutcomeTrait::ReliefByScattersOverStacks) ? kThreeScatters : kFlagOnly;
+        return outcomeRow().reliefByScattersOverStacks ? kThreeScatters : kFlagOnly;
     default:
-        if (machineHas(OutcomeTrait::ReliefByScatters)) {
+        if (outcomeRow().reliefByScatters) {
             return kThreeScatters;
         }
-        return spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED || machineHas(OutcomeTrait::ReliefByOwnRules)
-                   ? kFlagOnly
-                   : kNothing;
+        return spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED || outcomeRow().reliefByOwnRules ? kFlagOnly
+                                                                                                 : kNothing;
     }
 }
 
@@ -123,8 +122,7 @@ bool ForcedWins::isReliefDue() const {
 
 void ForcedWins::ctrlOnceBigMegaWin() {
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
-    if (mode == MODE_BIG_WILD ||
-        (mode == MODE_BIG_SYMBOL && !machineHas(OutcomeTrait::ReliefByScattersOverMode))) {
+    if (mode == MODE_BIG_WILD || (mode == MODE_BIG_SYMBOL && !outcomeRow().reliefByScattersOverMode)) {
         return playFirstGameMegaWin();
     }
     if (mode == MODE_SQUARE_SYMBOL) {

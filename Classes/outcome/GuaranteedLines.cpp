@@ -1,4 +1,5 @@
 #include "outcome/GuaranteedLines.h"
+#include "lines/OutcomeRow.h"
 
 #include "outcome/BigSymbols.h"
 #include "outcome/SymbolDraw.h"
@@ -9,10 +10,7 @@ namespace {
 
 constexpr std::size_t kLineLength = 3;
 
-struct SymbolRange {
-    TAG_SYMBOL_TYPE low;
-    TAG_SYMBOL_TYPE high;
-};
+using SymbolRange = OutcomeRow::SymbolRange;
 
 constexpr SymbolRange kAnyPay{SYMBOL_SCORE_9, SYMBOL_SCORE_1};
 constexpr SymbolRange kBelowTop{SYMBOL_SCORE_8, SYMBOL_SCORE_1};
@@ -47,15 +45,6 @@ constexpr LineRule<TYPE_SLOT_GAME_MODE> kOnceModes[] = {
     {MODE_EXIST_WILD_CHANGE_TO_MORE_WILD, kBelowTop},
     {MODE_BIG_WILD_MODE_FREESPIN_ONE_FULL_WILD, kBelowTop},
     {MODE_COMMON_SLOT_GAME_ONE_WILD, kBelowTop},
-};
-constexpr LineRule<std::string_view> kOnceMachines[] = {
-    {"Revaveri", {}},
-    {"RarovivIra", kWild},
-    {"DoruZodorUdi", {}},
-    {"RereriNew", {}},
-    {"ZiruVidu", SymbolRange{SYMBOL_SCORE_9, SYMBOL_SCORE_2}},
-    {"ZurozarOre", SymbolRange{SYMBOL_SCORE_7, SYMBOL_SCORE_1}},
-    {"ViziRirid", kBelowTop},
 };
 
 /// True when a row has the key.
@@ -124,7 +113,10 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
         if (mode != MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD || !lines().checkBounsGameEffect()) {
             once |= applyRule(kOnceModes, mode, symbols);
         }
-        once |= applyRule(kOnceMachines, spin::levelKey(), symbols);
+        if (const OutcomeRow& row = outcomeRow(); row.forcesLineOnce) {
+            symbols = row.forcedLineSymbols.value_or(symbols);
+            once = true;
+        }
     }
     m_ctrl.setHasForcedLine(once);
     return Draw::between(symbols.low, symbols.high);

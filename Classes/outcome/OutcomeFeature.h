@@ -2,7 +2,7 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"

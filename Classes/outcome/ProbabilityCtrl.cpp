@@ -111,8 +111,8 @@ void ProbabilityCtrl::prepareSymbolSet() {
 
 void ProbabilityCtrl::fillGrid() {
     const bool stacked =
-        spin::slotMode() == MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED || machineHas(OutcomeTrait::StackedFill);
-    if (!stacked || machineHas(OutcomeTrait::ClearsBigSymbolsBeforeStacks)) {
+        spin::slotMode() == MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED || outcomeRow().stackedFill;
+    if (!stacked || outcomeRow().clearsBigSymbolsBeforeStacks) {
         m_features->bigSymbols.reset();
     }
     if (stacked) {
@@ -149,8 +149,7 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         f.randomBigSymbol.randomChangeBigSymbol();
         break;
     case MODE_JACKPOT_LIGHTNING_LOCK:
-        if (spin::inFreeSpins() && spin::rewardSpinsLeft() == 0 &&
-            !machineHas(OutcomeTrait::NoFreeSpinBigSymbol)) {
+        if (spin::inFreeSpins() && spin::rewardSpinsLeft() == 0 && !outcomeRow().noFreeSpinBigSymbol) {
             f.randomBigSymbol.randomChangeBigSymbolType(false, SYMBOL_NONE);
         }
         break;
@@ -168,7 +167,7 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         }
         break;
     case MODE_FREESPIN_FIX_FIRST_REEL:
-        if (spin::inFreeSpins() && machineHas(OutcomeTrait::FixedWildFirstReel)) {
+        if (spin::inFreeSpins() && outcomeRow().fixedWildFirstReel) {
             f.fixedSymbols.randomFixSymbolCtrl();
         } else if (spin::inFreeSpins()) {
             f.fixedSymbols.repeatFixSymbolInfoToNextData();

@@ -1,6 +1,6 @@
 // The draws over the weight rows of the level table.
 
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -59,7 +59,7 @@ int ProbabilityCtrl::getRandomFixBigWildCol() {
 }
 
 bool ProbabilityCtrl::getIsCanReward() {
-    const bool freeSpinChance = spin::inFreeSpins() && machineHas(OutcomeTrait::OwnFreeSpinRewardChance);
+    const bool freeSpinChance = spin::inFreeSpins() && outcomeRow().ownFreeSpinRewardChance;
     return testPercent(level()->vecRewardAutoSpinProb, freeSpinChance ? 1 : 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeTraits.h"
+#include "lines/OutcomeRow.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
 
@@ -93,7 +93,7 @@ void ProbabilityCtrl::changeFreeSpinBigWildAppearChangeWildData() {
     const Cells markers = getVecFreespinChangeBigWild();
     StopRewrite{.due = !markers.empty(),
                 .cells = getVecSymbolChangeToWildPos(),
-                .reelsOf = machineHas(OutcomeTrait::MarkersFillReels) ? markers : Cells{},
+                .reelsOf = outcomeRow().markersFillReels ? markers : Cells{},
                 .effect = EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD,
                 .dropsBonusGame = true}
         .apply();

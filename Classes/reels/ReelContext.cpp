@@ -10,10 +10,6 @@ std::string levelName() {
     return CsvUtil::sharedCsvUtil()->getCsvLevelData()->sLevelName;
 }
 
-bool isMachine(std::string_view keys) {
-    return isKeyListed(keys, levelKey());
-}
-
 bool isLinkMode() {
     return isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK, MODE_JACKPOT_LIGHTNING_LOCK,
                   MODE_SCTTER_CHANGE_WILD, MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE);
@@ -104,7 +100,7 @@ std::string linesText(int multiple) {
 }
 
 std::string art::pushedWild() {
-    return themed(isMachine("Zuvezur") ? kThirdWild : kSecondWild);
+    return themed(reelRow().pushedWild);
 }
 
 std::optional<std::string> art::chosenBigWild(const ReelStrip& strip) {

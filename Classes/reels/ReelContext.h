@@ -3,8 +3,8 @@
 
 #include "lines/GameLineLogic.h"
 #include "outcome/ProbabilityCtrl.h"
-#include "reels/KeyRows.h"
 #include "reels/ReelRow.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
@@ -47,15 +47,6 @@ inline const std::string& levelKey() {
     return gameState().getcurrLevelCvsName();
 }
 std::string levelName();
-/// Whether its level key is one of the blank-separated keys.
-bool isMachine(std::string_view keys);
-
-/// The value of the first row that lists the machine.
-template <class Value, std::size_t N>
-Value forMachine(const KeyRow<Value> (&rows)[N], std::type_identity_t<Value> otherwise) {
-    const Value* value = findByKey(rows, levelKey());
-    return value ? *value : otherwise;
-}
 
 /// A file name whose first "%s" is the name in the level table.
 template <class... More>
@@ -149,28 +140,7 @@ std::string betText(int multiple, int divisor = specialSymbolRaseInfo::iBase);
 /// The plain digits of the line count times `multiple`.
 std::string linesText(int multiple);
 
-/// Layout names; "%s" is the machine. "Socre" and "Score" are different prefixes.
 namespace art {
-inline constexpr const char* kWild = "Socre_%s_Wild.ccbi";
-inline constexpr const char* kWild2 = "Socre_%s_Wild2.ccbi";
-inline constexpr const char* kSecondWild = "Socre_%s_Wild_2.ccbi";
-inline constexpr const char* kThirdWild = "Socre_%s_Wild_3.ccbi";
-inline constexpr const char* kSpecialWild = "Score_%s_Special_%d.ccbi";
-inline constexpr const char* kBigWild = "Score_%s_Big_Wild.ccbi";
-inline constexpr const char* kBigWild1 = "Score_%s_Big_Wild_1.ccbi";
-/// The big wild's second form, which it changes into; also the last reel's, beside the first reel's above.
-inline constexpr const char* kBigWild2 = "Score_%s_Big_Wild_2.ccbi";
-/// The other big wild, which a second kind of growth gives.
-inline constexpr const char* kOtherBigWild = "Score_%s_Big_Wild2.ccbi";
-inline constexpr const char* kFirstReelWild = "Socre_%s_Big_Wild.ccbi";
-inline constexpr const char* kTallWild = "Socre_%s_10_%d.ccbi";
-inline constexpr const char* kLargeSymbol = "Socre_%s_10.ccbi";
-inline constexpr const char* kWideCoinSymbol = "Socre_%s_BigSymbol.ccbi";
-inline constexpr const char* kBestSymbol = "Socre_%s_9.ccbi";
-inline constexpr const char* kValue = "Socre_%s_Special_Rase.ccbi";
-inline constexpr const char* kIce = "Socre_%s_icebreak.ccbi";
-inline constexpr const char* kDirectionBonus = "Socre_VovEveraza_Bonus3.ccbi";
-
 /// The wild that is pushed into an empty cell.
 std::string pushedWild();
 /// What a machine shows in place of the big symbol's own layout on this reel, if anything.

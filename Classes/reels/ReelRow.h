@@ -1,8 +1,47 @@
 #pragma once
 
+#include "reels/SymbolArt.h"
+#include "reels/SymbolInfoTag.h"
+
+#include <array>
+#include <optional>
+
 /// What sets a machine's reels apart: the reels' part of its row (machine/MachineRow.h). The reels include
 /// this header alone, so that a new field rebuilds only the files that read it.
 struct ReelRow {
+    /// Which kinds a reel may open on, at the start of a spin.
+    enum class Opening {
+        AllButBest,
+        PaySymbols,
+        NoWild,
+        NoBonus,
+        NoBonusOrWild,
+        Stacked,
+        Any,
+        LowPaySymbols
+    };
+    /// How far the shade of a big symbol reaches, in reels and points.
+    struct ShadeReach {
+        float reelsToTheLeft = 0;
+        float reelsWide = 3;
+        float pointsToTheLeft = 0;
+        float pointsWider = 0;
+    };
+    /// What a big wild does when it has covered its reel.
+    enum class BigWildEntry { Nothing, PlaysNextFrame, ChangesNextFrame, ChangesAtOnce };
+    /// The cells that a grown big wild raises.
+    enum class GrowingCells { ExistingBonus, EndLineBigWilds, Booters, Multiplied };
+    /// A scale for one axis of an anticipation frame that has no size of its own; later ones replace earlier.
+    struct FrameScale {
+        int rows = 0; ///< 0 for a reel of any height
+        float x = 0;  ///< 0 leaves the axis alone
+        float y = 0;
+    };
+    struct WildEntry {
+        const char* layout = reels::art::kWild;
+        SymbolAnim timeline = ANIM_ACTION_2;
+    };
+
     // Drawing order.
     bool orderByLayout = false;       ///< symbols are ordered by the z-order of their layout
     bool layeredSpecials = false;     ///< so are covers, bottom symbols and redrawn specials
@@ -55,6 +94,58 @@ struct ReelRow {
     bool clearsCellOverlays = false;
     bool clearsReelOverlays = false;
     bool clearsMoreReelOverlays = false;
+
+    // Cells, wilds and big wilds.
+    bool firstActionBonus = false;    ///< a landing bonus plays its first action
+    bool specialOpensInPlace = false; ///< an opened special plays its action, unraised
+    bool secondWildOnChange = false;  ///< a cell that changes to wild shows the second wild
+    GrowingCells growingCells = GrowingCells::ExistingBonus;
+    BigWildEntry bigWildEntry = BigWildEntry::Nothing;
+    /// The sound once the big wild stands; none for no sound.
+    const char* bigWildEntrySound = "%s_change_to_big_wild_already.mp3";
+    /// A reel turns wild by reloading its bottom cell with this reel-high layout.
+    const char* wholeReelLayout = nullptr;
+    bool fixedWildIsBigWild = false; ///< on the stopped reel,
+    bool scrollingBigWild = false;   ///< and while it scrolls in
+    bool bigWildHalfCellUp = false;
+    bool changesBigWildTwice = false;
+    bool bigWildFirstAction = false;
+    bool wildReelOfWildCells = false; ///< a reel turned wild shows a wild in each cell
+    WildEntry wildEntry{};
+    /// The wild that drops in, and walks.
+    const char* movingWild = reels::art::kWild;
+    /// The wild that is pushed into an empty cell.
+    const char* pushedWild = reels::art::kSecondWild;
+    bool shootsWilds = false; ///< a gunshot leaves a wild
+
+    // The window.
+    bool opensOnPaySymbols = false;
+    bool opensOnPaySymbolsWithBigWilds = false; ///< in the mode that changes to big wilds
+    /// Before the stacked mode and the modes without a bonus,
+    std::optional<Opening> firstOpening;
+    /// and after them.
+    std::optional<Opening> lastOpening;
+    std::optional<ShadeReach> shadeReach;
+    bool wideShadeGaps = false; ///< a wide big symbol spans wider gaps between its reels
+
+    // Landing and anticipation.
+    bool framesLieOnReels = false;
+    bool silentScatterHits = false;
+    bool ownScatterLanding = false; ///< the screen animates a landing scatter itself,
+    bool ownBonusLanding = false;   ///< and also a bonus or a wild
+    bool reelStopHook = false;      ///< the screen hears of each reel's stop
+    bool coinStopSounds = false;    ///< a reel's stop sound tells of its coins
+    bool flashesWildsWithScatters = false;
+    bool quietReelsUnderWideSymbol = false; ///< in free spins, the reels under the wide symbol stop silently
+    bool silentReelStops = false;
+    bool stillLandedCoins = false;
+    bool noFrameOnBonusReels = false;
+    bool steppedFrames = false; ///< stepped anticipation frames from the third reel on
+    /// The anticipation frame's layout; "%s" is the level key.
+    const char* anticipationFrame = nullptr;
+    std::array<FrameScale, 2> frameScales{};
+    /// The first reel's frame; none for the common one.
+    const char* firstReelFrame = nullptr;
 };
 
 /// The reels' part of the row of the machine in play.

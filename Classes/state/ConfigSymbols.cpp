@@ -4,6 +4,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/StateRow.h"
 #include "tables/CsvLevelsInfo.h"
 
 #include <fmt/format.h>
@@ -95,7 +96,7 @@ void Config::updataWildType() {
     if (hasBigWilds(m_slotMode)) {
         set(SYMBOL_WILD, kWithoutWild);
     } else if (m_slotMode == MODE_BIG_SYMBOL) {
-        const bool noBonus = DataCenter::SharedDataCenter()->getcurrLevelCvsName() == "DoriVezi";
+        const bool noBonus = stateRow().bigSymbolWithoutBonus;
         set(SYMBOL_SCORE_9, noBonus ? kWithoutWildOrBonus : kWithoutWild);
     } else if (m_slotMode == MODE_SQUARE_SYMBOL || m_slotMode == MODE_CHANGE_TO_WILD) {
         set(SYMBOL_SCORE_9, kWithoutWild);
@@ -124,7 +125,7 @@ SymbolInfoTag Config::seachSymbolTypeInfo(TAG_SYMBOL_TYPE type) const {
     } else if (hasLinkSymbols(m_slotMode)) {
         const auto* link = std::ranges::find(kLinkSymbols, type, &LinkSymbol::type);
         if (link != std::end(kLinkSymbols)) {
-            show(m_theme == "ViziRirid" ? link->layoutOnViziRirid : link->layout);
+            show(stateRow().ownLinkSymbolLayouts ? link->layoutOnViziRirid : link->layout);
             info.symbolType = type;
         }
     }

@@ -3,9 +3,11 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "lines/GameLineLogic.h"
+#include "lines/OutcomeRow.h"
 #include "state/BonusGameTable.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/StateRow.h"
 #include "tables/CsvUtil.h"
 #include "tables/LevelInfoManager.h"
 #include "util/NumAddAndSub.h"
@@ -60,7 +62,7 @@ int DataCenter::calculateMaxBetValueIdx() const {
 
 std::string DataCenter::getStarLevelCoin(std::int64_t amount, int decimals) const {
     constexpr std::size_t kPlainDigits = 3;
-    if (getcurrLevelCvsName() == "DodozadER" && std::to_string(amount).size() <= kPlainDigits) {
+    if (stateRow().plainShortAmounts && std::to_string(amount).size() <= kPlainDigits) {
         return std::to_string(amount);
     }
     return shortAmount(amount, decimals);
@@ -73,7 +75,7 @@ void DataCenter::setCurrSpinMode(SPIN_MODE mode) {
 }
 
 bool DataCenter::getQuickStopSlotMode() const {
-    return !spin.isQuickStopBlocked || (!freeSpin.isInFreeSpin && getcurrLevelCvsName() != "Rovivazad2018");
+    return !spin.isQuickStopBlocked || (!freeSpin.isInFreeSpin && !stateRow().noQuickStopWhileBlocked);
 }
 
 void DataCenter::changeIsInFreeSpinFlag() {
@@ -103,7 +105,7 @@ void DataCenter::clearGameFIFO() {
 int DataCenter::getSymbolWinRate(TAG_SYMBOL_TYPE symbol, int count) const {
     constexpr int kShortestRun = 3;
     // This machine's top symbol pays from two of a kind.
-    if (symbol == SYMBOL_SCORE_9 && getcurrLevelCvsName() == "DoriVezi") {
+    if (symbol == SYMBOL_SCORE_9 && outcomeRow().topSymbolPaysPairs) {
         ++count;
     }
     const auto& table = Config::SharedConfig()->getSymbolTypeInfo();
@@ -147,12 +149,11 @@ void DataCenter::setCurrLevelBonusGame() const {
 }
 
 bool DataCenter::getExperienceFreeCtrl() const {
-    constexpr std::string_view kMachines[] = {"Vedudadora", "Vavevo", "Dragon", "Vade", "Sun", "Zoriru"};
-    return std::ranges::count(kMachines, std::string_view(getcurrLevelCvsName())) > 0 &&
+    return stateRow().experienceFreeSpinControl &&
            !engine::Settings::shared().getBool("experience_free_ctrl_" + getcurrLevelCvsName());
 }
 
 bool DataCenter::getExperienceBonusCtr() const {
-    return getcurrLevelCvsName() == "Zezi" &&
+    return stateRow().experienceBonusControl &&
            !engine::Settings::shared().getBool("experience_bonus_ctrl" + getcurrLevelCvsName());
 }

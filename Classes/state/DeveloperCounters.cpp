@@ -1,4 +1,5 @@
 #include "state/DeveloperCounters.h"
+#include "state/StateRow.h"
 
 #include "lines/GameLineLogic.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -68,9 +69,8 @@ void DeveloperCounters::addFreeSpinModeWinConut(std::int64_t win) {
 }
 
 void DeveloperCounters::addRespinModeWinConut(std::int64_t win) {
-    const std::string& levelKey = game().getcurrLevelCvsName();
-    const bool hasRespins = Config::SharedConfig()->getSlotMode() == MODE_REWARD_AUTOSPIN_STACKED ||
-                            levelKey == "RuzereraVeva" || levelKey == "DodAzezar";
+    const bool hasRespins =
+        Config::SharedConfig()->getSlotMode() == MODE_REWARD_AUTOSPIN_STACKED || stateRow().countsRespinWins;
     if (hasRespins && game().respin.rewardSpinNum == 0 &&
         ProbabilityCtrl::SharedProbaInfo()->getIsRewardAutoSpin()) {
         m_run->respinWins.add(win);

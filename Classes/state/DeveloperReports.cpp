@@ -4,7 +4,9 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/DeveloperTallies.h"
+#include "state/StateRow.h"
 
+#include <cctype>
 #include <fmt/format.h>
 
 #include <numeric>
@@ -19,6 +21,14 @@ const DataCenter& game() {
 
 bool modeIs(TYPE_SLOT_GAME_MODE mode) {
     return Config::SharedConfig()->getSlotMode() == mode;
+}
+
+/// The level key as its report has always spelled it.
+std::string lowerFirst(std::string key) {
+    if (!key.empty()) {
+        key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+    }
+    return key;
 }
 
 double share(std::int64_t part, std::int64_t whole) {
@@ -248,7 +258,7 @@ void DeveloperCounters::getTestBonusWinCoin() const {
 }
 
 void DeveloperCounters::getTestRovizSpecialWinCoin() const {
-    printSpecialWins("Roviz", m_run->rovizWins);
+    printSpecialWins("Roviz", m_run->rovizWins); // key-literal: a heading
 }
 
 void DeveloperCounters::getTestPhoenixSpecialWinCoin() const {
@@ -264,7 +274,7 @@ void DeveloperCounters::getBonusAddWildLastWin() {
 void DeveloperCounters::getElectionWinTimes() {
     const std::int64_t wins = std::exchange(m_lasting->electionWins, 0);
     const std::int64_t choices = std::exchange(m_lasting->electionChoices, 0);
-    if (game().getcurrLevelCvsName() == "Reriredu") {
+    if (stateRow().countsElectionWins) {
         info("选举关卡 结算赢次数 {} ， 占总次数的{:f}", wins, share(wins, choices));
     }
 }
@@ -272,26 +282,32 @@ void DeveloperCounters::getElectionWinTimes() {
 void DeveloperCounters::getChoiceCoinCountInTest() {
     const std::string& levelKey = game().getcurrLevelCvsName();
     WinTally& coins = m_lasting->choiceCoins;
-    if (levelKey == "Rizozur") {
-        info("Rizozur 赢钱钱数为:{} 触发次数为{} 赢钱的赔率为:{:f} ", coins.sum, coins.count,
+    switch (stateRow().choiceCoins) {
+    case StateRow::ChoiceCoins::WithRate:
+        info("{} 赢钱钱数为:{} 触发次数为{} 赢钱的赔率为:{:f} ", levelKey, coins.sum, coins.count,
              listedRate(coins));
         coins = {};
-    } else if (levelKey == "RuvudArav") {
-        info("ruvudArav 赢钱钱数为:{} ", coins.sum);
-    } else if (levelKey == "RazovoZuved" || levelKey == "ZivoRivoveVizidAzizo") {
+        break;
+    case StateRow::ChoiceCoins::Sum:
+        info("{} 赢钱钱数为:{} ", lowerFirst(levelKey), coins.sum);
+        break;
+    case StateRow::ChoiceCoins::KeyedSum:
         info("{} 赢钱钱数为:{}", levelKey, coins.sum);
         coins = {};
+        break;
+    case StateRow::ChoiceCoins::None:
+        break;
     }
 }
 
 void DeveloperCounters::getChoiceFreeSpinCountInTest() {
-    if (game().getcurrLevelCvsName() == "Rizozur") {
+    if (stateRow().resetsChoiceFreeSpins) {
         m_lasting->choiceFreeSpins = {};
     }
 }
 
 void DeveloperCounters::getBigWildColInfo() {
-    if (game().getcurrLevelCvsName() == "ZivUdo") {
+    if (stateRow().countsBigWildReels) {
         const auto reels = std::exchange(m_lasting->bigWildReels, {});
         info("共随机{}次", std::accumulate(reels.begin(), reels.end(), 0));
     }

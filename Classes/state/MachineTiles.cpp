@@ -1,4 +1,5 @@
 #include "state/MachineTiles.h"
+#include "state/StateRow.h"
 
 #include "engine/io/Settings.h"
 #include "net/DownloadResourceClass.h"
@@ -16,14 +17,6 @@ constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
 
 constexpr int kVipRoomPositions = 7;
 constexpr std::int64_t kSecondsBetweenFailureBoxes = 3;
-
-/// A new storage name makes every player download a re-released machine again.
-constexpr std::pair<std::string_view, std::string_view> kReleaseSuffixes[] = {
-    {"VedavoDeduvu", "_v3"},         {"DodozadER", "_v3"}, {"DudorEderav", "_v3"},
-    {"ZivoRivoveVizidAzizo", "_v2"}, {"Zivevozo", "_v2"},  {"ZiDozez", "_v3"},
-    {"RorovadArurozav", "_v2"},      {"ViziRirid", "_v2"}, {"Rovivazad2018", "_v2"},
-    {"VevivOzovivezu", "_v2"},       {"DodAzezar", "_v2"}, {"RiduzUvuda", "_v2"},
-};
 
 bool isVipRoom(int scene) {
     return (scene == MachineTiles::kCurrentScene ? static_cast<int>(SceneManage::GetSceneIdCurr()) : scene) ==
@@ -90,13 +83,7 @@ void MachineTiles::SetTouchLevelBtnStatus(TagTouchLevelBtnStatus status, int ind
 }
 
 std::string MachineTiles::getOldLevelSavedSuffIdx(std::string_view levelKey) {
-    std::string name(levelKey);
-    for (const auto& [machine, suffix] : kReleaseSuffixes) {
-        if (machine == levelKey) {
-            name += suffix;
-        }
-    }
-    return name;
+    return std::string(levelKey).append(stateRowOf(levelKey).releaseSuffix);
 }
 
 LEVEL_DOWNLOAD_STATUS MachineTiles::getDownloadStatusForTag(int position, int scene) const {

@@ -1,4 +1,5 @@
 #include "state/SlotMode.h"
+#include "state/StateRow.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,7 @@ bool isNewLevelSlotMode(TYPE_SLOT_GAME_MODE mode, std::string_view levelKey) {
     case MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD:
         return true;
     case MODE_FREESPIN_BIG_WILD_CHANGE_WILD:
-        return levelKey == "Vuruv";
+        return stateRowOf(levelKey).newLevelSlotMode;
     default:
         return mode >= MODE_FREESPIN_DIVIDE_WILD && mode < MODE_NONE;
     }

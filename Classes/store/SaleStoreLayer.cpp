@@ -70,7 +70,7 @@ std::string SaleStoreLayer::saleLabel() const {
         return "FirstPurchase";
     }
     const std::string kind = m_sale.goodsList.empty() ? "" : m_sale.goodsList.front().goodsKind;
-    return kind == "Coin" ? "SaleCoin" : kind == "Diamond" ? "SaleGem" : "";
+    return kind == "Coin" ? "SaleCoin" : kind == "Diamond" ? "SaleGem" : ""; // key-literal: a goods kind
 }
 
 void SaleStoreLayer::updateTime() {
@@ -151,7 +151,7 @@ void SaleStoreLayer::gotoStore() {
     }
     sales().setCurrLayerID(SaleDataManager::kPastLastSale);
     if (!m_sale.goodsList.empty()) {
-        const bool gems = m_sale.goodsList.front().goodsKind == "Diamond";
+        const bool gems = m_sale.goodsList.front().goodsKind == "Diamond"; // key-literal: a goods kind
         CoinStoreLayer::openOn(gems ? Currency::Gems : Currency::Coins, parent());
         remove();
     }

@@ -1,4 +1,5 @@
 #include "tables/LevelInfoManager.h"
+#include "tables/LobbyRow.h"
 
 #include "engine/core/Registry.h"
 #include "state/DataCenter.h"
@@ -10,11 +11,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view kNewJackpotLevels[] = {
-    "OrchardNew", "VuvedIveru", "RuzeZirur",       "RuvudArav", "DudorEderav",    "ZiDozez",  "VedavoDeduvu",
-    "RiduzUvuda", "ViziRirid",  "RorovadArurozav", "Vuzid",     "VevivOzovivezu", "ZozoVore",
-};
 
 bool contains(const auto& names, const std::string& name) {
     return std::ranges::find(names, name) != std::end(names);
@@ -52,12 +48,26 @@ void LevelInfoManager::initFixLevelInfo() {
 }
 
 void LevelInfoManager::initVipRoomLevelInfo() {
-    m_vipRoomLevels = {"WelcomeVipRoom",       "Zezi",      "Zuvezur", "Nilequeen", "Vade", "RiVedidir",
-                       "ZivoRivoveVizidAzizo", "ComingSoon"};
+    std::vector<std::pair<int, std::string>> placed;
+    for (const auto& [levelKey, row] : lobbyRows()) {
+        if (row->vipRoomPlace > 0) {
+            placed.emplace_back(row->vipRoomPlace, levelKey);
+        }
+    }
+    std::ranges::sort(placed);
+    m_vipRoomLevels = {"WelcomeVipRoom"};
+    for (auto& [place, levelKey] : placed) {
+        m_vipRoomLevels.push_back(std::move(levelKey));
+    }
+    m_vipRoomLevels.emplace_back("ComingSoon");
 }
 
 void LevelInfoManager::initNotNeedDownLoadLevelInfo() {
-    m_notNeedDownLoadLevels = {"OrchardNew"};
+    for (const auto& [levelKey, row] : lobbyRows()) {
+        if (row->shipped) {
+            m_notNeedDownLoadLevels.emplace_back(levelKey);
+        }
+    }
 }
 
 void LevelInfoManager::initOneTimePassLevelTouchIdx() {
@@ -67,7 +77,11 @@ void LevelInfoManager::initOneTimePassLevelTouchIdx() {
 }
 
 void LevelInfoManager::initDownLoadLevelZipName() {
-    m_downLoadZipSuffixes = {{"RuzeZirur", "_New"}, {"ZiDozez", "_New"}, {"DodozadER", "_New"}};
+    for (const auto& [levelKey, row] : lobbyRows()) {
+        if (!row->zipSuffix.empty()) {
+            m_downLoadZipSuffixes.emplace(levelKey, row->zipSuffix);
+        }
+    }
 }
 
 const std::vector<std::string>& LevelInfoManager::getLevelInfo(int sceneId) {
@@ -107,11 +121,11 @@ bool LevelInfoManager::getIsDiamondLevel(const std::string& name) const {
 }
 
 bool LevelInfoManager::getIsNewJackpotLevel(const std::string& name) const {
-    return contains(kNewJackpotLevels, name);
+    return lobbyRowOf(name).newJackpotTile;
 }
 
 bool LevelInfoManager::getLevelIsContinueFreeSpin(const std::string& name) const {
-    return name == "VuvavorovUrura";
+    return lobbyRowOf(name).continuesFreeSpins;
 }
 
 std::string LevelInfoManager::getTaskLevelName(const std::string& name) const {

@@ -1,4 +1,5 @@
 #include "tournaments/TournamentGameNode.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -33,8 +34,6 @@ enum class Button { Open = 0, List = 1, Close = 3, Bell = 4 };
 constexpr int kTouchPriority = 2;
 constexpr int kCoverTag = 999;
 constexpr int kLockTag = 1999;
-/// Its own screen takes touches behind the closed panel.
-constexpr std::string_view kMachineWithTouches = "RorovadArurozav";
 
 constexpr ScaleStep kPoolScales[] = {{100'000'000'000, 0.55f},
                                      {1'000'000'000, 0.6f},
@@ -182,7 +181,7 @@ void TournamentGameNode::toggleTab(Tab tab) {
 bool TournamentGameNode::onTouchBegan(const engine::Touch& touch) {
     constexpr float kPressedScale = 0.9f;
     if (!m_isOpen) {
-        return levelKey() != kMachineWithTouches;
+        return !screenRow().touchesBehindTournamentPanel;
     }
     for (const Room& room : m_rooms) {
         room.icon->setScale(room.icon->containsWorldPoint(touch.location) ? kPressedScale : 1);

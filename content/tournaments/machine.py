@@ -7,7 +7,6 @@ from content.tables.lobby import TILES
 
 BRACKETS = ["1st", "2nd", "3rd", "4 - 5", "6 - 10", "11 - 25", "26 - 50"]
 HEIGHT = 430
-TAB_DROP = 72
 ICON = (112, 82)
 
 ROBOT_ROW = art.well(290, 64, ROYAL).named("Orchard_tournament_rank_bg1.png")
@@ -46,30 +45,24 @@ def prize_row(index):
 
 def tab(name, title, content):
     """Slides out from behind the panel."""
-    # Low enough to leave the machine's title above it in sight.
     leaf = group(sprite(art.panel(310, HEIGHT - 20, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 172),
-                 content.at(4, -20), visible=False).at(312, -TAB_DROP)
+                 content.at(4, -20), visible=False).at(312, 0)
     leaf.play(f"{name}push", motion.shown(), motion.slide_in(-300, 0, time=0.2))
     return leaf.play(f"{name}pull", motion.slide_out(-300, 0, time=0.2), visible=[(0, True), (0.2, False)])
 
 
 panel = group(
     tab("prize", "PRIZES", column([prize_row(index) for index in range(len(BRACKETS))], spacing=4)),
-    # The sample tournaments have fewer machines than places, and say under the icons what a room is; a longer list
-    # would cover the words.
-    tab("room", "CHANGE ROOM", group(
-        column(icon("🎰", 64), text("Your score counts on every machine of this tournament. Tap one to play it.", 22,
-                                    width=250), spacing=8).at(0, -(ICON[1] + 5)),
-        grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5))),
+    tab("room", "CHANGE ROOM",
+        grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5)),
     sprite(art.panel(324, HEIGHT, ROYAL, 22, 4)),
-    label("PRIZE POOL", 22).at(-24, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
+    label("PRIZE POOL", 22).at(0, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
     column([rank_row(index) for index in range(3)], spacing=6).at(0, -16),
     sprite(tab_face("PRIZES", ORANGE), member="spr_prize").at(-74, -168),
     sprite(tab_face("ROOMS", BLUE), member="spr_change").at(74, -168),
     menu(Node("button", picture="notification1_up.png", callback="onPress", tag=4).at(-126, 182),
          member="menu_notification"),
-    # The close button keeps inside the panel, clear of the seam with a tab that slides out beside it.
-    menu(round_button("🏆", "onPress", 1, BLUE, 52).at(80, 182), close_button("onPress", 3, size=44).at(134, 184),
+    menu(round_button("🏆", "onPress", 1, BLUE, 52).at(96, 182), close_button("onPress", 3, size=48).at(150, 202),
          member="menu"), visible=False)
 panel.play(["pull", "prizepush", "prizepull", "roompush", "roompull"], motion.shown())
 panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())

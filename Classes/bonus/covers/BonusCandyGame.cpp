@@ -1,4 +1,5 @@
 #include "bonus/covers/BonusCandyGame.h"
+#include "bonus/BonusRow.h"
 
 #include "bonus/BonusEffects.h"
 #include "bonus/rules/CoverBoards.h"
@@ -37,7 +38,7 @@ bool BonusCandyGame::setUp() {
     if (!CoverPickGame::setUp()) {
         return false;
     }
-    if (CsvUtil::sharedCsvUtil()->getCsvLevelData()->sLevelName == "Candy") {
+    if (bonusRow().withholdsConsolation) {
         m_round.withholdConsolation();
     }
     for (int row = 1; row < CoverRules::kRows; ++row) {

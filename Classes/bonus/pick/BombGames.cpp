@@ -32,12 +32,14 @@ ItemLook waitingInRanks(int index) {
 const Row BonusArabGame::kRow{
     .frame = leavingMusicOn({"ArabGame", "ArabGameLayer"}, "arab_bonus_bg.mp3"),
     .rules = PickBoards::kArab,
+    // key-literal: a layout
     .item = {{"Light", "Arab"}},
 };
 
 const Row BonusCatGame::kRow{
     .frame = leavingMusicOn({"CatGame", "CatGameLayer"}, "cat_bonus_bg.mp3"),
     .rules = PickBoards::kCat,
+    // key-literal: a layout
     .item = {.layout = {"Cat", "Cat"}, .display = BombItem::Display::CatPicture},
     .look = [](int index) { return ItemLook{.scale = kSmallItem, .ownLayout = index < 5 ? "" : "Cat_2"}; },
     .pickDelay = 0.5f,
@@ -79,6 +81,7 @@ const Row BonusCrockGoldGame::kRow{
     .frame = leavingMusicOn({"CrockGoldGame", "CrockGoldGameLayer"}, "crockgold_bonus_bg.mp3",
                             Close::Notification),
     .rules = PickBoards::kCrockGold,
+    // key-literal: a layout
     .item = {{"CrockGold", "CrockGold"}, "crockgold_coin_win.mp3", "crockgold_coin_fail.mp3"},
     .look = idlingInTurn,
     .pickDelay = 0.5f,
@@ -90,6 +93,7 @@ const Row BonusHalloweenGame::kRow{
     .frame = leavingMusicOn({"HalloweenGame", "HalloweenGameLayer"}, "halloween_bonus_bg.mp3",
                             Close::Notification),
     .rules = PickBoards::kHalloween,
+    // key-literal: a layout
     .item = {.layout = {"Halloween", "Halloween"}, .bombSound = "halloween_coin_fail.mp3"},
     .look = idlingInTurn,
     .pickDelay = 0.5f,
@@ -143,6 +147,7 @@ const Row PandaGameLayer::kRow{
               .close = Close::Notification,
               .clicksOnClose = true},
     .rules = PickBoards::kPanda,
+    // key-literal: a layout
     .item = {{"Panda", "Panda"}},
     .look = [](int index) { return ItemLook{.scale = index < 3   ? 0.5f
                                                      : index < 5 ? 0.6f

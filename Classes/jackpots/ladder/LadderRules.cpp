@@ -84,7 +84,7 @@ constexpr Variant kGoldenLamps{
     .className = "BonusDivuriVivovo_r2",
     .layout = "BonusGameDivuriVivovo_r2",
     .node = {"DivuriVivovo_r2Lamp", "DivuriVivovo_r2_Lamp_{}", 0.8f, 0.8f, "vuzod_click_normal.mp3",
-             "DivuriVivovo_r2"},
+             "DivuriVivovo_r2"}, // key-literal: a layout
     .sounds = {"cndragon_bonus_bg.mp3", "holy_coin_safe.mp3", "Orchard_sound_slots_click.mp3",
                "holy_coin_safe.mp3", "holy_coin_fail.mp3"},
     .values = kLampValues,

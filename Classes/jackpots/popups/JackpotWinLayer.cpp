@@ -1,4 +1,5 @@
 #include "jackpots/popups/JackpotWinLayer.h"
+#include "jackpots/JackpotRow.h"
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -63,8 +64,8 @@ void JackpotWinLayer::setCoinNum(std::int64_t amount) {
 }
 
 float JackpotWinLayer::labelScale(std::int64_t amount) const {
-    return machineHas(MachineTrait::WideJackpotAmount) ? scaleFor(amount, kWideScales, 1)
-                                                       : scaleFor(amount, kUsualScales, m_winLabel->scale());
+    return jackpotRow().wideJackpotAmount ? scaleFor(amount, kWideScales, 1)
+                                          : scaleFor(amount, kUsualScales, m_winLabel->scale());
 }
 
 void JackpotWinLayer::animationCallBack() {

@@ -1,4 +1,5 @@
 #include "jackpots/popups/JackpotWinTipLayer.h"
+#include "jackpots/JackpotRow.h"
 
 #include "machine/MachineServices.h"
 
@@ -20,9 +21,8 @@ bool JackpotWinTipLayer::onTouchBegan(const engine::Touch&) {
 }
 
 void JackpotWinTipLayer::playCollectSound() {
-    sound().playEffectMusic(machineHas(MachineTrait::OwnJackpotButtonSound)
-                                ? "viziririd_buttonclicked_effect.mp3"
-                                : SoundEffectControl::kClickSound);
+    sound().playEffectMusic(jackpotRow().ownJackpotButtonSound ? "viziririd_buttonclicked_effect.mp3"
+                                                               : SoundEffectControl::kClickSound);
 }
 
 void JackpotWinTipLayer::removeSelf() {

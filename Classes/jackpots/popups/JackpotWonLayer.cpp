@@ -1,4 +1,5 @@
 #include "jackpots/popups/JackpotWonLayer.h"
+#include "jackpots/JackpotRow.h"
 
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
@@ -17,7 +18,7 @@ JackpotWonLayer* JackpotWonLayer::create(engine::Node* owner, JACKPOT_TYPE tier)
 }
 
 bool JackpotWonLayer::getIsAnimationNewNameLevel() {
-    return machineHas(MachineTrait::NewJackpotPopup);
+    return jackpotRow().newJackpotPopup;
 }
 
 void JackpotWonLayer::bind(engine::LayoutBinder& layout) {
@@ -63,7 +64,7 @@ void JackpotWonLayer::setLabCoin(std::int64_t coins) {
 }
 
 void JackpotWonLayer::onCountStep() {
-    if (machineHas(MachineTrait::JackpotCountSound)) {
+    if (jackpotRow().jackpotCountSound) {
         sound().playEffectMusic("vevivozovivezu_nogrow_effect.mp3");
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Particles.h"
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BannerRow.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 #include "util/BaseUtil.h"
@@ -15,75 +16,8 @@ namespace act = engine::act;
 
 namespace {
 
-/// A layout's opening and closing timelines.
-struct Timelines {
-    const char* opening = nullptr;
-    const char* closing = nullptr;
-};
-
-constexpr Timelines kShowAndQuit{"show", "quit"};
-constexpr Timelines kStartAndOver{"actionframestart", "actionframeover"};
-
-enum class OpeningSound { Common, Themed, None };
-/// What closing a banner of added spins does to the round.
-enum class AfterAdding { Nothing, Enter, EnterAndRestyle };
-
-struct BannerStyle {
-    std::string_view levelKey;
-    Timelines timelines{};
-    OpeningSound sound = OpeningSound::Common;
-    bool watchesOpening = false; ///< `showEnd` follows the opening, whatever the caller asks.
-    bool quickClose = false;     ///< `showEnd` closes it, as a banner of added spins.
-    AfterAdding afterAdding = AfterAdding::Nothing;
-    bool screenEntersRound = false;
-    bool hasButton = true;
-    const char* pressSound = SoundEffectControl::kClickSound;
-    const char* newRoundSound = nullptr; ///< After the closing timeline.
-    const char* closingSound = nullptr;
-};
-
-constexpr BannerStyle passing(std::string_view levelKey, Timelines timelines, AfterAdding afterAdding) {
-    return {.levelKey = levelKey,
-            .timelines = timelines,
-            .sound = OpeningSound::None,
-            .quickClose = true,
-            .afterAdding = afterAdding};
-}
-
-constexpr BannerStyle kStyles[] = {
-    {.levelKey = "ZiDozez", .timelines = kShowAndQuit, .sound = OpeningSound::Themed, .watchesOpening = true},
-    {.levelKey = "RiduzUvuda", .timelines = kShowAndQuit, .sound = OpeningSound::Themed},
-    {.levelKey = "RavEzeR",
-     .timelines = kShowAndQuit,
-     .sound = OpeningSound::None,
-     .watchesOpening = true,
-     .screenEntersRound = true},
-    {.levelKey = "DodozadER",
-     .timelines = kShowAndQuit,
-     .sound = OpeningSound::None,
-     .screenEntersRound = true,
-     .closingSound = "music_dodozader_click_fs_frame_start.mp3"},
-    {.levelKey = "DodAzezar",
-     .timelines = kShowAndQuit,
-     .quickClose = true,
-     .afterAdding = AfterAdding::Enter},
-    {.levelKey = "ViziRirid",
-     .timelines = kStartAndOver,
-     .pressSound = "viziririd_buttonclicked_effect.mp3",
-     .newRoundSound = "viziririd_freespinlightdown_effect.mp3"},
-    passing("RorovadArurozav", kStartAndOver, AfterAdding::Nothing),
-    passing("VevivOzovivezu", kStartAndOver, AfterAdding::EnterAndRestyle),
-    passing("ZozoVore", kStartAndOver, AfterAdding::EnterAndRestyle),
-    passing("Rovivazad2018", {}, AfterAdding::EnterAndRestyle),
-    passing("DoriVezi", {}, AfterAdding::EnterAndRestyle),
-    {.levelKey = "VedavoDeduvu", .sound = OpeningSound::Themed},
-    {.levelKey = "VuvavorovUrura", .sound = OpeningSound::Themed},
-    {.levelKey = "DudorEderav", .hasButton = false},
-};
-
-BannerStyle style() {
-    const auto* row = std::ranges::find(kStyles, levelKey(), &BannerStyle::levelKey);
-    return row != std::end(kStyles) ? *row : BannerStyle{};
+const BannerRow& style() {
+    return bannerRow();
 }
 
 void playIfAny(const char* file) {
@@ -116,9 +50,9 @@ void CustomFreeSpinLayer::bind(engine::LayoutBinder& layout) {
 
 void CustomFreeSpinLayer::onNodeLoaded() {
     setFree(lineLogic().getCurrFreeSpinEffectTimes());
-    if (style().sound == OpeningSound::Common) {
+    if (style().sound == BannerRow::OpeningSound::Common) {
         sound().playEffectMusic("Orchard_scatter.mp3");
-    } else if (style().sound == OpeningSound::Themed) {
+    } else if (style().sound == BannerRow::OpeningSound::Themed) {
         sound().playEffectMusic(
             fmt::format("music_{}_custom_enter_fs.mp3", BaseUtil::CustomerTolower(levelKey())));
     }
@@ -154,7 +88,7 @@ void CustomFreeSpinLayer::pressStart() {
     if (std::exchange(m_pressed, true)) {
         return;
     }
-    sound().playEffectMusic(style().pressSound);
+    sound().playEffectMusic(style().pressSound ? style().pressSound : SoundEffectControl::kClickSound);
     if (const char* closing = style().timelines.closing; closing && playTimeline(closing)) {
         onTimelineEnd([this] { quitEnd(); });
     } else {
@@ -170,15 +104,16 @@ void CustomFreeSpinLayer::quitEnd() {
 }
 
 void CustomFreeSpinLayer::removeSelf() {
-    const BannerStyle theme = style();
+    const BannerRow theme = style();
     engine::post(FeatureMessage::kCustomBannerClosed);
     const bool added = std::exchange(m_isAddTimes, false);
     if (added) {
         engine::post(ScreenMessage::kShowFreeSpins);
     }
-    if (m_owner && (added ? theme.afterAdding != AfterAdding::Nothing : !theme.screenEntersRound)) {
+    if (m_owner &&
+        (added ? theme.afterAdding != BannerRow::AfterAdding::Nothing : !theme.screenEntersRound)) {
         m_owner->initFreeSpinTime();
-        if (added && theme.afterAdding == AfterAdding::EnterAndRestyle) {
+        if (added && theme.afterAdding == BannerRow::AfterAdding::EnterAndRestyle) {
             m_owner->setFsEffectChange();
         }
     }

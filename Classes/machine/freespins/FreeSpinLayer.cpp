@@ -1,4 +1,5 @@
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -14,8 +15,7 @@ void FreeSpinLayer::bind(engine::LayoutBinder& layout) {
 }
 
 void FreeSpinLayer::onNodeLoaded() {
-    const bool ownSound =
-        machineHas(MachineTrait::OwnFreeSpinBannerSound) && gameState().freeSpin.isInFreeSpin;
+    const bool ownSound = freeSpinRow().ownFreeSpinBannerSound && gameState().freeSpin.isInFreeSpin;
     sound().playEffectMusic(ownSound ? "ruvudarav_in_freespin_fs.mp3" : "Orchard_scatter.mp3");
     if (m_count) {
         m_count->reset(fmt::format("Orchard_free_{}.png", lineLogic().getCurrFreeSpinEffectTimes()));

@@ -1,4 +1,5 @@
 #include "machine/freespins/FreeSpinRepeat.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/scene/Director.h"
@@ -84,7 +85,7 @@ void FreeSpinRepeat::repeatInitFreeSpinTime() {
     clearEndedRound();
     m_screen.spinState().m_bRepeatFsBuy = round.repeatStarted = round.repeatRunning = true;
 
-    if (mode == MODE_BONUS_CHANGE_TO_BIG_WILD && machineHas(MachineTrait::RepeatsChosenFreeSpins)) {
+    if (mode == MODE_BONUS_CHANGE_TO_BIG_WILD && freeSpinRow().repeatsChosenFreeSpins) {
         round.roundCount = round.chosenCount;
     }
     const bool ownRound = mode == MODE_JACKPOT_LOCK_IT_LINK || mode == MODE_JACKPOT_LIGHTNING_LOCK;

@@ -1,4 +1,5 @@
 #include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -46,7 +47,7 @@ void FreeSpinRound::playFreeSpinEffect() {
     if (!isFreeSpinning()) {
         gameState().freeSpin.roundCount = lineLogic().getFreeSpinCount();
     }
-    if (machineHas(MachineTrait::LateFreeSpinBanner)) {
+    if (freeSpinRow().lateFreeSpinBanner) {
         m_screen.runLater(&GameMainLayer::showFreeSpinLayer, kLateBannerDelay);
     } else {
         m_screen.showFreeSpinLayer();
@@ -91,8 +92,8 @@ void FreeSpinRound::initFreeSpinTime() {
 }
 
 void FreeSpinRound::dressReels(bool forFreeSpins) {
-    const bool swapsPictures = machineHas(MachineTrait::FreeSpinReelPictures) ||
-                               (!forFreeSpins && machineHas(MachineTrait::ReloadsReelsAfterFreeSpins));
+    const bool swapsPictures =
+        freeSpinRow().freeSpinReelPictures || (!forFreeSpins && freeSpinRow().reloadsReelsAfterFreeSpins);
     for (int index = 0; index < reelConfig().getReelColumnNum(); ++index) {
         engine::Sprite* reel = m_screen.reelUnit(index);
         if (!reel) {
@@ -100,7 +101,7 @@ void FreeSpinRound::dressReels(bool forFreeSpins) {
         }
         if (swapsPictures) {
             reload(*reel, fmt::format("{}reel_{}.jpg", forFreeSpins ? "freespin_" : "", levelKey()));
-        } else if (!machineHas(MachineTrait::FreeSpinMiddleReelPicture)) {
+        } else if (!freeSpinRow().freeSpinMiddleReelPicture) {
             reel->setColor(forFreeSpins ? gameState().getCurrLevelFreeSpinReelColor() : engine::Color{});
         } else if (index == kMiddleReel) {
             reload(*reel, forFreeSpins ? "vezuriz_bgbantou0.png" : "vezuriz_bgbantou.png");
@@ -127,10 +128,10 @@ void FreeSpinRound::generatorFreeSpin() {
 }
 
 float FreeSpinRound::pauseBeforeSpin() {
-    if (machineHas(MachineTrait::WaitsForSmallWilds) && std::exchange(m_bSmallWildDelay, false)) {
+    if (freeSpinRow().waitsForSmallWilds && std::exchange(m_bSmallWildDelay, false)) {
         return kSmallWildPause;
     }
-    return machineHas(MachineTrait::NoPauseBetweenFreeSpins) ? kShortPause : kPauseBetweenSpins;
+    return freeSpinRow().noPauseBetweenFreeSpins ? kShortPause : kPauseBetweenSpins;
 }
 
 bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
@@ -218,7 +219,7 @@ void FreeSpinRound::playFreeSpinOverEffect() {
     }
     m_screen.removeShieldLayer();
 
-    if (machineHas(MachineTrait::ClearsMovingBigWildAfterFreeSpins)) {
+    if (freeSpinRow().clearsMovingBigWildAfterFreeSpins) {
         gameState().spin.movingBigWild = false;
         m_screen.runLater(&WalkingBigWildPiece::clearFirstReelBigWild);
     }
@@ -236,7 +237,7 @@ void FreeSpinRound::resetFreeSpinBack() {
 }
 
 void FreeSpinRound::addFreeSpinOverEffect() {
-    gameState().freeSpin.themedResult |= machineHas(MachineTrait::NoFreeSpinRepeat);
+    gameState().freeSpin.themedResult |= freeSpinRow().noFreeSpinRepeat;
     showResult(RewardFreespinOver::create(&m_screen));
 }
 

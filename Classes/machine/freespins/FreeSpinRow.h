@@ -1,7 +1,45 @@
 #pragma once
 
+#include <cstdint>
+
 /// How a machine plays its free spins, respins and reward spins. A part of its row (machine/MachineRow.h).
-struct FreeSpinRow {};
+struct FreeSpinRow {
+    /// How the result of the respins counts up and closes.
+    struct RespinResult {
+        float openingPause = 0;
+        const char* countSound = nullptr;
+        const char* pressSound = nullptr; ///< None is the common click.
+        /// The amounts from which the label is small, and smaller.
+        std::int64_t smallFrom = 1'000'000'000;
+        std::int64_t smallerFrom = 1'000'000'000'000;
+    };
+
+    // Free spins and reward spins.
+    bool lateFreeSpinBanner = false;
+    bool ownFreeSpinBannerSound = false;
+    bool freeSpinReelPictures = false;
+    bool reloadsReelsAfterFreeSpins = false;
+    bool freeSpinMiddleReelPicture = false;
+    bool waitsForSmallWilds = false;
+    bool noPauseBetweenFreeSpins = false;
+    bool clearsMovingBigWildAfterFreeSpins = false;
+    bool noFreeSpinRepeat = false;
+    bool repeatsChosenFreeSpins = false;
+    bool ownMusicAfterFreeSpins = false;
+    bool animatedRespinWin = false;
+    bool narrowResultLabels = false;
+    bool fittedFreeSpinResult = false;
+    bool ownResultButtonSound = false;
+    bool swallowsInRewardSpins = false;
+    bool noPauseBetweenRewardSpins = false;
+    bool quietRewardSpins = false;
+    bool countsTestRewardSpins = false;
+    bool rewardSpinHook = false;
+
+    RespinResult respinResult{};
+    /// The pick items show the candy machine's scores.
+    bool candyPickItems = false;
+};
 
 /// This part of the row of the machine in play.
 const FreeSpinRow& freeSpinRow();

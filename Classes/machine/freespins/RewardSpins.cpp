@@ -1,4 +1,5 @@
 #include "machine/freespins/RewardSpins.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -75,11 +76,11 @@ void RewardSpins::generatoRewardAutoSpin() {
         }
         return;
     }
-    if (machineHas(MachineTrait::SwallowsInRewardSpins)) {
+    if (freeSpinRow().swallowsInRewardSpins) {
         m_screen.addSwallowLayer();
     }
     m_screen.runLater(&RewardSpins::rewardAutoSpin,
-                      arm(machineHas(MachineTrait::NoPauseBetweenRewardSpins) ? 0 : kPauseAfterLoss));
+                      arm(freeSpinRow().noPauseBetweenRewardSpins ? 0 : kPauseAfterLoss));
 }
 
 void RewardSpins::rewardAutoSpin() {
@@ -94,7 +95,7 @@ void RewardSpins::rewardAutoSpin() {
     }
     // Every machine tells the spin button; the machines that count them also show it on their own counters.
     engine::post(ScreenMessage::kShowRewardSpins);
-    if (machineHas(MachineTrait::RewardSpinHook)) {
+    if (freeSpinRow().rewardSpinHook) {
         m_screen.spinBtnCallBackForSubclass();
     }
     bookSpin();
@@ -114,7 +115,7 @@ void RewardSpins::playRewardAutoSpinEffect() {
     m_screen.part<SetPieceState>().m_vecSpecialWildPos =
         ProbabilityCtrl::SharedProbaInfo()->getVecSpecialWildSymbolPos();
     m_screen.runLater(&HeldWildPiece::playSpecialWildSymbolAnima);
-    if (!machineHas(MachineTrait::QuietRewardSpins)) {
+    if (!freeSpinRow().quietRewardSpins) {
         m_screen.runShakeScreenAni();
     }
 }

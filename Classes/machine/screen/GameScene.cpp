@@ -1,4 +1,5 @@
 #include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/core/Registry.h"
 #include "machine/MachineServices.h"
@@ -27,13 +28,8 @@ MachineScenes& machineScenes() {
 
 float narrowWindowScale() {
     constexpr float kUsual = 0.845f;
-    constexpr std::pair<std::string_view, float> kExceptions[] = {{"Vuzid", 0.65f}, {"DoriVezi", 0.9f}};
-    for (const auto& [key, scale] : kExceptions) {
-        if (key == levelKey()) {
-            return scale;
-        }
-    }
-    return kUsual;
+    const float scale = screenRow().narrowWindowScale;
+    return scale > 0 ? scale : kUsual;
 }
 
 /// So that the lobby offers the machine's download again.
@@ -115,11 +111,10 @@ void GameScene::placeScreen() {
         return;
     }
     m_gameMainLayer->setScale(m_fGameLayerScale);
-    m_gameMainLayer->setY(m_levelBgLayer->machinePosY() -
-                          (machineHas(MachineTrait::SitsLower) ? kLoweredBy : 0));
+    m_gameMainLayer->setY(m_levelBgLayer->machinePosY() - (screenRow().sitsLower ? kLoweredBy : 0));
 
     engine::Sprite* reelBackground = m_gameMainLayer->nodes().m_spriteReelBg;
-    if (reelBackground && machineHas(MachineTrait::StretchesReelBackground)) {
+    if (reelBackground && screenRow().stretchesReelBackground) {
         reelBackground->setScaleY(2 - m_fGameLayerScale);
     }
 }

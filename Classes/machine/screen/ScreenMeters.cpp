@@ -1,4 +1,5 @@
 #include "machine/screen/ScreenMeters.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
@@ -35,7 +36,7 @@ void ScreenMeters::addCascadeBar() {
         return;
     }
     holder->setZOrder(kOverTheReels);
-    if (machineHas(MachineTrait::MultiplierBar)) {
+    if (screenRow().multiplierBar) {
         m_candyProgress = CandyProgressNode::createCandyProgressNode();
         holder->addChild(m_candyProgress);
         holder->setVisible(gameState().getCandyProgressVisible());

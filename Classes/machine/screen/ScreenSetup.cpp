@@ -1,4 +1,5 @@
 #include "machine/screen/ScreenSetup.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
@@ -22,23 +23,9 @@ using namespace machine;
 
 namespace {
 
-/// The frames of a long animation, which would stutter if they were read as it plays.
-struct Preload {
-    std::string_view levelKey;
-    const char* pattern;
-    int first;
-    int last;
-};
-
-constexpr Preload kPreloads[] = {
-    {"Zeus", "zeus_{}.jpg", 1, 13},
-    {"Zovo", "Jack_beam_{}.png", 0, 11},
-    {"Zovo", "Jack_big_{}.png", 0, 19},
-};
-
 void preloadPictures() {
-    for (const Preload& preload : kPreloads) {
-        for (int frame = preload.first; preload.levelKey == levelKey() && frame <= preload.last; ++frame) {
+    for (const ScreenRow::Preload& preload : screenRow().preloads) {
+        for (int frame = preload.first; preload.pattern && frame <= preload.last; ++frame) {
             engine::Picture::optional(fmt::format(fmt::runtime(preload.pattern), frame));
         }
     }
@@ -65,10 +52,10 @@ void ScreenSetup::bind(engine::LayoutBinder& layout) {
     layout.member("invalid_reel", nodes.m_spriteInvalidReel);
     layout.optionalMember("downModeProgressNode", nodes.m_downModeProgressNode);
     layout.optionalMember("npclayer", nodes.m_npcLayer);
-    if (machineHas(MachineTrait::BindsPayline)) {
+    if (screenRow().bindsPayline) {
         layout.member("payline", nodes.m_payline);
     }
-    if (machineHas(MachineTrait::BindsProgressNode)) {
+    if (screenRow().bindsProgressNode) {
         layout.member("progressNode", nodes.m_progressNode);
     }
     layout.property("reel_height", m_screen.m_fReelHeight);
@@ -100,7 +87,7 @@ void ScreenSetup::onLoaded() {
         engine::preloadLayout(fmt::format("Socre_{}_11.ccbi", themeName()));
     }
     gameState().machine.jackpotBetFlag = false;
-    if (machineHas(MachineTrait::FillsReelsAtLoad)) {
+    if (screenRow().fillsReelsAtLoad) {
         m_screen.gameModeOne()->drawReel();
     }
 }

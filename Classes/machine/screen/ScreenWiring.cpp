@@ -1,4 +1,5 @@
 #include "machine/screen/ScreenWiring.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "dialogs/CoverLayer.h"
 #include "dialogs/OptionsLayer.h"
@@ -39,7 +40,7 @@ void ScreenWiring::onEnter() {
 
     sound().stopBackgroudMusic();
     reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
-    if (!machineHas(MachineTrait::StartsOwnMusic) && m_screen.slotMode() != MODE_SCTTER_CHANGE_WILD) {
+    if (!screenRow().startsOwnMusic && m_screen.slotMode() != MODE_SCTTER_CHANGE_WILD) {
         playMachineMusic();
     }
     if (!std::exchange(m_hasExtras, true)) {
@@ -80,7 +81,7 @@ void ScreenWiring::observeMessages() {
     m_screen.listen("tour_leave_game", &MachineExit::backMainLayer);
     m_screen.listen("newworld_leave", &MachineExit::checkGameLayerData);
     m_screen.listen("vip_enter_tip_leave", &MachineExit::checkGameLayerData);
-    if (machineHas(MachineTrait::BonusCollectMeter)) {
+    if (screenRow().bonusCollectMeter) {
         m_screen.listen(FeatureMessage::kStayWithCollected, &MachineExit::closeBonusCollectLeaveLayer);
         m_screen.listen("RazeLeaveScene", &MachineExit::leaveLayerNote);
     }
@@ -89,10 +90,10 @@ void ScreenWiring::observeMessages() {
 void ScreenWiring::addExtras() {
     m_screen.part<ScreenMeters>().addCascadeBar();
     if (engine::Node* background = m_screen.nodes().m_nodeBackground;
-        background && machineHas(MachineTrait::BackgroundBehindReels)) {
+        background && screenRow().backgroundBehindReels) {
         background->setZOrder(kBehindTheReels);
     }
-    if (machineHas(MachineTrait::BonusCollectMeter)) {
+    if (screenRow().bonusCollectMeter) {
         m_screen.part<BonusCollection>().addMeter();
     }
     if (m_screen.slotMode() == MODE_FREESPIN_SELECT_TYPE) {

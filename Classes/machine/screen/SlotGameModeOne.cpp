@@ -1,4 +1,5 @@
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/core/Clock.h"
 #include "machine/screen/GameMainLayer.h"
@@ -20,7 +21,7 @@ constexpr int kHoldingReel = 2;
 constexpr int kReelOverFrameZOrder = 10;
 
 void stopAllSoundEffect() {
-    if (!isMachine("Zorev") || !inFreeSpin()) {
+    if (!screenRow().keepsSoundsInFreeSpins || !inFreeSpin()) {
         sound().stopAllEffectVoice();
     }
 }
@@ -61,7 +62,7 @@ void SlotGameModeOne::chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode) {
     engine::Node* raised = nullptr;
     if (isOneOf(slotMode, MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL)) {
         raised = reelParent(kHoldingReel);
-    } else if (slotMode == MODE_FREESPIN_FIX_BIG_WILD && !isMachine("RuzavezaZid")) {
+    } else if (slotMode == MODE_FREESPIN_FIX_BIG_WILD && !screenRow().leavesFixedReelDown) {
         raised = reelParent(outcome().getFixReelNum());
     }
     if (raised) {
@@ -193,7 +194,7 @@ void SlotGameModeOne::ActionDoneCallBackTwo() {
         column->clearCopyBigSymbolContent();
     }
     resetReelInfo();
-    if (isMachine("Nilequeen") || !SlotModeSteps::isFeaturePending()) {
+    if (screenRow().showsLinesWhilePending || !SlotModeSteps::isFeaturePending()) {
         m_owner->displayValidLine();
     }
 }

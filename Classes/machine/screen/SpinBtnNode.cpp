@@ -1,4 +1,5 @@
 #include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/GlyphLabel.h"
 #include "engine/scene/Sprite.h"
@@ -131,7 +132,7 @@ void SpinBtnNode::showFreeSpinNum() {
 void SpinBtnNode::showRewardSpinNum() {
     const int left = gameState().respin.rewardSpinNum;
     const bool inFreeSpins = gameState().freeSpin.isInFreeSpin;
-    if (left >= 1 || (inFreeSpins && machineHas(MachineTrait::RewardCountInFreeSpins))) {
+    if (left >= 1 || (inFreeSpins && screenRow().rewardCountInFreeSpins)) {
         showCount(kRewardWords, left);
     } else if (inFreeSpins) {
         showFreeSpinNum();

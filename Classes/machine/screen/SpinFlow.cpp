@@ -1,4 +1,6 @@
 #include "machine/screen/SpinFlow.h"
+#include "machine/freespins/FreeSpinRow.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
@@ -100,7 +102,7 @@ void SpinFlow::request() {
     if (starts && isFreeSpinning()) {
         EventHooks::countDailyTask("task_free_spin");
     }
-    if (machineHas(MachineTrait::AnimatesScreenOnSpin)) {
+    if (screenRow().animatesScreenOnSpin) {
         m_screen.playGameScreenAnimation();
     }
 }
@@ -290,18 +292,18 @@ void SpinFlow::resetSpriteBlock() {
 void SpinFlow::restSymbol(SymbolSpriteUnit& symbol, int row, int reel) {
     if (m_screen.slotMode() == MODE_CHANGE_TO_SMALL_WILD) {
         symbol.runAnimation(symbol.tag() == ReelTag::kMultiWild ? ANIM_ACTION : ANIM_IDLE);
-    } else if (machineHas(MachineTrait::FlagsReelsForIdle)) {
+    } else if (screenRow().flagsReelsForIdle) {
         const bool flagged =
             std::exchange(m_reelRestsOnSecondTimeline[static_cast<std::size_t>(reel)], false);
         symbol.runAnimation(flagged ? ANIM_ACTION_2 : ANIM_IDLE);
-    } else if (machineHas(MachineTrait::FixedReelUnitInFreeSpins) && gameState().freeSpin.isInFreeSpin &&
+    } else if (screenRow().fixedReelUnitInFreeSpins && gameState().freeSpin.isInFreeSpin &&
                reel == ProbabilityCtrl::SharedProbaInfo()->getFixReelNum()) {
         if (m_fixedReelUnit) {
             m_fixedReelUnit->runAnimation(ANIM_ACTION_2);
         }
     } else if (m_screen.slotMode() == MODE_JACKPOT_LIGHTNING_LOCK) {
         symbol.runJackpotLightningLockBigSymbolAni(row, reel, true);
-    } else if (machineHas(MachineTrait::DropsSymbolCompletion)) {
+    } else if (screenRow().dropsSymbolCompletion) {
         symbol.onAnimationEnd(nullptr);
         symbol.runAnimation(ANIM_IDLE);
     } else if (gameState().spin.reloadFrame) {
@@ -350,13 +352,13 @@ void SpinFlow::bookTestFreeSpin() {
 
 void SpinFlow::bookTestRewardSpin() {
     const int left = --gameState().respin.rewardSpinNum;
-    if (machineHas(MachineTrait::CountsTestRewardSpins)) {
+    if (freeSpinRow().countsTestRewardSpins) {
         engine::post(ScreenMessage::kShowRewardSpins);
     }
     if (left == 0) {
         m_screen.spinState().m_bRewardSpinMode = false;
     }
-    if (machineHas(MachineTrait::RewardSpinHook)) {
+    if (freeSpinRow().rewardSpinHook) {
         m_screen.spinBtnCallBackForSubclass();
     }
     gameState().addTotalSpinNum();

@@ -1,4 +1,5 @@
 #include "machine/screen/SpinSettlement.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
@@ -44,9 +45,8 @@ std::int64_t lastWin() {
 bool isChainContinuing() {
     const GameLineLogic& logic = lineLogic();
     return logic.checkNextSpinEffectType(EFFECT_MOVE_ALL_SYMBOL) ||
-           (logic.checkNextSpinEffectType(EFFECT_THEME_111) &&
-            machineHas(MachineTrait::ChainsOnSecondStepEffect)) ||
-           (logic.checkNextSpinEffectType(EFFECT_THEME_88) && machineHas(MachineTrait::ChainsOnRespinEffect));
+           (logic.checkNextSpinEffectType(EFFECT_THEME_111) && screenRow().chainsOnSecondStepEffect) ||
+           (logic.checkNextSpinEffectType(EFFECT_THEME_88) && screenRow().chainsOnRespinEffect);
 }
 
 bool gridShowsWild() {
@@ -134,13 +134,13 @@ void SpinSettlement::countBet() {
 std::int64_t SpinSettlement::priceLine(const LineInfoTag& line) {
     const DataCenter& state = gameState();
     std::int64_t multiplier = line.lineMultiplier;
-    if (state.getCandyProgressVisible() && machineHas(MachineTrait::MultiplierBar)) {
+    if (state.getCandyProgressVisible() && screenRow().multiplierBar) {
         multiplier = state.getCandyProgressTimer();
         if (CandyProgressNode* bar = m_screen.part<ScreenMeters>().multiplierBar()) {
             bar->setaddRase(true);
         }
     }
-    if (machineHas(MachineTrait::FinalMultiplier)) {
+    if (screenRow().finalMultiplier) {
         multiplier *= state.getFinalMulty();
     }
     const std::int64_t lineBet = betsInGems()
@@ -168,7 +168,7 @@ void SpinSettlement::calculateLastWinCoin() {
 
     state.addLastWin(lineWin);
     m_screen.balance().takeSnapshot();
-    if (machineHas(MachineTrait::BonusCollectMeter)) {
+    if (screenRow().bonusCollectMeter) {
         payCollectedPot();
     }
     if (isFreeSpinning()) {
@@ -265,7 +265,7 @@ void SpinSettlement::feedOddsPool(std::int64_t win) {
     }
     if (gameState().respin.rewardSpinNum <= 0) {
         OddsManager::getInstance()->updateAfterSpin(win, true);
-    } else if (machineHas(MachineTrait::RewardSpinsFeedOddsPool)) {
+    } else if (screenRow().rewardSpinsFeedOddsPool) {
         OddsManager::getInstance()->updateAfterSpin(gameState().getTotalBetNum() + win, false);
     }
 }

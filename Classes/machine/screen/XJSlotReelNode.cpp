@@ -1,4 +1,5 @@
 #include "machine/screen/XJSlotReelNode.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
@@ -29,11 +30,6 @@ constexpr int kExplosionZOrder = 100;
 constexpr int kSmokeTag = 322;
 constexpr int kSmokeZOrder = 99;
 
-constexpr KeyRow<const char*> kExplosionSounds[] = {
-    {"Jungle", "jungle_boom.mp3"},
-    {"Candy", "sound_delete_candy.mp3"},
-};
-
 /// The colour of a candy's burst, by symbol kind.
 constexpr int kCandyBursts[] = {1, 2, 4, 0, 1, 2, 5, 3, 2, 3};
 
@@ -52,7 +48,7 @@ XJSlotReelNode* XJSlotReelNode::createInGame(SlotGameModeTwo* gameMode, int inde
 }
 
 bool XJSlotReelNode::isCandy() {
-    return isMachine("Candy");
+    return screenRow().candyCascade;
 }
 
 XJSlotReelNode::XJSlotReelNode(SlotGameModeTwo* gameMode, int index) : m_gameMode(gameMode) {
@@ -165,7 +161,8 @@ void XJSlotReelNode::removeSprite(const std::vector<int>& rows) {
 }
 
 void XJSlotReelNode::addExplode(const SymbolSpriteUnit& symbol) {
-    sound().playEffectMusic(forMachine(kExplosionSounds, "Orchard_sound_slots_bomb.mp3"));
+    const char* explosion = screenRow().explosionSound;
+    sound().playEffectMusic(explosion ? explosion : "Orchard_sound_slots_bomb.mp3");
     if (isCandy()) {
         const TAG_SYMBOL_TYPE type = symbol.symbolType();
         const int colour = type >= 0 && type < std::ssize(kCandyBursts) ? kCandyBursts[type] : 0;

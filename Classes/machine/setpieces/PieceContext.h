@@ -13,8 +13,6 @@ namespace machine {
 
 namespace art = reels::art;
 using reels::contains;
-using reels::forMachine;
-using reels::isMachine;
 using reels::isMode;
 using reels::lastReel;
 using reels::outcome;

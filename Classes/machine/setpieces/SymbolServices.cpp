@@ -1,4 +1,5 @@
 #include "machine/setpieces/SymbolServices.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/setpieces/PieceContext.h"
 
@@ -38,8 +39,9 @@ void SymbolServices::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, cons
     }
     const MatrixPos cell = symbol->getSymbolPos();
     const engine::Vec2 place = reelPointIn(&npcLayer(), cell.y, rowCenter(cell.x));
-    const int z =
-        isMachine("ViziRirid") ? outcome().getSymbolZorder(symbol->getCCBName()) - cell.x : symbol->zOrder();
+    const int z = setPieceRow().ordersCopiesByLayout
+                      ? outcome().getSymbolZorder(symbol->getCCBName()) - cell.x
+                      : symbol->zOrder();
     symbol->removeFromParent();
     npcLayer().addChild(symbol, z, kLiftedTag);
     symbol->setPosition(place);

@@ -1,4 +1,5 @@
 #include "machine/wins/LightningLines.h"
+#include "machine/wins/WinRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/wins/LineDisplay.h"
@@ -14,14 +15,14 @@ SymbolSpriteUnit* symbolOn(const MatrixPos& cell) {
 }
 
 /// `sparesScatters` is the trait of the machines that leave every scatter dark in this kind of show.
-bool getsFrame(const MatrixPos& cell, MachineTrait sparesScatters) {
+bool getsFrame(const MatrixPos& cell, bool WinRow::*sparesScatters) {
     const SymbolSpriteUnit* symbol = symbolOn(cell);
     const bool isScatter = symbol && symbol->symbolType() == SYMBOL_SCATTER;
-    return !isScatter || !(machineHas(sparesScatters) || LightningLines::isUnframedScatter(cell));
+    return !isScatter || !(winRow().*sparesScatters || LightningLines::isUnframedScatter(cell));
 }
 
 void playWinForm(SymbolSpriteUnit& symbol, const MatrixPos& cell) {
-    if (machineHas(MachineTrait::LightningWildsShowValue) && symbol.symbolType() == SYMBOL_WILD) {
+    if (winRow().lightningWildsShowValue && symbol.symbolType() == SYMBOL_WILD) {
         symbol.runAnimation(symbol.layoutChild(ReelTag::kValueLabel) ? ANIM_IDLE : ANIM_ACTION);
     } else {
         symbol.runJackpotLightningLockBigSymbolAni(cell.x, cell.y, false);
@@ -32,7 +33,7 @@ float turnSeconds(bool isLightningMachine) {
     constexpr float kUsual = 3;
     constexpr float kSlow = 3.2f;
     constexpr float kBeforeFreeSpins = 4;
-    if (machineHas(MachineTrait::SlowLightningLines)) {
+    if (winRow().slowLightningLines) {
         return kSlow;
     }
     return isLightningMachine && lineLogic().checkFreeSpinCurrEffect() ? kBeforeFreeSpins : kUsual;
@@ -41,8 +42,7 @@ float turnSeconds(bool isLightningMachine) {
 } // namespace
 
 bool LightningLines::isUnframedScatter(const MatrixPos& cell) {
-    return machineHas(MachineTrait::NoFramesOnLandedScatters) &&
-           reelConfig().symbolAt(cell.x, cell.y) == SYMBOL_SCATTER;
+    return winRow().noFramesOnLandedScatters && reelConfig().symbolAt(cell.x, cell.y) == SYMBOL_SCATTER;
 }
 
 void LightningLines::displayShowNormalAllLineLightning() {
@@ -72,7 +72,7 @@ void LightningLines::startTurns() {
 
 void LightningLines::DisplayLineSequenceBackLightning(engine::Node* line) {
     for (const FramedCell& framed : m_screen.winFrames().cellsOf(line->tag())) {
-        framed.showFrame(getsFrame(framed.cell, MachineTrait::NoScatterFramesInLightningTurn));
+        framed.showFrame(getsFrame(framed.cell, &WinRow::noScatterFramesInLightningTurn));
         if (SymbolSpriteUnit* symbol = symbolOn(framed.cell)) {
             m_screen.playLineEffectSound(symbol);
         }
@@ -93,7 +93,7 @@ void LightningLines::displayAllValidLineLightning() {
     for (int line = 0; line < m_screen.lines().getValidLineNum(); ++line) {
         for (const FramedCell& framed : m_screen.winFrames().cellsOf(line)) {
             if (std::ranges::count(m_vecLightningPos, framed.cell) == 0) {
-                framed.showFrame(getsFrame(framed.cell, MachineTrait::NoScatterFramesInLightningBlink));
+                framed.showFrame(getsFrame(framed.cell, &WinRow::noScatterFramesInLightningBlink));
                 m_vecLightningPos.push_back(framed.cell);
             }
         }

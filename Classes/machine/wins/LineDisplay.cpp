@@ -1,4 +1,5 @@
 #include "machine/wins/LineDisplay.h"
+#include "machine/wins/WinRow.h"
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/actions/Actions.h"
@@ -35,20 +36,19 @@ bool isMode(std::initializer_list<TYPE_SLOT_GAME_MODE> modes) {
 }
 
 bool drawsLines() {
-    return !machineHas(MachineTrait::NoDrawnLines) && !isMode({MODE_SCTTER_CHANGE_WILD});
+    return !winRow().noDrawnLines && !isMode({MODE_SCTTER_CHANGE_WILD});
 }
 
 bool animatesAllLines() {
-    return machineHas(MachineTrait::AnimatesAllLines) ||
+    return winRow().animatesAllLines ||
            isMode({MODE_JACKPOT_LIGHTNING_LOCK, MODE_LONG_COLUMN_WILD, MODE_SCTTER_CHANGE_WILD,
                    MODE_COMMON_SLOT_GAME_ONE_WILD, MODE_COMMON_SLOT_GAME_TWO_WILD,
                    MODE_COMMON_SLOT_GAME_NORMAL});
 }
 
 bool animatesBlinkingLines() {
-    return machineHas(MachineTrait::AnimatesBlinkingLines) ||
-           (isMode({MODE_FREE_SPIN_CHANGE_WILD}) && isFreeSpinning()) ||
-           (isMode({MODE_CHANGE_TO_BIG_WILD}) && machineHas(MachineTrait::AnimatesBlinkingBigWildLines)) ||
+    return winRow().animatesBlinkingLines || (isMode({MODE_FREE_SPIN_CHANGE_WILD}) && isFreeSpinning()) ||
+           (isMode({MODE_CHANGE_TO_BIG_WILD}) && winRow().animatesBlinkingBigWildLines) ||
            isMode({MODE_CHANGE_RANDOM_TO_BIG_WILD,
                    MODE_FREE_SPIN_CHANGE_BIGWILD,
                    MODE_FREESPIN_CHANGE_TO_BIGWILD,
@@ -151,7 +151,7 @@ bool LineDisplay::isScatterWin(int line) const {
 }
 
 bool LineDisplay::getIsShowAllSymbol() const {
-    return machineHas(MachineTrait::LightningLines) || isMode({MODE_SCTTER_CHANGE_WILD});
+    return winRow().lightningLines || isMode({MODE_SCTTER_CHANGE_WILD});
 }
 
 // ---- Starting and stopping.
@@ -159,7 +159,7 @@ bool LineDisplay::getIsShowAllSymbol() const {
 void LineDisplay::displayValidLine() {
     const bool blinks = gameState().getCurrSpinMode() == SPIN_MODE::Auto ||
                         (isMode({MODE_MOVE_WILD_AND_BIG_WILD}) && gameState().freeSpin.isInFreeSpin) ||
-                        (isFreeSpinning() && !machineHas(MachineTrait::LightningLinesInFreeSpins));
+                        (isFreeSpinning() && !winRow().lightningLinesInFreeSpins);
     if (blinks) {
         displayHideAllLine();
     } else if (!isFreeSpinning() && lineLogic().getHaveSquareAnimation() != 0) {
@@ -294,15 +294,14 @@ void LineDisplay::displayShowNormalAllLine() {
 
 void LineDisplay::displayAllValidLine() {
     constexpr float kReloadDelay = 2;
-    setAllLineVisible(drawsLines() && !machineHas(MachineTrait::NoDrawnLinesInBlink));
+    setAllLineVisible(drawsLines() && !winRow().noDrawnLinesInBlink);
     if (!isMode({MODE_ROTARY_BONUS})) {
         showScatterFrames();
     }
     if (animatesBlinkingLines()) {
         playWinOnAllLines(true);
     }
-    if (machineHas(MachineTrait::ReloadsBigWildsAfterBlink) &&
-        !m_screen.part<SetPieceState>().m_vecBigWildCell.empty()) {
+    if (winRow().reloadsBigWildsAfterBlink && !m_screen.part<SetPieceState>().m_vecBigWildCell.empty()) {
         m_screen.runLater(&GrownBigWildPiece::playReloadWildSymbolAnima, kReloadDelay);
     }
 }
@@ -313,7 +312,7 @@ void LineDisplay::showScatterFrames() {
             continue;
         }
         for (const FramedCell& framed : m_screen.winFrames().cellsOf(line)) {
-            framed.showFrame(!machineHas(MachineTrait::NoScatterFramesInBlink) &&
+            framed.showFrame(!winRow().noScatterFramesInBlink &&
                              !LightningLines::isUnframedScatter(framed.cell));
         }
     }
@@ -369,11 +368,10 @@ void LineDisplay::loopInTurn(float seconds, const LineStep& show, const LineStep
 void LineDisplay::DisplayLineSequenceBack(engine::Node* line) {
     const bool cascades = isCascadingMode(m_screen.slotMode());
     for (const FramedCell& framed : m_screen.winFrames().cellsOf(line->tag())) {
-        framed.showFrame(!cascades && !machineHas(MachineTrait::NoFramesInTurn));
+        framed.showFrame(!cascades && !winRow().noFramesInTurn);
         playWin(framed.cell);
     }
-    line->setVisible(!cascades && !isScatterWin(line->tag()) && drawsLines() &&
-                     !machineHas(MachineTrait::NoDrawnLinesInTurn));
+    line->setVisible(!cascades && !isScatterWin(line->tag()) && drawsLines() && !winRow().noDrawnLinesInTurn);
 }
 
 void LineDisplay::HideLineSequenceBack(engine::Node* line) {

@@ -1,7 +1,7 @@
 #include "machine/wins/PayTableLayer.h"
 
-#include "machine/MachineTraits.h"
 #include "machine/wins/WinPopup.h"
+#include "machine/wins/WinRow.h"
 #include "util/SoundEffectControl.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr int kCloseTag = 0;
 
 std::size_t mostPages() {
-    return machineHas(MachineTrait::SevenPayPages) ? 7 : machineHas(MachineTrait::SixPayPages) ? 6 : 5;
+    return winRow().sevenPayPages ? 7 : winRow().sixPayPages ? 6 : 5;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "machine/wins/WinCelebrations.h"
+#include "machine/wins/WinRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -48,9 +49,9 @@ void WinCelebrations::playNormalWinEffect() {
     }
     m_bNormalWinFlag = false;
 
-    if (machineHas(MachineTrait::NewWinSounds)) {
+    if (winRow().newWinSounds) {
         playNormalWinEffectNewLevel();
-    } else if (machineHas(MachineTrait::NumberedWinSounds)) {
+    } else if (winRow().numberedWinSounds) {
         playCustomNormalWinEffectNewLevel();
     } else {
         playPlainWin();
@@ -64,7 +65,7 @@ void WinCelebrations::playPlainWin() {
         return;
     }
     const int band = bandOf(ratio, {1, 2, 3, 4, 5, 6});
-    sound().playEffectMusic(levelKey() == "RuvudArav" && ratio <= kTopRatio
+    sound().playEffectMusic(winRow().ownPlainWinSounds && ratio <= kTopRatio
                                 ? fmt::format("ruvudarav_normal_win_{}.mp3", 1 + bandOf(ratio, {2, 5}))
                                 : fmt::format("Orchard_sound_last_win_{}.mp3", 1 + band));
     ParticleCoin3DLayer::showOnMachine(TAG_PARTICLE_TYPE{band});
@@ -73,7 +74,7 @@ void WinCelebrations::playPlainWin() {
 void WinCelebrations::playNormalWinEffectNewLevel() {
     constexpr int kOlderSounds = 8;
     const float ratio = m_screen.spinWin().fLastWinBetNumRatio;
-    if (levelKey() == "RazovoZuved") {
+    if (winRow().ownNewLevelWinSounds) {
         sound().playEffectMusic(fmt::format("razovozuved_lastwin{}_effect.mp3", ownSoundNumber(ratio)));
     } else if (ratio > kTopRatio) {
         sound().playEffectMusic(kTopWinSound);
@@ -97,8 +98,7 @@ void WinCelebrations::playCustomNormalWinEffectNewLevel() {
 
 bool WinCelebrations::isDoubleWinOfferDue() {
     const std::int64_t win = m_screen.spinWin().m_lWinCoin;
-    const bool qualifies = !machineHas(MachineTrait::NoDoubleWinOffer) && !isFreeSpinning() &&
-                           !m_bNormalWinFlag &&
+    const bool qualifies = !winRow().noDoubleWinOffer && !isFreeSpinning() && !m_bNormalWinFlag &&
                            settings().getInt(DoubleWinCoinVideo::kTimesKey) < kDoubleWinOffersADay &&
                            win >= kSmallestDoubledWin && win <= kLargestDoubledWin &&
                            !settings().getBool(DataCenter::kBoughtSomethingKey);

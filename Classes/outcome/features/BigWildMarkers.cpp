@@ -12,10 +12,9 @@ bool BigWildMarkers::clearTheWay(const Cells& order, TAG_SYMBOL_TYPE marker,
 
 void BigWildMarkers::randomFreespinChangeSpecialBigwild() {
     constexpr int kBigWinMarkers = 3;
-    const TAG_SYMBOL_TYPE marker = machineHas(OutcomeTrait::WildMarkers) ? SYMBOL_WILD : SYMBOL_SCORE_9;
+    const TAG_SYMBOL_TYPE marker = outcomeRow().wildMarkers ? SYMBOL_WILD : SYMBOL_SCORE_9;
     if (!clearTheWay(grid::byRow(), marker,
-                     machineHas(OutcomeTrait::NoStrayMarkers) ? symbolDraw::payBelowTop
-                                                              : symbolDraw::anyPay)) {
+                     outcomeRow().noStrayMarkers ? symbolDraw::payBelowTop : symbolDraw::anyPay)) {
         return;
     }
     int count = m_ctrl.getSpecialChangeBigWildNum();
@@ -27,7 +26,7 @@ void BigWildMarkers::randomFreespinChangeSpecialBigwild() {
 }
 
 void BigWildMarkers::randomFreeSpinBigWildChangeWild() {
-    if (machineHas(OutcomeTrait::TopSymbolMarkers)) {
+    if (outcomeRow().topSymbolMarkers) {
         return randomFreeSpinBigWildChangeInfo();
     }
     markReelsAndCells(SYMBOL_WILD, symbolDraw::anyPay);

@@ -113,7 +113,7 @@ void BonusCollect::sortCarriedWilds() {
 void BonusCollect::pickBonusNeighbours() {
     m_shared.bonusNeighbours.clear();
     const bool bigWin = m_shared.takeBigWin();
-    if (!machineHas(OutcomeTrait::BonusesSpreadWilds)) {
+    if (!outcomeRow().bonusesSpreadWilds) {
         return;
     }
     for (const MatrixPos& bonus : m_shared.bonusCells) {
@@ -144,11 +144,11 @@ void BonusCollect::changeBonusCollectData() {
         queue(EFFECT_FREESPIN_NOT_LINE_WILD_MOVE);
         queue(EFFECT_ROLL_BALL);
     }
-    if (machineHas(OutcomeTrait::CollectsBonuses) && !m_shared.bonusCells.empty()) {
+    if (outcomeRow().collectsBonuses && !m_shared.bonusCells.empty()) {
         payBonuses();
     }
 
-    const bool spreads = machineHas(OutcomeTrait::BonusesSpreadWilds) && !m_shared.bonusNeighbours.empty();
+    const bool spreads = outcomeRow().bonusesSpreadWilds && !m_shared.bonusNeighbours.empty();
     StopRewrite{.due = spreads,
                 .cells = m_shared.bonusNeighbours,
                 .effect = EFFECT_BONUS_ROUND_CHANGE_WILD,

@@ -79,7 +79,7 @@ void ExistingBonus::drawBigWin(std::vector<int> freeReels) {
 }
 
 void ExistingBonus::randomExistBonusFixSymbolCtrl() {
-    const bool addsBonus = machineHas(OutcomeTrait::AddsFreeSpinBonus);
+    const bool addsBonus = outcomeRow().addsFreeSpinBonus;
     const TAG_SYMBOL_TYPE marker = addsBonus ? SYMBOL_WILD : SYMBOL_SCORE_9;
     m_markers.clear();
     m_shared.wildCells.clear();

@@ -94,9 +94,9 @@ void FixedReelWilds::randomFreeSpinChangeWild() {
 void FixedReelWilds::changeSymbolWildInfo() {
     m_shownCells = m_vecChangeSymbolWildPos;
     SymbolLinkTypeTag effect = EFFECT_NONE;
-    if (machineHas(OutcomeTrait::FixedWildThrowsWilds)) {
+    if (outcomeRow().fixedWildThrowsWilds) {
         effect = EFFECT_CHANGE_BIG_SYMBOL;
-    } else if (machineHas(OutcomeTrait::FixedWildDropsWilds)) {
+    } else if (outcomeRow().fixedWildDropsWilds) {
         effect = EFFECT_FREESPIN_FIX_DROP_WILD;
     }
     StopRewrite{.due = spin::inFreeSpins(), .cells = m_shownCells, .effect = effect, .dropsBonusGame = true}

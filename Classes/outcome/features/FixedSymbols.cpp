@@ -105,7 +105,7 @@ bool FixedSymbols::evaluateKeepingAward(bool keepsCount) {
 }
 
 void FixedSymbols::replaceFixSymbolInfo() {
-    if (machineHas(OutcomeTrait::FixedWildFirstReel)) {
+    if (outcomeRow().fixedWildFirstReel) {
         return replaceFreeSpinSymbol();
     }
     if (!m_firstReelFixed) {

@@ -73,7 +73,7 @@ int MultiplierWilds::getStructWildMulti(int row, int reel) const {
                       MODE_FREESPIN_DIVIDE_WILD, MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
                       MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD, MODE_MOVE_BIG_SYMBOL,
                       MODE_EXIST_WILD_CHANGE_TO_MORE_WILD}) ||
-        machineHas(OutcomeTrait::ListedWildMultipliers)) {
+        outcomeRow().listedWildMultipliers) {
         return multiplierAt(m_shared.m_vecSymbolWild, row, reel).value_or(1);
     }
     if (spin::slotMode() == MODE_MOVE_CHANGE_TO_WILD) {

@@ -69,7 +69,7 @@ void RewardAutoSpin::repeatVecSpecialWildToNextData() {
     if (sticky.empty()) {
         return;
     }
-    const bool keepsTypes = machineHas(OutcomeTrait::StickyCellsKeepType);
+    const bool keepsTypes = outcomeRow().stickyCellsKeepType;
     const auto writeSticky = [&] {
         for (const MatrixPos& cell : sticky) {
             grid::put(cell, keepsTypes ? cell.stateA : SYMBOL_WILD);

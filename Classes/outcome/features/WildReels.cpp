@@ -65,7 +65,7 @@ void WildReels::changeToBigWildProbCtrl() {
     // What the covered symbols had triggered still counts.
     grid::fillReelsOf(m_bonusCells, SYMBOL_WILD);
     const int award = lines().getNextFreeTimes();
-    if (machineHas(OutcomeTrait::NoBonusGameAfterWildReels)) {
+    if (outcomeRow().noBonusGameAfterWildReels) {
         lines().repetCalcKeeping({EFFECT_FREE_SPIN});
     } else {
         lines().repetCalcKeeping({EFFECT_BONUS, EFFECT_FREE_SPIN});

@@ -13,36 +13,13 @@ constexpr int kTallWildRows = 3;
 constexpr int kBadgeHolderTag = 998;
 constexpr int kBadgeTag = 999;
 
-/// What a big wild does when it has covered its reel.
-enum class Entry { Nothing, PlaysNextFrame, ChangesNextFrame, ChangesAtOnce };
-
-constexpr KeyRow<Entry> kEntries[] = {
-    {"Vuver Vuruv Zaviriv Vade Rez Roviz", Entry::PlaysNextFrame},
-    {"ZadavivaDiz", Entry::ChangesNextFrame},
-    {"Zovo", Entry::ChangesAtOnce},
-};
-
-constexpr KeyRow<const char*> kEntrySounds[] = {
-    {"Vuver Vuruv", "%s_arrow.mp3"},
-    {"Roviz", "%s_throw_boll.mp3"},
-    {"Zudorur", nullptr},
-};
-
-/// The machines that turn a reel wild by reloading its bottom cell with a reel-high layout.
-constexpr KeyRow<const char*> kWholeReelLayouts[] = {
-    {"Arab Terracotta CrockGold Vir777 Rereri Rizozur", art::kLargeSymbol},
-    {"VovEveraza", art::kBigWild},
-};
-
-// The machines whose fixed wild is their big wild: on the stopped reel, and while it scrolls in.
-constexpr std::string_view kFixedBigWildMachines = "Duzado ZivUdo Zivevozo Vezedur";
-constexpr std::string_view kScrollingBigWildMachines = "RuzavezaZid Ravo NilequeenNew Revaveri NilequeenPlus";
+using Entry = ReelRow::BigWildEntry;
 
 std::string fixedWildLayout() {
     if (reelRow().candidateBigWild) {
         return themed(gameState().getIsChoiceGirl() ? art::kBigWild1 : art::kBigWild);
     }
-    const bool isBigWild = isMachine(kFixedBigWildMachines) || isMode(MODE_COMMON_SLOT_GAME_TWO_WILD);
+    const bool isBigWild = reelRow().fixedWildIsBigWild || isMode(MODE_COMMON_SLOT_GAME_TWO_WILD);
     return themed(isBigWild ? art::kBigWild : art::kSecondWild);
 }
 
@@ -71,11 +48,11 @@ void BigWilds::playWildChangeToBigWildAnima(int row, int timeline, Form form) {
 }
 
 void BigWilds::addChangeBigWildSymbol() {
-    addBigWild(themed(art::kBigWild), isMachine("Vuver Vuruv") ? m_strip.cellHeight() / 2 : 0);
-    if (isMachine("Roviz")) {
+    addBigWild(themed(art::kBigWild), m_strip.row().bigWildHalfCellUp ? m_strip.cellHeight() / 2 : 0);
+    if (m_strip.row().changesBigWildTwice) {
         m_hasChangeBigWild = true;
     }
-    switch (forMachine(kEntries, Entry::Nothing)) {
+    switch (m_strip.row().bigWildEntry) {
     case Entry::PlaysNextFrame:
         m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
         break;
@@ -92,7 +69,7 @@ void BigWilds::addChangeBigWildSymbol() {
 
 void BigWilds::addChangeBigWildSymbolTwo() {
     addBigWild(themed(art::kOtherBigWild), 0);
-    if (isMachine("Roviz")) {
+    if (m_strip.row().changesBigWildTwice) {
         m_hasChangeBigWild = false;
         m_window.layer().scheduleOnce(this, &BigWilds::addBigWildPlayAnima, 0);
     }
@@ -109,9 +86,9 @@ void BigWilds::addChangeBigWildSymbolMulti(int multiple) {
 
 void BigWilds::addBigWildPlayAnima() {
     if (SymbolSpriteUnit* wild = bigWild()) {
-        wild->runAnimation(isMachine("Rez Roviz Zovo Vuver Vuruv VovEveraza") ? ANIM_ACTION : ANIM_ACTION_2);
+        wild->runAnimation(m_strip.row().bigWildFirstAction ? ANIM_ACTION : ANIM_ACTION_2);
     }
-    if (const char* file = forMachine(kEntrySounds, "%s_change_to_big_wild_already.mp3")) {
+    if (const char* file = m_strip.row().bigWildEntrySound) {
         sound().playEffectMusic(keyed(file));
     }
 }
@@ -146,12 +123,12 @@ void BigWilds::copyWildInfo(int reel, int rows, int kind) {
 }
 
 void BigWilds::setChangeWildAnmia() {
-    if (isMachine("War")) {
+    if (m_strip.row().wildReelOfWildCells) {
         for (int row = 0; row < m_strip.rows(); ++row) {
             m_window.cell(row).reLoadeSymbolSprite(symbolInfo(SYMBOL_WILD));
             m_window.registerRow(&m_window.cell(row), row);
         }
-    } else if (const char* layout = forMachine(kWholeReelLayouts, nullptr)) {
+    } else if (const char* layout = m_strip.row().wholeReelLayout) {
         growBottomCell(themed(layout));
     } else if (m_strip.row().wholeReelWild) {
         SymbolSpriteUnit* wild = m_window.addWild(themed(art::kBigWild), m_window.cell(0).position(),
@@ -178,7 +155,7 @@ void BigWilds::growBottomCell(const std::string& layout) {
 // ---- The fixed big wild.
 
 std::string BigWilds::getBigWildName() {
-    return isMachine(kScrollingBigWildMachines) ? themed(art::kBigWild) : fixedWildLayout();
+    return reelRow().scrollingBigWild ? themed(art::kBigWild) : fixedWildLayout();
 }
 
 bool BigWilds::isSetCopyBigSymbol() {

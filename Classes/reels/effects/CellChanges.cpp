@@ -15,9 +15,6 @@ constexpr int kBonusHiddenTag = 202;
 constexpr int kDigitHolderTag = 100;
 constexpr int kDigitTag = 101;
 
-constexpr std::string_view kFirstActionBonusMachines =
-    "DozudEver Vizirad Raze Zudorur Zovo Rereri Zuvezur Rizozur Rhino VovEveraza DivuriVivovo_r2";
-
 using CellList = std::vector<MatrixPos> (*)();
 
 std::vector<MatrixPos> multipliedGrowingCells() {
@@ -28,11 +25,19 @@ std::vector<MatrixPos> multipliedGrowingCells() {
     return cells.empty() ? outcome().getVecExistBonusChangeBigWildPos() : cells;
 }
 
-constexpr KeyRow<CellList> kGrowingCells[] = {
-    {"Rez", [] { return outcome().getVecMatrixEndLineBigWild(); }},
-    {"Roviz", [] { return outcome().getVecAllBooters(); }},
-    {"Zudorur", multipliedGrowingCells},
-};
+CellList growingCells() {
+    switch (reelRow().growingCells) {
+    case ReelRow::GrowingCells::EndLineBigWilds:
+        return [] { return outcome().getVecMatrixEndLineBigWild(); };
+    case ReelRow::GrowingCells::Booters:
+        return [] { return outcome().getVecAllBooters(); };
+    case ReelRow::GrowingCells::Multiplied:
+        return multipliedGrowingCells;
+    case ReelRow::GrowingCells::ExistingBonus:
+        break;
+    }
+    return [] { return outcome().getVecExistBonusChangeBigWildPos(); };
+}
 
 } // namespace
 
@@ -74,7 +79,7 @@ void CellChanges::copyChangeBigWildSymbol() {
     if (m_strip.row().growsListedWilds) {
         copyFreeSpinChangeBigWildSymbol();
     } else {
-        raise(forMachine(kGrowingCells, [] { return outcome().getVecExistBonusChangeBigWildPos(); })());
+        raise(growingCells()());
     }
 }
 
@@ -91,11 +96,11 @@ void CellChanges::setBonusDirection() {
 }
 
 void CellChanges::playBonusAnima(int row) {
-    m_window.cell(row).runAnimation(isMachine(kFirstActionBonusMachines) ? ANIM_ACTION : ANIM_ACTION_2);
+    m_window.cell(row).runAnimation(m_strip.row().firstActionBonus ? ANIM_ACTION : ANIM_ACTION_2);
 }
 
 void CellChanges::openSpecialSymbol(int row) {
-    if (isMachine("WoolBall")) {
+    if (m_strip.row().specialOpensInPlace) {
         m_window.cell(row).runAnimation(ANIM_ACTION_1);
     } else {
         raise({{row, m_strip.reelIndex()}});
@@ -140,7 +145,7 @@ void CellChanges::reloadObSprite(int row, TAG_SYMBOL_TYPE type) {
 void CellChanges::reloadChangeSprite(int row, TAG_SYMBOL_TYPE type) {
     SymbolInfoTag info = symbolInfo(type);
     if (type == SYMBOL_WILD) {
-        info.ccbName = themed(isMachine("Nilequeen") ? art::kSecondWild : art::kWild);
+        info.ccbName = themed(m_strip.row().secondWildOnChange ? art::kSecondWild : art::kWild);
     } else if (!info.ccbName.ends_with(".ccbi")) {
         info.ccbName += ".ccbi";
     }

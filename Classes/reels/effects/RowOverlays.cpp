@@ -14,20 +14,6 @@ constexpr float kExplosionSeconds = 2;
 constexpr int kBadgeTag = 999;
 constexpr int kCopyMoveZOrder = 201;
 
-struct WildEntry {
-    const char* layout;
-    SymbolAnim timeline;
-};
-
-constexpr KeyRow<WildEntry> kWildEntries[] = {
-    {"Zaviriv", {art::kSecondWild, ANIM_ACTION_1}},
-    {"Raze", {art::kSecondWild, ANIM_IDLE}},
-    {"Vuver Vuruv", {art::kWild, ANIM_ACTION}},
-};
-
-/// The wilds that drop in, and walk.
-constexpr KeyRow<const char*> kMovingWilds[] = {{"Raze", art::kSecondWild}, {"Zuvezur", art::kThirdWild}};
-
 } // namespace
 
 SymbolSpriteUnit& RowOverlays::overlay(Slot slot, int row, std::string layout, int z) {
@@ -44,7 +30,7 @@ SymbolSpriteUnit& RowOverlays::wildCover(int row, const char* layout) {
 }
 
 void RowOverlays::addWildPlayAnima(int row) {
-    const WildEntry entry = forMachine(kWildEntries, {art::kWild, ANIM_ACTION_2});
+    const ReelRow::WildEntry entry = m_strip.row().wildEntry;
     wildCover(row, entry.layout).runAnimation(entry.timeline);
 }
 
@@ -53,18 +39,17 @@ void RowOverlays::addWildPlayAnimaAction(int row, SymbolAnim timeline) {
 }
 
 void RowOverlays::addWildPlayAnimaIdle(int row) {
-    wildCover(row, forMachine(kMovingWilds, art::kWild)).runAnimation(ANIM_IDLE);
+    wildCover(row, m_strip.row().movingWild).runAnimation(ANIM_IDLE);
 }
 
 void RowOverlays::addGunPlayAnima(int row) {
-    const bool shootsWilds = isMachine("Vuver Vuruv");
+    const bool shootsWilds = m_strip.row().shootsWilds;
     overlay(Slot::Gunshot, row, shootsWilds ? themed(art::kWild) : "CowgirlGun.ccbi", depth::kGunshot)
         .runAnimationByName(shootsWilds ? "actionframe2" : "actionframe4");
 }
 
 void RowOverlays::addFadeInWild(int row) {
-    overlay(Slot::FadeInWild, row, themed(forMachine(kMovingWilds, art::kWild)), depth::kPlain)
-        .runAnimation(ANIM_ACTION);
+    overlay(Slot::FadeInWild, row, themed(m_strip.row().movingWild), depth::kPlain).runAnimation(ANIM_ACTION);
 }
 
 void RowOverlays::addBoomPlayAnima(int row) {

@@ -22,26 +22,15 @@ using Reach = ReelShade::Reach;
 
 constexpr Reach kBothNeighbours{.reelsToTheLeft = 1, .reelsWide = 4};
 
-constexpr KeyRow<Reach> kReaches[] = {
-    {"Zezi Zaraz VovivuzidAri Duzado ZivUdo Zivevozo Zezodidod ZudevivIvEved Vezedur Vodizido ZadavivaDiz "
-     "ViziRirid Dedad ZiruVidu Vav Zovudirazavi Duvuzi RuzavezaZid Vovaro Varozavo Zazariro",
-     {.reelsToTheLeft = 0.5f, .reelsWide = 4}},
-    {"Revaveri", {.reelsToTheLeft = 0.5f, .reelsWide = 2}},
-    {"ZUZURE Zizo Zuverev RarovivIra RereriNew DoruZodorUdi RuzereraVeva ZizedArora Zarer ZurozarOre",
-     kBothNeighbours},
-    {"Vuzid", {.reelsToTheLeft = 1, .reelsWide = 7}},
-    {"ZivoRivoveVizidAzizo VevivOzovivezu", {.reelsWide = 1}},
-    {"DoriVezi Rovivazad2018", {.pointsToTheLeft = 100}},
-};
-
 Reach machineReach() {
     if (isMode(MODE_FREESPIN_FIX_BIG_WILD, MODE_FREESPIN_FIX_BIG_WILD_COLLECT_UNIT,
                MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD)) {
         return kBothNeighbours;
     }
     // A wide big symbol also spans the gaps between its reels.
-    const float gaps = isMachine("ZiDozez") ? 20 : 10;
-    return forMachine(kReaches, {.pointsWider = isMode(MODE_JACKPOT_LIGHTNING_LOCK) ? gaps : 0});
+    const float gaps = reelRow().wideShadeGaps ? 20 : 10;
+    return reelRow().shadeReach.value_or(
+        Reach{.pointsWider = isMode(MODE_JACKPOT_LIGHTNING_LOCK) ? gaps : 0});
 }
 
 } // namespace

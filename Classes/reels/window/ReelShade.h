@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "reels/ReelRow.h"
 
 class ReelStrip;
 
@@ -21,12 +22,7 @@ public:
     void newEffectRemoveCover();
 
     /// How far the clip reaches.
-    struct Reach {
-        float reelsToTheLeft = 0;
-        float reelsWide = 3;
-        float pointsToTheLeft = 0;
-        float pointsWider = 0;
-    };
+    using Reach = ReelRow::ShadeReach;
 
 private:
     void addShadeLayerForSpecialLevel();

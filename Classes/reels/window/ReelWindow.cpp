@@ -11,7 +11,7 @@ constexpr int kDefaultTypeZOrder = 200;
 constexpr int kBottomSymbolLift = 3;
 
 /// Which records of the symbol table a machine's opening picture may show.
-enum class Opening { AllButBest, PaySymbols, NoWild, NoBonus, NoBonusOrWild, Stacked, Any, LowPaySymbols };
+using Opening = ReelRow::Opening;
 
 constexpr TYPE_SLOT_GAME_MODE kPaySymbolModes[] = {
     MODE_CHANGE_TO_BIG_SYMBOL,
@@ -33,34 +33,19 @@ constexpr TYPE_SLOT_GAME_MODE kPaySymbolModes[] = {
     MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD,
 };
 
-/// These come before the stacked mode and the modes without a bonus,
-constexpr KeyRow<Opening> kFirstOpenings[] = {
-    {"Zorev DoruZodorUdi Dragonfist Revaveri ZudevivIvEved RuzavezaZid RarovivIra ZizedArora Dedad Vodizido "
-     "Voltaic Vovur OrchardNew RavEzeR DudorEderav VevivOzovivezu ZozoVore DodAzezar",
-     Opening::NoBonus},
-    {"RuvUdaz", Opening::NoBonusOrWild},
-};
-/// and these after them.
-constexpr KeyRow<Opening> kLastOpenings[] = {
-    {"Zizo Vovaro ZezUzu RuzereraVeva RidEzore VuvedIveru RuzeZirur RorovadArurozav RuvudArav ZiDozez "
-     "RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda Vuzid ViziRirid",
-     Opening::PaySymbols},
-    {"Rovivazad2018", Opening::Any},
-};
-
 Opening openingRule() {
     if (isMode(MODE_BIG_SYMBOL, MODE_SQUARE_SYMBOL, MODE_CHANGE_TO_WILD)) {
         return Opening::AllButBest;
     }
     if (std::ranges::count(kPaySymbolModes, config().getSlotMode()) > 0 ||
-        (isMode(MODE_CHANGE_TO_BIG_WILD) && isMachine("Rereri")) ||
-        isMachine("NilequeenPlus VuvavorovUrura")) {
+        (isMode(MODE_CHANGE_TO_BIG_WILD) && reelRow().opensOnPaySymbolsWithBigWilds) ||
+        reelRow().opensOnPaySymbols) {
         return Opening::PaySymbols;
     }
     if (isMode(MODE_BONUS_CHANGE_BIG_WILD)) {
         return Opening::NoWild;
     }
-    if (const Opening* rule = findByKey(kFirstOpenings, levelKey())) {
+    if (const std::optional<Opening> rule = reelRow().firstOpening) {
         return *rule;
     }
     if (isMode(MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE, MODE_NEW_FREESPIN_FIX_BIG_WILD,
@@ -69,7 +54,7 @@ Opening openingRule() {
     }
     return isMode(MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED)
                ? Opening::Stacked
-               : forMachine(kLastOpenings, Opening::LowPaySymbols);
+               : reelRow().lastOpening.value_or(Opening::LowPaySymbols);
 }
 
 int drawOpeningEntry(int stackedEntry) {

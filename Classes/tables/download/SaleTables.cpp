@@ -13,7 +13,8 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 int goodsCodeOf(const std::string& kind, char package) {
     constexpr std::string_view kPackages = "ABCDEF";
     const std::size_t tier = kPackages.find(package);
-    if (tier == std::string_view::npos || (kind != "Coin" && kind != "Diamond")) {
+    if (tier == std::string_view::npos ||
+        (kind != "Coin" && kind != "Diamond")) { // key-literal: a goods kind
         return -1;
     }
     return FeatureCalls::ask(FeatureCalls::shared().packageCode, kind == "Coin", static_cast<int>(tier));

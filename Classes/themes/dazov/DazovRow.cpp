@@ -7,6 +7,9 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Dazov",
     .reels = {.clearsReelOverlays = true},
+    .outcome = {.listedWildMultipliers = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

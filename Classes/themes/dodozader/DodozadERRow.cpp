@@ -6,7 +6,17 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "DodozadER",
-    .reels = {.collectsSpecials = true},
+    .reels = {.collectsSpecials = true, .reelStopHook = true},
+    .outcome = {.linkRespinLines = true},
+    .wins = {.animatesAllLines = true},
+    .freeSpins = {.noPauseBetweenFreeSpins = true, .ownMusicAfterFreeSpins = true},
+    .banner = {.timelines = BannerRow::kShowAndQuit,
+               .sound = BannerRow::OpeningSound::None,
+               .screenEntersRound = true,
+               .closingSound = "music_dodozader_click_fs_frame_start.mp3"},
+    .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .state = {.plainShortAmounts = true, .releaseSuffix = "_v3"},
+    .lobby = {.zipSuffix = "_New", .cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

@@ -6,7 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "DoruZodorUdi",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
+    .outcome = {.listedWildMultipliers = true, .reliefByScatters = true, .forcesLineOnce = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Dragonfist",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
+    .outcome = {.reliefByScattersOverStacks = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

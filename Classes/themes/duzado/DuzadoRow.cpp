@@ -6,7 +6,11 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Duzado",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .fixedWildIsBigWild = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .screen = {.keepsFixedWildLines = true},
+    .presentation = {.freeSpinMusic = "music_duzado_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
 
 } // namespace

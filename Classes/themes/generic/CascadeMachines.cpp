@@ -7,18 +7,42 @@ namespace {
 constexpr MachineRow kRows[] = {
     {
         .levelKey = "Candy",
+        .screen = {.multiplierBar = true, .candyCascade = true, .explosionSound = "sound_delete_candy.mp3"},
+        .freeSpins = {.candyPickItems = true},
+        .bonus = {.withholdsConsolation = true},
+        .presentation = {.freeSpinMusic = "music_candy_background.mp3",
+                         .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     },
     {
         .levelKey = "Egpyt",
+        .presentation = {.freeSpinMusic = "sound_engpy_bgm1_bgm.mp3",
+                         .reelStopSound = "Orchard_reel_stop_1.mp3",
+                         .freeSpinReelTint = {80, 250, 255},
+                         .cascadeLayouts = true},
     },
     {
         .levelKey = "Europe",
+        .presentation = {.freeSpinMusic = "sound_bonus_eurepo_bgm.mp3",
+                         .reelStopSound = "Orchard_reel_stop_1.mp3",
+                         .freeSpinReelTint = {41, 252, 255},
+                         .cascadeLayouts = true},
     },
     {
         .levelKey = "Maya",
+        .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                         .reelStopSound = "Orchard_reel_stop_1.mp3",
+                         .freeSpinReelTint = {41, 252, 255},
+                         .cascadeLayouts = true},
     },
     {
         .levelKey = "Jungle",
+        .screen = {.explosionSound = "jungle_boom.mp3"},
+        .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                         .reelStopSound = "Orchard_reel_stop_2.mp3",
+                         .freeSpinReelTint = {109, 209, 115},
+                         .cascadeLayouts = true,
+                         .squareSound = "sound_sequare_tiger.mp3",
+                         .squareDelaySeconds = 4},
     },
 };
 

@@ -6,7 +6,11 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "NilequeenNew",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

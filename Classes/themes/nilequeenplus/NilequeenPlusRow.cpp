@@ -6,7 +6,9 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "NilequeenPlus",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true, .scrollingBigWild = true, .opensOnPaySymbols = true},
+    .wins = {.noDrawnLines = true, .animatesBlinkingLines = true},
+    .presentation = {.reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,15 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RarovivIra",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
+    .outcome = {.listedWildMultipliers = true,
+                .forcesLineOnce = true,
+                .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_WILD, SYMBOL_WILD}},
+    .setPieces = {.growth = SetPieceRow::Growth::Plain},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

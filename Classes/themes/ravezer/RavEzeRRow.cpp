@@ -6,7 +6,19 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RavEzeR",
-    .reels = {.secondWildAtRest = true},
+    .reels = {.secondWildAtRest = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .silentScatterHits = true,
+              .ownScatterLanding = true},
+    .outcome = {.reliefByScatters = true},
+    .screen = {.startsOwnMusic = true, .winStartsFromCollected = true},
+    .wins = {.lightningLines = true, .lightningWildsShowValue = true, .noDrawnLines = true},
+    .freeSpins = {.noPauseBetweenFreeSpins = true, .ownMusicAfterFreeSpins = true},
+    .banner = {.timelines = BannerRow::kShowAndQuit,
+               .sound = BannerRow::OpeningSound::None,
+               .watchesOpening = true,
+               .screenEntersRound = true},
+    .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3"},
 };
 
 } // namespace

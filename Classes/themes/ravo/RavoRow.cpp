@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Ravo",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
+    .outcome = {.reliefByScatters = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
 
 } // namespace

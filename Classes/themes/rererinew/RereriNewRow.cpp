@@ -6,7 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RereriNew",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
+    .outcome = {.reliefByScatters = true, .forcesLineOnce = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -7,6 +7,9 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Reriredu",
     .reels = {.candidateBigWild = true},
+    .setPieces = {.removesFixedBigWildAfterFreeSpins = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
+    .state = {.countsElectionWins = true},
 };
 
 } // namespace

@@ -6,7 +6,16 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Revaveri",
-    .reels = {.iceCovers = true, .clearsReelOverlays = true, .clearsMoreReelOverlays = true},
+    .reels = {.iceCovers = true,
+              .clearsReelOverlays = true,
+              .clearsMoreReelOverlays = true,
+              .scrollingBigWild = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 2}},
+    .outcome = {.reliefByScatters = true, .forcesLineOnce = true},
+    .freeSpins = {.swallowsInRewardSpins = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,16 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RidEzore",
-    .reels = {.valueOverlayOnCell = true},
+    .reels = {.valueOverlayOnCell = true, .lastOpening = ReelRow::Opening::PaySymbols},
+    .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
+    .wins = {.noDrawnLines = true,
+             .noFramesInTurn = true,
+             .animatesAllLines = true,
+             .noScatterFramesInBlink = true},
+    .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
+    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_5.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

@@ -6,7 +6,27 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RiduzUvuda",
-    .reels = {.coinsOnTopRunning = true, .superWilds = true, .valueOverlayOnCell = true},
+    .reels = {.coinsOnTopRunning = true,
+              .superWilds = true,
+              .valueOverlayOnCell = true,
+              .lastOpening = ReelRow::Opening::PaySymbols,
+              .silentScatterHits = true,
+              .ownScatterLanding = true,
+              .coinStopSounds = true,
+              .anticipationFrame = "%s_Reel_Run.ccbi"},
+    .outcome = {.linkRespinLines = true,
+                .listedWildMultipliers = true,
+                .noFreeSpinBigSymbol = true,
+                .reliefByOwnRules = true},
+    .screen = {.startsOwnMusic = true},
+    .wins = {.lightningLines = true, .noDrawnLines = true, .numberedWinSounds = true, .sixPayPages = true},
+    .freeSpins = {.ownMusicAfterFreeSpins = true, .animatedRespinWin = true, .swallowsInRewardSpins = true},
+    .banner = {.timelines = BannerRow::kShowAndQuit, .sound = BannerRow::OpeningSound::Themed},
+    .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 11}}},
+    .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
+                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .state = {.releaseSuffix = "_v2"},
+    .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

@@ -6,7 +6,23 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RuvudArav",
-    .reels = {.rapidPlain = true, .clearsMoreReelOverlays = true},
+    .reels = {.rapidPlain = true,
+              .clearsMoreReelOverlays = true,
+              .lastOpening = ReelRow::Opening::PaySymbols,
+              .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
+    .outcome = {.reliefByOwnRules = true},
+    .screen = {.startsOwnMusic = true},
+    .wins = {.ownPlainWinSounds = true},
+    .freeSpins = {.ownFreeSpinBannerSound = true, .noFreeSpinRepeat = true},
+    .jackpots = {.pools = {JackpotPool{.lines = 30,
+                                       .tiers = {{{10, 15}, {20, 30}, {50, 70}, {100, 200}, {800, 1000}}},
+                                       .betTableRows = 5,
+                                       .seedOrder = 8}}},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "ruvudarav_reel_down.mp3",
+                     .reelRunSound = "ruvudarav_long_run.mp3"},
+    .state = {.choiceCoins = StateRow::ChoiceCoins::Sum},
+    .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

@@ -6,7 +6,16 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RuzavezaZid",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .scrollingBigWild = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
+              .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
+    .outcome = {.reliefByScatters = true, .fixedWildDropsWilds = true},
+    .screen = {.changesWildInFixedBigWildSpins = true, .leavesFixedReelDown = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -7,6 +7,8 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "SleepingBeauty",
     .reels = {.clearsReelOverlays = true, .clearsMoreReelOverlays = true},
+    .outcome = {.bonusKeepsReelPace = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

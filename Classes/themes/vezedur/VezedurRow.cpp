@@ -6,7 +6,11 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Vezedur",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .fixedWildIsBigWild = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .outcome = {.reliefByScatters = true},
+    .presentation = {.freeSpinMusic = "music_vezedur_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,16 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Vodizido",
-    .reels = {.iceCovers = true, .iceBreaks = true, .clearsMoreReelOverlays = true},
+    .reels = {.iceCovers = true,
+              .iceBreaks = true,
+              .clearsMoreReelOverlays = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .outcome = {.stackedFill = true, .clearsBigSymbolsBeforeStacks = true, .reliefByScatters = true},
+    .screen = {.fillsReelsAtLoad = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -6,6 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "VovivuzidAri",
+    .reels = {.shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .outcome = {.reliefByScatters = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,9 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Voziz",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true, .anticipationFrame = "%s_Reel_Run.ccbi"},
+    .outcome = {.reliefByScatters = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
 
 } // namespace

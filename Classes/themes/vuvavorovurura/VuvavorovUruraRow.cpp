@@ -6,6 +6,15 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "VuvavorovUrura",
+    .reels = {.opensOnPaySymbols = true, .reelStopHook = true},
+    .outcome = {.reliefByOwnRules = true},
+    .wins = {.numberedWinSounds = true},
+    .freeSpins = {.animatedRespinWin = true},
+    .banner = {.sound = BannerRow::OpeningSound::Themed},
+    .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
+                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .state = {.newSpecialSymbolScore = true, .changesReelLineTable = true},
+    .lobby = {.continuesFreeSpins = true, .cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

@@ -6,6 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Vuvuzedoruzur",
+    .reels = {.anticipationFrame = "%s_Reel_Run.ccbi"},
+    .outcome = {.reliefByScatters = true},
+    .wins = {.animatesAllLines = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .reelRunSound = "sound_{lower}_reel_run.mp3"},
 };
 
 } // namespace

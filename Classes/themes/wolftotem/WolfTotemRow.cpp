@@ -6,6 +6,9 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "WolfTotem",
+    .presentation = {.freeSpinMusic = "wolfTotem_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .freeSpinReelTint = {102, 121, 145}},
 };
 
 } // namespace

@@ -6,7 +6,8 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "WoolBall",
-    .reels = {.clearsCellOverlays = true},
+    .reels = {.clearsCellOverlays = true, .specialOpensInPlace = true},
+    .presentation = {.freeSpinMusic = "wollball_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_3.mp3"},
 };
 
 } // namespace

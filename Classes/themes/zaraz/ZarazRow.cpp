@@ -6,7 +6,13 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zaraz",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .outcome = {.reliefByScatters = true},
+    .freeSpins = {.freeSpinReelPictures = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .reelRunSound = "sound_{lower}_reel_run.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,13 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZazadozurAviz",
-    .reels = {.twoSpecialWilds = true},
+    .reels = {.twoSpecialWilds = true, .steppedFrames = true},
+    .outcome = {.noFiveOfKindEffect = true, .stickyCellsKeepType = true},
+    .screen = {.repeatsSpecialWildsOutsideFreeSpins = true},
+    .setPieces = {.holdsTwoKinds = true},
+    .freeSpins = {.quietRewardSpins = true, .countsTestRewardSpins = true},
+    .presentation = {.freeSpinMusic = "zazadozuraviz_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

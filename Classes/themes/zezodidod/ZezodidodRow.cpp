@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zezodidod",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .presentation = {.freeSpinMusic = "music_wolve_background.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
 
 } // namespace

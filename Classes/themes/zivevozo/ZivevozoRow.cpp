@@ -6,7 +6,15 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zivevozo",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .fixedWildIsBigWild = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .outcome = {.reliefByScatters = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .state = {.releaseSuffix = "_v2"},
+    .lobby = {.cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

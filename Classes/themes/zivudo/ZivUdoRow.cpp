@@ -6,7 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZivUdo",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .fixedWildIsBigWild = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .state = {.countsBigWildReels = true},
 };
 
 } // namespace

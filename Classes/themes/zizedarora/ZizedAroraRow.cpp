@@ -6,7 +6,14 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZizedArora",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
+    .outcome = {.stackedFill = true},
+    .wins = {.animatesBlinkingLines = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

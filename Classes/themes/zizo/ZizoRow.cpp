@@ -6,7 +6,14 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zizo",
-    .reels = {.clearsReelOverlays = true, .clearsMoreReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .clearsMoreReelOverlays = true,
+              .lastOpening = ReelRow::Opening::PaySymbols,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4},
+              .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
+    .wins = {.animatesAllLines = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

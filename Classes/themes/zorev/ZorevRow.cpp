@@ -6,7 +6,9 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zorev",
-    .reels = {.shade = true, .clearsReelOverlays = true},
+    .reels = {.shade = true, .clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
+    .screen = {.keepsSoundsInFreeSpins = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
 };
 
 } // namespace

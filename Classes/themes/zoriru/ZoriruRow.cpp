@@ -6,6 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zoriru",
+    .outcome = {.reliefByScatters = true},
+    .wins = {.animatesAllLines = true},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_3.mp3"},
+    .state = {.experienceFreeSpinControl = true},
 };
 
 } // namespace

@@ -6,7 +6,28 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZozoVore",
-    .reels = {.orderByType = true},
+    .reels = {.orderByType = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .silentScatterHits = true,
+              .ownScatterLanding = true,
+              .reelStopHook = true,
+              .silentReelStops = true,
+              .anticipationFrame = "%s_Reel_Run.ccbi"},
+    .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
+    .wins = {.lightningLines = true,
+             .noDrawnLinesInBlink = true,
+             .noScatterFramesInLightningBlink = true,
+             .noScatterFramesInLightningTurn = true,
+             .numberedWinSounds = true},
+    .freeSpins = {.lateFreeSpinBanner = true, .noFreeSpinRepeat = true, .fittedFreeSpinResult = true},
+    .banner = {.timelines = BannerRow::kStartAndOver,
+               .sound = BannerRow::OpeningSound::None,
+               .quickClose = true,
+               .afterAdding = BannerRow::AfterAdding::EnterAndRestyle},
+    .jackpots = {.pools = {JackpotPool{
+                     .lines = 30, .tiers = kTwoFixedJackpotTiers, .betTableRows = 4, .seedOrder = 1}}},
+    .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3", .reelStopSound = "ZozoVore_reel_stop.mp3"},
+    .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
 
 } // namespace

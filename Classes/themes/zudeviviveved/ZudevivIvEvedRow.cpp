@@ -6,7 +6,17 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZudevivIvEved",
-    .reels = {.twoWildFigures = true, .clearsReelOverlays = true},
+    .reels = {.twoWildFigures = true,
+              .clearsReelOverlays = true,
+              .firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
+              .frameScales = {ReelRow::FrameScale{.x = 0.85f}}},
+    .outcome = {.noFiveOfKindEffect = true},
+    .screen = {.rewardSpinsFeedOddsPool = true},
+    .freeSpins = {.countsTestRewardSpins = true},
+    .presentation = {.freeSpinMusic = "music_emprorofqing_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_2.mp3"},
+    .lobby = {.cover = LobbyRow::Cover::Tall},
 };
 
 } // namespace

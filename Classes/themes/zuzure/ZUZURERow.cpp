@@ -6,7 +6,12 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZUZURE",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4},
+              .anticipationFrame = "%s_Reel_Run.ccbi"},
+    .outcome = {.reliefByScatters = true},
+    .wins = {.animatesAllLines = true},
+    .presentation = {.freeSpinMusic = "music_zuzure_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
 
 } // namespace

@@ -27,14 +27,15 @@ _declared = set()
 # The game's own lines, so that the two cannot drift apart.
 _source = (Path(__file__).parents[3] / "Classes/lines/GameLineConfig.cpp").read_text()
 _maps = {name: re.findall(r"\d+", words) for name, words in re.findall(r"string_view (kLineMap\w+) =(.*?);", _source, re.S)}
-_traits = (Path(__file__).parents[3] / "Classes/lines/OutcomeTraits.cpp").read_text()
+# The machines' rows, each from its level key to the next.
+_rows = {key: text for source in sorted((Path(__file__).parents[3] / "Classes/themes").rglob("*.cpp"))
+         for key, text in re.findall(r'\.levelKey = "(\w+)",(.*?)(?=\.levelKey = |\Z)', source.read_text(), re.S)}
 
 
 def pay_lines(machine):
     """A line is a text with the row that it takes on each reel."""
-    for matrix, name, trait in re.findall(r'\{"([\w-]+)", (kLineMap\w+)(?:, OutcomeTrait::(\w+))?\}', _source):
-        keys = re.search(rf"\b{trait},\s*\{{(.*?)\}}", _traits, re.S) if trait else None
-        if matrix == machine.matrix_mode and (not trait or (keys and f'"{machine.key}"' in keys[1])):
+    for matrix, name, field in re.findall(r'\{"([\w-]+)", (kLineMap\w+)(?:, &OutcomeRow::(\w+))?\}', _source):
+        if matrix == machine.matrix_mode and (not field or f".{field} = true" in _rows.get(machine.key, "")):
             return _maps[name][:machine.lines]
     return SHORT
 

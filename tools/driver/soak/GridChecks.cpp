@@ -1,4 +1,5 @@
 #include "tools/driver/soak/GridChecks.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
@@ -62,7 +63,7 @@ PricedGrid::PricedGrid(GameMainLayer& screen) : m_hasOwnRules(screen.getGameMode
     // Some respins pay only when their round ends, and a theme may price a line in its own way.
     m_paysByPlainLines &=
         !(isRespin && (m_hasOwnRules || screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE)) &&
-        !machineHas(MachineTrait::WinStartsFromCollected);
+        !screenRow().winStartsFromCollected;
 
     const bool isFeatureOn = isSetPieceQueued() || isRespin || isFreeSpinning();
     m_featureBringsWilds = isFeatureOn;
@@ -110,10 +111,10 @@ std::int64_t PricedGrid::priceLine(int lineIndex, const std::vector<MatrixPos>& 
 
 int PricedGrid::multiplierOf(int lineIndex, const std::vector<MatrixPos>& cells) const {
     const DataCenter& state = gameState();
-    if (machineHas(MachineTrait::MultiplierBar) && state.getCandyProgressVisible()) {
+    if (screenRow().multiplierBar && state.getCandyProgressVisible()) {
         return state.getCandyProgressTimer();
     }
-    int multiplier = machineHas(MachineTrait::FinalMultiplier) ? state.getFinalMulty() : 1;
+    int multiplier = screenRow().finalMultiplier ? state.getFinalMulty() : 1;
     if (m_hasOwnRules) {
         // Only the rules know theirs.
         const auto& wins = lineLogic().getSpinValidLineInfo();

@@ -1,4 +1,5 @@
 #include "machine/freespins/pick/CoinScoreItem.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Sprite.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kClassName = "bonus_coin_score";
 
 bool isCandy() {
-    return themeName() == "Candy";
+    return freeSpinRow().candyPickItems;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "machine/freespins/results/CustomFreeSpinOverLayer.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
@@ -18,7 +19,7 @@ CustomFreeSpinOverLayer* CustomFreeSpinOverLayer::create(GameMainLayer* owner, s
 }
 
 bool CustomFreeSpinOverLayer::getIsAnimationNewNameLevel() {
-    return machineHas(MachineTrait::FittedFreeSpinResult);
+    return freeSpinRow().fittedFreeSpinResult;
 }
 
 void CustomFreeSpinOverLayer::bind(engine::LayoutBinder& layout) {
@@ -53,9 +54,8 @@ void CustomFreeSpinOverLayer::pressStart() {
     if (std::exchange(m_pressed, true)) {
         return;
     }
-    sound().playEffectMusic(machineHas(MachineTrait::OwnResultButtonSound)
-                                ? levelKey() + "_buttonclicked_effect.mp3"
-                                : SoundEffectControl::kClickSound);
+    sound().playEffectMusic(freeSpinRow().ownResultButtonSound ? levelKey() + "_buttonclicked_effect.mp3"
+                                                               : SoundEffectControl::kClickSound);
     playTimeline(getIsAnimationNewNameLevel() ? "actionframeover" : "quit");
     scheduleOnce(&CustomFreeSpinOverLayer::removeLayer, kCloseSeconds);
 }

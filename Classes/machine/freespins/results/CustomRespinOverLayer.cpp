@@ -1,4 +1,5 @@
 #include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -13,25 +14,8 @@ namespace {
 constexpr int kCountSteps = 32;
 constexpr float kCloseSeconds = 0.5f;
 
-struct ResultStyle {
-    std::string_view levelKey;
-    float openingPause = 0;
-    const char* countSound = nullptr;
-    const char* pressSound = SoundEffectControl::kClickSound;
-    /// The amounts from which the label is small, and smaller.
-    std::int64_t smallFrom = 1'000'000'000;
-    std::int64_t smallerFrom = 1'000'000'000'000;
-};
-
-constexpr ResultStyle kStyles[] = {
-    {.levelKey = "VevivOzovivezu", .openingPause = 1.5f, .countSound = "vevivozovivezu_nogrow_effect.mp3"},
-    {.levelKey = "RorovadArurozav", .smallFrom = 100'000'000, .smallerFrom = 1'000'000'000},
-    {.levelKey = "ViziRirid", .pressSound = "viziririd_buttonclicked_effect.mp3"},
-};
-
-ResultStyle style() {
-    const auto* row = std::ranges::find(kStyles, levelKey(), &ResultStyle::levelKey);
-    return row != std::end(kStyles) ? *row : ResultStyle{};
+const FreeSpinRow::RespinResult& style() {
+    return freeSpinRow().respinResult;
 }
 
 } // namespace
@@ -116,7 +100,7 @@ void CustomRespinOverLayer::setButtonEnabled(bool enabled) {
 }
 
 void CustomRespinOverLayer::pressStart() {
-    sound().playEffectMusic(style().pressSound);
+    sound().playEffectMusic(style().pressSound ? style().pressSound : SoundEffectControl::kClickSound);
     setButtonEnabled(false);
     if (m_owner) {
         m_owner->removeCustomRespinOverLayer();

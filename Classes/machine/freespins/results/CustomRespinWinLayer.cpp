@@ -1,4 +1,5 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -20,7 +21,7 @@ void CustomRespinWinLayer::bind(engine::LayoutBinder& layout) {
 
 void CustomRespinWinLayer::setWinNum(std::int64_t win) {
     ResultSteps::showAmount(m_winLabel, win);
-    if (machineHas(MachineTrait::NarrowResultLabels)) {
+    if (freeSpinRow().narrowResultLabels) {
         ResultSteps::scaleLabel(
             win, m_winLabel, {{1'000'000'000'000, 0.65f}, {100'000'000'000, 0.75f}, {1'000'000'000, 0.8f}});
     }
@@ -31,7 +32,7 @@ void CustomRespinWinLayer::pressStart() {
         return;
     }
     playClickSound();
-    if (machineHas(MachineTrait::AnimatedRespinWin) && playTimeline("quit")) {
+    if (freeSpinRow().animatedRespinWin && playTimeline("quit")) {
         onTimelineEnd([this] { removeSelf(); });
     } else {
         removeSelf();

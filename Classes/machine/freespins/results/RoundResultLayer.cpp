@@ -1,4 +1,5 @@
 #include "machine/freespins/results/RoundResultLayer.h"
+#include "machine/freespins/FreeSpinRow.h"
 
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
@@ -108,7 +109,7 @@ void RoundResultLayer::removeSelf() {
     const std::string music = gameState().getCurrLevelFreeSpinMusic();
     if (gameState().freeSpin.repeatDue) {
         sound().playFreeSpinBackMusic(music);
-    } else if (!machineHas(MachineTrait::OwnMusicAfterFreeSpins)) {
+    } else if (!freeSpinRow().ownMusicAfterFreeSpins) {
         sound().playBackgroudMusic(music);
     }
     removeFromParent();

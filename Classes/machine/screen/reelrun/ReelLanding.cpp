@@ -1,4 +1,5 @@
 #include "machine/screen/reelrun/ReelLanding.h"
+#include "reels/ReelRow.h"
 
 #include "engine/layout/Layout.h"
 #include "lines/ReelActionType.h"
@@ -21,45 +22,6 @@ constexpr float kTabletScale = 0.845f;
 constexpr float kSpecialSymbolSeconds = 1;
 constexpr const char* kHitSound = "Orchard_bonus_one.mp3";
 
-constexpr std::string_view kSilentHitMachines =
-    "RavEzeR RazovoZuved ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda "
-    "ViziRirid VevivOzovivezu ZozoVore Rovivazad2018 DoriVezi";
-/// Their screens animate a landing scatter themselves,
-constexpr std::string_view kOwnScatterMachines = "RuzeZirur RorovadArurozav ZiDozez RavEzeR RazovoZuved "
-                                                 "ZivoRivoveVizidAzizo VedavoDeduvu RiduzUvuda ViziRirid "
-                                                 "DodAzezar ZozoVore VevivOzovivezu Rovivazad2018 DoriVezi";
-/// and these also a bonus or a wild.
-constexpr std::string_view kOwnBonusMachines = "ZivoRivoveVizidAzizo DoriVezi";
-constexpr std::string_view kStopHookMachines =
-    "DodozadER DodAzezar VuvavorovUrura ZozoVore Rovivazad2018 DoriVezi";
-constexpr std::string_view kCoinSoundMachines = "VuvedIveru RuzeZirur RorovadArurozav DudorEderav ZiDozez "
-                                                "VedavoDeduvu RiduzUvuda ViziRirid VevivOzovivezu";
-
-constexpr KeyRow<const char*> kFrameLayouts[] = {
-    {"Vuvuzedoruzur Voziz ZUZURE VuvedIveru RuzeZirur DudorEderav ZiDozez VedavoDeduvu RiduzUvuda DodAzezar "
-     "RorovadArurozav Vuzid VevivOzovivezu Rovivazad2018 ZozoVore DoriVezi",
-     "%s_Reel_Run.ccbi"},
-    {"ViziRirid", "Socre_%s_Reel_Run.ccbi"},
-    {"RuvudArav RazovoZuved ZivoRivoveVizidAzizo", "Socre_%s_FastRoll.ccbi"},
-};
-
-/// A scale for one axis of a frame that has no size of its own; later rules replace earlier ones.
-struct FrameScale {
-    std::string_view keys;
-    int rows; ///< 0 for a reel of any height
-    float x;  ///< 0 leaves the axis alone
-    float y;
-};
-
-constexpr FrameScale kFrameScales[] = {
-    {"RuzovIde Zizo RuvUdaz RuzavezaZid Vovaro OrchardNew", 3, 0, 0.75f},
-    {"RuvUdaz Varozavo Vovur", 0, 5.0f / 6, 0},
-    {"ZurozarOre", 4, 0, 0.8f},
-    {"ZurozarOre", 3, 0, 0.6f},
-    {"ZudevivIvEved", 0, 0.85f, 0},
-    {"QDragon", 0, 0, 0.95f},
-};
-
 /// The frames of the machine with stepped reels, from its third reel on.
 struct SteppedFrame {
     float rowsDown;
@@ -70,7 +32,7 @@ constexpr SteppedFrame kSteppedFrames[] = {
     {1, "actionframe1"}, {0.5f, "actionframe2"}, {0, "actionframe3"}, {0, "actionframe3"}};
 
 std::string getReelRunName() {
-    const char* layout = forMachine(kFrameLayouts, nullptr);
+    const char* layout = reelRow().anticipationFrame;
     return layout ? keyed(layout) : "Orchard_ReelEffect.ccbi";
 }
 
@@ -86,7 +48,7 @@ std::optional<std::string> currentTimeline(const SymbolSpriteUnit* symbol) {
 } // namespace
 
 bool ReelLanding::framesLieOnReels() {
-    return isMachine("DodAzezar");
+    return reelRow().framesLieOnReels;
 }
 
 // ---- Symbols.
@@ -145,7 +107,7 @@ void ReelLanding::playHitSound(const char* rapidSound) {
 }
 
 void ReelLanding::bonusOrScatterMusic() {
-    if (!isMachine(kSilentHitMachines)) {
+    if (!reelRow().silentScatterHits) {
         sound().playEffectMusic(kHitSound);
     }
 }
@@ -160,7 +122,7 @@ void ReelLanding::flashSymbols(int reel, bool withWilds, bool withScatterSound) 
     for (int row = 0; row < config().getReelSymbolNum(reel); ++row) {
         const TAG_SYMBOL_TYPE type = config().symbolAt(row, reel);
         if (isScatterOrBonus(type) ||
-            (type == SYMBOL_WILD && withWilds && isMachine("RazovoZuved ZivoRivoveVizidAzizo"))) {
+            (type == SYMBOL_WILD && withWilds && reelRow().flashesWildsWithScatters)) {
             runSymbolAction(row, reel);
         }
         if (type == SYMBOL_SCATTER && withScatterSound && reelRow().rapidPlain) {
@@ -175,7 +137,7 @@ void ReelLanding::runSymbolAction(int row, int reel) {
         return;
     }
     const bool isScatter = config().symbolAt(row, reel) == SYMBOL_SCATTER;
-    if (!isMachine(isScatter ? kOwnScatterMachines : kOwnBonusMachines)) {
+    if (!(isScatter ? reelRow().ownScatterLanding : reelRow().ownBonusLanding)) {
         symbol->runAnimation(ANIM_BULING);
         return;
     }
@@ -203,13 +165,14 @@ void ReelLanding::reelStopSoundEffect(int reel) {
         return;
     }
     if (config().getReelSoundIsPlay(reel)) {
-        if (isMachine(kStopHookMachines)) {
+        if (reelRow().reelStopHook) {
             m_controller.screen().reelStopEffect(reel);
         }
-        const std::string file = isMachine(kCoinSoundMachines) ? getReelStopSoundEffectLightningLock(reel)
-                                                               : gameState().getCurrLevelReelStopMusic();
-        const bool isUnderWideSymbol = isMachine("RorovadArurozav") && inFreeSpin() && isOneOf(reel, 2, 3);
-        if (!isUnderWideSymbol && !isMachine("ZozoVore")) {
+        const std::string file = reelRow().coinStopSounds ? getReelStopSoundEffectLightningLock(reel)
+                                                          : gameState().getCurrLevelReelStopMusic();
+        const bool isUnderWideSymbol =
+            reelRow().quietReelsUnderWideSymbol && inFreeSpin() && isOneOf(reel, 2, 3);
+        if (!isUnderWideSymbol && !reelRow().silentReelStops) {
             sound().playEffectMusic(file);
         }
     }
@@ -249,7 +212,7 @@ std::string ReelLanding::getReelStopSoundEffectLightningLock(int reel) {
             coin->setSymbolPos({row, reel});
             m_controller.screen().playSpecialSymbolSpriteAnima(
                 coin, isRespin ? *timeline : *timeline + "_buling", kSpecialSymbolSeconds, true);
-        } else if (!hasRewardCoins && !isMachine("DudorEderav")) {
+        } else if (!hasRewardCoins && !reelRow().stillLandedCoins) {
             coin->runAnimationByName(*timeline + "_actionframe");
         }
     }
@@ -302,13 +265,13 @@ bool ReelLanding::takesFrame(int reel) const {
                          reel == outcome().getFixReelNum();
     return !(reel == lineLogic().getReelNotSetEffectIdx() || holdsSymbol(reel) || isFixed ||
              reel == outcome().getFreeSpinChangeColNum() ||
-             (isMachine("Rereri") && outcome().iColIsInVecBonus(reel)) ||
+             (reelRow().noFrameOnBonusReels && outcome().iColIsInVecBonus(reel)) ||
              (reel == lastReel() && reelRow().rapidPlain) ||
              (isMode(MODE_CHANGE_RANDOM_TO_BIG_WILD) && contains(outcome().GetFixReelId(), reel)));
 }
 
 engine::Node* ReelLanding::makeFrame(int reel) const {
-    const bool isStepped = isMachine("ZazadozurAviz");
+    const bool isStepped = reelRow().steppedFrames;
     if (isStepped && reel < kFirstSteppedReel) {
         return nullptr;
     }
@@ -333,8 +296,8 @@ void ReelLanding::scaleFrame(engine::Node& frame, int reel) const {
                        config().getReelHeight(reel) / frame.height());
         return;
     }
-    for (const FrameScale& rule : kFrameScales) {
-        if (isOneOf(rule.rows, 0, rows) && isMachine(rule.keys)) {
+    for (const ReelRow::FrameScale& rule : reelRow().frameScales) {
+        if ((rule.x > 0 || rule.y > 0) && isOneOf(rule.rows, 0, rows)) {
             frame.setScale(rule.x > 0 ? rule.x : frame.scaleX(), rule.y > 0 ? rule.y : frame.scaleY());
         }
     }
@@ -368,7 +331,7 @@ void ReelLanding::runFirstReelFrame() {
     if (holdsSymbol(0)) {
         return;
     }
-    std::string layout = isMachine("Dedad") ? "Orchard_ReelEffect" : "PandaFrame";
+    std::string layout = reelRow().firstReelFrame ? reelRow().firstReelFrame : "PandaFrame";
     if (gameState().machine.tabletLayout && engine::layoutExists(layout + "_ipad.ccbi")) {
         layout += "_ipad.ccbi";
     }

@@ -1,4 +1,5 @@
 #include "machine/screen/reelrun/ReelRunner.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/actions/Actions.h"
 #include "machine/freespins/RandomWildRestarts.h"
@@ -45,7 +46,8 @@ bool bigWildIsDueToMove() {
 void ReelRunner::start() {
     m_isDown.fill(false);
     m_anyReelQuickStopped = false;
-    if ((isMode(MODE_MOVE_ALL_SYMBOL) || isMachine("Dedad")) && !outcome().getVecValidSymbolInfo().empty()) {
+    if ((isMode(MODE_MOVE_ALL_SYMBOL) || screenRow().movesWholeGrid) &&
+        !outcome().getVecValidSymbolInfo().empty()) {
         runWholeGridMove();
         return;
     }

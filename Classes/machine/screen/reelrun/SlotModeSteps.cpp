@@ -1,4 +1,5 @@
 #include "machine/screen/reelrun/SlotModeSteps.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -22,17 +23,19 @@ struct Step {
     TYPE_SLOT_GAME_MODE mode;
     void (P::*run)();
     Evaluate evaluate = Evaluate::No;
-    /// The level keys of the machines that take it; all when it is empty.
-    std::string_view only = {};
-    std::string_view except = {};
+    /// The machines whose row sets this take it; all when it is null.
+    bool ScreenRow::*only = nullptr;
+    bool ScreenRow::*except = nullptr;
 };
 
 /// A mode's steps run in the order listed.
 constexpr Step kFeatureDraws[] = {
-    {MODE_CHANGE_TO_BIG_WILD, &P::freeSpinBonusChangeBigWild, Evaluate::No, "Rereri"},
+    {MODE_CHANGE_TO_BIG_WILD, &P::freeSpinBonusChangeBigWild, Evaluate::No,
+     &ScreenRow::bonusReelsTurnBigWild},
     {MODE_WILD_CHANGE_TO_BIGWILD, &P::randomChangeBigWildCtrl},
-    {MODE_REWARD_AUTOSPIN, &P::randomRewardAutoSpinCtrlRidUzur, Evaluate::No, "RidUzur"},
-    {MODE_REWARD_AUTOSPIN, &P::randomRewardAutoSpinCtrl, Evaluate::No, "Dodazezovaro"},
+    {MODE_REWARD_AUTOSPIN, &P::randomRewardAutoSpinCtrlRidUzur, Evaluate::No,
+     &ScreenRow::heldWildRewardSpins},
+    {MODE_REWARD_AUTOSPIN, &P::randomRewardAutoSpinCtrl, Evaluate::No, &ScreenRow::drawsRewardSpins},
     {MODE_MOVE_ROW_CHANGE_TO_WILD, &P::randomMoveRowChangeToWildSymbolCtrl},
     {MODE_FREESPIN_SPECIAL_CHANGE_BIGWILD, &P::randomFreespinChangeSpecialBigwild, Evaluate::IfChanged},
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::randomFreespinChangeSpecialBigwild, Evaluate::IfChanged},
@@ -42,7 +45,7 @@ constexpr Step kFeatureDraws[] = {
      &P::randomFreeSpinBigWildChangeWild,
      Evaluate::IfChanged,
      {},
-     "Vuruv"},
+     &ScreenRow::ownBigWildChangeInFreeSpins},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::randomFreespinChangeSpecialBigwild, Evaluate::IfChanged},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::randomBonusSymbolChangeWild},
     {MODE_FREESPIN_MOVE_BIG_WILD, &P::randomFreeSpinMoveBigWild},
@@ -53,7 +56,8 @@ constexpr Step kFeatureDraws[] = {
     {MODE_EXIST_BONUS_RANDOM_CHANGE_WILD, &P::randomExistBonusChange, Evaluate::Always},
     {MODE_FREESPIN_SELECT_TYPE, &P::randomFreespinSelectType},
     {MODE_RANDOM_WILD, &P::randomChangeWildCtrl},
-    {MODE_FREESPIN_FIX_BIG_WILD, &P::randomFreeSpinChangeWild, Evaluate::No, "RuzavezaZid"},
+    {MODE_FREESPIN_FIX_BIG_WILD, &P::randomFreeSpinChangeWild, Evaluate::No,
+     &ScreenRow::changesWildInFixedBigWildSpins},
     {MODE_MOVE_WILD_AND_BIG_WILD, &P::randomFreeSpinMoveBigWild},
     {MODE_OUSIDE_LINE_CHANGE_BIG_WILD, &P::randomWildInfo},
     {MODE_WILD_RANDOM_MOVE, &P::randomBonusCollect},
@@ -75,10 +79,10 @@ constexpr Step kDrawsAfterStrips[] = {
 };
 
 constexpr Step kRewrites[] = {
-    {MODE_CHANGE_TO_BIG_WILD, &P::setbonusReelNotInLine, Evaluate::No, "Rereri"},
+    {MODE_CHANGE_TO_BIG_WILD, &P::setbonusReelNotInLine, Evaluate::No, &ScreenRow::bonusReelsTurnBigWild},
     {MODE_SMALL_WILD_TO_MULTIPLE, &P::randomWildMultiCtrl},
     {MODE_MOVE_ALL_SYMBOL, &P::adjustCurrHasValidLine},
-    {MODE_REWARD_AUTOSPIN, &P::specialWildToNextDataInRidUzur, Evaluate::No, "RidUzur"},
+    {MODE_REWARD_AUTOSPIN, &P::specialWildToNextDataInRidUzur, Evaluate::No, &ScreenRow::heldWildRewardSpins},
     {MODE_FREESPIN_SPECIAL_CHANGE_BIGWILD, &P::changeFreeSpinChangeToBigWildLineData},
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::changeFreeSpinChangeToBigWildLineData},
     {MODE_BONUS_ROUND_CHANGE_TO_WILD, &P::changeBounsRoundChangeToWildData},
@@ -87,7 +91,7 @@ constexpr Step kRewrites[] = {
      &P::changeFreeSpinBigWildAppearChangeWildData,
      Evaluate::No,
      {},
-     "Vuruv"},
+     &ScreenRow::ownBigWildChangeInFreeSpins},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::changeFreeSpinChangeToBigWildLineData},
     {MODE_BONUS_SYMBOL_CHANGE_WILD, &P::changeBonusSymbolChangeWildData},
     {MODE_FREESPIN_MOVE_BIG_WILD, &P::changeFreeSpinMoveBigWildData},
@@ -109,7 +113,8 @@ constexpr Step kRewrites[] = {
 
 void take(std::span<const Step> steps) {
     for (const Step& step : steps) {
-        if (!isMode(step.mode) || (!step.only.empty() && !isMachine(step.only)) || isMachine(step.except)) {
+        if (!isMode(step.mode) || (step.only && !(screenRow().*step.only)) ||
+            (step.except && screenRow().*step.except)) {
             continue;
         }
         (outcome().*step.run)();
@@ -138,7 +143,8 @@ void rewriteIfDue() {
         !draw.getVecMatrixChangeWildPos().empty()) {
         draw.changeBigWildToVaildLineData();
     }
-    if (isMode(MODE_REWARD_AUTOSPIN) && !inFreeSpinMode() && isMachine("Dodazezovaro ZazadozurAviz")) {
+    if (isMode(MODE_REWARD_AUTOSPIN) && !inFreeSpinMode() &&
+        screenRow().repeatsSpecialWildsOutsideFreeSpins) {
         draw.repeatVecSpecialWildToNextData();
     }
     if (isMode(MODE_FREESPIN_FIX_FIRST_REEL) && inFreeSpinMode()) {
@@ -147,7 +153,7 @@ void rewriteIfDue() {
     if (isMode(MODE_MOVE_ROW_CHANGE_TO_WILD) && !draw.getVecMoveRows().empty()) {
         draw.changeMoveRowChangeToWildLineData();
     }
-    if (isMode(MODE_FREESPIN_FIX_BIG_WILD) && levelName() != "Duzado" &&
+    if (isMode(MODE_FREESPIN_FIX_BIG_WILD) && !screenRow().keepsFixedWildLines &&
         !config().getCurrModeIsNewLevelMode()) {
         draw.changeSymbolWildInfo();
     }
@@ -212,7 +218,7 @@ void SlotModeSteps::drawFeatures() {
 void SlotModeSteps::drawWildFeatures() {
     switch (config().getSlotMode()) {
     case MODE_CHANGE_TO_BIG_WILD:
-        if (m_screen && inFreeSpin() && isMachine("Rereri")) {
+        if (m_screen && inFreeSpin() && screenRow().removesInlineBigWildInFreeSpins) {
             setpieces::removeInlineBigWild(*m_screen);
         }
         break;
@@ -249,7 +255,7 @@ void SlotModeSteps::drawWildFeatures() {
 
 void SlotModeSteps::drawFixedWildFeature() {
     constexpr int kFixedReelZOrder = 2;
-    if (isMachine("RuzavezaZid") || config().getCurrModeIsNewLevelMode()) {
+    if (screenRow().changesWildInFixedBigWildSpins || config().getCurrModeIsNewLevelMode()) {
         return;
     }
     outcome().randomChangeWildInfo();
@@ -332,7 +338,8 @@ void SlotModeSteps::rewriteAfterStop() {
 
 /// What the screen has to do before a mode's rewrite.
 void SlotModeSteps::rewriteWithScreen() {
-    if (isMode(MODE_CHANGE_TO_BIG_SYMBOL) || (isMode(MODE_CHANGE_TO_BIG_WILD) && isMachine("Rereri"))) {
+    if (isMode(MODE_CHANGE_TO_BIG_SYMBOL) ||
+        (isMode(MODE_CHANGE_TO_BIG_WILD) && screenRow().adjustsBigSymbolLinesWithBigWilds)) {
         m_screen->winFrames().adjustBigSymbolInVaildLine();
     } else if (isMode(MODE_MOVE_ALL_SYMBOL)) {
         setpieces::clearMovedOutSymbols(*m_screen);
@@ -356,16 +363,17 @@ bool SlotModeSteps::isFeaturePending() {
 }
 
 bool SlotModeSteps::showsLinesAtOnce() {
-    if (isMachine("Nilequeen") || (isMachine("RiVedidir") && !outcome().isHaveWildSymbol())) {
+    if (screenRow().showsLinesAtOnce ||
+        (screenRow().showsLinesAtOnceWithoutWilds && !outcome().isHaveWildSymbol())) {
         return true;
     }
     if (reelRow().wholeReelWild) {
         return gameState().findIntVecForKey(featureKey::kFreeSpinWildReels).empty();
     }
-    if (isMachine("NewYear")) {
+    if (screenRow().waitsForChangedWildsInFreeSpins) {
         return !inFreeSpinMode() || gameState().findMatrixPosVecForKey(featureKey::kChangeWildPos).empty();
     }
-    if (isMachine("Rhino") && outcome().getHaveBouns()) {
+    if (screenRow().holdsLinesForBonus && outcome().getHaveBouns()) {
         return false;
     }
     return !isFeaturePending() && !anyFilled(&P::getToWildPosVec);

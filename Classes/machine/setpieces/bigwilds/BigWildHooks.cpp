@@ -1,4 +1,5 @@
 #include "machine/setpieces/SetPieceHooks.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/EffectPlayer.h"
@@ -24,7 +25,7 @@ void dropBigWild(GameMainLayer& screen) {
 }
 
 void growWildsToBigWilds(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::OwnBigWildEffect)) {
+    if (setPieceRow().ownBigWildEffect) {
         screen.showGameSpecialEffect(EFFECT_WILD_CHANGE_TO_BIGWILD);
     } else {
         screen.part<GrownBigWildPiece>().playWildChangeToBigWild();
@@ -33,7 +34,7 @@ void growWildsToBigWilds(GameMainLayer& screen) {
 
 void turnFreeSpinReelsWild(GameMainLayer& screen) {
     constexpr float kDelay = 0.1f;
-    if (!machineHas(MachineTrait::FreeSpinReelWilds)) {
+    if (!setPieceRow().freeSpinReelWilds) {
         screen.effects().skip(screen.effects().getNowPlayEffectType());
         return;
     }
@@ -43,8 +44,7 @@ void turnFreeSpinReelsWild(GameMainLayer& screen) {
 // ---- The end of a round of free spins.
 
 void clearFixedFirstReel(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_FIX_FIRST_REEL &&
-        machineHas(MachineTrait::ClearsFixedSymbolsAfterFreeSpins)) {
+    if (screen.slotMode() == MODE_FREESPIN_FIX_FIRST_REEL && setPieceRow().clearsFixedSymbolsAfterFreeSpins) {
         screen.part<WolfPiece>().clearFixSymbol();
     }
 }
@@ -57,8 +57,7 @@ void clearGrownBigWilds(GameMainLayer& screen) {
 }
 
 void removeFixedBigWild(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_FIX_BIG_WILD ||
-        machineHas(MachineTrait::RemovesFixedBigWildAfterFreeSpins)) {
+    if (screen.slotMode() == MODE_FREESPIN_FIX_BIG_WILD || setPieceRow().removesFixedBigWildAfterFreeSpins) {
         screen.part<SetPieceState>().m_iFixReelNum = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
         screen.runLater(&FixedBigWildPiece::removeFixBigWild);
     }
@@ -67,7 +66,7 @@ void removeFixedBigWild(GameMainLayer& screen) {
 // ---- What the machine shows from the start.
 
 void addFireworks(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::Fireworks)) {
+    if (setPieceRow().fireworks) {
         screen.part<GrownBigWildPiece>().addFireWorksAnima();
     }
 }

@@ -1,4 +1,5 @@
 #include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/scene/Particles.h"
 #include "machine/freespins/FreeSpinRound.h"
@@ -17,15 +18,16 @@ constexpr float kGrowSeconds = 2.5f;
 void GrownBigWildPiece::playWildChangeToBigWild() {
     shared().m_vecBigWildCell = outcome().getVecMatrixChangeWildPos();
     m_growingCells = outcome().getVecFreespinChangeBigWild();
-    if (isMachine("Vuzod")) {
+    const SetPieceRow::Growth growth = setPieceRow().growth;
+    if (growth == SetPieceRow::Growth::SecondAnimation) {
         m_screen.runLater(&GrownBigWildPiece::playWildChangeToBigWildAnimaTwo, 1);
-    } else if (isMachine("Vedudadora")) {
+    } else if (growth == SetPieceRow::Growth::FirstAnimation) {
         m_screen.runLater(&GrownBigWildPiece::playWildChangeToBigWildAnimaOne);
-    } else if (isMachine("RarovivIra Unicorn")) {
+    } else if (growth == SetPieceRow::Growth::Plain) {
         m_screen.runLater(&GrownBigWildPiece::playWildChangeToBigWildAnima);
-    } else if (isMachine("Vizirad DozudEver")) {
+    } else if (growth == SetPieceRow::Growth::Changes) {
         m_screen.runLater(&GrownBigWildPiece::playChangeToBigWild);
-    } else if (isMachine("Vade")) {
+    } else if (growth == SetPieceRow::Growth::ExistingBonus) {
         m_growingCells = outcome().getVecExistBonusChangeBigWildPos();
         m_vecBonusSymbolPos = outcome().getVecMatrixBonusSymbolPos();
         AddCollectParticle_VADE();

@@ -1,4 +1,5 @@
 #include "machine/setpieces/bigwilds/ShootingBigWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Particles.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr float kPause = 0.5f;
 
 bool spitsFire() {
-    return isMachine("Vuruv");
+    return setPieceRow().spitsFire;
 }
 
 SetPiece::Cells onReel(SetPiece::Cells cells, int reel) {
@@ -46,9 +47,9 @@ void ShootingBigWildPiece::playWildChangeBigWild() {
         return;
     }
     playSoundFor(m_bigWildCells, "%s_change_to_big_wild.mp3");
-    if (isMachine("Zaviriv Vuver")) {
+    if (setPieceRow().bigWildChange == SetPieceRow::BigWildChange::ChangesSymbols) {
         m_screen.runLater(&ShootingBigWildPiece::playSymbolChangeToWild, 3);
-    } else if (isMachine("Rez")) {
+    } else if (setPieceRow().bigWildChange == SetPieceRow::BigWildChange::EndLineWaterspout) {
         constexpr float kWindDelay = 2;
         constexpr float kReelSeconds = 0.5f;
         m_endLineReel = lastReel();
@@ -81,7 +82,7 @@ float ShootingBigWildPiece::shoot() {
 
 void ShootingBigWildPiece::updateGunShoot() {
     onRows({Draw::take(m_vecCurChangeToWildPos)}, &SlotReelLayer::addGunPlayAnima);
-    playSound(isMachine("Vuver") ? "%s_arrow_down.mp3" : "cowgirl_shoot_gun.mp3");
+    playSound(setPieceRow().shootsArrows ? "%s_arrow_down.mp3" : "cowgirl_shoot_gun.mp3");
 }
 
 float ShootingBigWildPiece::spitFire() {

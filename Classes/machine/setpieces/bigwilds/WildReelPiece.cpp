@@ -1,4 +1,5 @@
 #include "machine/setpieces/bigwilds/WildReelPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/layers/Overlays.h"
@@ -15,11 +16,23 @@ engine::Node* make() {
     return T::create();
 }
 
-constexpr KeyRow<engine::Node* (*)()> kOverlays[] = {
-    {"War", make<AirPlaneAnima>},          {"Arab", make<ArabLightAnima>},
-    {"Terracotta", make<TerracottaAnima>}, {"CrockGold Rereri", make<CrockGoldAnima>},
-    {"Vir777", make<Vir777Anima>},
-};
+engine::Node* (*overlayMaker())() {
+    switch (setPieceRow().wildReelOverlay) {
+    case SetPieceRow::WildReelOverlay::AirPlane:
+        return make<AirPlaneAnima>;
+    case SetPieceRow::WildReelOverlay::ArabLight:
+        return make<ArabLightAnima>;
+    case SetPieceRow::WildReelOverlay::Terracotta:
+        return make<TerracottaAnima>;
+    case SetPieceRow::WildReelOverlay::CrockGold:
+        return make<CrockGoldAnima>;
+    case SetPieceRow::WildReelOverlay::Vir777:
+        return make<Vir777Anima>;
+    case SetPieceRow::WildReelOverlay::None:
+        break;
+    }
+    return nullptr;
+}
 
 std::vector<int> changedReels() {
     return lineLogic().getCurrChangeWildReelIdx();
@@ -54,11 +67,11 @@ void WildReelPiece::showOverlay(std::size_t step) {
     }
     const Cells bonuses = lineLogic().getVecCurrBonusPos();
     // Only the pot reads the row, and it spills from the bonus symbol of its own step.
-    const bool spillsGold = isMachine("CrockGold") || (step == 0 && isMachine("Rereri"));
+    const bool spillsGold = setPieceRow().spillsGold || (step == 0 && setPieceRow().spillsGoldFirst);
     if (spillsGold && step < bonuses.size()) {
         gameState().spin.goldPotRow = bonuses[step].x;
     }
-    if (const auto create = forMachine(kOverlays, nullptr); create && step < reels.size()) {
+    if (const auto create = overlayMaker(); create && step < reels.size()) {
         addOverScreen(create(), reelPointIn(&m_screen, reels[step], {}), 1,
                       kFirstOverlayTag + static_cast<int>(step));
     }
@@ -94,7 +107,7 @@ void WildReelPiece::showBounsSymbolAnima() {
     for (const MatrixPos& cell : bonuses) {
         reelConfig().saveSelValidSymbolType(cell.x, cell.y, Draw::below(kPaySymbolCount));
     }
-    if (isMachine("Rereri")) {
+    if (setPieceRow().tartanWildReels) {
         m_leavesLeft = changedReels().size();
         m_screen.runLater(&WildReelPiece::flyOverShaking, 0.5f);
         m_screen.runLater(&WildReelPiece::playChangeToWildEffectTarTan, 1);

@@ -83,7 +83,7 @@ using SpartaAnimaLoader = engine::Loader<SpartaAnima>;
 class DiamondAnima : public Overlay<DiamondAnima> {
 public:
     static constexpr const char* kClass = "DiamondAnimaLayer";
-    static constexpr const char* kFile = "Diamond";
+    static constexpr const char* kFile = "Diamond"; // key-literal: a layout
     static constexpr int kTimelines = 3;
 
     void bind(engine::LayoutBinder& layout) override;

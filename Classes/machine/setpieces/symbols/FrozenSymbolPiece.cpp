@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/FrozenSymbolPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/bigwilds/WolfPiece.h"
@@ -21,7 +22,7 @@ void FrozenSymbolPiece::playFirstReelFixAnima() {
 }
 
 void FrozenSymbolPiece::playFixSymbolAnima() {
-    if (isMachine("RovozaRedizeVuva")) {
+    if (setPieceRow().wolfReplacesFixedSymbols) {
         m_screen.part<WolfPiece>().playReplaceAni();
         return;
     }

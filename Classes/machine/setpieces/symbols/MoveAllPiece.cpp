@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/ScreenNodes.h"
@@ -45,7 +46,7 @@ void MoveAllPiece::recoverPushSprite() {
 
 void MoveAllPiece::generatoMoveAllSymbolSpin() {
     SpinState& spin = m_screen.spinState();
-    if (isMachine("Dedad") && reels::freeSpinsEndNow()) {
+    if (setPieceRow().stopsMovingAtFreeSpinEnd && reels::freeSpinsEndNow()) {
         m_screen.cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
         return;
     }

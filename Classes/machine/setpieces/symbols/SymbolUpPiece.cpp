@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/SymbolUpPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Sprite.h"
@@ -11,10 +12,9 @@ using namespace machine;
 namespace {
 
 constexpr float kBeat = 0.5f;
-constexpr KeyRow<const char*> kRevealSounds[] = {{"ZidaDovud", "%s_change.mp3"}, {"Oz", "oz_change.mp3"}};
 
 bool framesSymbols() {
-    return isMachine("ZidaDovud");
+    return setPieceRow().framesRisenSymbols;
 }
 
 SymbolInfoTag chosenSymbol() {
@@ -65,10 +65,10 @@ void SymbolUpPiece::playFreeSpinFirstSymbolUp() {
     for (const MatrixPos& cell : fix(grid, cells, wildInfo("Socre_%s_0.ccbi"))) {
         SymbolSpriteUnit* symbol = grid.get(cell.y, cell.x);
         if (engine::Node* layout = symbol->getFirstNode()) {
-            if (isMachine("Lion")) {
+            if (setPieceRow().dressesChosenAnimal) {
                 dressAsChosenAnimal(*layout);
             }
-            playSound(forMachine(kRevealSounds, "lion_change.mp3"));
+            playSound(setPieceRow().revealSound);
             symbol->runAnimationByName("actionframe");
             mystery = layout;
         }
@@ -118,7 +118,7 @@ void SymbolUpPiece::celebrateRise(Cells risen, float frameDelay) {
     playSoundFor(m_risenCells, "%s_symbol_up.mp3");
     if (framesSymbols()) {
         m_screen.runLater(&SymbolUpPiece::addFixAnimation, frameDelay);
-    } else if (isMachine("Oz")) {
+    } else if (setPieceRow().risenSymbolsSound) {
         m_screen.runLater(&SymbolUpPiece::playFixSound, kBeat);
     }
 }

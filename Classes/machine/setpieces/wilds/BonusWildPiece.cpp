@@ -1,4 +1,5 @@
 #include "machine/setpieces/wilds/BonusWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Particles.h"
@@ -12,19 +13,8 @@ namespace {
 constexpr float kBeanDelay = 0.9f;
 constexpr float kJumpSeconds = 0.5f;
 
-struct Ending {
-    const char* sound;
-    float seconds;
-};
-
-constexpr KeyRow<Ending> kEndings[] = {
-    {"Zuvezur", {"sound_panning_boom.mp3", 2.5f}},
-    {"Vizirad", {"%s_change_wild.mp3", 1}},
-    {"DozudEver", {"%s_change_to_wild.mp3", 2.3f}},
-};
-
 bool blasts() {
-    return isMachine("Zuvezur");
+    return setPieceRow().bonusWildsBlast;
 }
 
 } // namespace
@@ -39,9 +29,9 @@ void BonusWildPiece::showBonusSymbols(const char* soundFile) {
 void BonusWildPiece::getBonusRoundChangeInfo() {
     m_vecBonusSymbolPos = outcome().getVecMatrixBonusSymbolPos();
     m_vecCurChangeToWildPos.clear();
-    if (isMachine("Vizirad")) {
+    if (setPieceRow().bonusWildCells == SetPieceRow::BonusWildCells::BonusRoundBigWilds) {
         m_vecCurChangeToWildPos = outcome().getVecBonusRoundChangeBigWild();
-    } else if (isMachine("DozudEver")) {
+    } else if (setPieceRow().bonusWildCells == SetPieceRow::BonusWildCells::SymbolsToWild) {
         m_vecCurChangeToWildPos = outcome().getVecSymbolChangeToWildPos();
     } else if (blasts()) {
         m_vecBonusSymbolPos = listedCells(featureKey::kChangeBonus);
@@ -64,7 +54,7 @@ void BonusWildPiece::playBonusRoundChangeToWildAnima() {
         // The cells to change go off too when they outnumber the bonus symbols, also with none of those.
         m_screen.runLater(&BonusWildPiece::playBonusRoundChangeToWildAnima_PANNING, kSecondBlastDelay);
     }
-    const Ending ending = forMachine(kEndings, {"%s_change_to_wild.mp3", 1});
+    const SetPieceRow::Ending ending = setPieceRow().bonusWildEnding;
     if (explodes || !m_vecCurChangeToWildPos.empty()) {
         playSound(ending.sound);
     }

@@ -1,4 +1,5 @@
 #include "machine/setpieces/wilds/FreeSpinWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/setpieces/PieceContext.h"
 
@@ -35,7 +36,7 @@ void FreeSpinWildPiece::clearFreeSpinWildSymbol() {
     for (const MatrixPos& cell : cells) {
         // On these two the wilds ride out of the window with their reels.
         if (const SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell);
-            stopped && isMachine("Pharaoh Halloween")) {
+            stopped && setPieceRow().wildsRideWithReels) {
             SymbolSpriteUnit* wild = makeWild(kLayout);
             layOver(wild, *stopped);
             gameState().pushSprite(wild, cell.y, cell.x);

@@ -1,4 +1,5 @@
 #include "machine/setpieces/wilds/HeldWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/SpinState.h"
@@ -10,12 +11,12 @@ using namespace machine;
 namespace {
 
 bool hasFirstReelWild() {
-    return isMachine("RidUzur");
+    return setPieceRow().firstReelHeldWild;
 }
 
 /// Its cells name their symbol, and its screen animates them itself.
 bool holdsTwoKinds() {
-    return isMachine("ZazadozurAviz");
+    return setPieceRow().holdsTwoKinds;
 }
 
 } // namespace

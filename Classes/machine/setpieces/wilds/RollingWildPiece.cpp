@@ -1,4 +1,5 @@
 #include "machine/setpieces/wilds/RollingWildPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/layout/Layout.h"
 #include "machine/setpieces/PieceContext.h"
@@ -8,7 +9,7 @@ using namespace machine;
 
 namespace {
 bool ridesTrain() {
-    return machineHas(MachineTrait::Train);
+    return setPieceRow().train;
 }
 } // namespace
 

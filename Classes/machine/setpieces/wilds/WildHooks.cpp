@@ -1,4 +1,5 @@
 #include "machine/setpieces/SetPieceHooks.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/setpieces/wilds/BonusWildPiece.h"
@@ -22,7 +23,7 @@ constexpr float kCleanUpDelay = 0.1f;
 constexpr float kWildCleanUpDelay = 0.2f;
 
 void rotateSmallSymbols(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::OwnRotateEffect)) {
+    if (setPieceRow().ownRotateEffect) {
         screen.showGameSpecialEffect(EFFECT_ROTATE_SMALL_SYMBOL);
     } else {
         screen.part<RhinoPiece>().playRotateSymbols();
@@ -30,7 +31,7 @@ void rotateSmallSymbols(GameMainLayer& screen) {
 }
 
 void rollBall(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::Train)) {
+    if (setPieceRow().train) {
         screen.part<RollingWildPiece>().playTrainMoveDelay();
     } else {
         screen.part<RollingWildPiece>().playBallRollDelay();
@@ -49,20 +50,20 @@ void restFreeSpinWilds(GameMainLayer& screen) {
 }
 
 void clearRollingWilds(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::ClearsFixedUnitsAfterFreeSpins)) {
+    if (setPieceRow().clearsFixedUnitsAfterFreeSpins) {
         screen.part<RollingWildPiece>().clearRollingWilds();
     }
 }
 
 void clearSpecialWilds(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::ClearsSpecialWildsAfterFreeSpins)) {
+    if (setPieceRow().clearsSpecialWildsAfterFreeSpins) {
         screen.runLater(&HeldWildPiece::clearSpecialWildSymbol);
         playMachineMusic();
     }
 }
 
 void addRhino(GameMainLayer& screen) {
-    if (machineHas(MachineTrait::Rhino)) {
+    if (setPieceRow().rhino) {
         screen.part<RhinoPiece>().createRhinoAni();
     }
 }

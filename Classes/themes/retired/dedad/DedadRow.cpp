@@ -6,6 +6,13 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Dedad",
+    .reels = {.firstOpening = ReelRow::Opening::NoBonus,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
+              .firstReelFrame = "Orchard_ReelEffect"},
+    .screen = {.chainsOnSecondStepEffect = true, .movesWholeGrid = true},
+    .setPieces = {.stopsMovingAtFreeSpinEnd = true},
+    .freeSpins = {.freeSpinReelPictures = true},
+    .presentation = {.freeSpinMusic = "music_dedad_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

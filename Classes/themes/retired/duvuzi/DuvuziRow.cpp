@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Duvuzi",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "RuzovIde",
-    .reels = {.noFixedCopy = true, .clearsMoreReelOverlays = true},
+    .reels = {.noFixedCopy = true,
+              .clearsMoreReelOverlays = true,
+              .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
+    .presentation = {.reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

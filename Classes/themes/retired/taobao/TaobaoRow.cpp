@@ -7,6 +7,8 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Taobao",
     .reels = {.clearsMoreReelOverlays = true},
+    .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

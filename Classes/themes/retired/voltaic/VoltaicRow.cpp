@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Voltaic",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
+    .freeSpins = {.freeSpinReelPictures = true},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,9 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "ZezUzu",
-    .reels = {.clearsMoreReelOverlays = true},
+    .reels = {.clearsMoreReelOverlays = true, .lastOpening = ReelRow::Opening::PaySymbols},
+    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

@@ -6,7 +6,10 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zuverev",
-    .reels = {.clearsReelOverlays = true},
+    .reels = {.clearsReelOverlays = true,
+              .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
+    .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

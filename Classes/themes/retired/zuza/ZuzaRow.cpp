@@ -7,6 +7,9 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Zuza",
     .reels = {.clearsMoreReelOverlays = true},
+    .outcome = {.listedWildMultipliers = true},
+    .presentation = {.freeSpinMusic = "music_zevi_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
 } // namespace

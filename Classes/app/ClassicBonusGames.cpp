@@ -1,3 +1,4 @@
+// The classic bonus games, by the level key of the machine that launches each.
 #include "bonus/ClassicBonusGames.h"
 
 #include "bonus/cards/CardDealGames.h"
