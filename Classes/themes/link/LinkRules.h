@@ -61,27 +61,29 @@ specialSymbolRaseInfo special(const MatrixPos& cell, int value);
 
 } // namespace linkvalue
 
-/// What the rules ask of the game around the spin: the stake and the pools. The game's is over the saved
-/// state and the jackpot centre; a test writes its own.
-class LinkBank {
+/// What the rules ask of the game around the spin: the stake, the round's win, the pay lines and the pools.
+/// The game's is over the saved state and the jackpot centre; a test writes its own.
+class LinkGame {
 public:
-    virtual ~LinkBank() = default;
+    virtual ~LinkGame() = default;
     /// The spin's total bet in coins.
     virtual std::int64_t totalBet() const = 0;
     /// The win of the running free-spin round so far (the last win).
     virtual std::int64_t lastWin() const = 0;
+    /// Every pay line of the machine.
+    virtual std::vector<LineTypeTag> payLines() const = 0;
     /// A tier's pool at the bet in play; `reset` starts the tier again from its minimum once read. Only the
     /// tiers Mini to Grand have pools: any other pays 0 and resets nothing.
     virtual std::int64_t pool(JACKPOT_TYPE tier, bool reset) = 0;
 
 protected:
-    LinkBank() = default;
-    LinkBank(const LinkBank&) = default;
-    LinkBank& operator=(const LinkBank&) = default;
+    LinkGame() = default;
+    LinkGame(const LinkGame&) = default;
+    LinkGame& operator=(const LinkGame&) = default;
 };
 
 /// What one special pays: its multiple of the total bet, or its tier's pool (reset as asked).
-std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkBank& bank, bool reset);
+std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkGame& game, bool reset);
 
 /// The plan of a round whose total was fixed at its first respin: how many specials are still to come, and
 /// at which count of the counter the next ones land.
@@ -122,7 +124,7 @@ public:
         Collecting, ///< The round has ended and is paid on this stop; the next spin is a normal one.
     };
 
-    LinkRules(const LinkRow& row, LinkBank& bank) : m_row(row), m_bank(bank) {}
+    LinkRules(const LinkRow& row, LinkGame& game) : m_row(row), m_game(game) {}
 
     /// Places the spin's specials (and whatever the machine adds) on the drawn grid.
     void drawn(Spin& spin) override;
@@ -134,6 +136,8 @@ public:
 
     const LinkRow& row() const { return m_row; }
     Phase phase() const { return m_phase; }
+    /// A round has started and not yet ended.
+    bool roundRunning() const { return m_phase == Phase::Triggered || m_phase == Phase::Respinning; }
     const LinkPlan& plan() const { return m_plan; }
     /// The next round started is to end in the Grand; the screen clears it as it shows the Grand.
     bool grandMarked() const { return m_grand; }
@@ -156,6 +160,8 @@ public:
     /// What the ended round pays: bet times its multiples plus its pools read without a reset. Set on the
     /// stop that ends it and kept until the next round starts.
     std::int64_t roundTotal() const { return m_roundTotal; }
+    /// The ended round took over the big win that the outcome control owed: it is owed `roundTotal`.
+    bool tookBigWin() const { return m_tookBigWin; }
     /// The scatter cells of the stopped grid.
     const std::vector<MatrixPos>& scatterCells() const { return m_scatters; }
 
@@ -165,18 +171,20 @@ protected:
     /// The grid is drawn and its specials placed: a machine's own changes (big wilds, wild columns,
     /// multiplier wilds). `specials` is the number placed on this spin.
     virtual void afterSpecials(Spin& /*spin*/, int /*specials*/) {}
+    /// The reels have stopped, before the round's steps: a machine queues its own effects here.
+    virtual void stopping(Spin& /*spin*/) {}
     /// The stop's specials are locked: a machine that merges them into blocks does so here.
     virtual void afterLocking(Spin& /*spin*/) {}
     /// Keeps the stop's own results for the screen; a machine that adds some extends it.
     virtual void present();
 
-    LinkBank& bank() { return m_bank; }
+    LinkGame& game() { return m_game; }
 
 private:
     // The draw's steps.
     void armForcedBigWin(Spin& spin);
     int countToPlace(Spin& spin, int counter);
-    int followPlan(int counter, int count);
+    int followPlan(Spin& spin, int counter, int count);
     void placeSpecials(Spin& spin, int counter, int count);
     void startRound(Spin& spin, int count);
     void consolation(Spin& spin, int counter);
@@ -186,13 +194,13 @@ private:
     void countRespins(Spin& spin);
     void endRound(Spin& spin);
     void holdFreeSpinsEnd(Spin& spin);
+    int resetCounter(int counter) const;
 
     bool inFreeSpins(const Spin& spin) const { return spin.mode.inFreeSpins; }
     int middleReel(const Spin& spin) const { return spin.grid.reels() - 3; }
-    bool roundRunning() const { return m_phase == Phase::Triggered || m_phase == Phase::Respinning; }
 
     const LinkRow& m_row;
-    LinkBank& m_bank;
+    LinkGame& m_game;
     Phase m_phase = Phase::Base;
     LinkPlan m_plan;
     bool m_grand = false;
@@ -215,4 +223,5 @@ private:
     int m_respinsLeft = 0;
     bool m_counterChanged = false;
     std::int64_t m_roundTotal = 0;
+    bool m_tookBigWin = false;
 };
