@@ -1,5 +1,6 @@
 #include "devtools/TestBonusGames.h"
 
+#include "bonus/rules/BagRules.h"
 #include "bonus/rules/CardDealBoards.h"
 #include "bonus/rules/CardPairBoards.h"
 #include "bonus/rules/CoinBoards.h"
@@ -16,7 +17,20 @@
 #include "state/WeightedPickers.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/JackpotDeal.h"
+#include "themes/dazov/DazovBonusRules.h"
 #include "themes/orchard/OrchardHarvest.h"
+#include "themes/ravo/RavoBonusRules.h"
+#include "themes/rererinew/RereriNewBonusRules.h"
+#include "themes/rivavavo/RivavAvoBonusRules.h"
+#include "themes/sun/SunBonusRules.h"
+#include "themes/vezedur/VezedurBonusRules.h"
+#include "themes/vezuriz/VezurizBonusRules.h"
+#include "themes/vovivuzidari/VovivuzidAriBonusRules.h"
+#include "themes/vuvuzedoruzur/VuvuzedoruzurBonusRules.h"
+#include "themes/zaraz/ZarazBonusRules.h"
+#include "themes/zevo/ZevoBonusRules.h"
+#include "themes/zivudo/ZivUdoBonusRules.h"
+#include "themes/zurozarore/ZurozarOreBonusRules.h"
 
 #include <algorithm>
 #include <array>
@@ -33,9 +47,7 @@ namespace {
 constexpr const char* kCollectedPotKey = "collect_total_money_num";
 constexpr int kJackpotMini = 1000;
 constexpr int kJackpotGrand = 1003;
-constexpr int kLadderLevels = 6;
-constexpr int kLadderNodes[kLadderLevels] = {20, 15, 12, 9, 6, 3};
-static_assert(kLadderLevels == ladder::kRows && kLadderNodes[0] <= ladder::kMostSlots);
+constexpr int kLadderLevels = ladder::kRows;
 
 int draw(int choices) {
     return engine::Random::get().below(choices);
@@ -74,35 +86,18 @@ std::int64_t multiplierDraw(std::span<const int> multipliers, int lines, const S
     return stake.lineBet * multiplier * lines;
 }
 
-std::int64_t VampireBonusGame(const Stake& stake) {
-    const int roll = draw(100);
-    const int multiplier = roll < 3 ? 20 : roll < 19 ? 15 : 10;
-    return stake.lineBet * multiplier * stake.tableLines;
-}
-
 // ---- Bags and boards.
-
-struct BagItem {
-    int value;
-    int kind;
-};
-
-struct BagRules {
-    std::vector<BagItem> bag;
-    int coinKind, multiplierKind, extraKind;
-    std::vector<int> startingPicks;
-};
 
 std::int64_t bagPick(const BagRules& rules, const Stake& stake) {
     constexpr int kMostDraws = 15;
-    std::vector<BagItem> bag = rules.bag;
+    std::vector<BagRules::Item> bag = rules.bag;
     std::int64_t coins = 1;
     std::int64_t multiplier = 1;
     int picks =
         rules.startingPicks[static_cast<std::size_t>(draw(static_cast<int>(rules.startingPicks.size())))];
     for (int draws = 0; picks > 0 && draws < kMostDraws && !bag.empty(); ++draws) {
         const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
-        const BagItem item = *taken;
+        const BagRules::Item item = *taken;
         bag.erase(taken);
         if (item.kind == rules.coinKind) {
             coins += item.value;
@@ -116,45 +111,22 @@ std::int64_t bagPick(const BagRules& rules, const Stake& stake) {
     return stake.lineBet * coins * multiplier;
 }
 
-const BagRules kVuvuzedoruzurBag{.bag = {{10, 0},
-                                         {20, 0},
-                                         {30, 0},
-                                         {40, 0},
-                                         {50, 0},
-                                         {60, 0},
-                                         {70, 0},
-                                         {80, 0},
-                                         {90, 0},
-                                         {90, 0},
-                                         {1, 1},
-                                         {1, 1},
-                                         {2, 2},
-                                         {2, 2},
-                                         {2, 2}},
-                                 .coinKind = 0,
-                                 .multiplierKind = 1,
-                                 .extraKind = 2,
-                                 .startingPicks = {3, 4, 5}};
+/// The reshuffled board of the Vezedur game keeps its order from one game to the next, for the run.
+struct VezedurBoard {
+    std::array<int, VezedurBonusRules::kBoard.size()> values = VezedurBonusRules::kBoard;
+};
 
-const BagRules kAustruliaNewBag{.bag = {{15, 1},
-                                        {20, 1},
-                                        {25, 1},
-                                        {30, 1},
-                                        {25, 1},
-                                        {40, 1},
-                                        {50, 1},
-                                        {60, 1},
-                                        {80, 1},
-                                        {1, 0},
-                                        {1, 0},
-                                        {2, 2},
-                                        {2, 2},
-                                        {2, 2},
-                                        {2, 2}},
-                                .coinKind = 1,
-                                .multiplierKind = 0,
-                                .extraKind = 2,
-                                .startingPicks = {3}};
+} // namespace
+
+// ---- The games that are no family's.
+
+std::int64_t VampireBonusGame(const Stake& stake) {
+    const int roll = draw(ZurozarOreBonusRules::kRoll);
+    const auto band =
+        std::ranges::find_if(ZurozarOreBonusRules::kBands,
+                             [&](const ZurozarOreBonusRules::Band& band) { return roll < band.below; });
+    return stake.lineBet * band->multiplier * stake.tableLines;
+}
 
 /// The lamps climb as a ladder does, but pay only what they light.
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
@@ -182,92 +154,6 @@ std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
 
 std::int64_t zozovoreJackpotBonusGame(const Stake& stake) {
     return jackpotCalculate(kJackpotMini + JackpotDeal::drawTier(), stake.betIndex);
-}
-
-struct Entry {
-    std::string_view key;
-    Simulator plain;
-    Simulator jackpot = nullptr; ///< At a bet that reaches the machine's jackpots, when it has them.
-};
-
-const std::vector<Entry>& dispatchTable() {
-    static const std::vector<Entry> table = {
-        {"Vovododoz", kangarooBonusGame},
-        {"Pirates", shipBonusGame},
-        {"Vezuriz", vezurizBonusGame},
-        {"Dazov", dazovBonusGame},
-        {"Panda", pandaBonusGame},
-        {"Eskimo", iceBonusGame},
-        {"Jungle", furorBonusGame},
-        {"China", chinaBonusGame},
-        {"ZurozarOre", VampireBonusGame},
-        {"Egpyt", egyptBonusGame},
-        {"Submarine", fishBonusGame},
-        {"Europe", europeBonusGame},
-        {"Japan", japanBonusGame},
-        {"India", indiaBonusGame},
-        {"Zeus", zeusBonusGame},
-        {"Wolf", wolfBonusGame},
-        {"War", warBonusGame},
-        {"Gorilla", gorillaBonusGame},
-        {"Arab", arabBonusGame},
-        {"Cowboy", cowboyBonusGame},
-        {"Vantor", vantorBonusGame},
-        {"Pharaoh", pharahBonusGame, jackpotPharaohBonus},
-        {"Maya", mayaBonusGame},
-        {"Terracotta", terracottaBonusGame},
-        {"Sparta", spartaBonusGame},
-        {"Thor", thorBonusGame},
-        {"CrockGold", crockgoldBonusGame},
-        {"DivuriVivovo_r2", zororuZirovoV2BonusGame},
-        {"Monkey", monkeyBonusGame},
-        {"HolyRing", holyringBonusGame},
-        {"Oz", ozBonusGame},
-        {"Classical", classicalBonusGame, jackpotClassicalBonus},
-        {"Cat", catBonusGame},
-        {"Christmas", christmasBonusGame},
-        {"Halloween", halloweenBonusGame},
-        {"Vuzod", vuzodBonusGame, jackpotVuzodBonus},
-        {"CnDragon", cnDragonBonusGame},
-        {"Lion", lionBonusGame},
-        // Plays the Vuzod ladder whatever the bet.
-        {"Eagle", jackpotVuzodBonus},
-        {"Rez", pigBonusGame},
-        {"RiVedidir", japanBonusGame},
-        {"Zezi", xmasBonusGame},
-        {"NewYear", newyearBonusGame},
-        {"Sun", sunBonusGame},
-        {"VovivuzidAri", austruliaNewBonusGame},
-        {"Vuvuzedoruzur", vuvuzedoruzurBonusGame},
-        {"RivavAvo", rivavavoBonusGame},
-        {"Zaraz", zarazBonusGame},
-        {"Candy", candyBonusGame},
-        {"ZivUdo", zivudoBonusGame},
-        {"Ravo", ravoBonusGame},
-        {"Vezedur", vezedurBonusGame},
-        {"Zevo", zevoBonusGame},
-        {"RereriNew", rererinewBonusGame},
-        {"OrchardNew", orchardJackpotBonusGame},
-        {"DodozadER", dodozadERBonusGame},
-        {"ZozoVore", zozovoreJackpotBonusGame},
-    };
-    return table;
-}
-
-/// The reshuffled board of the Vezedur game keeps its order from one game to the next, for the run.
-struct VezedurBoard {
-    std::array<int, 15> values{40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110};
-};
-
-} // namespace
-
-Simulator simulatorFor(std::string_view levelKey, bool jackpotBet) {
-    for (const Entry& entry : dispatchTable()) {
-        if (entry.key == levelKey) {
-            return jackpotBet && entry.jackpot ? entry.jackpot : entry.plain;
-        }
-    }
-    return nullptr;
 }
 
 // ---- The families.
@@ -408,7 +294,8 @@ std::vector<int> ladderRow(const ladder::Variant& variant, int level) {
         return {};
     }
     const auto& row = variant.values[static_cast<std::size_t>(level)];
-    return {row.begin(), row.begin() + kLadderNodes[level]};
+    return {row.begin(),
+            row.begin() + static_cast<std::ptrdiff_t>(ladder::kSlotsByRow[static_cast<std::size_t>(level)])};
 }
 
 } // namespace
@@ -494,46 +381,38 @@ std::int64_t dodozadERBonusGame(const Stake&) {
 // ---- The other games.
 
 std::int64_t sunBonusGame(const Stake& stake) {
-    struct Card {
-        int kind, value;
-    };
-    static const std::vector<Card> kStages[] = {{{1, 190}, {2, 40}, {2, 50}, {2, 45}, {2, 55}},
-                                                {{1, 140}, {2, 75}, {2, 65}, {0, 0}},
-                                                {{2, 150}, {2, 90}, {0, 0}},
-                                                {{2, 220}, {0, 0}}};
-    constexpr int kChest = 400;
     std::int64_t value = 0;
-    for (const std::vector<Card>& stage : kStages) {
-        const Card card = stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
-        if (card.kind == 0) {
+    for (const auto& stage : SunBonusRules::kStages) {
+        const SunBonusRules::Card card =
+            stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
+        if (card.kind == SunBonusRules::kEnd) {
             return stake.lineBet * value;
         }
         value = card.value;
     }
-    return stake.lineBet * (value + kChest);
+    return stake.lineBet * (value + SunBonusRules::kChest);
 }
 
 std::int64_t dazovBonusGame(const Stake& stake) {
-    constexpr int kCells[] = {0, 1, 2, 2, 1, 1, 4, 3, 2, 6, 2, 3, 2, 0, 5, 3, 4, 10};
-    constexpr int kRolls = 3;
-    std::array<int, 6> bag{1, 1, 2, 2, 4, 4};
+    using namespace DazovBonusRules;
+    std::array bag = kBag;
     std::int64_t total = 0;
     int position = 0;
     for (int roll = 0; roll < kRolls; ++roll) {
-        position += draw(6) + 1;
-        const int cell = kCells[position - 1];
+        position += draw(kDieFaces) + 1;
+        const int cell = kCells[static_cast<std::size_t>(position - 1)];
         if (cell != 0) {
             total += cell;
         } else {
             shuffleForward(bag);
-            total += bag[0] + bag[1] + bag[2];
+            total += std::accumulate(bag.begin(), bag.begin() + kBagDraws, 0);
         }
     }
     return stake.lineBet * total * stake.tableLines;
 }
 
 std::int64_t rererinewBonusGame(const Stake& stake) {
-    std::array<int, 8> cards{10, 5, 0, 0, 5, 3, 3, 2};
+    std::array cards = RereriNewBonusRules::kCards;
     shuffleForward(cards);
     std::int64_t total = 0;
     for (int card : cards) {
@@ -546,38 +425,34 @@ std::int64_t rererinewBonusGame(const Stake& stake) {
 }
 
 std::int64_t rivavavoBonusGame(const Stake& stake) {
-    constexpr int kMultipliers[] = {4, 8, 10, 15, 25};
-    constexpr int kOfAKind = 3;
+    using namespace RivavAvoBonusRules;
+    constexpr int kKinds = static_cast<int>(kMultipliers.size());
     std::vector<int> bag;
-    for (int kind = 0; kind < 5; ++kind) {
+    for (int kind = 0; kind < kKinds; ++kind) {
         bag.insert(bag.end(), kOfAKind, kind);
     }
-    std::array<int, 5> found{};
+    std::array<int, kKinds> found{};
     while (!bag.empty()) {
         const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
         const int kind = *taken;
         bag.erase(taken);
         if (++found[static_cast<std::size_t>(kind)] == kOfAKind) {
-            return stake.lineBet * kMultipliers[kind] * stake.lines;
+            return stake.lineBet * kMultipliers[static_cast<std::size_t>(kind)] * stake.lines;
         }
     }
     return 0;
 }
 
 std::int64_t zarazBonusGame(const Stake& stake) {
-    constexpr int kTiles = 15;
-    constexpr int kPicks[] = {6, 4, 3};
-    const int mode = draw(3);
+    using namespace ZarazBonusRules;
+    const Mode& mode = kModes[static_cast<std::size_t>(draw(static_cast<int>(kModes.size())))];
     std::array<int, kTiles> tiles{};
     for (int tile = 0; tile < kTiles; ++tile) {
-        const int block = tile / 5;
-        tiles[static_cast<std::size_t>(tile)] = mode == 0   ? (block == 0 ? 2 : 1)
-                                                : mode == 1 ? (block == 1 ? 4 : 1)
-                                                            : (block == 2 ? 6 : 1);
+        tiles[static_cast<std::size_t>(tile)] = tile / kTilesABlock == mode.block ? mode.value : kPlainTile;
     }
     std::vector<int> drawn;
     std::int64_t sum = 0;
-    for (int pick = 0; pick < kPicks[mode]; ++pick) {
+    for (int pick = 0; pick < mode.picks; ++pick) {
         sum += tiles[static_cast<std::size_t>(drawNew(kTiles, drawn))];
     }
     return stake.lineBet * std::max<std::int64_t>(sum, 1) * stake.lines;
@@ -607,29 +482,28 @@ std::int64_t chinaBonusGame(const Stake& stake) {
 }
 
 std::int64_t vezedurBonusGame(const Stake& stake) {
-    std::array<int, 15>& values = engine::Registry::get<VezedurBoard>().values;
+    auto& values = engine::Registry::get<VezedurBoard>().values;
     for (std::size_t position = 0; position < values.size(); ++position) {
         std::swap(values[position], values[static_cast<std::size_t>(draw(static_cast<int>(values.size())))]);
     }
-    return stake.lineBet * (values[0] + values[1] + values[2]);
+    return stake.lineBet * std::accumulate(values.begin(), values.begin() + VezedurBonusRules::kPaid, 0);
 }
 
 std::int64_t ravoBonusGame(const Stake& stake) {
-    constexpr int kCatches = 9;
-    constexpr int kValues = 15;
+    using namespace RavoBonusRules;
     std::int64_t sum = 0;
     for (int coin = 0; coin < kCatches; ++coin) {
-        sum += 10 + 5 * draw(kValues);
+        sum += kLowest + kStep * draw(kValues);
     }
     return stake.lineBet * sum;
 }
 
 std::int64_t vuvuzedoruzurBonusGame(const Stake& stake) {
-    return bagPick(kVuvuzedoruzurBag, stake);
+    return bagPick(VuvuzedoruzurBonusRules::kBag, stake);
 }
 
 std::int64_t austruliaNewBonusGame(const Stake& stake) {
-    return bagPick(kAustruliaNewBag, stake);
+    return bagPick(VovivuzidAriBonusRules::kBag, stake);
 }
 
 // ---- Each machine's game, under the name by which the dispatch knows it.
@@ -691,7 +565,7 @@ std::int64_t xmasBonusGame(const Stake& stake) {
 }
 
 std::int64_t zivudoBonusGame(const Stake& stake) {
-    return pickUntilBombs(PickBoards::kZivUdo, stake);
+    return pickUntilBombs(ZivUdoBonusRules::kBoard, stake);
 }
 
 std::int64_t ozBonusGame(const Stake& stake) {
@@ -739,11 +613,11 @@ std::int64_t terracottaBonusGame(const Stake& stake) {
 }
 
 std::int64_t zevoBonusGame(const Stake& stake) {
-    return multiplierDraw(std::array{12, 4, 8}, stake.lines, stake);
+    return multiplierDraw(ZevoBonusRules::kMultipliers, stake.lines, stake);
 }
 
 std::int64_t vezurizBonusGame(const Stake& stake) {
-    return multiplierDraw(std::array{3, 5, 7, 9, 12, 15}, stake.tableLines, stake);
+    return multiplierDraw(VezurizBonusRules::kMultipliers, stake.tableLines, stake);
 }
 
 std::int64_t iceBonusGame(const Stake& stake) {

@@ -4,10 +4,9 @@
 #include "bonus/rules/CoverRound.h"
 #include "bonus/rules/PickRound.h"
 #include "bonus/rules/RaceRound.h"
+#include "devtools/SimulatorRow.h"
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 /// The bonus games of the machines as plain draws, with no screen: the return-to-player harness plays one
@@ -15,20 +14,6 @@
 /// and value tables, and returns the coins won. Draws come from the game's one random source, a draw from n
 /// being the next number modulo n.
 namespace TestBonusGames {
-
-/// What a game is played for.
-struct Stake {
-    std::int64_t lineBet = 0;
-    int lines = 0;      ///< Of the machine's reels.
-    int tableLines = 0; ///< As its level table counts them.
-    int betIndex = 0;   ///< For the jackpot tiers.
-};
-
-using Simulator = std::function<std::int64_t(const Stake&)>;
-
-/// The level key's game; `jackpotBet` tells the ladders from the plain games on the machines that have both.
-/// Null for a key without one.
-Simulator simulatorFor(std::string_view levelKey, bool jackpotBet);
 
 // ---- The families, for the tests. Each plays a game's board or rows from bonus/rules/.
 
@@ -79,6 +64,9 @@ std::int64_t ravoBonusGame(const Stake& stake);
 std::int64_t vuvuzedoruzurBonusGame(const Stake& stake);
 std::int64_t austruliaNewBonusGame(const Stake& stake);
 std::int64_t orchardJackpotBonusGame(const Stake& stake);
+std::int64_t zozovoreJackpotBonusGame(const Stake& stake);
+std::int64_t zororuZirovoV2BonusGame(const Stake& stake);
+std::int64_t VampireBonusGame(const Stake& stake);
 std::int64_t dodozadERBonusGame(const Stake& stake);
 
 /// One game a machine, under the name by which the dispatch knows it: a family above with its board or rows.

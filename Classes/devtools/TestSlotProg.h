@@ -11,7 +11,7 @@ class GameMainLayer;
 
 /// Measures the return to player of the machine on show: plays it for so many paid spins within one call,
 /// and writes what it spent and won, its features and its bands of win over bet to the log. A bonus game is
-/// played by its simulator (`TestBonusGames`), and its win booked as a bonus win.
+/// played by the simulator that the machine's row names (`SimulatorRow`), and its win booked as a bonus win.
 ///
 /// The spins are real ones, on the screen's test path: they take the player's coins and move the outcome
 /// control, so a tool runs this on a throwaway profile.

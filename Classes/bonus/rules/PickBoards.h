@@ -23,7 +23,6 @@ inline const PickRules kWar{{0, 0, 0, 0, 40, 50, 60, 70, 80, 90}};
 // The games of machines whose pick screen is still to come.
 inline const PickRules kPig{{0, 0, 50, 60, 70, 80, 90, 0, 0}};
 inline const PickRules kXmas{{0, 0, 150, 200, 250, 280, 300, 0}};
-inline const PickRules kZivUdo{{0, 0, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30}};
 inline const PickRules kNewYear{.values = {0, 90, 100, 120, 140}, .bombsToEnd = 1};
 
 } // namespace PickBoards

@@ -12,6 +12,9 @@ namespace ladder {
 
 inline constexpr std::size_t kRows = 6;
 inline constexpr std::size_t kMostSlots = 20;
+/// The slots of each row, from the lowest, as the ladders' layouts lay them out.
+inline constexpr std::array<std::size_t, kRows> kSlotsByRow{20, 15, 12, 9, 6, 3};
+static_assert(kSlotsByRow[0] == kMostSlots);
 
 // What a pick hides. Any other value is that many line bets.
 inline constexpr int kOver = 0;

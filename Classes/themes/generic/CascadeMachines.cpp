@@ -12,6 +12,7 @@ constexpr MachineRow kRows[] = {
         .bonus = {.withholdsConsolation = true},
         .presentation = {.freeSpinMusic = "music_candy_background.mp3",
                          .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+        .simulator = {.bonusGame = BonusSimulator::Candy},
     },
     {
         .levelKey = "Egpyt",
@@ -19,6 +20,7 @@ constexpr MachineRow kRows[] = {
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {80, 250, 255},
                          .cascadeLayouts = true},
+        .simulator = {.bonusGame = BonusSimulator::Egypt},
     },
     {
         .levelKey = "Europe",
@@ -26,6 +28,7 @@ constexpr MachineRow kRows[] = {
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {41, 252, 255},
                          .cascadeLayouts = true},
+        .simulator = {.bonusGame = BonusSimulator::Europe},
     },
     {
         .levelKey = "Maya",
@@ -33,6 +36,7 @@ constexpr MachineRow kRows[] = {
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {41, 252, 255},
                          .cascadeLayouts = true},
+        .simulator = {.bonusGame = BonusSimulator::Maya},
     },
     {
         .levelKey = "Jungle",
@@ -43,6 +47,7 @@ constexpr MachineRow kRows[] = {
                          .cascadeLayouts = true,
                          .squareSound = "sound_sequare_tiger.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Furor},
     },
 };
 

@@ -14,6 +14,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {80, 250, 255},
                          .squareSound = "pharaoh_freespin_music.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Pharaoh, .jackpotGame = BonusSimulator::PharaohLadder},
     },
     {
         .levelKey = "Halloween",
@@ -25,6 +26,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {80, 250, 255},
                          .squareSound = "pharaoh_freespin_music.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Halloween},
     },
     {
         .levelKey = "Diamond",
@@ -62,6 +64,7 @@ constexpr MachineRow kRows[] = {
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_2.mp3"},
+        .simulator = {.bonusGame = BonusSimulator::Lion},
     },
     {
         .levelKey = "Oz",
@@ -69,6 +72,7 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
+        .simulator = {.bonusGame = BonusSimulator::Oz},
     },
     {
         .levelKey = "ZidaDovud",
@@ -82,6 +86,7 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {255, 250, 255}},
+        .simulator = {.bonusGame = BonusSimulator::Thor},
     },
     {
         .levelKey = "Dragon",
@@ -101,6 +106,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "crockgold_anima_bg.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::GoldenLamps},
     },
     {
         .levelKey = "Vedudadora",
@@ -160,6 +166,7 @@ constexpr MachineRow kRows[] = {
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_2.mp3"},
+        .simulator = {.bonusGame = BonusSimulator::Pig},
     },
     {
         .levelKey = "NewYear",
@@ -169,12 +176,15 @@ constexpr MachineRow kRows[] = {
         .freeSpins = {.freeSpinReelPictures = true, .waitsForSmallWilds = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_5.mp3"},
+        .simulator = {.bonusGame = BonusSimulator::NewYear},
     },
     {
         .levelKey = "Eagle",
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_2.mp3"},
+        // Plays the Vuzod ladder whatever the bet.
+        .simulator = {.bonusGame = BonusSimulator::VuzodLadder},
     },
     {
         .levelKey = "Raze",

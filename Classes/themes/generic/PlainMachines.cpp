@@ -10,30 +10,35 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {1, 68, 255}},
+        .simulator = {.bonusGame = BonusSimulator::Ice},
     },
     {
         .levelKey = "China",
         .presentation = {.freeSpinMusic = "sound_china_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {255, 105, 222}},
+        .simulator = {.bonusGame = BonusSimulator::China},
     },
     {
         .levelKey = "Submarine",
         .presentation = {.freeSpinMusic = "sound_fish_bgm2.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {254, 248, 96}},
+        .simulator = {.bonusGame = BonusSimulator::Fish},
     },
     {
         .levelKey = "India",
         .presentation = {.freeSpinMusic = "sound_india_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {0, 252, 255}},
+        .simulator = {.bonusGame = BonusSimulator::India},
     },
     {
         .levelKey = "Japan",
         .presentation = {.freeSpinMusic = "sound_japan_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {0, 249, 0}},
+        .simulator = {.bonusGame = BonusSimulator::Japan},
     },
     {
         .levelKey = "Zerod",
@@ -61,6 +66,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {28, 43, 138},
                          .squareSound = "sound_sequare_ship.mp3",
                          .squareDelaySeconds = 6},
+        .simulator = {.bonusGame = BonusSimulator::Ship},
     },
     {
         .levelKey = "Zeus",
@@ -69,12 +75,14 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {254, 251, 0}},
+        .simulator = {.bonusGame = BonusSimulator::Zeus},
     },
     {
         .levelKey = "Vovododoz",
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {0, 229, 255}},
+        .simulator = {.bonusGame = BonusSimulator::Kangaroo},
     },
     {
         .levelKey = "Wolf",
@@ -84,6 +92,7 @@ constexpr MachineRow kRows[] = {
                          .squareSound = "wolf_bray.mp3",
                          .squareDelaySeconds = 4,
                          .fullSquareOnly = false},
+        .simulator = {.bonusGame = BonusSimulator::Wolf},
     },
     {
         .levelKey = "Gorilla",
@@ -92,6 +101,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "gorilla_bray.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Gorilla},
     },
     {
         .levelKey = "Cowboy",
@@ -100,6 +110,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "sound_sequare_cowboy.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Cowboy},
     },
     {
         .levelKey = "Vantor",
@@ -109,6 +120,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "sound_sequare_vantor.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Vantor},
     },
     {
         .levelKey = "Monkey",
@@ -117,6 +129,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {80, 250, 255},
                          .squareSound = "plane_sound.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::Monkey},
     },
     {
         .levelKey = "HolyRing",
@@ -125,6 +138,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "holyring_square_bg.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::HolyRing},
     },
 };
 

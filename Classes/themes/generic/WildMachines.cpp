@@ -14,6 +14,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "plane_sound.mp3",
                          .squareDelaySeconds = 3},
+        .simulator = {.bonusGame = BonusSimulator::War},
     },
     {
         .levelKey = "Arab",
@@ -24,6 +25,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "arab_sound.mp3",
                          .squareDelaySeconds = 3},
+        .simulator = {.bonusGame = BonusSimulator::Arab},
     },
     {
         .levelKey = "Terracotta",
@@ -34,6 +36,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "terracotta_anima_bg.mp3",
                          .squareDelaySeconds = 3},
+        .simulator = {.bonusGame = BonusSimulator::Terracotta},
     },
     {
         .levelKey = "CrockGold",
@@ -44,6 +47,7 @@ constexpr MachineRow kRows[] = {
                          .freeSpinReelTint = {109, 209, 115},
                          .squareSound = "crockgold_anima_bg.mp3",
                          .squareDelaySeconds = 4},
+        .simulator = {.bonusGame = BonusSimulator::CrockGold},
     },
     {
         .levelKey = "Vir777",
@@ -86,6 +90,7 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_5.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
+        .simulator = {.bonusGame = BonusSimulator::Vuzod, .jackpotGame = BonusSimulator::VuzodLadder},
     },
     {
         .levelKey = "Roviz",
@@ -118,6 +123,7 @@ constexpr MachineRow kRows[] = {
                          .squareDelaySeconds = 4,
                          .fullSquareOnly = false},
         .lobby = {.vipRoomPlace = 5},
+        .simulator = {.bonusGame = BonusSimulator::Japan},
     },
     {
         .levelKey = "Christmas",
@@ -125,6 +131,7 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
+        .simulator = {.bonusGame = BonusSimulator::Christmas},
     },
     {
         .levelKey = "Ox",
@@ -189,6 +196,7 @@ constexpr MachineRow kRows[] = {
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
         .state = {.experienceBonusControl = true},
         .lobby = {.vipRoomPlace = 1},
+        .simulator = {.bonusGame = BonusSimulator::Xmas},
     },
     {
         .levelKey = "Rhino",
@@ -205,12 +213,14 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "sparta_music_freespin.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {41, 252, 255}},
+        .simulator = {.bonusGame = BonusSimulator::Sparta},
     },
     {
         .levelKey = "Classical",
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_6.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
+        .simulator = {.bonusGame = BonusSimulator::Classical, .jackpotGame = BonusSimulator::ClassicalLadder},
     },
     {
         .levelKey = "Cat",
@@ -218,6 +228,7 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {80, 250, 255}},
+        .simulator = {.bonusGame = BonusSimulator::Cat},
     },
     {
         .levelKey = "CnDragon",
@@ -225,12 +236,14 @@ constexpr MachineRow kRows[] = {
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_2.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
+        .simulator = {.bonusGame = BonusSimulator::CnDragon},
     },
     {
         .levelKey = "Panda",
         .screen = {.stretchesReelBackground = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
+        .simulator = {.bonusGame = BonusSimulator::Panda},
     },
     {
         .levelKey = "RidUzur",

@@ -10,6 +10,7 @@ constexpr MachineRow kRow{
     .outcome = {.reliefByScatters = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    .simulator = {.bonusGame = BonusSimulator::Ravo},
 };
 
 } // namespace

@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "RivavAvo",
     .reels = {.clearsCellOverlays = true, .clearsReelOverlays = true},
     .presentation = {.freeSpinMusic = "rivavAvo_bg.mp3", .reelStopSound = "sound_rivavAvo_reel_stop.mp3"},
+    .simulator = {.bonusGame = BonusSimulator::RivavAvo},
 };
 
 } // namespace
