@@ -1,0 +1,57 @@
+#include "themes/link/LinkGameMode.h"
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvUtil.h"
+
+#include <charconv>
+
+std::int64_t LinkGameInPlay::totalBet() const {
+    return machine::gameState().getTotalBetNum();
+}
+
+std::int64_t LinkGameInPlay::lastWin() const {
+    const std::string& text = machine::gameState().getLastWin();
+    std::int64_t win = 0;
+    std::from_chars(text.data(), text.data() + text.size(), win);
+    return win;
+}
+
+std::vector<LineTypeTag> LinkGameInPlay::payLines() const {
+    return machine::lineLogic().getLineType();
+}
+
+std::int64_t LinkGameInPlay::pool(JACKPOT_TYPE tier, bool reset) {
+    if (tier < JACKPOT_MINI || tier > JACKPOT_GRAND) {
+        return 0;
+    }
+    JackPotCenter& pools = *JackPotCenter::getInstance();
+    const std::string& key = machine::levelKey();
+    return reset ? pools.win(key, tier) : pools.valueInPlay(key, tier);
+}
+
+void LinkGameModeBase::operatNextSpinInfo() {
+    // The next draws place scatters on the reels that the table allows, in free spins by their own row.
+    if (const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData()) {
+        ProbabilityCtrl::SharedProbaInfo()->setScatterShowCol(machine::gameState().freeSpin.isInFreeSpin
+                                                                  ? level->vecScatterShowColFsProb
+                                                                  : level->vecScatterShowColProb);
+    }
+    RulesAdapter::operatNextSpinInfo();
+    ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(linkRules().roundRunning() ||
+                                                               machine::gameState().respin.rewardSpinNum > 0);
+}
+
+void LinkGameModeBase::setNowSpinEffect() {
+    RulesAdapter::setNowSpinEffect();
+    const LinkRules& rules = linkRules();
+    ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(rules.roundRunning());
+    if (rules.tookBigWin()) {
+        machine::gameState().respin.bigWinCtrlWin = rules.roundTotal();
+    }
+    if (rules.counterChanged()) {
+        engine::post(ScreenMessage::kShowRewardSpins);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/link/LinkRules.h"
+
+/// What the link rules ask of the game in play: the saved state's bet and last win, the machine's lines,
+/// and the jackpot centre's pools of the machine in play.
+class LinkGameInPlay final : public LinkGame {
+public:
+    std::int64_t totalBet() const override;
+    std::int64_t lastWin() const override;
+    std::vector<LineTypeTag> payLines() const override;
+    /// With `reset`, the pool is won: read and started again in one step.
+    std::int64_t pool(JACKPOT_TYPE tier, bool reset) override;
+};
+
+/// The game's side of a link machine's rules: the hooks of `GameMode` over them, and what the rules leave
+/// to the game around each step (the reels that scatters may land on, the reward-spin state of the outcome
+/// control, the count shown, the total owed to a forced big win).
+class LinkGameModeBase : public RulesAdapter {
+public:
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+
+protected:
+    virtual LinkRules& linkRules() = 0;
+    SpinRules& spinRules() override { return linkRules(); }
+    LinkGame& game() { return m_game; }
+
+private:
+    LinkGameInPlay m_game;
+};
+
+/// A link machine's `GameMode` over its rules, which it owns; `Rules` is made from the game in play.
+template <class Rules>
+class LinkGameMode : public LinkGameModeBase {
+public:
+    Rules& rules() { return m_rules; }
+    const Rules& rules() const { return m_rules; }
+
+protected:
+    LinkRules& linkRules() override { return m_rules; }
+
+private:
+    Rules m_rules{game()};
+};

@@ -1,0 +1,123 @@
+// ViziRirid's own steps on the link round, on grids that the test writes.
+
+#include "themes/viziririd/ViziRiridRules.h"
+
+#include "engine/core/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr std::string_view kSymbolLetters = "012345678SBW";
+using Picture = std::vector<std::string>;
+
+/// A 3x5 grid as it is seen, the top row first: a digit for a pay symbol, S scatter, W wild.
+SymbolGrid gridOf(const Picture& picture) {
+    SymbolGrid grid(3, 5);
+    for (const MatrixPos& cell : grid.cells()) {
+        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
+    }
+    grid.settle();
+    return grid;
+}
+
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+
+class NoPools final : public LinkGame {
+public:
+    std::int64_t totalBet() const override { return 100; }
+    std::int64_t lastWin() const override { return 0; }
+    std::vector<LineTypeTag> payLines() const override { return {kBottom, kMiddle, kTop}; }
+    std::int64_t pool(JACKPOT_TYPE /*tier*/, bool /*reset*/) override { return 0; }
+};
+
+class ViziRiridRulesTest : public testing::Test {
+public:
+    ViziRiridRulesTest() {
+        m_level.vecRandomSpecialSymbolProb = always(0);
+        m_level.vecRandomSpecialSymbolProbFree = always(0);
+        m_level.vecRandomChangeBigSymbolProb = always(0);
+        m_level.vecRandomOneSymbolRase = always(0);
+        m_level.vecRandomOneSymbolRaseFreespin = always(0);
+    }
+
+    /// Draws and stops one spin on the picture; returns whether the stop queued the big wild.
+    bool play(const Picture& picture, bool free = false) {
+        Spin spin{.grid = gridOf(picture),
+                  .level = m_level,
+                  .levelData = m_levelData,
+                  .random = m_random,
+                  .lines = m_lines,
+                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free},
+                  .freeSpins = {.left = free ? 5 : 0}};
+        m_rules.drawn(spin);
+        m_grid = spin.grid;
+        m_wins = spin.wins;
+        spin.effects.clear();
+        m_rules.stopped(spin);
+        return spin.effects.contains(LinkRules::kBigWild);
+    }
+
+    CsvLevelsInfo m_level;
+    SymbolGrid m_grid;
+    std::vector<LineInfoTag> m_wins;
+
+private:
+    engine::Random m_random{3};
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
+    NoPools m_pools;
+
+public:
+    ViziRiridRules m_rules{m_pools};
+};
+
+TEST_F(ViziRiridRulesTest, ARunOfWildsInAReelIsShownAsOneTallWildOnlyWhenItPays) {
+    EXPECT_TRUE(play({"3W356", "1W156", "2W256"})) << "every line pays through it";
+    ASSERT_THAT(m_rules.bigWilds(), SizeIs(1));
+    EXPECT_EQ(m_rules.bigWilds()[0].length, 3);
+    EXPECT_EQ(m_rules.bigWilds()[0].first, (MatrixPos{.x = 0, .y = 1}));
+
+    EXPECT_FALSE(play({"3W456", "1W567", "2W678"}));
+    EXPECT_THAT(m_rules.bigWilds(), IsEmpty());
+    EXPECT_FALSE(play({"3W456", "15456", "2W456"})) << "two wilds are no run";
+}
+
+TEST_F(ViziRiridRulesTest, ADrawnBigWildReplacesTheWildsOfItsReelWithATallOne) {
+    m_level.vecRandomChangeBigSymbolProb = always(1);
+    m_level.vecRandomBigSymbolLengthProb = always(3);
+    play({"31456", "12567", "25678"});
+    int wildReels = 0;
+    for (int reel = 0; reel < 5; ++reel) {
+        const bool tall = m_grid.at({.x = 0, .y = reel}) == SYMBOL_WILD &&
+                          m_grid.at({.x = 1, .y = reel}) == SYMBOL_WILD &&
+                          m_grid.at({.x = 2, .y = reel}) == SYMBOL_WILD;
+        wildReels += tall ? 1 : 0;
+    }
+    EXPECT_EQ(wildReels, 1);
+    EXPECT_THAT(m_grid.holding({SYMBOL_WILD}), SizeIs(3));
+    EXPECT_EQ(m_rules.bigWilds().empty(), m_wins.empty()) << "shown exactly when it pays";
+}
+
+TEST_F(ViziRiridRulesTest, NoTallWildInFreeSpinsOrOnASpinThatStartsARound) {
+    EXPECT_FALSE(play({"3W356", "1W156", "2W256"}, true));
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    EXPECT_FALSE(play({"3W356", "1W156", "2W256"}));
+    EXPECT_TRUE(m_rules.startsRound());
+}
+
+} // namespace
