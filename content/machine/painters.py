@@ -233,6 +233,10 @@ def marquee(image, palette, title, mascot, look):
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (height * 1.1 + room / 2, height / 2))
     picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
     paint.place(image, picture, (height * 0.5, height / 2))
+    # Glints on the plate's rim.
+    glint = art.sparkle(height * 0.42, height * 0.42).image()
+    for x, y in ((width - height * 0.5, inset[1] + 2), (height * 1.3, height - inset[3] - 2)):
+        paint.place(image, glint, (x, y))
 
 
 @art.painter

@@ -137,7 +137,7 @@ def emblem(image, glyph, color, caption, burst=GOLD):
     side = min(image.size)
     middle = (image.width / 2, image.height * 0.46)
     paint.place(image, art.star(side * 0.92, side * 0.92, burst, 16, 0.86).image(), middle)
-    paint.place(image, art.medal(side * 0.74, side * 0.74, color).image(), middle)
+    paint.place(image, art.medal(side * 0.74, side * 0.74, color, burst).image(), middle)
     paint.place(image, paint.glyph(glyph, round(side * 0.56)), (middle[0], middle[1] - side * 0.03))
     _caption(image, caption, WHITE, color, image.height * 0.82, round(side * 0.25))
 
