@@ -61,6 +61,8 @@ void writeBack(Spin& spin) {
 /// Prices the game's own grid, with the game's wild multipliers and the link machines' exceptions.
 class GameLines final : public LineEvaluator {
 public:
+    const std::vector<LineTypeTag>& payLines() const override { return lineLogic().getLineType(); }
+
     void evaluate(Spin& spin) const override {
         writeBack(spin);
         GameMode::repeatAddEffect();
@@ -70,6 +72,19 @@ public:
         spin.freeSpins.awarded = lines.getNextFreeTimes();
     }
 };
+
+void followReelRuns(ReelRuns runs) {
+    if (runs == ReelRuns::Kept) {
+        return;
+    }
+    GameLineLogic& lines = lineLogic();
+    if (runs == ReelRuns::FromScatters) {
+        lines.repeatScatterAction();
+    } else {
+        lines.repeatScatterAndBonusAction();
+    }
+    lines.setReelLenght();
+}
 
 } // namespace
 
@@ -110,4 +125,5 @@ void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
     };
     (spinRules().*step)(spin);
     writeBack(spin);
+    followReelRuns(spin.reelRuns);
 }

@@ -83,6 +83,14 @@ struct RespinRound {
 
 struct Spin;
 
+/// How the reels' anticipation (their long runs before a scatter or bonus) follows a grid that the rules
+/// rewrote before the reels run.
+enum class ReelRuns {
+    Kept,                 ///< As the drawn grid set them.
+    FromScatters,         ///< From the scatters on the pay lines of the rewritten grid.
+    FromScattersAndBonus, ///< From the scatters and bonus symbols on them, counted together.
+};
+
 /// Prices the lines of the spin's grid again, after the rules have rewritten it.
 class LineEvaluator {
 public:
@@ -91,6 +99,8 @@ public:
     /// queued before is dropped, but for a level-up and the end of free spins (unless the spin had already
     /// awarded more).
     virtual void evaluate(Spin& spin) const = 0;
+    /// The machine's pay lines, in the order of its table.
+    virtual const std::vector<LineTypeTag>& payLines() const = 0;
 
 protected:
     LineEvaluator() = default;
@@ -106,6 +116,7 @@ public:
         : m_lines(std::move(lines)), m_rules(rules) {}
 
     void evaluate(Spin& spin) const override;
+    const std::vector<LineTypeTag>& payLines() const override { return m_lines; }
 
 private:
     std::vector<LineTypeTag> m_lines;
@@ -135,6 +146,8 @@ struct Spin {
     std::vector<structChangeMultiWild> multipliedWilds;
     /// The outcome control owes the player a big win. Rules that give it in a feature of their own clear it.
     bool bigWinOwed = false;
+    /// Set by rules that rewrite the grid before the reels run and want the anticipation to follow it.
+    ReelRuns reelRuns = ReelRuns::Kept;
 
     /// Prices the lines of the rewritten grid again (see `LineEvaluator::evaluate`): queue the machine's own
     /// effects after the last call.

@@ -1,0 +1,144 @@
+#include "themes/common/CellRules.h"
+
+#include <algorithm>
+
+namespace rulekit {
+
+namespace {
+
+bool holdsAny(const SymbolGrid& grid, const MatrixPos& cell, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    return std::ranges::find(types, grid.at(cell)) != types.end();
+}
+
+} // namespace
+
+// ---- Cells.
+
+std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel) {
+    std::vector<MatrixPos> cells;
+    for (int row = 0; row < grid.rowsOn(reel); ++row) {
+        cells.push_back({.x = row, .y = reel});
+    }
+    return cells;
+}
+
+std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    std::vector<int> reels;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        if (std::ranges::none_of(types, [&](TAG_SYMBOL_TYPE type) { return grid.reelShows(reel, type); })) {
+            reels.push_back(reel);
+        }
+    }
+    return reels;
+}
+
+std::vector<MatrixPos> oneCellEachReel(engine::Random& random, const SymbolGrid& grid,
+                                       std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    std::vector<MatrixPos> chosen;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        const auto cell = drawFitting(random, cellsOfReel(grid, reel),
+                                      [&](const MatrixPos& each) { return !holdsAny(grid, each, types); });
+        if (cell) {
+            chosen.push_back(*cell);
+        }
+    }
+    return chosen;
+}
+
+TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE type) {
+    return drawBelowFitting(random, kPaySymbolCount, [type](int pay) { return pay != type; })
+        .value_or(SYMBOL_SCORE_9);
+}
+
+int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type) {
+    int replaced = 0;
+    for (const MatrixPos& cell : grid.holding({type})) {
+        grid.put(cell, drawPaySymbolOtherThan(random, type));
+        ++replaced;
+    }
+    return replaced;
+}
+
+std::vector<MatrixPos> fillReel(SymbolGrid& grid, int reel, TAG_SYMBOL_TYPE type) {
+    std::vector<MatrixPos> cells = cellsOfReel(grid, reel);
+    grid.putAll(cells, type);
+    return cells;
+}
+
+std::vector<MatrixPos> writeAtRandom(engine::Random& random, SymbolGrid& grid, std::vector<MatrixPos> cells,
+                                     int count, TAG_SYMBOL_TYPE type) {
+    std::vector<MatrixPos> chosen = Draw::sample(random, std::move(cells), count);
+    grid.putAll(chosen, type);
+    return chosen;
+}
+
+std::optional<MatrixPos> moveSymbol(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
+                                    TAG_SYMBOL_TYPE avoid, int exceptReel, const MatrixPos& from) {
+    const auto open = [&](const MatrixPos& cell) { return grid.at(cell) != avoid; };
+    std::vector<int> reels = reelsWithout(grid, {type});
+    std::erase(reels, exceptReel);
+    const auto reel = drawFitting(
+        random, reels, [&](int each) { return std::ranges::any_of(cellsOfReel(grid, each), open); });
+    if (!reel) {
+        return std::nullopt;
+    }
+    const auto to = drawFitting(random, cellsOfReel(grid, *reel), open);
+    grid.put(*to, type);
+    grid.put(from, drawPaySymbolOtherThan(random, type));
+    return to;
+}
+
+// ---- Wilds.
+
+std::vector<int> chooseReels(engine::Random& random, std::vector<int> reels, int count) {
+    return Draw::sample(random, std::move(reels), count);
+}
+
+std::vector<MatrixPos> wildReels(SymbolGrid& grid, std::span<const int> reels) {
+    std::vector<MatrixPos> changed;
+    for (const int reel : reels) {
+        for (const MatrixPos& cell : cellsOfReel(grid, reel)) {
+            if (grid.at(cell) != SYMBOL_WILD) {
+                changed.push_back(cell);
+                grid.put(cell, SYMBOL_WILD);
+            }
+        }
+    }
+    return changed;
+}
+
+bool wildsAtStop(Spin& spin, std::span<const MatrixPos> cells, SymbolLinkTypeTag effect) {
+    const SymbolGrid before = spin.grid;
+    for (const MatrixPos& cell : cells) {
+        spin.grid.put(cell, SYMBOL_WILD);
+    }
+    const bool changed = repeatAddEffectIfChanged(spin, before);
+    if (!cells.empty()) {
+        spin.effects.add(effect);
+    }
+    return changed;
+}
+
+// ---- Pricing again.
+
+void repeatAddEffect(Spin& spin) {
+    spin.evaluateLines();
+}
+
+void repeatAddEffectKeepingBonus(Spin& spin) {
+    const bool bonus = spin.effects.contains(EFFECT_BONUS);
+    spin.evaluateLines();
+    if (bonus) {
+        spin.effects.add(EFFECT_BONUS);
+    }
+}
+
+bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before) {
+    if (spin.grid == before) {
+        return false;
+    }
+    repeatAddEffect(spin);
+    return true;
+}
+
+} // namespace rulekit

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "outcome/SpinRules.h"
+#include "util/Draw.h"
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
+
+/// What the machines that turn symbols into wilds, move scatters or write whole grids share of their rules,
+/// as plain functions of the grid or the spin. A machine's rules read as their steps because these hold the
+/// rest: the bounded draws, the cell lists, the wild writers, pricing a rewritten grid again, and the working
+/// and presented copies of a spin's cells.
+///
+/// Every draw that would "draw again while it does not fit" is one of the `drawFitting` forms: each fitting
+/// value is as likely as under the loop, a list with nothing that fits gives nothing, and no draw is ever
+/// taken modulo an empty list.
+namespace rulekit {
+
+// ---- Bounded draws.
+
+/// One of the values that fit, each as likely; nothing, and no draw, when none fits.
+template <class T, class Fits>
+std::optional<T> drawFitting(engine::Random& random, const std::vector<T>& values, Fits fits) {
+    std::vector<T> fitting;
+    for (const T& value : values) {
+        if (fits(value)) {
+            fitting.push_back(value);
+        }
+    }
+    if (fitting.empty()) {
+        return std::nullopt;
+    }
+    return fitting[static_cast<std::size_t>(Draw::below(random, std::ssize(fitting)))];
+}
+
+/// A number from 0 to `bound` - 1 that fits.
+template <class Fits>
+std::optional<int> drawBelowFitting(engine::Random& random, int bound, Fits fits) {
+    std::vector<int> values;
+    for (int value = 0; value < bound; ++value) {
+        values.push_back(value);
+    }
+    return drawFitting(random, values, fits);
+}
+
+/// A position of the weights that fits, as likely as its weight among those that fit; a weight of 0 is never
+/// drawn.
+template <class Fits>
+std::optional<int> drawWeightedFitting(engine::Random& random, std::span<const int> weights, Fits fits) {
+    std::vector<int> kept(weights.begin(), weights.end());
+    bool any = false;
+    for (std::size_t place = 0; place < kept.size(); ++place) {
+        if (kept[place] <= 0 || !fits(static_cast<int>(place))) {
+            kept[place] = 0;
+        } else {
+            any = true;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return Draw::weighted(random, kept);
+}
+
+/// The same over a level table's weight row, whose first number is no weight: the row's second is position 0.
+template <class Fits>
+std::optional<int> drawWeightedAfterFirstFitting(engine::Random& random, std::span<const int> row,
+                                                 Fits fits) {
+    return row.empty() ? std::nullopt : drawWeightedFitting(random, row.subspan(1), fits);
+}
+
+// ---- Cells.
+
+/// The cells of a reel that it shows, from the bottom up.
+std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
+
+/// The reels, left to right, none of whose cells holds one of the types.
+std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types);
+
+/// For each reel, left to right, one of its cells that holds none of the types, drawn; a reel without such a
+/// cell gives none.
+std::vector<MatrixPos> oneCellEachReel(engine::Random& random, const SymbolGrid& grid,
+                                       std::initializer_list<TAG_SYMBOL_TYPE> types);
+
+/// A pay symbol drawn uniformly from the nine, other than `type`.
+TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE type);
+
+/// Gives every cell that holds `type` a pay symbol other than it, and says how many there were.
+int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type);
+
+/// Writes `type` into every cell that the reel shows, and gives those cells.
+std::vector<MatrixPos> fillReel(SymbolGrid& grid, int reel, TAG_SYMBOL_TYPE type);
+
+/// Writes `type` into `count` of the cells drawn without replacement (all of them when there are fewer), and
+/// gives them in the order drawn.
+std::vector<MatrixPos> writeAtRandom(engine::Random& random, SymbolGrid& grid, std::vector<MatrixPos> cells,
+                                     int count, TAG_SYMBOL_TYPE type);
+
+/// Moves the symbol at `from` to a reel that shows no `type` (other than `exceptReel`), on a row of it that
+/// holds no `avoid`, and gives `from` a pay symbol other than `type`. Nothing is written, and nothing given,
+/// when no such cell is left.
+std::optional<MatrixPos> moveSymbol(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
+                                    TAG_SYMBOL_TYPE avoid, int exceptReel, const MatrixPos& from);
+
+// ---- Wilds: choose reels or cells, write the wild, queue the effect that shows it.
+
+/// `count` of the reels drawn without replacement (all of them when there are fewer), in the order drawn.
+std::vector<int> chooseReels(engine::Random& random, std::vector<int> reels, int count);
+
+/// Covers each reel with wilds, and gives the cells that were not wild before.
+std::vector<MatrixPos> wildReels(SymbolGrid& grid, std::span<const int> reels);
+
+/// Writes wilds at the cells of a stopped spin, prices its lines again when a cell changed, and then queues
+/// `effect` when there were cells (so that the effect is queued after the pricing, which drops it). Gives
+/// whether a cell changed.
+bool wildsAtStop(Spin& spin, std::span<const MatrixPos> cells, SymbolLinkTypeTag effect);
+
+// ---- Pricing a rewritten grid again.
+
+/// Prices the lines again as the game does after a rules step (`Spin::evaluateLines`): the end of free spins
+/// stays queued unless the spin awards more, and so does a level-up.
+void repeatAddEffect(Spin& spin);
+
+/// The same, keeping the bonus game (98) queued as well when it was.
+void repeatAddEffectKeepingBonus(Spin& spin);
+
+/// Prices the lines again, as `repeatAddEffect`, when the grid differs from `before`: a pay belongs to the
+/// grid that the reels show. Gives whether it did.
+bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before);
+
+// ---- A spin's cells, twice.
+
+/// A spin's feature data twice: the working copy that the rules rebuild while a spin is drawn, and the copy
+/// presented to the screen, taken when the reels stop, which the screen reads while the effects play (the
+/// next spin is drawn before they end).
+template <class T>
+class Presented {
+public:
+    T& working() { return m_working; }
+    const T& working() const { return m_working; }
+    const T& presented() const { return m_presented; }
+
+    /// Hands the working copy to the screen.
+    void present() { m_presented = m_working; }
+    /// Empties the working copy for the next spin; the screen keeps what it was shown.
+    void restart() { m_working = T{}; }
+
+private:
+    T m_working{};
+    T m_presented{};
+};
+
+} // namespace rulekit

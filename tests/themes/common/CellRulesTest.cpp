@@ -1,0 +1,173 @@
+// The shared cell helpers of the machines' rules, on grids that the test draws.
+
+#include "themes/common/CellRules.h"
+
+#include "engine/core/Random.h"
+#include "tests/themes/common/GridPictures.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+using namespace rulekit;
+using pictures::gridOf;
+using pictures::pictureOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr LineTypeTag kMiddle{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}};
+
+class CellRulesTest : public testing::Test {
+public:
+    Spin spinOf(const pictures::Picture& picture) {
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines};
+    }
+
+    engine::Random m_random{11};
+
+private:
+    CsvLevelsInfo m_level;
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kMiddle}};
+};
+
+TEST_F(CellRulesTest, BoundedDrawsGiveNothingWhenNothingFitsAndTakeNoDraw) {
+    m_random.script({4});
+    EXPECT_EQ(drawBelowFitting(m_random, 5, [](int) { return false; }), std::nullopt);
+    EXPECT_EQ(drawBelowFitting(m_random, 0, [](int) { return true; }), std::nullopt);
+    EXPECT_EQ(drawWeightedFitting(m_random, std::vector{0, 3, 0}, [](int place) { return place != 1; }),
+              std::nullopt);
+    EXPECT_EQ(drawWeightedAfterFirstFitting(m_random, std::vector<int>{}, [](int) { return true; }),
+              std::nullopt);
+    EXPECT_EQ(m_random.scriptedLeft(), 1U);
+}
+
+TEST_F(CellRulesTest, BoundedDrawsChooseOnlyAmongWhatFitsEachAsLikely) {
+    std::map<int, int> seen;
+    for (int draw = 0; draw < 3000; ++draw) {
+        ++seen[*drawBelowFitting(m_random, 6, [](int value) { return value % 2 == 1; })];
+    }
+    ASSERT_EQ(seen.size(), 3U);
+    for (const auto& [value, times] : seen) {
+        EXPECT_EQ(value % 2, 1);
+        EXPECT_NEAR(times, 1000, 120);
+    }
+    // Weights count among those that fit; the row's first number is not a weight.
+    std::map<int, int> weighted;
+    for (int draw = 0; draw < 4000; ++draw) {
+        ++weighted[*drawWeightedAfterFirstFitting(m_random, std::vector{99, 1, 5, 3},
+                                                  [](int place) { return place != 1; })];
+    }
+    EXPECT_EQ(weighted.count(1), 0U);
+    EXPECT_NEAR(weighted[2], 3000, 150);
+    EXPECT_NEAR(weighted[0], 1000, 150);
+}
+
+TEST_F(CellRulesTest, ReelsAndCellsAreFoundByWhatTheyHold) {
+    const SymbolGrid grid = gridOf({"S1W23", "SB456", "01234"});
+    EXPECT_THAT(reelsWithout(grid, {SYMBOL_SCATTER}), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(reelsWithout(grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), ElementsAre(3, 4));
+    const std::vector<MatrixPos> cells =
+        oneCellEachReel(m_random, grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+    ASSERT_EQ(cells.size(), 5U);
+    EXPECT_EQ(cells[0], (MatrixPos{.x = 0, .y = 0}));
+    EXPECT_EQ(cells[1].y, 1);
+    EXPECT_NE(grid.at(cells[1]), SYMBOL_BONUS);
+    EXPECT_NE(cells[2], (MatrixPos{.x = 2, .y = 2}));
+    // A reel of nothing but specials gives no cell.
+    EXPECT_THAT(
+        oneCellEachReel(m_random, gridOf({"S", "B", "W"}), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}),
+        IsEmpty());
+}
+
+TEST_F(CellRulesTest, ReplacingATypeWritesPaySymbolsOtherThanIt) {
+    SymbolGrid grid = gridOf({"B0B00", "00000", "0000B"});
+    EXPECT_EQ(replaceWithPaySymbols(m_random, grid, SYMBOL_BONUS), 3);
+    EXPECT_FALSE(grid.shows(SYMBOL_BONUS));
+    // A pay symbol is replaced by another one, never by itself.
+    EXPECT_EQ(replaceWithPaySymbols(m_random, grid, SYMBOL_SCORE_9), 15 - std::ssize(grid.notHolding({0})));
+    EXPECT_FALSE(grid.shows(SYMBOL_SCORE_9));
+    EXPECT_EQ(grid.holding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}).size(), 0U);
+}
+
+TEST_F(CellRulesTest, WritingAtRandomTakesDistinctCellsAndNoMoreThanThereAre) {
+    SymbolGrid grid = gridOf({"11111", "11111", "11111"});
+    const std::vector<MatrixPos> written = writeAtRandom(m_random, grid, grid.cells(), 4, SYMBOL_WILD);
+    EXPECT_EQ(written.size(), 4U);
+    EXPECT_EQ(grid.holding({SYMBOL_WILD}).size(), 4U);
+    EXPECT_EQ(writeAtRandom(m_random, grid, {{.x = 0, .y = 0}, {.x = 2, .y = 4}}, 9, SYMBOL_BONUS).size(),
+              2U);
+    EXPECT_THAT(writeAtRandom(m_random, grid, {}, 3, SYMBOL_BONUS), IsEmpty());
+    SymbolGrid plain = gridOf({"11111", "11111"});
+    fillReel(plain, 3, SYMBOL_WILD);
+    EXPECT_THAT(pictureOf(plain), ElementsAre("111W1", "111W1"));
+    SymbolGrid shortReel(std::vector{3, 3, 2, 3, 3});
+    EXPECT_EQ(fillReel(shortReel, 2, SYMBOL_WILD).size(), 2U) << "a short reel takes its own rows";
+}
+
+TEST_F(CellRulesTest, MovingASymbolFindsAFreeCellOrLeavesTheGridAlone) {
+    SymbolGrid grid = gridOf({"B1122", "11S22", "1S122"});
+    for (int move = 0; move < 20; ++move) {
+        SymbolGrid moved = grid;
+        const auto to = moveSymbol(m_random, moved, SYMBOL_BONUS, SYMBOL_SCATTER, 3, {.x = 2, .y = 0});
+        ASSERT_TRUE(to.has_value());
+        EXPECT_NE(to->y, 0);
+        EXPECT_NE(to->y, 3);
+        EXPECT_EQ(grid.at(*to) == SYMBOL_SCATTER, false);
+        EXPECT_THAT(moved.holding({SYMBOL_BONUS}), ElementsAre(*to));
+        EXPECT_EQ(moved.holding({SYMBOL_SCATTER}).size(), 2U);
+    }
+    // Every reel but the bonus's own is all scatters: there is nowhere to go.
+    SymbolGrid blocked = gridOf({"BS", "1S", "1S"});
+    EXPECT_EQ(moveSymbol(m_random, blocked, SYMBOL_BONUS, SYMBOL_SCATTER, -1, {.x = 2, .y = 0}),
+              std::nullopt);
+    EXPECT_EQ(blocked, gridOf({"BS", "1S", "1S"}));
+}
+
+TEST_F(CellRulesTest, WildsAtTheStopArePricedAndTheirEffectQueuedAfter) {
+    Spin spin = spinOf({"34567", "11211", "34567"});
+    spin.effects.add(EFFECT_FREE_SPIN_OVER);
+    spin.effects.add(EFFECT_LEVELUP);
+    const std::vector<MatrixPos> reel = cellsOfReel(spin.grid, 2);
+    EXPECT_TRUE(wildsAtStop(spin, reel, EFFECT_THEME_111));
+    ASSERT_EQ(spin.wins.size(), 1U);
+    EXPECT_EQ(spin.wins.front().matchCount, 5);
+    EXPECT_TRUE(spin.effects.contains(EFFECT_THEME_111));
+    EXPECT_TRUE(spin.effects.contains(EFFECT_FREE_SPIN_OVER));
+    EXPECT_TRUE(spin.effects.contains(EFFECT_LEVELUP));
+
+    // Cells that are wild already change nothing, so the pay stands; the effect is still shown.
+    spin.wins.clear();
+    spin.effects.clear();
+    EXPECT_FALSE(wildsAtStop(spin, reel, EFFECT_THEME_111));
+    EXPECT_THAT(spin.wins, IsEmpty());
+    EXPECT_TRUE(spin.effects.contains(EFFECT_THEME_111));
+    // No cells, no effect.
+    spin.effects.clear();
+    EXPECT_FALSE(wildsAtStop(spin, {}, EFFECT_THEME_111));
+    EXPECT_TRUE(spin.effects.empty());
+}
+
+TEST_F(CellRulesTest, PricingAgainKeepsTheBonusGameOnlyInItsOwnForm) {
+    Spin spin = spinOf({"34567", "11211", "34567"});
+    spin.effects.add(EFFECT_BONUS);
+    repeatAddEffect(spin);
+    EXPECT_FALSE(spin.effects.contains(EFFECT_BONUS));
+    spin.effects.add(EFFECT_BONUS);
+    repeatAddEffectKeepingBonus(spin);
+    EXPECT_TRUE(spin.effects.contains(EFFECT_BONUS));
+    EXPECT_THAT(spin.wins, IsEmpty());
+    const SymbolGrid before = spin.grid;
+    EXPECT_FALSE(repeatAddEffectIfChanged(spin, before));
+    spin.grid.put({.x = 1, .y = 2}, SYMBOL_SCORE_8);
+    EXPECT_TRUE(repeatAddEffectIfChanged(spin, before));
+    EXPECT_EQ(spin.wins.size(), 1U);
+}
+
+} // namespace
