@@ -1,0 +1,132 @@
+#include "themes/rapid/RapidRules.h"
+
+#include "util/Draw.h"
+
+#include <algorithm>
+
+namespace rapid {
+
+const CsvLevelsInfo::Row& countTable(const CsvLevelsInfo& level, int betIndex) {
+    switch (std::max(betIndex, 0)) {
+    case 0:
+        return level.vecWinJackpotRewardPro;
+    case 1:
+        return level.vecWinJackpotRewardProOne;
+    case 2:
+        return level.vecWinJackpotRewardProTwo;
+    default:
+        return level.vecWinJackpotRewardProThree;
+    }
+}
+
+RapidCount drawCount(Spin& spin, std::optional<int> forced) {
+    RapidCount drawn{.count = Draw::weightedAfterFirst(spin.random, countTable(spin.level, spin.bet.index))};
+    if (drawn.count == 0 && spin.mode.inFreeSpins) {
+        drawn.fromFreeSpinTable = true;
+        drawn.count = Draw::weightedAfterFirst(spin.random, spin.level.vecFsAddJackPotPro);
+    }
+    if (forced) {
+        drawn.count = *forced;
+    }
+    if (!rowOpen(drawn.count, spin.bet.index)) {
+        drawn.count = 0;
+    }
+    return drawn;
+}
+
+namespace {
+
+bool isBar(TAG_SYMBOL_TYPE type, Bars bars) {
+    return std::ranges::find(bars, type) != bars.end();
+}
+
+bool scatterOrBonus(TAG_SYMBOL_TYPE type) {
+    return type == SYMBOL_SCATTER || type == SYMBOL_BONUS;
+}
+
+LineInfoTag specialLine(TAG_SYMBOL_TYPE symbol, int lineIndex, int count, int reels,
+                        const LineTypeTag& line) {
+    LineInfoTag win{.symbolType = symbol,
+                    .effectType = count == reels && symbol != SYMBOL_WILD ? EFFECT_FIVE_OF_KIND : EFFECT_IDLE,
+                    .lineIndex = lineIndex,
+                    .matchCount = count};
+    for (int reel = 0; reel < count; ++reel) {
+        win.winCells.push_back({.x = line.rowOnReel[reel], .y = reel});
+    }
+    return win;
+}
+
+std::optional<LineInfoTag> specialLineOf(const SymbolGrid& grid, const LineTypeTag& line, int lineIndex,
+                                         Bars bars) {
+    const int reels = std::min<int>(grid.reels(), std::ssize(line.rowOnReel));
+    if (reels == 0) {
+        return std::nullopt;
+    }
+    std::vector<TAG_SYMBOL_TYPE> cells;
+    for (int reel = 0; reel < reels; ++reel) {
+        cells.push_back(grid.at({.x = line.rowOnReel[reel], .y = reel}));
+    }
+
+    const auto firstOther =
+        std::ranges::find_if(cells, [](TAG_SYMBOL_TYPE type) { return type != SYMBOL_WILD; });
+    const int wilds = static_cast<int>(firstOther - cells.begin());
+    if (firstOther != cells.end() && scatterOrBonus(*firstOther) && wilds >= 3) {
+        return specialLine(SYMBOL_WILD, lineIndex, wilds, reels, line);
+    }
+
+    // The line's symbol is its first that is no wild (the last cell's when all are), and the wilds take it.
+    const TAG_SYMBOL_TYPE symbol = firstOther != cells.end() ? *firstOther : cells.back();
+    if (scatterOrBonus(symbol)) {
+        return std::nullopt;
+    }
+    std::ranges::replace(cells, SYMBOL_WILD, symbol);
+    const auto run = std::ranges::find_if(cells, [&](TAG_SYMBOL_TYPE type) { return !isBar(type, bars); });
+    const int count = static_cast<int>(run - cells.begin());
+    const bool mixed =
+        std::any_of(cells.begin(), run, [&](TAG_SYMBOL_TYPE type) { return type != cells[0]; });
+    if (count < 3 || !mixed) {
+        return std::nullopt;
+    }
+    return specialLine(symbol, lineIndex, count, reels, line);
+}
+
+} // namespace
+
+std::vector<LineInfoTag> specialLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, Bars bars) {
+    std::vector<LineInfoTag> found;
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        if (auto line = specialLineOf(grid, lines[index], index, bars)) {
+            found.push_back(std::move(*line));
+        }
+    }
+    return found;
+}
+
+bool isSpecialLine(const LineInfoTag& win, std::span<const LineInfoTag> special) {
+    return std::ranges::any_of(special, [&](const LineInfoTag& line) {
+        return line.symbolType == win.symbolType && line.effectType == win.effectType &&
+               line.lineIndex == win.lineIndex && line.lineMultiplier == win.lineMultiplier &&
+               line.POSIsEqual(win.winCells);
+    });
+}
+
+void recordSpecialLines(std::vector<LineInfoTag>& wins, std::span<const LineInfoTag> special) {
+    for (const LineInfoTag& line : special) {
+        std::erase_if(wins, [&](const LineInfoTag& win) { return win.lineIndex == line.lineIndex; });
+        wins.push_back(line);
+    }
+}
+
+int specialLineRate(const CsvLevelsInfo& level, int count) {
+    const auto& rates = level.vecMixBarSymbolScore;
+    return count >= 1 && count <= std::ssize(rates) ? rates[count - 1] : 0;
+}
+
+std::int64_t linePay(const LineInfoTag& win, std::span<const LineInfoTag> special, const CsvLevelsInfo& level,
+                     int ordinaryRate, std::int64_t finalMultiplier, std::int64_t lineBet) {
+    const std::int64_t rate =
+        isSpecialLine(win, special) ? specialLineRate(level, win.matchCount) : ordinaryRate;
+    return rate * win.lineMultiplier * finalMultiplier * lineBet;
+}
+
+} // namespace rapid
