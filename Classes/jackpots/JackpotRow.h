@@ -42,5 +42,5 @@ struct JackpotRow {
 
 /// This part of the row of the machine in play.
 const JackpotRow& jackpotRow();
-/// That part of every machine's row, by level key.
+/// That part of every machine's row, by level key, in the order of the rows' table.
 std::vector<std::pair<std::string_view, const JackpotRow*>> jackpotRows();

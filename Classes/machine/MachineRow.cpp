@@ -6,13 +6,16 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 constexpr MachineRow kGeneric{};
 
-/// The rows by level key, gathered once a run, and the one in play.
+/// The rows in the order that app/ hands them over and by level key, gathered once a run, and the one in
+/// play.
 struct RowIndex {
+    std::vector<const MachineRow*> all;
     std::unordered_map<std::string_view, const MachineRow*> byKey;
     std::string keyInPlay;
     const MachineRow* inPlay = &kGeneric;
@@ -22,7 +25,9 @@ struct RowIndex {
             using Collector::add;
             explicit Gather(RowIndex& index) : index(index) {}
             void add(const MachineRow& row) override {
-                if (!index.byKey.emplace(row.levelKey, &row).second) {
+                if (index.byKey.emplace(row.levelKey, &row).second) {
+                    index.all.push_back(&row);
+                } else {
                     engine::log::fault("Two machine rows have the level key {}", row.levelKey);
                 }
             }
@@ -96,8 +101,8 @@ const StateRow& stateRowOf(std::string_view levelKey) {
 }
 std::vector<std::pair<std::string_view, const JackpotRow*>> jackpotRows() {
     std::vector<std::pair<std::string_view, const JackpotRow*>> rows;
-    for (const auto& [key, row] : rowIndex().byKey) {
-        rows.emplace_back(key, &row->jackpots);
+    for (const MachineRow* row : rowIndex().all) {
+        rows.emplace_back(row->levelKey, &row->jackpots);
     }
     return rows;
 }
@@ -107,8 +112,8 @@ const LobbyRow& lobbyRowOf(std::string_view levelKey) {
 
 std::vector<std::pair<std::string_view, const LobbyRow*>> lobbyRows() {
     std::vector<std::pair<std::string_view, const LobbyRow*>> rows;
-    for (const auto& [key, row] : rowIndex().byKey) {
-        rows.emplace_back(key, &row->lobby);
+    for (const MachineRow* row : rowIndex().all) {
+        rows.emplace_back(row->levelKey, &row->lobby);
     }
     return rows;
 }

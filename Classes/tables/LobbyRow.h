@@ -27,5 +27,5 @@ struct LobbyRow {
 
 /// That part of the row of the machine with this level key.
 const LobbyRow& lobbyRowOf(std::string_view levelKey);
-/// That part of every machine's row, by level key.
+/// That part of every machine's row, by level key, in the order of the rows' table.
 std::vector<std::pair<std::string_view, const LobbyRow*>> lobbyRows();
