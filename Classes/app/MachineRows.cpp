@@ -5,6 +5,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "themes/viziririd/ViziRiridGameLayer.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct ThemeRow {
 void FactoryTables::fillMachines() {
     const ThemeRow rows[] = {
         {"OrchardNew", CCbLoaderOrchardGameLayer(), OrchardGameLayer::addScreenHooks},
+        {"ViziRirid", CCbLoaderViziRiridGameLayer(), ViziRiridGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -22,10 +22,12 @@ public:
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 
-protected:
-    virtual LinkRules& linkRules() = 0;
-    SpinRules& spinRules() override { return linkRules(); }
+    /// The game in play as the rules see it, for the screen that pays their round.
     LinkGame& game() { return m_game; }
+    virtual LinkRules& linkRules() = 0;
+
+protected:
+    SpinRules& spinRules() override { return linkRules(); }
 
 private:
     LinkGameInPlay m_game;
@@ -38,7 +40,6 @@ public:
     Rules& rules() { return m_rules; }
     const Rules& rules() const { return m_rules; }
 
-protected:
     LinkRules& linkRules() override { return m_rules; }
 
 private:

@@ -1,0 +1,100 @@
+#include "themes/link/LinkRound.h"
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/RewardSpins.h"
+#include "machine/screen/SpinSettlement.h"
+#include "reels/effects/LinkCells.h"
+#include "themes/common/FeatureCredit.h"
+
+#include <algorithm>
+
+#include <fmt/printf.h>
+
+using namespace machine;
+
+namespace {
+
+constexpr float kCollectPause = 1.0f;
+
+/// A round worth 16 times the bet or more is a mega win, from 8 a big win.
+void celebrate(std::int64_t total) {
+    constexpr std::int64_t kMegaWin = 16;
+    constexpr std::int64_t kBigWin = 8;
+    const std::int64_t bet = gameState().getTotalBetNum();
+    if (bet <= 0 || total < kBigWin * bet) {
+        return;
+    }
+    lineLogic().addNewEffectToCurrSpinEffect(total >= kMegaWin * bet ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
+    gameState().setBigOrMegaWinNum(total);
+}
+
+} // namespace
+
+std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk) {
+    std::ranges::stable_sort(specials,
+                             [walk](const specialSymbolRaseInfo& a, const specialSymbolRaseInfo& b) {
+                                 if (walk == LinkWalk::ReelFirst) {
+                                     return a.pos.y != b.pos.y ? a.pos.y < b.pos.y : a.pos.x > b.pos.x;
+                                 }
+                                 return a.pos.x != b.pos.x ? a.pos.x > b.pos.x : a.pos.y < b.pos.y;
+                             });
+    return specials;
+}
+
+LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk) {
+    LinkPayout payout;
+    if (rules.grandMarked()) {
+        // The Grand comes before any special is counted, so that a Grand special pays the pool after it.
+        rules.clearGrand();
+        payout.grand = game.pool(JACKPOT_GRAND, true);
+        payout.total += payout.grand;
+    }
+    for (const specialSymbolRaseInfo& special : linkWalkOrder(rules.roundSpecials(), walk)) {
+        payout.amounts.push_back(linkPays(special, game, true));
+        payout.total += payout.amounts.back();
+    }
+    return payout;
+}
+
+void LinkRound::lock(const std::vector<specialSymbolRaseInfo>& specials) {
+    const std::string layout = fmt::sprintf(m_look.coin, levelKey());
+    for (const specialSymbolRaseInfo& special : specials) {
+        if (SymbolSpriteUnit* coin = m_locked.add(layout, special.pos)) {
+            LinkCells::showLightningValue(*coin, special, false);
+        }
+    }
+}
+
+void LinkRound::goOn() {
+    gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
+    RewardSpins& respins = m_screen.rewardSpins();
+    respins.setRewardSpinInfo();
+    respins.playNextRewardSpin();
+}
+
+LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
+    const LinkPayout payout = linkPayout(rules, game, m_look.walk);
+    FeatureCredit::pay(payout.total);
+    m_screen.settlement().bookFeatureWin(payout.total);
+    m_screen.sendSpinInfoLog(payout.total, "reSpin");
+    celebrate(payout.total);
+    gameState().respin.isInRespinMode = false;
+    m_screen.showNextEffectTime(kCollectPause);
+    return payout;
+}
+
+void LinkRound::clear() {
+    m_locked.clear();
+}
+
+void LinkRound::settleGoOn(GameMainLayer& screen) {
+    gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
+    screen.rewardSpins().setRewardSpinInfo();
+}
+
+void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game) {
+    const std::int64_t total = linkPayout(rules, game, LinkWalk::ReelFirst).total;
+    FeatureCredit::pay(total);
+    screen.settlement().bookFeatureWin(total);
+    gameState().respin.isInRespinMode = false;
+}

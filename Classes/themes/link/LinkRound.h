@@ -1,0 +1,61 @@
+#pragma once
+
+#include "themes/common/CellOverlays.h"
+#include "themes/link/LinkRules.h"
+
+#include <string>
+#include <vector>
+
+class GameMainLayer;
+
+/// The order in which a round's specials are walked when it is paid.
+enum class LinkWalk {
+    ReelFirst, ///< Reel by reel from the left, each from its top row down.
+    RowFirst,  ///< Row by row from the top, each from the left.
+};
+
+/// The round's specials in the order of the walk.
+std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk);
+
+/// What a round pays, paid once: every special in the walk's order (a jackpot special wins its tier's pool,
+/// which starts again), and the Grand when the round was marked for it (the mark is then cleared).
+struct LinkPayout {
+    std::int64_t total = 0;
+    std::int64_t grand = 0;
+    std::vector<std::int64_t> amounts; ///< Of each special, in the walk's order.
+};
+LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk);
+
+/// The screen's side of a link round, which every link screen keeps as a member: the specials locked over the
+/// reels, the respins kept going, and the round's pay-out, credited in one step at the collect.
+class LinkRound {
+public:
+    struct Look {
+        /// The coin laid over a locked cell, "%s" the level key; its jackpot form plays by timeline.
+        const char* coin = "Socre_%s_Bonus_Light_b.ccbi";
+        LinkWalk walk = LinkWalk::ReelFirst;
+    };
+
+    LinkRound(GameMainLayer& screen, Look look) : m_screen(screen), m_look(look), m_locked(screen) {}
+
+    /// Locks the specials of the stop over their cells.
+    void lock(const std::vector<specialSymbolRaseInfo>& specials);
+    /// Keeps the respins going while any are left, and hands the queue back.
+    void goOn();
+    /// Credits the ended round once, to the balance or in free spins to the round's win, reports it, and
+    /// hands the queue back. Gives what it paid.
+    LinkPayout collect(LinkRules& rules, LinkGame& game);
+    /// Takes the locked specials away once the round has been shown.
+    void clear();
+
+    bool running() const { return !m_locked.empty(); }
+
+    /// The same steps without pictures, for the measuring tools.
+    static void settleGoOn(GameMainLayer& screen);
+    static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);
+
+private:
+    GameMainLayer& m_screen;
+    Look m_look;
+    CellOverlays m_locked;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/link/LinkJackpotNodes.h"
+#include "themes/link/LinkRound.h"
+#include "themes/viziririd/GameModeViziRirid.h"
+
+/// ViziRirid's screen: coins that lock for a round of respins under four live jackpots.
+class ViziRiridGameLayer : public ThemeScreenWith<GameModeViziRirid> {
+public:
+    ViziRiridGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onCleanup() override;
+
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+
+private:
+    // The round.
+    void startRound();
+    void lockNewSpecials();
+    void collectRound();
+    static void settleRespins(GameMainLayer& screen);
+    static void settleRound(GameMainLayer& screen);
+
+    LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
+    LinkRound m_round{*this, {}};
+    /// The round has been paid; its coins go at the next spin.
+    bool m_roundFinished = false;
+};
+
+using CCbLoaderViziRiridGameLayer = engine::Loader<ViziRiridGameLayer>;
