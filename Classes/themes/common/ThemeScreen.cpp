@@ -2,6 +2,9 @@
 
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/RewardSpins.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 
 using namespace machine;
 
@@ -17,4 +20,26 @@ void ThemeScreen::setDisplayVaildLine() {
 void ThemeScreen::pushBonusScene(engine::Scene* scene) {
     reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
     engine::director().pushScene(scene);
+}
+
+void ThemeScreen::setReelZOrder(int reel, int zOrder) {
+    if (reel < 0 || reel >= std::ssize(nodes().m_spriteReelUnit)) {
+        return;
+    }
+    if (engine::Sprite* unit = nodes().m_spriteReelUnit[static_cast<std::size_t>(reel)]) {
+        unit->setZOrder(zOrder);
+    }
+}
+
+void ThemeScreen::startRewardSpins(float interval) {
+    spinState().m_bRewardSpinMode = true;
+    rewardSpins().keepTimerRunning(interval);
+}
+
+SymbolSpriteUnit* ThemeScreen::putWildOver(const MatrixPos& cell) {
+    SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell);
+    if (wild) {
+        gameState().pushSprite(wild, cell.y, cell.x);
+    }
+    return wild;
 }

@@ -9,17 +9,32 @@ class Scene;
 
 /// What a themed machine's screen needs beyond the generic one. Derive from `ThemeScreenWith<Rules>`;
 /// docs/themes.md walks through a whole theme.
+///
+/// The base binds "npclayer" for every machine; a theme that binds it again after the base binds the same
+/// member.
 class ThemeScreen : public GameMainLayer {
 public:
-    /// Shows the lines, unless the spin has one of the effects that hold them back.
+    /// Shows the lines, unless the spin has queued one of the effects that hold them back.
     void setDisplayVaildLine() override;
 
 protected:
-    /// A spin with one of these effects shows no lines until the effect does, as with `showNextEffectTime`.
+    /// A spin that queued one of these effects shows no lines until the effect does, as with
+    /// `showNextEffectTime`. A spin that did not queue it shows them as usual.
     void holdLinesFor(std::vector<SymbolLinkTypeTag> effects) { m_lineHolders = std::move(effects); }
     /// Covers the machine with a bonus game. When that pops itself, the screen books `bonusGameWin` and goes
-    /// on with its effects.
+    /// on with its effects. Covering the machine keeps a free-spin round's spins left: only leaving the
+    /// machine ends them.
     static void pushBonusScene(engine::Scene* scene);
+
+    /// Sets the z-order of a reel's unit, so that one reel's art lies over its neighbours'.
+    void setReelZOrder(int reel, int zOrder);
+    /// Starts the spins that the feature granted by `respin.rewardSpinNum`: they run as soon as both spin
+    /// gates are open, checked every `interval` seconds, behind the touch shield.
+    void startRewardSpins(float interval = 0.5f);
+    /// Lays the machine's wild over the stopped symbol of a cell (a row overlay, tag 997, that the reel
+    /// clears at its next stop), hides the symbol a moment later and registers the wild for the cell. Gives
+    /// the wild. A cell listed twice gets two.
+    SymbolSpriteUnit* putWildOver(const MatrixPos& cell);
 
     MusicFade m_musicFade{*this};
 
