@@ -1,0 +1,148 @@
+#include "themes/rapid/TwinRapidRules.h"
+
+#include "util/Draw.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSides = 2;
+
+bool inFreeSpins(const Spin& spin) {
+    return spin.mode.inFreeSpins;
+}
+
+} // namespace
+
+const TwinRapidTheme::Icon& TwinRapidRules::icon(int side, int icon) const {
+    static const TwinRapidTheme::Icon kNone;
+    if (side < 0 || side >= kSides || icon < 0 || icon >= std::ssize(m_theme.icons[0])) {
+        return kNone;
+    }
+    return m_theme.icons[side][icon];
+}
+
+rapid::RapidCount TwinRapidRules::drawCount(Spin& spin) {
+    m_tookBigWin = m_theme.forcedBigWinShowsSix && spin.bigWinOwed;
+    // A machine that shows no forced big win of its own drops it, so that it is not owed to the next one.
+    spin.bigWinOwed = false;
+    return rapid::drawCount(spin, m_tookBigWin ? std::optional(kForcedCount) : std::nullopt);
+}
+
+int TwinRapidRules::drawIcon(Spin& spin, bool fromFreeSpinTable) const {
+    const int drawn = Draw::weightedAfterFirst(spin.random, spin.level.vecJackpotIcontypeProb);
+    return drawn == 0 && fromFreeSpinTable ? Draw::below(spin.random, 3) : drawn;
+}
+
+RapidSymbol TwinRapidRules::record(const MatrixPos& cell, int side, int iconDrawn) const {
+    const TwinRapidTheme::Icon& shown = icon(side, iconDrawn);
+    const TAG_SYMBOL_TYPE type = iconDrawn == 0 ? SYMBOL_BONUS : SYMBOL_WILD;
+    return RapidSymbol{.symbolType = type,
+                       .iconType = shown.file.empty() ? type : shown.kind,
+                       .ccbName = std::string(shown.file),
+                       .pos = {.x = cell.x, .y = cell.y}};
+}
+
+void TwinRapidRules::drawn(Spin& spin) {
+    m_counting.clear();
+    m_mixed.clear();
+    const rapid::RapidCount count = drawCount(spin);
+    if (count.count < 1) {
+        return;
+    }
+    place(spin, count.count, count.fromFreeSpinTable);
+    spin.evaluateLines();
+}
+
+void TwinRapidRules::place(Spin& spin, int count, bool fromFreeSpinTable) {
+    std::vector<MatrixPos> cells = spin.grid.holding({SYMBOL_WILD});
+    if (std::ssize(cells) > count) {
+        cells.resize(count);
+    }
+    std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_WILD, SYMBOL_SCATTER});
+    // What is left goes onto ordinary cells drawn at random; when none are left the rest stay unplaced.
+    while (std::ssize(cells) < count && !candidates.empty()) {
+        cells.push_back(Draw::take(spin.random, candidates));
+    }
+
+    const bool oneSide = count >= 3;
+    if (oneSide) {
+        m_side = Draw::weightedAfterFirst(spin.random, spin.level.vecJackpotTypeProb);
+    }
+    const int mixedQuota = oneSide && m_theme.mixedSymbols && !m_tookBigWin
+                               ? Draw::weightedAfterFirst(spin.random, spin.level.vecMixJackpotIcontypeProb)
+                               : 0;
+    int mixedBonusOrWild = 0;
+    int mixedShared = 0;
+    for (const MatrixPos& cell : cells) {
+        const int side =
+            oneSide ? m_side : Draw::weightedAfterFirst(spin.random, spin.level.vecJackpotTypeProb);
+        int iconDrawn = drawIcon(spin, fromFreeSpinTable);
+        bool mixed = false;
+        if (mixedQuota > 0 && mixedBonusOrWild + mixedShared < mixedQuota) {
+            mixed = true;
+            ++(iconDrawn == 2 ? mixedShared : mixedBonusOrWild);
+        } else if (mixedQuota > 0 && iconDrawn == 2) {
+            // Once the quota is used up no symbol shows the shared wild.
+            iconDrawn = static_cast<int>(Draw::raw(spin.random) & 1U);
+        }
+        // A mixed symbol that shows a side's own icon shows the other side's; one with the shared wild
+        // counts.
+        const bool otherSide = mixed && iconDrawn != 2;
+        RapidSymbol symbol = record(cell, otherSide ? (side + 1) % kSides : side, iconDrawn);
+        spin.grid.put(cell, symbol.symbolType);
+        (otherSide ? m_mixed : m_counting).push_back(std::move(symbol));
+    }
+}
+
+void TwinRapidRules::stopped(Spin& spin) {
+    m_presented = m_counting;
+    m_presentedMixed = m_mixed;
+    m_addedFreeSpins = 0;
+    spin.evaluateLines();
+    queueJackpot(spin);
+    if (m_theme.lastReelLanding != EFFECT_IDLE && m_lastReelLanding) {
+        spin.effects.add(m_theme.lastReelLanding);
+    }
+    countScatters(spin);
+
+    std::erase_if(spin.wins, [](const LineInfoTag& win) { return win.symbolType == SYMBOL_BONUS; });
+    spin.effects.remove(EFFECT_BONUS);
+    spin.effects.remove(EFFECT_FIVE_OF_KIND);
+    m_special = rapid::specialLines(spin.grid, spin.lines.payLines(), m_theme.bars);
+    rapid::recordSpecialLines(spin.wins, m_special);
+}
+
+void TwinRapidRules::queueJackpot(Spin& spin) const {
+    const auto counting = std::ssize(m_presented);
+    if (counting < 3) {
+        return;
+    }
+    spin.effects.add(static_cast<SymbolLinkTypeTag>(m_theme.yinJackpot + m_side));
+    if (counting <= rapid::kMostBelowLadder) {
+        spin.effects.add(kNormalWin);
+    }
+}
+
+void TwinRapidRules::countScatters(Spin& spin) {
+    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    std::erase_if(m_scatters, [](const MatrixPos& cell) { return cell.y == 0; });
+    const auto scatters = std::ssize(m_scatters);
+    if (scatters < 3) {
+        return;
+    }
+    // Scatters in free spins add spins, whether or not a pay line shows them; only outside free spins do they
+    // open the wheel.
+    if (inFreeSpins(spin)) {
+        addFreeSpins(spin.freeSpins, scatters == 3 ? kThreeScattersAdd : kFourScattersAdd);
+        spin.effects.add(m_theme.freeSpinsAdded);
+    } else {
+        spin.effects.add(m_theme.wheel);
+    }
+}
+
+void TwinRapidRules::addFreeSpins(FreeSpinCounts& counts, int spins) {
+    m_addedFreeSpins = spins;
+    counts.left += spins;
+    counts.awarded = spins;
+}
