@@ -73,7 +73,8 @@ void LinkRound::goOn() {
 }
 
 LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
-    const LinkPayout payout = linkPayout(rules, game, m_look.walk);
+    m_lastPayout = linkPayout(rules, game, m_look.walk);
+    const LinkPayout& payout = m_lastPayout;
     FeatureCredit::pay(payout.total);
     m_screen.settlement().bookFeatureWin(payout.total);
     m_screen.sendSpinInfoLog(payout.total, "reSpin");

@@ -49,6 +49,8 @@ public:
     void clear();
 
     bool running() const { return !m_locked.empty(); }
+    /// What the last round collected paid.
+    const LinkPayout& lastPayout() const { return m_lastPayout; }
 
     /// The same steps without pictures, for the measuring tools.
     static void settleGoOn(GameMainLayer& screen);
@@ -58,4 +60,5 @@ private:
     GameMainLayer& m_screen;
     Look m_look;
     CellOverlays m_locked;
+    LinkPayout m_lastPayout;
 };

@@ -20,6 +20,8 @@ public:
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
 
+    const LinkRound& round() const { return m_round; }
+
 private:
     // The round.
     void startRound();

@@ -1,0 +1,119 @@
+// Thunder Coins (ViziRirid): coins lock for a round of respins, and the round pays once.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/viziririd/ViziRiridGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kViziRirid = "ViziRirid";
+
+/// A weight row that always draws this index.
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class ViziRiridTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kViziRirid));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        // Every coin is worth twice the bet; spins land the coins that a test asks for, or none.
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        landCoins(0);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+
+    static ViziRiridGameLayer& machine() { return dynamic_cast<ViziRiridGameLayer&>(screen()); }
+    static const LinkRules& rules() { return machine().rules().rules(); }
+
+    /// Presses spin and plays the round to its end, its mega win collected, noting each change of the respins
+    /// left: a respin lowers them as it starts.
+    bool playToTheEnd(std::vector<int>& counts) {
+        if (!playUntilPaid(counts) || !waitForPopup<BigAndMegaLayer>()) {
+            return false;
+        }
+        tap(engine::screenCenter() + engine::Vec2{0, 200});
+        return tapLabel("COLLECT") && waitUntilIdle();
+    }
+
+    bool playUntilPaid(std::vector<int>& counts) {
+        pressSpin();
+        return waitUntil(
+            [&] {
+                const int left = gameState().respin.rewardSpinNum;
+                if (rules().phase() != LinkRules::Phase::Base && (counts.empty() || counts.back() != left)) {
+                    counts.push_back(left);
+                }
+                return rules().phase() == LinkRules::Phase::Collecting;
+            },
+            120);
+    }
+};
+
+TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceWithTheGrand) {
+    landCoins(13);
+    // The round ends with the window full: fifteen coins, above fourteen the Grand.
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playToTheEnd(counts));
+    landCoins(0);
+
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(15));
+    EXPECT_GT(paid.grand, 0);
+    EXPECT_EQ(paid.total, 15 * 2 * totalBet() + paid.grand);
+    EXPECT_EQ(coins(), before - totalBet() + paid.total) << "the respins cost nothing, and no line pays";
+    EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kViziRirid, JACKPOT_GRAND), paid.grand)
+        << "the Grand starts again once won";
+    EXPECT_EQ(savedCoins(), coins());
+    // A respin that brought a coin set the count back to three before the window filled.
+    const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 0);
+
+    // The next spin is a plain one: nothing of the round is paid again.
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) {
+    landCoins(15);
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playToTheEnd(counts));
+    landCoins(0);
+    EXPECT_EQ(machine().round().lastPayout().total, 15 * 2 * totalBet());
+    EXPECT_EQ(coins(), before - totalBet() + 15 * 2 * totalBet());
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_FALSE(gameState().respin.isInRespinMode);
+}
+
+} // namespace
