@@ -1,0 +1,123 @@
+#include "themes/vovaro/VovaroRules.h"
+
+#include "util/Draw.h"
+
+namespace {
+
+constexpr int kFirstBigReel = 1;
+constexpr int kSecondBigReel = 3;
+constexpr int kPaySymbols = SYMBOL_SCORE_1 + 1;
+
+} // namespace
+
+int VovaroRules::wildType(int reel) const {
+    return reel >= 0 && reel < std::ssize(m_wildTypes) ? m_wildTypes[static_cast<std::size_t>(reel)] : 0;
+}
+
+void VovaroRules::setWildType(int reel, int type) {
+    if (reel >= 0 && reel < std::ssize(m_wildTypes)) {
+        m_wildTypes[static_cast<std::size_t>(reel)] = type;
+    }
+}
+
+bool VovaroRules::startsWhole(int reel) const {
+    return reel >= 0 && reel < std::ssize(m_bigStarts) && m_bigStarts[static_cast<std::size_t>(reel)] == 0;
+}
+
+void VovaroRules::drawn(Spin& spin) {
+    m_oneColFullWild = m_threeColFullWild = false;
+    m_smallWilds.clear();
+    m_fullWildReel.reset();
+    m_bigSymbolsCleared = false;
+
+    drawWildTypes(spin);
+    if (spin.mode.inFreeSpins) {
+        drawFreeSpinColumn(spin);
+    }
+    if (startsWhole(kFirstBigReel) && startsWhole(kSecondBigReel) &&
+        wildType(kFirstBigReel) == kSpecialBigSymbol && wildType(kSecondBigReel) == kSpecialBigSymbol) {
+        setWildType(kFirstBigReel, kPlainBigWild);
+    }
+    m_oneColFullWild = startsWhole(kFirstBigReel) && wildType(kFirstBigReel) == kSpecialBigSymbol;
+    m_threeColFullWild = startsWhole(kSecondBigReel) && wildType(kSecondBigReel) == kSpecialBigSymbol;
+    if (m_oneColFullWild || m_threeColFullWild) {
+        drawSmallWilds(spin);
+    }
+}
+
+void VovaroRules::drawWildTypes(Spin& spin) {
+    for (int reel : {kFirstBigReel, kSecondBigReel}) {
+        // A draw of 2 or more leaves the type of the last spins.
+        if (const int type = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
+            type <= kSpecialBigSymbol) {
+            setWildType(reel, type);
+        }
+    }
+}
+
+void VovaroRules::drawFreeSpinColumn(Spin& spin) {
+    bool changed = false;
+    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
+        spin.grid.put(cell, static_cast<TAG_SYMBOL_TYPE>(Draw::below(spin.random, kPaySymbols)));
+        changed = true;
+    }
+    m_bigSymbolsCleared = true;
+    for (int reel : {kFirstBigReel, kSecondBigReel}) {
+        if (reel < std::ssize(m_bigStarts)) {
+            m_bigStarts[static_cast<std::size_t>(reel)] = kNotWhole;
+        }
+    }
+    if (Draw::weightedAfterFirst(spin.random, spin.level.vecFsBonusProb) != 0) {
+        const int reel = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro);
+        if (reel >= 0 && reel < spin.grid.reels()) {
+            m_fullWildReel = reel;
+            if (reel >= std::ssize(m_bigStarts)) {
+                m_bigStarts.resize(static_cast<std::size_t>(reel) + 1, kNotWhole);
+            }
+            m_bigStarts[static_cast<std::size_t>(reel)] = 0;
+            for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+                spin.grid.put({row, reel}, SYMBOL_WILD);
+            }
+            setWildType(reel, kSpecialBigSymbol);
+            changed = true;
+        }
+    }
+    if (changed) {
+        spin.evaluateLines();
+    }
+}
+
+void VovaroRules::drawSmallWilds(Spin& spin) {
+    const std::vector<MatrixPos> candidates =
+        spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
+                              SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
+                              SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+    if (candidates.empty()) {
+        return;
+    }
+    const int count = std::min<int>(Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb),
+                                    static_cast<int>(candidates.size()));
+    // Drawn with replacement: a cell may come twice.
+    for (int drawn = 0; drawn < count; ++drawn) {
+        m_smallWilds.push_back(Draw::pick(spin.random, candidates));
+    }
+}
+
+void VovaroRules::stopped(Spin& spin) {
+    present();
+    if (!m_smallWilds.empty()) {
+        spin.grid.putAll(m_smallWilds, SYMBOL_WILD);
+    }
+    spin.evaluateLines();
+    if ((m_oneColFullWild && wildType(kFirstBigReel) == kSpecialBigSymbol) ||
+        (m_threeColFullWild && wildType(kSecondBigReel) == kSpecialBigSymbol)) {
+        spin.effects.add(kSmallWilds);
+    }
+    if (spin.effects.contains(EFFECT_BONUS)) {
+        m_nextFreeSpinTime =
+            kOfferedSpins[static_cast<std::size_t>(Draw::below(spin.random, kOfferedSpins.size()))];
+        spin.freeSpins.awarded = m_nextFreeSpinTime;
+        m_choicePending = true;
+        spin.effects.add(kChoice);
+    }
+}
