@@ -1,6 +1,5 @@
 #include "devtools/TestBonusGames.h"
 
-#include "bonus/rules/BagRules.h"
 #include "bonus/rules/CardDealBoards.h"
 #include "bonus/rules/CardPairBoards.h"
 #include "bonus/rules/CoinBoards.h"
@@ -87,29 +86,6 @@ std::int64_t multiplierDraw(std::span<const int> multipliers, int lines, const S
 }
 
 // ---- Bags and boards.
-
-std::int64_t bagPick(const BagRules& rules, const Stake& stake) {
-    constexpr int kMostDraws = 15;
-    std::vector<BagRules::Item> bag = rules.bag;
-    std::int64_t coins = 1;
-    std::int64_t multiplier = 1;
-    int picks =
-        rules.startingPicks[static_cast<std::size_t>(draw(static_cast<int>(rules.startingPicks.size())))];
-    for (int draws = 0; picks > 0 && draws < kMostDraws && !bag.empty(); ++draws) {
-        const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
-        const BagRules::Item item = *taken;
-        bag.erase(taken);
-        if (item.kind == rules.coinKind) {
-            coins += item.value;
-        } else if (item.kind == rules.multiplierKind) {
-            multiplier += item.value;
-        } else if (item.kind == rules.extraKind) {
-            picks += item.value;
-        }
-        --picks;
-    }
-    return stake.lineBet * coins * multiplier;
-}
 
 /// The reshuffled board of the Vezedur game keeps its order from one game to the next, for the run.
 struct VezedurBoard {
@@ -499,11 +475,11 @@ std::int64_t ravoBonusGame(const Stake& stake) {
 }
 
 std::int64_t vuvuzedoruzurBonusGame(const Stake& stake) {
-    return bagPick(VuvuzedoruzurBonusRules::kBag, stake);
+    return PointBoard::playAtRandom(VuvuzedoruzurBonusRules::kBoard, stake.lineBet, engine::Random::get());
 }
 
 std::int64_t austruliaNewBonusGame(const Stake& stake) {
-    return bagPick(VovivuzidAriBonusRules::kBag, stake);
+    return PointBoard::playAtRandom(VovivuzidAriBonusRules::kBoard, stake.lineBet, engine::Random::get());
 }
 
 // ---- Each machine's game, under the name by which the dispatch knows it.

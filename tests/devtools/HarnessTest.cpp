@@ -62,7 +62,10 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"Europe", {0, 2, 9, 5, 6, 10, 7, 12, 14, 11, 13, 8, 15, 1, 17, 18, 4, 19, 16, 3}, 0},
         // The pharaoh draws a card a level from its game's own rows: a 0 moves on, the next card pays.
         {"Pharaoh", {0, 6}, 10 * 300},
-        {"Vuvuzedoruzur", {0, 0, 0, 0}, 10 * 61},
+        // Turtles 3, 4, 5 and the first chosen; the bubbles dealt in their listed order, the first three
+        // picked:
+        // 10 + 20 + 30 points, no multiplier step.
+        {"Vuvuzedoruzur", {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0}, 10 * 60},
         // Type 1 deals again, type 0 ends; an empty sum pays the lines only on the jungle.
         {"Jungle", {0, 0}, 10 * 30},
         {"Zeus", {0, 0}, 0},

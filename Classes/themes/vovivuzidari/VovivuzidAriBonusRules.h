@@ -1,29 +1,29 @@
 #pragma once
 
-#include "bonus/rules/BagRules.h"
+#include "themes/pickboard/PointBoardRules.h"
 
-/// The bag of the machine's bonus game: nine coins, two multipliers and four extra picks, three picks to
-/// start with.
+/// The machine's point board: nine point prizes, two multiplier steps and four extra picks, three picks to
+/// start with and no choice; bets of ten million and more are shown in millions.
 namespace VovivuzidAriBonusRules {
 
-inline const BagRules kBag{.bag = {{15, 1},
-                                   {20, 1},
-                                   {25, 1},
-                                   {30, 1},
-                                   {25, 1},
-                                   {40, 1},
-                                   {50, 1},
-                                   {60, 1},
-                                   {80, 1},
-                                   {1, 0},
-                                   {1, 0},
-                                   {2, 2},
-                                   {2, 2},
-                                   {2, 2},
-                                   {2, 2}},
-                           .coinKind = 1,
-                           .multiplierKind = 0,
-                           .extraKind = 2,
-                           .startingPicks = {3}};
+using PointBoard::PrizeKind;
+
+inline const PointBoard::Rules kBoard{.prizes = {{PrizeKind::Points, 15},
+                                                 {PrizeKind::Points, 20},
+                                                 {PrizeKind::Points, 25},
+                                                 {PrizeKind::Points, 30},
+                                                 {PrizeKind::Points, 25},
+                                                 {PrizeKind::Points, 40},
+                                                 {PrizeKind::Points, 50},
+                                                 {PrizeKind::Points, 60},
+                                                 {PrizeKind::Points, 80},
+                                                 {PrizeKind::Multiplier, 1},
+                                                 {PrizeKind::Multiplier, 1},
+                                                 {PrizeKind::ExtraPicks, 2},
+                                                 {PrizeKind::ExtraPicks, 2},
+                                                 {PrizeKind::ExtraPicks, 2},
+                                                 {PrizeKind::ExtraPicks, 2}},
+                                      .pickChoices = {3},
+                                      .betInMillionsAbove = 9'999'999};
 
 } // namespace VovivuzidAriBonusRules

@@ -1,29 +1,28 @@
 #pragma once
 
-#include "bonus/rules/BagRules.h"
+#include "themes/pickboard/PointBoardRules.h"
 
-/// The bag of the machine's bonus game: nine coins, two multipliers and three extra picks, three to five
-/// picks to start with.
+/// The machine's point board: ten point bubbles, two multiplier steps and three extra picks, behind three
+/// turtles that hide 3, 4 and 5 picks.
 namespace VuvuzedoruzurBonusRules {
 
-inline const BagRules kBag{.bag = {{10, 0},
-                                   {20, 0},
-                                   {30, 0},
-                                   {40, 0},
-                                   {50, 0},
-                                   {60, 0},
-                                   {70, 0},
-                                   {80, 0},
-                                   {90, 0},
-                                   {90, 0},
-                                   {1, 1},
-                                   {1, 1},
-                                   {2, 2},
-                                   {2, 2},
-                                   {2, 2}},
-                           .coinKind = 0,
-                           .multiplierKind = 1,
-                           .extraKind = 2,
-                           .startingPicks = {3, 4, 5}};
+using PointBoard::PrizeKind;
+
+inline const PointBoard::Rules kBoard{.prizes = {{PrizeKind::Points, 10},
+                                                 {PrizeKind::Points, 20},
+                                                 {PrizeKind::Points, 30},
+                                                 {PrizeKind::Points, 40},
+                                                 {PrizeKind::Points, 50},
+                                                 {PrizeKind::Points, 60},
+                                                 {PrizeKind::Points, 70},
+                                                 {PrizeKind::Points, 80},
+                                                 {PrizeKind::Points, 90},
+                                                 {PrizeKind::Points, 90},
+                                                 {PrizeKind::Multiplier, 1},
+                                                 {PrizeKind::Multiplier, 1},
+                                                 {PrizeKind::ExtraPicks, 2},
+                                                 {PrizeKind::ExtraPicks, 2},
+                                                 {PrizeKind::ExtraPicks, 2}},
+                                      .pickChoices = {3, 4, 5}};
 
 } // namespace VuvuzedoruzurBonusRules
