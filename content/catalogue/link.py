@@ -10,9 +10,9 @@ ROUND_TOTALS = weights(0, 0, 0, 0, 0, 0, 300, 250, 180, 120, 70, 40, 20, 10, 6, 
 
 ROWS = [
     Machine("ViziRirid", "Thunder Coins", "⚡ 🦅 🐉 🔮 🏺", palette(250, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=32, scene="space", frame="gold",
+            slot_mode=68, jackpot=True, lobby_rank=32, pay_scale=0.46, scene="space", frame="gold",
             features={
-                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 8, 4, 2),  # Coins on a spin.
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Beside the middle reel's three.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,
                 "random_inrs_special_symbol_prob_free": ROUND_TOTALS,

@@ -76,9 +76,12 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
     m_lastPayout = linkPayout(rules, game, m_look.walk);
     const LinkPayout& payout = m_lastPayout;
     FeatureCredit::pay(payout.total);
-    m_screen.settlement().bookFeatureWin(payout.total);
+    // Booked as a bonus game's win: counted for quests and tournaments, and kept as the free spins' win.
+    m_screen.settlement().bookBonusWin(payout.total);
     m_screen.sendSpinInfoLog(payout.total, "reSpin");
     celebrate(payout.total);
+    // A forced big win that the round gave is paid: the outcome control may owe the next one.
+    gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
     m_screen.showNextEffectTime(kCollectPause);
     return payout;
@@ -96,6 +99,7 @@ void LinkRound::settleGoOn(GameMainLayer& screen) {
 void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game) {
     const std::int64_t total = linkPayout(rules, game, LinkWalk::ReelFirst).total;
     FeatureCredit::pay(total);
-    screen.settlement().bookFeatureWin(total);
+    screen.settlement().bookBonusWin(total);
+    gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
 }
