@@ -1,0 +1,218 @@
+// Vuvuzedoruzur's rules on grids that the test writes: the dolphin's walk, its multipliers, the triggers kept
+// off its reel and the forced big win.
+
+#include "themes/vuvuzedoruzur/VuvuzedoruzurRules.h"
+
+#include "engine/core/Random.h"
+#include "themes/common/CellRules.h"
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr std::string_view kSymbolLetters = "012345678SBW";
+using Picture = std::vector<std::string>;
+
+/// A 4x5 grid as it is seen, the top row first.
+SymbolGrid gridOf(const Picture& picture) {
+    SymbolGrid grid(4, 5);
+    for (const MatrixPos& cell : grid.cells()) {
+        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(3 - cell.x).at(cell.y))));
+    }
+    grid.settle();
+    return grid;
+}
+
+constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+constexpr LineTypeTag kRow3{.lineNo = 4, .rowOnReel = {3, 3, 3, 3, 3}};
+
+const Picture kLosing{"34567", "45678", "56783", "67834"};
+
+class VuvuzedoruzurRulesTest : public testing::Test {
+public:
+    Spin spinOf(const Picture& picture, SpinKind kind, int left = 0) {
+        const bool free = kind == SpinKind::Free;
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines,
+                    .mode = {.kind = kind, .inFreeSpins = free},
+                    .bet = {.total = 100},
+                    .freeSpins = {.left = left}};
+    }
+
+    /// The spin that wins `count` free spins, and then every free spin of the round; gives the dolphin's reel
+    /// at each free spin's stop.
+    std::vector<int> playRound(int count) {
+        Spin award = spinOf(kLosing, SpinKind::Paid);
+        award.freeSpins.awarded = count;
+        play(award);
+        EXPECT_EQ(m_rules.presentedDolphinReel(), -1) << "the spin that wins free spins has no dolphin";
+        EXPECT_FALSE(award.effects.contains(VuvuzedoruzurRules::kDolphin));
+        std::vector<int> reels;
+        for (int left = count; left >= 1; --left) {
+            Spin free = spinOf(kLosing, SpinKind::Free, left);
+            free.multipliedWilds = m_last; // The game keeps the list from spin to spin.
+            play(free);
+            reels.push_back(m_rules.presentedDolphinReel());
+            m_last = free.multipliedWilds;
+            EXPECT_TRUE(free.effects.contains(VuvuzedoruzurRules::kDolphin));
+            EXPECT_EQ(free.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(free.grid, reels.back()));
+        }
+        return reels;
+    }
+
+    void play(Spin& spin) {
+        m_rules.beforeLines(spin);
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random{11};
+    VuvuzedoruzurRules m_rules;
+    std::vector<structChangeMultiWild> m_last;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2, kRow3}};
+};
+
+TEST_F(VuvuzedoruzurRulesTest, APaidSpinIsLeftAsDrawn) {
+    const Picture withWild{"34567", "4W678", "56783", "67834"};
+    Spin spin = spinOf(withWild, SpinKind::Paid);
+    play(spin);
+    EXPECT_EQ(spin.grid, gridOf(withWild));
+    EXPECT_FALSE(spin.effects.contains(VuvuzedoruzurRules::kDolphin));
+    EXPECT_EQ(m_rules.presentedDolphinReel(), -1);
+}
+
+TEST_F(VuvuzedoruzurRulesTest, TheDolphinSwimsARightEachFreeSpinAndMultipliesByItsReel) {
+    EXPECT_THAT(playRound(7), ElementsAre(0, 1, 2, 3, 4, 4, 4));
+    EXPECT_THAT(m_last, SizeIs(4));
+    EXPECT_THAT(m_last, Each(Field(&structChangeMultiWild::symbolMulti, 5)));
+    EXPECT_THAT(m_last, Each(Field(&structChangeMultiWild::reel, 4)));
+
+    // The round's x5 does not price the wilds of the next paid spin.
+    Spin after = spinOf(kLosing, SpinKind::Paid);
+    after.multipliedWilds = m_last;
+    play(after);
+    EXPECT_THAT(after.multipliedWilds, IsEmpty());
+    EXPECT_FALSE(after.effects.contains(VuvuzedoruzurRules::kDolphin));
+
+    // A new round starts again on the first reel, whose wilds pay x1: it lists no multiplier.
+    Spin award = spinOf(kLosing, SpinKind::Paid);
+    award.freeSpins.awarded = 2;
+    play(award);
+    Spin first = spinOf(kLosing, SpinKind::Free, 2);
+    play(first);
+    EXPECT_EQ(m_rules.presentedDolphinReel(), 0);
+    EXPECT_THAT(first.multipliedWilds, IsEmpty());
+    Spin second = spinOf(kLosing, SpinKind::Free, 1);
+    play(second);
+    EXPECT_THAT(second.multipliedWilds, Each(Field(&structChangeMultiWild::symbolMulti, 2)));
+}
+
+TEST_F(VuvuzedoruzurRulesTest, TriggersAreSetAgainOnOneLineOffTheDolphin) {
+    playRound(3); // The next round's first free spin is drawn with the dolphin about to enter reel 0.
+    Spin award = spinOf(kLosing, SpinKind::Paid);
+    award.freeSpins.awarded = 5;
+    play(award);
+
+    // Three bonus symbols, one on the first reel, and scatters that would retrigger: the bonus is kept alone.
+    const Picture both{"B4S67", "45B78", "5678B", "S78S4"};
+    Spin spin = spinOf(both, SpinKind::Free, 5);
+    spin.effects.add(EFFECT_BONUS);
+    spin.freeSpins.awarded = 5;
+    m_rules.beforeLines(spin);
+    m_rules.drawn(spin);
+    const std::vector<MatrixPos> bonus = spin.grid.holding({SYMBOL_BONUS});
+    ASSERT_THAT(bonus, SizeIs(3));
+    EXPECT_THAT(spin.grid.holding({SYMBOL_SCATTER}), IsEmpty());
+    for (const MatrixPos& cell : bonus) {
+        EXPECT_NE(cell.y, 0) << "off the dolphin's reel";
+        EXPECT_EQ(cell.x, bonus.front().x) << "on one of the straight lines";
+    }
+    EXPECT_EQ(spin.reelRuns, ReelRuns::FromScattersAndBonus);
+
+    // Five cannot fit on the four reels a line has beside the dolphin: none is set again.
+    const Picture five{"B4567", "4B678", "56B83", "678BB"};
+    Spin crowded = spinOf(five, SpinKind::Free, 4);
+    crowded.effects.add(EFFECT_BONUS);
+    m_rules.drawn(crowded);
+    EXPECT_THAT(crowded.grid.holding({SYMBOL_BONUS}), IsEmpty());
+}
+
+TEST_F(VuvuzedoruzurRulesTest, ChoosesTheBigWinGridByTheRatioOfTheLastWin) {
+    struct Case {
+        std::int64_t ratio;
+        int grid; ///< -1: none.
+    };
+    for (const Case& test : {Case{31, -1}, Case{30, 0}, Case{26, 0}, Case{25, 1}, Case{16, 1}, Case{15, 2},
+                             Case{6, 2}, Case{5, 3}, Case{0, 3}}) {
+        const rulekit::GridPattern* grid = VuvuzedoruzurRules::bigWinGridFor(test.ratio);
+        EXPECT_EQ(grid == nullptr ? -1 : grid - VuvuzedoruzurRules::kBigWinGrids.data(), test.grid)
+            << test.ratio;
+    }
+}
+
+TEST_F(VuvuzedoruzurRulesTest, PlaysAnOwedBigWinAtTwoSpinsLeftUnlessTheRoundHasWonMuch) {
+    Spin owed = spinOf(kLosing, SpinKind::Paid);
+    owed.bigWinOwed = true;
+    play(owed);
+    EXPECT_FALSE(owed.bigWinOwed) << "the rules take the owed win over";
+    EXPECT_EQ(owed.grid, gridOf(kLosing));
+    EXPECT_EQ(m_rules.bigWinAt(), 2);
+
+    Spin award = spinOf(kLosing, SpinKind::Paid);
+    award.freeSpins.awarded = 3;
+    play(award);
+    Spin three = spinOf(kLosing, SpinKind::Free, 3);
+    play(three);
+    EXPECT_EQ(m_rules.bigWinAt(), 2) << "not yet";
+
+    m_rules.setLastWin(31 * 100);
+    Spin rich = spinOf(kLosing, SpinKind::Free, 2);
+    m_rules.drawn(rich);
+    EXPECT_EQ(rich.grid, gridOf(kLosing)) << "the round has won more than 30 bets";
+    EXPECT_EQ(m_rules.bigWinAt(), 2);
+
+    m_rules.setLastWin(20 * 100);
+    Spin due = spinOf(kLosing, SpinKind::Free, 2);
+    m_rules.drawn(due);
+    EXPECT_FALSE(m_rules.bigWinAt().has_value());
+    const rulekit::GridPattern& pattern = VuvuzedoruzurRules::kBigWinGrids[1];
+    std::vector<int> b;
+    std::vector<int> c;
+    for (const MatrixPos& cell : due.grid.cells()) {
+        const int code = pattern.rows[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+        const int type = due.grid.at(cell);
+        if (code == rulekit::cell::kA) {
+            b.push_back(type);
+        } else if (code == rulekit::cell::kB) {
+            c.push_back(type);
+        } else {
+            EXPECT_THAT(type, testing::AllOf(testing::Ge(SYMBOL_SCORE_6), testing::Le(SYMBOL_SCORE_1)));
+        }
+    }
+    ASSERT_THAT(b, SizeIs(4));
+    ASSERT_THAT(c, SizeIs(4));
+    EXPECT_THAT(b, Each(b.front()));
+    EXPECT_THAT(c, Each(c.front()));
+    EXPECT_NE(b.front(), c.front());
+    EXPECT_LE(b.front(), SYMBOL_SCORE_7);
+    EXPECT_LE(c.front(), SYMBOL_SCORE_7);
+}
+
+} // namespace
