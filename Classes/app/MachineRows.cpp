@@ -4,6 +4,7 @@
 
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
+#include "themes/ghost/GhostGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
@@ -21,6 +22,7 @@ void FactoryTables::fillMachines() {
     const ThemeRow rows[] = {
         {"OrchardNew", CCbLoaderOrchardGameLayer(), OrchardGameLayer::addScreenHooks},
         {"ViziRirid", CCbLoaderViziRiridGameLayer(), ViziRiridGameLayer::addScreenHooks},
+        {"Ghost", CCbLoaderGhostGameLayer(), GhostGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -11,6 +11,7 @@ void addJackpotScreens(ScreenTable& screens);
 void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
+void addGhostScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
@@ -36,6 +37,7 @@ ScreenTable ScreenTable::all() {
     addLobbyScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
+    addGhostScreens(screens);
     addOrchardScreens(screens);
     addQuestScreens(screens);
     addReelScreens(screens);

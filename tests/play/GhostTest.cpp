@@ -1,0 +1,112 @@
+// Ghost: a bonus symbol haunts its reel, which stays wild through two reward spins; in free spins a reel is
+// wild.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/ghost/GhostGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kGhost = "Ghost";
+
+class GhostTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kGhost));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets Ghost's rules
+    /// rewrite it as they would a drawn one.
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    bool playDrawn(const Grid& grid) {
+        if (!waitUntil(reelsTurn)) {
+            return false;
+        }
+        rigDrawn(grid);
+        return waitUntil([] { return !reelsTurn(); });
+    }
+    /// The reels that the grid shows all wild.
+    static std::vector<int> wildReels() {
+        std::vector<int> reels;
+        for (int reel = 0; reel < grid::reels(); ++reel) {
+            const auto cells = grid::ofReel(reel);
+            if (std::ranges::all_of(cells,
+                                    [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; })) {
+                reels.push_back(reel);
+            }
+        }
+        return reels;
+    }
+    std::vector<SymbolSpriteUnit*> bigWildsOver() const {
+        return findAll<SymbolSpriteUnit>("", screen().getNpcLayer());
+    }
+    static GameModeGhost& rules() { return *static_cast<GameModeGhost*>(screen().getGameMode()); }
+};
+
+TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
+    const std::int64_t before = coins();
+    std::int64_t won = 0;
+    pressSpin();
+    rigDrawn({"B1234", "56B78", "S2345"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const std::vector<int> haunted = wildReels();
+    ASSERT_EQ(haunted.size(), 1U);
+    EXPECT_NE(haunted.front(), 0) << "reel 0 holds a scatter";
+    EXPECT_EQ(rules().getOnlyOneBonusPos().y, haunted.front());
+    won += lastWin();
+
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(playDrawn({"S1B34", "5S678", "B2345"}));
+        EXPECT_EQ(wildReels(), haunted) << "the bonus reel is held wild";
+        EXPECT_FALSE(grid::shows(SYMBOL_SCATTER));
+        EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
+        won += lastWin();
+    }
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(reelsTurn()) << "two reward spins, and no more";
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_EQ(coins(), before - totalBet() + won) << "one bet for the three spins";
+
+    // The big wild over the reel rides it away when the player spins again.
+    EXPECT_FALSE(bigWildsOver().empty());
+    startSpin(losingGrid());
+    wait(0.1f);
+    EXPECT_TRUE(bigWildsOver().empty());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(wildReels().empty());
+}
+
+TEST_F(GhostTest, EveryFreeSpinHasAReelWildAndStartsNoBonus) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitUntilIdle());
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        ASSERT_TRUE(playDrawn({"B1234", "56B78", "02345"}));
+        EXPECT_EQ(wildReels(), std::vector<int>{2});
+        EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
+        EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    }
+}
+
+} // namespace

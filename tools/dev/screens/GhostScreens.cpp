@@ -1,0 +1,41 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "themes/ghost/GhostGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+/// Spins onto a grid with bonus symbols, which the rules reduce to one that haunts its reel.
+void hauntReel(Driver& game) {
+    constexpr float kLongestSpin = 30;
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"B1234", "56B78", "S2345"});
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeGhost::kBonusReel; },
+                   kLongestSpin);
+}
+
+void playFreeSpin(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+} // namespace
+
+void addGhostScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("ghost/" + name, open).onMachine("Ghost").shotAfter(seconds);
+    };
+    add("bonus", hauntReel, 0.5f);
+    add("rising", hauntReel, 2.8f);
+    add("big-wild", hauntReel, 3.6f);
+    add("free-spin", playFreeSpin, 6.5f);
+}
