@@ -37,6 +37,7 @@ void ViziRiridGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
     GameMainLayer::bind(layout);
     m_jackpotNodes.bind(layout);
+    m_jackpots.bind(layout);
 }
 
 void ViziRiridGameLayer::onCleanup() {

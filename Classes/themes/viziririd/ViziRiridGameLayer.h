@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "themes/common/JackpotLabels.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkJackpotNodes.h"
 #include "themes/link/LinkRound.h"
@@ -31,6 +32,8 @@ private:
     static void settleRound(GameMainLayer& screen);
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
+    // TODO: the labels by tag, 102 to 105 under child 106 of "jackpotLayer", with their scales.
+    JackpotLabels m_jackpots{*this};
     LinkRound m_round{*this, {}};
     /// The round has been paid; its coins go at the next spin.
     bool m_roundFinished = false;
