@@ -6,7 +6,9 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
+#include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ void FactoryTables::fillMachines() {
         {"OrchardNew", CCbLoaderOrchardGameLayer(), OrchardGameLayer::addScreenHooks},
         {"ViziRirid", CCbLoaderViziRiridGameLayer(), ViziRiridGameLayer::addScreenHooks},
         {"Ghost", CCbLoaderGhostGameLayer(), GhostGameLayer::addScreenHooks},
+        {"RazovoZuved", CCbLoaderRazovoZuvedGameLayer(), RazovoZuvedGameLayer::addScreenHooks},
+        {"ZivoRivoveVizidAzizo", CCbLoaderZivoRivoveVizidAzizoGameLayer(),
+         ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

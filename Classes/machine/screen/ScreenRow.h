@@ -34,6 +34,8 @@ struct ScreenRow {
     bool rewardCountInFreeSpins = false;
     bool finalMultiplier = false;
     bool winStartsFromCollected = false;
+    /// Some lines pay by the theme's own table (the rapid machines' special lines), not the pay table.
+    bool ownLinePricing = false;
     bool chainsOnSecondStepEffect = false;
     bool chainsOnRespinEffect = false;
     bool rewardSpinsFeedOddsPool = false;

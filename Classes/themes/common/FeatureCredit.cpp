@@ -26,3 +26,12 @@ std::int64_t FeatureCredit::payJackpot(JACKPOT_TYPE tier) {
     payBonusGame(jackpot);
     return jackpot;
 }
+
+std::int64_t FeatureCredit::payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier,
+                                           std::int64_t multiplier) {
+    const RewardMarks::Paying paying({});
+    const std::int64_t win = JackPotCenter::getInstance()->win(pool, tier) * multiplier;
+    pay(win);
+    gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, "jackpot", BaseUtil::getRandomKeyByTime());
+    return win;
+}

@@ -3,6 +3,7 @@
 #include "jackpots/JackpotType.h"
 
 #include <cstdint>
+#include <string>
 
 /// How a theme's feature pays. The coins go to the balance, which is saved, or during free spins into the
 /// round's win, which pays them at its end; either way they join the last win.
@@ -17,5 +18,10 @@ void payBonusGame(std::int64_t win);
 /// Takes a tier of the machine's pools, which starts again, and pays it as `payBonusGame` does, in one write:
 /// a kill can neither lose the jackpot nor leave it in the pool. Gives the jackpot.
 std::int64_t payJackpot(JACKPOT_TYPE tier);
+
+/// For a jackpot that the machine's screen shows itself: takes a tier of a named pool (a machine with more
+/// than one names its level key and a suffix), which starts again, pays it times `multiplier` as `pay` does,
+/// in one write, and reports it. Gives the win.
+std::int64_t payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1);
 
 } // namespace FeatureCredit

@@ -14,7 +14,7 @@ constexpr MachineRow kRow{
               .flashesWildsWithScatters = true,
               .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
     .outcome = {.twentyFiveSixReelLines = true, .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .finalMultiplier = true},
+    .screen = {.startsOwnMusic = true, .finalMultiplier = true, .ownLinePricing = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .newWinSounds = true,

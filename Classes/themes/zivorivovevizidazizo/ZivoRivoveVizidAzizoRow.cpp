@@ -17,7 +17,7 @@ constexpr MachineRow kRow{
               .flashesWildsWithScatters = true,
               .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
     .outcome = {.twentyFiveSixReelLines = true, .reliefByOwnRules = true},
-    .screen = {.sitsLower = true, .startsOwnMusic = true, .finalMultiplier = true},
+    .screen = {.sitsLower = true, .startsOwnMusic = true, .finalMultiplier = true, .ownLinePricing = true},
     .wins = {.lightningLines = true,
              .lightningLinesInFreeSpins = true,
              .noDrawnLines = true,

@@ -63,7 +63,7 @@ PricedGrid::PricedGrid(GameMainLayer& screen) : m_hasOwnRules(screen.getGameMode
     // Some respins pay only when their round ends, and a theme may price a line in its own way.
     m_paysByPlainLines &=
         !(isRespin && (m_hasOwnRules || screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE)) &&
-        !screenRow().winStartsFromCollected;
+        !screenRow().winStartsFromCollected && !screenRow().ownLinePricing;
 
     const bool isFeatureOn = isSetPieceQueued() || isRespin || isFreeSpinning();
     m_featureBringsWilds = isFeatureOn;

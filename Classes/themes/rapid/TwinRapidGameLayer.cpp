@@ -1,0 +1,153 @@
+#include "themes/rapid/TwinRapidGameLayer.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/SpinState.h"
+#include "tables/CsvUtil.h"
+#include "themes/common/FeatureCredit.h"
+#include "util/Draw.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kJackpotShown = 2.0f;
+constexpr float kLandingHold = 1.0f;
+
+const CsvLevelsInfo& levelTable() {
+    static const CsvLevelsInfo kNoTable;
+    const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    return level ? *level : kNoTable;
+}
+
+TwinRapidGameLayer* twinOf(GameMainLayer& screen) {
+    return dynamic_cast<TwinRapidGameLayer*>(&screen);
+}
+
+} // namespace
+
+TwinRapidGameLayer::TwinRapidGameLayer(const TwinRapidTheme& theme, const ReelMotion& motion)
+    : m_rules(theme), m_theme(theme) {
+    reelConfig().setReelMotion(motion);
+    holdLinesFor({theme.yinJackpot, static_cast<SymbolLinkTypeTag>(theme.yinJackpot + 1), theme.wheel,
+                  theme.freeSpinsAdded});
+}
+
+bool TwinRapidGameLayer::init() {
+    if (!ThemeScreen::init()) {
+        return false;
+    }
+    setGameMode(&m_rules);
+    return true;
+}
+
+void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme) {
+    using namespace screenstep;
+    rows.effect(theme.yinJackpot, nextFrame<&TwinRapidGameLayer::showJackpot>, settleJackpot)
+        .effect(static_cast<SymbolLinkTypeTag>(theme.yinJackpot + 1),
+                nextFrame<&TwinRapidGameLayer::showJackpot>, settleJackpot)
+        .effect(theme.wheel, nextFrame<&TwinRapidGameLayer::showWhellChoiceLayer>, settleWheel)
+        .effect(theme.freeSpinsAdded, nextFrame<&TwinRapidGameLayer::showFreeSpinsAdded>,
+                [](GameMainLayer& /*screen*/) { lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN); });
+    if (theme.lastReelLanding != EFFECT_IDLE) {
+        rows.effect(theme.lastReelLanding, now<&TwinRapidGameLayer::waitTime>, [](GameMainLayer&) {});
+    }
+}
+
+void TwinRapidGameLayer::showGameAnima() {
+    m_rules.rules().setLastReelLanding(false);
+    // TODO: reset the jackpot panel's row animation and remove the scatter copies.
+}
+
+void TwinRapidGameLayer::calculateOneLineWinCoin(LineInfoTag line) {
+    const auto& special = m_rules.rules().specialLines();
+    if (!rapid::isSpecialLine(line, special)) {
+        return ThemeScreen::calculateOneLineWinCoin(std::move(line));
+    }
+    spinWin().m_lWinCoin += rapid::linePay(line, special, levelTable(), 0, gameState().getFinalMulty(),
+                                           gameState().getLineBetNum());
+}
+
+std::string TwinRapidGameLayer::poolOf(int side) {
+    return levelKey() + (side == kYang ? "Yang" : "Yin");
+}
+
+std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int multiplier) {
+    const auto tier = rapid::rowTier(count);
+    if (!tier) {
+        return 0;
+    }
+    return FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
+}
+
+void TwinRapidGameLayer::playRouletteAtOnce(int side) {
+    RapidWheelRules wheel(levelTable(), gameState().getLastBetValueIdx(), m_rules.rules().tookBigWin());
+    for (int landing = 0; landing < Draw::kMaxRedraws; ++landing) {
+        const int upper = wheel.drawUpper(Draw::source());
+        const RapidWheelRules::Segment segment = wheel.segment(upper);
+        if (segment.kind == static_cast<int>(RapidWheelRules::Kind::FreeSpins)) {
+            m_rules.addFreeSpinNum(segment.value);
+        } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
+            updateJackPotWins(side, segment.value);
+        } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {
+            updateJackPotWins(side, segment.value,
+                              wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
+        }
+        if (wheel.endsOn(upper)) {
+            break;
+        }
+    }
+    initFreeSpinTime();
+    setLayerStyleType(side);
+}
+
+void TwinRapidGameLayer::setLayerStyleType(int style) {
+    // TODO: the side's look of the reels and the background, its figure's timeline and its music.
+    m_style = style;
+}
+
+// ---- The rapid symbols win a side's ladder row.
+
+void TwinRapidGameLayer::showJackpot() {
+    // TODO: the tip animation on the counting symbols, the jackpot panel's row and the settlement popup.
+    const auto count = static_cast<int>(m_rules.rules().counting().size());
+    const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
+    const bool ladder = updateJackPotWins(side, count) > 0;
+    showNextEffectTime(ladder ? kJackpotShown : 0);
+}
+
+void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
+    if (auto* twin = twinOf(screen)) {
+        const auto& rules = twin->m_rules.rules();
+        twin->updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
+                                static_cast<int>(rules.counting().size()));
+    }
+}
+
+// ---- Three scatters open the side choice and the roulette.
+
+void TwinRapidGameLayer::showWhellChoiceLayer() {
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    // TODO: the side choice and the two-wheel roulette with its popups; until they are shown the player
+    // takes a side at random and the roulette is played at once.
+    playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang);
+    showNextEffectTime(0);
+}
+
+void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    if (auto* twin = twinOf(screen)) {
+        twin->playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang);
+    }
+}
+
+// ---- Three scatters in free spins add spins; a landing on the last reel holds the queue.
+
+void TwinRapidGameLayer::showFreeSpinsAdded() {
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    // TODO: the free-spin popup with the spins added.
+    showNextEffectTime(0);
+}
+
+void TwinRapidGameLayer::waitTime() {
+    showNextEffectTime(kLandingHold);
+}

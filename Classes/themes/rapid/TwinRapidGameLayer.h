@@ -1,0 +1,63 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "state/Config.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/rapid/GameModeTwinRapid.h"
+#include "themes/rapid/RapidWheelRules.h"
+
+#include <string>
+
+/// The screen of a twin rapid machine, over its `TwinRapidTheme`: it pays a side's ladder row for its rapid
+/// symbols, opens the side choice and the roulette for three scatters, adds free spins for them in free
+/// spins, and pays the special lines from the machine's mixed-bar table. Each twin is this screen with its
+/// record and its reel motion.
+class TwinRapidGameLayer : public ThemeScreen {
+public:
+    /// Sides as the screen, the popups and the roulette number them; 0 is the plain look.
+    static constexpr int kYin = 1;
+    static constexpr int kYang = 2;
+
+    TwinRapidGameLayer(const TwinRapidTheme& theme, const ReelMotion& motion);
+
+    /// The effects of a twin's rules, for `ScreenHooks`.
+    static void addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme);
+
+    bool init() override;
+
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    void calculateOneLineWinCoin(LineInfoTag line) override;
+    void setBetChangeData() override { m_rules.changeBet(); }
+
+    GameModeTwinRapid& rules() { return m_rules; }
+    /// The pool of a side (1 yin, 2 yang): the level key and "Yin" or "Yang".
+    static std::string poolOf(int side);
+
+    /// Pays the ladder row of `count` rapid symbols from a side's pool, times `multiplier`; nothing below the
+    /// ladder. Gives the win.
+    std::int64_t updateJackPotWins(int side, int count, int multiplier = 1);
+    /// Turns the roulette of `side` to its end without showing it: each landing is paid, and the free spins
+    /// that end it are added. The measuring tools, and the screen until the roulette is shown, play it so.
+    void playRouletteAtOnce(int side);
+
+    /// The look of the reels: 0 plain, or a side's after its roulette.
+    void setLayerStyleType(int style);
+    int layerStyleType() const { return m_style; }
+
+private:
+    // The rapid symbols win a side's ladder row.
+    void showJackpot();
+    static void settleJackpot(GameMainLayer& screen);
+    // Three scatters open the side choice and the roulette.
+    void showWhellChoiceLayer();
+    static void settleWheel(GameMainLayer& screen);
+    // Three scatters in free spins add spins.
+    void showFreeSpinsAdded();
+    // A bonus or wild on the last reel holds the queue a moment.
+    void waitTime();
+
+    GameModeTwinRapid m_rules;
+    const TwinRapidTheme& m_theme;
+    int m_style = 0;
+};

@@ -1,0 +1,11 @@
+"""Dragon & Tiger (ZivoRivoveVizidAzizo): the dragon's and the tiger's rapid ladders, and their roulette."""
+
+from content.catalogue import BY_KEY
+from content.kit.colors import *
+from content.machine.screen import machine_screen
+from content.themes.rapid import twin_symbols
+
+MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
+
+twin_symbols(MACHINE, TEAL, ORANGE)
+machine_screen(MACHINE)
