@@ -51,6 +51,18 @@ struct EarlyProbe : SpinRules {
     int calls = 0;
 };
 
+/// Rules that set scatters on the middle row of the first two reels, and say how the reels' runs follow.
+struct ScatterWriter : SpinRules {
+    void drawn(Spin& spin) override {
+        spin.grid.put({1, 0}, SYMBOL_SCATTER);
+        spin.grid.put({1, 1}, SYMBOL_SCATTER);
+        spin.reelRuns = runs;
+        payLines = spin.lines.payLines().size();
+    }
+    ReelRuns runs = ReelRuns::Kept;
+    std::size_t payLines = 0;
+};
+
 using RulesAdapterTest = OutcomeTest;
 
 TEST_F(RulesAdapterTest, WhatTheRulesChangeIsWrittenBackToTheGame) {
@@ -110,6 +122,18 @@ TEST_F(RulesAdapterTest, TheStepBeforeTheLinesArePricedIsHandedTheSpinToo) {
     rules.operatNextSpinInfo();
     rules.setNowSpinEffect();
     EXPECT_EQ(rules.rules().calls, 1);
+}
+
+TEST_F(RulesAdapterTest, TheReelsRunLongAfterScattersThatTheRulesSetOnlyWhenTheyAskForIt) {
+    open(MODE_COMMON_SLOT_GAME_NORMAL);
+    for (const ReelRuns runs : {ReelRuns::Kept, ReelRuns::FromScatters, ReelRuns::FromScattersAndBonus}) {
+        GameModeWith<ScatterWriter> rules;
+        rules.rules().runs = runs;
+        evaluate(kLosing);
+        rules.operatNextSpinInfo();
+        EXPECT_EQ(rules.rules().payLines, lines().getLineType().size());
+        EXPECT_EQ(lines().getReelActionInfo(2) == REEL_SPEED_UP, runs != ReelRuns::Kept);
+    }
 }
 
 } // namespace
