@@ -10,7 +10,7 @@ class Credentials : private Settings {
 public:
     static Credentials& shared();
 
-    Credentials() : Settings(true) {}
+    Credentials() = default;
 
     using Settings::has;
     using Settings::open;

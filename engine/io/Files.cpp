@@ -150,14 +150,12 @@ std::optional<std::string> Files::readFile(const std::string& path) {
     return failed ? std::nullopt : std::optional(std::move(bytes));
 }
 
-bool Files::writeFile(const std::string& path, std::string_view bytes, bool ownerOnly) {
+bool Files::writeFile(const std::string& path, std::string_view bytes) {
     makeFolders(folderOf(path));
     std::string draft = path + ".XXXXXX";
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     bool written = file >= 0;
     if (written) {
-        // Whatever the umask: what the game keeps is its player's alone.
-        static_cast<void>(ownerOnly);
         written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, bytes);
         written = ::close(file) == 0 && written && rename(draft, path);
     }
@@ -185,8 +183,7 @@ std::optional<std::uint64_t> Files::fileSize(const std::string& path) {
     return static_cast<std::uint64_t>(status->st_size);
 }
 
-/// Each folder made is private to its owner, whatever the umask; one that exists keeps its mode. On failure
-/// errno says why.
+/// On failure errno says why.
 bool Files::makeFolders(const std::string& path) {
     if (path.find('\0') != std::string::npos) {
         errno = EINVAL;

@@ -51,11 +51,12 @@ public:
     // These take full paths and search nothing.
     static std::optional<std::string> readFile(const std::string& path);
     /// Writes a new file and renames it over the old, so that a kill leaves one of them whole. Makes the
-    /// folders.
-    static bool writeFile(const std::string& path, std::string_view bytes, bool ownerOnly = false);
+    /// folders. Only the owner may read or change it, whatever the umask.
+    static bool writeFile(const std::string& path, std::string_view bytes);
     static bool isFile(const std::string& path);
     static bool isFolder(const std::string& path);
     static std::optional<std::uint64_t> fileSize(const std::string& path);
+    /// Each folder that it makes is its owner's alone, whatever the umask; one that exists keeps its mode.
     static bool makeFolders(const std::string& path);
     /// Removes a file, or a folder with all in it. True when it is gone, or was never there.
     static bool remove(const std::string& path);

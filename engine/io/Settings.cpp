@@ -121,7 +121,7 @@ bool Settings::write(bool whenDue) {
         return false;
     }
     const Json all = Json::object({m_values.begin(), m_values.end()});
-    m_changed = !Files::writeFile(m_path, all.dumpIndented(), m_ownerOnly);
+    m_changed = !Files::writeFile(m_path, all.dumpIndented());
     if (!m_changed) {
         if (m_pacing.succeeded() == RetryPacing::Change::Recovered) {
             log::info("{} is written again", m_path);

@@ -49,9 +49,6 @@ public:
     /// Flushes.
     ~Settings();
 
-protected:
-    explicit Settings(bool ownerOnly) : m_ownerOnly(ownerOnly) {}
-
 private:
     void set(std::string_view key, Json value);
     bool write(bool whenDue);
@@ -61,7 +58,6 @@ private:
     std::map<std::string, Json, std::less<>> m_values;
     std::string m_path;
     bool m_changed = false;
-    bool m_ownerOnly = false;
     RetryPacing m_pacing;
 };
 
