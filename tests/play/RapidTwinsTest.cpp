@@ -1,0 +1,104 @@
+// The twin rapid machines played whole: a side's rapid symbols pay its ladder from its own pool, and three
+// scatters play the roulette to its free spins in the chosen side's look.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/razovozuved/RazovoZuvedGameLayer.h"
+#include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// A weight row that always draws this index.
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+/// The count tables of every bet step.
+constexpr CsvLevelsInfo::Row CsvLevelsInfo::*kCountRows[] = {
+    &CsvLevelsInfo::vecWinJackpotRewardPro, &CsvLevelsInfo::vecWinJackpotRewardProOne,
+    &CsvLevelsInfo::vecWinJackpotRewardProTwo, &CsvLevelsInfo::vecWinJackpotRewardProThree};
+
+class RapidTwinsTest : public FeatureTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(GetParam()));
+        // With the day's tasks that these spins would finish paid, so that only the machine moves the
+        // balance.
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    /// Waits for the spin to end, collecting the celebration of a big win as it stands.
+    bool settle() {
+        for (int taps = 0; taps < 6 && !waitUntilIdle(4); ++taps) {
+            if (find<BigAndMegaLayer>()) {
+                tap(engine::screenCenter() + engine::Vec2{0, 200});
+                wait(1);
+                (void)tapLabel("COLLECT");
+            }
+        }
+        return waitUntilIdle();
+    }
+    static TwinRapidGameLayer& twin() { return dynamic_cast<TwinRapidGameLayer&>(screen()); }
+    static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
+        return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
+    }
+};
+
+TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPool) {
+    for (auto row : kCountRows) {
+        setRow(row, always(5));
+    }
+    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(1));
+    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
+    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    const std::int64_t yang = pool("Yang", JACKPOT_MINI);
+    ASSERT_GT(yang, 0);
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_EQ(twin().rules().rules().counting().size(), 5u);
+    EXPECT_EQ(twin().rules().rules().jackpotSide(), 1);
+    EXPECT_GE(lastWin(), yang) << "the row pays the pool as it stood";
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_P(RapidTwinsTest, ThreeScattersPlayTheRouletteToItsFreeSpinsInTheSidesLook) {
+    for (auto row : kCountRows) {
+        setRow(row, {});
+    }
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 0});
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {9, 10});
+    // Below the third bet step the row of nine is locked: only the free spins can land.
+    ASSERT_LT(gameState().getLastBetValueIdx(), 3);
+    for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
+                     &CsvLevelsInfo::vecUpRouletteRewardProbTwo}) {
+        setRow(row, {2, 1, 1});
+    }
+    startSpin({"012345", "1S2S4S", "234501"});
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30)) << describe();
+    EXPECT_EQ(twin().rules().getAddFreeSpinNum(), 10);
+    EXPECT_GE(lineLogic().getFreeSpinCount(), 10);
+    EXPECT_TRUE(twin().layerStyleType() == TwinRapidGameLayer::kYin ||
+                twin().layerStyleType() == TwinRapidGameLayer::kYang);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
+
+} // namespace
