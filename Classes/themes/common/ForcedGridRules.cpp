@@ -79,7 +79,7 @@ void writeForcedBigWin(Spin& spin, const ForcedBigWin& machine) {
 
 // ---- The schedule.
 
-void BigWinScheduler::arm(Spin& spin) {
+void BigWinScheduler::randomBigWinInfo(Spin& spin) {
     if (!takeOwedBigWin(spin)) {
         return;
     }
@@ -95,7 +95,7 @@ bool BigWinScheduler::due(const Spin& spin) const {
     return spin.mode.inFreeSpins && std::ranges::find(m_chosen, spin.freeSpins.left) != m_chosen.end();
 }
 
-void BigWinScheduler::write(Spin& spin) {
+void BigWinScheduler::addBigWinOneTimes(Spin& spin) {
     writeForcedBigWin(spin, *m_machine);
     const auto count = std::ranges::find(m_chosen, spin.freeSpins.left);
     if (count != m_chosen.end()) {
@@ -107,7 +107,7 @@ bool BigWinScheduler::writeIfDue(Spin& spin) {
     if (!due(spin)) {
         return false;
     }
-    write(spin);
+    addBigWinOneTimes(spin);
     return true;
 }
 

@@ -99,15 +99,16 @@ public:
 
     /// First thing each spin: when a big win is owed, replaces the chosen counts with fresh ones and lowers
     /// the flag.
-    void arm(Spin& spin);
+    void randomBigWinInfo(Spin& spin);
     /// In free spins, whether the spin in hand was chosen.
     bool due(const Spin& spin) const;
     /// Writes the spin in hand from the patterns and forgets its count.
-    void write(Spin& spin);
-    /// `write` when `due`; gives whether it wrote.
+    void addBigWinOneTimes(Spin& spin);
+    /// `addBigWinOneTimes` when `due`; gives whether it wrote.
     bool writeIfDue(Spin& spin);
 
-    const std::vector<int>& chosen() const { return m_chosen; }
+    /// The counts of free spins left that are still to be written.
+    const std::vector<int>& vecBigWinTimes() const { return m_chosen; }
 
 private:
     const ForcedBigWin* m_machine;

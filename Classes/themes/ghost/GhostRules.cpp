@@ -21,7 +21,7 @@ void GhostRules::drawn(Spin& spin) {
             replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
         }
         if (spin.grid.shows(SYMBOL_BONUS) && changeBonusPos(spin)) {
-            m_steps = kSteps;
+            m_iStepNum = kSteps;
         }
     }
     spin.evaluateLines();
@@ -31,8 +31,8 @@ void GhostRules::drawn(Spin& spin) {
 void GhostRules::holdBonusReel(Spin& spin) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
-    fillReel(spin.grid, m_bonusReel, SYMBOL_WILD);
-    m_heldReel = m_bonusReel;
+    fillReel(spin.grid, m_iBonusCol, SYMBOL_WILD);
+    m_heldReel = m_iBonusCol;
 }
 
 bool GhostRules::changeBonusPos(Spin& spin) {
@@ -42,9 +42,9 @@ bool GhostRules::changeBonusPos(Spin& spin) {
         return false;
     }
     const int reel = Draw::pick(spin.random, reels);
-    m_bonusCell = {.x = Draw::below(spin.random, spin.grid.rowsOn(reel)), .y = reel};
-    m_bonusReel = reel;
-    spin.grid.put(m_bonusCell, SYMBOL_BONUS);
+    m_bonusPos = {.x = Draw::below(spin.random, spin.grid.rowsOn(reel)), .y = reel};
+    m_iBonusCol = reel;
+    spin.grid.put(m_bonusPos, SYMBOL_BONUS);
     return true;
 }
 
@@ -52,16 +52,16 @@ bool GhostRules::changeBonusPos(Spin& spin) {
 
 void GhostRules::stopped(Spin& spin) {
     present();
-    if (m_steps < 1) {
+    if (m_iStepNum < 1) {
         return;
     }
-    spin.respins.left = m_steps;
-    --m_steps;
+    spin.respins.left = m_iStepNum;
+    --m_iStepNum;
     // The spin that showed the bonus is paid with its whole reel wild.
-    wildsAtStop(spin, cellsOfReel(spin.grid, m_bonusReel), kBonusReel);
+    wildsAtStop(spin, cellsOfReel(spin.grid, m_iBonusCol), kBonusReel);
 }
 
 void GhostRules::present() {
-    m_presentedBonusCell = m_bonusCell;
-    m_presentedSteps = m_steps;
+    m_bonusPosStore = m_bonusPos;
+    m_iStepNumStore = m_iStepNum;
 }

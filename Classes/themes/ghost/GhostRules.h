@@ -23,32 +23,32 @@ public:
     /// The wild reel of the spin in hand, in free spins; -1 outside them.
     int freeSpinWildReel() const { return m_freeSpinWildReel; }
     /// The reel held wild while a bonus runs; -1 before the first.
-    int bonusReel() const { return m_bonusReel; }
+    int bonusReel() const { return m_iBonusCol; }
     /// The bonus reel when the spin in hand holds it wild; -1 otherwise.
     int heldReel() const { return m_heldReel; }
     /// Reward spins still to be granted by the running bonus.
-    int steps() const { return m_steps; }
-    void setSteps(int steps) { m_steps = steps; }
+    int steps() const { return m_iStepNum; }
+    void setSteps(int steps) { m_iStepNum = steps; }
 
     // The spin that has stopped, for the screen; good until the next one stops.
 
-    int presentedSteps() const { return m_presentedSteps; }
-    void setPresentedSteps(int steps) { m_presentedSteps = steps; }
-    const MatrixPos& presentedBonusCell() const { return m_presentedBonusCell; }
+    int presentedSteps() const { return m_iStepNumStore; }
+    void setPresentedSteps(int steps) { m_iStepNumStore = steps; }
+    const MatrixPos& presentedBonusCell() const { return m_bonusPosStore; }
 
 private:
-    bool bonusRuns() const { return m_steps >= 1 || m_presentedSteps >= 1; }
+    bool bonusRuns() const { return m_iStepNum >= 1 || m_iStepNumStore >= 1; }
     void holdBonusReel(Spin& spin);
     /// Keeps one bonus symbol, on a drawn row of a drawn reel without scatters; none when every reel holds
     /// one.
     bool changeBonusPos(Spin& spin);
 
-    int m_steps = 0;
-    MatrixPos m_bonusCell{.x = -1, .y = -1};
-    int m_bonusReel = -1;
+    int m_iStepNum = 0;
+    MatrixPos m_bonusPos{.x = -1, .y = -1};
+    int m_iBonusCol = -1;
     int m_freeSpinWildReel = -1;
     int m_heldReel = -1;
 
-    int m_presentedSteps = 0;
-    MatrixPos m_presentedBonusCell{};
+    int m_iStepNumStore = 0;
+    MatrixPos m_bonusPosStore{};
 };

@@ -110,15 +110,15 @@ TEST_F(ForcedGridRulesTest, AMachinesForcedWinIsPricedAndLeavesSpecialsOnlyWhere
 TEST_F(ForcedGridRulesTest, AnArmingChoosesAFreeSpinThatIsWrittenOnceAndLowersTheFlag) {
     BigWinScheduler scheduler(forcedbigwin::kZivevozo);
     Spin idle = spinOf(kScattered);
-    scheduler.arm(idle);
-    EXPECT_THAT(scheduler.chosen(), IsEmpty());
+    scheduler.randomBigWinInfo(idle);
+    EXPECT_THAT(scheduler.vecBigWinTimes(), IsEmpty());
 
     Spin armed = spinOf(kScattered);
     armed.bigWinOwed = true;
     m_random.script({3}); // the fourth of 1 to 5
-    scheduler.arm(armed);
+    scheduler.randomBigWinInfo(armed);
     EXPECT_FALSE(armed.bigWinOwed);
-    EXPECT_THAT(scheduler.chosen(), ElementsAre(4));
+    EXPECT_THAT(scheduler.vecBigWinTimes(), ElementsAre(4));
 
     Spin paidAtFour = spinOf(kScattered);
     paidAtFour.freeSpins.left = 4;
@@ -129,7 +129,7 @@ TEST_F(ForcedGridRulesTest, AnArmingChoosesAFreeSpinThatIsWrittenOnceAndLowersTh
     Spin fourthLast = freeSpin(4);
     EXPECT_TRUE(scheduler.writeIfDue(fourthLast));
     EXPECT_FALSE(fourthLast.grid.shows(SYMBOL_SCATTER));
-    EXPECT_THAT(scheduler.chosen(), IsEmpty());
+    EXPECT_THAT(scheduler.vecBigWinTimes(), IsEmpty());
     Spin again = freeSpin(4);
     EXPECT_FALSE(scheduler.writeIfDue(again)) << "a count is written once";
 }
@@ -139,22 +139,22 @@ TEST_F(ForcedGridRulesTest, ACountThatARoundNeverReachesWaitsUntilTheNextArming)
     Spin armed = spinOf(kScattered);
     armed.bigWinOwed = true;
     m_random.script({3, 1}); // 4 of 1 to 5, then 2 of those left
-    scheduler.arm(armed);
-    EXPECT_THAT(scheduler.chosen(), ElementsAre(4, 2));
+    scheduler.randomBigWinInfo(armed);
+    EXPECT_THAT(scheduler.vecBigWinTimes(), ElementsAre(4, 2));
     for (int left = 3; left >= 1; --left) {
         Spin spin = freeSpin(left);
         EXPECT_EQ(scheduler.writeIfDue(spin), left == 2);
     }
-    EXPECT_THAT(scheduler.chosen(), ElementsAre(4))
+    EXPECT_THAT(scheduler.vecBigWinTimes(), ElementsAre(4))
         << "a round of three free spins never reached the fourth-last";
 
     for (int arming = 0; arming < 50; ++arming) {
         Spin rearmed = spinOf(kScattered);
         rearmed.bigWinOwed = true;
-        scheduler.arm(rearmed);
-        ASSERT_THAT(scheduler.chosen(), SizeIs(2));
-        EXPECT_NE(scheduler.chosen()[0], scheduler.chosen()[1]);
-        for (const int count : scheduler.chosen()) {
+        scheduler.randomBigWinInfo(rearmed);
+        ASSERT_THAT(scheduler.vecBigWinTimes(), SizeIs(2));
+        EXPECT_NE(scheduler.vecBigWinTimes()[0], scheduler.vecBigWinTimes()[1]);
+        for (const int count : scheduler.vecBigWinTimes()) {
             EXPECT_GE(count, 1);
             EXPECT_LE(count, BigWinScheduler::kLatestCount);
         }
