@@ -2,6 +2,9 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -114,6 +117,36 @@ TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) 
     EXPECT_EQ(coins(), before - totalBet() + 15 * 2 * totalBet());
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
     EXPECT_FALSE(gameState().respin.isInRespinMode);
+}
+
+TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBetterTry) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitUntilIdle());
+    for (int spin = 0; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    const std::int64_t firstTry = unpaidWin();
+
+    ASSERT_TRUE(buyRepeatTime());
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember("remenu"));
+    int played = 0;
+    while (!find<FreespinOver>() && played < awarded) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << played;
+        ++played;
+    }
+    EXPECT_EQ(played, awarded) << "a repeat has the spins that the round began with";
+    ASSERT_TRUE(waitFor<FreespinOver>());
+    const std::int64_t secondTry = unpaidWin();
+    ASSERT_TRUE(waitUntil([&] { return tapMember("remenu"); }));
+    ASSERT_TRUE(waitUntilIdle());
+    // A level's prize that the repeat's spins earned may come on top.
+    EXPECT_GE(coins(), balance + std::max(firstTry, secondTry)) << "the better try is paid";
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 } // namespace

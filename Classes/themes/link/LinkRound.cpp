@@ -2,7 +2,10 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinSettlement.h"
+#include "machine/screen/SpinState.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "themes/common/FeatureCredit.h"
 
@@ -89,6 +92,32 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
 
 void LinkRound::clear() {
     m_locked.clear();
+}
+
+void LinkRound::restartBoughtRepeat() {
+    clear();
+    GameLineLogic& logic = lineLogic();
+    logic.setFreeSpinBeginFlag(true);
+    logic.addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    logic.setNextFreeTimes(gameState().freeSpin.roundCount);
+    logic.setFreeSpinConut(0);
+    logic.setCurrFreeSpinTimes(0);
+    gameState().changeIsInFreeSpinFlag();
+    logic.saveCurrSpinAllEffectData();
+    logic.addCopyCurrSpinEffect(EFFECT_FREE_SPIN_OVER);
+    logic.addCopyCurrSpinEffect(EFFECT_FREE_SPIN);
+    m_screen.setPlayingEffectFlag(true);
+    m_screen.spinState().m_bEffectCallBackOver = false;
+    m_screen.runLater(&GameMainLayer::showNewAllEffect);
+    for (int reel = 0; SlotReelLayer* layer = m_screen.reelLayer(reel); ++reel) {
+        layer->resetSpinAfterSymbolPos();
+        layer->cleanReelSymbolInfo();
+    }
+    SlotGameModeOne& reels = *m_screen.gameModeOne();
+    reels.drawUpProb();
+    reels.drawReel();
+    reels.drawBottomProb();
+    logic.setFreeSpinCount(0);
 }
 
 void LinkRound::settleGoOn(GameMainLayer& screen) {

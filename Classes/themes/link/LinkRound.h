@@ -47,6 +47,9 @@ public:
     LinkPayout collect(LinkRules& rules, LinkGame& game);
     /// Takes the locked specials away once the round has been shown.
     void clear();
+    /// Starts a bought repeat of free spins, which the link machines play as a round of their own: its
+    /// banner first, then free spins on a grid drawn afresh.
+    void restartBoughtRepeat();
 
     bool running() const { return !m_locked.empty(); }
     /// What the last round collected paid.

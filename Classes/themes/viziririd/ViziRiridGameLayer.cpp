@@ -1,6 +1,7 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
 
 using namespace machine;
 
@@ -38,6 +39,11 @@ void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
     GameMainLayer::bind(layout);
     m_jackpotNodes.bind(layout);
     m_jackpots.bind(layout);
+}
+
+void ViziRiridGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    listen(FeatureMessage::kRepeatOwnRound, &ViziRiridGameLayer::resetNextDataForRespin);
 }
 
 void ViziRiridGameLayer::onCleanup() {

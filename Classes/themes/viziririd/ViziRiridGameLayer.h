@@ -15,6 +15,7 @@ public:
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
     void onCleanup() override;
 
     void showGameAnima() override;
@@ -28,6 +29,7 @@ private:
     void startRound();
     void lockNewSpecials();
     void collectRound();
+    void resetNextDataForRespin() { m_round.restartBoughtRepeat(); }
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);
 
