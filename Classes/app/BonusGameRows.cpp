@@ -4,6 +4,7 @@
 #include "bonus/ClassicBonusGames.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
+#include "themes/vovaro/BonusGameVovaro.h"
 
 void FactoryTables::fillBonusGames() {
     for (const ClassicBonusGame& game : classicBonusGames()) {
@@ -11,6 +12,7 @@ void FactoryTables::fillBonusGames() {
             BonusGameTable::shared()->add(game.name, game.scene);
         }
     }
+    BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
     BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);
     BonusGameTable::shared()->addJackpot("Classical", JackpotBonusClassicalGame::scene);
     BonusGameTable::shared()->addJackpot("Pharaoh", JackpotBonusPharaohGame::scene);

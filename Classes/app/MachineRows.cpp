@@ -8,6 +8,7 @@
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
+#include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
 namespace {
@@ -28,6 +29,7 @@ void FactoryTables::fillMachines() {
         {"RazovoZuved", CCbLoaderRazovoZuvedGameLayer(), RazovoZuvedGameLayer::addScreenHooks},
         {"ZivoRivoveVizidAzizo", CCbLoaderZivoRivoveVizidAzizoGameLayer(),
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
+        {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -9,6 +9,7 @@
 #include "rewards/NewAdsControl.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
+#include "util/SafeMath.h"
 
 using namespace machine;
 
@@ -53,6 +54,17 @@ void celebrate(engine::Node* holder) {
             holder->add<engine::Particles>(file)->setAutoRemove(true);
         }
     }
+}
+
+std::int64_t lineBet() {
+    const DataCenter& state = gameState();
+    if (betsInGems()) {
+        return SafeMath::divide(state.getTotalBetNum(),
+                                std::int64_t{CsvUtil::sharedCsvUtil()->getLineTotalNum()});
+    }
+    const std::vector<std::int64_t>& bets = reelConfig().getBetCoinNum();
+    const auto index = static_cast<std::size_t>(state.getLastBetValueIdx());
+    return index < bets.size() ? bets[index] : 0;
 }
 
 void payJoinedWin(std::int64_t win) {

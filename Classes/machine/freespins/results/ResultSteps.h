@@ -35,6 +35,10 @@ void celebrate(engine::Node* holder);
 
 // ---- Money.
 
+/// The bet on a line that a bonus game multiplies: on a gem machine the total bet shared among the table's
+/// lines (0 without lines).
+std::int64_t lineBet();
+
 /// Pays a feature's win that has joined the last win. In a free-spin round the last win is the round's:
 /// the win stays in it and is paid at the round's end, and the round's win is stored at once so that the
 /// next launch pays it should the game end first. Otherwise it goes to the balance now, which is saved.

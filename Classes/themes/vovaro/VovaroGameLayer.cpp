@@ -1,0 +1,142 @@
+#include "themes/vovaro/VovaroGameLayer.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "themes/vovaro/VovaroChooseLayer.h"
+#include "util/Draw.h"
+
+using namespace machine;
+
+namespace {
+
+/// Reels 1 and 3 stand their big symbols over their neighbours.
+constexpr int kBigReelZ = 10;
+constexpr int kMaskZ = 10;
+constexpr int kFlyZ = 11;
+constexpr int kMaskOpacity = 80;
+constexpr float kAfterWilds = 1;
+
+} // namespace
+
+VovaroGameLayer::VovaroGameLayer() {
+    holdLinesFor({GameModeVovaro::kSmallWilds, GameModeVovaro::kChoice});
+}
+
+void VovaroGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeVovaro::kSmallWilds, now<&VovaroGameLayer::showBigWildAni>)
+        .effect(GameModeVovaro::kChoice, now<&VovaroGameLayer::showChoice>, settleChoice);
+}
+
+void VovaroGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    setReelZOrder(1, kBigReelZ);
+    setReelZOrder(3, kBigReelZ);
+    if (m_flyNode || !parent()) {
+        return;
+    }
+    m_flyNode = engine::loadLayout("Score_Vovaro_Big_Wil3");
+    const engine::Size window = engine::visibleSize();
+    m_maskLayer = engine::create<engine::ColorLayer>(engine::kBlack.withAlpha(kMaskOpacity),
+                                                     engine::Size{window.width * 2, window.height * 2});
+    m_maskLayer->add<engine::Particles>("vovaroParticle.plist");
+    m_maskLayer->setVisible(false);
+    parent()->addChild(m_maskLayer, kMaskZ);
+    if (m_flyNode) {
+        m_flyNode->setPosition({0, 0});
+        parent()->addChild(m_flyNode, kFlyZ);
+    }
+}
+
+// ---- 87: the witch's flight.
+
+void VovaroGameLayer::showBigWildAni() {
+    for (const auto& [reel, whole] :
+         {std::pair{1, rules().getOneColFullWild()}, {3, rules().getThreeColFullWild()}}) {
+        const SlotReelLayer* layer = reelLayer(reel);
+        if (SymbolSpriteUnit* big = whole && layer ? layer->getBigSymbolSp() : nullptr) {
+            big->runAnimationByName("actionframe");
+        }
+    }
+    showFlyAni();
+}
+
+void VovaroGameLayer::showFlyAni() {
+    sound().playEffectMusic("sound_vovaro_show_fly_nvwu.mp3");
+    if (m_maskLayer) {
+        m_maskLayer->setVisible(true);
+    }
+    if (m_flyNode) {
+        m_flyNode->playTimeline("zhong");
+    }
+    runLater(&VovaroGameLayer::showChangeToWildAni, kFlight);
+}
+
+void VovaroGameLayer::showChangeToWildAni() {
+    if (m_maskLayer) {
+        m_maskLayer->setVisible(false);
+    }
+    for (const MatrixPos& cell : rules().getChangeWildStore()) {
+        putWildOver(cell);
+    }
+    showNextEffectTime(kAfterWilds);
+}
+
+// ---- 88: the choice.
+
+void VovaroGameLayer::showChoice() {
+    // The answer starts the feature; the bonus effect is not played as well.
+    lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
+    runLater(&VovaroGameLayer::showChooseView, kChoiceDelay);
+    displayValidLine();
+}
+
+void VovaroGameLayer::settleChoice(GameMainLayer& screen) {
+    if (auto* mode = dynamic_cast<GameModeVovaro*>(screen.getGameMode())) {
+        mode->answerChoice();
+    }
+    // Either answer, as a player would give it: the bonus game is the bonus effect that follows.
+    if (Draw::below(2) == 0) {
+        lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
+        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    }
+}
+
+void VovaroGameLayer::showChooseView() {
+    sound().playEffectMusic("sound_vovaro_show_choose_layer.mp3");
+    m_chooseLayer = VovaroChooseLayer::create(this, rules().getNextFreeSpinTime());
+    if (m_chooseLayer) {
+        addChild(m_chooseLayer);
+    } else {
+        // Without its layout the machine still plays on: the free spins it offered.
+        displayChooseView(Choice::FreeSpins);
+    }
+}
+
+void VovaroGameLayer::displayChooseView(Choice choice) {
+    runLater(&VovaroGameLayer::removeChooseLayr, kAnswerDelay);
+    m_chooseType = choice;
+    if (choice == Choice::FreeSpins) {
+        gameState().freeSpin.isInFreeSpin = true;
+    }
+    rules().answerChoice();
+    gameModeOne()->nextReelPrepare();
+}
+
+void VovaroGameLayer::removeChooseLayr() {
+    if (m_chooseType == Choice::FreeSpins) {
+        playFreeSpinEffect();
+    } else if (m_chooseType == Choice::BonusGame) {
+        playBonusEffect();
+    }
+    m_chooseType = Choice::None;
+    if (m_chooseLayer) {
+        m_chooseLayer->removeFromParent();
+        m_chooseLayer = nullptr;
+    }
+}

@@ -1,0 +1,84 @@
+"""Witch's Brew (Vovaro): the witch's flight over the reels, the choice between free spins and the bottles, the
+bottle-picking game and its result."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["Vovaro"]
+BOTTLE_SIZE, CHOICE_SIZE = 150, 300
+FLIGHT = 2.5  # The screen turns the cells into wilds as she leaves.
+
+looks = Looks(MACHINE)
+
+
+def witch():
+    """The flying figure. The screen stands it at the bottom-left corner of the machine; she crosses the reels."""
+    rider = group(particles(effects.trail("Vovaro_broom_trail.plist", PURPLE)), icon("🧙‍♀️", 180), visible=False)
+    rider.play("zhong", visible=[(0, True), (FLIGHT, False)],
+               move=[(0, (-220, 300)), (FLIGHT / 2, (685, 470), "inOut"), (FLIGHT, (1590, 330))])
+    layout("Score_Vovaro_Big_Wil3", group(rider), {"zhong": FLIGHT})
+    effects.sparkles("vovaroParticle.plist", PURPLE, area=(1400, 780), size=(26, 6))
+    # The special big symbol of reels 2 and 4, and its call before the flight.
+    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PURPLE))
+
+
+def choice():
+    cards = []
+    for number, (glyph, caption, timeline) in enumerate((("🌙", "FREE SPINS", "freesping"), ("🧪", "BOTTLE BONUS", "bounsgame")), 1):
+        card = sprite(art.card(CHOICE_SIZE, CHOICE_SIZE + 60, MACHINE.palette), icon(glyph, 170).at(0, 40),
+                      label(caption, 40, GOLD, CHOICE_SIZE - 20).at(0, -120), member=f"touch_sprite{number}")
+        cards.append(card.play(timeline, motion.pulse(0.6, 1.15, beats=2)))
+    overlay("GameScreenVovaroChoose", [heading("CHOOSE YOUR BREW", 56).at(0, 250), row(cards, spacing=90).at(0, -30)],
+            "game_screen_choose", timelines={"freesping": 1.4, "bounsgame": 1.4})
+
+
+def bottles():
+    picked, passed = "actionframe1", "actionframe2"
+    for bottle in range(1, 9):
+        cover = sprite(art.card(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette), icon("🧪", 110))
+        cover.play([picked, passed], motion.flip_away())
+        faces = [sprite(art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette),
+                        label("0", 54, color, BOTTLE_SIZE - 24, member=member), visible=False).play(timeline, motion.flip_up())
+                 for member, color, timeline in (("label_score", GOLD, picked), ("label_score_hui", SILVER, passed))]
+        layout(f"Socre_Vovarobouns_pingzi_{bottle}",
+               group(sprite(art.blank(BOTTLE_SIZE, BOTTLE_SIZE + 30), member="touch_sprite"), cover, faces,
+                     cls="bonus_reward"), {picked: 1.0, passed: 1.0})
+
+    figures = [column(label(caption, 26), amount(member, size=36, width=230, symbol=None), spacing=4)
+               for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"), ("WIN", "bonus_win"),
+                                       ("PICKS LEFT", "bonus_step"))]
+    # The values that the bottles hide, each lit as its bottle opens.
+    values = row([label("0", 30, CREAM, 90, member=f"type{bottle}").play(f"actionframe{bottle}", motion.pulse(0.5, 1.4))
+                  for bottle in range(1, 9)], spacing=12)
+    board = column(heading("OPEN FOUR BOTTLES", 56), pick_grid(8, 4, (200, 210), member="touch_node"), values,
+                   row(figures), spacing=22, member="scale_node")
+    smoke = group(particles(effects.burst("Vovaro_smoke.plist", PURPLE)), visible=False)
+    smoke.play("chu", visible=[(0, True), (1.2, False)])
+    screen("BonusGameVovaro", board, smoke, cls="bonus_game", palette=MACHINE.palette,
+           scenery=machine_scenery(MACHINE),
+           timelines={**{f"actionframe{bottle}": 0.6 for bottle in range(1, 9)}, "chu": 1.2})
+
+
+def result():
+    hit = {"collect": ("COLLECT", GREEN), "increase": ("MULTIPLY", BLUE)}
+    buttons_row = row([sprite(art.button(250, 84, color), label(caption, 38, WHITE, 220), member=member)
+                       for member, (caption, color) in hit.items()], spacing=60)
+    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(150, 30)
+    figures = row([column(label(caption, 28), amount(member, size=44, width=260, symbol=None), spacing=4)
+                   for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"))], spacing=30)
+    popup("BonusGameJiesuan", cls="BonusGameJiesuan", title="THE BREW PAYS",
+          body=[figures, amount("bonus_win", size=64, width=560), group(buttons_row, wheels)], palette=MACHINE.palette)
+
+
+with MACHINE.folder():
+    witch()
+    choice()
+    bottles()
+    result()
+pay_table(MACHINE, [
+    (looks.tall_wild(PURPLE), "A whole witch's column on the 2nd or 4th reel sends her over the reels, and she leaves "
+                              "wilds behind her."),
+    (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or open four of eight bottles "
+                                "for 50 to 350 times the line bet each.")])

@@ -1,0 +1,101 @@
+// Witch's Brew (Vovaro) played whole: the choice that a bonus grid offers, the bottles picked by taps and
+// paid once, in the base game and inside free spins, which keep their spins.
+
+#include "machine/freespins/pick/BonusReward.h"
+#include "machine/freespins/results/ResultSteps.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/vovaro/VovaroChooseLayer.h"
+#include "themes/vovaro/VovaroGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// Three bonus symbols along the second row from the bottom; reels 1 and 3 have a fourth row.
+const MachineTest::Grid kBonusGrid{"12345", "45678", "BBB01", "23456"};
+
+class VovaroTest : public FeatureTest {
+public:
+    void SetUp() override { ASSERT_TRUE(openMachine("Vovaro")); }
+
+    static VovaroGameLayer* vovaro() { return dynamic_cast<VovaroGameLayer*>(GameMainLayer::Instance()); }
+
+    /// Waits for the choice, and for its opening.
+    VovaroChooseLayer* waitForChoice() { return waitForPopup<VovaroChooseLayer>(10); }
+
+    /// From the choice, takes the bottles and opens four of them. Gives the sum they showed.
+    std::int64_t pickFourBottles() {
+        EXPECT_TRUE(tapMember("touch_sprite2"));
+        EXPECT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+        wait(1);
+        std::int64_t sum = 0;
+        std::vector<BonusReward*> bottles = findAll<BonusReward>();
+        EXPECT_EQ(bottles.size(), 8u);
+        for (std::size_t pick = 0; pick < 4 && pick < bottles.size(); ++pick) {
+            EXPECT_TRUE(tap(find("touch_sprite", bottles[pick])));
+            // A second tap on the next bottle in the pause after a pick takes nothing.
+            if (pick + 1 < bottles.size()) {
+                tap(find("touch_sprite", bottles[pick + 1]));
+            }
+            sum += bottles[pick]->getScore();
+            wait(1.8f);
+        }
+        EXPECT_EQ(find<BonusGameVovaro>()->total(), sum);
+        EXPECT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
+        return sum;
+    }
+};
+
+TEST_F(VovaroTest, ABonusGridOffersTheChoiceAndTheBottlesPayOnceOnTheBalance) {
+    const std::int64_t before = coins() - totalBet();
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    const int offered = find<VovaroChooseLayer>()->freeSpinNum();
+    EXPECT_TRUE(offered == 5 || offered == 8) << offered;
+    const std::int64_t lineWin = lastWin();
+
+    const std::int64_t sum = pickFourBottles();
+    EXPECT_GE(sum, 500);
+    EXPECT_LE(sum, 1100);
+    const std::int64_t win = ResultSteps::lineBet() * sum;
+    EXPECT_EQ(coins(), before + lineWin + win) << "paid when the result opens";
+    EXPECT_EQ(savedCoins(), coins());
+
+    ASSERT_TRUE(tapMember("collect"));
+    ASSERT_TRUE(waitUntil([] { return vovaro() != nullptr; }, 10));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + lineWin + win) << "and not again on the return";
+    EXPECT_FALSE(isFreeSpinning());
+}
+
+TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    const int offered = find<VovaroChooseLayer>()->freeSpinNum();
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    tapMember("touch_sprite2");
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 10)) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), offered);
+    EXPECT_FALSE(find<BonusGameVovaro>()) << "one answer only";
+}
+
+TEST_F(VovaroTest, TheBottlesInFreeSpinsJoinTheRoundWhichKeepsItsSpins) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(playNextSpin(kBonusGrid));
+    ASSERT_TRUE(waitForChoice()) << describe();
+    const int left = lineLogic().getFreeSpinCount();
+    const std::int64_t before = coins();
+    const std::int64_t roundWin = lastWin();
+
+    const std::int64_t win = ResultSteps::lineBet() * pickFourBottles();
+    EXPECT_EQ(coins(), before) << "the round's result pays it";
+    EXPECT_EQ(lastWin(), roundWin + win);
+    ASSERT_TRUE(tapMember("collect"));
+    ASSERT_TRUE(waitUntil([] { return vovaro() != nullptr; }, 10));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
+    EXPECT_TRUE(isFreeSpinning());
+}
+
+} // namespace
