@@ -63,6 +63,7 @@ Simulator simulatorOf(BonusSimulator game) {
         {BonusSimulator::Zevo, zevoBonusGame},
         {BonusSimulator::RereriNew, rererinewBonusGame},
         {BonusSimulator::OrchardJackpot, orchardJackpotBonusGame},
+        {BonusSimulator::VovaroBottles, vovaroBonusGame},
         {BonusSimulator::CollectedPot, dodozadERBonusGame},
         {BonusSimulator::ZozoVoreJackpot, zozovoreJackpotBonusGame},
         {BonusSimulator::ClassicalLadder, jackpotClassicalBonus},

@@ -60,6 +60,7 @@ enum class BonusSimulator {
     Zevo,
     RereriNew,
     OrchardJackpot,
+    VovaroBottles,
     CollectedPot,
     ZozoVoreJackpot,
     ClassicalLadder,

@@ -24,6 +24,7 @@
 #include "themes/sun/SunBonusRules.h"
 #include "themes/vezedur/VezedurBonusRules.h"
 #include "themes/vezuriz/VezurizBonusRules.h"
+#include "themes/vovaro/VovaroBonusRules.h"
 #include "themes/vovivuzidari/VovivuzidAriBonusRules.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurBonusRules.h"
 #include "themes/zaraz/ZarazBonusRules.h"
@@ -342,6 +343,10 @@ std::int64_t jackpotCalculate(int code, int betIndex) {
 std::int64_t orchardJackpotBonusGame(const Stake& stake) {
     // The tree's own board, with all of its draws: the player's picks only show the tier that it pays.
     return jackpotCalculate(kJackpotMini + OrchardHarvest::deal().tier, stake.betIndex);
+}
+
+std::int64_t vovaroBonusGame(const Stake& stake) {
+    return VovaroBottles::play(stake.lineBet);
 }
 
 std::int64_t dodozadERBonusGame(const Stake&) {

@@ -43,8 +43,8 @@ def bottles():
                         label("0", 54, color, BOTTLE_SIZE - 24, member=member), visible=False).play(timeline, motion.flip_up())
                  for member, color, timeline in (("label_score", GOLD, picked), ("label_score_hui", SILVER, passed))]
         layout(f"Socre_Vovarobouns_pingzi_{bottle}",
-               group(sprite(art.blank(BOTTLE_SIZE, BOTTLE_SIZE + 30), member="touch_sprite"), cover, faces,
-                     cls="bonus_reward"), {picked: 1.0, passed: 1.0})
+               layer(sprite(art.blank(BOTTLE_SIZE, BOTTLE_SIZE + 30), member="touch_sprite"), cover, faces,
+                     cls="bonus_reward", size=(0, 0)), {picked: 1.0, passed: 1.0})
 
     figures = [column(label(caption, 26), amount(member, size=36, width=230, symbol=None), spacing=4)
                for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"), ("WIN", "bonus_win"),

@@ -9,7 +9,6 @@
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "themes/common/FeatureCredit.h"
-#include "util/Draw.h"
 
 using namespace machine;
 
@@ -29,7 +28,7 @@ void BonusGameVovaro::bind(engine::LayoutBinder& layout) {
 void BonusGameVovaro::onEnter() {
     BonusGame::onEnter();
     setAllSymbolCanTouch();
-    m_picksLeft = kPicks;
+    m_picksLeft = VovaroBottles::kPicks;
     updateLabelScore();
     // The labels show the bet from the first pick on.
     m_betPerLine = ResultSteps::lineBet();
@@ -52,8 +51,7 @@ void BonusGameVovaro::createRewardSymbol() {
 }
 
 void BonusGameVovaro::setBonusRewardScore() {
-    std::array values = kValues;
-    Draw::shuffle(values);
+    const auto values = VovaroBottles::deal();
     for (std::size_t bottle = 0; bottle < m_items.size() && bottle < values.size(); ++bottle) {
         m_items[bottle]->setLableSocre(values[bottle]);
         setLabel(m_typeLabels[bottle], std::to_string(values[bottle]));

@@ -2,6 +2,7 @@
 
 #include "machine/freespins/pick/BonusGame.h"
 #include "themes/common/BonusSettlement.h"
+#include "themes/vovaro/VovaroBonusRules.h"
 
 #include <array>
 
@@ -13,9 +14,7 @@ class Scene;
 /// bet per line times their sum. Its result (`BonusGameVovaroJiesuan`) pays once.
 class BonusGameVovaro : public BonusGame {
 public:
-    static constexpr int kBottles = 8;
-    static constexpr int kPicks = 4;
-    static constexpr std::array kValues{50, 100, 150, 200, 200, 250, 300, 350};
+    static constexpr int kBottles = static_cast<int>(VovaroBottles::kValues.size());
     static constexpr float kPickPause = 1.7f;
 
     static engine::Scene* scene();
