@@ -1,0 +1,183 @@
+#include "themes/dorivezi/DoriVeziRules.h"
+
+#include "util/Draw.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <ranges>
+
+namespace {
+
+/// The cells of the window that hold none of the types, row by row from the bottom and reel by reel within
+/// a row: the order the draws pick from.
+std::vector<MatrixPos> candidates(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> excluded) {
+    std::vector<MatrixPos> cells = grid.notHolding(excluded);
+    std::ranges::stable_sort(
+        cells, [](const MatrixPos& a, const MatrixPos& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return cells;
+}
+
+std::optional<int> integerOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+// ---- The values that free spins switch.
+
+DoriVeziProbs DoriVeziProbs::base(const CsvLevelsInfo& level) {
+    return {level.iReelSymLev8Pro, level.iReelSymLev1Pro, level.vecBigWildAccuProb};
+}
+
+DoriVeziProbs DoriVeziProbs::freeSpins(const CsvLevelsInfo& level, int kind) {
+    switch (kind) {
+    case 0:
+        return {level.iFs0CommSymbolProb8, level.iFs0CommSymbolProb1, level.vecFs0BigWildAccuProb};
+    case 1:
+        return {level.iFs1CommSymbolProb8, level.iFs1CommSymbolProb1, level.vecFs1BigWildAccuProb};
+    case 2:
+        return {level.iFs2CommSymbolProb8, level.iFs2CommSymbolProb1, level.vecFs2BigWildAccuProb};
+    default:
+        return base(level);
+    }
+}
+
+void DoriVeziProbs::writeTo(CsvLevelsInfo& level) const {
+    level.iReelSymLev8Pro = symbolProb8;
+    level.iReelSymLev1Pro = symbolProb1;
+    level.vecBigWildAccuProb = bigSymbolProb;
+}
+
+// ---- The store.
+
+int DoriVeziRules::settlementSpins(const engine::Json& levelData) {
+    return levelData["wildsettlement_spinnum"].toInt(0);
+}
+
+void DoriVeziRules::readWildData(std::string_view frames, int count, int threshold, int rows, int reels) {
+    m_normalAll.clear();
+    for (const auto entry : frames | std::views::split(';')) {
+        const std::string_view text(entry.begin(), entry.end());
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<int> row = integerOf(text.substr(0, comma));
+        const std::optional<int> reel = integerOf(text.substr(comma + 1));
+        if (!row || !reel || *row < 0 || *row >= rows || *reel < 0 || *reel >= reels) {
+            continue;
+        }
+        const MatrixPos cell{.x = *row, .y = *reel};
+        if (!framed(cell)) {
+            m_normalAll.push_back(cell);
+        }
+    }
+    m_currSpinNum = std::max(count, 0);
+    if (cycleOver(threshold)) {
+        removeNormalAllWildFrame();
+    }
+}
+
+std::string DoriVeziRules::wildDataText() const {
+    std::string text;
+    for (const MatrixPos& cell : m_normalAll) {
+        text += fmt::format("{}{},{}", text.empty() ? "" : ";", cell.x, cell.y);
+    }
+    return text;
+}
+
+void DoriVeziRules::removeNormalAllWildFrame() {
+    m_normalAll.clear();
+    m_currSpinNum = 0;
+}
+
+void DoriVeziRules::setFreeSpinOption(int frames, int addSpins) {
+    m_fsWildFrameNum = std::max(frames, 0);
+    m_fsAddSpinNum = std::max(addSpins, 0);
+}
+
+bool DoriVeziRules::sortByPos(const MatrixPos& a, const MatrixPos& b) {
+    return a.y != b.y ? a.y < b.y : a.x > b.x;
+}
+
+bool DoriVeziRules::framed(const MatrixPos& cell) const {
+    return std::ranges::find(m_normalAll, cell) != m_normalAll.end();
+}
+
+// ---- While the outcome is drawn.
+
+void DoriVeziRules::drawn(Spin& spin) {
+    if (spin.mode.inFreeSpins) {
+        m_freeSpinFrames =
+            Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER}), m_fsWildFrameNum);
+    } else {
+        // The draw does not look at the frames: a bonus symbol may land on a framed cell.
+        const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomSpecialSymbolProb);
+        spin.grid.putAll(
+            Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER, SYMBOL_SCORE_9}), count),
+            SYMBOL_BONUS);
+    }
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScatters;
+}
+
+// ---- When the reels have stopped.
+
+void DoriVeziRules::stopped(Spin& spin) {
+    m_normalAdd.clear();
+    m_endedFreeSpins = false;
+    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    if (spin.mode.isFree()) {
+        stoppedInFreeSpins(spin);
+    } else {
+        stoppedInBasePlay(spin);
+    }
+}
+
+void DoriVeziRules::stoppedInFreeSpins(Spin& spin) {
+    spin.grid.putAll(m_freeSpinFrames, SYMBOL_WILD);
+    spin.evaluateLines();
+    spin.effects.add(kFreeSpinFrames);
+    if (std::ssize(m_scatters) >= 3) {
+        spin.effects.add(kScatterCelebration);
+        spin.effects.add(EFFECT_FREE_SPIN);
+        spin.effects.remove(EFFECT_FREE_SPIN_OVER);
+        spin.freeSpins.awarded = m_fsAddSpinNum;
+    }
+    m_endedFreeSpins = spin.effects.contains(EFFECT_FREE_SPIN_OVER);
+}
+
+void DoriVeziRules::stoppedInBasePlay(Spin& spin) {
+    ++m_currSpinNum;
+    if (m_currSpinNum >= settlementSpins(spin.levelData)) {
+        spin.grid.putAll(m_normalAll, SYMBOL_WILD);
+        spin.evaluateLines();
+        spin.effects.add(kFramesSettle);
+    }
+    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_BONUS})) {
+        if (!framed(cell)) {
+            m_normalAll.push_back(cell);
+            m_normalAdd.push_back(cell);
+        }
+    }
+    if (!m_normalAdd.empty()) {
+        std::ranges::sort(m_normalAdd, sortByPos);
+        spin.effects.add(kFramesAppear);
+    }
+    if (std::ssize(m_scatters) >= 3) {
+        m_fsAddSpinNum = 0;
+        spin.effects.add(kScatterCelebration);
+        spin.effects.add(kReelsSlideAway);
+        spin.effects.add(EFFECT_FREE_SPIN);
+    }
+    std::erase_if(spin.wins, [](const LineInfoTag& win) { return win.symbolType == SYMBOL_BONUS; });
+    spin.effects.remove(EFFECT_BONUS);
+}
