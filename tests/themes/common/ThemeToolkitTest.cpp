@@ -6,9 +6,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "reels/SlotReelLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/EngineTest.h"
 #include "themes/common/BonusSettlement.h"
+#include "themes/common/ReelBigWilds.h"
+#include "themes/common/ScatterBling.h"
 #include "themes/common/ShieldedPickItem.h"
 #include "themes/common/TwoWayChoice.h"
 
@@ -260,6 +263,57 @@ TEST_F(BonusSettlementTest, ABonusSceneOverFreeSpinsKeepsTheSpinsLeft) {
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }));
     ASSERT_TRUE(playSpins({losingGrid(), losingGrid()})) << "the round plays its spins out";
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+}
+
+using ReelPiecesTest = FeatureTest;
+
+TEST_F(ReelPiecesTest, BigWildsHopAndLeaveWithTheirReelsAndGoWhenCleared) {
+    ASSERT_TRUE(openMachine());
+    ReelBigWilds wilds(screen());
+    SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(fmt::format("Socre_{}_Wild.ccbi", levelKey()));
+    screen().getNpcLayer()->addChild(wild);
+    const engine::Vec2 start{300, 120};
+    wild->setPosition(start);
+    wilds.add(wild, 2);
+    wilds.add(nullptr, 3);
+    EXPECT_EQ(wilds.onReel(2), wild);
+    EXPECT_EQ(wilds.onReel(3), nullptr);
+
+    const SlotReelLayer* reel = screen().reelLayer(2);
+    ASSERT_TRUE(reel);
+    wilds.slideOff();
+    wait(ReelBigWilds::kHopSeconds / 2);
+    EXPECT_GT(wild->position().y, start.y) << "it hops first";
+    wait(ReelBigWilds::kHopSeconds / 2 + reel->reelRunNormalTimeCalc() + 0.1f);
+    EXPECT_FLOAT_EQ(wild->position().x, start.x);
+    EXPECT_FLOAT_EQ(wild->position().y, reel->getCurrActionSliderDistance()) << "down by the reel's travel";
+
+    wilds.clear();
+    EXPECT_FALSE(wild->parent());
+    EXPECT_TRUE(wilds.empty());
+}
+
+TEST_F(ReelPiecesTest, AScatterLightsUpOverItsStoppedSymbolAndACellWithoutOneGetsNothing) {
+    ASSERT_TRUE(openMachine());
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    ScatterBling scatters(screen(), fmt::format("Socre_{}_Scatter.ccbi", levelKey()));
+    const MatrixPos cell{1, 2};
+    SymbolSpriteUnit* stopped = screen().getReelCopySymbol(cell);
+    ASSERT_TRUE(stopped);
+    gameState().pushPreSprite(stopped, cell.y, cell.x);
+    SymbolSpriteUnit* copy = scatters.up(cell, true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->parent(), screen().getNpcLayer());
+    EXPECT_EQ(copy->worldPosition(), stopped->worldPosition());
+    EXPECT_EQ(copy->zOrder(), ScatterBling::kZOrder);
+
+    // A spin's start forgets the stopped symbols.
+    gameState().clearPreSprite();
+    EXPECT_EQ(scatters.up(cell, true), nullptr);
+    EXPECT_EQ(scatters.all().size(), 1u);
+    scatters.clear();
+    EXPECT_FALSE(copy->parent());
 }
 
 } // namespace
