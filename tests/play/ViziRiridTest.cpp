@@ -55,11 +55,16 @@ protected:
     /// Presses spin and plays the round to its end, its mega win collected, noting each change of the respins
     /// left: a respin lowers them as it starts.
     bool playToTheEnd(std::vector<int>& counts) {
-        if (!playUntilPaid(counts) || !waitForPopup<BigAndMegaLayer>()) {
+        return playUntilPaid(counts) && collectTheCelebration() && waitUntilIdle();
+    }
+
+    /// A round of 8 times the bet or more is a big win: its celebration waits for the player.
+    bool collectTheCelebration() {
+        if (!waitForPopup<BigAndMegaLayer>()) {
             return false;
         }
         tap(engine::screenCenter() + engine::Vec2{0, 200});
-        return tapLabel("COLLECT") && waitUntilIdle();
+        return tapLabel("COLLECT");
     }
 
     bool playUntilPaid(std::vector<int>& counts) {
@@ -117,6 +122,37 @@ TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) 
     EXPECT_EQ(coins(), before - totalBet() + 15 * 2 * totalBet());
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
     EXPECT_FALSE(gameState().respin.isInRespinMode);
+}
+
+TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitUntilIdle());
+    // Six coins, the middle reel's three among them, start a round of six that adds none; each pays the bet.
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(6));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(6));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(0));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(rules().roundRunning());
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Collecting; }, 120));
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    ASSERT_TRUE(collectTheCelebration());
+    // A first respin whose draw equals the coins that started the round lands that many at once.
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(12));
+    const std::int64_t round = 12 * totalBet();
+    EXPECT_EQ(machine().round().lastPayout().total, round);
+    EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
+    EXPECT_GE(lastWin(), before + round);
+    for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_GE(unpaidWin(), before + round) << "the result pays the round with the free spins";
 }
 
 TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBetterTry) {
