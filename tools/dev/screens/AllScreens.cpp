@@ -23,6 +23,7 @@ void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
+void addVovaroScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -49,6 +50,7 @@ ScreenTable ScreenTable::all() {
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);
+    addVovaroScreens(screens);
     addWinScreens(screens);
     return screens;
 }

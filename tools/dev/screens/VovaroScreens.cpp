@@ -1,0 +1,66 @@
+#include "machine/MachineServices.h"
+#include "machine/freespins/pick/BonusReward.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/vovaro/VovaroChooseLayer.h"
+#include "themes/vovaro/VovaroGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Spins onto a grid with three bonus symbols, up to the choice.
+void offerChoice(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "45678", "BBB01", "23456"});
+    game.waitFor<VovaroChooseLayer>(kLongestSpin);
+}
+
+/// Spins with the witch's column standing whole on the fourth reel.
+void sendWitch(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    gameState().setWildType(3, VovaroRules::kSpecialBigSymbol);
+    ProbabilityCtrl::SharedProbaInfo()->setBigSymbolColFull(3);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVovaro::kSmallWilds; },
+                   kLongestSpin);
+}
+
+void enterBottles(Driver& game) {
+    offerChoice(game);
+    game.wait(1);
+    game.tapMember("touch_sprite2");
+    game.waitFor<BonusGameVovaro>(kLongestSpin);
+}
+
+void openFour(Driver& game) {
+    enterBottles(game);
+    game.wait(1);
+    std::vector<BonusReward*> bottles = game.findAll<BonusReward>();
+    for (std::size_t pick = 0; pick < 4 && pick < bottles.size(); ++pick) {
+        game.tap(game.find("touch_sprite", bottles[pick]));
+        game.wait(1.8f);
+    }
+}
+
+} // namespace
+
+void addVovaroScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vovaro/" + name, open).onMachine("Vovaro").shotAfter(seconds);
+    };
+    add("witch", sendWitch, 1.2f);
+    add("choice", offerChoice, 1.5f);
+    add("bottles", enterBottles, 1.5f);
+    add("bottles-result", openFour, 7);
+}
