@@ -135,7 +135,8 @@ void DoriVeziRules::stopped(Spin& spin) {
     m_normalAdd.clear();
     m_endedFreeSpins = false;
     m_scatters = spin.grid.holding({SYMBOL_SCATTER});
-    if (spin.mode.isFree()) {
+    m_lastStopWasFree = spin.mode.isFree();
+    if (m_lastStopWasFree) {
         stoppedInFreeSpins(spin);
     } else {
         stoppedInBasePlay(spin);

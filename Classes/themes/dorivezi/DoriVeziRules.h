@@ -61,6 +61,8 @@ public:
     int getAddFreeSpinNum() const { return m_fsAddSpinNum; }
     int fsWildFrameNum() const { return m_fsWildFrameNum; }
     int currSpinNum() const { return m_currSpinNum; }
+    /// Whether the spin that stopped last was a free spin, which leaves the frame cycle as it was.
+    bool lastStopWasFree() const { return m_lastStopWasFree; }
     /// Whether the spin that stopped last ended free spins, so that the base values go back to the table.
     bool endedFreeSpins() const { return m_endedFreeSpins; }
 
@@ -83,6 +85,7 @@ private:
     int m_fsAddSpinNum = 0;
     int m_currSpinNum = 0;
     bool m_endedFreeSpins = false;
+    bool m_lastStopWasFree = false;
     std::vector<MatrixPos> m_normalAll;
     std::vector<MatrixPos> m_normalAdd;
     std::vector<MatrixPos> m_freeSpinFrames;
