@@ -8,6 +8,12 @@
 #include "themes/viziririd/GameModeViziRirid.h"
 
 /// ViziRirid's screen: coins that lock for a round of respins under four live jackpots.
+///
+/// TODO: still to show: the reels' covers and the round's introduction and start banner, the counter bar
+/// ("Socre_%s_ReSpinBar", its count and running win), the count-up that flies each coin's value to the bar
+/// with a jackpot tip for each jackpot coin and the Grand, the round's result popup (one class for the
+/// family, `ViziRiridRespinCollectLayer`), the scatter copies and their show, the tall wilds, the free-spin
+/// bar, the music and the styles. A round in play is not yet kept across a restart of the game.
 class ViziRiridGameLayer : public ThemeScreenWith<GameModeViziRirid> {
 public:
     ViziRiridGameLayer();
