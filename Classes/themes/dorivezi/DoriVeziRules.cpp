@@ -31,6 +31,56 @@ std::optional<int> integerOf(std::string_view text) {
 
 } // namespace
 
+// ---- The free-spin options and the bet.
+
+std::optional<DoriVeziFreeSpinOption> DoriVeziFreeSpinOption::fromLevelData(const engine::Json& levelData,
+                                                                            int n) {
+    const std::string text = levelData["freespinwildframe_num"].toString();
+    int index = 0;
+    for (const auto entry : text | std::views::split(';')) {
+        if (index++ != n) {
+            continue;
+        }
+        std::vector<int> numbers;
+        for (const auto part : entry | std::views::split(',')) {
+            const std::optional<int> number = integerOf(std::string_view(part.begin(), part.end()));
+            if (!number || *number < 0) {
+                return std::nullopt;
+            }
+            numbers.push_back(*number);
+        }
+        if (numbers.size() != 3) {
+            return std::nullopt;
+        }
+        return DoriVeziFreeSpinOption{numbers[0], numbers[1], numbers[2]};
+    }
+    return std::nullopt;
+}
+
+DoriVeziBetGuard::Answer DoriVeziBetGuard::ask(Press press, int currentIdx, int betCount, bool framesShown,
+                                               bool cycleOver) {
+    m_lastPress = press;
+    if (m_resetAccepted || !framesShown || cycleOver) {
+        return Answer::Allow;
+    }
+    const int last = std::max(betCount - 1, 0);
+    switch (press) {
+    case Press::Up:
+        m_targetBetIdx = currentIdx + 1 > last ? 0 : currentIdx + 1;
+        break;
+    case Press::Down:
+        m_targetBetIdx = currentIdx - 1 < 0 ? last : currentIdx - 1;
+        break;
+    case Press::Maximum:
+        if (m_targetBetIdx == last) {
+            return Answer::Allow;
+        }
+        m_targetBetIdx = last;
+        break;
+    }
+    return m_targetBetIdx == m_frameBetIdx ? Answer::Allow : Answer::Warn;
+}
+
 // ---- The values that free spins switch.
 
 DoriVeziProbs DoriVeziProbs::base(const CsvLevelsInfo& level) {

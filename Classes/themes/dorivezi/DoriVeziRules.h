@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,51 @@ struct DoriVeziProbs {
     /// Those of free-spin kind 0, 1 or 2 ("fs0_", "fs1_", "fs2_"); another kind gives the base values.
     static DoriVeziProbs freeSpins(const CsvLevelsInfo& level, int kind);
     void writeTo(CsvLevelsInfo& level) const;
+};
+
+/// One of the three free-spin options of the level data's "freespinwildframe_num".
+struct DoriVeziFreeSpinOption {
+    int spins = 0;    ///< Free spins it starts.
+    int frames = 0;   ///< Wild frames each free spin.
+    int addSpins = 0; ///< Free spins a retrigger adds.
+
+    /// Option n (from 0) of "spins,frames,retrigger;..."; none when it is missing or not three numbers of
+    /// at least 0.
+    static std::optional<DoriVeziFreeSpinOption> fromLevelData(const engine::Json& levelData, int n);
+    bool operator==(const DoriVeziFreeSpinOption&) const = default;
+};
+
+/// Keeps the frames with the bet they were collected at: a bet press that would leave that bet while frames
+/// are held and unsettled asks the player first. Bet indices run from 0 to `betCount` - 1.
+class DoriVeziBetGuard {
+public:
+    enum class Press { Up = 1, Down = 2, Maximum = 10 };
+    enum class Answer { Allow, Warn };
+
+    /// The bet the shown frames belong to, and the bet in play: at entry and after every spin.
+    void follow(int betIdx) { m_frameBetIdx = m_targetBetIdx = betIdx; }
+    /// Whether the press may change the bet; `Warn` refuses it and asks the player.
+    Answer ask(Press press, int currentIdx, int betCount, bool framesShown, bool cycleOver);
+    /// The player gives the frames up: the bet goes to `targetBetIdx`, and further presses pass until the
+    /// next spin starts.
+    void confirm() { m_resetAccepted = true; }
+    /// The player keeps the frames, and their bet.
+    void cancel() { m_targetBetIdx = m_frameBetIdx; }
+    /// After every bet change.
+    void betChanged(int currentIdx) { m_targetBetIdx = currentIdx; }
+    void spinStarted() { m_resetAccepted = false; }
+    /// At the spin's start: the frames belong to a bet that is no longer in play, so they go.
+    bool givesFramesUp() const { return m_frameBetIdx != m_targetBetIdx; }
+
+    int frameBetIdx() const { return m_frameBetIdx; }
+    int targetBetIdx() const { return m_targetBetIdx; }
+    Press lastPress() const { return m_lastPress; }
+
+private:
+    int m_frameBetIdx = 0;
+    int m_targetBetIdx = 0;
+    Press m_lastPress = Press::Up;
+    bool m_resetAccepted = false;
 };
 
 /// DoriVezi's rules: wild frames. In base play bonus symbols land at random; each that lands where no frame

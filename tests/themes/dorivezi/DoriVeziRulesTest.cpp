@@ -247,3 +247,62 @@ TEST_F(DoriVeziRulesTest, TheLastFreeSpinGivesTheBaseValuesBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DoriVeziFreeSpinOptionTest, AnOptionIsThreeNumbersOrNone) {
+    const engine::Json data = engine::Json::object({{"freespinwildframe_num", "8,3,5;12,2,5;5,5,3"}});
+    EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(data, 1), (DoriVeziFreeSpinOption{12, 2, 5}));
+    EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(data, 2), (DoriVeziFreeSpinOption{5, 5, 3}));
+    EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(data, 3), std::nullopt);
+    EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(data, -1), std::nullopt);
+    EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(engine::Json(), 0), std::nullopt);
+    for (const char* broken : {"8,3", "8,3,5,1", "8,x,5", "8,-3,5", ""}) {
+        const engine::Json bad = engine::Json::object({{"freespinwildframe_num", broken}});
+        EXPECT_EQ(DoriVeziFreeSpinOption::fromLevelData(bad, 0), std::nullopt) << broken;
+    }
+}
+
+using Press = DoriVeziBetGuard::Press;
+using Answer = DoriVeziBetGuard::Answer;
+
+TEST(DoriVeziBetGuardTest, ABetPressThatLeavesTheFramesBetWarnsAndACancelKeepsThem) {
+    DoriVeziBetGuard guard;
+    guard.follow(4);
+    EXPECT_EQ(guard.ask(Press::Up, 4, 10, true, false), Answer::Warn);
+    EXPECT_EQ(guard.targetBetIdx(), 5);
+    guard.cancel();
+    EXPECT_FALSE(guard.givesFramesUp());
+
+    // Confirmed, the bet moves and further presses pass until the next spin gives the frames up.
+    EXPECT_EQ(guard.ask(Press::Up, 4, 10, true, false), Answer::Warn);
+    guard.confirm();
+    guard.betChanged(5);
+    EXPECT_EQ(guard.ask(Press::Up, 5, 10, true, false), Answer::Allow);
+    guard.betChanged(6);
+    guard.spinStarted();
+    EXPECT_TRUE(guard.givesFramesUp());
+    guard.follow(6);
+    EXPECT_FALSE(guard.givesFramesUp());
+}
+
+TEST(DoriVeziBetGuardTest, PressesPassWithoutFramesAfterASettlementAndBackToTheFramesBet) {
+    DoriVeziBetGuard guard;
+    guard.follow(0);
+    EXPECT_EQ(guard.ask(Press::Up, 0, 10, false, false), Answer::Allow);
+    EXPECT_EQ(guard.ask(Press::Up, 0, 10, true, true), Answer::Allow);
+    // Down from the lowest wraps to the highest; maximum goes there too.
+    EXPECT_EQ(guard.ask(Press::Down, 0, 10, true, false), Answer::Warn);
+    EXPECT_EQ(guard.targetBetIdx(), 9);
+    guard.cancel();
+    EXPECT_EQ(guard.ask(Press::Maximum, 0, 10, true, false), Answer::Warn);
+    EXPECT_EQ(guard.targetBetIdx(), 9);
+    // Up from the highest wraps to 0; with one bet that is the frames' own, which passes.
+    guard.follow(9);
+    EXPECT_EQ(guard.ask(Press::Up, 9, 10, true, false), Answer::Warn);
+    EXPECT_EQ(guard.targetBetIdx(), 0);
+    guard.follow(0);
+    EXPECT_EQ(guard.ask(Press::Up, 0, 1, true, false), Answer::Allow);
+}
+
+} // namespace
