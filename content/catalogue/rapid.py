@@ -40,15 +40,15 @@ def _features(**more):
             "fs_add_jackPot_pro": weights(70, 18, 8, 3, 1),
             "jackpot_type_prob": weights(50, 50),  # Yin, yang.
             "jackpot_icontype_prob": weights(55, 30, 15),  # The side's bonus, the side's wild, the shared wild.
-            "mix_bar_symbol_score": [(0, 0, 4, 10, 25, 60)],  # Mixed bars on three to six reels.
+            "mix_bar_symbol_score": [(0, 0, 1, 2, 6, 15)],  # Mixed bars on three to six reels.
             **more}
 
 
 ROWS = [
     Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐉 🏮 🎐 🍵", palette(200, SILVER, 24), wild="🌓", scatter="🌀",
-            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=13, scene="temple",
+            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=13, pay_scale=0.83, scene="temple",
             frame="jade", features=_features()),
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
-            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=18, scene="peaks",
+            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=18, pay_scale=0.83, scene="peaks",
             frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10))),
 ]

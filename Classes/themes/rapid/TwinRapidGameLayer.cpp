@@ -76,10 +76,17 @@ std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int mult
     if (!tier) {
         return 0;
     }
-    return FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
+    const std::int64_t win =
+        FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
+    // In free spins the round's win is booked when the round pays.
+    if (!isInFreeSpinRound()) {
+        addWinToServerStatistics(win);
+    }
+    return win;
 }
 
-void TwinRapidGameLayer::playRouletteAtOnce(int side) {
+std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
+    std::int64_t won = 0;
     RapidWheelRules wheel(levelTable(), gameState().getLastBetValueIdx(), m_rules.rules().tookBigWin());
     for (int landing = 0; landing < Draw::kMaxRedraws; ++landing) {
         const int upper = wheel.drawUpper(Draw::source());
@@ -87,7 +94,7 @@ void TwinRapidGameLayer::playRouletteAtOnce(int side) {
         if (segment.kind == static_cast<int>(RapidWheelRules::Kind::FreeSpins)) {
             m_rules.addFreeSpinNum(segment.value);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
-            updateJackPotWins(side, segment.value);
+            won += updateJackPotWins(side, segment.value);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {
             updateJackPotWins(side, segment.value,
                               wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
@@ -98,6 +105,7 @@ void TwinRapidGameLayer::playRouletteAtOnce(int side) {
     }
     initFreeSpinTime();
     setLayerStyleType(side);
+    return won;
 }
 
 void TwinRapidGameLayer::setLayerStyleType(int style) {
@@ -136,7 +144,7 @@ void TwinRapidGameLayer::showWhellChoiceLayer() {
 void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
     if (auto* twin = twinOf(screen)) {
-        twin->playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang);
+        gameState().addTestTotalWinCoinNum(twin->playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang));
     }
 }
 

@@ -39,7 +39,8 @@ public:
     std::int64_t updateJackPotWins(int side, int count, int multiplier = 1);
     /// Turns the roulette of `side` to its end without showing it: each landing is paid, and the free spins
     /// that end it are added. The measuring tools, and the screen until the roulette is shown, play it so.
-    void playRouletteAtOnce(int side);
+    /// Gives what its jackpots paid.
+    std::int64_t playRouletteAtOnce(int side);
 
     /// The look of the reels: 0 plain, or a side's after its roulette.
     void setLayerStyleType(int style);
