@@ -3,6 +3,10 @@
 
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
@@ -96,6 +100,34 @@ TEST_F(VovaroTest, TheBottlesInFreeSpinsJoinTheRoundWhichKeepsItsSpins) {
     ASSERT_TRUE(waitUntil([] { return vovaro() != nullptr; }, 10));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
     EXPECT_TRUE(isFreeSpinning());
+}
+
+TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndTheyPay) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig(losingGrid());
+    // The fourth reel stands the witch's column whole.
+    gameState().setWildType(3, VovaroRules::kSpecialBigSymbol);
+    ProbabilityCtrl::SharedProbaInfo()->setBigSymbolColFull(3);
+    screen().getGameMode()->operatNextSpinInfo();
+    screen().gameModeOne()->drawReel();
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVovaro::kSmallWilds; }))
+        << describe();
+    const std::vector<MatrixPos> cells = vovaro()->rules().getChangeWildStore();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_TRUE(vovaro()->rules().getThreeColFullWild());
+
+    wait(VovaroGameLayer::kFlight + 0.1f);
+    for (const MatrixPos& cell : cells) {
+        EXPECT_EQ(reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType, SYMBOL_WILD)
+            << "the grid that pays is the one shown";
+        const SymbolSpriteUnit* wild = gameState().getSprite(cell.y, cell.x);
+        ASSERT_TRUE(wild) << cell.x << "," << cell.y;
+        EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
+    }
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeVovaro::kSmallWilds; }, 5))
+        << "the flight hands the queue back";
 }
 
 } // namespace
