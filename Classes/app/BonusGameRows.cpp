@@ -5,6 +5,7 @@
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
 #include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 
 void FactoryTables::fillBonusGames() {
     for (const ClassicBonusGame& game : classicBonusGames()) {
@@ -13,6 +14,7 @@ void FactoryTables::fillBonusGames() {
         }
     }
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
+    BonusGameTable::shared()->add("Vuvuzedoruzur", BonusGdophinGame::scene);
     BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);
     BonusGameTable::shared()->addJackpot("Classical", JackpotBonusClassicalGame::scene);
     BonusGameTable::shared()->addJackpot("Pharaoh", JackpotBonusPharaohGame::scene);

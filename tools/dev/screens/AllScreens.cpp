@@ -13,6 +13,7 @@ void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addGhostScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
+void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
@@ -40,6 +41,7 @@ ScreenTable ScreenTable::all() {
     addNetScreens(screens);
     addGhostScreens(screens);
     addOrchardScreens(screens);
+    addPickBoardScreens(screens);
     addQuestScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);

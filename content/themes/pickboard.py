@@ -1,0 +1,128 @@
+"""The point-board bonus games of the pick-board machines: hidden prizes over four boards of bet, points,
+multiplier and win. Dolphin Reef (Vuvuzedoruzur) opens with three turtles that hide the picks; Outback Bounty
+(VovivuzidAri) starts with three picks."""
+
+from dataclasses import dataclass
+
+from content.catalogue import BY_KEY
+from content.bonus.frame import LOOP, game, in_rows, markers, on_machine, touch_area
+from content.kit import *
+
+PRIZE = 132
+KINDS = ("points", "multiplier", "extra picks")
+
+
+@dataclass
+class Board:
+    key: str
+    game: tuple  # File and class of the bonus layer.
+    prize: tuple  # Of a prize.
+    boards: tuple  # Four files and classes: bet, points, multiplier, total.
+    title: str
+    advice: str
+    cover: str  # The glyph that hides a prize.
+    picks_timelines: tuple  # The pick's timeline by kind: points, multiplier, extra picks.
+    reveal_timelines: tuple
+    idle: tuple
+    many_picks: str
+    boards_area: str
+    gray_label: bool = True
+    shows_extra_value: bool = False
+    turtle: tuple = None  # File and class of a choice, where the game opens with one.
+
+
+GAMES = [
+    Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
+          ("VuvuzedoruzurBonusChoice", "VuvuzedoruzurChoice"),
+          (("VuvuzedoruzurPointBoardBet", "VuvuzedoruzurWinBet"), ("VuvuzedoruzurPointBoardPick", "VuvuzedoruzurPick"),
+           ("VuvuzedoruzurPointBoardMulitip", "VuvuzedoruzurWinMultip"),
+           ("VuvuzedoruzurPointBoardTotle", "VuvuzedoruzurTotle")),
+          "BUBBLE BOARD", "Pick a turtle for your picks, then pop the bubbles: points × bet × multiplier.", "🫧",
+          ("click0", "click1", "click2"), ("over0", "over1", "over2"), ("actionframe",), "selectComplex", "scoreNode1",
+          turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice")),
+    Board("VovivuzidAri", ("BonusGameVovivuzidAri", "vovivuzidAriBonus"), ("VovivuzidAriBonusChoice", "vovododozChoice"),
+          (("VovivuzidAriPointBoardBet", "vovivuzidAriWinBet"), ("VovivuzidAriPointBoardPick", "vovivuzidAriPick"),
+           ("VovivuzidAriPointBoardMulitip", "vovivuzidAriWinMultip"),
+           ("VovivuzidAriPointBoardTotle", "vovivuzidAriTotle")),
+          "OUTBACK EGGS", "Three picks: find points, multipliers and more picks. Points × bet × multiplier.", "🥚",
+          ("click2", "click1", "click"), ("over2", "over1", "over0"), ("actionframe0", "actionframe1", "actionframe2"),
+          "complexSp", "scoreNode", gray_label=False, shows_extra_value=True),
+]
+
+BOARD_CAPTIONS = (("BET", "betwin", "winBet"), ("POINTS", "totalwin", "winPick"),
+                  ("MULTIPLIER", "multipwin", "winMulitip"), ("WIN", "basewin", "winTotle"))
+
+
+def prize(machine, board):
+    """A covered prize: the cover idles, and a pick shows the number, the multiplier or the extra picks."""
+    file, cls = board.prize
+    cover = sprite(art.layered(PRIZE, PRIZE, art.glow(PRIZE, PRIZE, machine.palette.light, 1.4),
+                               (art.emoji(PRIZE * 0.7, PRIZE * 0.7, board.cover), 0, 0)))
+    for timeline in board.idle:
+        cover.play(timeline, motion.bob(1.2, 8))
+    picks = list(board.picks_timelines)
+    reveals = list(board.reveal_timelines)
+    cover.play(picks, motion.flip_away()).play(reveals, motion.fade_out(0, 0.3, 110))
+    medal = sprite(art.medal(118, 118, GOLD), visible=False).play(picks + reveals, motion.shown(), motion.pop_in())
+    number = label("", 44, WHITE, 104, member="scoreLable", visible=False)
+    gray = [label("", 44, SILVER, 104, member="scoreLableGray", visible=False)] if board.gray_label else []
+    words = {1: "MULTI\n+1", 2: "+2\nPICKS"}
+    signs = [label(words[kind], 30, CREAM, 110, visible=False)
+             .play([board.picks_timelines[kind], board.reveal_timelines[kind]], motion.shown(), motion.pop_in())
+             for kind in (1, 2) if not (kind == 2 and board.shows_extra_value)]
+    body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, medal, number, *gray, *signs)
+    layout(file, group(body, cls=cls), {**dict.fromkeys(board.idle, Timeline(duration=1.2)), "idleframe": Timeline()})
+
+
+def turtle(machine, board):
+    file, cls = board.turtle
+    shell = icon("🐢", 150).play("wait", motion.bob(1.4, 6)).play(["click", "over"], motion.fade_out(0.3, 0.3, 120))
+    number = label("", 56, GOLD, 120, member="scoreLable", visible=False).play("click", motion.shown(), motion.pop_in())
+    gray = label("", 56, SILVER, 120, member="scoreLableGray", visible=False).play("over", motion.shown(), motion.pop_in())
+    caption = label("PICKS", 24, CREAM, 120, visible=False).at(0, -44).play(["click", "over"], motion.shown())
+    layout(file, group(touch_area("touchSp", (170, 150)), shell, number, gray, caption, cls=cls))
+
+
+def point_board(machine, file, cls, caption, member):
+    plate = sprite(art.panel(250, 104, machine.palette, 24, 5))
+    body = group(plate, label(caption, 24, CREAM).at(0, 26), label("0", 40, GOLD, 220, member=member).at(0, -14))
+    layout(file, group(body.play("getpoint", motion.pulse(0.4, 1.15)), cls=cls))
+
+
+effects.burst("qipao.plist", color=CREAM, count=60, duration=0.9, life=0.5, speed=60)
+
+for board in GAMES:
+    with on_machine(board.key) as machine:
+        prize(machine, board)
+        for (file, cls), (caption, member, _) in zip(board.boards, BOARD_CAPTIONS):
+            point_board(machine, file, cls, caption, member)
+        holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
+        picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
+                    sprite(art.words(60, 40, "LEFT", CREAM), member=board.many_picks), spacing=10)
+        content = [group(holders, member=board.boards_area).at(-500, -10), picks.at(-500, 250),
+                   markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode").at(150, -20),
+                   group(member="particleFlyEnd").at(-500, 0)]
+        timelines = None
+        if board.turtle:
+            turtle(machine, board)
+            cover = group(shade(150), markers([(-260, 0), (0, 0), (260, 0)], "SelectBtnArr"),
+                          label("CHOOSE A TURTLE", 40, GOLD).at(0, 140)).at(150, -20)
+            content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]
+            timelines = {"cross": Timeline(duration=0.6)}
+        game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)
+
+
+def dolphin(machine):
+    """The big dolphin of Dolphin Reef's free spins: it stands on the foot of the reel it turns wild, as tall as the
+    reel, and swims from each reel to the next."""
+    width, height = machine.cell_size
+    tall = machine.rows * height
+    glow = sprite(art.box(width - 8, tall - 8, machine.palette.light, 24, 0.35)).at(0, tall / 2)
+    body = icon("🐬", min(width * 1.5, tall * 0.6)).at(0, tall / 2)
+    body.play("actionframe", motion.pop_in()).play([f"swim{reel}" for reel in range(machine.reels - 1)],
+                                                   motion.bob(1.1, 16))
+    wave = icon("🌊", width * 0.8).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
+    layout(f"Score_{machine.key}_Big_Wild", group(glow, wave, body))
+
+
+dolphin(BY_KEY["Vuvuzedoruzur"])

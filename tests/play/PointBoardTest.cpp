@@ -1,0 +1,95 @@
+// The point-board bonus games played through the game: Dolphin Reef's from three bonus symbols, Outback
+// Bounty's opened as the tools open it.
+
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "tests/support/MachineTest.h"
+#include "themes/vovivuzidari/BonusVovododozGame.h"
+#include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestGame = 60;
+
+std::int64_t numberIn(std::string text) {
+    std::erase(text, ',');
+    return text.empty() ? -1 : std::stoll(text);
+}
+
+class PointBoardTest : public MachineTest {
+protected:
+    /// Picks the first thing on offer until the result shows; gives the game's win.
+    template <class Game>
+    std::int64_t pickToTheEnd() {
+        const Game* game = find<Game>();
+        EXPECT_TRUE(game);
+        int picks = 0;
+        const bool ended = waitUntil(
+            [&] {
+                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                    tap(offered.front().point);
+                    ++picks;
+                }
+                step(6);
+                return find<BonusGameOver>() != nullptr;
+            },
+            kLongestGame);
+        EXPECT_TRUE(ended) << describe();
+        EXPECT_TRUE(game->round().over());
+        EXPECT_LE(picks, 1 + 11) << "a choice and at most eleven picks";
+        const std::int64_t win = game->round().total();
+        EXPECT_EQ(win, game->round().points() * game->round().multiplier() * gameState().getLineBetNum());
+        EXPECT_EQ(numberIn(textOf("basewin")), win) << "the total board shows what is paid";
+        EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        return win;
+    }
+
+    void collectAndReturn(std::int64_t before, std::int64_t win) {
+        ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+        ASSERT_TRUE(waitUntilIdle()) << describe();
+        EXPECT_EQ(coins(), before + win) << "paid once";
+        EXPECT_EQ(savedCoins(), before + win);
+    }
+};
+
+TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndAndPaidOnce) {
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    startSpin({"01234", "BBB34", "01234", "01234"});
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    const std::int64_t before = coins();
+    const auto* game = find<BonusGdophinGame>();
+
+    // Only the turtles answer until one has been chosen and the bubbles dealt.
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    EXPECT_EQ(tappables().size(), 3u);
+    EXPECT_FALSE(game->round().dealt());
+    tap(tappables().front().point);
+    EXPECT_GE(game->round().picksLeft(), 3);
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    EXPECT_TRUE(game->round().dealt());
+
+    const std::int64_t win = pickToTheEnd<BonusGdophinGame>();
+    EXPECT_GT(win, 0);
+    collectAndReturn(before, win);
+    EXPECT_FALSE(find<BonusGdophinGame>());
+}
+
+TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    const std::int64_t before = coins();
+    gameState().cleanLastWin();
+    engine::director().pushScene(BonusVovododozGame::scene());
+    step();
+    const auto* game = find<BonusVovododozGame>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->round().picksLeft(), 3);
+    EXPECT_EQ(textOf("stepNum"), "3");
+    const std::int64_t win = pickToTheEnd<BonusVovododozGame>();
+    EXPECT_GT(win, 0);
+    collectAndReturn(before, win);
+}
+
+} // namespace
