@@ -36,4 +36,17 @@ public:
 
     /// Shows the cycle's count: -1 for the rules' own.
     void setCurrSpinNum(int n);
+
+    // TODO: the rest of the screen, which is not yet registered for its level key nor has its catalogue row
+    // and content. Base play: the layout members ("luoshi", "yanchen", "bottom_node", "topdescribe",
+    // "currspinnum", "settlementspinnum", "shuzitexiao"); `onEnter` restoring the frame sprites and the
+    // stored bet (`GameModeDoriVezi::kBetIdxKey`) and the music fade-in; the spin start that clears a
+    // finished cycle
+    // (`rules().rules().cycleOver`) and the frames of a given-up bet (`DoriVeziBetGuard`, with the warning
+    // popup and a fresh draw); the reel stop's scatter and bonus landings; the long-run reel scaling; the
+    // effects 59 (frames appear), 69 (settlement glows); the small-win coin shower. Free spins: 88 (scatter
+    // celebration), 89 (the reels slide away to the option choice, applied through
+    // `DoriVeziFreeSpinOption`, `GameModeDoriVezi::addFreeSpinNum` and `setProData`), the frames' flight at
+    // each free spin start from `freeSpinFrameStart`, 64 (the frames turn wild with a shake), the extra-spins
+    // banner, and the style switches at the start and end of free spins.
 };
