@@ -99,6 +99,29 @@ TEST_P(RapidTwinsTest, ThreeScattersPlayTheRouletteToItsFreeSpinsInTheSidesLook)
                 twin().layerStyleType() == TwinRapidGameLayer::kYang);
 }
 
+TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {
+    const auto masked = [this](int row) {
+        bool all = true;
+        for (const char* side : {"yinmask", "yangmask"}) {
+            const engine::Node* mask = find(side + std::to_string(row + 1));
+            all = all && mask && mask->isVisible();
+        }
+        return all && twin().jackpotPanel().getJackPotIsLock(row);
+    };
+    struct Case {
+        int betIndex;
+        int firstLocked; // the row of the fewest rapid symbols that the bet cannot win
+    };
+    for (const Case& c : {Case{0, 2}, Case{3, 5}, Case{1, 3}, Case{2, 4}, Case{0, 2}}) {
+        gameState().setLastBetValueIdx(c.betIndex);
+        wait(0.2f);
+        for (int row = 0; row < RapidJackpotPanel::kRows; ++row) {
+            EXPECT_EQ(masked(row), row >= c.firstLocked) << "bet step " << c.betIndex << ", row " << row;
+        }
+    }
+    EXPECT_EQ(textOf("lab_jp_yangrange_5"), "$" + DataCenter::changeNumToString(pool("Yang", JACKPOT_MINI)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
 
 } // namespace

@@ -40,6 +40,11 @@ bool TwinRapidGameLayer::init() {
     return true;
 }
 
+void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
+    ThemeScreen::bind(layout);
+    m_panel.bind(layout);
+}
+
 void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme) {
     using namespace screenstep;
     rows.effect(theme.yinJackpot, nextFrame<&TwinRapidGameLayer::showJackpot>, settleJackpot)

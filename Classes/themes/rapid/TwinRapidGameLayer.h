@@ -4,6 +4,7 @@
 #include "state/Config.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/rapid/GameModeTwinRapid.h"
+#include "themes/rapid/RapidJackpotPanel.h"
 #include "themes/rapid/RapidWheelRules.h"
 
 #include <string>
@@ -24,6 +25,7 @@ public:
     static void addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme);
 
     bool init() override;
+    void bind(engine::LayoutBinder& layout) override;
 
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
@@ -31,6 +33,7 @@ public:
     void setBetChangeData() override { m_rules.changeBet(); }
 
     GameModeTwinRapid& rules() { return m_rules; }
+    RapidJackpotPanel& jackpotPanel() { return m_panel; }
     /// The pool of a side (1 yin, 2 yang): the level key and "Yin" or "Yang".
     static std::string poolOf(int side);
 
@@ -60,5 +63,6 @@ private:
 
     GameModeTwinRapid m_rules;
     const TwinRapidTheme& m_theme;
+    RapidJackpotPanel m_panel{*this, {{"yin", "Yin"}, {"yang", "Yang"}}};
     int m_style = 0;
 };

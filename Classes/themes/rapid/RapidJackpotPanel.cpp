@@ -1,0 +1,61 @@
+#include "themes/rapid/RapidJackpotPanel.h"
+
+#include "engine/scene/Label.h"
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "themes/rapid/RapidRules.h"
+
+#include <fmt/format.h>
+
+RapidJackpotPanel::RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders)
+    : m_owner(owner), m_ladders(std::move(ladders)), m_rows(m_ladders.size()) {}
+
+void RapidJackpotPanel::bind(engine::LayoutBinder& layout) {
+    constexpr float kRefreshInterval = 0.1f;
+    for (std::size_t ladder = 0; ladder < m_ladders.size(); ++ladder) {
+        for (int row = 0; row < kRows; ++row) {
+            const std::string& word = m_ladders[ladder].member;
+            layout.member(fmt::format("lab_jp_{}range_{}", word, row + rapid::kLowestRow),
+                          m_rows[ladder].labels[row]);
+            layout.member(fmt::format("{}mask{}", word, row + 1), m_rows[ladder].masks[row]);
+        }
+    }
+    updateJackpotData();
+    m_owner.schedule(this, &RapidJackpotPanel::updateJackpotData, kRefreshInterval);
+}
+
+void RapidJackpotPanel::judgeLockJackPot(int betIndex) {
+    for (int row = 0; row < kRows; ++row) {
+        const bool locked = !rapid::rowOpen(row + rapid::kLowestRow, betIndex);
+        if (locked == m_locked[row]) {
+            continue;
+        }
+        m_locked[row] = locked;
+        for (Rows& rows : m_rows) {
+            if (rows.masks[row]) {
+                rows.masks[row]->setVisible(locked);
+            }
+        }
+    }
+}
+
+bool RapidJackpotPanel::getJackPotIsLock(int row) const {
+    return row >= 0 && row < kRows && m_locked[row];
+}
+
+std::string RapidJackpotPanel::shownText(int ladder, int row) const {
+    const std::int64_t coins = JackPotCenter::getInstance()->valueInPlay(
+        machine::levelKey() + m_ladders[ladder].poolSuffix, static_cast<JACKPOT_TYPE>(row));
+    return "$" + DataCenter::changeNumToString(coins);
+}
+
+void RapidJackpotPanel::updateJackpotData() {
+    judgeLockJackPot(machine::gameState().getLastBetValueIdx());
+    for (int ladder = 0; ladder < std::ssize(m_rows); ++ladder) {
+        for (int row = 0; row < kRows; ++row) {
+            if (engine::Label* label = m_rows[ladder].labels[row]) {
+                label->setText(shownText(ladder, row));
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+}
+
+/// The rapid machines' jackpot panel: a ladder a pool, each of five rows for five to nine rapid symbols. Its
+/// labels "lab_jp_<ladder>range_5" to "_9" show the pool's tiers at the bet in play, a "$" before each,
+/// refreshed ten times a second; its masks "<ladder>mask1" to "5" cover the rows that the bet cannot win
+/// (`rapid::rowOpen`). Keep it as a member of the screen and pass on `bind`.
+class RapidJackpotPanel {
+public:
+    /// One ladder: the word in its members ("yin") and its pool, the level key and this suffix ("Yin").
+    struct Ladder {
+        std::string member;
+        std::string poolSuffix;
+    };
+    static constexpr int kRows = 5;
+
+    RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders);
+
+    void bind(engine::LayoutBinder& layout);
+
+    /// Masks the rows that a bet step locks, and unmasks the others; a row changes only when the bet crosses
+    /// its step.
+    void judgeLockJackPot(int betIndex);
+    /// Whether a row (0 for five rapid symbols) is masked.
+    bool getJackPotIsLock(int row) const;
+    /// The text a row of a ladder shows.
+    std::string shownText(int ladder, int row) const;
+
+private:
+    struct Rows {
+        std::array<engine::RefPtr<engine::Label>, kRows> labels;
+        std::array<engine::RefPtr<engine::Node>, kRows> masks;
+    };
+
+    void updateJackpotData();
+
+    engine::Node& m_owner;
+    std::vector<Ladder> m_ladders;
+    std::vector<Rows> m_rows;
+    std::array<bool, kRows> m_locked{};
+};
