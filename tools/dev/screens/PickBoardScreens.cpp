@@ -1,6 +1,9 @@
 #include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+#include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {
@@ -26,6 +29,22 @@ void playAll(Driver& game) {
     game.wait(1);
 }
 
+/// Free spins started on Dolphin Reef, up to the dolphin's entrance, or to its second free spin.
+void showDolphin(Driver& game, int effects) {
+    constexpr int kFreeSpins = 8;
+    constexpr float kLongestRound = 120;
+    machine::lineLogic().setFreeSpinCount(kFreeSpins);
+    GameMainLayer::Instance()->initFreeSpinTime();
+    for (int seen = 0; seen < effects; ++seen) {
+        game.waitUntil(
+            [] { return machine::lineLogic().getNowPlayEffectType() != GameModeVuvuzedoruzur::kDolphin; },
+            kLongestRound);
+        game.waitUntil(
+            [] { return machine::lineLogic().getNowPlayEffectType() == GameModeVuvuzedoruzur::kDolphin; },
+            kLongestRound);
+    }
+}
+
 } // namespace
 
 void addPickBoardScreens(ScreenTable& screens) {
@@ -33,6 +52,12 @@ void addPickBoardScreens(ScreenTable& screens) {
     screens.add("pickboard/Vuvuzedoruzur-result", playAll<BonusGdophinGame>)
         .onMachine("Vuvuzedoruzur")
         .shotAfter(3);
+    screens.add("vuvuzedoruzur/dolphin", [](Driver& game) { showDolphin(game, 1); })
+        .onMachine("Vuvuzedoruzur")
+        .shotAfter(1.5f);
+    screens.add("vuvuzedoruzur/dolphin-swam", [](Driver& game) { showDolphin(game, 2); })
+        .onMachine("Vuvuzedoruzur")
+        .shotAfter(0.5f);
     // Nothing in the game opens this board: it is reached from here and by the tests.
     screens.add("pickboard/VovivuzidAri", open<BonusVovododozGame>).onMachine("VovivuzidAri").shotAfter(1.5f);
     screens.add("pickboard/VovivuzidAri-result", playAll<BonusVovododozGame>)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ReelBigWilds.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
+
+/// Vuvuzedoruzur's screen: the big dolphin of the free spins. It comes onto the reel that the rules turned
+/// wild in the first free spin, swims a reel to the right as each free spin starts, and slides out with its
+/// reel in the first spin after the round. The win lines of a free spin wait for the dolphin.
+class VuvuzedoruzurGameLayer : public ThemeScreenWith<GameModeVuvuzedoruzur> {
+public:
+    static constexpr float kEntrancePause = 2.5f;
+    static constexpr float kStayPause = 1;
+    static constexpr float kSwimSeconds = 1.1f;
+
+    VuvuzedoruzurGameLayer();
+    /// The dolphin's effect, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override;
+
+    /// The dolphin on screen, or null.
+    SymbolSpriteUnit* dolphin() const { return m_dolphin; }
+    int dolphinReel() const { return m_dolphinReel; }
+
+private:
+    void showDolphin();
+    void addBigSymbol();
+    /// A point of a reel's holder in the clipping node.
+    engine::Vec2 inClip(engine::Vec2 world) const;
+
+    engine::RefPtr<SymbolSpriteUnit> m_dolphin;
+    int m_dolphinReel = -1;
+    ReelBigWilds m_leaving{*this};
+};
+
+using CCbLoaderVuvuzedoruzurGameLayer = engine::Loader<VuvuzedoruzurGameLayer>;

@@ -1,0 +1,103 @@
+// Dolphin Reef played whole: the dolphin's walk over a round of free spins and its exit, and the bubble board
+// won inside free spins.
+
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+#include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kScatters{"01234", "SSS34", "01234", "01234"};
+const MachineTest::Grid kLosing{"01234", "12340", "23401", "34012"};
+
+class VuvuzedoruzurTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine("Vuvuzedoruzur")); }
+
+    static VuvuzedoruzurGameLayer& dolphinScreen() { return static_cast<VuvuzedoruzurGameLayer&>(screen()); }
+
+    /// Starts a round of free spins and gives its spins.
+    int startRound() {
+        startSpin(kScatters);
+        EXPECT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+        EXPECT_TRUE(waitUntilIdle());
+        EXPECT_FALSE(dolphinScreen().dolphin()) << "the spin that wins free spins has no dolphin";
+        return lineLogic().getFreeSpinCount();
+    }
+
+    /// Plays the next free spin, collecting the big wins that the dolphin's wilds bring on the way.
+    bool playFreeSpin(const Grid& grid) {
+        constexpr float kLongestWait = 60;
+        const bool started = waitUntil(
+            [&] {
+                if (shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                }
+                return reelsTurn();
+            },
+            kLongestWait);
+        if (!started) {
+            return false;
+        }
+        rig(grid);
+        return waitUntil([] { return !reelsTurn(); });
+    }
+};
+
+TEST_F(VuvuzedoruzurTest, TheDolphinSwimsAReelOnEachFreeSpinAndLeavesWithTheNextSpin) {
+    const int spins = startRound();
+    ASSERT_GT(spins, 1);
+    const int reels = reelConfig().getReelColumnNum();
+    for (int spin = 0; spin < spins; ++spin) {
+        ASSERT_TRUE(playFreeSpin(kLosing)) << spin << describe();
+        ASSERT_TRUE(waitUntil([&] { return dolphinScreen().dolphin() != nullptr; }, 5)) << spin << describe();
+        EXPECT_EQ(dolphinScreen().dolphinReel(), std::min(spin, reels - 1)) << spin;
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            EXPECT_EQ(reelConfig().symbolAt(row, dolphinScreen().dolphinReel()), SYMBOL_WILD)
+                << "spin " << spin << ", row " << row;
+        }
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (shows("COLLECT")) {
+                tapLabel("COLLECT");
+            }
+            return collect();
+        },
+        60))
+        << describe();
+    EXPECT_TRUE(dolphinScreen().dolphin()) << "it stays over its reel until the next spin";
+    startSpin(kLosing);
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_FALSE(dolphinScreen().dolphin()) << "it is gone when that spin's reels stop";
+}
+
+TEST_F(VuvuzedoruzurTest, ABubbleBoardWonInFreeSpinsKeepsTheSpinsLeft) {
+    const int spins = startRound();
+    ASSERT_TRUE(playNextSpin({"01234", "01BBB", "23401", "34012"})) << describe();
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    const int left = lineLogic().getFreeSpinCount();
+    EXPECT_EQ(left, spins - 1);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                tap(offered.front().point);
+            }
+            step(6);
+            return find<BonusGameOver>() != nullptr;
+        },
+        60))
+        << describe();
+    const std::int64_t win = gameState().bonus.bonusGameWin;
+    EXPECT_GT(win, 0);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<BonusGdophinGame>(); }, 10));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
+    ASSERT_TRUE(playFreeSpin(kLosing)) << describe();
+}
+
+} // namespace
