@@ -125,6 +125,9 @@ void TwinRapidGameLayer::showJackpot() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
     const bool ladder = updateJackPotWins(side, count) > 0;
+    if (ladder) {
+        showJackPotSettlementLayer(count, 1, side);
+    }
     showNextEffectTime(ladder ? kJackpotShown : 0);
 }
 
@@ -157,7 +160,15 @@ void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
 
 void TwinRapidGameLayer::showFreeSpinsAdded() {
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-    // TODO: the free-spin popup with the spins added.
+    showFreeSpinSettlementLayer();
+}
+
+void TwinRapidGameLayer::showJackPotSettlementLayer(int /*count*/, int /*multiplier*/, int /*side*/) {
+    // TODO: the ladder win's popup.
+}
+
+void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
+    // TODO: the free spins' popup, with the spins the rules added.
     showNextEffectTime(0);
 }
 

@@ -45,6 +45,13 @@ public:
     /// Gives what its jackpots paid.
     std::int64_t playRouletteAtOnce(int side);
 
+    /// TODO: the popup of a ladder win (its row, its multiplier and the side's picture); it shows nothing
+    /// yet.
+    void showJackPotSettlementLayer(int count, int multiplier, int side);
+    /// TODO: the popup of the free spins won or added (`TwinRapidTheme::twoFreeSpinLayouts`); it shows
+    /// nothing yet and the queue goes on.
+    void showFreeSpinSettlementLayer();
+
     /// The look of the reels: 0 plain, or a side's after its roulette.
     void setLayerStyleType(int style);
     int layerStyleType() const { return m_style; }
@@ -54,6 +61,9 @@ private:
     void showJackpot();
     static void settleJackpot(GameMainLayer& screen);
     // Three scatters open the side choice and the roulette.
+    // TODO: the side choice ("choice1", "choice2") and the two-wheel roulette ("lunpan2up", "lunpan2down")
+    // over `RapidWheelRules` and `WheelMotion`, placed by `TwinRapidTheme::rouletteTakesScreenPlace`, and the
+    // scatter copies of `TwinRapidTheme::scatterCopies`.
     void showWhellChoiceLayer();
     static void settleWheel(GameMainLayer& screen);
     // Three scatters in free spins add spins.

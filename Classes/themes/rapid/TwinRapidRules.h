@@ -41,8 +41,6 @@ struct TwinRapidTheme {
 
     // What the screen does differently.
 
-    /// A ladder win is added to the second of the free spins' reported totals rather than the first.
-    bool jackpotInSecondTotal = false;
     /// The scatters of a wheel or free-spin spin are shown as copies above the reels.
     bool scatterCopies = false;
     /// The free-spin popup has a layout for the wheel's award and one for spins added in free spins.

@@ -16,7 +16,6 @@ constexpr TwinRapidTheme kTheme{
                  {"Socre_ZivoRivoveVizidAzizo_Wild3.ccbi", 103}}}}},
     .forcedBigWinShowsSix = true,
     .mixedSymbols = true,
-    .jackpotInSecondTotal = true,
     .scatterCopies = true,
     .twoFreeSpinLayouts = true,
     .rouletteTakesScreenPlace = true,
