@@ -1,0 +1,187 @@
+// Zorev's rules as plain functions of a spin that the test writes: no profile, scene or saved game.
+
+#include "themes/zorev/ZorevRules.h"
+
+#include "engine/core/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr std::string_view kSymbolLetters = "012345678SBW";
+using Picture = std::vector<std::string>;
+
+SymbolGrid gridOf(const Picture& picture) {
+    SymbolGrid grid(3, 5);
+    for (const MatrixPos& cell : grid.cells()) {
+        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
+    }
+    grid.settle();
+    return grid;
+}
+
+constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+
+bool isGold(TAG_SYMBOL_TYPE type) {
+    return type == ZorevRules::kGoldBox || type == ZorevRules::kGoldBag;
+}
+
+/// A count row that always draws `count`.
+std::vector<int> always(int count) {
+    std::vector<int> row(static_cast<std::size_t>(count) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class ZorevRulesTest : public testing::Test {
+public:
+    Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int left = 0) {
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines,
+                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
+                    .freeSpins = {.left = left}};
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random{5};
+    ZorevRules m_rules;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
+};
+
+TEST(ZorevCountTest, ARowsFirstNumberIsItsTotalAndANonPositiveTotalDrawsNothing) {
+    engine::Random random{3};
+    for (int round = 0; round < 50; ++round) {
+        EXPECT_EQ(ZorevRules::drawCount(random, {}), 0);
+        EXPECT_EQ(ZorevRules::drawCount(random, {0, 4, 4}), 0);
+        EXPECT_EQ(ZorevRules::drawCount(random, {-2, 4}), 0);
+        EXPECT_EQ(ZorevRules::drawCount(random, {10, 0, 10}), 1);
+        // A total beyond the weights draws 0 where it passes them all.
+        EXPECT_THAT((std::vector{0, 2}), Contains(ZorevRules::drawCount(random, {10, 0, 0, 1})));
+    }
+}
+
+TEST_F(ZorevRulesTest, EachPairedThiefStealsItsGoldAndAFatOneDoubles) {
+    m_level.vecPairSymbolProb = always(2);
+    for (int round = 0; round < 40; ++round) {
+        // Three thieves and a gold: one kind goes, and two pairs are made up around what stays.
+        Spin spin = spinOf({"01456", "45678", "52678"});
+        spin.grid.put({.x = 0, .y = 4}, ZorevRules::kGoldBag);
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+        const std::vector<ChangeWildPair>& pairs = m_rules.getStorePairVec();
+        ASSERT_THAT(pairs, SizeIs(2));
+        std::vector<structChangeMultiWild> doubled;
+        for (const ChangeWildPair& pair : pairs) {
+            EXPECT_EQ(spin.grid.at(pair.first), SYMBOL_WILD) << "the thief turns wild";
+            EXPECT_TRUE(isGold(spin.grid.at(pair.second)));
+        }
+        for (const structChangeMultiWild& wild : spin.multipliedWilds) {
+            EXPECT_EQ(wild.symbolMulti, 2);
+            EXPECT_TRUE(std::ranges::any_of(pairs, [&](const ChangeWildPair& pair) {
+                return pair.first == MatrixPos{.x = wild.row, .y = wild.reel};
+            }));
+        }
+        EXPECT_TRUE(spin.effects.contains(ZorevRules::kThievesSteal));
+    }
+}
+
+TEST_F(ZorevRulesTest, APairCountOfNoneLeavesOneKindAndQueuesNothing) {
+    m_level.vecPairSymbolProb = always(0);
+    Spin spin = spinOf({"01456", "45678", "52678"});
+    spin.grid.put({.x = 0, .y = 4}, ZorevRules::kGoldBag);
+    m_rules.drawn(spin);
+    m_rules.stopped(spin);
+    EXPECT_THAT(m_rules.getStorePairVec(), IsEmpty());
+    EXPECT_FALSE(spin.effects.contains(ZorevRules::kThievesSteal));
+    const std::vector<MatrixPos> thieves = spin.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief});
+    const std::vector<MatrixPos> golds = spin.grid.holding({ZorevRules::kGoldBox, ZorevRules::kGoldBag});
+    EXPECT_TRUE(thieves.empty() != golds.empty()) << "one of the two kinds was removed";
+}
+
+TEST_F(ZorevRulesTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndTheLasersAlwaysPlay) {
+    m_level.vecFsPairSymbolProb = always(0);
+    for (int round = 0; round < 30; ++round) {
+        Spin spin = spinOf({"01456", "45170", "52678"}, SpinKind::Free, 5);
+        const SymbolGrid before = spin.grid;
+        m_rules.drawn(spin);
+        const MatrixPos lock = m_rules.getLockLine();
+        m_rules.stopped(spin);
+        for (const MatrixPos& thief : before.holding({ZorevRules::kFatThief, ZorevRules::kThinThief})) {
+            const bool caught = thief.x == lock.x || thief.y == lock.y;
+            EXPECT_EQ(spin.grid.at(thief) == SYMBOL_WILD, !caught);
+            EXPECT_EQ(std::ranges::count(m_rules.getStoreInLineThiefVec(), thief), caught ? 1 : 0);
+        }
+        EXPECT_TRUE(spin.effects.contains(ZorevRules::kLockLine));
+    }
+
+    Spin empty = spinOf({"45456", "45678", "52678"}, SpinKind::Free, 5);
+    m_rules.drawn(empty);
+    m_rules.stopped(empty);
+    EXPECT_TRUE(empty.effects.contains(ZorevRules::kLockLine)) << "even with no thief";
+}
+
+TEST_F(ZorevRulesTest, ThreeBonusSymbolsNeverHoldTheQueue) {
+    Spin spin = spinOf({"BBB56", "45678", "52678"});
+    spin.effects.add(EFFECT_BONUS);
+    m_rules.drawn(spin);
+    m_rules.stopped(spin);
+    EXPECT_FALSE(spin.effects.contains(EFFECT_BONUS));
+}
+
+TEST_F(ZorevRulesTest, AnOwedBigWinWaitsForFreeSpinsAndIsWrittenAtItsChosenCount) {
+    // A base spin that awards none leaves the owed win for later.
+    Spin plain = spinOf({"45456", "45678", "52678"});
+    plain.bigWinOwed = true;
+    m_rules.drawn(plain);
+    EXPECT_TRUE(plain.bigWinOwed);
+    EXPECT_FALSE(m_rules.bigWinArmed());
+
+    Spin trigger = spinOf({"S5456", "45S78", "526S8"});
+    trigger.bigWinOwed = true;
+    trigger.freeSpins.awarded = 8;
+    m_rules.drawn(trigger);
+    EXPECT_FALSE(trigger.bigWinOwed);
+    ASSERT_TRUE(m_rules.bigWinArmed());
+    const int target = m_rules.bigWinTarget();
+    EXPECT_GE(target, 1);
+    EXPECT_LE(target, 3);
+
+    m_level.vecFsPairSymbolProb = always(3);
+    for (int left = 8; left >= 1; --left) {
+        Spin free = spinOf({"45456", "45678", "52678"}, SpinKind::Free, left);
+        m_rules.drawn(free);
+        if (left != target) {
+            continue;
+        }
+        EXPECT_FALSE(m_rules.bigWinArmed());
+        EXPECT_EQ(m_rules.getLockLine(), (MatrixPos{.x = 0, .y = 4}));
+        // The pattern's thieves only, no drawn ones: caught on the bottom row and the last reel.
+        const std::vector<MatrixPos> thieves =
+            free.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief});
+        EXPECT_THAT(thieves, SizeIs(7)) << "the pattern's seven, and none drawn";
+        m_rules.stopped(free);
+        for (const MatrixPos& thief : thieves) {
+            const bool caught = thief.x == 0 || thief.y == 4;
+            EXPECT_EQ(std::ranges::count(m_rules.getStoreInLineThiefVec(), thief), caught ? 1 : 0);
+        }
+        EXPECT_TRUE(free.grid.shows(SYMBOL_WILD));
+        EXPECT_THAT(free.wins, testing::Not(IsEmpty()));
+    }
+}
+
+} // namespace
