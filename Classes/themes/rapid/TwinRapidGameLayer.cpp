@@ -5,6 +5,10 @@
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
 #include "util/Draw.h"
+#include "util/SoundEffectControl.h"
+
+#include <algorithm>
+#include <cctype>
 
 using namespace machine;
 
@@ -12,6 +16,15 @@ namespace {
 
 constexpr float kJackpotShown = 2.0f;
 constexpr float kLandingHold = 1.0f;
+constexpr float kMusicAfterEntry = 1.0f;
+
+/// The machine's own sounds are named after its level key in lower case.
+std::string soundOf(const char* what) {
+    std::string name = machine::levelKey();
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name + what;
+}
 
 const CsvLevelsInfo& levelTable() {
     static const CsvLevelsInfo kNoTable;
@@ -43,6 +56,16 @@ bool TwinRapidGameLayer::init() {
 void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
     ThemeScreen::bind(layout);
     m_panel.bind(layout);
+}
+
+void TwinRapidGameLayer::onEnter() {
+    ThemeScreen::onEnter();
+    sound().playEffectMusic(soundOf("_enterlevel_effect.mp3"));
+    runLater(&TwinRapidGameLayer::startMusic, kMusicAfterEntry);
+}
+
+void TwinRapidGameLayer::startMusic() {
+    m_musicFade.fadeIn(soundOf("_normal_bg.mp3"));
 }
 
 void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme) {

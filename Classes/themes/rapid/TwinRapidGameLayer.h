@@ -26,6 +26,8 @@ public:
 
     bool init() override;
     void bind(engine::LayoutBinder& layout) override;
+    /// Plays the machine's entry sound, and a second later fades its music in.
+    void onEnter() override;
 
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
@@ -57,6 +59,8 @@ public:
     int layerStyleType() const { return m_style; }
 
 private:
+    void startMusic();
+
     // The rapid symbols win a side's ladder row.
     void showJackpot();
     static void settleJackpot(GameMainLayer& screen);
