@@ -39,9 +39,8 @@ std::vector<int> DoriVeziGameLayer::hiddenGlowPieces(const MatrixPos& cell, int 
     if (cell.y == reels - 1) {
         hidden.insert(hidden.end(), {2, 5, 8});
     }
-    std::ranges::sort(hidden);
-    const auto [end, last] = std::ranges::unique(hidden);
-    hidden.erase(end, last);
+    std::sort(hidden.begin(), hidden.end());
+    hidden.erase(std::unique(hidden.begin(), hidden.end()), hidden.end());
     return hidden;
 }
 

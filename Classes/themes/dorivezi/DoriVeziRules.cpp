@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -18,6 +17,20 @@ std::vector<MatrixPos> candidates(const SymbolGrid& grid, std::initializer_list<
     std::ranges::stable_sort(
         cells, [](const MatrixPos& a, const MatrixPos& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     return cells;
+}
+
+/// Every part between the separators, empty ones too.
+std::vector<std::string_view> partsOf(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    if (text.empty()) {
+        return parts;
+    }
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        parts.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.push_back(text);
+    return parts;
 }
 
 std::optional<int> integerOf(std::string_view text) {
@@ -37,13 +50,13 @@ std::optional<DoriVeziFreeSpinOption> DoriVeziFreeSpinOption::fromLevelData(cons
                                                                             int n) {
     const std::string text = levelData["freespinwildframe_num"].toString();
     int index = 0;
-    for (const auto entry : text | std::views::split(';')) {
+    for (const std::string_view entry : partsOf(text, ';')) {
         if (index++ != n) {
             continue;
         }
         std::vector<int> numbers;
-        for (const auto part : entry | std::views::split(',')) {
-            const std::optional<int> number = integerOf(std::string_view(part.begin(), part.end()));
+        for (const std::string_view part : partsOf(entry, ',')) {
+            const std::optional<int> number = integerOf(part);
             if (!number || *number < 0) {
                 return std::nullopt;
             }
@@ -114,8 +127,7 @@ int DoriVeziRules::settlementSpins(const engine::Json& levelData) {
 
 void DoriVeziRules::readWildData(std::string_view frames, int count, int threshold, int rows, int reels) {
     m_normalAll.clear();
-    for (const auto entry : frames | std::views::split(';')) {
-        const std::string_view text(entry.begin(), entry.end());
+    for (const std::string_view text : partsOf(frames, ';')) {
         const std::size_t comma = text.find(',');
         if (comma == std::string_view::npos) {
             continue;
