@@ -1,9 +1,11 @@
 #include "themes/link/LinkGameMode.h"
 
 #include "jackpots/JackPotCenter.h"
+#include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/Config.h"
 #include "tables/CsvUtil.h"
 
 #include <charconv>
@@ -40,7 +42,12 @@ void LinkGameModeBase::operatNextSpinInfo() {
                                                                   : level->vecScatterShowColProb);
     }
     RulesAdapter::operatNextSpinInfo();
-    ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(linkRules().roundRunning() ||
+    const LinkRules& rules = linkRules();
+    if (machine::gameState().freeSpin.isInFreeSpin && rules.row().freeSpinMiddleReel) {
+        // The middle reel is locked in free spins: it has nothing to wait for.
+        machine::lineLogic().setReelNotHaveEffectIdx(Config::SharedConfig()->getReelColumnNum() - 3);
+    }
+    ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(rules.roundRunning() ||
                                                                machine::gameState().respin.rewardSpinNum > 0);
 }
 

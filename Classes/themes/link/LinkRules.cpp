@@ -55,6 +55,8 @@ void LinkRules::drawn(Spin& spin) {
     afterSpecials(spin, count);
     consolation(spin, counter);
     spin.evaluateLines();
+    // The reels wait only for the scatters that are still there: a respin turned them into pay symbols.
+    spin.reelRuns = ReelRuns::FromScatters;
 }
 
 void LinkRules::armForcedBigWin(Spin& spin) {

@@ -68,6 +68,7 @@ struct Stop {
     SymbolGrid grid;
     EffectQueue effects;
     RespinRound respins;
+    ReelRuns reelRuns;
 };
 
 class LinkRulesTest : public testing::Test {
@@ -102,7 +103,7 @@ public:
         m_rules.stopped(spin);
         m_round = spin.respins;
         m_bigWinOwed = spin.bigWinOwed;
-        return {spin.grid, spin.effects, spin.respins};
+        return {spin.grid, spin.effects, spin.respins, spin.reelRuns};
     }
 
     /// Plays respins until the round ends, at most `limit`.
@@ -326,6 +327,7 @@ TEST_F(LinkRulesTest, RespinsTurnScattersIntoPaySymbolsAndSpecialsNeverLandOnASc
         EXPECT_THAT(m_scatters, Not(Contains(special.pos)));
     }
     EXPECT_THAT(trigger.grid.holding({SYMBOL_SCATTER}), IsEmpty());
+    EXPECT_EQ(trigger.reelRuns, ReelRuns::FromScatters) << "the reels wait for no scatter that has gone";
     EXPECT_FALSE(trigger.effects.contains(LinkRules::kScatterShow));
 }
 
