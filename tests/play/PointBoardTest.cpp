@@ -93,3 +93,20 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
 }
 
 } // namespace
+
+namespace {
+
+// Outback Bounty's board has no launcher: three bonus symbols there play their banner and the queue goes on.
+TEST_F(PointBoardTest, ThreeBonusSymbolsOnOutbackBountyNeverStallTheMachine) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    const std::int64_t before = coins();
+    startSpin({"01234", "BBB34", "01234"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_FALSE(find<BonusVovododozGame>());
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle()) << "the next spin plays" << describe();
+    EXPECT_LE(coins(), before);
+}
+
+} // namespace
