@@ -2,6 +2,7 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "lines/GameLineLogic.h"
+#include "machine/MachineRow.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/VipInfoManager.h"
@@ -105,7 +106,16 @@ TEST_F(SampleTables, EveryTileThatShowsAJackpotHasItsPools) {
     for (const std::string& name : tiles.names()) {
         if (tiles.find(name).isJackpot) {
             ++shown;
-            EXPECT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(name)) << name;
+            // A machine with two pools names each after itself and the pool's suffix.
+            int pools = 0;
+            for (const JackpotPool& pool : MachineRows::of(name).jackpots.pools) {
+                if (pool.lines > 0) {
+                    ++pools;
+                    EXPECT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(name + std::string(pool.suffix)))
+                        << name << pool.suffix;
+                }
+            }
+            EXPECT_GT(pools, 0) << name;
         }
     }
     EXPECT_GT(shown, 0);

@@ -43,19 +43,27 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
         const char* key;
         float scale; ///< 0 for the one that fits the reels between the bars.
         float lowered;
+        bool inPack = false; ///< Opened on its own screen; the plain one's stands in for the others.
     };
     const Case cases[] = {
-        {1024, kPlainMachine, 0.845f, 0}, {1024, "Vuzid", 0.65f, 0}, {1136, "DoriVezi", 0.9f, 0},
-        {1370, kPlainMachine, 0, 0},      {1370, "Vuzid", 0, 0},     {1370, "ZivoRivoveVizidAzizo", 0, 10},
+        {1024, kPlainMachine, 0.845f, 0},
+        {1024, "Vuzid", 0.65f, 0},
+        {1136, "DoriVezi", 0.9f, 0},
+        {1370, kPlainMachine, 0, 0},
+        {1370, "Vuzid", 0, 0},
+        {1370, "ZivoRivoveVizidAzizo", 0, 10, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} at {}", test.key, test.width));
         options.window = {test.width, 768};
-        ASSERT_TRUE(openMachine());
-        // Those machines are not in the pack: the plain one's screen stands in for them.
-        gameState().setCurrLevelCsvName(test.key);
-        engine::director().replaceScene(GameScene::createScene());
-        step();
+        if (test.inPack) {
+            ASSERT_TRUE(openMachine(test.key));
+        } else {
+            ASSERT_TRUE(openMachine());
+            gameState().setCurrLevelCsvName(test.key);
+            engine::director().replaceScene(GameScene::createScene());
+            step();
+        }
         const GameScene& scene = *GameScene::Instance();
         const LevelBgLayer& root = rootLayer();
         const float expected =
