@@ -49,7 +49,7 @@ private:
 };
 
 TEST_F(ForcedGridRulesTest, APatternOverwritesEveryCellDrawingItsOwnCellsReelByReelFromTheTop) {
-    const GridPattern pattern{.rows = {{{cell::kA, cell::kB, cell::kR, 9, 10},
+    const GridPattern pattern{.rows = {{{cell::kR, cell::kB, cell::kR, 9, 10},
                                         {11, cell::kA, cell::kB, 0, 1},
                                         {cell::kL, cell::kH, cell::kA, 2, 3}}}};
     const PatternRanges ranges{.a = SymbolRange{0, 1},
@@ -57,13 +57,13 @@ TEST_F(ForcedGridRulesTest, APatternOverwritesEveryCellDrawingItsOwnCellsReelByR
                                .random = SymbolRange{1, 8},
                                .low = SymbolRange{0, 3},
                                .high = SymbolRange{4, 8}};
-    // a, b, then the cells of their own in the order visited: reel 0 top (L), reel 1 top (H), reel 2 bottom
-    // (R).
-    m_random.script({1, 3, 2, 1, 6});
+    // a, b, then the cells of their own in the order visited: reel 0 top (L) and bottom (R), reel 1 top (H),
+    // reel 2 bottom (R).
+    m_random.script({1, 3, 2, 4, 1, 6});
     SymbolGrid grid = gridOf(kScattered);
     const SharedTypes shared = drawSharedTypes(m_random, ranges);
     writePattern(m_random, grid, pattern, ranges, shared);
-    EXPECT_THAT(pictureOf(grid), ElementsAre("25123", "W1501", "157SB"));
+    EXPECT_THAT(pictureOf(grid), ElementsAre("25123", "W1501", "557SB"));
     EXPECT_EQ(m_random.scriptedLeft(), 0U);
 }
 
