@@ -43,6 +43,7 @@ public:
                 tap(find("touch_sprite", bottles[pick + 1]));
             }
             sum += bottles[pick]->getScore();
+            EXPECT_EQ(find<BonusGameVovaro>()->total(), sum) << "pick " << pick;
             wait(1.8f);
         }
         EXPECT_EQ(find<BonusGameVovaro>()->total(), sum);
@@ -99,6 +100,8 @@ TEST_F(VovaroTest, TheBottlesInFreeSpinsJoinTheRoundWhichKeepsItsSpins) {
     ASSERT_TRUE(tapMember("collect"));
     ASSERT_TRUE(waitUntil([] { return vovaro() != nullptr; }, 10));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
+    EXPECT_EQ(lastWin(), roundWin + win) << "and the bottles join it once";
+    EXPECT_EQ(coins(), before);
     EXPECT_TRUE(isFreeSpinning());
 }
 
