@@ -112,6 +112,20 @@ TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPa
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 
+TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGrand) {
+    landCoins(13);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin is a Grand
+    std::vector<int> counts;
+    ASSERT_TRUE(playToTheEnd(counts));
+    landCoins(0);
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(paid.amounts, testing::SizeIs(15));
+    EXPECT_GT(paid.amounts.front(), paid.grand) << "the first Grand coin wins the pool";
+    EXPECT_EQ(paid.amounts.back(), paid.grand) << "the round's Grand pays what the pool started again from";
+}
+
 TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) {
     landCoins(15);
     const std::int64_t before = coins();

@@ -46,15 +46,16 @@ std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseIn
 
 LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk) {
     LinkPayout payout;
-    if (rules.grandMarked()) {
-        // The Grand comes before any special is counted, so that a Grand special pays the pool after it.
-        rules.clearGrand();
-        payout.grand = game.pool(JACKPOT_GRAND, true);
-        payout.total += payout.grand;
-    }
     for (const specialSymbolRaseInfo& special : linkWalkOrder(rules.roundSpecials(), walk)) {
         payout.amounts.push_back(linkPays(special, game, true));
         payout.total += payout.amounts.back();
+    }
+    if (rules.grandMarked()) {
+        // The specials are paid first: a Grand special wins the pool, and the round's Grand what it started
+        // again from.
+        rules.clearGrand();
+        payout.grand = game.pool(JACKPOT_GRAND, true);
+        payout.total += payout.grand;
     }
     return payout;
 }

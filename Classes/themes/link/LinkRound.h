@@ -18,7 +18,7 @@ enum class LinkWalk {
 std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk);
 
 /// What a round pays, paid once: every special in the walk's order (a jackpot special wins its tier's pool,
-/// which starts again), and the Grand when the round was marked for it (the mark is then cleared).
+/// which starts again), then the Grand when the round was marked for it (the mark is then cleared).
 struct LinkPayout {
     std::int64_t total = 0;
     std::int64_t grand = 0;
