@@ -10,7 +10,9 @@ namespace {
 constexpr ReelMotion kReelMotion{
     .normalMoveSpeed = 1800,
     .normalRunTimes = 4,
+    .maxEffectRunTimes = 22,
     .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
     .beginJumpTime = 0,
     .beginJumpHeight = 0,
     .downJumpTime = 0.15f,
