@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
-#include "machine/freespins/RewardSpins.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
@@ -119,8 +118,7 @@ void GhostGameLayer::nextAutoSpin() {
     }
     runLater(&GameMainLayer::displayHideAllLine);
     runLater(&GameMainLayer::showNewAllEffect, kNextSpinAfter);
-    spinState().m_bRewardSpinMode = true;
-    rewardSpins().keepTimerRunning(kRewardSpinTimer);
+    startRewardSpins(kRewardSpinTimer);
 }
 
 // ---- The end of a bonus.

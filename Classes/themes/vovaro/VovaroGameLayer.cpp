@@ -37,7 +37,8 @@ void VovaroGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
     setReelZOrder(1, kBigReelZ);
     setReelZOrder(3, kBigReelZ);
-    if (m_flyNode || !parent()) {
+    // The figure and its backdrop are made once a screen, also when the figure's layout is missing.
+    if (m_maskLayer || !parent()) {
         return;
     }
     m_flyNode = engine::loadLayout("Score_Vovaro_Big_Wil3");

@@ -1,12 +1,12 @@
 #include "themes/vovaro/VovaroRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 namespace {
 
 constexpr int kFirstBigReel = 1;
 constexpr int kSecondBigReel = 3;
-constexpr int kPaySymbols = SYMBOL_SCORE_1 + 1;
 
 } // namespace
 
@@ -56,11 +56,7 @@ void VovaroRules::drawWildTypes(Spin& spin) {
 }
 
 void VovaroRules::drawFreeSpinColumn(Spin& spin) {
-    bool changed = false;
-    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
-        spin.grid.put(cell, static_cast<TAG_SYMBOL_TYPE>(Draw::below(spin.random, kPaySymbols)));
-        changed = true;
-    }
+    bool changed = rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD) > 0;
     m_bigSymbolsCleared = true;
     for (int reel : {kFirstBigReel, kSecondBigReel}) {
         if (reel < std::ssize(m_bigStarts)) {
