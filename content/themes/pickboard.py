@@ -112,6 +112,13 @@ for board in GAMES:
         game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)
 
 
+def clouds(machine):
+    """Clouds that drift over the bubble board, laid from the screen's bottom-left corner."""
+    puffs = [icon("☁️", size).at(x, y).play("star", motion.bob(time, 10))
+             for x, y, size, time in ((1270, 690, 120, 5), (1130, 738, 70, 6), (1290, 80, 110, 7), (600, 50, 80, 5.5))]
+    layout("Vuvuzedoruzur_Cloud", group(*puffs), {"star": Timeline(duration=7, loop=True)}, autoplay=None)
+
+
 def dolphin(machine):
     """The big dolphin of Dolphin Reef's free spins: it stands on the foot of the reel it turns wild, as tall as the
     reel, and swims from each reel to the next."""
@@ -126,3 +133,5 @@ def dolphin(machine):
 
 
 dolphin(BY_KEY["Vuvuzedoruzur"])
+with on_machine("Vuvuzedoruzur") as reef:
+    clouds(reef)

@@ -202,6 +202,9 @@ void PointBoardGame::bind(engine::LayoutBinder& layout) {
     layout.member("stepNum", m_picksLabel);
     layout.member(m_row.manyPicksMember, m_manyPicks);
     layout.member(m_row.boardsMember, m_boardsArea);
+    if (m_row.backdrop) {
+        layout.member("Cloud", m_backdropHolder);
+    }
 }
 
 bool PointBoardGame::setUp() {
@@ -235,6 +238,14 @@ bool PointBoardGame::setUp() {
         }
         m_boardHolders[board]->addChild(panel);
         m_boards[board] = panel;
+    }
+    if (m_row.backdrop && m_backdropHolder) {
+        if (engine::Node* clouds = engine::loadLayout<engine::Node>(m_row.backdrop)) {
+            const engine::Size window = engine::visibleSize();
+            clouds->setPosition({-window.width / 2, -window.height / 2});
+            m_backdropHolder->addChild(clouds);
+            clouds->playTimeline("star");
+        }
     }
     fitNarrowScreen(m_boardsArea);
     fitNarrowScreen(m_prizeHolders);

@@ -57,6 +57,9 @@ public:
         std::array<BoardRow, kBoards> boards;
         const char* manyPicksMember;
         const char* boardsMember;
+        /// Scenery laid into the member "Cloud" from the screen's bottom-left corner, playing "star"; none
+        /// without.
+        const char* backdrop = nullptr;
         /// The picks fly to their boards as this particle, for `flightSeconds`; without one they count at
         /// once.
         const char* flightParticle = nullptr;
@@ -109,6 +112,7 @@ private:
     engine::RefPtr<engine::Node> m_prizeHolders;
     engine::RefPtr<engine::Node> m_choiceHolders;
     engine::RefPtr<engine::Node> m_boardsArea;
+    engine::RefPtr<engine::Node> m_backdropHolder;
     engine::RefPtr<engine::Label> m_picksLabel;
     engine::RefPtr<engine::Sprite> m_manyPicks;
 };

@@ -21,6 +21,7 @@ const PointBoardGame::Row BonusGdophinGame::kRow{
                 {{"VuvuzedoruzurTotle", "VuvuzedoruzurPointBoardTotle"}, "winTotle", "basewin"}}},
     .manyPicksMember = "selectComplex",
     .boardsMember = "scoreNode1",
+    .backdrop = "Vuvuzedoruzur_Cloud",
     .flightParticle = "qipao.plist",
     .flightSeconds = 1,
     .nextPickDelay = 0.5f,
