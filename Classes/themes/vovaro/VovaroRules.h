@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// Vovaro's rules, for the 3-4-3-4-3 window. Reels 1 and 3 can stand a big symbol the height of the reel,
@@ -48,9 +49,13 @@ public:
     // The spin that stopped, for the screen.
 
     bool oneColFullWild() const { return m_oneColFullWild; }
+    void setOneColFullWild(bool whole) { m_oneColFullWild = whole; }
     bool threeColFullWild() const { return m_threeColFullWild; }
+    void setThreeColFullWild(bool whole) { m_threeColFullWild = whole; }
     const std::vector<MatrixPos>& changeWildStore() const { return m_presentedWilds; }
+    void setChangeWildStore(std::vector<MatrixPos> cells) { m_presentedWilds = std::move(cells); }
     int nextFreeSpinTime() const { return m_nextFreeSpinTime; }
+    void setNextFreeSpinTime(int spins) { m_nextFreeSpinTime = spins; }
 
 private:
     void drawWildTypes(Spin& spin);
