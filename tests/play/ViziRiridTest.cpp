@@ -126,6 +126,19 @@ TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGra
     EXPECT_EQ(paid.amounts.back(), paid.grand) << "the round's Grand pays what the pool started again from";
 }
 
+TEST_F(ViziRiridTest, ARoundStartedInAutoSpinEndsTheAutoSpin) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    holdSpin();
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Collecting; }, 120));
+    landCoins(0);
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    // A first respin whose draw equals the coins that started the round lands that many at once.
+    EXPECT_EQ(machine().round().lastPayout().total, 12 * 2 * totalBet());
+}
+
 TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) {
     landCoins(15);
     const std::int64_t before = coins();

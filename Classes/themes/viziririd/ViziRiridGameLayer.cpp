@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/screen/events/EventHooks.h"
 
 using namespace machine;
 
@@ -69,6 +70,9 @@ void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag /*effect*/) {
 // ---- The round.
 
 void ViziRiridGameLayer::startRound() {
+    // A round is a bonus game for the quests, and it stops an auto spin.
+    EventHooks::countQuestTask("BonusGame");
+    endAutoSpin();
     // TODO: the covers over the reels, the introduction and the counter bar.
     m_round.lock(rules().rules().stopSpecials());
     m_round.goOn();

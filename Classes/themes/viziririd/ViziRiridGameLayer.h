@@ -12,8 +12,13 @@
 /// TODO: still to show: the reels' covers and the round's introduction and start banner, the counter bar
 /// ("Socre_%s_ReSpinBar", its count and running win), the count-up that flies each coin's value to the bar
 /// with a jackpot tip for each jackpot coin and the Grand, the round's result popup (one class for the
-/// family, `ViziRiridRespinCollectLayer`), the scatter copies and their show, the tall wilds, the free-spin
-/// bar, the music and the styles. A round in play is not yet kept across a restart of the game.
+/// family, `ViziRiridRespinCollectLayer`), the scatter copies, their landing flash and their show, the tall
+/// wilds (and no drawn win lines on a spin that made one), the free-spin bar, the coins lifted above the
+/// reels while a round plays, the symbols' depth by type ("Socre_ViziRirid_Scatter" above the coins), its
+/// own free-spin banners ("Socre_ViziRirid_FreeSpinStart", "Socre_ViziRirid_FreeSpinMore "), its plain-win
+/// sounds ("viziririd_lastwin1_effect.mp3" to 4) and coin shower, the music (the entry sound, the fade-in,
+/// the round's music and its fade-out) and the styles. A round in play is not yet kept across a restart of
+/// the game.
 class ViziRiridGameLayer : public ThemeScreenWith<GameModeViziRirid> {
 public:
     ViziRiridGameLayer();
