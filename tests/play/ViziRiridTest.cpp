@@ -182,6 +182,24 @@ TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
     EXPECT_GE(unpaidWin(), before + round) << "the result pays the round with the free spins";
 }
 
+TEST_F(ViziRiridTest, TheLastFreeSpinLandsOnlyTheMiddleReelsCoinsAndStartsNoRound) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitUntilIdle());
+    for (int spin = 1; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_FALSE(find<RewardFreespinOver>());
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(9));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
+    EXPECT_FALSE(rules().roundRunning());
+    EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
+}
+
 TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBetterTry) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
     startSpin(scatterGrid());
