@@ -35,6 +35,8 @@ private:
     std::atomic<State> m_state = State::Running;
     std::atomic<int> m_percent = 0;
     std::atomic<bool> m_aborted = false;
-    engine::BackgroundWork m_work{"download", [this] { return m_state != State::Running; }};
+    /// Its one request is counted while it runs, also while it unpacks: a stall holds only the transfer.
+    engine::BackgroundWork m_work{"download", [this] { return m_state != State::Running; },
+                                  [this] { return m_state == State::Running ? 1 : 0; }};
     std::thread m_worker;
 };

@@ -11,8 +11,8 @@ struct Workers {
 
 } // namespace
 
-BackgroundWork::BackgroundWork(std::string name, std::function<bool()> isIdle)
-    : m_name(std::move(name)), m_isIdle(std::move(isIdle)) {
+BackgroundWork::BackgroundWork(std::string name, std::function<bool()> isIdle, std::function<int()> requests)
+    : m_name(std::move(name)), m_isIdle(std::move(isIdle)), m_requests(std::move(requests)) {
     Registry::get<Workers>().list.push_back(this);
 }
 
@@ -28,6 +28,24 @@ std::vector<std::string> BackgroundWork::busy() {
         if (!work->m_isIdle()) {
             names.push_back(work->m_name);
         }
+    }
+    return names;
+}
+
+std::vector<std::string> BackgroundWork::busyBeside(int held) {
+    std::vector<std::string> names;
+    bool onlyRequests = true;
+    int requests = 0;
+    for (const BackgroundWork* work : Registry::get<Workers>().list) {
+        if (!work->m_isIdle()) {
+            names.push_back(work->m_name);
+            onlyRequests = onlyRequests && work->m_requests;
+            requests += work->m_requests ? work->m_requests() : 0;
+        }
+    }
+    // A request that its sender gave up on may still be held, so the held may outnumber those waited on.
+    if (onlyRequests && requests <= held) {
+        names.clear();
     }
     return names;
 }

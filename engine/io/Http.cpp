@@ -63,6 +63,11 @@ public:
         return seconds > 0 ? m_idle.wait_for(lock, std::chrono::duration<double>(seconds), isIdle) : isIdle();
     }
 
+    int unfinished() {
+        const std::lock_guard lock(m_mutex);
+        return m_unfinished;
+    }
+
     void stop() {
         if (m_thread.joinable()) {
             m_thread.request_stop();
@@ -129,13 +134,26 @@ private:
         m_idle.notify_all();
     }
 
+    /// Answers wait together and are handed over in the order of their requests, whichever finished first,
+    /// so that replies that arrive between two frames are taken in one order however the network ran.
     void answer(RequestId id, HttpResponse response) {
-        onMainThread([id, response = std::move(response)](Worker& self) {
-            const auto listener = self.m_listeners.extract(id);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_answered.emplace(id, std::move(response));
+        }
+        onMainThread([](Worker& self) { self.handOver(); });
+    }
+
+    void handOver() {
+        std::unique_lock lock(m_mutex);
+        const std::map<RequestId, HttpResponse> answered = std::exchange(m_answered, {});
+        lock.unlock();
+        for (const auto& [id, response] : answered) {
+            const auto listener = m_listeners.extract(id);
             if (listener && listener.mapped().onDone) {
                 listener.mapped().onDone(response);
             }
-        });
+        }
     }
 
     void reportProgress(RequestId id, std::int64_t received, std::int64_t total) {
@@ -167,10 +185,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_idle;
     Transfers m_waiting;
+    std::map<RequestId, HttpResponse> m_answered;
     std::vector<RequestId> m_cancelled;
     int m_unfinished = 0;
 
-    BackgroundWork m_work{"http", [this] { return waitUntilIdle(0); }};
+    BackgroundWork m_work{"http", [this] { return waitUntilIdle(0); }, [this] { return unfinished(); }};
     std::jthread m_thread;
 };
 
@@ -216,6 +235,10 @@ bool Http::isIdle() const {
 
 bool Http::waitUntilIdle(double seconds) {
     return m_worker->waitUntilIdle(seconds);
+}
+
+void Http::keepLoopbackTimeOuts(bool kept) {
+    HttpTransfer::keepLoopbackTimeOuts(kept);
 }
 
 bool Http::isAllowedAddress(const std::string& url) {

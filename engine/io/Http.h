@@ -74,6 +74,10 @@ public:
     bool waitUntilIdle(double seconds);
 
     static bool isAllowedAddress(const std::string& url);
+    /// For the headless driver: whether a request to the loopback keeps its time-out, which runs on the real
+    /// clock. Without it, a request that a stalled stand-in holds ends when the driver lifts the stall, at a
+    /// moment of game time, not when the processors' load says. Kept unless said.
+    static void keepLoopbackTimeOuts(bool kept);
     /// Percent-encodes one value of a query or form.
     static std::string escape(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -26,6 +27,11 @@ bool isLoopback(const std::string& host) {
 }
 
 // Zero would mean no limit to libcurl.
+std::atomic<bool>& loopbackTimeOutsKept() {
+    static std::atomic<bool> kept = true;
+    return kept;
+}
+
 long milliseconds(double seconds) {
     return std::max(
         1L, static_cast<long>((seconds > 0 ? std::min(seconds, kLongestTimeout) : kLongestTimeout) * 1000));
@@ -89,7 +95,8 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelle
         curl_easy_setopt(m_handle, CURLOPT_NOPROXY, "*");
     }
     curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(m_request.connectTimeoutSeconds));
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, milliseconds(m_request.timeoutSeconds));
+    const bool timed = address != Address::Loopback || loopbackTimeOutsKept().load();
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, timed ? milliseconds(m_request.timeoutSeconds) : 0L);
     curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBytes));
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
@@ -169,6 +176,10 @@ int HttpTransfer::onProgress(void* transfer, curl_off_t total, curl_off_t receiv
         self.m_request.onProgress(received, total);
     }
     return self.m_isCancelled && self.m_isCancelled() ? 1 : 0;
+}
+
+void HttpTransfer::keepLoopbackTimeOuts(bool kept) {
+    loopbackTimeOutsKept() = kept;
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@ public:
 
     static void initLibrary();
     static Address classify(const std::string& url);
+    static void keepLoopbackTimeOuts(bool kept);
     /// Only a plain fetch follows a redirect, and only to HTTPS. A request with a body, a signature or
     /// another header of its own would hand them to whatever host the answer names, and a 307 or 308 would
     /// send the body again; its 3xx answer is its answer.

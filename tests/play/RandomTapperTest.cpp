@@ -5,7 +5,14 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
+#include "tools/standin/StandinServer.h"
+
+#include <atomic>
+#include <mutex>
+#include <random>
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -73,6 +80,62 @@ TEST_F(RandomTapperChecks, FindsAShieldThatStays) {
     const TapperReport report = tapAtRandom(*this, 2, 2000);
     ASSERT_EQ(report.failures.size(), 1U) << report.toJson();
     EXPECT_THAT(report.failures[0], HasSubstr("nothing changed in 300 moves"));
+}
+
+/// The course of a run: its report, and the balance after each move.
+struct Course {
+    TapperReport report;
+    std::vector<std::string> balances;
+};
+
+/// Plays a seed on a fresh profile and stand-in. A disturbed run has every reply of the stand-in held back
+/// for a few milliseconds drawn at random, while busy threads keep every processor loaded.
+Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
+    Driver game;
+    game.options.keepsRequests = false;
+    std::vector<std::jthread> load;
+    std::mutex delayMutex;
+    std::minstd_rand delays(std::random_device{}());
+    if (disturbed) {
+        game.server().changeReplies([&](const standin::Request&, standin::Reply&) {
+            std::unique_lock lock(delayMutex);
+            const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(delays));
+            lock.unlock();
+            std::this_thread::sleep_for(delay);
+        });
+        for (unsigned core = 0; core < std::max(2U, std::thread::hardware_concurrency()); ++core) {
+            load.emplace_back([](const std::stop_token& stop) {
+                std::atomic<unsigned> spins = 0;
+                while (!stop.stop_requested()) {
+                    spins.fetch_add(1, std::memory_order_relaxed);
+                }
+            });
+        }
+    }
+    Course course;
+    course.report = tapAtRandom(game, seed, steps, [&course] {
+        course.balances.push_back(DataCenter::SharedDataCenter()->getTotalCoinNum());
+    });
+    return course;
+}
+
+// Equal seed and profile give an equal game, however late the server answers and however busy the machine:
+// the driver waits for every request, download and save that is not held by a stall before each frame and
+// after the last, and the replies that arrive together are taken in the order of their requests.
+TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
+    constexpr std::uint64_t kSeed = 6;
+    constexpr int kCourseSteps = 2500;
+    const Course quiet = playCourse(kSeed, kCourseSteps, false);
+    const Course disturbed = playCourse(kSeed, kCourseSteps, true);
+    ASSERT_THAT(quiet.report.failures, testing::IsEmpty()) << quiet.report.toJson();
+    EXPECT_EQ(disturbed.report.visited, quiet.report.visited) << disturbed.report.toJson();
+    EXPECT_EQ(disturbed.report.moves, quiet.report.moves);
+    EXPECT_EQ(disturbed.report.restarts, quiet.report.restarts);
+    EXPECT_EQ(disturbed.report.failures, quiet.report.failures);
+    EXPECT_EQ(disturbed.balances, quiet.balances);
+    // Long enough to quit and start again, and to meet the server's moods.
+    EXPECT_GE(quiet.report.restarts, 2) << quiet.report.toJson();
+    EXPECT_GE(quiet.report.moves.count("server stalling"), 1U) << quiet.report.toJson();
 }
 
 } // namespace

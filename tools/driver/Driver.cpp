@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
@@ -41,8 +42,8 @@ standin::Server& Driver::server() {
     return *m_server;
 }
 
-bool Driver::isStalled() const {
-    return m_server && m_server->stalledCount() > 0;
+int Driver::heldRequests() const {
+    return m_server ? m_server->stalledCount() : 0;
 }
 
 void Driver::makeApplication() {
@@ -62,6 +63,8 @@ void Driver::makeApplication() {
         launch.settings.networkWatchHost.clear();
     }
     engine::Files::makeFolders(launch.profile);
+    // A stall ends when the test lifts it, never by the real clock.
+    engine::Http::keepLoopbackTimeOuts(false);
     beginRun(options.seed, options.startTime, options.window);
     m_application = std::make_unique<AppDelegate>(platform, std::move(launch));
 }
@@ -107,6 +110,11 @@ void Driver::kill() {
     }
     endRun();
     m_application.reset();
+    // The next game's requests must not be taken for those the stall holds of this one.
+    if (m_server) {
+        m_server->abandonStalled();
+    }
+    engine::Http::keepLoopbackTimeOuts(true);
 }
 
 bool Driver::restart() {

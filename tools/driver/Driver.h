@@ -65,7 +65,7 @@ private:
     enum class Reached { Nothing, Prepared, Launched, Started };
 
     void makeApplication();
-    bool isStalled() const override;
+    int heldRequests() const override;
 
     TempFolder m_tempProfile;
     /// Where the server makes what it serves made up, so that an interrupted run leaves none of it.

@@ -99,12 +99,14 @@ void Stage::endRun() {
 }
 
 void Stage::settle() {
+    // A request that a stalled server holds is waited for no longer; all else is, the other requests too,
+    // so that what arrives before the next frame does not depend on the threads' timing.
     if (engine::BackgroundWork::busy().empty()) {
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
-    for (auto busy = engine::BackgroundWork::busy(); !busy.empty() && !isStalled();
-         busy = engine::BackgroundWork::busy()) {
+    for (auto busy = engine::BackgroundWork::busyBeside(heldRequests()); !busy.empty();
+         busy = engine::BackgroundWork::busyBeside(heldRequests())) {
         if (std::chrono::steady_clock::now() > deadline) {
             engine::log::fault("The background work \"{}\" does not finish", busy.front());
             engine::director().end();
@@ -119,6 +121,9 @@ void Stage::step(int frames) {
         settle();
         engine::director().step(present);
     }
+    // Also after the last frame: what a test does next, such as changing the server's mood, moving the
+    // clock or going to the background, then finds no request on its way.
+    settle();
 }
 
 void Stage::wait(float seconds) {

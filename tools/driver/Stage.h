@@ -110,8 +110,8 @@ protected:
     /// Makes the run repeatable: a seeded random source, a virtual clock in UTC, and a window's shape.
     void beginRun(std::uint64_t seed, std::int64_t now, engine::Size window);
     void endRun();
-    /// Whether a test holds a request back on purpose, so that waiting for workers is futile.
-    virtual bool isStalled() const { return false; }
+    /// How many requests a test holds back on purpose, which waiting for the workers would wait for in vain.
+    virtual int heldRequests() const { return 0; }
 
 private:
     std::unique_ptr<engine::Offscreen> m_offscreen;

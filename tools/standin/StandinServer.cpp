@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSignedCalls = "/support/v3/";
-constexpr std::size_t kWorkerCount = 12;
+/// Enough for the requests that one game can have under way while a stall holds them all.
+constexpr std::size_t kWorkerCount = 32;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kFilePiece = 64 << 10;
 constexpr const char* kDatingSuffix = ".dated.json";
@@ -83,6 +84,9 @@ public:
         m_faultChanged.notify_all();
     }
 
+    /// Under the lock.
+    void wakeHeld() { m_faultChanged.notify_all(); }
+
     ReplyChange changeOfReplies() {
         const std::lock_guard lock(mutex);
         return replyChange;
@@ -95,13 +99,19 @@ public:
     Routes routes = allRoutes();
     std::vector<Request> received;
     ReplyChange replyChange;
-    /// The paths of the requests that a stall holds, or held until it was lifted a moment ago.
-    std::list<std::string> held;
+    struct Held {
+        std::string path;
+        bool abandoned = false; ///< Its client is gone.
+    };
+    /// The requests that a stall holds, or held until it was lifted a moment ago.
+    std::list<Held> held;
 
-    /// Those that the fault still holds: one that is let go counts no more, even before its worker wakes.
+    /// Those that the fault still holds for a client: one that is let go counts no more, even before its
+    /// worker wakes.
     int stalledCount() const {
-        return static_cast<int>(std::ranges::count_if(
-            held, [this](const std::string& path) { return faultFor(path) == Fault::Stall; }));
+        return static_cast<int>(std::ranges::count_if(held, [this](const Held& request) {
+            return !request.abandoned && faultFor(request.path) == Fault::Stall;
+        }));
     }
 
 private:
@@ -156,8 +166,9 @@ private:
         }
         switch (faultFor(request.path)) {
         case Fault::Stall: {
-            const auto hold = held.insert(held.end(), request.path);
-            m_faultChanged.wait(lock, [&] { return faultFor(request.path) != Fault::Stall; });
+            const auto hold = held.insert(held.end(), {request.path});
+            m_faultChanged.wait(lock,
+                                [&] { return hold->abandoned || faultFor(request.path) != Fault::Stall; });
             held.erase(hold);
             return kServerError;
         }
@@ -348,6 +359,14 @@ void Server::setFault(Fault fault, std::string prefix) {
 int Server::stalledCount() const {
     const std::lock_guard lock(m_host->mutex);
     return m_host->stalledCount();
+}
+
+void Server::abandonStalled() {
+    const std::lock_guard lock(m_host->mutex);
+    for (auto& request : m_host->held) {
+        request.abandoned = true;
+    }
+    m_host->wakeHeld();
 }
 
 void Server::answer(const std::string& path, Handler handler) {

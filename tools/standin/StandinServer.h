@@ -53,6 +53,9 @@ public:
     /// How many requests a stall is holding. Those that lifting it lets go are no longer counted, even before
     /// they are answered, so that the driver waits for their answers again.
     int stalledCount() const;
+    /// Lets go of the requests that a stall holds now, whose client is gone, so that they hold none of the
+    /// server's workers; they count no more.
+    void abandonStalled();
     /// Answers a path, a download's too, in place of the usual handler.
     void answer(const std::string& path, Handler handler);
     void answer(const std::string& path, Reply reply);
