@@ -20,6 +20,8 @@ namespace {
 
 /// Bounds the connection attempt, and so the wait for the worker when the game ends.
 constexpr timeval kConnectTimeOut{.tv_sec = 5, .tv_usec = 0};
+/// Its result reaches the main thread after HTTP's answers and the save thread's news of the same frame.
+constexpr int kResultLane = 3;
 
 bool check_net(const std::string& host, int port) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -64,7 +66,7 @@ void start() {
     worker.thread =
         std::jthread([&worker, host = settings.reachabilityHost, port = settings.reachabilityPort] {
             const char* result = check_net(host, port) ? kMsgOk : kMsgError;
-            worker.mainQueue.post([result] { engine::post(result); });
+            worker.mainQueue.post([result] { engine::post(result); }, kResultLane);
             worker.running = false;
         });
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The save thread's news reaches the main thread after HTTP's answers of the same frame.
+constexpr int kSavingLane = 2;
+
 void report(std::string_view failure, int code, std::string_view reason, std::string_view subject) {
     engine::log::fault("{}，错误码:{}，错误原因:{} ({})", failure, code, reason, subject);
 }
@@ -119,7 +122,7 @@ void SqlConnection::noteStorageFailure(int code) {
     }
     m_storageFailed = true;
     if (!m_cannotSave.exchange(true)) {
-        m_mainQueue.post([] { engine::post(SqliteDataCenter::kMsgCannotSave); });
+        m_mainQueue.post([] { engine::post(SqliteDataCenter::kMsgCannotSave); }, kSavingLane);
     }
 }
 

@@ -2,25 +2,28 @@
 
 #include "engine/core/Registry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MainQueue& MainQueue::get() {
     return Registry::get<MainQueue>();
 }
 
-void MainQueue::post(std::function<void()> task) {
+void MainQueue::post(std::function<void()> task, int lane) {
     const std::scoped_lock lock(m_mutex);
-    m_tasks.push_back(std::move(task));
+    m_tasks.emplace_back(lane, std::move(task));
 }
 
 void MainQueue::drain() {
-    std::vector<std::function<void()>> tasks;
+    std::vector<std::pair<int, std::function<void()>>> tasks;
     {
         const std::scoped_lock lock(m_mutex);
         tasks.swap(m_tasks);
     }
+    std::ranges::stable_sort(tasks, {}, &std::pair<int, std::function<void()>>::first);
     for (const auto& task : tasks) {
-        task();
+        task.second();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/HttpTransfer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kPollMilliseconds = 1000;
+/// Its answers reach the main thread after what the main thread itself posted.
+constexpr int kHttpLane = 1;
 
 } // namespace
 
@@ -29,7 +32,11 @@ public:
         m_listeners.emplace(id, Listener{std::move(callback), std::exchange(request.onProgress, {})});
         if (wantsProgress) {
             request.onProgress = [this, id](std::int64_t received, std::int64_t total) {
-                onMainThread([=](Worker& self) { self.reportProgress(id, received, total); });
+                {
+                    const std::lock_guard lock(m_mutex);
+                    m_progress[id] = {received, total};
+                }
+                onMainThread([](Worker& self) { self.handOver(); });
             };
         }
         auto transfer = std::make_unique<HttpTransfer>(std::move(request));
@@ -134,8 +141,9 @@ private:
         m_idle.notify_all();
     }
 
-    /// Answers wait together and are handed over in the order of their requests, whichever finished first,
-    /// so that replies that arrive between two frames are taken in one order however the network ran.
+    /// Answers and the latest progress wait together and are handed over in the order of their requests,
+    /// whichever finished first, a request's progress before its answer, so that what arrives between two
+    /// frames is taken in one order however the network ran.
     void answer(RequestId id, HttpResponse response) {
         {
             const std::lock_guard lock(m_mutex);
@@ -147,11 +155,26 @@ private:
     void handOver() {
         std::unique_lock lock(m_mutex);
         const std::map<RequestId, HttpResponse> answered = std::exchange(m_answered, {});
+        const std::map<RequestId, std::pair<std::int64_t, std::int64_t>> progress =
+            std::exchange(m_progress, {});
         lock.unlock();
-        for (const auto& [id, response] : answered) {
-            const auto listener = m_listeners.extract(id);
-            if (listener && listener.mapped().onDone) {
-                listener.mapped().onDone(response);
+        std::vector<RequestId> ids;
+        std::ranges::transform(progress, std::back_inserter(ids),
+                               [](const auto& entry) { return entry.first; });
+        std::ranges::transform(answered, std::back_inserter(ids),
+                               [](const auto& entry) { return entry.first; });
+        std::ranges::sort(ids);
+        const auto [last, end] = std::ranges::unique(ids);
+        ids.erase(last, end);
+        for (const RequestId id : ids) {
+            if (const auto moved = progress.find(id); moved != progress.end()) {
+                reportProgress(id, moved->second.first, moved->second.second);
+            }
+            if (const auto done = answered.find(id); done != answered.end()) {
+                const auto listener = m_listeners.extract(id);
+                if (listener && listener.mapped().onDone) {
+                    listener.mapped().onDone(done->second);
+                }
             }
         }
     }
@@ -165,11 +188,13 @@ private:
     }
 
     void onMainThread(std::function<void(Worker&)> work) {
-        m_mainQueue.post([weak = weak_from_this(), work = std::move(work)] {
-            if (const auto self = weak.lock()) {
-                work(*self);
-            }
-        });
+        m_mainQueue.post(
+            [weak = weak_from_this(), work = std::move(work)] {
+                if (const auto self = weak.lock()) {
+                    work(*self);
+                }
+            },
+            kHttpLane);
     }
 
     MainQueue& m_mainQueue = MainQueue::get();
@@ -186,6 +211,7 @@ private:
     std::condition_variable m_idle;
     Transfers m_waiting;
     std::map<RequestId, HttpResponse> m_answered;
+    std::map<RequestId, std::pair<std::int64_t, std::int64_t>> m_progress;
     std::vector<RequestId> m_cancelled;
     int m_unfinished = 0;
 
