@@ -164,8 +164,7 @@ private:
         std::ranges::transform(answered, std::back_inserter(ids),
                                [](const auto& entry) { return entry.first; });
         std::ranges::sort(ids);
-        const auto [last, end] = std::ranges::unique(ids);
-        ids.erase(last, end);
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         for (const RequestId id : ids) {
             if (const auto moved = progress.find(id); moved != progress.end()) {
                 reportProgress(id, moved->second.first, moved->second.second);
