@@ -2,6 +2,8 @@
 
 #include "themes/dorivezi/DoriVeziRules.h"
 
+#include "tests/themes/common/GridPictures.h"
+
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -16,26 +18,9 @@ using testing::UnorderedElementsAreArray;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-using Picture = std::vector<std::string>;
-
-/// A 3x5 grid as it is seen, the top row first: a digit for a pay symbol, and S, B and W.
-SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid(3, 5);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
-}
-
-Picture pictureOf(const SymbolGrid& grid) {
-    Picture picture(3);
-    for (const MatrixPos& cell : grid.cells()) {
-        picture[2 - cell.x] += kSymbolLetters.at(static_cast<std::size_t>(grid.at(cell)));
-    }
-    return picture;
-}
+using pictures::gridOf;
+using pictures::Picture;
+using pictures::pictureOf;
 
 MatrixPos at(int row, int reel) {
     return {.x = row, .y = reel};

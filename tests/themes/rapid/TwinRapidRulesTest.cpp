@@ -2,6 +2,8 @@
 // record: placing the rapid symbols, the jackpot and scatter effects at the stop, and the roulette's rules.
 
 #include "themes/rapid/TwinRapidRules.h"
+
+#include "tests/themes/common/GridPictures.h"
 #include "themes/rapid/RapidWheelRules.h"
 #include "themes/razovozuved/RazovoZuvedRules.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRules.h"
@@ -22,18 +24,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-using Picture = std::vector<std::string>;
-
-/// A 3x6 grid as it is seen, the top row first: a digit for a pay symbol, and S, B and W.
-SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid(3, 6);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
-}
+using pictures::gridOf;
+using pictures::Picture;
 
 /// A weight row that always draws this index.
 std::vector<int> always(int index) {

@@ -2,6 +2,8 @@
 
 #include "themes/viziririd/ViziRiridRules.h"
 
+#include "tests/themes/common/GridPictures.h"
+
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -13,18 +15,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-using Picture = std::vector<std::string>;
-
-/// A 3x5 grid as it is seen, the top row first: a digit for a pay symbol, S scatter, W wild.
-SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid(3, 5);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
-}
+using pictures::gridOf;
+using pictures::Picture;
 
 std::vector<int> always(int index) {
     std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);

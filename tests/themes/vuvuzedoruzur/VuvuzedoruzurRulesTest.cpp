@@ -3,6 +3,8 @@
 
 #include "themes/vuvuzedoruzur/VuvuzedoruzurRules.h"
 
+#include "tests/themes/common/GridPictures.h"
+
 #include "engine/core/Random.h"
 #include "themes/common/CellRules.h"
 
@@ -18,18 +20,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-using Picture = std::vector<std::string>;
-
-/// A 4x5 grid as it is seen, the top row first.
-SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid(4, 5);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(3 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
-}
+using pictures::gridOf;
+using pictures::Picture;
 
 constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
 constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};

@@ -2,6 +2,8 @@
 
 #include "themes/zorev/ZorevRules.h"
 
+#include "tests/themes/common/GridPictures.h"
+
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -14,17 +16,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-using Picture = std::vector<std::string>;
-
-SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid(3, 5);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(2 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
-}
+using pictures::gridOf;
+using pictures::Picture;
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
 constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
