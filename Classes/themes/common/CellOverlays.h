@@ -14,6 +14,8 @@ public:
     explicit CellOverlays(GameMainLayer& screen) : m_screen(screen) {}
 
     SymbolSpriteUnit* add(const std::string& layout, const MatrixPos& cell);
+    /// Keeps an overlay that the caller laid itself, to take it away with the others.
+    void hold(SymbolSpriteUnit& overlay) { m_overlays.emplace_back(&overlay); }
     void clear();
     bool empty() const { return m_overlays.empty(); }
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& all() const { return m_overlays; }

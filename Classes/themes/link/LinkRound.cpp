@@ -10,6 +10,7 @@
 #include "themes/common/FeatureCredit.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/printf.h>
 
@@ -32,6 +33,25 @@ void celebrate(std::int64_t total) {
 }
 
 } // namespace
+
+std::string linkName(const char* pattern, int number) {
+    if (!pattern) {
+        return {};
+    }
+    std::string name = pattern;
+    if (const auto at = name.find("{lower}"); at != std::string::npos) {
+        std::string lower = levelKey();
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        name.replace(at, 7, lower);
+    }
+    if (name.find('%') == std::string::npos) {
+        return name;
+    }
+    return name.find("%d") != std::string::npos && name.find("%s") != std::string::npos
+               ? fmt::sprintf(name, levelKey(), number)
+           : name.find("%d") != std::string::npos ? fmt::sprintf(name, number)
+                                                  : fmt::sprintf(name, levelKey());
+}
 
 std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk) {
     std::ranges::stable_sort(specials,
@@ -57,6 +77,11 @@ LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk) {
         payout.grand = game.pool(JACKPOT_GRAND, true);
         payout.total += payout.grand;
     }
+    for (const LinkExtra& extra : rules.roundExtras()) {
+        payout.extras.push_back(extra.tier ? game.pool(*extra.tier, true)
+                                           : game.totalBet() * extra.multiple / specialSymbolRaseInfo::iBase);
+        payout.total += payout.extras.back();
+    }
     return payout;
 }
 
@@ -65,8 +90,14 @@ void LinkRound::lock(const std::vector<specialSymbolRaseInfo>& specials) {
     for (const specialSymbolRaseInfo& special : specials) {
         if (SymbolSpriteUnit* coin = m_locked.add(layout, special.pos)) {
             LinkCells::showLightningValue(*coin, special, false);
+            m_lockedSpecials.push_back(special);
         }
     }
+}
+
+void LinkRound::hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& special) {
+    m_locked.hold(coin);
+    m_lockedSpecials.push_back(special);
 }
 
 void LinkRound::goOn() {
@@ -77,6 +108,12 @@ void LinkRound::goOn() {
 }
 
 LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
+    const LinkPayout& payout = credit(rules, game);
+    m_screen.showNextEffectTime(kCollectPause);
+    return payout;
+}
+
+const LinkPayout& LinkRound::credit(LinkRules& rules, LinkGame& game) {
     m_lastPayout = linkPayout(rules, game, m_look.walk);
     const LinkPayout& payout = m_lastPayout;
     FeatureCredit::pay(payout.total);
@@ -87,15 +124,15 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
     // A forced big win that the round gave is paid: the outcome control may owe the next one.
     gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
-    m_screen.showNextEffectTime(kCollectPause);
     return payout;
 }
 
 void LinkRound::clear() {
     m_locked.clear();
+    m_lockedSpecials.clear();
 }
 
-void LinkRound::restartBoughtRepeat() {
+void LinkRound::restartBoughtRepeat(bool redrawReels) {
     clear();
     GameLineLogic& logic = lineLogic();
     logic.setFreeSpinBeginFlag(true);
@@ -110,6 +147,10 @@ void LinkRound::restartBoughtRepeat() {
     m_screen.setPlayingEffectFlag(true);
     m_screen.spinState().m_bEffectCallBackOver = false;
     m_screen.runLater(&GameMainLayer::showNewAllEffect);
+    if (!redrawReels) {
+        logic.setFreeSpinCount(0);
+        return;
+    }
     for (int reel = 0; SlotReelLayer* layer = m_screen.reelLayer(reel); ++reel) {
         layer->resetSpinAfterSymbolPos();
         layer->cleanReelSymbolInfo();

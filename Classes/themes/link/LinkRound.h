@@ -8,6 +8,10 @@
 
 class GameMainLayer;
 
+/// A layout or sound of the machine in play: "%s" is the level key, "%d" the number, "{lower}" the key in
+/// lower case. Empty for a null pattern.
+std::string linkName(const char* pattern, int number = 0);
+
 /// The order in which a round's specials are walked when it is paid.
 enum class LinkWalk {
     ReelFirst, ///< Reel by reel from the left, each from its top row down.
@@ -23,6 +27,8 @@ struct LinkPayout {
     std::int64_t total = 0;
     std::int64_t grand = 0;
     std::vector<std::int64_t> amounts; ///< Of each special, in the walk's order.
+    /// What the round paid besides its coins (`LinkRules::roundExtras`), in their order.
+    std::vector<std::int64_t> extras;
 };
 LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk);
 
@@ -40,18 +46,27 @@ public:
 
     /// Locks the specials of the stop over their cells.
     void lock(const std::vector<specialSymbolRaseInfo>& specials);
+    /// Locks a coin that the screen laid itself over the special's cell.
+    void hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& special);
     /// Keeps the respins going while any are left, and hands the queue back.
     void goOn();
     /// Credits the ended round once, to the balance or in free spins to the round's win, reports it, and
     /// hands the queue back. Gives what it paid.
     LinkPayout collect(LinkRules& rules, LinkGame& game);
+    /// The same credit, report and celebration, for a screen that shows the round's count-up before it hands
+    /// the queue back itself.
+    const LinkPayout& credit(LinkRules& rules, LinkGame& game);
     /// Takes the locked specials away once the round has been shown.
     void clear();
     /// Starts a bought repeat of free spins, which the link machines play as a round of their own: its
-    /// banner first, then free spins on a grid drawn afresh.
-    void restartBoughtRepeat();
+    /// banner first, then free spins, on a grid drawn afresh on reels put back to rest unless `redrawReels`
+    /// is false.
+    void restartBoughtRepeat(bool redrawReels = true);
 
     bool running() const { return !m_locked.empty(); }
+    /// The locked coins and their specials, in locking order.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& coins() const { return m_locked.all(); }
+    const std::vector<specialSymbolRaseInfo>& lockedSpecials() const { return m_lockedSpecials; }
     /// What the last round collected paid.
     const LinkPayout& lastPayout() const { return m_lastPayout; }
 
@@ -63,5 +78,6 @@ private:
     GameMainLayer& m_screen;
     Look m_look;
     CellOverlays m_locked;
+    std::vector<specialSymbolRaseInfo> m_lockedSpecials;
     LinkPayout m_lastPayout;
 };

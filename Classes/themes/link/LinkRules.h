@@ -4,6 +4,7 @@
 #include "state/SpecialSymbolRaseInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// The link-respin round that every link machine plays, as plain rules over the spin: special coins land on
@@ -85,6 +86,14 @@ protected:
 /// What one special pays: its multiple of the total bet, or its tier's pool (reset as asked).
 std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkGame& game, bool reset);
 
+/// Something an ended round pays besides its coins, once, with them: a multiple of the total bet (a free-spin
+/// big coin) or a tier's pool (a jackpot won by the coins' shape).
+struct LinkExtra {
+    int multiple = 0;
+    /// Set for a pool; the pool starts again once paid.
+    std::optional<JACKPOT_TYPE> tier;
+};
+
 /// The plan of a round whose total was fixed at its first respin: how many specials are still to come, and
 /// at which count of the counter the next ones land.
 struct LinkPlan {
@@ -164,6 +173,8 @@ public:
     bool tookBigWin() const { return m_tookBigWin; }
     /// The scatter cells of the stopped grid.
     const std::vector<MatrixPos>& scatterCells() const { return m_scatters; }
+    /// What the ended round pays besides its coins, in the order it is shown; none unless a machine adds.
+    virtual std::vector<LinkExtra> roundExtras() const { return {}; }
 
 protected:
     /// Whether a landed special sets the counter back under `Counter::ResetWhenLit`.

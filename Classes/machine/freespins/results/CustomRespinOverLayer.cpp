@@ -21,8 +21,11 @@ const FreeSpinRow::RespinResult& style() {
 } // namespace
 
 CustomRespinOverLayer* CustomRespinOverLayer::create(GameMainLayer* owner) {
-    auto* layer = engine::loadLayoutAs<CustomRespinOverLayer>("CustomRespinOverLayer",
-                                                              levelKey() + "_CustomRespinOver");
+    return create(owner, levelKey() + "_CustomRespinOver");
+}
+
+CustomRespinOverLayer* CustomRespinOverLayer::create(GameMainLayer* owner, const std::string& layout) {
+    auto* layer = engine::loadLayoutAs<CustomRespinOverLayer>("CustomRespinOverLayer", layout);
     if (layer) {
         layer->m_owner = owner;
     }

@@ -16,6 +16,8 @@ class CustomRespinOverLayer : public CustomerLayer {
 public:
     /// Reads the layout of the machine in play.
     static CustomRespinOverLayer* create(GameMainLayer* owner);
+    /// Reads a layout of the machine's own.
+    static CustomRespinOverLayer* create(GameMainLayer* owner, const std::string& layout);
 
     /// Within the frame that adds the layer.
     void setWinCoin(std::int64_t win);

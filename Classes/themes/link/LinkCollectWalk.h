@@ -1,0 +1,90 @@
+#pragma once
+
+#include "reels/SymbolSpriteUnit.h"
+#include "state/SpecialSymbolRaseInfo.h"
+#include "themes/link/LinkRound.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The count-up of a paid link round: every `period` seconds the next locked coin in the walk's order lifts,
+/// its value flies to the counter bar, and `flight` seconds later it lands there. A popup may hold the walk
+/// (`pause`) until it closes (`resume`). The coins were paid at the collect: the walk only moves their
+/// amounts into the last win that the bar and the bottom bar show. It runs on timers of its owner, and ends
+/// with it.
+class LinkCollectWalk {
+public:
+    /// How a coin's value travels to the bar.
+    enum class Flight {
+        Particle, ///< A particle system ("winMoneyParticle.plist") glides to the bar.
+        Bolt,     ///< A lightning bolt, stretched from the bar to the coin ("Socre_%s_Shandian.ccbi").
+        Rim,      ///< A flash on the bottom bar's last win ("%s_Specialrim.ccbi").
+    };
+
+    struct Look {
+        LinkWalk walk = LinkWalk::ReelFirst;
+        /// Seconds between two coins.
+        float period = 2.2f;
+        Flight flight = Flight::Particle;
+        /// From a coin's lift to its value's landing.
+        float flightSeconds = 1.5f;
+        /// Played by the coin as it lifts; null: none.
+        const char* lift = "overframe";
+        /// Played as it lifts ("{lower}" the key in lower case); null: none.
+        const char* liftSound = "{lower}_lightingblast_effect.mp3";
+    };
+
+    /// One coin of the walk.
+    struct Coin {
+        engine::WeakPtr<SymbolSpriteUnit> sprite;
+        specialSymbolRaseInfo special;
+        std::int64_t amount = 0;
+    };
+    /// A coin as it lifts (`landed` false) and as its value lands (`landed` true).
+    struct Step {
+        const Coin& coin;
+        int index;
+        bool landed;
+    };
+    using StepHandler = std::function<void(const Step&)>;
+
+    LinkCollectWalk(engine::Node& owner, Look look) : m_owner(owner), m_look(look) {}
+    LinkCollectWalk(const LinkCollectWalk&) = delete;
+    LinkCollectWalk& operator=(const LinkCollectWalk&) = delete;
+    ~LinkCollectWalk() { stop(); }
+
+    /// The coins of a round and what each paid, paired in the walk's order.
+    static std::vector<Coin> pair(const std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites,
+                                  const std::vector<specialSymbolRaseInfo>& lockedOrder,
+                                  const LinkPayout& paid, LinkWalk walk);
+
+    /// Walks the coins; `step` hears each lift and landing, `done` comes once after the last landing.
+    void start(std::vector<Coin> coins, StepHandler step, std::function<void()> done);
+    /// Holds the walk before its next coin; the coin in flight still lands.
+    void pause() { m_paused = true; }
+    void resume();
+    void stop();
+
+    bool running() const { return m_running; }
+    bool paused() const { return m_paused; }
+    /// The amounts landed so far.
+    std::int64_t collected() const { return m_collected; }
+    const Look& look() const { return m_look; }
+
+private:
+    void next();
+    void land(int index);
+
+    engine::Node& m_owner;
+    Look m_look;
+    std::vector<Coin> m_coins;
+    StepHandler m_step;
+    std::function<void()> m_done;
+    std::size_t m_next = 0;
+    int m_inFlight = 0;
+    std::int64_t m_collected = 0;
+    bool m_running = false;
+    bool m_paused = false;
+};

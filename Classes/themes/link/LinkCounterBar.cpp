@@ -1,0 +1,95 @@
+#include "themes/link/LinkCounterBar.h"
+
+#include "engine/scene/Label.h"
+#include "state/AmountText.h"
+#include "themes/link/LinkRound.h"
+#include "util/SoundEffectControl.h"
+
+namespace {
+
+constexpr int kCountTag = 100;
+constexpr int kWinTag = 101;
+constexpr int kFullCount = 3;
+constexpr const char* kOpeningKey = "link_counter_opening";
+
+} // namespace
+
+LinkCounterBar::~LinkCounterBar() {
+    m_owner.unschedule(kOpeningKey);
+}
+
+void LinkCounterBar::open(engine::Node* host) {
+    close();
+    if (!host || !m_look.layout) {
+        return;
+    }
+    engine::Node* bar = engine::loadLayout(linkName(m_look.layout));
+    if (!bar) {
+        return;
+    }
+    host->addChild(bar, m_look.zOrder, m_look.tag);
+    m_bar = bar;
+    m_countLabel = bar->child<engine::Label>(kCountTag);
+    m_winLabel = bar->child<engine::Label>(kWinTag);
+    showWin(0);
+    m_count = 0;
+    if (m_countLabel) {
+        m_countLabel->setText(m_look.openingText ? m_look.openingText : "0");
+    }
+    if (m_look.openingTimeline) {
+        play(m_look.openingTimeline);
+    }
+    m_owner.schedule(
+        kOpeningKey, m_look.countStep, [this] { countOpening(); }, kFullCount - 1, m_look.countStep * 2);
+}
+
+void LinkCounterBar::countOpening() {
+    showCount(m_count + 1);
+}
+
+void LinkCounterBar::showCount(int respins) {
+    if (!m_bar) {
+        return;
+    }
+    m_count = respins;
+    if (m_countLabel) {
+        m_countLabel->setText(std::to_string(respins));
+    }
+    if (respins == kFullCount && m_bar->timelines()) {
+        if (m_look.threeSound) {
+            sound().playEffectMusic(linkName(m_look.threeSound));
+        }
+        play(m_look.threeTimeline ? m_look.threeTimeline : "");
+    }
+}
+
+void LinkCounterBar::showWin(std::int64_t win) {
+    m_win = win;
+    if (m_winLabel) {
+        m_winLabel->setText(AmountText::changeNumToString(win));
+    }
+}
+
+void LinkCounterBar::play(std::string_view timeline) {
+    if (m_bar && !timeline.empty()) {
+        m_bar->playTimeline(timeline);
+    }
+}
+
+void LinkCounterBar::setVisible(bool visible) {
+    if (m_bar) {
+        m_bar->setVisible(visible);
+    }
+}
+
+void LinkCounterBar::close() {
+    m_owner.unschedule(kOpeningKey);
+    if (m_bar) {
+        m_bar->removeFromParent();
+    }
+    m_bar = nullptr;
+    m_countLabel = nullptr;
+    m_winLabel = nullptr;
+    m_count = 0;
+    m_win = 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+
+#include <cstdint>
+
+namespace engine {
+class Label;
+}
+
+/// The counter bar of a link round: a layout read into the screen's "winMoney" while a round runs, with the
+/// respins left (child 100) and the round's running win (child 101). It opens counting 1, 2, 3, and at 3 it
+/// plays its count timeline and sound. Keep it as a member of the screen: `LinkCounterBar m_bar{*this,
+/// look};`.
+class LinkCounterBar {
+public:
+    struct Look {
+        /// "%s" the level key; null: the machine has no bar.
+        const char* layout = "Socre_%s_ReSpinBar.ccbi";
+        /// The bar's tag and z-order in its host.
+        int tag = 112;
+        int zOrder = 112;
+        /// Shown by the count label while the bar opens; null: "0".
+        const char* openingText = nullptr;
+        /// Played as the bar opens; null: none.
+        const char* openingTimeline = nullptr;
+        /// Played with the count of 3, and its sound ("{lower}" the key in lower case).
+        const char* threeTimeline = "actionframe";
+        const char* threeSound = "{lower}_rewardcount3_effect.mp3";
+        /// The steps of the opening count, 1 to 3.
+        float countStep = 0.2f;
+    };
+
+    LinkCounterBar(engine::Node& owner, Look look) : m_owner(owner), m_look(look) {}
+    LinkCounterBar(const LinkCounterBar&) = delete;
+    LinkCounterBar& operator=(const LinkCounterBar&) = delete;
+    ~LinkCounterBar();
+
+    /// Reads the bar into `host` and counts 1, 2, 3; nothing for a null host or a machine without a bar.
+    void open(engine::Node* host);
+    /// The respins left; at 3 with the bar's timeline and sound.
+    void showCount(int respins);
+    /// The round's win counted so far, with thousands separated.
+    void showWin(std::int64_t win);
+    /// Plays one of the bar's timelines, when it has it.
+    void play(std::string_view timeline);
+    void setVisible(bool visible);
+    /// Takes the bar away.
+    void close();
+
+    bool isOpen() const { return m_bar; }
+    /// What the labels show, for tests.
+    int shownCount() const { return m_count; }
+    std::int64_t shownWin() const { return m_win; }
+
+private:
+    void countOpening();
+
+    engine::Node& m_owner;
+    Look m_look;
+    engine::WeakPtr<engine::Node> m_bar;
+    engine::WeakPtr<engine::Label> m_countLabel;
+    engine::WeakPtr<engine::Label> m_winLabel;
+    int m_count = 0;
+    std::int64_t m_win = 0;
+};

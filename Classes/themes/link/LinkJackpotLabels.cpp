@@ -1,0 +1,51 @@
+#include "themes/link/LinkJackpotLabels.h"
+
+#include "engine/scene/Label.h"
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "state/AmountText.h"
+
+namespace {
+
+constexpr float kInterval = 0.1f;
+constexpr const char* kUpdateKey = "link_jackpot_labels";
+
+} // namespace
+
+LinkJackpotLabels::~LinkJackpotLabels() {
+    m_owner.unschedule(kUpdateKey);
+}
+
+void LinkJackpotLabels::attach(engine::Node* jackpotLayer) {
+    m_panel = jackpotLayer ? jackpotLayer->child<engine::Node>(m_look.panelTag) : nullptr;
+    if (!m_panel) {
+        return;
+    }
+    for (std::size_t index = 0; index < m_labels.size(); ++index) {
+        m_labels[index] = m_panel->child<engine::Label>(kGrandTag + static_cast<int>(index));
+    }
+    updateJackpotData();
+    m_owner.schedule(kUpdateKey, kInterval, [this] { updateJackpotData(); });
+}
+
+engine::Label* LinkJackpotLabels::label(int tier) const {
+    return tier >= JACKPOT_MINI && tier <= JACKPOT_GRAND ? m_labels[JACKPOT_GRAND - tier].get() : nullptr;
+}
+
+void LinkJackpotLabels::updateJackpotData() {
+    JackPotCenter& pools = *JackPotCenter::getInstance();
+    for (int tier = JACKPOT_GRAND; tier >= JACKPOT_MINI; --tier) {
+        engine::Label* shown = label(tier);
+        if (!shown) {
+            continue;
+        }
+        shown->setText(AmountText::changeNumToString(
+            pools.valueInPlay(machine::levelKey(), static_cast<JACKPOT_TYPE>(tier))));
+        const float widest = m_look.widest[JACKPOT_GRAND - tier];
+        if (m_look.scale > 0) {
+            shown->setScale(m_look.scale);
+        } else if (widest > 0) {
+            shown->setScale(shown->width() > widest ? widest / shown->width() : 1.0f);
+        }
+    }
+}

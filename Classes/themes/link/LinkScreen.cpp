@@ -1,0 +1,389 @@
+#include "themes/link/LinkScreen.h"
+
+#include "engine/scene/Label.h"
+#include "jackpots/popups/JackpotGrandWinLayer.h"
+#include "jackpots/popups/JackpotWinTipLayer.h"
+#include "jackpots/popups/JackpotWonLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/events/EventHooks.h"
+#include "reels/SlotReelLayer.h"
+#include "state/AmountText.h"
+#include "tables/CsvUtil.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kValueLabelTag = 1234;
+constexpr int kShadowZ = -1;
+constexpr int kJackpotArtZ = 2;
+constexpr int kCoinZ = 1000;
+constexpr int kBannerZ = 200;
+constexpr int kFrameTag = 114;
+constexpr int kFramePanelTag = 100;
+constexpr int kFrameLabelTag = 113;
+constexpr float kEndingPause = 0.5f;
+constexpr float kFinishPause = 0.5f;
+constexpr float kFadeOutStep = 0.04f;
+constexpr const char* kFrameKey = "link_jackpot_frame";
+
+/// What a coin's label shows: its value times the machine's lines.
+std::int64_t shownValue(const specialSymbolRaseInfo& special) {
+    return static_cast<std::int64_t>(special.value) *
+           std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum());
+}
+
+void showValue(SymbolSpriteUnit& coin, std::int64_t value) {
+    if (engine::Node* art = coin.getFirstNode()) {
+        if (auto* label = art->child<engine::Label>(kValueLabelTag)) {
+            label->setText(std::to_string(value));
+        }
+    }
+}
+
+} // namespace
+
+LinkScreen::LinkScreen(LinkLook look)
+    : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk}), m_counterBar(*this, look.counterBar),
+      m_walk(*this, look.walk), m_jackpotLabels(*this, look.jackpotLabels), m_look(look) {}
+
+void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
+    using namespace screenstep;
+    rows.effect(LinkRules::kRoundStarts, nextFrame<&LinkScreen::startRound>, settleRespins)
+        .effect(LinkRules::kLockNew, nextFrame<&LinkScreen::lockNewSpecials>, settleRespins)
+        .effect(LinkRules::kRoundEnds, nextFrame<&LinkScreen::collectRound>, settleRound)
+        .effect(LinkRules::kRoundShown, now<&LinkScreen::endRoundShow>);
+}
+
+void LinkScreen::bind(engine::LayoutBinder& layout) {
+    ThemeScreen::bind(layout);
+    layout.optionalMember("winMoney", m_winMoneyNode);
+    layout.optionalMember("jackpotLayer", nodes().m_jackpotLayer);
+}
+
+void LinkScreen::onEnter() {
+    ThemeScreen::onEnter();
+    listen(FeatureMessage::kRepeatOwnRound, &LinkScreen::resetNextDataForRespin);
+    listen(ScreenMessage::kShowRewardSpins, &LinkScreen::showRewardSpinNum);
+    // Every popup that holds the count-up says so as it closes.
+    listen(JackpotPopup::kMsgWonClosed, &LinkScreen::resumeCountUp);
+    listen(JackpotPopup::kMsgGrandClosed, &LinkScreen::resumeCountUp);
+    m_jackpotLabels.attach(nodes().m_jackpotLayer);
+}
+
+void LinkScreen::onCleanup() {
+    m_walk.stop();
+    ThemeScreen::onCleanup();
+    gameState().respin.isInRespinMode = false;
+}
+
+void LinkScreen::showGameAnima() {
+    if (!std::exchange(m_roundFinished, false)) {
+        return;
+    }
+    clearRound();
+    gameState().respin.isInRespinMode = false;
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().playBackgroudMusic(gameState().getCurrLevelFreeSpinMusic());
+    } else {
+        playMachineMusic();
+    }
+}
+
+void LinkScreen::clearRound() {
+    m_walk.stop();
+    m_round.clear();
+    m_shadows.clear();
+    m_counterBar.close();
+    uncoverReels();
+}
+
+void LinkScreen::showRewardSpinNum() {
+    m_counterBar.showCount(gameState().respin.rewardSpinNum);
+}
+
+// ---- The round's start and respins.
+
+void LinkScreen::startRound() {
+    // A round is a bonus game for the quests, and it stops an auto spin.
+    EventHooks::countQuestTask("BonusGame");
+    endAutoSpin();
+    m_roundFinished = false;
+    coverReels();
+    lockCoins(linkRules().stopSpecials(), true);
+    introduceRound();
+}
+
+void LinkScreen::lockNewSpecials() {
+    lockCoins(linkRules().stopSpecials(), false);
+    m_round.goOn();
+}
+
+void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    engine::Node* npc = getNpcLayer();
+    if (!npc) {
+        return;
+    }
+    const LinkLook::Coins& look = m_look.coins;
+    for (const specialSymbolRaseInfo& special : specials) {
+        const bool ownJackpotArt = special.isJackpot && look.jackpotCoin && !look.jackpotArtOnCoin;
+        const int tierNumber = SlotReelLayer::getJackpotType(special.jackpotType);
+        SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(
+            ownJackpotArt ? linkName(look.jackpotCoin, tierNumber) : linkName(look.coin));
+        const engine::Vec2 at = getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y);
+        coin->setPosition(at);
+        coin->setScale(look.scale);
+        coin->setSymbolPos(special.pos);
+        if (!special.isJackpot) {
+            showValue(*coin, shownValue(special));
+        } else if (look.jackpotArtOnCoin && look.jackpotCoin) {
+            coin->addChild(SymbolSpriteUnit::createWithName(linkName(look.jackpotCoin, tierNumber)),
+                           kJackpotArtZ);
+        }
+        if (const char* timeline = starting ? look.starts : look.lands) {
+            coin->runAnimationByName(timeline);
+        }
+        npc->addChild(coin, kCoinZ - special.pos.x);
+        m_round.hold(*coin, special);
+        if (look.shadow) {
+            SymbolSpriteUnit* shadow = m_shadows.add(linkName(look.shadow), special.pos);
+            shadow->setPosition(at);
+            shadow->setZOrder(kShadowZ);
+        }
+    }
+}
+
+void LinkScreen::introduceRound() {
+    for (const auto& coin : m_round.coins()) {
+        coin->runAnimationByName("actionframe");
+    }
+    runLater(&LinkScreen::openBanner, m_look.intro.pause);
+}
+
+void LinkScreen::openBanner() {
+    if (m_look.intro.music) {
+        sound().playBackgroudMusic(linkName(m_look.intro.music));
+    }
+    engine::Node* banner = m_look.intro.banner ? engine::loadLayout(linkName(m_look.intro.banner)) : nullptr;
+    if (!banner || !banner->hasTimeline(m_look.intro.bannerTimeline)) {
+        if (banner) {
+            banner->removeFromParent();
+        }
+        closeBanner();
+        return;
+    }
+    banner->setPosition(engine::screenCenter());
+    rootLayer().addChild(banner, kBannerZ);
+    m_banner = banner;
+    banner->onTimelineEnd([this] { runLater(&LinkScreen::closeBanner); });
+    banner->playTimeline(m_look.intro.bannerTimeline);
+}
+
+void LinkScreen::closeBanner() {
+    if (engine::Node* banner = m_banner.get()) {
+        banner->onTimelineEnd(nullptr);
+        banner->removeFromParent();
+    }
+    m_banner = nullptr;
+    m_counterBar.open(m_winMoneyNode);
+    runLater(&LinkScreen::beginRespins, m_look.intro.toFirstRespin);
+}
+
+void LinkScreen::beginRespins() {
+    m_round.goOn();
+}
+
+// ---- The collect and its count-up.
+
+void LinkScreen::collectRound() {
+    if (m_look.fadesOutAtCollect) {
+        m_musicFade.fadeOut(kFadeOutStep);
+    }
+    m_walk.stop();
+    m_grandShown = false;
+    const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
+    redrawCoinsIntoReels();
+    m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), paid, m_look.walk.walk);
+    runLater(&LinkScreen::showRoundExtras, m_look.collectPause);
+}
+
+void LinkScreen::redrawCoinsIntoReels() {
+    for (const specialSymbolRaseInfo& special : m_round.lockedSpecials()) {
+        if (SlotReelLayer* reel = reelLayer(special.pos.y)) {
+            reel->reloadObSpecialSymbolAni(special.pos.x, SYMBOL_SPECIAL_1, shownValue(special),
+                                           special.isJackpot, special.jackpotType, false);
+        }
+    }
+}
+
+void LinkScreen::showRoundExtras() {
+    startCountUp();
+}
+
+void LinkScreen::startCountUp() {
+    const LinkPayout& paid = m_round.lastPayout();
+    if (paid.grand > 0 && !m_grandShown) {
+        // The Grand opens before any coin is counted; the count-up starts when it closes.
+        m_grandShown = true;
+        m_walk.pause();
+        showGrand(paid.grand);
+        return;
+    }
+    m_walk.start(
+        m_walkCoins, [this](const LinkCollectWalk::Step& step) { onCoinCollected(step); },
+        [this] { onWalkDone(); });
+}
+
+void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
+    if (!step.landed) {
+        m_shadows.clear();
+        if (step.coin.special.isJackpot && m_look.jackpotCoin != LinkLook::JackpotCoin::NoPause) {
+            m_walk.pause();
+        }
+        return;
+    }
+    m_counterBar.showWin(m_walk.collected());
+    if (step.coin.special.isJackpot) {
+        showJackpotCoin(step.coin.special.jackpotType, step.coin.amount);
+    }
+}
+
+void LinkScreen::resumeCountUp() {
+    if (m_walk.running()) {
+        m_walk.resume();
+    } else if (m_grandShown && m_walk.paused()) {
+        m_walk.resume();
+        startCountUp();
+    }
+}
+
+void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    switch (m_look.jackpotCoin) {
+    case LinkLook::JackpotCoin::WonPopup:
+        if (JackpotWonLayer* popup = JackpotWonLayer::create(this, tier)) {
+            popup->setWinAndType(amount, tier);
+            popup->setPosition(engine::screenCenter());
+            rootLayer().addChild(popup, kBannerZ);
+            return;
+        }
+        break;
+    case LinkLook::JackpotCoin::Tip:
+        if (JackpotWinTipLayer* tip = JackpotWinTipLayer::create(
+                this, "jackPotGrandLayer", linkName("Socre_%s_JackPotWin.ccbi"), tier)) {
+            tip->setCoinNum(amount);
+            rootLayer().addChild(tip, kBannerZ);
+            return;
+        }
+        break;
+    case LinkLook::JackpotCoin::Frame:
+        if (engine::Node* frame = engine::loadOptionalLayout(linkName("Socre_%s_JackpotWon.ccbi"))) {
+            frame->setPosition(engine::screenCenter());
+            rootLayer().addChild(frame, kBannerZ, kFrameTag);
+            if (auto* panel = frame->child<engine::Node>(kFramePanelTag)) {
+                if (auto* label = panel->child<engine::Label>(kFrameLabelTag)) {
+                    label->setText(AmountText::changeNumToString(amount));
+                }
+            }
+            frame->playTimeline(fmt::format("jackpot_{}", static_cast<int>(tier)));
+            scheduleOnce(kFrameKey, m_look.frameSeconds, [this] {
+                if (engine::Node* shown = rootLayer().child<engine::Node>(kFrameTag)) {
+                    shown->removeFromParent();
+                }
+                resumeCountUp();
+            });
+            return;
+        }
+        break;
+    case LinkLook::JackpotCoin::NoPause:
+        return;
+    }
+    // No popup to wait for.
+    resumeCountUp();
+}
+
+void LinkScreen::showGrand(std::int64_t amount) {
+    if (JackpotGrandWinLayer* grand = JackpotGrandWinLayer::create(this)) {
+        grand->setGrandCoinNum(amount);
+        rootLayer().addChild(grand, kBannerZ);
+        return;
+    }
+    resumeCountUp();
+}
+
+void LinkScreen::onWalkDone() {
+    m_counterBar.play("winshow");
+    showResult(m_round.lastPayout().total);
+}
+
+void LinkScreen::showResult(std::int64_t total) {
+    if (m_look.result == LinkLook::Result::Popup) {
+        if (CustomRespinOverLayer* popup = CustomRespinOverLayer::create(
+                this, m_look.resultPopup ? linkName(m_look.resultPopup) : levelKey() + "_CustomRespinOver")) {
+            popup->setWinCoin(total);
+            rootLayer().addChild(popup, kBannerZ);
+            return;
+        }
+    }
+    runLater(&LinkScreen::finishRound, m_look.endPause);
+}
+
+void LinkScreen::removeCustomRespinOverLayer() {
+    runLater(&LinkScreen::finishRound, m_look.endPause);
+}
+
+void LinkScreen::finishRound() {
+    m_walk.stop();
+    m_roundFinished = true;
+    lineLogic().addNewEffectToCurrSpinEffect(LinkRules::kRoundShown);
+    runLater(&GameMainLayer::showNewAllEffect, kFinishPause);
+}
+
+void LinkScreen::endRoundShow() {
+    playCoinsEnding();
+    showNextEffectTime(kEndingPause);
+}
+
+void LinkScreen::playCoinsEnding() {
+    for (const auto& coin : m_round.coins()) {
+        coin->runAnimationByName("auto");
+    }
+}
+
+// ---- Around the round.
+
+void LinkScreen::playMachineMusic() {
+    m_musicFade.fadeIn(linkName(m_look.music));
+}
+
+void LinkScreen::coverReels() {
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        const engine::Sprite* unit = reelUnit(reel);
+        layer->newEffectAddCover(unit ? unit->width() : layer->width(),
+                                 layer->height() - layer->getCurrActionSliderDistance());
+    }
+}
+
+void LinkScreen::uncoverReels() {
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->newEffectRemoveCover();
+    }
+}
+
+void LinkScreen::resetNextDataForRespin() {
+    clearRound();
+    m_round.restartBoughtRepeat(m_look.repeatRedrawsReels);
+}
+
+void LinkScreen::settleRespins(GameMainLayer& screen) {
+    LinkRound::settleGoOn(screen);
+}
+
+void LinkScreen::settleRound(GameMainLayer& screen) {
+    if (auto* own = dynamic_cast<LinkScreen*>(&screen)) {
+        LinkRound::settleCollect(screen, own->linkRules(), own->linkMode().game());
+    }
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/CellOverlays.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/link/LinkCollectWalk.h"
+#include "themes/link/LinkCounterBar.h"
+#include "themes/link/LinkGameMode.h"
+#include "themes/link/LinkJackpotLabels.h"
+#include "themes/link/LinkRound.h"
+
+#include <cstdint>
+#include <optional>
+
+/// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
+/// key, "{lower}" the key in lower case. What a machine shows in its own way is an override of a step of
+/// `LinkScreen` instead.
+struct LinkLook {
+    /// The coins locked over the reels while a round runs.
+    struct Coins {
+        /// A coin with a value, which shows value x lines in its label (child 1234 of its layout).
+        const char* coin = "Socre_%s_Special_Rase.ccbi";
+        /// A jackpot coin, "%d" the tier's number, 1 (Mini) to 4 (Grand); null: the coin's own layout shows
+        /// the tier (a lightning coin).
+        const char* jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi";
+        /// The jackpot art is laid on the value coin (at z 2) instead of replacing it.
+        bool jackpotArtOnCoin = false;
+        /// A dark tile under each locked coin (tag 10086, z -1), which goes when the count-up starts; null:
+        /// none.
+        const char* shadow = nullptr;
+        float scale = 1;
+        /// Played by the coins that lock on a respin; null: none.
+        const char* lands = "actionframe";
+        /// Played by the coins of the stop that starts a round; null: none.
+        const char* starts = nullptr;
+    };
+
+    /// The introduction of a round, between its start and its first respin.
+    struct Intro {
+        /// From the start's coins to the banner.
+        float pause = 2.0f;
+        /// The banner on the root layer (z 200); null: none.
+        const char* banner = nullptr;
+        /// Its timeline: the introduction goes on when it ends.
+        const char* bannerTimeline = "auto";
+        /// The music of the round, from the banner on; null: the machine's music goes on.
+        const char* music = nullptr;
+        /// From the introduction's end to the first respin.
+        float toFirstRespin = 0.5f;
+    };
+
+    /// How a jackpot coin's win is shown as it is collected.
+    enum class JackpotCoin {
+        WonPopup, ///< The machine's `JackpotWonLayer` of the tier; the walk waits until it closes.
+        Tip,      ///< A `JackpotWinTipLayer` ("Socre_%s_JackPotWin.ccbi"); the walk waits until it closes.
+        Frame,    ///< "Socre_%s_JackpotWon.ccbi" on the root layer for `frameSeconds`; the walk waits.
+        NoPause,  ///< Only the flight; the walk goes on.
+    };
+
+    /// What closes a round once every coin is collected.
+    enum class Result {
+        Popup,   ///< The result popup counts the round's win up and is collected.
+        Nothing, ///< The round ends after `endPause`.
+    };
+
+    Coins coins{};
+    Intro intro{};
+    /// The counter bar in "winMoney"; its layout null for a machine without one.
+    LinkCounterBar::Look counterBar{};
+    /// The count-up: the order of the walk, its period and each coin's flight.
+    LinkCollectWalk::Look walk{};
+    /// From the collect (68) to the first step of the count-up.
+    float collectPause = 1.0f;
+    JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
+    float frameSeconds = 2.0f;
+    Result result = Result::Popup;
+    /// The result popup's layout; null: "<key>_CustomRespinOver".
+    const char* resultPopup = nullptr;
+    float endPause = 2.0f;
+    /// The pools' labels under "jackpotLayer".
+    LinkJackpotLabels::Look jackpotLabels{};
+    /// The machine's own music, faded in when a round ends (and 4 s after entry).
+    const char* music = "{lower}_normal_bg.mp3";
+    /// The music fades out as the round is collected.
+    bool fadesOutAtCollect = false;
+    /// A bought repeat of free spins draws a fresh grid on reels put back to rest.
+    bool repeatRedrawsReels = true;
+};
+
+/// The screen of a link machine: a round's covers over the reels, its coins locked above them, its
+/// introduction and counter bar, the count-up that walks the coins to the bar once the round is paid (with a
+/// popup for each jackpot coin and the Grand first), the round's result, and the restart of a bought repeat
+/// of free spins. The round is paid in one step at the collect (`LinkRound::credit`); what follows only shows
+/// it. A machine derives from `LinkScreenWith<GameMode>`, gives its `LinkLook`, and overrides the steps that
+/// it shows in its own way; each override hands the round on by the step named in its comment.
+///
+/// The effects 66, 67, 68 and 132 are its rows of `ScreenHooks`: `addRoundHooks` adds them, with their
+/// settling for the measuring tools.
+class LinkScreen : public ThemeScreen {
+public:
+    /// Adds the rows of the round's effects to a link machine's rows.
+    static void addRoundHooks(ScreenHooks::Rows& rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onCleanup() override;
+    /// Takes the last round's coins, covers and bar away at the next spin.
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    /// The result popup was collected.
+    void removeCustomRespinOverLayer() override;
+
+    const LinkRound& round() const { return m_round; }
+    const LinkCounterBar& counterBar() const { return m_counterBar; }
+    const LinkCollectWalk& walk() const { return m_walk; }
+    /// A round is being shown, from its start to the next spin.
+    bool showingRound() const { return m_round.running(); }
+
+    // ---- The round's steps, as the effects reach them.
+
+    /// Effect 66: counts the bonus game, ends an auto spin, covers the reels, locks the start's coins and
+    /// introduces the round.
+    void startRound();
+    /// Effect 67: locks the stop's new coins and goes on with the respins.
+    void lockNewSpecials();
+    /// Effect 68: pays the round (once), redraws its coins into the reels and starts the count-up.
+    void collectRound();
+    /// Effect 132: the round has been shown; the coins play their ending and the queue goes on.
+    void endRoundShow();
+
+protected:
+    explicit LinkScreen(LinkLook look);
+
+    /// The machine's rules in play.
+    virtual LinkGameModeBase& linkMode() = 0;
+    LinkRules& linkRules() { return linkMode().linkRules(); }
+    const LinkLook& look() const { return m_look; }
+
+    // ---- Steps a machine may show in its own way.
+
+    /// Locks coins over their cells; the default lays `look().coins`.
+    virtual void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting);
+    /// The introduction after the start's coins are locked: by default the coins play "actionframe", the
+    /// banner plays, the round's music starts and the counter bar opens. Ends with `beginRespins()`.
+    virtual void introduceRound();
+    /// Something the round pays besides its coins, shown before the count-up (a full-reel jackpot): the
+    /// default has none. Ends with `startCountUp()`.
+    virtual void showRoundExtras();
+    /// A jackpot coin's win, by `look().jackpotCoin`. Ends with `resumeCountUp()` when the walk waits.
+    virtual void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount);
+    /// The round's Grand, before the count-up. Ends with `resumeCountUp()`.
+    virtual void showGrand(std::int64_t amount);
+    /// The walk has collected every coin: the result popup, or the end after a pause. Ends with
+    /// `finishRound()`.
+    virtual void showResult(std::int64_t total);
+    /// The coins' ending, on effect 132; the queue goes on after it.
+    virtual void playCoinsEnding();
+    /// The round's pictures go; the default takes the coins, covers and bar away.
+    virtual void clearRound();
+
+    // ---- Steps that hand the round on.
+
+    /// The first respin begins (after the introduction).
+    void beginRespins();
+    /// Starts the count-up, or the Grand's popup first when the round won it.
+    void startCountUp();
+    /// A popup that held the count-up has closed.
+    void resumeCountUp();
+    /// Closes the round's presentation: effect 132 is queued and the queue goes on.
+    void finishRound();
+
+    /// The machine's music, faded in.
+    void playMachineMusic();
+    /// The coins of the round, written back into the reels' cells once it is paid.
+    void redrawCoinsIntoReels();
+    /// Covers the reels with the dark cover, and takes it away.
+    void coverReels();
+    void uncoverReels();
+
+    LinkRound m_round;
+    LinkCounterBar m_counterBar;
+    LinkCollectWalk m_walk;
+    LinkJackpotLabels m_jackpotLabels;
+
+    /// "winMoney", the host of the counter bar; null on a layout without one.
+    engine::Node* winMoney() const { return m_winMoneyNode; }
+
+private:
+    void openBanner();
+    void closeBanner();
+    void showRewardSpinNum();
+    void onCoinCollected(const LinkCollectWalk::Step& step);
+    void onWalkDone();
+    void resetNextDataForRespin();
+    static void settleRespins(GameMainLayer& screen);
+    static void settleRound(GameMainLayer& screen);
+
+    LinkLook m_look;
+    engine::RefPtr<engine::Node> m_winMoneyNode;
+    engine::WeakPtr<engine::Node> m_banner;
+    CellOverlays m_shadows{*this};
+    std::vector<LinkCollectWalk::Coin> m_walkCoins;
+    /// The round has been shown to its end; the next spin takes its pictures away.
+    bool m_roundFinished = false;
+    bool m_grandShown = false;
+};
+
+/// A link screen that owns its rules in play, a `LinkGameMode<Rules>` or a machine's own.
+template <class Mode>
+class LinkScreenWith : public LinkScreen {
+public:
+    using LinkScreen::LinkScreen;
+
+    bool init() override {
+        if (!LinkScreen::init()) {
+            return false;
+        }
+        setGameMode(&m_mode);
+        return true;
+    }
+
+    Mode& rules() { return m_mode; }
+    const Mode& rules() const { return m_mode; }
+
+protected:
+    LinkGameModeBase& linkMode() override { return m_mode; }
+
+private:
+    Mode m_mode;
+};
