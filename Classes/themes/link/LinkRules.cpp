@@ -3,6 +3,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 namespace {
@@ -14,6 +15,27 @@ bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
 /// One of the pay symbols that fill a cell: 1 to 8.
 TAG_SYMBOL_TYPE fillerSymbol(engine::Random& random) {
     return SYMBOL_SCORE_8 + Draw::below(random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1);
+}
+
+/// Every cell of a kind becomes one of the nine pay symbols.
+void replaceWithPaySymbols(Spin& spin, TAG_SYMBOL_TYPE kind) {
+    for (const MatrixPos& cell : spin.grid.holding({kind})) {
+        spin.grid.put(cell, SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount));
+    }
+}
+
+/// The values of a round that a forced big win starts: `total` less one of two to four times the bet, and
+/// one Mini, shuffled.
+std::vector<int> scriptedValues(engine::Random& random, int total) {
+    std::vector<int> values;
+    for (int k = 0; k + 1 < total; ++k) {
+        values.push_back(2 + Draw::below(random, 3));
+    }
+    values.push_back(7);
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        std::swap(values[k], values[static_cast<std::size_t>(Draw::below(random, static_cast<int>(k) + 1))]);
+    }
+    return values;
 }
 
 } // namespace
@@ -45,13 +67,14 @@ void LinkRules::drawn(Spin& spin) {
     const int count = followPlan(spin, counter, countToPlace(spin, counter));
     placeSpecials(spin, counter, count);
     startRound(spin, count);
-    if (spin.respins.left > 0) {
+    if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
         // No scatter stays on the grid while respins are left.
         for (const MatrixPos& cell : spin.grid.holding({SYMBOL_SCATTER})) {
             spin.grid.put(cell, fillerSymbol(spin.random));
         }
     }
     spin.respins.specials = m_newSpecials;
+    placeMultiplierWilds(spin);
     afterSpecials(spin, count);
     consolation(spin, counter);
     spin.evaluateLines();
@@ -61,6 +84,13 @@ void LinkRules::drawn(Spin& spin) {
 
 void LinkRules::armForcedBigWin(Spin& spin) {
     m_bigWinSpin = false;
+    if (m_row.forcedBigWin == LinkRow::ForcedBigWin::ScriptedRound) {
+        scriptForcedBigWin(spin);
+        return;
+    }
+    if (m_row.forcedBigWin == LinkRow::ForcedBigWin::OwnRules) {
+        return;
+    }
     if (spin.bigWinOwed && !roundRunning()) {
         // Realised on a free spin two to four from the end.
         m_bigWinAt.assign(1, 2 + Draw::below(spin.random, 3));
@@ -72,21 +102,37 @@ void LinkRules::armForcedBigWin(Spin& spin) {
     }
 }
 
+void LinkRules::scriptForcedBigWin(Spin& spin) {
+    if (!spin.bigWinOwed) {
+        m_script = {};
+    } else if (!roundRunning()) {
+        // Planned afresh on every spin until one starts the round; the round keeps its plan.
+        const int total = 11 + Draw::below(spin.random, 3);
+        m_script = {.on = true, .total = total, .values = scriptedValues(spin.random, total)};
+    }
+}
+
+std::vector<MatrixPos> LinkRules::heldCells(const Spin& spin) const {
+    std::vector<MatrixPos> cells;
+    if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
+        for (int row = 0; row < spin.grid.rowsOn(middleReel(spin)); ++row) {
+            cells.push_back({.x = row, .y = middleReel(spin)});
+        }
+    }
+    return cells;
+}
+
 int LinkRules::countToPlace(Spin& spin, int counter) {
-    const bool free = inFreeSpins(spin);
+    const bool free = inFreeSpins(spin) && m_row.freeSpinCountRows;
     const CsvLevelsInfo& level = spin.level;
     const CsvLevelsInfo::Row& weights =
         free
             ? (counter == 0 ? level.vecRandomSpecialSymbolProbFree : level.vecRandomInrsSpecialSymbolProbFree)
             : (counter == 0 ? level.vecRandomSpecialSymbolProb : level.vecRandomInrsSpecialSymbolProb);
     if (counter == 0) {
-        m_locked.clear();
+        m_locked = heldCells(spin);
         m_roundSpecials.clear();
-        if (free && m_row.freeSpinMiddleReel) {
-            for (int row = 0; row < spin.grid.rowsOn(middleReel(spin)); ++row) {
-                m_locked.push_back({.x = row, .y = middleReel(spin)});
-            }
-        }
+        m_majorDrawn = false;
     }
     int count = Draw::weightedAfterFirst(spin.random, weights);
     if (spin.freeSpins.awarded > 4 && counter == 0) {
@@ -96,14 +142,17 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         count = m_row.specialsToStart;
         m_plan.forced = true;
     }
-    if (free && m_row.freeSpinMiddleReel) {
+    if (m_script.on) {
+        count = counter == 0 ? m_row.specialsToStart : m_script.total;
+    }
+    if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
         count = std::max(count, spin.grid.rows());
     }
     if (m_plan.planned && m_plan.remainingAdds == 0) {
         count = 0;
     }
-    if (counter == 0 && count >= m_row.specialsToStart) {
-        m_plan.triggerCount = count;
+    if (counter == 0 && starts(count)) {
+        m_plan.triggerCount = std::max(count, 1);
     }
     if (spin.mode.isFree() && spin.freeSpins.left == 1 && counter == 0 && !m_row.lastFreeSpinStartsRound) {
         m_plan.triggerCount = 0;
@@ -127,7 +176,7 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
         }
         plan.triggerCount = 0;
         plan.planned = true;
-        m_grand = count > m_row.grandAbove;
+        m_grand = endsInGrand(count);
         pickStep = true;
     }
     if (pickStep && plan.addStep == 0) {
@@ -162,8 +211,6 @@ void LinkRules::placeSpecials(Spin& spin, int counter, int count) {
     if (middleFirst) {
         count = std::max(count, spin.grid.rowsOn(middleReel(spin)));
     }
-    const CsvLevelsInfo::Row& values =
-        free ? spin.level.vecRandomOneSymbolRaseFreespin : spin.level.vecRandomOneSymbolRase;
     for (int k = count - 1; k >= 0; --k) {
         MatrixPos cell;
         if (middleFirst && k < spin.grid.rowsOn(middleReel(spin))) {
@@ -175,13 +222,71 @@ void LinkRules::placeSpecials(Spin& spin, int counter, int count) {
             continue;
         }
         const bool onMiddle = free && m_row.freeSpinMiddleReel && cell.y == middleReel(spin);
-        spin.grid.put(cell, onMiddle ? SYMBOL_SPECIAL_3 : SYMBOL_SPECIAL_1);
-        m_newSpecials.push_back(linkvalue::special(cell, 1 + Draw::weightedAfterFirst(spin.random, values)));
+        m_newSpecials.push_back(linkvalue::special(cell, valueOf(spin, free)));
+        spin.grid.put(cell, symbolOf(m_newSpecials.back(), onMiddle));
     }
+    m_freeCells = std::move(freeCells);
+}
+
+int LinkRules::valueOf(Spin& spin, bool free) {
+    const CsvLevelsInfo::Row& values = free && m_row.freeSpinValueRow
+                                           ? spin.level.vecRandomOneSymbolRaseFreespin
+                                           : spin.level.vecRandomOneSymbolRase;
+    int value = 1 + Draw::weightedAfterFirst(spin.random, values);
+    if (m_script.on && !m_script.values.empty()) {
+        // A script that has run short (a round that asks for more than it planned) draws as any other.
+        value = m_script.values.front();
+        m_script.values.erase(m_script.values.begin());
+    }
+    if (m_row.oneMajor && linkvalue::isJackpot(value)) {
+        if (m_majorDrawn) {
+            value = 7 + JACKPOT_MINOR;
+        } else if (value == 7 + JACKPOT_MAJOR) {
+            m_majorDrawn = true;
+        }
+    }
+    return value;
+}
+
+TAG_SYMBOL_TYPE LinkRules::symbolOf(const specialSymbolRaseInfo& special, bool onMiddle) const {
+    if (onMiddle) {
+        return SYMBOL_SPECIAL_3;
+    }
+    // A code above the Grand is a jackpot of the Mini's tier that keeps the coin's symbol.
+    if (m_row.jackpotSymbols && special.isJackpot && special.value <= 7 + JACKPOT_GRAND) {
+        return SYMBOL_SPECIAL_JACKPOT_MINI + special.jackpotType;
+    }
+    return SYMBOL_SPECIAL_1;
+}
+
+void LinkRules::placeMultiplierWilds(Spin& spin) {
+    if (!m_row.freeSpinMultiplierWilds) {
+        return;
+    }
+    m_multiplierWilds.clear();
+    spin.multipliedWilds.clear();
+    if (!inFreeSpins(spin)) {
+        return;
+    }
+    replaceWithPaySymbols(spin, SYMBOL_WILD);
+    if (spin.respins.specialsLocked) {
+        return;
+    }
+    const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolNum),
+                               static_cast<int>(m_freeCells.size()));
+    for (int k = 0; k < count; ++k) {
+        const MatrixPos cell = Draw::take(spin.random, m_freeCells);
+        // The row's drawn index is the multiplier itself.
+        const int multiplier =
+            Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolRaseFreespin);
+        m_multiplierWilds.push_back({.row = cell.x, .reel = cell.y, .symbolMulti = multiplier});
+        spin.grid.put(cell, SYMBOL_WILD);
+    }
+    spin.multipliedWilds = m_multiplierWilds;
 }
 
 void LinkRules::startRound(Spin& spin, int count) {
-    if (count >= m_row.specialsToStart && m_plan.triggerCount > 0) {
+    if (starts(count) && m_plan.triggerCount > 0) {
         spin.respins.left = m_row.respins;
         spin.respins.specialsLocked = true;
     }
@@ -214,6 +319,7 @@ void LinkRules::present() {
 void LinkRules::stopped(Spin& spin) {
     present();
     spin.effects.add(kScatterCopies);
+    breakTripleWildLines(spin);
     stopping(spin);
     if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
         const int reel = middleReel(spin);
@@ -222,11 +328,7 @@ void LinkRules::stopped(Spin& spin) {
         }
         spin.evaluateLines();
     }
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
-    if (m_scatters.size() >= 3 && m_scatters.size() <= 5) {
-        spin.effects.add(kFreeSpinBar);
-        spin.effects.add(kScatterShow);
-    }
+    queueScatterShow(spin);
     lockSpecials(spin);
     countRespins(spin);
     endRound(spin);
@@ -234,9 +336,51 @@ void LinkRules::stopped(Spin& spin) {
     m_respinsLeft = spin.respins.left;
 }
 
+void LinkRules::breakTripleWildLines(Spin& spin) {
+    if (!m_row.freeSpinMultiplierWilds || !inFreeSpins(spin) || m_multiplierWilds.size() != 3) {
+        return;
+    }
+    bool changed = false;
+    for (const LineInfoTag& win : std::vector<LineInfoTag>(spin.wins)) {
+        std::vector<MatrixPos> wilds;
+        std::ranges::copy_if(win.winCells, std::back_inserter(wilds),
+                             [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == SYMBOL_WILD; });
+        if (wilds.size() == 3) {
+            spin.grid.put(wilds.back(), SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount));
+            changed = true;
+        }
+    }
+    if (changed) {
+        spin.evaluateLines();
+    }
+}
+
+void LinkRules::queueScatterShow(Spin& spin) {
+    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    if (m_scatters.size() < 3 || m_scatters.size() > 5) {
+        return;
+    }
+    if (m_row.freeSpinScatterAdds && inFreeSpins(spin)) {
+        spin.effects.add(kFreeSpinsAdded);
+        spin.effects.remove(EFFECT_FREE_SPIN);
+        return;
+    }
+    if (m_row.scatterBar) {
+        spin.effects.add(kFreeSpinBar);
+    }
+    spin.effects.add(kScatterShow);
+}
+
 void LinkRules::lockSpecials(Spin& spin) {
     if (spin.respins.left > 0 || m_phase == Phase::Respinning) {
         spin.grid.putAll(m_locked, SYMBOL_SPECIAL_1);
+        if (m_row.jackpotSymbols) {
+            for (const auto* specials : {&m_roundSpecials, &m_newSpecials}) {
+                for (const specialSymbolRaseInfo& special : *specials) {
+                    spin.grid.put(special.pos, symbolOf(special, false));
+                }
+            }
+        }
         spin.evaluateLines();
     }
 }
@@ -267,7 +411,7 @@ void LinkRules::countRespins(Spin& spin) {
     if (counter > 0) {
         spin.effects.add(kLockNew);
     }
-    if (std::ssize(m_stopSpecials) >= m_row.specialsToStart && m_phase == Phase::Base) {
+    if (starts(static_cast<int>(m_stopSpecials.size())) && m_phase == Phase::Base) {
         // Starting the round drops the lock queued above: the round's entry locks the specials itself.
         spin.evaluateLines();
         spin.effects.add(kRoundStarts);
@@ -296,11 +440,16 @@ void LinkRules::endRound(Spin& spin) {
     for (const specialSymbolRaseInfo& special : m_roundSpecials) {
         m_roundTotal += linkPays(special, m_game, false);
     }
+    for (const LinkExtra& extra : roundExtras()) {
+        m_roundTotal += extra.tier ? m_game.pool(*extra.tier, false)
+                                   : m_game.totalBet() * extra.multiple / specialSymbolRaseInfo::iBase;
+    }
     if (spin.bigWinOwed) {
         spin.bigWinOwed = false;
         m_tookBigWin = true;
     }
     m_plan.clear();
+    m_script = {};
     if (m_freeSpinsEndHeld) {
         m_freeSpinsEndHeld = false;
         spin.effects.add(EFFECT_FREE_SPIN_OVER);
@@ -329,6 +478,9 @@ void LinkRules::resetRound(Spin& spin) {
     m_tookBigWin = false;
     m_bigWinSpin = false;
     m_freeSpinsEndHeld = false;
+    m_script = {};
+    m_majorDrawn = false;
+    m_multiplierWilds.clear();
     spin.respins.left = 0;
     spin.respins.specialsLocked = false;
     spin.respins.specials.clear();

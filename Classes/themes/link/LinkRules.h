@@ -41,6 +41,39 @@ struct LinkRow {
     bool lastFreeSpinStartsRound = false;
     /// A losing last free spin with nothing won in the round is given a small line.
     bool freeSpinConsolation = true;
+
+    /// How a big win that the outcome control owes is given.
+    enum class ForcedBigWin {
+        /// A free spin two to four from the end starts a round of `specialsToStart` that adds
+        /// `forcedBigWinAdds`.
+        OnLateFreeSpin,
+        /// The next spin outside a round starts one of 11 to 13 specials whose values are set in advance:
+        /// two to four times the bet, and one Mini. The owed big win is taken when the round ends.
+        ScriptedRound,
+        /// The machine's own rules give it; the round takes it when it ends, if it is still owed.
+        OwnRules,
+    };
+    ForcedBigWin forcedBigWin = ForcedBigWin::OnLateFreeSpin;
+    /// In free spins the counts of specials are drawn from the free spins' own rows.
+    bool freeSpinCountRows = true;
+    /// In free spins the values of specials are drawn from the free spins' own row. Where it is not, that row
+    /// gives the multipliers of `freeSpinMultiplierWilds`.
+    bool freeSpinValueRow = true;
+    /// Once a Major has landed in a round (or on a spin outside one), every later jackpot special of it lands
+    /// as a Minor.
+    bool oneMajor = false;
+    /// Jackpot specials stand in the grid as their own symbols (1000 to 1003); coins as 20.
+    bool jackpotSymbols = false;
+    /// No scatter stays on the grid in free spins either.
+    bool freeSpinsClearScatters = false;
+    /// In free spins no wild of the draw stays, and outside a round a drawn number of wilds lands on free
+    /// cells, each multiplying the lines through it; no winning line keeps three of them.
+    bool freeSpinMultiplierWilds = false;
+    /// Three to five scatters queue the free-spin bar with their show.
+    bool scatterBar = true;
+    /// In free spins three to five scatters add free spins of their own (effect 89) in place of the show, and
+    /// the award's own effect is dropped.
+    bool freeSpinScatterAdds = false;
 };
 
 /// What a special's value code means: 1 to 6 a multiple of the total bet, 7 to 10 the Mini to the Grand.
@@ -121,6 +154,8 @@ public:
     static constexpr auto kLockNew = EFFECT_THEME_67;
     static constexpr auto kRoundEnds = EFFECT_THEME_68;
     static constexpr auto kScatterShow = EFFECT_THEME_88;
+    /// Three to five scatters in free spins, on a machine where they add free spins of their own.
+    static constexpr auto kFreeSpinsAdded = EFFECT_THEME_89;
     static constexpr auto kBigWild = EFFECT_THEME_103;
     static constexpr auto kFreeSpinBar = EFFECT_THEME_112;
     /// The screen has shown the round's result; the queue goes on.
@@ -175,6 +210,15 @@ public:
     const std::vector<MatrixPos>& scatterCells() const { return m_scatters; }
     /// What the ended round pays besides its coins, in the order it is shown; none unless a machine adds.
     virtual std::vector<LinkExtra> roundExtras() const { return {}; }
+    /// The multiplier wilds of the spin in play (`LinkRow::freeSpinMultiplierWilds`).
+    const std::vector<structChangeMultiWild>& multiplierWilds() const { return m_multiplierWilds; }
+    /// The round that a forced big win started, with its total and the values still to place.
+    struct Script {
+        bool on = false;
+        int total = 0;
+        std::vector<int> values;
+    };
+    const Script& script() const { return m_script; }
 
 protected:
     /// Whether a landed special sets the counter back under `Counter::ResetWhenLit`.
@@ -188,6 +232,13 @@ protected:
     virtual void afterLocking(Spin& /*spin*/) {}
     /// Keeps the stop's own results for the screen; a machine that adds some extends it.
     virtual void present();
+    /// Whether a spin outside a round with this many specials starts one.
+    virtual bool starts(int specials) const { return specials >= m_row.specialsToStart; }
+    /// Whether a round planned to this total ends in the Grand.
+    virtual bool endsInGrand(int total) const { return total > m_row.grandAbove; }
+    /// The cells that a round in this spin holds from its start, which no special takes: in free spins the
+    /// middle reel, on a machine whose row says so.
+    virtual std::vector<MatrixPos> heldCells(const Spin& spin) const;
 
     LinkGame& game() { return m_game; }
 
@@ -199,8 +250,14 @@ private:
     void placeSpecials(Spin& spin, int counter, int count);
     void startRound(Spin& spin, int count);
     void consolation(Spin& spin, int counter);
+    void scriptForcedBigWin(Spin& spin);
+    int valueOf(Spin& spin, bool free);
+    TAG_SYMBOL_TYPE symbolOf(const specialSymbolRaseInfo& special, bool onMiddle) const;
+    void placeMultiplierWilds(Spin& spin);
 
     // The stop's steps.
+    void breakTripleWildLines(Spin& spin);
+    void queueScatterShow(Spin& spin);
     void lockSpecials(Spin& spin);
     void countRespins(Spin& spin);
     void endRound(Spin& spin);
@@ -219,6 +276,9 @@ private:
     bool m_bigWinSpin = false;
     /// The free-spin count at which a forced big win is realised, when one is armed.
     std::vector<int> m_bigWinAt;
+    Script m_script;
+    /// A Major has landed in the round (`LinkRow::oneMajor`).
+    bool m_majorDrawn = false;
     /// The end of free spins, held back until the round that the last free spin started has ended.
     bool m_freeSpinsEndHeld = false;
 
@@ -227,6 +287,9 @@ private:
     std::vector<MatrixPos> m_locked;
     std::vector<specialSymbolRaseInfo> m_roundSpecials;
     std::vector<MatrixPos> m_scatters;
+    /// The cells that neither a special nor a scatter took in the draw.
+    std::vector<MatrixPos> m_freeCells;
+    std::vector<structChangeMultiWild> m_multiplierWilds;
 
     // The stop presented.
     std::vector<specialSymbolRaseInfo> m_stopSpecials;
