@@ -4,6 +4,7 @@
 #include "bonus/ClassicBonusGames.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 
@@ -13,6 +14,7 @@ void FactoryTables::fillBonusGames() {
             BonusGameTable::shared()->add(game.name, game.scene);
         }
     }
+    BonusGameTable::shared()->add("RereriNew", BonusGameRereriNew::scene);
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
     BonusGameTable::shared()->add("Vuvuzedoruzur", BonusGdophinGame::scene);
     BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);

@@ -7,10 +7,16 @@
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
+#include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+#include "themes/woolball/WoolBallGameLayer.h"
+#include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+#include "themes/zizedarora/ZizedAroraGameLayer.h"
+#include "themes/zombie/ZombieGameLayer.h"
 
 namespace {
 
@@ -32,6 +38,12 @@ void FactoryTables::fillMachines() {
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
+        {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
+        {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},
+        {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
+        {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
+        {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
+        {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -402,7 +402,7 @@ std::int64_t rererinewBonusGame(const Stake& stake) {
         }
         total += card;
     }
-    return stake.lineBet * total * stake.tableLines;
+    return RereriNewBonusRules::win(total, stake.lineBet * stake.tableLines);
 }
 
 std::int64_t rivavavoBonusGame(const Stake& stake) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/rererinew/RereriNewRules.h"
+
+/// RereriNew's rules in play: the free spin's wild reel is the reels' big symbol, and a winning line that the
+/// outcome control wrote into a free spin puts it on reel 0 or 1.
+class GameModeRereriNew : public GameModeWith<RereriNewRules> {
+public:
+    static constexpr auto kTwoReels = RereriNewRules::kTwoReels;
+
+    void operatNextSpinInfo() override;
+    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
+
+    int getBigWildIdxStore() const { return rules().getBigWildIdxStore(); }
+    std::vector<MatrixPos> getvecSymbol9Store() const { return rules().getvecSymbol9Store(); }
+};

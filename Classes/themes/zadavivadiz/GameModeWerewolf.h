@@ -1,0 +1,21 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/zadavivadiz/WerewolfRules.h"
+
+/// Werewolf's rules in play: the men of each spin are also the outcome control's cells that grow into big
+/// wilds, which the reels read as the men turn.
+class GameModeWerewolf : public GameModeWith<WerewolfRules> {
+public:
+    static constexpr auto kWerewolves = WerewolfRules::kWerewolves;
+
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+
+    std::vector<MatrixPos> getVecExistBonusChangeBigWildPos() const {
+        return rules().getVecExistBonusChangeBigWildPos();
+    }
+    std::vector<MatrixPos> getVecMatrixBonusSymbolPos() const { return rules().getVecMatrixBonusSymbolPos(); }
+    /// The machine changes no single cell to wild.
+    std::vector<MatrixPos> getVecMatrixChangeWildPos() const { return {}; }
+};

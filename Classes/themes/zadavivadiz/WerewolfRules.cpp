@@ -1,0 +1,109 @@
+#include "themes/zadavivadiz/WerewolfRules.h"
+
+#include "themes/common/CellRules.h"
+#include "themes/common/ForcedGridRules.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace rulekit;
+
+int WerewolfRules::drawCount(engine::Random& random, const std::vector<int>& row) {
+    if (row.size() < 2 || row.front() <= 0) {
+        return 0;
+    }
+    const int drawn = Draw::below(random, row.front());
+    int sum = 0;
+    for (std::size_t count = 1; count < row.size(); ++count) {
+        sum += row[count];
+        if (sum > drawn) {
+            return static_cast<int>(count) - 1;
+        }
+    }
+    return 0;
+}
+
+// ---- While the outcome is drawn.
+
+void WerewolfRules::drawn(Spin& spin) {
+    m_isInBigWin = m_isInBigWin || spin.bigWinOwed;
+    m_isHaveBonus = false;
+    m_isChangedSymbol = false;
+    m_men.clear();
+    m_bonuses.clear();
+    if (m_isInBigWin) {
+        writeForcedBigWin(spin, forcedbigwin::kWerewolf);
+    }
+
+    SymbolGrid& grid = spin.grid;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            if (row < grid.rowsOn(reel) && grid.at({.x = row, .y = reel}) == SYMBOL_BONUS) {
+                m_bonuses.push_back({.x = row, .y = reel});
+                m_isHaveBonus = true;
+            }
+        }
+    }
+    if (!m_isHaveBonus) {
+        return;
+    }
+    // Men stand only where this spin puts them.
+    for (const MatrixPos& cell : grid.holding({kMan})) {
+        grid.put(cell, static_cast<int>(Draw::raw(spin.random) & 7U) + 1);
+        m_isChangedSymbol = true;
+    }
+    if (spin.freeSpins.awarded < 1) {
+        const bool forced = std::exchange(m_isInBigWin, false);
+        int count = drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+        if (forced) {
+            spin.bigWinOwed = false;
+            count = kBigWinMen;
+        }
+        placeMen(spin, count, forced);
+    }
+    if (m_isChangedSymbol) {
+        // The lines pay the grid that the reels show.
+        spin.evaluateLines();
+        spin.reelRuns = ReelRuns::FromScattersAndBonus;
+    }
+}
+
+void WerewolfRules::placeMen(Spin& spin, int count, bool forced) {
+    std::vector<int> reels;
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        if (!(forced && reel == kBigWinFreeReel)) {
+            reels.push_back(reel);
+        }
+    }
+    const auto moonless = [&](int reel) { return !spin.grid.reelShows(reel, SYMBOL_BONUS); };
+    while (count > 0 && std::ssize(reels) > count) {
+        // A reel with a moon is never drawn; with none left, no man stands.
+        const std::optional<int> reel = drawFitting(spin.random, reels, moonless);
+        if (!reel) {
+            break;
+        }
+        const int row = Draw::below(spin.random, spin.grid.rowsOn(*reel));
+        std::erase(reels, *reel);
+        const MatrixPos man{.x = row, .y = *reel};
+        spin.grid.put(man, kMan);
+        m_men.push_back(man);
+        m_isChangedSymbol = true;
+        --count;
+    }
+}
+
+// ---- When the reels have stopped.
+
+void WerewolfRules::stopped(Spin& spin) {
+    if (!m_men.empty()) {
+        std::vector<int> reels;
+        for (const MatrixPos& man : m_men) {
+            reels.push_back(man.y);
+        }
+        wildReels(spin.grid, reels);
+        repeatAddEffect(spin);
+        spin.effects.add(kWerewolves);
+    }
+    spin.effects.remove(EFFECT_BONUS);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/zizedarora/ZizedAroraRules.h"
+
+/// ZizedArora's rules in play: the free spins' wild reel is the outcome control's fixed reel, which no other
+/// machine inherits.
+class GameModeZizedArora : public GameModeWith<ZizedAroraRules> {
+public:
+    static constexpr auto kNineReels = ZizedAroraRules::kNineReels;
+
+    GameModeZizedArora();
+    ~GameModeZizedArora() override;
+
+    void operatNextSpinInfo() override;
+    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
+
+    std::vector<int> getNormalVecChangeCol() const { return rules().getNormalVecChangeCol(); }
+};

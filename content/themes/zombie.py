@@ -1,0 +1,36 @@
+"""Zombie Night (Zombie): the rain over the machine, and the zombies that the bitten cells become."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels import painters
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["Zombie"]
+looks = Looks(MACHINE)
+
+
+def bitten_wild(glyph, color):
+    look = MACHINE.look
+    return painters.wild(*looks.cell, glyph, color, "WILD", look.frame, look.tile, MACHINE.palette.light)
+
+
+def zombies():
+    with MACHINE.folder():
+        effects.emitter("Zombie_rain.plist", art.sparkle(12, 48), count=120, life=1.6, speed=520, angle=260,
+                        spread=4, area=(1500, 0), size=(20, 18), color=(170, 200, 255), additive=False)
+    looks.symbol("Socre_%s_Wild_2", looks.wild(caption="ZOMBIE"))
+    # What a bitten cell becomes, by what it was: a girl, a man, a dog, or anything else.
+    for name, glyph, color in (("Socre_%s_Wild5", "🧟‍♀️", PINK), ("Socre_%s_Wild4", "🧟‍♂️", TEAL),
+                               ("Socre_%s_Wild3", "🐺", ORANGE), ("Socre_%s_Wild2", "🧟", GREEN)):
+        bitten = sprite(bitten_wild(glyph, color))
+        bitten.play("actionframe2", motion.fade_in(0, 0.3), motion.pulse(0.9, 1.12, 2))
+        looks.symbol(name, bitten)
+    looks.standing("Score_%s_Big_Wild2", looks.tall_wild(PINK, glyph="🧟‍♀️"))
+
+
+zombies()
+pay_table(MACHINE, [
+    (looks.wild(), "Each zombie bites one cell beside it, a girl, a man or a dog first, and the bitten cell turns wild."),
+    (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is always a zombie, and girls turn first."),
+])

@@ -1,0 +1,131 @@
+// RuzavEzaZid's rules on grids that the test writes: the free spins' wild first reel, the cells that show a
+// low symbol while the reels run and are wild when they stop, and the forced big win with its three cells.
+
+#include "themes/ruzavezazid/RuzavEzaZidRules.h"
+
+#include "engine/core/Random.h"
+#include "tests/themes/common/GridPictures.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using pictures::gridOf;
+using pictures::pictureOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+constexpr LineTypeTag kRow3{.lineNo = 4, .rowOnReel = {3, 3, 3, 3, 3}};
+
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class RuzavEzaZidRulesTest : public testing::Test {
+public:
+    Spin spinOf(const pictures::Picture& picture, bool free = true, int left = 3) {
+        Spin spin{.grid = gridOf(picture),
+                  .level = m_level,
+                  .levelData = m_levelData,
+                  .random = m_random,
+                  .lines = m_lines,
+                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free},
+                  .freeSpins = {.left = left}};
+        spin.evaluateLines();
+        return spin;
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random{29};
+    RuzavEzaZidRules m_rules;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2, kRow3}};
+};
+
+const pictures::Picture kGrid{"12345", "23456", "34567", "45678"};
+
+TEST_F(RuzavEzaZidRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawnAndNoReelIsFixed) {
+    Spin spin = spinOf({"W2345", "23456", "34567", "45678"}, false);
+    m_rules.drawn(spin);
+    m_rules.stopped(spin);
+    EXPECT_THAT(pictureOf(spin.grid), ElementsAre("W2345", "23456", "34567", "45678"));
+    EXPECT_EQ(m_rules.fixedReel(), -1);
+    EXPECT_FALSE(spin.effects.contains(RuzavEzaZidRules::kChangeWilds));
+}
+
+TEST_F(RuzavEzaZidRulesTest, FreeSpinsHoldReelZeroWildAndTurnTheDrawnCellsWildOnlyWhenTheReelsStop) {
+    m_level.vecRandChangeToWildProb = always(2);
+    m_level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
+    Spin first = spinOf(kGrid);
+    m_rules.drawn(first);
+    EXPECT_EQ(m_rules.fixedReel(), 0) << "the first free spin of a round";
+    EXPECT_EQ(first.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(first.grid, 0));
+    const std::vector<MatrixPos> changes = m_rules.changeCells();
+    ASSERT_THAT(changes, SizeIs(2));
+    std::set<int> reels;
+    for (const MatrixPos& cell : changes) {
+        EXPECT_THAT(first.grid.at(cell), testing::AnyOf(SYMBOL_SCORE_6, SYMBOL_SCORE_7, SYMBOL_SCORE_8));
+        reels.insert(cell.y);
+    }
+    EXPECT_THAT(reels, SizeIs(2)) << "each on its own reel";
+
+    m_rules.stopped(first);
+    for (const MatrixPos& cell : changes) {
+        EXPECT_EQ(first.grid.at(cell), SYMBOL_WILD);
+    }
+    EXPECT_EQ(m_rules.getVecChangeWildPos(), changes);
+    EXPECT_TRUE(first.effects.contains(RuzavEzaZidRules::kChangeWilds));
+
+    m_level.vecRandChangeToWildProb = always(0);
+    Spin second = spinOf(kGrid);
+    m_rules.drawn(second);
+    EXPECT_EQ(m_rules.fixedReel(), -1) << "only the first free spin sets the fixed reel";
+    EXPECT_THAT(m_rules.changeCells(), IsEmpty());
+    m_rules.stopped(second);
+    EXPECT_FALSE(second.effects.contains(RuzavEzaZidRules::kChangeWilds));
+    EXPECT_EQ(second.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(second.grid, 0))
+        << "reel 0 stays wild";
+}
+
+TEST_F(RuzavEzaZidRulesTest, AReelRowWeighingFewerReelsThanTheCountEndsTheDraw) {
+    m_level.vecRandChangeToWildProb = always(4);
+    m_level.vecSymbolShowColFreeSpin = {1, 0, 1, 0, 0, 0};
+    Spin spin = spinOf(kGrid);
+    m_rules.drawn(spin);
+    ASSERT_THAT(m_rules.changeCells(), SizeIs(1));
+    EXPECT_EQ(m_rules.changeCells().front().y, 1);
+}
+
+TEST_F(RuzavEzaZidRulesTest, AnOwedBigWinWritesItsPatternOnTheChosenFreeSpinAndChangesThreeCells) {
+    m_level.vecRandChangeToWildProb = always(0);
+    m_level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
+    Spin trigger = spinOf(kGrid, false);
+    trigger.bigWinOwed = true;
+    m_rules.drawn(trigger);
+    EXPECT_FALSE(trigger.bigWinOwed);
+    ASSERT_THAT(m_rules.bigWins().vecBigWinTimes(), SizeIs(1));
+    const int chosen = m_rules.bigWins().vecBigWinTimes().front();
+    for (int left = 5; left >= 1; --left) {
+        Spin spin = spinOf({"SSSSS", "SSSSS", "SSSSS", "SSSSS"}, true, left);
+        m_rules.drawn(spin);
+        if (left == chosen) {
+            EXPECT_FALSE(spin.grid.shows(SYMBOL_SCATTER)) << "the pattern covers the window";
+            EXPECT_THAT(m_rules.changeCells(), SizeIs(3));
+        } else {
+            EXPECT_THAT(m_rules.changeCells(), IsEmpty()) << "no candidate among the scatters";
+        }
+    }
+}
+
+} // namespace
