@@ -11,6 +11,7 @@
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+#include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
@@ -44,6 +45,7 @@ void FactoryTables::fillMachines() {
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
+        {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

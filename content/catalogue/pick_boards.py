@@ -2,13 +2,16 @@
 
 from content.kit.colors import *
 
-from .machine import Machine
+from .machine import ANY_REEL, Machine
 
 ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=None, pay_scale=0.52, scene="sea", frame="gold"),
+    # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
+    # no shared feature of a mode's own reads the grid.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
-            bonus_game=True, lobby_rank=None, scene="savanna", frame="wood"),
+            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.8, scene="savanna", frame="wood",
+            features={"random_special_show_col_prob": ANY_REEL}),
 ]

@@ -12,6 +12,22 @@ bool holdsAny(const SymbolGrid& grid, const MatrixPos& cell, std::initializer_li
 
 } // namespace
 
+int drawAgainstFirst(engine::Random& random, std::span<const int> row) {
+    if (row.empty()) {
+        return 0;
+    }
+    const std::uint32_t raw = Draw::raw(random);
+    const std::int64_t drawn = row.front() > 0 ? raw % static_cast<std::uint32_t>(row.front()) : raw;
+    std::int64_t sum = 0;
+    for (std::size_t place = 1; place < row.size(); ++place) {
+        sum += row[place];
+        if (drawn < sum) {
+            return static_cast<int>(place - 1);
+        }
+    }
+    return 0;
+}
+
 // ---- Cells.
 
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel) {

@@ -71,6 +71,11 @@ std::optional<int> drawWeightedAfterFirstFitting(engine::Random& random, std::sp
     return row.empty() ? std::nullopt : drawWeightedFitting(random, row.subspan(1), fits);
 }
 
+/// The count draw of a level table's row, whose first number is the total that a draw is taken below: the
+/// place, among the numbers after it, of the first whose running sum exceeds the draw; 0 when none does, or
+/// the row is empty.
+int drawAgainstFirst(engine::Random& random, std::span<const int> row);
+
 // ---- Cells.
 
 /// The cells of a reel that it shows, from the bottom up.

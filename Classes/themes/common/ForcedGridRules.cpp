@@ -178,6 +178,19 @@ const ForcedBigWin kDoruZodorUdi{
     .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 5}, .random = SymbolRange{1, 8}},
 };
 
+// Two of the best symbols on the top row, and the best's zigzag below; the wild reels complete them.
+const ForcedBigWin kVovivuzidAri{
+    .first = {.rows = {{{8, 0, kR, 0, kR}, {0, 7, kR, kR, 0}, {8, 6, kR, kR, kR}}}},
+    .second = {.rows = {{{kR, 0, kR, kR, kR}, {0, kR, kR, kR, kR}, {1, 1, kR, 1, 1}}}},
+    .ranges = {.random = SymbolRange{2, 7}},
+};
+
+const ForcedBigWin kZaraz{
+    .first = {.rows = {{{0, 1, kR, kR, 1}, {kR, 0, W, W, kR}, {0, 0, kR, 0, 0}}}},
+    .second = {.rows = {{{kR, 0, kR, W, kR}, {1, kR, 1, kR, W}, {0, 1, W, 1, 0}}}},
+    .ranges = {.random = SymbolRange{2, 7}},
+};
+
 } // namespace forcedbigwin
 
 } // namespace rulekit

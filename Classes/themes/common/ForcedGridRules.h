@@ -125,6 +125,8 @@ extern const ForcedBigWin kRuzereraVeva;
 extern const ForcedBigWin kWerewolf;
 extern const ForcedBigWin kWolfTotem;
 extern const ForcedBigWin kDoruZodorUdi;
+extern const ForcedBigWin kVovivuzidAri;
+extern const ForcedBigWin kZaraz;
 } // namespace forcedbigwin
 
 } // namespace rulekit

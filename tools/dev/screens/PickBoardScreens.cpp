@@ -45,6 +45,17 @@ void showDolphin(Driver& game, int effects) {
     }
 }
 
+/// Free spins started, up to the stop of the first: its wild reel stands on the reels.
+void showFirstFreeSpin(Driver& game) {
+    constexpr int kFreeSpins = 8;
+    constexpr float kLongestWait = 30;
+    machine::lineLogic().setFreeSpinCount(kFreeSpins);
+    machine::gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+    game.waitUntil([] { return machine::lineLogic().getFreeSpinCount() < kFreeSpins; }, kLongestWait);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestWait);
+}
+
 } // namespace
 
 void addPickBoardScreens(ScreenTable& screens) {
@@ -63,4 +74,5 @@ void addPickBoardScreens(ScreenTable& screens) {
     screens.add("pickboard/VovivuzidAri-result", playAll<BonusVovododozGame>)
         .onMachine("VovivuzidAri")
         .shotAfter(3);
+    screens.add("vovivuzidari/free-spin", showFirstFreeSpin).onMachine("VovivuzidAri").shotAfter(0.5f);
 }

@@ -1,0 +1,3 @@
+#include "themes/vovivuzidari/VovododozGameLayer.h"
+
+void VovododozGameLayer::addScreenHooks(ScreenHooks::Rows /*rows*/) {}
