@@ -18,6 +18,7 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
+#include "themes/zozovore/ZozoVoreGameLayer.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void FactoryTables::fillMachines() {
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
+        {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -16,4 +16,14 @@ ROWS = [
                 "rand_change_to_wild_prob": weights(0, 0, 25, 35, 25, 15),  # Small wilds that the witch leaves.
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 10), (100, 0, 0), (100, 30, 10), (100, 0, 0)],
             }),
+    # Every base-game wild is a coin for the tree; from fifty coins the tree may start its jackpot game, and in
+    # free spins it drops coins that turn cells wild.
+    Machine("ZozoVore", "Coin Tree Fortune", "🐲 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
+            jackpot=True, lobby_rank=None, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
+            tile="circle", letters="gem",
+            features={
+                "random_one_symbol_num": weights(90, 10),  # From fifty coins: no jackpot game, or one.
+                "random_change_symbol_prob": weights(15, 25, 25, 20, 10, 5),  # Coins the tree drops in a free spin.
+                "jackpot_rase_prob": weights(640, 260, 90, 10),  # Mini, minor, major, grand.
+            }),
 ]

@@ -38,6 +38,12 @@ std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel) {
     return cells;
 }
 
+std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid) {
+    return grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
+                            SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
+                            SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+}
+
 std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types) {
     std::vector<int> reels;
     for (int reel = 0; reel < grid.reels(); ++reel) {

@@ -81,6 +81,9 @@ int drawAgainstFirst(engine::Random& random, std::span<const int> row);
 /// The cells of a reel that it shows, from the bottom up.
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
 
+/// The cells that hold an ordinary symbol: none that holds a scatter, bonus, wild, special or jackpot symbol.
+std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid);
+
 /// The reels, left to right, none of whose cells holds one of the types.
 std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types);
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kToWin = 3;
+constexpr int kFewestPicks = 5;
+constexpr int kPickCountWeights[] = {20, 30, 20, 20, 10};
 constexpr JACKPOT_TYPE kTiers[] = {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND};
 
 /// Fills the board up to `size` with tiers other than `won`, none of which it may hold more than `most`
@@ -43,4 +45,13 @@ JackpotDeal JackpotDeal::deal(JACKPOT_TYPE tier, int picks) {
 
     const auto lastPick = board.begin() + picks;
     return {tier, {board.begin(), lastPick}, {lastPick, board.end()}};
+}
+
+int JackpotDeal::drawPickCount() {
+    return kFewestPicks + Draw::weighted(kPickCountWeights);
+}
+
+JackpotDeal JackpotDeal::drawTreeGame() {
+    const JACKPOT_TYPE tier = drawTier();
+    return deal(tier, drawPickCount());
 }

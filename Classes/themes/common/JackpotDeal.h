@@ -13,6 +13,10 @@ struct JackpotDeal {
     static JACKPOT_TYPE drawTier();
     /// `picks` is 3 to 9.
     static JackpotDeal deal(JACKPOT_TYPE tier, int picks);
+    /// How many items a tree's jackpot game has the player pick: 5 to 9, six the likeliest.
+    static int drawPickCount();
+    /// A tree's jackpot game: the tier by `drawTier`, picked in `drawPickCount` picks.
+    static JackpotDeal drawTreeGame();
 
     JACKPOT_TYPE tier = JACKPOT_MINI;
     std::vector<JACKPOT_TYPE> picks;    ///< What the player's picks show, in order.

@@ -1,5 +1,6 @@
 #include "themes/orchard/OrchardRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <fmt/format.h>
@@ -19,13 +20,6 @@ struct WildKind {
 constexpr WildKind kSpecialWildKinds[] = {
     {1, false}, {2, false}, {3, false}, {5, false}, {8, false}, {10, false}, {2, true}, {3, true},
 };
-
-/// The cells that a feature may take: none that holds a scatter, bonus, wild, special or jackpot symbol.
-std::vector<MatrixPos> plainCells(const SymbolGrid& grid) {
-    return grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
-                            SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
-                            SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
-}
 
 } // namespace
 
@@ -58,7 +52,7 @@ void OrchardRules::drawJackpotGame(Spin& spin) {
     m_tookBigWin = std::exchange(spin.bigWinOwed, false);
     m_jackpotGame |= m_tookBigWin;
     if (m_jackpotGame && !spin.grid.shows(SYMBOL_WILD)) {
-        spin.grid.putAll(Draw::sample(spin.random, plainCells(spin.grid), 1), SYMBOL_WILD);
+        spin.grid.putAll(Draw::sample(spin.random, rulekit::ordinaryCells(spin.grid), 1), SYMBOL_WILD);
     }
 }
 
@@ -67,7 +61,7 @@ void OrchardRules::drawSpecialWilds(Spin& spin) {
     for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
         spin.grid.put(cell, SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount));
     }
-    std::vector<MatrixPos> free = plainCells(spin.grid);
+    std::vector<MatrixPos> free = rulekit::ordinaryCells(spin.grid);
     const int count = std::max(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb),
                                m_jackpotGame ? 1 : 0);
     while (std::ssize(m_specialWilds) < count && !free.empty()) {

@@ -84,10 +84,7 @@ void VovaroRules::drawFreeSpinColumn(Spin& spin) {
 }
 
 void VovaroRules::drawSmallWilds(Spin& spin) {
-    const std::vector<MatrixPos> candidates =
-        spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
-                              SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
-                              SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+    const std::vector<MatrixPos> candidates = rulekit::ordinaryCells(spin.grid);
     if (candidates.empty()) {
         return;
     }

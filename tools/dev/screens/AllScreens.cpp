@@ -25,6 +25,7 @@ void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
+void addZozoVoreScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -53,6 +54,7 @@ ScreenTable ScreenTable::all() {
     addTournamentScreens(screens);
     addVipScreens(screens);
     addVovaroScreens(screens);
+    addZozoVoreScreens(screens);
     addWinScreens(screens);
     return screens;
 }

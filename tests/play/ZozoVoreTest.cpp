@@ -1,0 +1,142 @@
+// Coin Tree Fortune (ZozoVore) played whole: the wilds' coins fly to the tree and are kept across visits, the
+// tree's jackpot game is picked by taps and paid once, and in free spins the tree's coins turn cells wild.
+
+#include "engine/io/Settings.h"
+#include "jackpots/JackPotCenter.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zozovore/BonusGameZozoVore.h"
+#include "themes/zozovore/BonusGameZozoVoreOver.h"
+#include "themes/zozovore/BonusRewardZozoVore.h"
+#include "themes/zozovore/ZozoVoreGameLayer.h"
+#include "themes/zozovore/ZozoVoreTreeLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kZozoVore = "ZozoVore";
+/// Two wilds, and no line that pays.
+const MachineTest::Grid kTwoWilds{"01234", "5W78W", "23456"};
+
+class ZozoVoreTest : public FeatureTest {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kZozoVore));
+        // Free spins drop no coins unless a test says so.
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 1});
+    }
+
+    static ZozoVoreGameLayer* vore() { return dynamic_cast<ZozoVoreGameLayer*>(GameMainLayer::Instance()); }
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    /// From now on a spin with fifty coins starts the jackpot game, which plays for this tier.
+    static void jackpotForTier(JACKPOT_TYPE tier) {
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 0, 1});
+        CsvLevelsInfo::Row tiers(static_cast<std::size_t>(tier) + 1, 0);
+        tiers.push_back(1);
+        setRow(&CsvLevelsInfo::vecJackpotRaseProb, tiers);
+    }
+    static std::int64_t pool(JACKPOT_TYPE tier) {
+        return JackPotCenter::getInstance()->valueInPlay(kZozoVore, tier);
+    }
+
+    /// Picks coins until the result shows, also tapping in the pause after the last pick. Gives the amount
+    /// that the result shows.
+    std::int64_t pickUntilResult() {
+        if (!waitFor<BonusGameZozoVore>(15)) {
+            return -1;
+        }
+        for (BonusRewardZozoVore* coin : findAll<BonusRewardZozoVore>()) {
+            tap(find("touch_sprite", coin));
+        }
+        EXPECT_TRUE(find<BonusGameZozoVore>()->getReelResultSymbolVec().size() > 3)
+            << "no pick before the intro ends";
+        wait(BonusGameZozoVore::kIntroSeconds);
+        for (BonusRewardZozoVore* coin : findAll<BonusRewardZozoVore>()) {
+            tap(find("touch_sprite", coin));
+            wait(0.2f);
+        }
+        if (!waitFor<BonusGameZozoVoreOver>(15)) {
+            return -1;
+        }
+        std::string digits = textOf("labWinCoin");
+        std::erase(digits, ',');
+        return digits.empty() ? -1 : std::stoll(digits);
+    }
+};
+
+TEST_F(ZozoVoreTest, TheWildsCoinsFlyToTheTreeWhichKeepsThemAcrossVisits) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
+    engine::Settings::shared().setInt(GameModeZozoVore::kCoinNumKey, 0);
+    vore()->rules().rules().setCoinNum(2);
+    const std::int64_t before = coins();
+    startSpin(kTwoWilds);
+    ASSERT_TRUE(waitUntil([] {
+        return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kWildsFlyToTree;
+    })) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    wait(1.1f);
+    EXPECT_EQ(vore()->rules().coinNum(), 4);
+    EXPECT_EQ(engine::Settings::shared().getInt(GameModeZozoVore::kCoinNumKey), 4);
+    EXPECT_EQ(vore()->tree()->coinsShown(), 4) << describe(vore()->tree());
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(openMachine(kZozoVore));
+    EXPECT_EQ(vore()->rules().coinNum(), 4) << "the tree keeps its coins";
+    wait(1);
+    EXPECT_EQ(vore()->tree()->coinsShown(), 4);
+}
+
+TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
+    jackpotForTier(JACKPOT_MINOR);
+    vore()->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
+    const std::int64_t minor = pool(JACKPOT_MINOR);
+    const std::int64_t before = coins() - totalBet();
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntil([] {
+        return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kTreeJackpot;
+    })) << describe();
+    EXPECT_EQ(vore()->rules().coinNum(), 0) << "the jackpot spin's wild starts the count again";
+    EXPECT_EQ(engine::Settings::shared().getInt(GameModeZozoVore::kCoinNumKey), 0);
+    const std::int64_t lineWin = lastWin();
+
+    const std::int64_t shown = pickUntilResult();
+    ASSERT_GT(shown, 0) << describe();
+    EXPECT_GE(shown, minor);
+    EXPECT_EQ(find<BonusGameZozoVore>()->winJackpotType(), JACKPOT_MINOR);
+    EXPECT_EQ(coins(), before + lineWin + shown) << "paid before the button is pressed";
+    EXPECT_EQ(savedCoins(), coins());
+
+    ASSERT_TRUE(tapMember("button_star"));
+    tapMember("button_star");
+    ASSERT_TRUE(waitUntil([] { return vore() != nullptr; }, 10)) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + lineWin + shown) << "and not again on the return";
+    EXPECT_EQ(vore()->tree()->coinsShown(), 0);
+}
+
+TEST_F(ZozoVoreTest, InFreeSpinsTheTreeDropsCoinsThatTurnCellsWildAndPay) {
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 0, 0, 0, 1});
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kCoinsFall; }))
+        << describe();
+    const std::vector<ZozoVoreFsWildStc> fallen = vore()->rules().getVecFreespinWildInfo();
+    ASSERT_EQ(fallen.size(), 3u);
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeZozoVore::kCoinsFall; }, 5));
+    for (const ZozoVoreFsWildStc& coin : fallen) {
+        EXPECT_EQ(reelConfig().symbolAt(coin.pos.x, coin.pos.y), SYMBOL_WILD);
+        const SymbolSpriteUnit* shown = screen().getReelCopySymbol(coin.pos);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->getCCBName(), coin.ccbName) << "the reel shows the wild that pays";
+    }
+    EXPECT_EQ(vore()->rules().coinNum(), 0) << "free spins add no coins";
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/zozovore/BonusGameZozoVore.h"
+#include "themes/zozovore/BonusGameZozoVoreOver.h"
+#include "themes/zozovore/BonusRewardZozoVore.h"
+#include "themes/zozovore/ZozoVoreGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+ZozoVoreGameLayer* vore() {
+    return dynamic_cast<ZozoVoreGameLayer*>(GameMainLayer::Instance());
+}
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+}
+
+void spinOnto(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+}
+
+/// Three wilds' coins on their way to a tree that has some already.
+void coinsFly(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
+    if (ZozoVoreGameLayer* screen = vore()) {
+        screen->rules().rules().setCoinNum(12);
+    }
+    spinOnto(game, {"01234", "5W78W", "2W456"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kWildsFlyToTree; },
+                   kLongestSpin);
+}
+
+/// Up to the tree's jackpot game.
+void enterJackpot(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 0, 1});
+    if (ZozoVoreGameLayer* screen = vore()) {
+        screen->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
+    }
+    spinOnto(game, {"01234", "56781", "23456"});
+    game.waitFor<BonusGameZozoVore>(kLongestSpin);
+    game.wait(BonusGameZozoVore::kIntroSeconds + 0.2f);
+}
+
+/// Picks coins until three alike.
+void pickCoins(Driver& game) {
+    enterJackpot(game);
+    for (BonusRewardZozoVore* coin : game.findAll<BonusRewardZozoVore>()) {
+        game.tap(game.find("touch_sprite", coin));
+        game.wait(0.3f);
+    }
+}
+
+void jackpotResult(Driver& game) {
+    pickCoins(game);
+    game.waitFor<BonusGameZozoVoreOver>(15);
+}
+
+} // namespace
+
+void addZozoVoreScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("zozovore/" + name, open).onMachine("ZozoVore").shotAfter(seconds);
+    };
+    add("coins-fly", coinsFly, 0.4f);
+    add("tree-jackpot", enterJackpot, 0.5f);
+    add("coins-picked", pickCoins, 0.5f);
+    add("jackpot-result", jackpotResult, 1.5f);
+}
