@@ -15,6 +15,7 @@
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
+#include "themes/zaraz/ZarazGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
@@ -48,6 +49,7 @@ void FactoryTables::fillMachines() {
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
+        {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -2,7 +2,7 @@
 
 from content.kit.colors import *
 
-from .machine import ANY_REEL, Machine
+from .machine import ANY_REEL, Machine, bonuses, weights
 
 ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
@@ -14,4 +14,11 @@ ROWS = [
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
             slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.8, scene="savanna", frame="wood",
             features={"random_special_show_col_prob": ANY_REEL}),
+    # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
+    # machine goes on, since no game opens here.
+    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(96, GREEN, -24), wild="👾", scatter="🌕", bonus="🛸",
+            slot_mode=76, lobby_rank=None, pay_scale=0.55, scene="hills", frame="neon", tile="circle",
+            features={**bonuses(6, 1),
+                      "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
+                      "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
 ]

@@ -1,10 +1,15 @@
+#include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
+#include "themes/zaraz/GameModeZaraz.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
 
 namespace {
 
@@ -56,6 +61,19 @@ void showFirstFreeSpin(Driver& game) {
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestWait);
 }
 
+/// Spins onto a grid, which the machine's rules then rewrite as a drawn one, and waits for one of its
+/// effects.
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    constexpr float kLongestSpin = 30;
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([effect] { return machine::lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
 } // namespace
 
 void addPickBoardScreens(ScreenTable& screens) {
@@ -75,4 +93,8 @@ void addPickBoardScreens(ScreenTable& screens) {
         .onMachine("VovivuzidAri")
         .shotAfter(3);
     screens.add("vovivuzidari/free-spin", showFirstFreeSpin).onMachine("VovivuzidAri").shotAfter(0.5f);
+    const auto ufos = [](Driver& game) { spinOnto(game, {"01234", "1B340", "234B1"}, GameModeZaraz::kUfo); };
+    screens.add("zaraz/ufo-take-off", ufos).onMachine("Zaraz").shotAfter(0.8f);
+    screens.add("zaraz/ufo-hop", ufos).onMachine("Zaraz").shotAfter(1.6f);
+    screens.add("zaraz/ufo-gone", ufos).onMachine("Zaraz").shotAfter(8);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/zaraz/GameModeZaraz.h"
+
+/// Zaraz's screen: the UFOs. For each bonus symbol of a stopped spin a UFO takes off from its cell, hops from
+/// cell to cell along the cells that the rules turned wild, leaving a wild on each, and flies off the top of
+/// the screen; the bonus cell becomes a wild too. All of a spin's UFOs fly at once, and the effects go on
+/// when the last has left. The win lines of such a spin wait for the flights.
+class ZarazGameLayer : public ThemeScreenWith<GameModeZaraz> {
+public:
+    /// From take-off to the first hop: a pause, the change-wild sound, another pause.
+    static constexpr float kTakeOffPause = 0.6f;
+    static constexpr float kHopSeconds = 0.6f;
+    static constexpr float kHoverSeconds = 0.6f;
+    static constexpr float kLandingSeconds = 0.5f;
+    static constexpr float kExitSeconds = 0.6f;
+    static constexpr int kZUfo = 127;
+
+    ZarazGameLayer();
+    /// The UFOs' effect, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+    /// The UFOs of the effect in play that have flown off.
+    int goneUfos() const { return m_goneUfos; }
+
+private:
+    void playBonusChangeAnima();
+    void playUfoFlyAnima(SymbolSpriteUnit* ufo);
+    void playUfoDisAppearAnima(const MatrixPos& cell);
+    /// A UFO that stood over its cell leaves a wild there.
+    void leaveWild(SymbolSpriteUnit* ufo);
+
+    SymbolSpriteUnit* createUfo(const char* kind, const MatrixPos& cell);
+    engine::Vec2 cellOnRoot(const MatrixPos& cell);
+    static void playZarazSound(const char* sound);
+
+    int m_goneUfos = 0;
+    std::size_t m_ufos = 0;
+};
+
+using CCbLoaderZarazGameLayer = engine::Loader<ZarazGameLayer>;

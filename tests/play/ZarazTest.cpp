@@ -1,0 +1,83 @@
+// Alien Acres (Zaraz) played whole: a UFO for each bonus symbol, which leaves wilds and flies off before the
+// lines show, and three bonus symbols, which open no game here, that never stall the machine nor a round of
+// free spins.
+
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zaraz/ZarazGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kLosing{"01234", "12340", "23401"};
+
+class ZarazTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine("Zaraz")); }
+
+    static ZarazGameLayer& ufoScreen() { return static_cast<ZarazGameLayer&>(screen()); }
+
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the rules
+    /// rewrite it as they would a drawn one.
+    bool playDrawn(const Grid& grid) {
+        if (!waitUntil(reelsTurn)) {
+            return false;
+        }
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+        return waitUntil([] { return !reelsTurn(); });
+    }
+
+    /// Waits until the machine is idle, collecting the big wins that the wilds bring on the way.
+    bool settle() {
+        return waitUntil(
+            [&] {
+                if (shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                }
+                return screen().spinState().areGatesOpen();
+            },
+            60);
+    }
+};
+
+TEST_F(ZarazTest, EachBonusSymbolsUfoLeavesWildsAndTheLinesWaitForTheLast) {
+    ASSERT_TRUE(dynamic_cast<ZarazGameLayer*>(&screen()));
+    pressSpin();
+    ASSERT_TRUE(playDrawn({"01234", "1B340", "234B1"}));
+    const std::vector<MatrixPos> paths = ufoScreen().rules().getChageWildPos();
+    ASSERT_GE(paths.size(), 2U);
+    for (const MatrixPos& cell : paths) {
+        EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;
+    }
+    EXPECT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZaraz::kUfo; }, 5));
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_EQ(ufoScreen().goneUfos(), 2) << "both UFOs flew off";
+}
+
+TEST_F(ZarazTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
+    pressSpin();
+    ASSERT_TRUE(playDrawn({"01234", "BBB40", "23401"}));
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(playDrawn({"01234", "BBB40", "23401"})) << describe();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (shows("COLLECT")) {
+                tapLabel("COLLECT");
+            }
+            return reelsTurn();
+        },
+        60))
+        << "the next free spin starts" << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
+}
+
+} // namespace
