@@ -4,11 +4,12 @@
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "themes/rapid/RapidRules.h"
+#include "util/SoundEffectControl.h"
 
 #include <fmt/format.h>
 
-RapidJackpotPanel::RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders)
-    : m_owner(owner), m_ladders(std::move(ladders)), m_rows(m_ladders.size()) {}
+RapidJackpotPanel::RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders, Look look)
+    : m_owner(owner), m_ladders(std::move(ladders)), m_look(std::move(look)), m_rows(m_ladders.size()) {}
 
 void RapidJackpotPanel::bind(engine::LayoutBinder& layout) {
     constexpr float kRefreshInterval = 0.1f;
@@ -25,17 +26,22 @@ void RapidJackpotPanel::bind(engine::LayoutBinder& layout) {
 }
 
 void RapidJackpotPanel::judgeLockJackPot(int betIndex) {
+    bool opened = false;
     for (int row = 0; row < kRows; ++row) {
         const bool locked = !rapid::rowOpen(row + rapid::kLowestRow, betIndex);
         if (locked == m_locked[row]) {
             continue;
         }
         m_locked[row] = locked;
+        opened = opened || !locked;
         for (Rows& rows : m_rows) {
             if (rows.masks[row]) {
                 rows.masks[row]->setVisible(locked);
             }
         }
+    }
+    if (opened && !m_look.unlockSound.empty()) {
+        sound().playEffectMusic(m_look.unlockSound);
     }
 }
 
@@ -46,7 +52,7 @@ bool RapidJackpotPanel::getJackPotIsLock(int row) const {
 std::string RapidJackpotPanel::shownText(int ladder, int row) const {
     const std::int64_t coins = JackPotCenter::getInstance()->valueInPlay(
         machine::levelKey() + m_ladders[ladder].poolSuffix, static_cast<JACKPOT_TYPE>(row));
-    return "$" + DataCenter::changeNumToString(coins);
+    return m_look.currency + DataCenter::changeNumToString(coins);
 }
 
 void RapidJackpotPanel::updateJackpotData() {

@@ -10,10 +10,18 @@ namespace engine {
 class Label;
 }
 
+/// How a rapid jackpot panel shows itself.
+struct RapidPanelLook {
+    /// What stands before each amount.
+    std::string currency = "$";
+    /// Played once when a raised bet opens rows; none when empty. The first refresh masks without it.
+    std::string unlockSound;
+};
+
 /// The rapid machines' jackpot panel: a ladder a pool, each of five rows for five to nine rapid symbols. Its
-/// labels "lab_jp_<ladder>range_5" to "_9" show the pool's tiers at the bet in play, a "$" before each,
-/// refreshed ten times a second; its masks "<ladder>mask1" to "5" cover the rows that the bet cannot win
-/// (`rapid::rowOpen`). Keep it as a member of the screen and pass on `bind`.
+/// labels "lab_jp_<ladder>range_5" to "_9" show the pool's tiers at the bet in play (the twins' with a "$"
+/// before each), refreshed ten times a second; its masks "<ladder>mask1" to "5" cover the rows that the bet
+/// cannot win (`rapid::rowOpen`). Keep it as a member of the node that holds its layout and pass on `bind`.
 class RapidJackpotPanel {
 public:
     /// One ladder: the word in its members ("yin") and its pool, the level key and this suffix ("Yin").
@@ -22,8 +30,9 @@ public:
         std::string poolSuffix;
     };
     static constexpr int kRows = 5;
+    using Look = RapidPanelLook;
 
-    RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders);
+    RapidJackpotPanel(engine::Node& owner, std::vector<Ladder> ladders, Look look = {});
 
     void bind(engine::LayoutBinder& layout);
 
@@ -45,6 +54,7 @@ private:
 
     engine::Node& m_owner;
     std::vector<Ladder> m_ladders;
+    Look m_look;
     std::vector<Rows> m_rows;
     std::array<bool, kRows> m_locked{};
 };
