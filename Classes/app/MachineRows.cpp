@@ -8,6 +8,7 @@
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
@@ -39,6 +40,7 @@ void FactoryTables::fillMachines() {
         {"RazovoZuved", CCbLoaderRazovoZuvedGameLayer(), RazovoZuvedGameLayer::addScreenHooks},
         {"ZivoRivoveVizidAzizo", CCbLoaderZivoRivoveVizidAzizoGameLayer(),
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
+        {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},

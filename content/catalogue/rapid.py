@@ -1,5 +1,6 @@
-"""The twin rapid machines: up to nine rapid symbols of one side win a ladder of its jackpots, and three scatters
-open a roulette in the look of a side the player chooses."""
+"""The rapid machines: up to nine rapid symbols win a ladder of jackpots. On the twins they take a side, and three
+scatters open a roulette in the look of a side the player chooses; on Chili Rapids the wilds are the rapid symbols,
+and three scatters open a pepper pick for free spins."""
 
 from content.kit.colors import *
 
@@ -14,11 +15,24 @@ COUNTS = [
 ]
 
 
+COUNT_KEYS = ("win_jackpot_reward_pro", "win_jackpot_reward_pro_one", "win_jackpot_reward_pro_two",
+              "win_jackpot_reward_pro_three")
+
+
 def _counts():
     rows = [[round(weight * 20) for weight in row[1:]] for row in COUNTS]
-    return {key: weights(*row) for key, row in zip(
-        ("win_jackpot_reward_pro", "win_jackpot_reward_pro_one", "win_jackpot_reward_pro_two",
-         "win_jackpot_reward_pro_three"), rows)}
+    return {key: weights(*row) for key, row in zip(COUNT_KEYS, rows)}
+
+
+def _counts_by_tier(change):
+    """The count tables of a machine whose rapid symbols are its wilds, whose luck its rules so take over: every
+    count but none lands more often in the better tiers, by `change` of its weight per unit of return."""
+    def table(row):
+        def at(payout):
+            more = max(0.0, 1 + change * (payout - 1.0))
+            return weights(round(row[1] * 20), *(round(weight * 20 * more) for weight in row[2:]))
+        return at
+    return {key: table(row) for key, row in zip(COUNT_KEYS, COUNTS)}
 
 
 # The upper wheel: free spins, ladder rows, and ladder rows times the lower wheel.
@@ -52,3 +66,15 @@ ROWS = [
             bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=18, pay_scale=0.83, scene="peaks",
             frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10))),
 ]
+
+RUVUDARAV_COUNT_CHANGE = 5.0
+
+# Chili Rapids: the wilds are its rapid symbols. In free spins of the scatter pick, two scatters on a line now and then
+# (one of the three reels left out) grant the round's spins again.
+ROWS.append(
+    Machine("RuvudArav", "Chili Rapids", "🌶️ 🌮 🪅 🎸 🌵", palette(8, GOLD, 14), wild="🔥", scatter="🎺", bonus="🫑",
+            rows=3, reels=5, lines=30, slot_mode=76, jackpot=True, lobby_rank=None, pay_scale=0.84, scene="festival",
+            frame="wood", ornament="bulbs", tile="shield", letters="candy",
+            features={**_counts_by_tier(RUVUDARAV_COUNT_CHANGE), "fs_add_jackPot_pro": weights(70, 18, 8, 3, 1),
+                      "mix_bar_symbol_score": [(0, 0, 2, 6, 15)],  # Mixed bars on three to five reels.
+                      "fs_show_two_scatter_pro": weights(98, 2), "scatter_show_col": [1, 2, 3]}))

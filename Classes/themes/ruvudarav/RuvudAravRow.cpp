@@ -11,7 +11,7 @@ constexpr MachineRow kRow{
               .lastOpening = ReelRow::Opening::PaySymbols,
               .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
     .outcome = {.reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .finalMultiplier = true, .ownLinePricing = true},
     .wins = {.ownPlainWinSounds = true},
     .freeSpins = {.ownFreeSpinBannerSound = true, .noFreeSpinRepeat = true},
     .jackpots = {.pools = {JackpotPool{.lines = 30,

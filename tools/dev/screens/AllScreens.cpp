@@ -15,6 +15,7 @@ void addGhostScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
+void addRapidScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
@@ -44,6 +45,7 @@ ScreenTable ScreenTable::all() {
     addOrchardScreens(screens);
     addPickBoardScreens(screens);
     addQuestScreens(screens);
+    addRapidScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/ruvudarav/RuvudAravRules.h"
+
+/// RuvudArav's rules in play: `RuvudAravRules` over the game's spin. It hands the rapid symbols' looks to the
+/// reels, sets the round's win multiplier for the lines, and keeps the last reel free of anticipation.
+class GameModeRuvudArav : public GameModeWith<RuvudAravRules> {
+public:
+    static constexpr auto kJackpot = RuvudAravRules::kJackpot;
+    static constexpr auto kPepperPick = RuvudAravRules::kPepperPick;
+    static constexpr auto kFreeSpinsAdded = RuvudAravRules::kFreeSpinsAdded;
+
+    ~GameModeRuvudArav() override;
+
+    void operatNextSpinInfo() override;
+    int jpSymbolNum() override { return rules().jpSymbolNum(); }
+};
