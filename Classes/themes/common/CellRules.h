@@ -84,6 +84,29 @@ std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
 /// The cells that hold an ordinary symbol: none that holds a scatter, bonus, wild, special or jackpot symbol.
 std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid);
 
+/// The runs of a reel's cells, from the bottom up, that `inRun` accepts, each closed by a cell that it refuses
+/// or by the reel's top; only runs of at least `shortest` cells.
+template <class InRun>
+std::vector<std::vector<MatrixPos>> runsOfReel(const SymbolGrid& grid, int reel, int shortest, InRun inRun) {
+    std::vector<std::vector<MatrixPos>> runs;
+    std::vector<MatrixPos> run;
+    const auto close = [&] {
+        if (std::ssize(run) >= shortest) {
+            runs.push_back(run);
+        }
+        run.clear();
+    };
+    for (const MatrixPos& cell : cellsOfReel(grid, reel)) {
+        if (inRun(cell)) {
+            run.push_back(cell);
+        } else {
+            close();
+        }
+    }
+    close();
+    return runs;
+}
+
 /// The reels, left to right, none of whose cells holds one of the types.
 std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types);
 

@@ -77,6 +77,7 @@ void LinkRules::drawn(Spin& spin) {
     placeMultiplierWilds(spin);
     afterSpecials(spin, count);
     consolation(spin, counter);
+    m_roundForced = false;
     spin.evaluateLines();
     // The reels wait only for the scatters that are still there: a respin turned them into pay symbols.
     spin.reelRuns = ReelRuns::FromScatters;
@@ -88,7 +89,8 @@ void LinkRules::armForcedBigWin(Spin& spin) {
         scriptForcedBigWin(spin);
         return;
     }
-    if (m_row.forcedBigWin == LinkRow::ForcedBigWin::OwnRules) {
+    if (m_row.forcedBigWin == LinkRow::ForcedBigWin::OwnRules ||
+        m_row.forcedBigWin == LinkRow::ForcedBigWin::OnTheGrid) {
         return;
     }
     if (spin.bigWinOwed && !roundRunning()) {
@@ -135,7 +137,7 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         m_majorDrawn = false;
     }
     int count = Draw::weightedAfterFirst(spin.random, weights);
-    if (spin.freeSpins.awarded > 4 && counter == 0) {
+    if (m_row.fewSpecialsWithFreeSpins && spin.freeSpins.awarded > 4 && counter == 0) {
         count = Draw::below(spin.random, 3);
     }
     if (m_bigWinSpin && counter == 0) {
@@ -148,11 +150,25 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
     if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
         count = std::max(count, spin.grid.rows());
     }
-    if (m_plan.planned && m_plan.remainingAdds == 0) {
+    if (inFreeSpins(spin) && !m_row.specialsInFreeSpins) {
+        count = 0;
+    }
+    if (m_roundForced && !inFreeSpins(spin)) {
+        count = m_row.specialsToStart;
+    }
+    if (m_plan.planned &&
+        (m_plan.remainingAdds == 0 || (m_row.spentPlanLandsNone && m_plan.remainingAdds < 0))) {
         count = 0;
     }
     if (counter == 0 && starts(count)) {
         m_plan.triggerCount = std::max(count, 1);
+    }
+    if (m_row.scattersHoldOffRound && m_plan.triggerCount > 0 && !inFreeSpins(spin) && !m_roundForced) {
+        const auto scatters = std::ssize(spin.grid.holding({SYMBOL_SCATTER}));
+        if (scatters >= 3 && scatters <= 5) {
+            m_plan.triggerCount = 0;
+            count = 0;
+        }
     }
     if (spin.mode.isFree() && spin.freeSpins.left == 1 && counter == 0 && !m_row.lastFreeSpinStartsRound) {
         m_plan.triggerCount = 0;
@@ -178,6 +194,9 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
         plan.planned = true;
         m_grand = endsInGrand(count);
         pickStep = true;
+        if (m_row.spentPlanLandsNone && plan.remainingAdds <= 0) {
+            return 0;
+        }
     }
     if (pickStep && plan.addStep == 0) {
         if (plan.remainingAdds <= 0) {
@@ -318,7 +337,9 @@ void LinkRules::present() {
 
 void LinkRules::stopped(Spin& spin) {
     present();
-    spin.effects.add(kScatterCopies);
+    if (m_row.scatterCopies) {
+        spin.effects.add(kScatterCopies);
+    }
     breakTripleWildLines(spin);
     stopping(spin);
     if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
@@ -436,15 +457,8 @@ void LinkRules::endRound(Spin& spin) {
     // Also on the stop that starts the round, when it fills the window: the round is paid there.
     spin.effects.add(kRoundEnds);
     m_phase = Phase::Collecting;
-    m_roundTotal = 0;
-    for (const specialSymbolRaseInfo& special : m_roundSpecials) {
-        m_roundTotal += linkPays(special, m_game, false);
-    }
-    for (const LinkExtra& extra : roundExtras()) {
-        m_roundTotal += extra.tier ? m_game.pool(*extra.tier, false)
-                                   : m_game.totalBet() * extra.multiple / specialSymbolRaseInfo::iBase;
-    }
-    if (spin.bigWinOwed) {
+    m_roundTotal = roundWorth();
+    if (spin.bigWinOwed && m_row.forcedBigWin != LinkRow::ForcedBigWin::OnTheGrid) {
         spin.bigWinOwed = false;
         m_tookBigWin = true;
     }
@@ -454,6 +468,18 @@ void LinkRules::endRound(Spin& spin) {
         m_freeSpinsEndHeld = false;
         spin.effects.add(EFFECT_FREE_SPIN_OVER);
     }
+}
+
+std::int64_t LinkRules::roundWorth() {
+    std::int64_t worth = 0;
+    for (const specialSymbolRaseInfo& special : m_roundSpecials) {
+        worth += linkPays(special, m_game, false);
+    }
+    for (const LinkExtra& extra : roundExtras()) {
+        worth += extra.tier ? m_game.pool(*extra.tier, false)
+                            : m_game.totalBet() * extra.multiple / specialSymbolRaseInfo::iBase;
+    }
+    return worth;
 }
 
 void LinkRules::holdFreeSpinsEnd(Spin& spin) {
@@ -478,6 +504,7 @@ void LinkRules::resetRound(Spin& spin) {
     m_tookBigWin = false;
     m_bigWinSpin = false;
     m_freeSpinsEndHeld = false;
+    m_roundForced = false;
     m_script = {};
     m_majorDrawn = false;
     m_multiplierWilds.clear();

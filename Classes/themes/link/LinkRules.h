@@ -52,6 +52,8 @@ struct LinkRow {
         ScriptedRound,
         /// The machine's own rules give it; the round takes it when it ends, if it is still owed.
         OwnRules,
+        /// The outcome control builds it on the grid as for any machine; no round takes it.
+        OnTheGrid,
     };
     ForcedBigWin forcedBigWin = ForcedBigWin::OnLateFreeSpin;
     /// In free spins the counts of specials are drawn from the free spins' own rows.
@@ -74,6 +76,18 @@ struct LinkRow {
     /// In free spins three to five scatters add free spins of their own (effect 89) in place of the show, and
     /// the award's own effect is dropped.
     bool freeSpinScatterAdds = false;
+    /// Specials land in free spins; without, free spins play the machine's own feature alone.
+    bool specialsInFreeSpins = true;
+    /// Outside a round, a spin whose scatters award more than four free spins lands at most two specials.
+    bool fewSpecialsWithFreeSpins = true;
+    /// Outside free spins, a spin that draws enough specials to start a round while three to five scatters
+    /// lie on the window lands none: the scatters' feature comes first.
+    bool scattersHoldOffRound = false;
+    /// A planned round whose total is not above the specials that started it lands no more special;
+    /// otherwise its first respin lands the drawn count (and, when the total was below, every later one).
+    bool spentPlanLandsNone = false;
+    /// Each stop queues the scatter copies (effect 2).
+    bool scatterCopies = true;
 };
 
 /// What a special's value code means: 1 to 6 a multiple of the total bet, 7 to 10 the Mini to the Grand.
@@ -177,6 +191,10 @@ public:
 
     /// Forgets any round, for a fresh one (a bought repeat of free spins starts so).
     void resetRound(Spin& spin);
+    /// The next spin outside free spins lands exactly the specials that start a round, whatever its
+    /// scatters: the player chose a round over free spins, and that spin costs nothing.
+    void forceRound() { m_roundForced = true; }
+    bool roundForced() const { return m_roundForced; }
 
     const LinkRow& row() const { return m_row; }
     Phase phase() const { return m_phase; }
@@ -232,6 +250,13 @@ protected:
     virtual void afterLocking(Spin& /*spin*/) {}
     /// Keeps the stop's own results for the screen; a machine that adds some extends it.
     virtual void present();
+    /// The scatters of the stopped grid are known (`scatterCells`): three to five queue their show (and the
+    /// free-spin bar), or in free spins the free spins they add, as the row says. A machine whose scatters open
+    /// something else queues that.
+    virtual void queueScatterShow(Spin& spin);
+    /// What the round that has just ended is worth, its pools read without a reset: by default its
+    /// specials' values and its extras; a machine that pays something else (blocks) says so.
+    virtual std::int64_t roundWorth();
     /// Whether a spin outside a round with this many specials starts one.
     virtual bool starts(int specials) const { return specials >= m_row.specialsToStart; }
     /// Whether a round planned to this total ends in the Grand.
@@ -257,7 +282,6 @@ private:
 
     // The stop's steps.
     void breakTripleWildLines(Spin& spin);
-    void queueScatterShow(Spin& spin);
     void lockSpecials(Spin& spin);
     void countRespins(Spin& spin);
     void endRound(Spin& spin);
@@ -281,6 +305,8 @@ private:
     bool m_majorDrawn = false;
     /// The end of free spins, held back until the round that the last free spin started has ended.
     bool m_freeSpinsEndHeld = false;
+    /// The next spin outside free spins starts a round (`forceRound`).
+    bool m_roundForced = false;
 
     // The spin in play.
     std::vector<specialSymbolRaseInfo> m_newSpecials;

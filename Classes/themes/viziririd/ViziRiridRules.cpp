@@ -1,5 +1,6 @@
 #include "themes/viziririd/ViziRiridRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -11,24 +12,11 @@ namespace {
 template <class InRun>
 std::vector<ViziRiridChangeInfo> runsOf(const SymbolGrid& grid, int reel, InRun inRun) {
     std::vector<ViziRiridChangeInfo> runs;
-    ViziRiridChangeInfo run;
-    const auto close = [&] {
-        if (run.cells.size() > 2) {
-            run.length = static_cast<int>(run.cells.size());
-            run.first = run.cells.front();
-            runs.push_back(run);
-        }
-        run = {};
-    };
-    for (int row = 0; row < grid.rowsOn(reel); ++row) {
-        const MatrixPos cell{.x = row, .y = reel};
-        if (inRun(cell)) {
-            run.cells.push_back(cell);
-        } else {
-            close();
-        }
+    for (std::vector<MatrixPos>& cells : rulekit::runsOfReel(grid, reel, 3, inRun)) {
+        const MatrixPos first = cells.front();
+        const int length = static_cast<int>(cells.size());
+        runs.push_back({.cells = std::move(cells), .length = length, .first = first});
     }
-    close();
     return runs;
 }
 

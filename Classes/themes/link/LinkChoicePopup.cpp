@@ -1,0 +1,56 @@
+#include "themes/link/LinkChoicePopup.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Label.h"
+#include "util/SoundEffectControl.h"
+
+#include <string>
+
+const LinkChoicePopup::Look* LinkChoicePopup::s_reading = nullptr;
+
+LinkChoicePopup* LinkChoicePopup::create(LinkChoiceOwner& owner, const Look& look, int offeredFreeSpins) {
+    // The layout binds its members as it is read: they are named by the look.
+    s_reading = &look;
+    auto* popup = engine::loadLayoutAs<LinkChoicePopup>(look.className, look.layout);
+    s_reading = nullptr;
+    if (popup) {
+        popup->m_owner = &owner;
+        popup->m_offer = offeredFreeSpins;
+    }
+    return popup;
+}
+
+void LinkChoicePopup::bind(engine::LayoutBinder& layout) {
+    if (s_reading) {
+        m_look = *s_reading;
+    }
+    TwoWayChoice::bind(layout);
+    if (!m_look.offerLabel.empty()) {
+        layout.member(m_look.offerLabel, m_offerLabel);
+    }
+}
+
+void LinkChoicePopup::onEnter() {
+    TwoWayChoice::onEnter();
+    if (m_offerLabel) {
+        m_offerLabel->setText(std::to_string(m_offer));
+    }
+}
+
+TwoWayChoice::Sides LinkChoicePopup::sides() const {
+    return {.firstArea = m_look.freeSpinArea,
+            .secondArea = m_look.roundArea,
+            .firstTimeline = m_look.freeSpinTimeline,
+            .secondTimeline = m_look.roundTimeline};
+}
+
+void LinkChoicePopup::answered(Side side) {
+    const bool freeSpins = side == Side::First;
+    const std::string_view effect = freeSpins ? m_look.freeSpinSound : m_look.roundSound;
+    if (!effect.empty()) {
+        sound().playEffectMusic(std::string(effect));
+    }
+    if (m_owner) {
+        m_owner->displayChooseView(freeSpins ? LinkChoice::FreeSpins : LinkChoice::Round);
+    }
+}
