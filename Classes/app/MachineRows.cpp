@@ -14,6 +14,7 @@
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+#include "themes/vuzid/VaultGameLayer.h"
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
@@ -52,6 +53,7 @@ void FactoryTables::fillMachines() {
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},
+        {"Vuzid", CCbLoaderVaultGameLayer(), VaultGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -27,6 +27,7 @@ void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
+void addVuzidScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -57,6 +58,7 @@ ScreenTable ScreenTable::all() {
     addVipScreens(screens);
     addVovaroScreens(screens);
     addZozoVoreScreens(screens);
+    addVuzidScreens(screens);
     addWinScreens(screens);
     return screens;
 }

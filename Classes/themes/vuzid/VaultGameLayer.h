@@ -1,0 +1,73 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/CellOverlays.h"
+#include "themes/common/JackpotLabels.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/link/LinkChoicePopup.h"
+#include "themes/link/LinkJackpotNodes.h"
+#include "themes/link/LinkRound.h"
+#include "themes/vuzid/GameModeVault.h"
+
+/// Vuzid's screen, the vault: specials lock for a round of respins and merge into blocks worth a multiple of
+/// the bet or a jackpot, which open one by one when the round ends. Three scatters offer a choice between
+/// five free spins and a round that starts at once, free.
+///
+/// TODO: still to show: the sweep that reveals a new block across the reels while the smaller ones it takes
+/// in go behind it ("Vault_MoveEffect"), and the round's introduction banner ("%s_ReSpinStart").
+class VaultGameLayer : public ThemeScreenWith<GameModeVault>, public LinkChoiceOwner {
+public:
+    VaultGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onCleanup() override;
+
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void displayChooseView(LinkChoice choice) override;
+
+    VuzidRules& vault() { return rules().rules(); }
+    /// The choice popup while it is open.
+    LinkChoicePopup* chooseLayer() const { return m_chooseLayer; }
+    /// What the last round paid, block by block.
+    const VuzidRules::Payout& lastPayout() const { return m_payout; }
+    /// The block pictures over the reels.
+    const CellOverlays& blockPictures() const { return m_blockPictures; }
+
+private:
+    // The round.
+    void startRound();
+    void lockNewSpecials();
+    void layBlocks();
+    void coverReels(bool covered);
+    void collectRound();
+    void openNextBlock();
+    void showRoundWin();
+    void roundWinClosed();
+    void resetNextDataForRespin() { m_round.restartBoughtRepeat(); }
+    static void settleRespins(GameMainLayer& screen);
+    static void settleRound(GameMainLayer& screen);
+
+    // The choice.
+    void showChoice();
+    void showChooseView();
+    void removeChooseLayr();
+
+    LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
+    JackpotLabels m_jackpots{*this};
+    LinkRound m_round{*this, {}};
+    CellOverlays m_blockPictures{*this};
+    VuzidRules::Payout m_payout;
+    /// The blocks still to open as the round pays.
+    std::size_t m_opened = 0;
+    /// The round has been paid; its blocks go at the next spin.
+    bool m_roundPaidOut = false;
+    engine::RefPtr<LinkChoicePopup> m_chooseLayer;
+    LinkChoice m_chooseType = LinkChoice::None;
+};
+
+using CCbLoaderVaultGameLayer = engine::Loader<VaultGameLayer>;

@@ -1,0 +1,80 @@
+"""Vault Breaker (Vuzid): coins lock for a round of respins and merge into vault doors, each worth a multiple of the
+bet or a jackpot, which open one by one when the round ends."""
+
+from content.catalogue import BY_KEY
+from content.jackpots.parts import TIERS, tier_meter
+from content.kit import *
+from content.machine.screen import machine_screen
+from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
+
+MACHINE = BY_KEY["Vuzid"]
+looks = Looks(MACHINE)
+WIDTH, HEIGHT = MACHINE.cell_size
+# The eleven doors, by their reels and rows; the code finds their value and their tier by these tags.
+BLOCKS = ((1, 1), (1, 2), (1, 3), (2, 2), (3, 2), (2, 3), (4, 2), (3, 3), (5, 2), (4, 3), (5, 3))
+VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
+STEEL = (150, 164, 178)
+
+
+def header():
+    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101."""
+    meters, labels = [], []
+    for place, tier in enumerate(reversed(TIERS)):
+        x = (place - 1.5) * 206
+        meters.append(tier_meter(tier, group(), 200, 56).at(x, 0))
+        labels.append(label("0", 26, GOLD, 178, member=f"lab_{tier.lower()}", tag=102 + place).at(x, -14))
+    return group(group(*meters, *labels, tag=101), member="jackpotLayer")
+
+
+def jackpot_pictures():
+    with MACHINE.folder():
+        for tier, color in TIERS.items():
+            art.layered(220, 90, art.ribbon(220, 90, color), (art.words(170, 52, tier.upper(), WHITE), 0, 4)).named(
+                f"Vault_font_{tier.lower()}_1.png")
+
+
+def door(reels, rows):
+    """A vault door over `reels` by `rows` cells, its origin the centre of its lowest-left cell."""
+    width, height = reels * WIDTH + (reels - 1) * REEL_GAP, rows * HEIGHT
+    side = min(width, height)
+    plate = art.layered(width, height, art.box(width - 6, height - 6, darker(MACHINE.palette.mid, 0.7), 22),
+                        art.frame(width, height, STEEL, 22, 7, 10),
+                        (art.medal(side * 0.62, side * 0.62, darker(STEEL, 0.75), GOLD), 0, 0),
+                        (art.emoji(side * 0.36, side * 0.36, MACHINE.bonus), 0, 0))
+    value = group(label("", round(min(side * 0.26, 56)), CREAM, width=round(width * 0.8), tag=VALUE_TAG),
+                  tag=VALUE_HOLDER, visible=False)
+    tier = group(sprite("", extent=(0, 0), tag=JACKPOT_SPRITE, scale=min(1.0, width / 240)), tag=JACKPOT_HOLDER,
+                 visible=False)
+    middle = ((reels - 1) * (WIDTH + REEL_GAP) / 2, (rows - 1) * HEIGHT / 2)
+    face = sprite(plate).at(*middle)
+    # Laid anew, it slams shut; at the payout it swings open and shows what it holds.
+    face.play("reloadframe", scale=[(0, 1.25, "out"), (0.25, 0.95, "inOut"), (0.4, 1)])
+    face.play("WinActionframe", scale=[(0, 1), (0.2, 1.12, "out"), (0.45, 1, "inOut")],
+              rotation=[(0, 0), (0.1, -4), (0.2, 4), (0.3, 0)])
+    value.play("WinActionframe", scale=[(0, 0.2, "backOut"), (0.3, 1)])
+    return group(face, value.at(*middle), tier.at(*middle))
+
+
+def blocks():
+    with MACHINE.folder():
+        for reels, rows in BLOCKS:
+            layout(f"Socre_Vuzid_TemplateMartix_{reels}x{rows}", door(reels, rows), {"idleframe": 0})
+
+
+def choice():
+    cards = []
+    for member, glyph, caption, timeline in (("touch_sprite1", "🔒", "LOCK & RESPIN", "lock"),
+                                             ("touch_sprite2", MACHINE.scatter, "FREE SPINS", "freespin")):
+        card = sprite(art.layered(300, 360, art.panel(300, 360, MACHINE.palette), (art.emoji(170, 170, glyph), 0, 40),
+                                  (art.words(260, 54, caption, GOLD), 0, -110)), member=member)
+        card.play(timeline, motion.pulse(0.5, 1.15), motion.pulse(0.5, 1.15))
+        cards.append(card)
+    count = label("5", 60, WHITE, 120, member="freespin_num").at(165, -40)
+    overlay("Vault_ChooseView", [heading("CRACK THE VAULT", 56).at(0, 250), row(*cards, spacing=90).at(0, -30), count],
+            cls="game_screen_choose", timelines={"freespin": 1.5, "lock": 1.5})
+
+
+machine_screen(MACHINE, header=header())
+jackpot_pictures()
+blocks()
+choice()

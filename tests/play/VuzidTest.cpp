@@ -1,0 +1,160 @@
+// Vault Breaker (Vuzid): coins lock, merge into vault doors for a round of respins, and the round pays its
+// doors once; three scatters offer free spins or a round that costs nothing.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vuzid/VaultGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kVuzid = "Vuzid";
+
+/// A weight row that always draws this index.
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class VuzidTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kVuzid));
+        // Doors are worth their first multiple, and spins land the coins that a test asks for, or none.
+        for (auto row :
+             {&CsvLevelsInfo::vecRandomMartixRase2x2Prob, &CsvLevelsInfo::vecRandomMartixRase3x2Prob,
+              &CsvLevelsInfo::vecRandomMartixRase2x3Prob, &CsvLevelsInfo::vecRandomMartixRase3x3Prob}) {
+            setRow(row, always(0));
+        }
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        landCoins(0);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+
+    static VaultGameLayer& machine() { return dynamic_cast<VaultGameLayer&>(screen()); }
+    static VuzidRules& rules() { return machine().vault(); }
+
+    /// Plays a running round to its paid end: its celebration, when it is one, and its win collected.
+    bool finishRound() {
+        if (!waitUntil([this] { return find<CustomRespinWinLayer>() != nullptr; }, 120)) {
+            ADD_FAILURE() << "no win layer: " << describe();
+            return false;
+        }
+        landCoins(0);
+        if (!tapLabel("COLLECT")) {
+            ADD_FAILURE() << "no button: " << describe(find<CustomRespinWinLayer>());
+            return false;
+        }
+        if (waitForPopup<BigAndMegaLayer>(5)) {
+            tap(engine::screenCenter() + engine::Vec2{0, 200});
+            tapLabel("COLLECT");
+        }
+        return waitUntilIdle();
+    }
+
+    /// What the doors of the round just ended are worth at this bet, without the pools.
+    static std::int64_t doorsWorth() {
+        std::int64_t worth = 0;
+        for (const auto& [key, block] : rules().blocks()) {
+            worth += block.isJackpot ? 0 : block.rase * totalBet();
+        }
+        return worth;
+    }
+};
+
+TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9)); // three coins come in the round
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !machine().blockPictures().empty(); }, 20))
+        << "the coins stand over the reels as doors";
+    ASSERT_TRUE(finishRound());
+
+    EXPECT_THAT(rules().lockedCells(), testing::SizeIs(9));
+    int cells = 0;
+    for (const auto& [key, block] : rules().blocks()) {
+        cells += block.cellNum;
+    }
+    EXPECT_EQ(cells, 9) << "every coin is in one door";
+    const VuzidRules::Payout& paid = machine().lastPayout();
+    EXPECT_EQ(paid.total, doorsWorth());
+    EXPECT_EQ(coins(), before - totalBet() + paid.total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(savedCoins(), coins());
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_TRUE(machine().blockPictures().empty());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
+    landCoins(15);
+    setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(7)); // the Major
+    const std::int64_t pool = JackPotCenter::getInstance()->valueInPlay(kVuzid, JACKPOT_MAJOR);
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(finishRound());
+    ASSERT_THAT(rules().blocks(), testing::SizeIs(1));
+    const ValidMatrixInfo& door = rules().blocks().begin()->second;
+    EXPECT_EQ(door.templateName, "5x3");
+    EXPECT_TRUE(door.isJackpot);
+    EXPECT_GE(machine().lastPayout().total, pool);
+    EXPECT_EQ(coins(), before - totalBet() + machine().lastPayout().total);
+    EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kVuzid, JACKPOT_MAJOR), machine().lastPayout().total);
+}
+
+TEST_F(VuzidTest, ChoosingTheRoundOverTheScattersFreeSpinsStartsItOnASpinThatCostsNothing) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    EXPECT_EQ(machine().chooseLayer()->offeredFreeSpins(), 5);
+    EXPECT_TRUE(shows("5"));
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20));
+    EXPECT_THAT(rules().lockedCells(), testing::SizeIs(6));
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal) << "no free spins were started";
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(coins(), balance + machine().lastPayout().total) << "the round's spin took no bet";
+}
+
+TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    landCoins(8); // what a spin outside free spins would land
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t balance = coins();
+    for (int spin = 0; spin < 5 && !find<RewardFreespinOver>(); ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+        EXPECT_THAT(rules().stopSpecials(), testing::IsEmpty());
+        EXPECT_FALSE(rules().roundRunning());
+    }
+    EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_GE(coins(), balance) << "free spins take no bet";
+    landCoins(0);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/vuzid/VaultGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Every spin lands this many coins, and a round ends with `total` of them.
+void landCoins(int count, int total = 0) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb.assign(static_cast<std::size_t>(count) + 2, 0);
+        level.vecRandomSpecialSymbolProb.front() = level.vecRandomSpecialSymbolProb.back() = 1;
+        level.vecRandomInrsSpecialSymbolProb.assign(static_cast<std::size_t>(std::max(total, count)) + 2, 0);
+        level.vecRandomInrsSpecialSymbolProb.front() = level.vecRandomInrsSpecialSymbolProb.back() = 1;
+    });
+}
+
+VaultGameLayer* vault() {
+    return dynamic_cast<VaultGameLayer*>(GameMainLayer::Instance());
+}
+
+/// A round of eight coins, some of them merged into doors, while its respins run.
+void roundRunning(Driver& game) {
+    landCoins(8, 11);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return vault() && vault()->vault().roundRunning(); }, kLongestSpin);
+    landCoins(0, 11);
+}
+
+/// The round's doors opened and its win on show.
+void roundPaid(Driver& game) {
+    landCoins(12, 12);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([&game] { return game.find<CustomRespinWinLayer>() != nullptr; }, 120);
+    landCoins(0);
+}
+
+/// Three scatters: five free spins, or a round at once.
+void offerChoice(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "01234"});
+    game.waitUntil([] { return vault() && vault()->chooseLayer(); }, kLongestSpin);
+}
+
+} // namespace
+
+void addVuzidScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vuzid/" + name, open).onMachine("Vuzid").shotAfter(seconds);
+    };
+    add("round", roundRunning, 0.6f);
+    add("paid", roundPaid, 1.0f);
+    add("choice", offerChoice, 1.5f);
+}
