@@ -147,14 +147,20 @@ TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t balance = coins();
-    for (int spin = 0; spin < 5 && !find<RewardFreespinOver>(); ++spin) {
+    // Three scatters in free spins add free spins: no choice is offered there.
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    EXPECT_EQ(machine().chooseLayer(), nullptr);
+    EXPECT_GT(lineLogic().getFreeSpinCount(), 5);
+    for (int spin = 0; spin < 20 && gameState().freeSpin.isInFreeSpin && !find<RewardFreespinOver>();
+         ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
         EXPECT_THAT(rules().stopSpecials(), testing::IsEmpty());
         EXPECT_FALSE(rules().roundRunning());
     }
+    // Outside free spins coins land again.
+    landCoins(0);
     EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_GE(coins(), balance) << "free spins take no bet";
-    landCoins(0);
 }
 
 } // namespace

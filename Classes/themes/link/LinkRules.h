@@ -251,8 +251,8 @@ protected:
     /// Keeps the stop's own results for the screen; a machine that adds some extends it.
     virtual void present();
     /// The scatters of the stopped grid are known (`scatterCells`): three to five queue their show (and the
-    /// free-spin bar), or in free spins the free spins they add, as the row says. A machine whose scatters open
-    /// something else queues that.
+    /// free-spin bar), or in free spins the free spins they add, as the row says. A machine whose scatters
+    /// open something else queues that.
     virtual void queueScatterShow(Spin& spin);
     /// What the round that has just ended is worth, its pools read without a reset: by default its
     /// specials' values and its extras; a machine that pays something else (blocks) says so.

@@ -91,8 +91,9 @@ void VaultGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(LinkRules::kRoundEnds, nextFrame<&VaultGameLayer::collectRound>, settleRound)
         // The free spins that follow either are effect 99's, which plays on in the measuring tools.
         .effect(VuzidRules::kChoice, now<&VaultGameLayer::showChoice>, [](GameMainLayer&) {})
-        .effect(VuzidRules::kMoreFreeSpins, nextFrame<&GameMainLayer::showNewAllEffect>,
-                [](GameMainLayer&) {});
+        // Scatters in free spins add free spins in place of the award's own effect, with its banner.
+        .effect(VuzidRules::kMoreFreeSpins, now<&VaultGameLayer::addFreeSpins>,
+                [](GameMainLayer&) { lineLogic().addFreeSpinCount(); });
 }
 
 void VaultGameLayer::bind(engine::LayoutBinder& layout) {
@@ -177,7 +178,7 @@ void VaultGameLayer::layBlocks() {
 void VaultGameLayer::collectRound() {
     layBlocks();
     m_payout = vault().payout(rules().game());
-    m_round.credit(m_payout.total);
+    m_round.creditPriced(m_payout.total);
     m_opened = 0;
     sound().playEffectMusic("music_vault_normal_frame.mp3");
     openNextBlock();
@@ -244,6 +245,12 @@ void VaultGameLayer::settleRound(GameMainLayer& screen) {
     if (auto* own = dynamic_cast<VaultGameLayer*>(&screen)) {
         LinkRound::settleCredit(screen, own->vault().payout(own->rules().game()).total);
     }
+}
+
+void VaultGameLayer::addFreeSpins() {
+    // As the award's own effect would: its banner, then the free spins go on with the spins added.
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+    showNewAllEffect();
 }
 
 // ---- The choice.

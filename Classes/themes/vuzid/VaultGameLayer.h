@@ -52,7 +52,8 @@ private:
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);
 
-    // The choice.
+    // The choice, and the free spins that scatters add in free spins.
+    void addFreeSpins();
     void showChoice();
     void showChooseView();
     void removeChooseLayr();

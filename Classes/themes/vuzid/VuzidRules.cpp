@@ -95,17 +95,16 @@ std::vector<FsChangeBigWildInfo> VuzidRules::candidates(const Spin& spin) const 
     return places;
 }
 
-void VuzidRules::scatterShow(Spin& spin) {
+void VuzidRules::queueScatterShow(Spin& spin) {
+    // In free spins three to five scatters add free spins; outside them their show is the choice.
+    LinkRules::queueScatterShow(spin);
+    spin.effects.remove(kChoice);
     m_offer = 0;
     if (!spin.mode.inFreeSpins && spin.effects.contains(EFFECT_FREE_SPIN)) {
         // The free spins won are not started: the choice offers five of them, or a round.
         m_offer = kOfferedFreeSpins;
         spin.freeSpins.awarded = kOfferedFreeSpins;
         spin.effects.add(kChoice);
-    }
-    const auto scatters = std::ssize(scatterCells());
-    if (spin.mode.inFreeSpins && spin.freeSpins.left >= 0 && scatters >= 3 && scatters <= 5) {
-        spin.effects.add(kMoreFreeSpins);
     }
 }
 

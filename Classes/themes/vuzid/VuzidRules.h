@@ -22,11 +22,13 @@ inline constexpr LinkRow kVuzidLink{
     .grandAbove = 15,
     .freeSpinMiddleReel = false,
     .freeSpinConsolation = false,
+    .forcedBigWin = LinkRow::ForcedBigWin::OnTheGrid,
+    .scatterBar = false,
+    .freeSpinScatterAdds = true,
     .specialsInFreeSpins = false,
     .fewSpecialsWithFreeSpins = false,
     .scattersHoldOffRound = true,
     .spentPlanLandsNone = true,
-    .roundForBigWin = false,
     .scatterCopies = false,
 };
 
@@ -38,7 +40,7 @@ public:
     /// The choice between free spins and a round.
     static constexpr auto kChoice = EFFECT_THEME_88;
     /// Scatters in free spins add free spins.
-    static constexpr auto kMoreFreeSpins = EFFECT_THEME_89;
+    static constexpr auto kMoreFreeSpins = kFreeSpinsAdded;
     /// The free spins that the choice offers.
     static constexpr int kOfferedFreeSpins = 5;
 
@@ -66,7 +68,7 @@ public:
 
 protected:
     void afterSpecials(Spin& spin, int specials) override;
-    void scatterShow(Spin& spin) override;
+    void queueScatterShow(Spin& spin) override;
     void afterLocking(Spin& spin) override;
     std::int64_t roundWorth() override;
 
