@@ -47,10 +47,10 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
     };
     const Case cases[] = {
         {1024, kPlainMachine, 0.845f, 0},
-        {1024, "Vuzid", 0.65f, 0},
+        {1024, "Vuzid", 0.65f, 0, true},
         {1136, "DoriVezi", 0.9f, 0},
         {1370, kPlainMachine, 0, 0},
-        {1370, "Vuzid", 0, 0},
+        {1370, "Vuzid", 0, 0, true},
         {1370, "ZivoRivoveVizidAzizo", 0, 10, true},
     };
     for (const Case& test : cases) {
