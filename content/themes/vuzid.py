@@ -69,7 +69,7 @@ def choice():
                                   (art.words(260, 54, caption, GOLD), 0, -110)), member=member)
         card.play(timeline, motion.pulse(0.5, 1.15), motion.pulse(0.5, 1.15))
         cards.append(card)
-    count = label("5", 60, WHITE, 120, member="freespin_num").at(165, -40)
+    count = label("5", 64, GOLD, 120, member="freespin_num").at(280, 100)
     overlay("Vault_ChooseView", [heading("CRACK THE VAULT", 56).at(0, 250), row(*cards, spacing=90).at(0, -30), count],
             cls="game_screen_choose", timelines={"freespin": 1.5, "lock": 1.5})
 

@@ -148,7 +148,10 @@ void VaultGameLayer::lockNewSpecials() {
 void VaultGameLayer::coverReels(bool covered) {
     for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
         if (covered) {
-            layer->newEffectAddCover(reelConfig().getReelWidth(reel), reelConfig().getReelHeight(reel));
+            // As wide as the reel's unit, as high as the reel with the distance it has run.
+            const engine::Sprite* unit = reelUnit(reel);
+            layer->newEffectAddCover(unit ? unit->width() : layer->width(),
+                                     layer->height() - layer->getCurrActionSliderDistance());
         } else {
             layer->newEffectRemoveCover();
         }

@@ -46,12 +46,9 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
         bool inPack = false; ///< Opened on its own screen; the plain one's stands in for the others.
     };
     const Case cases[] = {
-        {1024, kPlainMachine, 0.845f, 0},
-        {1024, "Vuzid", 0.65f, 0, true},
-        {1136, "DoriVezi", 0.9f, 0},
-        {1370, kPlainMachine, 0, 0},
-        {1370, "Vuzid", 0, 0, true},
-        {1370, "ZivoRivoveVizidAzizo", 0, 10, true},
+        {1024, kPlainMachine, 0.845f, 0}, {1024, "Vuzid", 0.65f, 0, true},
+        {1136, "DoriVezi", 0.9f, 0},      {1370, kPlainMachine, 0, 0},
+        {1370, "Vuzid", 0, 0, true},      {1370, "ZivoRivoveVizidAzizo", 0, 10, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} at {}", test.key, test.width));
