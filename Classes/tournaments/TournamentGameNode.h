@@ -19,6 +19,8 @@ public:
 
     /// Pulls the panel out, or puts it away.
     void btnClickeGameLayerNode();
+    /// The panel is pulled out.
+    bool isPulledOut() const { return m_isOpen; }
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;

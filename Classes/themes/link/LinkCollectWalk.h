@@ -28,6 +28,10 @@ public:
         /// Seconds between two coins.
         float period = 2.2f;
         Flight flight = Flight::Particle;
+        /// What flies, "%s" the level key: a layout that plays "actionframe"; null: nothing flies.
+        const char* flightLayout = nullptr;
+        /// The length of the bolt's art, which is stretched to reach from the bar to the coin.
+        float boltLength = 430;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
         /// Played by the coin as it lifts; null: none.

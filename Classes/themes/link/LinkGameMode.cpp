@@ -34,6 +34,22 @@ std::int64_t LinkGameInPlay::pool(JACKPOT_TYPE tier, bool reset) {
     return reset ? pools.win(key, tier) : pools.valueInPlay(key, tier);
 }
 
+TAG_SYMBOL_TYPE LinkGameInPlay::bigSymbol() const {
+    return ProbabilityCtrl::SharedProbaInfo()->getRandomBigSymbolType();
+}
+
+int LinkGameInPlay::bigCoinMultiple() const {
+    return ProbabilityCtrl::SharedProbaInfo()->getRandomBigOneSymbolRase();
+}
+
+void LinkGameInPlay::forceBigSymbol(TAG_SYMBOL_TYPE type) {
+    ProbabilityCtrl::SharedProbaInfo()->randomChangeBigSymbolType(true, type);
+}
+
+void LinkGameInPlay::freeSpinsAdded() {
+    engine::post(ScreenMessage::kShowFreeSpins);
+}
+
 void LinkGameModeBase::operatNextSpinInfo() {
     // The next draws place scatters on the reels that the table allows, in free spins by their own row.
     if (const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData()) {

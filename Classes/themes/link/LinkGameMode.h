@@ -12,6 +12,12 @@ public:
     std::vector<LineTypeTag> payLines() const override;
     /// With `reset`, the pool is won: read and started again in one step.
     std::int64_t pool(JACKPOT_TYPE tier, bool reset) override;
+    /// The outcome control's big symbol of the spin in hand, and its coin's multiple.
+    TAG_SYMBOL_TYPE bigSymbol() const override;
+    int bigCoinMultiple() const override;
+    void forceBigSymbol(TAG_SYMBOL_TYPE type) override;
+    /// Tells the screen the new count.
+    void freeSpinsAdded() override;
 };
 
 /// The game's side of a link machine's rules: the hooks of `GameMode` over them, and what the rules leave

@@ -10,6 +10,19 @@ namespace {
 constexpr float kInterval = 0.1f;
 constexpr const char* kUpdateKey = "link_jackpot_labels";
 
+/// The first node tagged so under `node`, however deep: a panel lays its labels out in frames.
+engine::Node* findTagged(const engine::Node& node, int tag) {
+    for (const auto& child : node.children()) {
+        if (child->tag() == tag) {
+            return child.get();
+        }
+        if (engine::Node* found = findTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LinkJackpotLabels::~LinkJackpotLabels() {
@@ -22,7 +35,8 @@ void LinkJackpotLabels::attach(engine::Node* jackpotLayer) {
         return;
     }
     for (std::size_t index = 0; index < m_labels.size(); ++index) {
-        m_labels[index] = m_panel->child<engine::Label>(kGrandTag + static_cast<int>(index));
+        m_labels[index] =
+            dynamic_cast<engine::Label*>(findTagged(*m_panel, kGrandTag + static_cast<int>(index)));
     }
     updateJackpotData();
     m_owner.schedule(kUpdateKey, kInterval, [this] { updateJackpotData(); });

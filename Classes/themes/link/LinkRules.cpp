@@ -64,8 +64,8 @@ void LinkRules::drawn(Spin& spin) {
     }
     armForcedBigWin(spin);
     m_newSpecials.clear();
-    const int count = followPlan(spin, counter, countToPlace(spin, counter));
-    placeSpecials(spin, counter, count);
+    // The count is cut to the cells left free: a round starts only with the specials that landed.
+    const int count = placeSpecials(spin, counter, followPlan(spin, counter, countToPlace(spin, counter)));
     startRound(spin, count);
     if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
         // No scatter stays on the grid while respins are left.
@@ -80,7 +80,10 @@ void LinkRules::drawn(Spin& spin) {
     m_roundForced = false;
     spin.evaluateLines();
     // The reels wait only for the scatters that are still there: a respin turned them into pay symbols.
-    spin.reelRuns = ReelRuns::FromScatters;
+    if (spin.reelRuns == ReelRuns::Kept) {
+        spin.reelRuns = ReelRuns::FromScatters;
+    }
+    afterPricing(spin);
 }
 
 void LinkRules::armForcedBigWin(Spin& spin) {
@@ -93,6 +96,10 @@ void LinkRules::armForcedBigWin(Spin& spin) {
         m_row.forcedBigWin == LinkRow::ForcedBigWin::OnTheGrid) {
         return;
     }
+    if (m_row.forcedBigWin == LinkRow::ForcedBigWin::ThroughBigSymbol) {
+        forceThroughBigSymbol(spin);
+        return;
+    }
     if (spin.bigWinOwed && !roundRunning()) {
         // Realised on a free spin two to four from the end.
         m_bigWinAt.assign(1, 2 + Draw::below(spin.random, 3));
@@ -101,6 +108,35 @@ void LinkRules::armForcedBigWin(Spin& spin) {
     if (const auto at = std::ranges::find(m_bigWinAt, spin.freeSpins.left); at != m_bigWinAt.end()) {
         m_bigWinSpin = true;
         m_bigWinAt.erase(at);
+    }
+}
+
+void LinkRules::forceThroughBigSymbol(Spin& spin) {
+    if (spin.bigWinOwed && !roundRunning()) {
+        // Two different free spins two to four from the end.
+        m_bigWinAt.assign(1, 2 + Draw::below(spin.random, 3));
+        m_bigWinAt.push_back(2 + (m_bigWinAt.front() - 2 + 1 + Draw::below(spin.random, 2)) % 3);
+        m_bigScatterShown = false;
+        m_bigCoinShown = false;
+        spin.bigWinOwed = false;
+    }
+    const auto at = std::ranges::find(m_bigWinAt, spin.freeSpins.left);
+    if (at == m_bigWinAt.end()) {
+        return;
+    }
+    m_bigWinAt.erase(at);
+    // A big scatter first, then a big coin; one that the outcome control drew by itself counts as shown.
+    const TAG_SYMBOL_TYPE drawn = m_game.bigSymbol();
+    if (drawn == SYMBOL_SPECIAL_1) {
+        m_bigCoinShown = true;
+    } else if (drawn == SYMBOL_SCATTER) {
+        m_bigScatterShown = true;
+    } else if (!m_bigScatterShown) {
+        m_bigScatterShown = true;
+        m_game.forceBigSymbol(SYMBOL_SCATTER);
+    } else if (!m_bigCoinShown) {
+        m_bigCoinShown = true;
+        m_game.forceBigSymbol(SYMBOL_BONUS);
     }
 }
 
@@ -119,6 +155,13 @@ std::vector<MatrixPos> LinkRules::heldCells(const Spin& spin) const {
     if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
         for (int row = 0; row < spin.grid.rowsOn(middleReel(spin)); ++row) {
             cells.push_back({.x = row, .y = middleReel(spin)});
+        }
+    }
+    if (inFreeSpins(spin) && m_row.freeSpinBigSymbol) {
+        for (int reel = 1; reel < spin.grid.reels() - 1; ++reel) {
+            for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+                cells.push_back({.x = row, .y = reel});
+            }
         }
     }
     return cells;
@@ -160,7 +203,11 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         (m_plan.remainingAdds == 0 || (m_row.spentPlanLandsNone && m_plan.remainingAdds < 0))) {
         count = 0;
     }
-    if (counter == 0 && starts(count)) {
+    if (counter == 0 && bigCoin(spin)) {
+        // A big coin starts a round with at least one small coin beside it.
+        count = std::max(count, 1);
+        m_plan.triggerCount = count;
+    } else if (counter == 0 && starts(count)) {
         m_plan.triggerCount = std::max(count, 1);
     }
     if (m_row.scattersHoldOffRound && m_plan.triggerCount > 0 && !inFreeSpins(spin) && !m_roundForced) {
@@ -192,7 +239,7 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
         }
         plan.triggerCount = 0;
         plan.planned = true;
-        m_grand = endsInGrand(count);
+        m_grand = endsInGrand(count) || (bigCoin(spin) && count > m_row.grandAboveWithBigCoin);
         pickStep = true;
         if (m_row.spentPlanLandsNone && plan.remainingAdds <= 0) {
             return 0;
@@ -217,7 +264,7 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
     return added;
 }
 
-void LinkRules::placeSpecials(Spin& spin, int counter, int count) {
+int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
     const bool free = inFreeSpins(spin);
     const bool middleFirst = free && counter == 0 && m_row.freeSpinMiddleReel;
     std::vector<MatrixPos> freeCells;
@@ -245,6 +292,7 @@ void LinkRules::placeSpecials(Spin& spin, int counter, int count) {
         spin.grid.put(cell, symbolOf(m_newSpecials.back(), onMiddle));
     }
     m_freeCells = std::move(freeCells);
+    return static_cast<int>(m_newSpecials.size());
 }
 
 int LinkRules::valueOf(Spin& spin, bool free) {
@@ -256,6 +304,9 @@ int LinkRules::valueOf(Spin& spin, bool free) {
         // A script that has run short (a round that asks for more than it planned) draws as any other.
         value = m_script.values.front();
         m_script.values.erase(m_script.values.begin());
+    }
+    if (linkvalue::isJackpot(value)) {
+        value = valueAtBet(value, spin);
     }
     if (m_row.oneMajor && linkvalue::isJackpot(value)) {
         if (m_majorDrawn) {
@@ -305,7 +356,7 @@ void LinkRules::placeMultiplierWilds(Spin& spin) {
 }
 
 void LinkRules::startRound(Spin& spin, int count) {
-    if (starts(count) && m_plan.triggerCount > 0) {
+    if ((starts(count) || bigCoin(spin)) && m_plan.triggerCount > 0) {
         spin.respins.left = m_row.respins;
         spin.respins.specialsLocked = true;
     }
@@ -389,7 +440,9 @@ void LinkRules::queueScatterShow(Spin& spin) {
     if (m_row.scatterBar) {
         spin.effects.add(kFreeSpinBar);
     }
-    spin.effects.add(kScatterShow);
+    if (m_row.scatterShow) {
+        spin.effects.add(kScatterShow);
+    }
 }
 
 void LinkRules::lockSpecials(Spin& spin) {
@@ -432,7 +485,8 @@ void LinkRules::countRespins(Spin& spin) {
     if (counter > 0) {
         spin.effects.add(kLockNew);
     }
-    if (starts(static_cast<int>(m_stopSpecials.size())) && m_phase == Phase::Base) {
+    if ((starts(static_cast<int>(m_stopSpecials.size())) || (bigCoin(spin) && counter > 0)) &&
+        m_phase == Phase::Base) {
         // Starting the round drops the lock queued above: the round's entry locks the specials itself.
         spin.evaluateLines();
         spin.effects.add(kRoundStarts);

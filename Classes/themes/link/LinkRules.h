@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 #include "state/SpecialSymbolRaseInfo.h"
+#include "state/SymbolType.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,9 @@ struct LinkRow {
         OwnRules,
         /// The outcome control builds it on the grid as for any machine; no round takes it.
         OnTheGrid,
+        /// Two free spins two to four from the end show a big scatter and then a big coin on the middle reels
+        /// (`freeSpinBigSymbol`), unless these came by themselves.
+        ThroughBigSymbol,
     };
     ForcedBigWin forcedBigWin = ForcedBigWin::OnLateFreeSpin;
     /// In free spins the counts of specials are drawn from the free spins' own rows.
@@ -73,6 +77,16 @@ struct LinkRow {
     bool freeSpinMultiplierWilds = false;
     /// Three to five scatters queue the free-spin bar with their show.
     bool scatterBar = true;
+    /// Three to five scatters queue their show (88); without, the bar alone.
+    bool scatterShow = true;
+    /// During free spins the middle reels (1 to the column count minus 2) show one big symbol that the
+    /// outcome control draws (`LinkGame::bigSymbol`): they are held for it, so that specials land only on the
+    /// first and the last reel, and a big coin there starts a round of its own.
+    bool freeSpinBigSymbol = false;
+    /// With a big coin, a planned round above this ends in the Grand too.
+    int grandAboveWithBigCoin = kNoGrand;
+
+    static constexpr int kNoGrand = 1 << 20;
     /// In free spins three to five scatters add free spins of their own (effect 89) in place of the show, and
     /// the award's own effect is dropped.
     bool freeSpinScatterAdds = false;
@@ -123,6 +137,19 @@ public:
     /// A tier's pool at the bet in play; `reset` starts the tier again from its minimum once read. Only the
     /// tiers Mini to Grand have pools: any other pays 0 and resets nothing.
     virtual std::int64_t pool(JACKPOT_TYPE tier, bool reset) = 0;
+
+    // The free-spin big symbol, on the machines that show one (`LinkRow::freeSpinBigSymbol`).
+
+    /// The type that the outcome control drew for the spin in hand: a coin (`SYMBOL_SPECIAL_1`), a scatter,
+    /// a pay symbol, or `SYMBOL_NONE`.
+    virtual TAG_SYMBOL_TYPE bigSymbol() const { return SYMBOL_NONE; }
+    /// A big coin's multiple of the total bet.
+    virtual int bigCoinMultiple() const { return 0; }
+    /// Makes the spin's big symbol a scatter, or a coin (asked for as `SYMBOL_BONUS`, which draws its
+    /// multiple).
+    virtual void forceBigSymbol(TAG_SYMBOL_TYPE /*type*/) {}
+    /// The rules added free spins to the round: the screen counts them again.
+    virtual void freeSpinsAdded() {}
 
 protected:
     LinkGame() = default;
@@ -238,7 +265,17 @@ public:
     };
     const Script& script() const { return m_script; }
 
+    /// The spin in hand is a free spin whose big symbol is a coin: it starts a round on its own, and pays
+    /// its multiple at the round's end.
+    bool bigCoin(const Spin& spin) const {
+        return m_row.freeSpinBigSymbol && inFreeSpins(spin) && m_game.bigSymbol() == SYMBOL_SPECIAL_1;
+    }
+
 protected:
+    /// A jackpot special's value at the spin's bet: a machine that locks top tiers below a bet lowers them.
+    virtual int valueAtBet(int value, const Spin& /*spin*/) const { return value; }
+    /// The grid has been priced for the last time before the reels run: a machine's last word on the award.
+    virtual void afterPricing(Spin& /*spin*/) {}
     /// Whether a landed special sets the counter back under `Counter::ResetWhenLit`.
     virtual bool lit(const specialSymbolRaseInfo& /*special*/) const { return true; }
     /// The grid is drawn and its specials placed: a machine's own changes (big wilds, wild columns,
@@ -266,16 +303,19 @@ protected:
     virtual std::vector<MatrixPos> heldCells(const Spin& spin) const;
 
     LinkGame& game() { return m_game; }
+    const LinkGame& game() const { return m_game; }
 
 private:
     // The draw's steps.
     void armForcedBigWin(Spin& spin);
     int countToPlace(Spin& spin, int counter);
     int followPlan(Spin& spin, int counter, int count);
-    void placeSpecials(Spin& spin, int counter, int count);
+    /// Gives the number placed.
+    int placeSpecials(Spin& spin, int counter, int count);
     void startRound(Spin& spin, int count);
     void consolation(Spin& spin, int counter);
     void scriptForcedBigWin(Spin& spin);
+    void forceThroughBigSymbol(Spin& spin);
     int valueOf(Spin& spin, bool free);
     TAG_SYMBOL_TYPE symbolOf(const specialSymbolRaseInfo& special, bool onMiddle) const;
     void placeMultiplierWilds(Spin& spin);
@@ -300,6 +340,10 @@ private:
     bool m_bigWinSpin = false;
     /// The free-spin count at which a forced big win is realised, when one is armed.
     std::vector<int> m_bigWinAt;
+    /// A forced big win through the big symbol has shown its big scatter, and its big coin, this round of
+    /// free spins.
+    bool m_bigScatterShown = false;
+    bool m_bigCoinShown = false;
     Script m_script;
     /// A Major has landed in the round (`LinkRow::oneMajor`).
     bool m_majorDrawn = false;

@@ -1,5 +1,6 @@
 #include "themes/link/LinkScreen.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
@@ -13,6 +14,9 @@
 #include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
 #include "tables/CsvUtil.h"
+
+#include <cmath>
+#include <numbers>
 
 using namespace machine;
 
@@ -30,6 +34,7 @@ constexpr float kEndingPause = 0.5f;
 constexpr float kFinishPause = 0.5f;
 constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
+constexpr int kFlightZ = 300;
 
 /// What a coin's label shows: its value times the machine's lines.
 std::int64_t shownValue(const specialSymbolRaseInfo& special) {
@@ -208,6 +213,7 @@ void LinkScreen::collectRound() {
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
     redrawCoinsIntoReels();
     m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), paid, m_look.walk.walk);
+    addWalkCoins(m_walkCoins);
     runLater(&LinkScreen::showRoundExtras, m_look.collectPause);
 }
 
@@ -241,6 +247,7 @@ void LinkScreen::startCountUp() {
 void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
     if (!step.landed) {
         m_shadows.clear();
+        fly(step.coin);
         if (step.coin.special.isJackpot && m_look.jackpotCoin != LinkLook::JackpotCoin::NoPause) {
             m_walk.pause();
         }
@@ -250,6 +257,46 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
     if (step.coin.special.isJackpot) {
         showJackpotCoin(step.coin.special.jackpotType, step.coin.amount);
     }
+}
+
+void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
+    const LinkCollectWalk::Look& look = m_look.walk;
+    SymbolSpriteUnit* from = coin.sprite.get();
+    engine::Node* flight =
+        look.flightLayout ? engine::loadOptionalLayout(linkName(look.flightLayout)) : nullptr;
+    if (!flight || !from || !from->parent()) {
+        if (flight) {
+            flight->removeFromParent();
+        }
+        return;
+    }
+    engine::Node& root = rootLayer();
+    const engine::Vec2 start = root.toLocal(from->worldPosition());
+    const engine::Node* bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
+    const engine::Vec2 end = bar ? root.toLocal(bar->worldPosition()) : engine::screenCenter();
+    root.addChild(flight, kFlightZ);
+    switch (look.flight) {
+    case LinkCollectWalk::Flight::Particle:
+        flight->setPosition(start);
+        flight->run(act::sequence(act::moveTo(look.flightSeconds, end), act::removeSelf()));
+        break;
+    case LinkCollectWalk::Flight::Bolt: {
+        // Stretched from the bar to the coin, and turned towards it.
+        const engine::Vec2 reach = start - end;
+        flight->setPosition(end);
+        flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, look.boltLength));
+        flight->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
+        flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+        break;
+    }
+    case LinkCollectWalk::Flight::Rim:
+        if (const engine::Node* lastWin = nodes().m_labelLastWin.get()) {
+            flight->setPosition(root.toLocal(lastWin->worldPosition()));
+        }
+        flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+        break;
+    }
+    flight->playTimeline("actionframe");
 }
 
 void LinkScreen::resumeCountUp() {

@@ -111,10 +111,13 @@ public:
     void removeCustomRespinOverLayer() override;
 
     const LinkRound& round() const { return m_round; }
+    LinkRules& linkRules() { return linkMode().linkRules(); }
     const LinkCounterBar& counterBar() const { return m_counterBar; }
     const LinkCollectWalk& walk() const { return m_walk; }
     /// A round is being shown, from its start to the next spin.
     bool showingRound() const { return m_round.running(); }
+    /// The last round has been shown to its end; its pictures go at the next spin.
+    bool roundShown() const { return m_roundFinished; }
 
     // ---- The round's steps, as the effects reach them.
 
@@ -133,7 +136,6 @@ protected:
 
     /// The machine's rules in play.
     virtual LinkGameModeBase& linkMode() = 0;
-    LinkRules& linkRules() { return linkMode().linkRules(); }
     const LinkLook& look() const { return m_look; }
 
     // ---- Steps a machine may show in its own way.
@@ -157,6 +159,11 @@ protected:
     virtual void playCoinsEnding();
     /// The round's pictures go; the default takes the coins, covers and bar away.
     virtual void clearRound();
+    /// The coins that the count-up walks, in the walk's order: a machine may add its own at the end (a big
+    /// coin, paid as the round's first extra).
+    virtual void addWalkCoins(std::vector<LinkCollectWalk::Coin>& /*coins*/) {}
+    /// The respins left changed: the default shows them on the counter bar.
+    virtual void showRewardSpinNum();
 
     // ---- Steps that hand the round on.
 
@@ -188,8 +195,9 @@ protected:
 private:
     void openBanner();
     void closeBanner();
-    void showRewardSpinNum();
     void onCoinCollected(const LinkCollectWalk::Step& step);
+    /// The flight of a coin's value to the bar, by `look().walk.flight`.
+    void fly(const LinkCollectWalk::Coin& coin);
     void onWalkDone();
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);

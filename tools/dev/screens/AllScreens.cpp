@@ -12,10 +12,10 @@ void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addGhostScreens(ScreenTable& screens);
+void addLinkScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
-void addRapidScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
@@ -26,8 +26,6 @@ void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
-void addZozoVoreScreens(ScreenTable& screens);
-void addVuzidScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -43,10 +41,10 @@ ScreenTable ScreenTable::all() {
     addMachineScreens(screens);
     addNetScreens(screens);
     addGhostScreens(screens);
+    addLinkScreens(screens);
     addOrchardScreens(screens);
     addPickBoardScreens(screens);
     addQuestScreens(screens);
-    addRapidScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
@@ -57,8 +55,6 @@ ScreenTable ScreenTable::all() {
     addTournamentScreens(screens);
     addVipScreens(screens);
     addVovaroScreens(screens);
-    addZozoVoreScreens(screens);
-    addVuzidScreens(screens);
     addWinScreens(screens);
     return screens;
 }

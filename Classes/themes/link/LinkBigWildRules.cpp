@@ -1,0 +1,82 @@
+#include "themes/link/LinkBigWildRules.h"
+
+#include "themes/common/CellRules.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+
+std::vector<LinkBigWild> LinkBigWilds::runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
+                                              bool clearOfScatters) const {
+    std::vector<LinkBigWild> runs;
+    const auto inRun = [&](const MatrixPos& cell) {
+        return wildsOnly ? grid.at(cell) == SYMBOL_WILD : !clearOfScatters || grid.at(cell) != SYMBOL_SCATTER;
+    };
+    for (std::vector<MatrixPos>& cells : rulekit::runsOfReel(grid, reel, m_row.shortest, inRun)) {
+        const MatrixPos first = cells.front();
+        const int length = static_cast<int>(cells.size());
+        runs.push_back({.cells = std::move(cells), .length = length, .first = first});
+    }
+    return runs;
+}
+
+void LinkBigWilds::make(Spin& spin) {
+    m_made.clear();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (LinkBigWild& run : runsOf(spin.grid, reel, true, false)) {
+            m_made.push_back(std::move(run));
+        }
+    }
+    makeNew(spin);
+    spin.evaluateLines();
+    spin.reelRuns = m_row.reelRuns;
+    keepPaying(spin);
+}
+
+std::vector<LinkBigWild> LinkBigWilds::allowedPlaces(const Spin& spin) const {
+    std::vector<LinkBigWild> places;
+    // With free spins to come, a tall wild leaves their scatters alone.
+    const bool freeSpinsPending = spin.freeSpins.awarded >= 1;
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        const bool taken =
+            std::ranges::any_of(m_made, [reel](const auto& wild) { return wild.first.y == reel; });
+        if (taken) {
+            continue;
+        }
+        for (LinkBigWild& run : runsOf(spin.grid, reel, false, freeSpinsPending)) {
+            places.push_back(std::move(run));
+        }
+    }
+    return places;
+}
+
+void LinkBigWilds::makeNew(Spin& spin) {
+    std::vector<LinkBigWild> places = allowedPlaces(spin);
+    const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigSymbolProb),
+                               static_cast<int>(places.size()));
+    for (int made = 0; made < count; ++made) {
+        LinkBigWild place = Draw::take(spin.random, places);
+        const int length = std::min(
+            Draw::weightedAfterFirst(spin.random, spin.level.vecRandomBigSymbolLengthProb), place.length);
+        const int start = Draw::below(spin.random, place.length - length + 1);
+        for (const MatrixPos& cell : place.cells) {
+            if (spin.grid.at(cell) == SYMBOL_WILD) {
+                spin.grid.put(cell,
+                              SYMBOL_SCORE_8 + Draw::below(spin.random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1));
+            }
+        }
+        std::vector<MatrixPos> cells(place.cells.begin() + start, place.cells.begin() + start + length);
+        spin.grid.putAll(cells, SYMBOL_WILD);
+        if (length >= m_row.shortest || (m_row.listsShorter && length > 0)) {
+            m_made.push_back({.cells = cells, .length = length, .first = cells.front()});
+        }
+    }
+}
+
+void LinkBigWilds::keepPaying(const Spin& spin) {
+    const auto pays = [&spin](const MatrixPos& cell) {
+        return std::ranges::any_of(spin.wins, [&cell](const LineInfoTag& win) {
+            return std::ranges::find(win.winCells, cell) != win.winCells.end();
+        });
+    };
+    std::erase_if(m_made, [&](const LinkBigWild& wild) { return std::ranges::none_of(wild.cells, pays); });
+}

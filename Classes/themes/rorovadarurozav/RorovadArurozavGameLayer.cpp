@@ -1,0 +1,349 @@
+#include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
+
+#include "engine/scene/Label.h"
+#include "jackpots/JackpotIllustrationBoardLayer.h"
+#include "jackpots/popups/JackpotPopup.h"
+#include "jackpots/popups/JackpotWonLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/events/TournamentPanel.h"
+#include "tables/CsvUtil.h"
+#include "tournaments/TournamentGameNode.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 2300,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 25,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.18f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.18f,
+    .quickStopDownJumpHeight = 10,
+};
+
+constexpr LinkLook kLook{
+    .coins = {.shadow = "Socre_%s_Special_Black.ccbi"},
+    .intro = {.pause = 2.0f,
+              .banner = "%s_CustomRespinStart.ccbi",
+              .bannerTimeline = "auto",
+              .music = "{lower}_respin_bg.mp3"},
+    // The panel's describe line counts the respins: no bar.
+    .counterBar = {.layout = nullptr},
+    .walk = {.period = 0.7f,
+             .flight = LinkCollectWalk::Flight::Rim,
+             .flightLayout = "%s_Specialrim.ccbi",
+             .flightSeconds = 0.5f,
+             .lift = "over",
+             .liftSound = "{lower}_lightingblast_effect.mp3"},
+    .collectPause = 0.2f,
+    .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
+    .jackpotLabels = {.widest = {228, 230, 208, 225}},
+    .repeatRedrawsReels = false,
+};
+
+// The describe line of the jackpot panel: a number and three texts.
+constexpr int kDescribeNumber = 86;
+constexpr int kDescribeNormal = 87;
+constexpr int kDescribeFreeSpins = 88;
+constexpr int kDescribeRespins = 89;
+constexpr const char* kNormalPlayNumber = "15";
+
+constexpr int kValueLabelTag = 1234;
+constexpr int kLightningZ = 2000;
+constexpr float kReelStep = 202;
+constexpr float kLightningSeconds = 2.0f;
+constexpr float kScatterShowSeconds = 4.5f;
+constexpr float kTallWildSeconds = 2.0f;
+constexpr float kMoreFreeSpinsSeconds = 2.0f;
+constexpr int kBannerZ = 10005;
+constexpr const char* kMoreBannerKey = "rorovad_more_free_spins";
+
+} // namespace
+
+RorovadArurozavGameLayer::RorovadArurozavGameLayer() : LinkScreenWith(kLook) {
+    reelConfig().setReelMotion(kReelMotion);
+    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
+                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
+                  LinkBigSymbolRules::kMoreFreeSpins});
+}
+
+void RorovadArurozavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    addRoundHooks(rows);
+}
+
+void RorovadArurozavGameLayer::bind(engine::LayoutBinder& layout) {
+    LinkScreen::bind(layout);
+    layout.optionalMember("node_bigsymbol", m_bigSymbolNode);
+    layout.optionalMember("mermaid_menu", m_mermaidMenu);
+    layout.callback("addJackpotIllustrationBoard", this,
+                    &RorovadArurozavGameLayer::addJackpotIllustrationBoard);
+}
+
+void RorovadArurozavGameLayer::onEnter() {
+    LinkScreen::onEnter();
+    listen(JackpotPopup::kMsgWonClosed, &RorovadArurozavGameLayer::fullReelJackpotClosed);
+    setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
+    addJackpotIllustrationBoard();
+}
+
+void RorovadArurozavGameLayer::addJackpotIllustrationBoard() {
+    // Not over a tournament's side panel that the player has pulled out.
+    const TournamentGameNode* panel = part<TournamentPanel>().sidePanel();
+    if (panel && panel->isPulledOut()) {
+        return;
+    }
+    JackpotIllustrationBoardLayer::open(&rootLayer());
+}
+
+void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
+    m_describing = mode;
+    engine::Node* panel = m_jackpotLabels.panel();
+    if (!panel) {
+        return;
+    }
+    for (const auto& [tag, shown] : {std::pair{kDescribeNormal, mode == Describe::Normal},
+                                     std::pair{kDescribeFreeSpins, mode == Describe::FreeSpins},
+                                     std::pair{kDescribeRespins, mode == Describe::Respins}}) {
+        if (engine::Node* text = panel->child<engine::Node>(tag)) {
+            text->setVisible(shown);
+        }
+    }
+    auto* number = panel->child<engine::Label>(kDescribeNumber);
+    if (!number) {
+        return;
+    }
+    switch (mode) {
+    case Describe::Normal:
+        number->setText(kNormalPlayNumber);
+        break;
+    case Describe::FreeSpins:
+        number->setText(std::to_string(lineLogic().getFreeSpinCount()));
+        break;
+    case Describe::Respins:
+        number->setText(std::to_string(gameState().respin.rewardSpinNum));
+        break;
+    }
+}
+
+void RorovadArurozavGameLayer::showRewardSpinNum() {
+    if (showingRound()) {
+        setTopDescribeLabel(Describe::Respins);
+        if (gameState().respin.rewardSpinNum >= 3) {
+            sound().playEffectMusic(linkName("{lower}_rewardcount3_effect.mp3"));
+        }
+    } else if (gameState().freeSpin.isInFreeSpin) {
+        setTopDescribeLabel(Describe::FreeSpins);
+    }
+}
+
+void RorovadArurozavGameLayer::setFsEffectChange() {
+    setTopDescribeLabel(Describe::FreeSpins);
+}
+
+void RorovadArurozavGameLayer::setFsOverEffectChange() {
+    setTopDescribeLabel(Describe::Normal);
+}
+
+void RorovadArurozavGameLayer::removeCustomRespinOverLayer() {
+    setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
+    LinkScreen::removeCustomRespinOverLayer();
+}
+
+void RorovadArurozavGameLayer::showGameAnima() {
+    m_scatterCopies.clear();
+    m_tallWilds.slideOff();
+    LinkScreen::showGameAnima();
+    if (gameState().freeSpin.isInFreeSpin && !showingRound()) {
+        setTopDescribeLabel(Describe::FreeSpins);
+    }
+}
+
+void RorovadArurozavGameLayer::actionDoneSetGameBgAnima() {
+    LinkScreen::actionDoneSetGameBgAnima();
+    m_tallWilds.clear();
+}
+
+// ---- The effects that are no part of a round.
+
+void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case LinkRules::kScatterCopies:
+        if (m_scatterCopies.empty()) {
+            copyScatters(nullptr);
+        }
+        showNextEffectTime(0);
+        return;
+    case LinkRules::kScatterShow:
+        displayValidLineSequenceLightning();
+        if (!isFreeSpinning()) {
+            m_scatterCopies.clear();
+            copyScatters("actionframe");
+            sound().playEffectMusic(linkName("{lower}_scatter_effect.mp3"));
+        }
+        runLater(&GameMainLayer::showNewAllEffect, kScatterShowSeconds);
+        return;
+    case LinkRules::kFreeSpinBar:
+        // Also when the scatters gave no free spins: the queue goes on.
+        showNextEffectTime(0);
+        return;
+    case LinkRules::kBigWild:
+        showTallWilds();
+        return;
+    case LinkBigSymbolRules::kMoreFreeSpins:
+        showMoreFreeSpins();
+        return;
+    default:
+        showNewAllEffect();
+        return;
+    }
+}
+
+void RorovadArurozavGameLayer::copyScatters(const char* timeline) {
+    for (const MatrixPos& cell : rules().rules().scatterCells()) {
+        SymbolSpriteUnit* copy = m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell);
+        if (timeline) {
+            copy->runAnimationByName(timeline);
+        }
+    }
+}
+
+void RorovadArurozavGameLayer::showTallWilds() {
+    const std::vector<LinkBigWild>& wilds = rules().rules().bigWilds();
+    engine::Node* npc = getNpcLayer();
+    for (auto wild = wilds.rbegin(); npc && wild != wilds.rend(); ++wild) {
+        if (wild->length < 2) {
+            continue;
+        }
+        sound().playEffectMusic(linkName("{lower}_variablestrip_effect.mp3"));
+        SymbolSpriteUnit* tall = SymbolSpriteUnit::createWithName(linkName("Socre_%s_Wild_%d", wild->length));
+        tall->setPosition(getSymbolMatrixPosChangeNpcLayerPos(wild->first.x, wild->first.y));
+        tall->setSymbolPos(wild->first);
+        tall->runAnimationByName("actionframe2");
+        npc->addChild(tall, -wild->first.y);
+        m_tallWilds.add(tall, wild->first.y);
+    }
+    showNextEffectTime(wilds.empty() ? 0 : kTallWildSeconds);
+}
+
+void RorovadArurozavGameLayer::showMoreFreeSpins() {
+    sound().playEffectMusic(linkName("{lower}_popupstart_effect.mp3"));
+    if (engine::Node* banner = engine::loadOptionalLayout(linkName("Socre_%s_MoreFreeSpins.ccbi"))) {
+        banner->setPosition(engine::screenCenter());
+        rootLayer().addChild(banner, kBannerZ);
+        engine::WeakPtr<engine::Node> shown = banner;
+        scheduleOnce(kMoreBannerKey, kMoreFreeSpinsSeconds, [shown] {
+            if (engine::Node* node = shown.get()) {
+                node->removeFromParent();
+            }
+        });
+    }
+    setTopDescribeLabel(Describe::FreeSpins);
+    showNextEffectTime(kMoreFreeSpinsSeconds);
+}
+
+// ---- The round's own parts: the big coin and the full reels.
+
+void RorovadArurozavGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    LinkScreen::lockCoins(specials, starting);
+    sound().playEffectMusic(linkName("{lower}_lighting_effect.mp3"));
+    const RorovadArurozavRules& rules = this->rules().rules();
+    if (!starting || !rules.bigCoinRound() || m_bigCoin) {
+        return;
+    }
+    // The round's big coin covers the middle reels; it shows and pays only in a round that it started.
+    engine::Node* host = m_bigSymbolNode ? m_bigSymbolNode.get() : getNpcLayer();
+    if (!host) {
+        return;
+    }
+    SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(linkName("Socre_%s_BigSymbol.ccbi"));
+    // It spans the middle reels from the centre of their lowest left cell.
+    const engine::Vec2 centre = getSymbolMatrixPosChangeNpcLayerPos(0, 1);
+    coin->setPosition(getNpcLayer() ? host->toLocal(getNpcLayer()->toWorld(centre)) : centre);
+    if (engine::Node* art = coin->getFirstNode()) {
+        if (auto* label = art->child<engine::Label>(kValueLabelTag)) {
+            label->setText(std::to_string(static_cast<std::int64_t>(rules.bigCoinMultiple()) *
+                                          std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum())));
+        }
+    }
+    coin->runAnimationByName("action10");
+    coin->runAnimationByName("action10_actionframe1");
+    host->addChild(coin);
+    m_bigCoin = coin;
+}
+
+void RorovadArurozavGameLayer::addWalkCoins(std::vector<LinkCollectWalk::Coin>& coins) {
+    const RorovadArurozavRules& rules = this->rules().rules();
+    const LinkPayout& paid = round().lastPayout();
+    if (rules.bigCoinRound() && !paid.extras.empty()) {
+        // The big coin is collected last.
+        coins.push_back({.sprite = m_bigCoin.get(),
+                         .special = linkvalue::special({.x = 1, .y = 2}, rules.bigCoinMultiple()),
+                         .amount = paid.extras.front()});
+    }
+}
+
+void RorovadArurozavGameLayer::showRoundExtras() {
+    const LinkFullReels full = rules().rules().fullReels();
+    if (full.count < 3 || round().lastPayout().extras.empty()) {
+        startCountUp();
+        return;
+    }
+    engine::Node* npc = getNpcLayer();
+    if (engine::Node* lightning =
+            npc ? engine::loadOptionalLayout("Socre_RorovadArurozav_shandian.ccbi") : nullptr) {
+        lightning->setX(lightning->x() + kReelStep * static_cast<float>(full.first));
+        npc->addChild(lightning, kLightningZ);
+        lightning->playTimeline(fmt::format("shandian{}", full.count - 2));
+        m_lightning = lightning;
+    }
+    sound().playEffectMusic(linkName("{lower}_jackpotlightning_effect.mp3"));
+    runLater(&RorovadArurozavGameLayer::showFullReelJackpot, kLightningSeconds);
+}
+
+void RorovadArurozavGameLayer::showFullReelJackpot() {
+    if (engine::Node* lightning = m_lightning.get()) {
+        lightning->removeFromParent();
+    }
+    const LinkFullReels full = rules().rules().fullReels();
+    const auto tier = static_cast<JACKPOT_TYPE>(full.count - 2);
+    const std::int64_t amount = round().lastPayout().extras.back();
+    m_counterBar.showWin(amount);
+    if (JackpotWonLayer* popup = JackpotWonLayer::create(this, tier)) {
+        m_fullReelShowing = true;
+        popup->setWinAndType(amount, tier);
+        popup->setPosition(engine::screenCenter());
+        rootLayer().addChild(popup, kBannerZ);
+        return;
+    }
+    startCountUp();
+}
+
+void RorovadArurozavGameLayer::fullReelJackpotClosed() {
+    if (std::exchange(m_fullReelShowing, false)) {
+        startCountUp();
+    }
+}
+
+void RorovadArurozavGameLayer::playCoinsEnding() {
+    LinkScreen::playCoinsEnding();
+    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
+        coin->runAnimationByName("action10_actionframe4");
+    }
+}
+
+void RorovadArurozavGameLayer::clearRound() {
+    LinkScreen::clearRound();
+    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
+        coin->removeFromParent();
+    }
+    m_bigCoin = nullptr;
+    if (engine::Node* lightning = m_lightning.get()) {
+        lightning->removeFromParent();
+    }
+}

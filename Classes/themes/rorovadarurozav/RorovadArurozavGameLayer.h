@@ -1,0 +1,59 @@
+#pragma once
+
+#include "themes/common/ReelBigWilds.h"
+#include "themes/link/LinkScreen.h"
+#include "themes/rorovadarurozav/GameModeRorovadArurozav.h"
+
+/// RorovadArurozav's screen: coins that lock for a round of respins, a big symbol over the middle reels in
+/// free spins whose coin starts a round of its own, and three or more reels full of coins that win a jackpot
+/// with a lightning over them. The jackpot panel says what the machine is doing (normal play, free spins
+/// left, respins left), and its mermaid opens the board that explains the jackpots.
+class RorovadArurozavGameLayer : public LinkScreenWith<GameModeRorovadArurozav> {
+public:
+    RorovadArurozavGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override;
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+    void removeCustomRespinOverLayer() override;
+
+    /// What the panel's describe line shows.
+    enum class Describe { Normal, FreeSpins, Respins };
+    Describe describing() const { return m_describing; }
+    /// The big coin over the middle reels, while a round that it started is shown.
+    SymbolSpriteUnit* bigCoin() const { return m_bigCoin; }
+
+protected:
+    void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+    void showRoundExtras() override;
+    void addWalkCoins(std::vector<LinkCollectWalk::Coin>& coins) override;
+    void showRewardSpinNum() override;
+    void playCoinsEnding() override;
+    void clearRound() override;
+
+private:
+    void setTopDescribeLabel(Describe mode);
+    void addJackpotIllustrationBoard();
+    void copyScatters(const char* timeline);
+    void showMoreFreeSpins();
+    void showTallWilds();
+    void showFullReelJackpot();
+    void fullReelJackpotClosed();
+
+    engine::RefPtr<engine::Node> m_bigSymbolNode;
+    engine::RefPtr<engine::Node> m_mermaidMenu;
+    engine::WeakPtr<SymbolSpriteUnit> m_bigCoin;
+    engine::WeakPtr<engine::Node> m_lightning;
+    CellOverlays m_scatterCopies{*this};
+    ReelBigWilds m_tallWilds{*this};
+    Describe m_describing = Describe::Normal;
+    bool m_fullReelShowing = false;
+};
+
+using CCbLoaderRorovadArurozavGameLayer = engine::Loader<RorovadArurozavGameLayer>;

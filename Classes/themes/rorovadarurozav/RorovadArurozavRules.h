@@ -1,0 +1,22 @@
+#pragma once
+
+#include "themes/link/LinkBigSymbolRules.h"
+
+/// RorovadArurozav's numbers: the link round of the free-spin big symbol, where the last free spin may start
+/// a round, no round is marked for the Grand, and three or more neighbouring reels full of coins win the
+/// Minor, Major or Grand.
+inline constexpr LinkBigSymbolRow kRorovadArurozavLink{
+    .link = {.grandAbove = LinkRow::kNoGrand,
+             .freeSpinMiddleReel = false,
+             .lastFreeSpinStartsRound = true,
+             .freeSpinConsolation = false,
+             .freeSpinValues = false,
+             .freeSpinBigSymbol = true},
+    .fullReelJackpot = true,
+};
+
+/// RorovadArurozav's rules: the link round with its free-spin big symbol and its full-reel jackpot.
+class RorovadArurozavRules : public LinkBigSymbolRules {
+public:
+    explicit RorovadArurozavRules(LinkGame& game) : LinkBigSymbolRules(kRorovadArurozavLink, game) {}
+};

@@ -1,0 +1,61 @@
+"""Mermaid's Pearls (RorovadArurozav): pearl coins that lock for a round of respins, a big symbol over the middle
+reels in free spins, and reels full of pearls that win a jackpot under a bolt of lightning."""
+
+from content.catalogue import BY_KEY
+from content.jackpots.parts import TIERS, tier_meter
+from content.kit import *
+from content.machine.screen import machine_screen
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["RorovadArurozav"]
+looks = Looks(MACHINE)
+KEY = MACHINE.key
+
+# The tags that the screen reads on its jackpot panel (the child 106 of "jackpotLayer").
+GRAND_TAG, PANEL_TAG = 102, 106
+DESCRIBE_NUMBER, DESCRIBE_NORMAL, DESCRIBE_FREE, DESCRIBE_RESPINS = 86, 87, 88, 89
+
+
+def jackpot_panel():
+    meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
+              for index, tier in enumerate(reversed(TIERS))]
+    words = [label(caption, 22, CREAM, 360, tag=tag, visible=tag == DESCRIBE_NORMAL)
+             for tag, caption in ((DESCRIBE_NORMAL, "PEARLS FILL THE REELS FOR THE GRAND"),
+                                  (DESCRIBE_FREE, "FREE SPINS LEFT"), (DESCRIBE_RESPINS, "RESPINS LEFT"))]
+    describe = row(label("15", 26, GOLD, 60, tag=DESCRIBE_NUMBER), group(*words), spacing=12)
+    mermaid = menu(hit_box((84, 84), icon(MACHINE.mascot, 76), callback="addJackpotIllustrationBoard"),
+                   member="mermaid_menu").at(-460, 16)
+    return group(group(column(row(*meters, spacing=6), describe, spacing=2), mermaid, tag=PANEL_TAG),
+                 member="jackpotLayer")
+
+
+def round_pictures():
+    width, height = looks.width, looks.height
+    with MACHINE.folder():
+        # The dark tile under a locked pearl.
+        layout(f"Socre_{KEY}_Special_Black", group(sprite(art.box(width - 8, height - 8, darker(MACHINE.palette.dark, 0.5), 18),
+                                                          opacity=200)), {"idleframe": 0})
+        # The banner that opens a round; the screen waits for its "auto" to end.
+        banner(f"{KEY}_CustomRespinStart", "PEARL RESPINS", glyph="🐚", color=TEAL, timeline="auto", hold=1.6,
+               centred=True, above=label("3 RESPINS - EACH NEW PEARL RESETS THEM", 30, CREAM))
+        # The flash on the last win as a pearl's value lands.
+        flash = sprite(art.glow(260, 120), blend="add").play("actionframe", motion.flash(0.5))
+        layout(f"{KEY}_Specialrim", group(flash), {"idleframe": 0, "actionframe": 0.5})
+        # The lightning over three, four or five full reels, from the first reel of the run.
+        bolts = []
+        for count in (3, 4, 5):
+            reach = count * 202
+            bolt = sprite(art.glow(reach, looks.height * MACHINE.rows), blend="add", visible=False)
+            bolts.append(bolt.at(reach / 2 - 404 - 101, 0).play(f"shandian{count - 2}", motion.shown(),
+                                                                 motion.blink(2.0, beats=4)))
+        layout(f"Socre_{KEY}_shandian", group(*bolts), {f"shandian{count - 2}": 2.0 for count in (3, 4, 5)})
+        # Three more free spins from a big scatter.
+        banner(f"Socre_{KEY}_MoreFreeSpins", "+3 FREE SPINS", glyph=MACHINE.scatter, color=TEAL, hold=1.4, centred=True)
+    # The tall wilds of two and three cells.
+    for rows in (2, 3):
+        looks.rising(f"Socre_%s_Wild_{rows}", looks.tall_wild(rows=rows))
+
+
+round_pictures()
+machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250),
+               over_reels=group(member="node_bigsymbol"))

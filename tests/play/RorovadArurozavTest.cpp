@@ -1,0 +1,289 @@
+// Mermaid's Pearls (RorovadArurozav): pearl coins lock for a round of respins that pays once, a big coin over
+// the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
+
+#include "jackpots/JackPotCenter.h"
+#include "jackpots/popups/JackpotWonLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
+
+#include <numeric>
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kKey = "RorovadArurozav";
+
+/// A weight row that always draws this index.
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class RorovadArurozavTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kKey));
+        // The board that explains the jackpots opens on entry; a touch once it is up closes it.
+        wait(4);
+        // Every coin is worth twice the bet; spins land the coins that a test asks for, and the free spins'
+        // big symbol is a plain pay symbol unless a test asks for another.
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+        setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, always(3));
+        landCoins(0);
+        landFreeCoins(0);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+    static void landFreeCoins(int count) {
+        setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(count));
+    }
+
+    static RorovadArurozavGameLayer& machine() { return dynamic_cast<RorovadArurozavGameLayer&>(screen()); }
+    static const RorovadArurozavRules& rules() { return machine().rules().rules(); }
+
+    static bool collecting() { return rules().phase() == LinkRules::Phase::Collecting; }
+
+    /// Taps through what the round's end shows until the next spin may start: the jackpot popups, the result,
+    /// a big or mega win.
+    bool finishTheRound() {
+        return waitUntil(
+            [this] {
+                if (find<JackpotWonLayer>()) {
+                    tap(engine::screenCenter());
+                    tapLabel("COLLECT");
+                    return false;
+                }
+                if (find<CustomRespinOverLayer>()) {
+                    tap(engine::screenCenter());
+                    tapLabel("COLLECT");
+                    return false;
+                }
+                if (find<BigAndMegaLayer>()) {
+                    tap(engine::screenCenter() + engine::Vec2{0, 200});
+                    tapLabel("COLLECT");
+                    return false;
+                }
+                return machine().roundShown() && screen().spinState().areGatesOpen();
+            },
+            120);
+    }
+
+    /// Taps through the round's popups until a T is up.
+    template <class T>
+    bool tapUntil(float seconds = 120) {
+        return waitUntil(
+            [this] {
+                if (find<T>()) {
+                    return true;
+                }
+                if (find<JackpotWonLayer>() || find<CustomRespinOverLayer>() || find<BigAndMegaLayer>()) {
+                    tap(engine::screenCenter());
+                    tapLabel("COLLECT");
+                }
+                return false;
+            },
+            seconds);
+    }
+
+    /// Presses spin and plays the round to its payment, noting each change of the respins left.
+    bool playUntilPaid(std::vector<int>& counts) {
+        pressSpin();
+        return waitUntil(
+            [&] {
+                const int left = gameState().respin.rewardSpinNum;
+                if (rules().phase() != LinkRules::Phase::Base && (counts.empty() || counts.back() != left)) {
+                    counts.push_back(left);
+                }
+                return collecting();
+            },
+            120);
+    }
+
+    /// Lands six small coins on free spins until a scatter of the drawn grid leaves them room, on at most
+    /// `tries` spins.
+    bool playUntilStarted(int tries = 4) {
+        landFreeCoins(6);
+        for (int spin = 0; spin < tries && !rules().startsRound(); ++spin) {
+            if (!playNextSpin(losingGrid())) {
+                return false;
+            }
+        }
+        landFreeCoins(0);
+        return rules().startsRound();
+    }
+
+    /// Enters free spins and waits until the first may be played.
+    bool enterFreeSpins() {
+        startSpin(scatterGrid());
+        return waitFor<FreeSpinLayer>() && waitUntilIdle();
+    }
+};
+
+TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnce) {
+    landCoins(6);
+    // The round ends with ten coins, two added by each step of its plan.
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(10));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(10));
+    EXPECT_EQ(paid.total, 10 * 2 * totalBet() + (paid.extras.empty() ? 0 : paid.extras.back()));
+    EXPECT_EQ(coins(), before - totalBet() + paid.total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(savedCoins(), coins());
+    const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 0);
+    EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Normal);
+
+    // The next spin is a plain one: nothing of the round is paid again.
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+    EXPECT_FALSE(machine().showingRound());
+}
+
+TEST_F(RorovadArurozavTest, AWindowFilledByTheSpinThatStartsTheRoundPaysThereWithTheGrandOfFiveFullReels) {
+    landCoins(15);
+    const std::int64_t grand = JackPotCenter::getInstance()->valueInPlay(kKey, JACKPOT_GRAND);
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(paid.extras, testing::SizeIs(1));
+    EXPECT_GE(paid.extras.front(), grand) << "five full reels win the Grand";
+    EXPECT_EQ(paid.total, 15 * 2 * totalBet() + paid.extras.front());
+    EXPECT_EQ(coins(), before - totalBet() + paid.total);
+    EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kKey, JACKPOT_GRAND), paid.extras.front())
+        << "the Grand starts again once won";
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+}
+
+TEST_F(RorovadArurozavTest,
+       ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleAndTheMinorIntoTheFreeSpinsWin) {
+    ASSERT_TRUE(enterFreeSpins());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+    // One small coin beside the big one, and no more to come.
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    const std::int64_t minor = JackPotCenter::getInstance()->valueInPlay(kKey, JACKPOT_MINOR);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(rules().roundRunning());
+    ASSERT_TRUE(rules().bigCoinRound());
+    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(finishTheRound());
+
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(paid.extras, testing::SizeIs(2));
+    ASSERT_THAT(paid.amounts, testing::Not(testing::IsEmpty()));
+    const std::int64_t bet = paid.amounts.front() / 2;
+    EXPECT_EQ(paid.extras[0], 3 * bet) << "the big coin's multiple";
+    EXPECT_GE(paid.extras[1], minor) << "its three middle reels are full: the Minor at least";
+    EXPECT_EQ(paid.total, std::reduce(paid.amounts.begin(), paid.amounts.end(), std::int64_t{0}) +
+                              paid.extras[0] + paid.extras[1]);
+    EXPECT_LT(coins() - balance, paid.total) << "the round's coins wait for the end of free spins";
+    EXPECT_GE(lastWin(), before + paid.total);
+    for (int spin = 0; spin < 30 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_GE(unpaidWin(), before + paid.total) << "the result pays the round with the free spins";
+}
+
+TEST_F(RorovadArurozavTest, SixSmallCoinsInFreeSpinsPayNoBigCoinThatIsNotThere) {
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(playUntilStarted());
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_FALSE(rules().bigCoinRound());
+    EXPECT_EQ(machine().bigCoin(), nullptr);
+    const LinkPayout& paid = machine().round().lastPayout();
+    ASSERT_THAT(paid.amounts, testing::SizeIs(6));
+    EXPECT_EQ(paid.total, 6 * paid.amounts.front())
+        << "the first and last reels are full, and they are no neighbours";
+}
+
+TEST_F(RorovadArurozavTest, ARoundStartedOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
+    ASSERT_TRUE(enterFreeSpins());
+    const int awarded = lineLogic().getFreeSpinCount();
+    for (int spin = 1; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_FALSE(find<RewardFreespinOver>());
+    ASSERT_TRUE(playUntilStarted(1));
+    EXPECT_FALSE(find<RewardFreespinOver>()) << "free spins wait for the round";
+    ASSERT_TRUE(waitUntil(
+        [this] { return machine().round().lastPayout().total > 0 || find<RewardFreespinOver>(); }, 120));
+    EXPECT_FALSE(find<RewardFreespinOver>()) << "the round is paid first";
+    const std::int64_t round = machine().round().lastPayout().total;
+    EXPECT_EQ(round, 6 * machine().round().lastPayout().amounts.front());
+    ASSERT_TRUE(tapUntil<RewardFreespinOver>());
+    EXPECT_GE(unpaidWin(), round) << "their result pays the round";
+}
+
+TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
+    ASSERT_TRUE(enterFreeSpins());
+    const int left = lineLogic().getFreeSpinCount();
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
+    EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::FreeSpins);
+}
+
+TEST_F(RorovadArurozavTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(GameMainLayer::Instance());
+    wait(4);
+    // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
+    EXPECT_LE(coins(), before);
+    EXPECT_GE(coins(), before - totalBet());
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_FALSE(gameState().respin.isInRespinMode);
+    landCoins(0);
+    const std::int64_t afterRestart = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The link machines' moments: a round's start and banner, its respins under the covers, the count-up, a
+// jackpot of full reels, the result, and the free spins' big symbol with its coin.
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/link/LinkScreen.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestRound = 90;
+
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
+}
+
+LinkScreen* linkScreen() {
+    return dynamic_cast<LinkScreen*>(GameMainLayer::Instance());
+}
+
+LinkRules::Phase phase() {
+    LinkScreen* screen = linkScreen();
+    return screen ? screen->linkRules().phase() : LinkRules::Phase::Base;
+}
+
+/// Spins with `coins` coins, in a round that ends with `total`; from then on spins land none.
+void startRound(Driver& game, int coins, int total) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, coins);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, 2);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return phase() != LinkRules::Phase::Base; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+}
+
+void roundStarts(Driver& game) {
+    startRound(game, 6, 10);
+}
+
+void respins(Driver& game) {
+    startRound(game, 7, 11);
+    game.waitUntil([] { return gameState().respin.isInRespinMode; }, kLongestRound);
+}
+
+void countUp(Driver& game) {
+    startRound(game, 7, 11);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+void fullReels(Driver& game) {
+    startRound(game, 15, 15);
+}
+
+void result(Driver& game) {
+    startRound(game, 6, 9);
+    game.waitFor<CustomRespinOverLayer>(kLongestRound);
+}
+
+void enterFreeSpins() {
+    lineLogic().setFreeSpinCount(8);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+/// Free spins whose big symbol over the middle reels is a coin, which starts a round at once.
+void bigCoin(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_BONUS);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, 3);
+    setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, 4);
+    enterFreeSpins();
+    game.waitUntil([] { return phase() == LinkRules::Phase::Respinning; }, kLongestRound);
+}
+
+/// Free spins whose big symbol is a pay symbol.
+void bigSymbol(Driver& /*game*/) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+    enterFreeSpins();
+}
+
+} // namespace
+
+void addLinkScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("rorovadarurozav/" + name, open).onMachine("RorovadArurozav").shotAfter(seconds);
+    };
+    add("round-start", roundStarts, 0.5f);
+    add("round-banner", roundStarts, 2.8f);
+    add("respins", respins, 1.5f);
+    add("count-up", countUp, 0.4f);
+    add("full-reels", fullReels, 1.4f);
+    add("result", result, 1.5f);
+    add("free-spin-big-symbol", bigSymbol, 4.0f);
+    add("free-spin-big-coin", bigCoin, 1.0f);
+}
