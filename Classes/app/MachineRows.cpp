@@ -7,11 +7,22 @@
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
+#include "themes/rererinew/RereriNewGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
+#include "themes/ruvudarav/RuvudAravGameLayer.h"
+#include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+#include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+#include "themes/vuzid/VaultGameLayer.h"
+#include "themes/woolball/WoolBallGameLayer.h"
+#include "themes/zadavivadiz/WerewolfGameLayer.h"
+#include "themes/zaraz/ZarazGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+#include "themes/zizedarora/ZizedAroraGameLayer.h"
+#include "themes/zombie/ZombieGameLayer.h"
+#include "themes/zozovore/ZozoVoreGameLayer.h"
 
 namespace {
 
@@ -31,8 +42,19 @@ void FactoryTables::fillMachines() {
         {"RazovoZuved", CCbLoaderRazovoZuvedGameLayer(), RazovoZuvedGameLayer::addScreenHooks},
         {"ZivoRivoveVizidAzizo", CCbLoaderZivoRivoveVizidAzizoGameLayer(),
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
+        {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
+        {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
+        {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},
+        {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
+        {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
+        {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
+        {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
+        {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
+        {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
+        {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},
+        {"Vuzid", CCbLoaderVaultGameLayer(), VaultGameLayer::addScreenHooks},
         {"RorovadArurozav", CCbLoaderRorovadArurozavGameLayer(), RorovadArurozavGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {

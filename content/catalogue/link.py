@@ -23,6 +23,27 @@ ROWS = [
                 "random_change_big_symbol_prob": weights(88, 12),  # A tall wild, or none.
                 "random_big_symbol_length_prob": weights(0, 0, 0, 1),  # Three cells tall.
             }),
+    Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 🏆 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
+            slot_mode=73, jackpot=True, lobby_rank=None, pay_scale=0.76, scene="city", frame="silver", ornament="rivets",
+            tile="octagon",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
+                "random_inrs_special_symbol_prob": ROUND_TOTALS,
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
+                "random_one_symbol_rase": weights(1),  # A coin is worth what its block is worth.
+                # A block's value: outcomes 0 to 4 pick its multiple, 5 to 8 make it the Mini to the Grand.
+                "random_martix_rase_2x2_prob": weights(500, 300, 150, 50, 0, 30, 10, 2, 0),
+                "random_martix_rase_3x2_prob": weights(500, 300, 150, 50, 0, 40, 15, 4, 0),
+                "random_martix_rase_2x3_prob": weights(500, 300, 150, 50, 0, 40, 15, 4, 0),
+                "random_martix_rase_4x2_prob": weights(500, 300, 150, 50, 20, 40, 20, 6, 1),
+                "random_martix_rase_3x3_prob": weights(500, 300, 150, 50, 20, 40, 25, 8, 1),
+                "random_martix_rase_5x2_prob": weights(500, 300, 150, 50, 20, 30, 25, 10, 2),
+                "random_martix_rase_4x3_prob": weights(500, 300, 150, 50, 20, 20, 25, 15, 3),
+                "random_martix_rase_5x3_prob": weights(500, 250, 120, 60, 20, 0, 20, 20, 10),
+                # In free spins: up to two runs of wilds down a reel, two or three cells long.
+                "random_change_big_symbol_prob": weights(40, 40, 20),
+                "random_big_symbol_length_prob": weights(0, 0, 70, 30),
+            }),
     Machine("RorovadArurozav", "Mermaid's Pearls", "🧜 🐚 🦈 🐠 🦀", palette(195, TEAL, -10), wild="🔱", scatter="🌊",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="deep", frame="silver",
             features={

@@ -84,8 +84,8 @@ std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
 /// The cells that hold an ordinary symbol: none that holds a scatter, bonus, wild, special or jackpot symbol.
 std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid);
 
-/// The runs of a reel's cells, from the bottom up, that `inRun` accepts, each closed by a cell that it refuses
-/// or by the reel's top; only runs of at least `shortest` cells.
+/// The runs of a reel's cells, from the bottom up, that `inRun` accepts, each closed by a cell that it
+/// refuses or by the reel's top; only runs of at least `shortest` cells.
 template <class InRun>
 std::vector<std::vector<MatrixPos>> runsOfReel(const SymbolGrid& grid, int reel, int shortest, InRun inRun) {
     std::vector<std::vector<MatrixPos>> runs;

@@ -115,16 +115,19 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
 
 const LinkPayout& LinkRound::credit(LinkRules& rules, LinkGame& game) {
     m_lastPayout = linkPayout(rules, game, m_look.walk);
-    const LinkPayout& payout = m_lastPayout;
-    FeatureCredit::pay(payout.total);
+    creditPriced(m_lastPayout.total);
+    return m_lastPayout;
+}
+
+void LinkRound::creditPriced(std::int64_t total) {
+    FeatureCredit::pay(total);
     // Booked as a bonus game's win: counted for quests and tournaments, and kept as the free spins' win.
-    m_screen.settlement().bookBonusWin(payout.total);
-    m_screen.sendSpinInfoLog(payout.total, "reSpin");
-    celebrate(payout.total);
+    m_screen.settlement().bookBonusWin(total);
+    m_screen.sendSpinInfoLog(total, "reSpin");
+    celebrate(total);
     // A forced big win that the round gave is paid: the outcome control may owe the next one.
     gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
-    return payout;
 }
 
 void LinkRound::clear() {
@@ -168,7 +171,10 @@ void LinkRound::settleGoOn(GameMainLayer& screen) {
 }
 
 void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game) {
-    const std::int64_t total = linkPayout(rules, game, LinkWalk::ReelFirst).total;
+    settleCredit(screen, linkPayout(rules, game, LinkWalk::ReelFirst).total);
+}
+
+void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total) {
     FeatureCredit::pay(total);
     screen.settlement().bookBonusWin(total);
     gameState().respin.bigWinCtrlWin = 0;

@@ -56,6 +56,8 @@ public:
     /// The same credit, report and celebration, for a screen that shows the round's count-up before it hands
     /// the queue back itself.
     const LinkPayout& credit(LinkRules& rules, LinkGame& game);
+    /// The same for a round that the machine priced itself (blocks, say): credits `total` once.
+    void creditPriced(std::int64_t total);
     /// Takes the locked specials away once the round has been shown.
     void clear();
     /// Starts a bought repeat of free spins, which the link machines play as a round of their own: its
@@ -73,6 +75,7 @@ public:
     /// The same steps without pictures, for the measuring tools.
     static void settleGoOn(GameMainLayer& screen);
     static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);
+    static void settleCredit(GameMainLayer& screen, std::int64_t total);
 
 private:
     GameMainLayer& m_screen;

@@ -10,7 +10,9 @@ inline constexpr LinkBigSymbolRow kRorovadArurozavLink{
              .freeSpinMiddleReel = false,
              .lastFreeSpinStartsRound = true,
              .freeSpinConsolation = false,
-             .freeSpinValues = false,
+             .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
+             .freeSpinValueRow = false,
+             .freeSpinsClearScatters = true,
              .freeSpinBigSymbol = true},
     .fullReelJackpot = true,
 };

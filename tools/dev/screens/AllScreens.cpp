@@ -16,6 +16,7 @@ void addLinkScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
+void addRapidScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
@@ -26,6 +27,8 @@ void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
+void addZozoVoreScreens(ScreenTable& screens);
+void addVuzidScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -45,6 +48,7 @@ ScreenTable ScreenTable::all() {
     addOrchardScreens(screens);
     addPickBoardScreens(screens);
     addQuestScreens(screens);
+    addRapidScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
@@ -55,6 +59,8 @@ ScreenTable ScreenTable::all() {
     addTournamentScreens(screens);
     addVipScreens(screens);
     addVovaroScreens(screens);
+    addZozoVoreScreens(screens);
+    addVuzidScreens(screens);
     addWinScreens(screens);
     return screens;
 }
