@@ -11,6 +11,7 @@
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
+#include "themes/vezedur/VezedurGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
@@ -56,6 +57,7 @@ void FactoryTables::fillMachines() {
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},
         {"Vuzid", CCbLoaderVaultGameLayer(), VaultGameLayer::addScreenHooks},
         {"RorovadArurozav", CCbLoaderRorovadArurozavGameLayer(), RorovadArurozavGameLayer::addScreenHooks},
+        {"Vezedur", CCbLoaderVezedurGameLayer(), VezedurGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -21,4 +21,10 @@ ROWS = [
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
+    # Slot mode 76: the fixed wild reel is the rules' alone; the reels draw the big wild over it from the row.
+    Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🌋 🦴 🥚", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
+            lobby_rank=None, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
+            features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.
+                      "rand_change_big_prob": ANY_REEL,
+                      "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
 ]

@@ -97,4 +97,6 @@ void addPickBoardScreens(ScreenTable& screens) {
     screens.add("zaraz/ufo-take-off", ufos).onMachine("Zaraz").shotAfter(0.8f);
     screens.add("zaraz/ufo-hop", ufos).onMachine("Zaraz").shotAfter(1.6f);
     screens.add("zaraz/ufo-gone", ufos).onMachine("Zaraz").shotAfter(8);
+    screens.add("vezedur/free-spin", showFirstFreeSpin).onMachine("Vezedur").shotAfter(0.5f);
+    screens.add("vezedur/free-spin-strike", showFirstFreeSpin).onMachine("Vezedur").shotAfter(1.8f);
 }

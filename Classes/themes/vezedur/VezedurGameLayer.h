@@ -1,0 +1,46 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/vezedur/GameModeVezedur.h"
+
+#include <array>
+
+/// Vezedur's screen: a starry canyon whose music changes with the free spins, the frame of a free spin's
+/// fixed wild reel raised over its neighbours (the last one's stays second from the top through the next
+/// spin), and the meteorite strike, which turns the spin's choice symbols wild. The win lines of a meteorite
+/// spin wait for the strike.
+class VezedurGameLayer : public ThemeScreenWith<GameModeVezedur> {
+public:
+    static constexpr int kStars = 7;
+    static constexpr int kImpacts = 5;
+    static constexpr float kStrikeDelay = 0.5f;
+    static constexpr float kImpactDelay = 0.5f;
+    static constexpr float kAfterStrike = 1;
+
+    VezedurGameLayer();
+    /// The meteorite strike, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+private:
+    void changeReelOrder();
+    void changeBgAni();
+    void showMeteorite();
+    void showMeteoriteAni();
+    void playChangeToWildAni();
+
+    std::vector<MatrixPos> m_meteoriteCells;
+    std::array<engine::RefPtr<engine::Node>, kStars> m_stars;
+    engine::RefPtr<engine::Node> m_rockBehind;
+    engine::RefPtr<engine::Node> m_rockInFront;
+};
+
+using CCbLoaderVezedurGameLayer = engine::Loader<VezedurGameLayer>;

@@ -1,0 +1,74 @@
+// Meteor Canyon (Vezedur) played whole: free spins with a fixed wild reel or a meteorite strike, and no fixed
+// reel left to the base game or the next machine once the round is over.
+
+#include "machine/freespins/FreeSpinLayer.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vezedur/VezedurGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class VezedurTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine("Vezedur")); }
+
+    static VezedurGameLayer& canyon() { return static_cast<VezedurGameLayer&>(screen()); }
+
+    /// Lets the next spin be drawn and stop, collecting the big wins on the way.
+    bool playDrawnSpin() {
+        const auto collecting = [&](auto done) {
+            return waitUntil(
+                [&] {
+                    if (shows("COLLECT")) {
+                        tapLabel("COLLECT");
+                    }
+                    return done();
+                },
+                60);
+        };
+        return collecting([] { return reelsTurn(); }) && collecting([] { return !reelsTurn(); });
+    }
+};
+
+TEST_F(VezedurTest, FreeSpinsStrikeOrFixAReelAndLeaveNoFixedReelAfterTheRound) {
+    EXPECT_TRUE(dynamic_cast<VezedurGameLayer*>(&screen()));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    bool fixed = false;
+    bool struck = false;
+    for (int spin = 0; spin < spins; ++spin) {
+        ASSERT_TRUE(playDrawnSpin()) << spin << describe();
+        const int reel = canyon().rules().getFixColAppoStore();
+        if (reel >= 0) {
+            fixed = true;
+            for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+                EXPECT_EQ(reelConfig().symbolAt(row, reel), SYMBOL_WILD);
+            }
+        } else if (!canyon().rules().getVecChangeWildPos().empty()) {
+            struck = true;
+            for (const MatrixPos& cell : canyon().rules().getVecChangeWildPos()) {
+                EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD);
+            }
+        }
+    }
+    EXPECT_TRUE(fixed || struck);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (shows("COLLECT")) {
+                tapLabel("COLLECT");
+            }
+            return !isFreeSpinning() && screen().spinState().areGatesOpen();
+        },
+        180))
+        << describe();
+    EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getFixReelNum(), -1)
+        << "the round's last fixed reel is gone";
+    startSpin({"01234", "12340", "23401"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getFixReelNum(), -1);
+}
+
+} // namespace
