@@ -8,6 +8,7 @@
 #include "themes/orchard/OrchardGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/rivavavo/RivavAvoGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
@@ -44,6 +45,7 @@ void FactoryTables::fillMachines() {
         {"ZivoRivoveVizidAzizo", CCbLoaderZivoRivoveVizidAzizoGameLayer(),
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
         {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
+        {"RivavAvo", CCbLoaderRivavAvoGameLayer(), RivavAvoGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},

@@ -26,4 +26,12 @@ ROWS = [
                 "random_change_symbol_prob": weights(15, 25, 25, 20, 10, 5),  # Coins the tree drops in a free spin.
                 "jackpot_rase_prob": weights(640, 260, 90, 10),  # Mini, minor, major, grand.
             }),
+    # In free spins wilds drop and stomp into the cells beside them, each a wild with a multiplier of its own.
+    Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦜 🍌 🥥", palette(118, GOLD, -16), "🐾", "🌋", "🥁", slot_mode=63,
+            lobby_rank=None, pay_scale=0.72, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
+            features={
+                "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
+                "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
+                "random_symbol_mulitip": weights(0, 0, 85, 13, 2),  # A walk cell's multiplier, 2 to 4.
+            }),
 ]

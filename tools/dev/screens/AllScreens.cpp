@@ -21,6 +21,7 @@ void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
+void addRivavAvoScreens(ScreenTable& screens);
 void addSocialScreens(ScreenTable& screens);
 void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
@@ -53,6 +54,7 @@ ScreenTable ScreenTable::all() {
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);
+    addRivavAvoScreens(screens);
     addSocialScreens(screens);
     addMiniGameScreens(screens);
     addStoreScreens(screens);

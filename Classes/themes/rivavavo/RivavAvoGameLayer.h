@@ -1,0 +1,28 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/CellOverlays.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/rivavavo/GameModeRivavAvo.h"
+
+/// RivavAvo's screen: in free spins each dropped wild sends a flying figure along its walk, and every cell it
+/// reaches is stamped into a wild that shows its multiplier (107). The win lines wait for the walks.
+class RivavAvoGameLayer : public ThemeScreenWith<GameModeRivavAvo> {
+public:
+    RivavAvoGameLayer();
+    /// The effect of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    /// The wilds stamped by the last walk.
+    const CellOverlays& stamps() const { return m_stamps; }
+
+private:
+    void playWildAnima();
+    void playMoveChangeWildAni(const RivavAvoWildInfo& wild);
+    void flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay);
+    void stampWild(const RivavAvoWildMultipInfo& step);
+
+    CellOverlays m_stamps{*this};
+};
+
+using CCbLoaderRivavAvoGameLayer = engine::Loader<RivavAvoGameLayer>;

@@ -1,0 +1,108 @@
+// Jungle Stomp (RivavAvo) played whole: in free spins the dropped wilds walk, every cell of a walk is stamped
+// into a multiplying wild and paid as one, the round pays what its spins won, and three bonus symbols, for
+// which the machine has no game, never hold the machine up.
+
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/events/EventHooks.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "state/Config.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rivavavo/RivavAvoGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class RivavAvoTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("RivavAvo"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecSymbolChangeToWildProb = always(1);
+            level.vecFsWildContMoveProb = always(2);
+            level.vecRandomSymbolMulitip = always(3);
+        });
+    }
+    static RivavAvoGameLayer& machineScreen() { return dynamic_cast<RivavAvoGameLayer&>(screen()); }
+    /// Takes a big win's celebration as it stands, which multiplied walks often bring.
+    bool collectBigWin() {
+        if (!find<BigAndMegaLayer>()) {
+            return false;
+        }
+        tap(engine::screenCenter() + engine::Vec2{0, 200});
+        wait(1);
+        (void)tapLabel("COLLECT");
+        return true;
+    }
+};
+
+TEST_F(RivavAvoTest, FreeSpinWildsWalkAndEveryCellTheyReachIsAWildOfItsOwnMultiplier) {
+    const std::int64_t before = coins();
+    const std::int64_t bet = totalBet();
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    const std::int64_t paidBeforeRound = coins();
+    EXPECT_EQ(paidBeforeRound, before - bet + lastWin());
+
+    int walks = 0;
+    while (isFreeSpinning() && !find<RewardFreespinOver>()) {
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                return screen().getSpinStage() != SPIN_STAGE_IDLE || find<RewardFreespinOver>() ||
+                       collectBigWin();
+            },
+            30))
+            << describe();
+        if (find<BigAndMegaLayer>() || screen().getSpinStage() == SPIN_STAGE_IDLE) {
+            continue;
+        }
+        if (find<RewardFreespinOver>()) {
+            break;
+        }
+        ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }, 30));
+        const auto wilds = machineScreen().rules().rules().getHaveWildPosVec();
+        ASSERT_EQ(wilds.size(), 1u);
+        for (const RivavAvoWildMultipInfo& step : wilds[0].vecMoveInfo) {
+            EXPECT_EQ(reelConfig().getSelValidSymbolData(step.pos.x, step.pos.y).symbolType, SYMBOL_WILD);
+            EXPECT_EQ(step.multiple, 3);
+        }
+        if (!wilds[0].vecMoveInfo.empty()) {
+            ASSERT_TRUE(waitUntil(
+                [&] { return machineScreen().stamps().all().size() == wilds[0].vecMoveInfo.size(); }, 12))
+                << "each cell of the walk is stamped";
+            ++walks;
+        }
+    }
+    EXPECT_GT(walks, 0);
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>(30)) << describe();
+    const std::int64_t roundWin = lastWin();
+    const std::int64_t beforeCollect = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), beforeCollect + roundWin);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(RivavAvoTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {
+    const std::int64_t before = coins();
+    startSpin({"01234", "BBB34", "12340"});
+    ASSERT_TRUE(waitUntilIdle(30)) << describe();
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    startSpin(losingGrid());
+    EXPECT_TRUE(waitUntilIdle(30)) << describe();
+}
+
+} // namespace

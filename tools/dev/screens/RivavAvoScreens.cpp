@@ -1,0 +1,34 @@
+#include "engine/core/Notifications.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/rivavavo/RivavAvoGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Three scatters start the free spins; in the first, two wilds drop and walk two steps each.
+void walkWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
+        level.vecFsWildContMoveProb = {1, 0, 0, 1};
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "12340"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RivavAvoRules::kWalkingWilds; },
+                   kLongestSpin * 2);
+}
+
+} // namespace
+
+void addRivavAvoScreens(ScreenTable& screens) {
+    screens.add("rivavavo/walking-wilds", walkWilds).onMachine("RivavAvo").shotAfter(2.4f);
+    screens.add("rivavavo/stamped-wilds", walkWilds).onMachine("RivavAvo").shotAfter(8);
+}
