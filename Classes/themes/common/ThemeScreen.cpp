@@ -5,6 +5,8 @@
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
 
 using namespace machine;
 
@@ -42,4 +44,20 @@ SymbolSpriteUnit* ThemeScreen::putWildOver(const MatrixPos& cell) {
         gameState().pushSprite(wild, cell.y, cell.x);
     }
     return wild;
+}
+
+SymbolSpriteUnit* ThemeScreen::layOverCell(const MatrixPos& cell, const std::string& layout) {
+    constexpr int kOverCellZOrder = 1;
+    SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
+    SymbolSpriteUnit* over =
+        stopped && stopped->parent() ? SymbolSpriteUnit::createWithName(layout) : nullptr;
+    if (!over) {
+        return nullptr;
+    }
+    over->setPosition(stopped->position());
+    over->setSymbolPos(cell);
+    stopped->parent()->addChild(over, kOverCellZOrder, ReelTag::kRowOverlay);
+    stopped->setVisible(false);
+    gameState().pushSprite(over, cell.y, cell.x);
+    return over;
 }

@@ -16,6 +16,10 @@ class ThemeScreen : public GameMainLayer {
 public:
     /// Shows the lines, unless the spin has queued one of the effects that hold them back.
     void setDisplayVaildLine() override;
+    /// Lays a layout over the stopped symbol of a cell (a row overlay, tag 997, that the reel clears at its
+    /// next stop), hides the symbol and registers the layout for the cell. Gives it; null without the cell's
+    /// symbol or the layout.
+    SymbolSpriteUnit* layOverCell(const MatrixPos& cell, const std::string& layout);
 
 protected:
     /// A spin that queued one of these effects shows no lines until the effect does, as with
