@@ -6,6 +6,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/SpinState.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
 #include "state/UserDataCenter.h"
@@ -27,6 +28,41 @@ public:
         }
         rig(grid);
         return waitUntil([] { return !reelsTurn(); });
+    }
+
+    /// Takes the celebration of a big win off the screen; false when none stands.
+    bool collectBigWin() {
+        if (!find<BigAndMegaLayer>()) {
+            return false;
+        }
+        tap(engine::screenCenter() + engine::Vec2{0, 200});
+        wait(1);
+        (void)tapLabel("COLLECT");
+        wait(1);
+        return true;
+    }
+    /// Waits for the next spin's reels to turn, taking big wins off the screen on the way.
+    bool waitForNextSpin() {
+        constexpr int kCelebrations = 6;
+        for (int tries = 0; tries < kCelebrations; ++tries) {
+            if (waitUntil(reelsTurn, 8)) {
+                return true;
+            }
+            collectBigWin();
+        }
+        return false;
+    }
+    /// Waits for the round's result, taking big wins off the screen on the way.
+    template <class Result>
+    Result* waitForResult() {
+        constexpr int kCelebrations = 6;
+        for (int tries = 0; tries < kCelebrations; ++tries) {
+            if (Result* result = waitForPopup<Result>(8)) {
+                return result;
+            }
+            collectBigWin();
+        }
+        return nullptr;
     }
 
     bool playSpins(std::initializer_list<Grid> spins) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+
+/// The game's side of a fixed-reel machine's rules (`FixedReelRules`), for each step of a spin.
+namespace fixedreel {
+
+/// The outcome control's fixed reel, which the reels hold a big-wild copy over between spins.
+int reelInPlay();
+void setReelInPlay(int reel);
+/// In free spins, the fixed reel waits for nothing: its long run before a scatter or bonus is switched off.
+void quietReelInFreeSpins(int reel);
+/// Once a round of free spins has ended, no big wild stands over the fixed reel any more.
+void forgetBigWildAfterRound();
+
+} // namespace fixedreel
+
+/// A fixed-reel machine's rules in play: each step gets the outcome control's fixed reel, and gives it back
+/// when the rules moved it.
+template <class Rules>
+class FixedReelGameMode : public GameModeWith<Rules> {
+public:
+    void operatNextSpinInfo() override {
+        fixedreel::forgetBigWildAfterRound();
+        run([this] { GameModeWith<Rules>::operatNextSpinInfo(); });
+        fixedreel::quietReelInFreeSpins(this->rules().fixedReel());
+    }
+    void setNowSpinEffect() override {
+        run([this] { GameModeWith<Rules>::setNowSpinEffect(); });
+    }
+
+private:
+    template <class Step>
+    void run(Step step) {
+        this->rules().setFixedReel(fixedreel::reelInPlay());
+        step();
+        if (this->rules().fixedReel() != fixedreel::reelInPlay()) {
+            fixedreel::setReelInPlay(this->rules().fixedReel());
+        }
+    }
+};

@@ -1,0 +1,45 @@
+#include "themes/fixedreel/FixedReelRules.h"
+
+#include "themes/common/CellRules.h"
+#include "themes/common/ScatterMoveRules.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+#include <array>
+
+bool FixedReelRules::moveOffFixedReel(Spin& spin, TAG_SYMBOL_TYPE type) const {
+    const std::array kept{m_fixedReel};
+    return rulekit::moveOffReels(spin, type, kept);
+}
+
+void FixedReelRules::coverFixedReel(Spin& spin) const {
+    rulekit::fillReel(spin.grid, m_fixedReel, SYMBOL_WILD);
+}
+
+std::vector<MatrixPos> FixedReelRules::cellsOffFixedReel(const SymbolGrid& grid,
+                                                         std::span<const TAG_SYMBOL_TYPE> excluded) const {
+    std::vector<MatrixPos> cells = grid.cells();
+    std::erase_if(cells, [&](const MatrixPos& cell) {
+        return onFixedReel(cell) || std::ranges::find(excluded, grid.at(cell)) != excluded.end();
+    });
+    return cells;
+}
+
+namespace fixedreel {
+
+int drawCount(engine::Random& random, std::span<const int> row) {
+    if (row.empty() || row.front() <= 0) {
+        return 0;
+    }
+    const int drawn = Draw::below(random, row.front());
+    int sum = 0;
+    for (std::size_t place = 1; place < row.size(); ++place) {
+        sum += row[place];
+        if (drawn < sum) {
+            return static_cast<int>(place - 1);
+        }
+    }
+    return 0;
+}
+
+} // namespace fixedreel

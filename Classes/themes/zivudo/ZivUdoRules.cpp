@@ -1,0 +1,9 @@
+#include "themes/zivudo/ZivUdoRules.h"
+
+namespace {
+
+constexpr ThrownWildTheme kZivUdo{.onlyFixedReelWild = true};
+
+} // namespace
+
+ZivUdoRules::ZivUdoRules() : ThrownWildRules(kZivUdo) {}
