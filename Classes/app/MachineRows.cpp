@@ -4,8 +4,12 @@
 
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
+#include "themes/dragonfist/DragonfistGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
+#include "themes/nilequeennew/NilequeenNewGameLayer.h"
+#include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
@@ -21,7 +25,9 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
+#include "themes/zivevozo/ZivevozoGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+#include "themes/zivudo/ZivUdoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
@@ -60,6 +66,12 @@ void FactoryTables::fillMachines() {
         {"Vuzid", CCbLoaderVaultGameLayer(), VaultGameLayer::addScreenHooks},
         {"RorovadArurozav", CCbLoaderRorovadArurozavGameLayer(), RorovadArurozavGameLayer::addScreenHooks},
         {"Vezedur", CCbLoaderVezedurGameLayer(), VezedurGameLayer::addScreenHooks},
+        {"Ravo", CCbLoaderRavoGameLayer(), RavoGameLayer::addScreenHooks},
+        {"ZivUdo", CCbLoaderZivUdoGameLayer(), ZivUdoGameLayer::addScreenHooks},
+        {"Zivevozo", CCbLoaderZivevozoGameLayer(), ZivevozoGameLayer::addScreenHooks},
+        {"NilequeenNew", CCbLoaderNilequeenNewGameLayer(), NilequeenNewGameLayer::addScreenHooks},
+        {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
+        {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

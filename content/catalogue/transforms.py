@@ -4,6 +4,14 @@ from content.kit.colors import *
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
+# How many stacks of the best symbol a spin draws, how tall, and what a winning wild multiplies by in free spins
+# (twice the index drawn: never 0).
+STACKS = {"random_change_big_symbol_prob": weights(70, 25, 5), "random_fs_change_big_symbol_prob": weights(40, 40, 20),
+          "random_big_symbol_length_prob": weights(0, 0, 60, 30, 10),
+          "random_fs_big_symbol_length_prob": weights(0, 0, 40, 35, 25), "random_symbol_mulitip": weights(0, 60, 30, 10)}
+# The fixed reel of a round of free spins, and how many wilds its big wild throws on each of them.
+FIXED_REEL_THROWS = {"rand_change_big_prob": ANY_REEL, "rand_change_to_wild_prob": weights(20, 35, 30, 15)}
+
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
@@ -38,4 +46,28 @@ ROWS = [
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),
+    # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
+    Machine("Ravo", "Raven Crown", "🦅 👑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
+            slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
+            scene="forest", frame="bronze", ornament="rivets", face="regal"),
+    Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️ 🪓 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
+            slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
+            scene="volcano", frame="stone", ornament="gems", face="tall"),
+    # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
+    Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮", palette(2, GOLD, 24), wild="🐃", scatter="🎆", bonus="💰",
+            slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=None, pay_scale=0.58,
+            scene="festival", frame="gold", ornament="bulbs", face="classic"),
+    # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
+    # below the best to stone wilds.
+    Machine("NilequeenNew", "Sun Queen", "👸 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞", scatter="🔺", bonus="🪷",
+            slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
+                                    "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
+            lobby_rank=None, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),
+    # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
+    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
+            slot_mode=76, lobby_rank=None, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic"),
+    # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
+    Machine("Dragonfist", "Dragon Fist", "🐉 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
+            **grid("4x5"), features=STACKS, lobby_rank=None, pay_scale=0.6, scene="festival", frame="gold",
+            ornament="bulbs", face="spartan"),
 ]

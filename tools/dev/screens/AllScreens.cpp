@@ -13,6 +13,7 @@ void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addGhostScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
+void addFixedReelScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
@@ -46,6 +47,7 @@ ScreenTable ScreenTable::all() {
     addNetScreens(screens);
     addGhostScreens(screens);
     addLinkScreens(screens);
+    addFixedReelScreens(screens);
     addOrchardScreens(screens);
     addPickBoardScreens(screens);
     addQuestScreens(screens);

@@ -1,0 +1,179 @@
+#include "themes/dragonfist/DragonfistRules.h"
+
+#include "util/Draw.h"
+
+#include <algorithm>
+
+using namespace rulekit;
+
+namespace {
+
+constexpr TAG_SYMBOL_TYPE kStacked = SYMBOL_SCORE_9;
+constexpr int kFewestStacked = 2;
+
+/// The grids' rows from the bottom up, each from the left: 0 the stacked symbol, W a wild, A the type drawn
+/// once a write, R a type drawn a cell.
+using cell::kA;
+using cell::kR;
+constexpr int W = SYMBOL_WILD;
+
+/// A draw of the row's weights after its first number; 0 when the row has none.
+int drawFrom(engine::Random& random, std::span<const int> row) {
+    return drawWeightedAfterFirstFitting(random, row, [](int) { return true; }).value_or(0);
+}
+
+/// Adds the runs of two or more cells of the reel that join, from the bottom up; a cell that does not join
+/// ends a run.
+template <class Joins>
+void addRuns(const SymbolGrid& grid, int reel, Joins joins, std::vector<DragonfistRules::Stack>& runs) {
+    DragonfistRules::Stack run;
+    const auto close = [&] {
+        if (run.count >= kFewestStacked) {
+            runs.push_back(run);
+        }
+        run = {};
+    };
+    for (int row = 0; row < grid.rowsOn(reel); ++row) {
+        const MatrixPos cell{.x = row, .y = reel};
+        if (!joins(cell)) {
+            close();
+            continue;
+        }
+        if (run.count == 0) {
+            run.start = cell;
+        }
+        run.cells.push_back(cell);
+        ++run.count;
+    }
+    close();
+}
+
+bool onAWin(const Spin& spin, const MatrixPos& cell) {
+    return std::ranges::any_of(spin.wins, [&](const LineInfoTag& win) {
+        return std::ranges::find(win.winCells, cell) != win.winCells.end();
+    });
+}
+
+} // namespace
+
+const ForcedBigWin DragonfistRules::kForcedBigWin{
+    .first = {.rowCount = 4,
+              .rows = {{{kR, 0, kR, 0, kA}, {0, kR, W, 0, 0}, {kR, 0, kR, 0, kA}, {kR, kR, kR, 0, kA}}}},
+    .second = {.rowCount = 4,
+               .rows = {{{kR, 0, kR, 0, kR}, {kR, 0, 0, 0, 0}, {kR, kR, 0, kA, 0}, {0, kR, 0, kA, 0}}}},
+    .ranges = {.a = SymbolRange{1, 8}, .random = SymbolRange{1, 8}},
+    .runsCountBonus = true,
+};
+
+// ---- While the outcome is drawn.
+
+void DragonfistRules::drawn(Spin& spin) {
+    takeBigWin(spin);
+    m_stacks.restart();
+    m_wilds.restart();
+    spin.multipliedWilds.clear();
+    findStacks(spin.grid);
+    addStacks(spin);
+    if (spin.mode.inFreeSpins) {
+        multiplyWilds(spin);
+    }
+}
+
+void DragonfistRules::takeBigWin(Spin& spin) {
+    constexpr int kSoonest = 2;
+    constexpr int kChoices = 3;
+    if (spin.bigWinOwed && !m_bigWinPending) {
+        m_bigWinPending = true;
+        m_bigWinTarget = kSoonest + Draw::below(spin.random, kChoices);
+    }
+    if (m_bigWinPending && spin.mode.inFreeSpins && spin.freeSpins.left == m_bigWinTarget) {
+        writeForcedBigWin(spin, kForcedBigWin);
+        m_bigWinPending = false;
+        spin.bigWinOwed = false;
+    }
+}
+
+void DragonfistRules::findStacks(const SymbolGrid& grid) {
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        addRuns(
+            grid, reel, [&](const MatrixPos& cell) { return grid.at(cell) == kStacked; }, m_stacks.working());
+    }
+}
+
+std::vector<DragonfistRules::Stack> DragonfistRules::candidates(const Spin& spin) const {
+    std::vector<Stack> places;
+    // An award's scatters are never covered: they end a place.
+    const bool awards = spin.freeSpins.awarded > 0;
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        if (std::ranges::none_of(m_stacks.working(),
+                                 [reel](const Stack& stack) { return stack.start.y == reel; })) {
+            addRuns(
+                spin.grid, reel,
+                [&](const MatrixPos& cell) { return !awards || spin.grid.at(cell) != SYMBOL_SCATTER; },
+                places);
+        }
+    }
+    return places;
+}
+
+void DragonfistRules::addStacks(Spin& spin) {
+    std::vector<Stack> places = candidates(spin);
+    const bool free = spin.mode.inFreeSpins;
+    const int wanted = drawFrom(spin.random, free ? spin.level.vecRandomFsChangeBigSymbolProb
+                                                  : spin.level.vecRandomChangeBigSymbolProb);
+    const int count = std::min(wanted, static_cast<int>(places.size()));
+    for (int added = 0; added < count; ++added) {
+        const Stack place = Draw::take(spin.random, places);
+        const int length = drawFrom(spin.random, free ? spin.level.vecRandomFsBigSymbolLengthProb
+                                                      : spin.level.vecRandomBigSymbolLengthProb);
+        const int rows = std::min(length, place.count);
+        const int bottom = place.start.x + Draw::below(spin.random, place.count - rows + 1);
+        // The new stack is the only one of its kind in its place.
+        for (const MatrixPos& cell : place.cells) {
+            if (spin.grid.at(cell) == kStacked) {
+                spin.grid.put(cell, SYMBOL_SCORE_8 + Draw::below(spin.random, SYMBOL_SCORE_1));
+            }
+        }
+        Stack stack{.count = rows, .start = {.x = bottom, .y = place.start.y}};
+        for (int row = bottom; row < bottom + rows; ++row) {
+            stack.cells.push_back({.x = row, .y = place.start.y});
+            spin.grid.put(stack.cells.back(), kStacked);
+        }
+        m_stacks.working().push_back(stack);
+    }
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScattersAndBonus;
+    // Only the stacks that win are shown tall; the others stay as single symbols.
+    std::erase_if(m_stacks.working(), [&](const Stack& stack) {
+        return std::ranges::none_of(stack.cells, [&](const MatrixPos& cell) { return onAWin(spin, cell); });
+    });
+}
+
+void DragonfistRules::multiplyWilds(Spin& spin) {
+    constexpr int kStep = 2;
+    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
+        if (!onAWin(spin, cell)) {
+            continue;
+        }
+        // A drawn 0 would make a wild that pays nothing: the least multiplier is one step.
+        const int multiplier = kStep * std::max(1, drawFrom(spin.random, spin.level.vecRandomSymbolMulitip));
+        m_wilds.working().push_back({.cell = cell, .multiplier = multiplier});
+        spin.multipliedWilds.push_back({.row = cell.x, .reel = cell.y, .symbolMulti = multiplier});
+    }
+}
+
+// ---- When the reels have stopped.
+
+void DragonfistRules::stopped(Spin& spin) {
+    present();
+    if (m_stacks.working().empty() && m_wilds.working().empty()) {
+        return;
+    }
+    repeatAddEffect(spin);
+    spin.effects.add(kBigSymbols);
+}
+
+void DragonfistRules::present() {
+    m_stacks.present();
+    m_wilds.present();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/dragonfist/DragonfistRules.h"
+
+/// Dragonfist's rules in play.
+class GameModeDragonfist : public GameModeWith<DragonfistRules> {
+public:
+    static constexpr auto kBigSymbols = DragonfistRules::kBigSymbols;
+
+    void preStoreEffectDate() override { rules().present(); }
+    const std::vector<DragonfistRules::Stack>& getChangeBigSymbolInfo() const {
+        return rules().presentedStacks();
+    }
+    const std::vector<DragonfistRules::MultipliedWild>& getChangeWildInfo() const {
+        return rules().presentedWilds();
+    }
+};

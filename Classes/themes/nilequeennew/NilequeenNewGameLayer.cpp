@@ -1,0 +1,180 @@
+#include "themes/nilequeennew/NilequeenNewGameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+namespace act = engine::act;
+
+namespace {
+
+constexpr float kBonusCall = 1;
+constexpr float kWildGap = 0.2f;
+constexpr float kWildFlight = 1.1f;
+constexpr float kReloadAfter = 0.3f;
+constexpr float kLeaveAfter = 0.5f;
+constexpr float kLinesAfterBonus = 2;
+constexpr float kThrowAfter = 1.2f;
+constexpr float kSparkFlight = 1;
+constexpr float kLinesAfterStone = 1.5f;
+constexpr int kToTheLeft = 1;
+constexpr int kToTheRight = 2;
+
+std::string wildLayout() {
+    return "Socre_" + themeName() + "_Wild.ccbi";
+}
+
+void playOnBackground(const char* timeline) {
+    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
+        background->playTimeline(timeline);
+    }
+}
+
+} // namespace
+
+NilequeenNewGameLayer::NilequeenNewGameLayer() {
+    holdLinesFor({GameModeNilequeenNew::kBigWild, GameModeNilequeenNew::kBonusWilds});
+}
+
+void NilequeenNewGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeNilequeenNew::kBigWild, nextFrame<&NilequeenNewGameLayer::addBigSymbol>)
+        .effect(GameModeNilequeenNew::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>);
+}
+
+void NilequeenNewGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+}
+
+void NilequeenNewGameLayer::showGameAnima() {
+    if (SymbolSpriteUnit* wild = m_bigWild.wild(); wild && isFreeSpinning()) {
+        wild->runAnimationByName("wait");
+    }
+    m_bigWild.spinStarts();
+}
+
+void NilequeenNewGameLayer::setFsEffectChange() {
+    sound().playBackgroudMusic("nilequeennew_bg.mp3");
+    playOnBackground("free");
+}
+
+void NilequeenNewGameLayer::setFsOverEffectChange() {
+    playOnBackground("normal");
+}
+
+// ---- 105: the bonus symbol's wilds.
+
+void NilequeenNewGameLayer::playBonusAnima() {
+    const std::vector<MatrixPos>& bonuses = rules().bonusCells();
+    if (bonuses.empty()) {
+        showNextEffectTime(0);
+        return;
+    }
+    if (SymbolSpriteUnit* bonus = getReelCopySymbol(bonuses.front())) {
+        bonus->runAnimation(ANIM_ACTION);
+    }
+    runLater(&NilequeenNewGameLayer::playChangeWildAnima, kBonusCall);
+}
+
+void NilequeenNewGameLayer::playChangeWildAnima() {
+    const std::vector<MatrixPos>& cells = rules().changeCells();
+    const MatrixPos bonusCell = rules().bonusCells().empty() ? MatrixPos{} : rules().bonusCells().front();
+    if (!cells.empty()) {
+        sound().playEffectMusic("sound_nilequeennew_sun_fly_bug.mp3");
+    }
+    engine::Node& root = rootLayer();
+    const SymbolSpriteUnit* bonus = getReelCopySymbol(bonusCell);
+    const engine::Vec2 origin = bonus ? bonus->positionIn(&root) : root.toLocal({0, 0});
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const MatrixPos cell = cells[index];
+        const SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
+        SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(wildLayout());
+        if (!stopped || !wild) {
+            continue;
+        }
+        wild->setPosition(origin);
+        wild->setSymbolPos(cell);
+        wild->setVisible(false);
+        const bool leftward = cell.y < bonusCell.y;
+        wild->setTag(leftward ? kToTheLeft : kToTheRight);
+        root.addChild(wild);
+        wild->run(act::sequence(act::delay(kWildGap * static_cast<float>(index)), act::call([wild, leftward] {
+                                    wild->setVisible(true);
+                                    wild->runAnimationByName(leftward ? "action" : "action0");
+                                }),
+                                act::moveTo(kWildFlight, stopped->positionIn(&root)),
+                                act::delay(kReloadAfter), act::call([this, cell] {
+                                    if (SymbolSpriteUnit* landed = getReelCopySymbol(cell)) {
+                                        landed->reLoadeSymbolSprite(
+                                            SymbolInfoTag::named(wildLayout(), SYMBOL_WILD));
+                                    }
+                                }),
+                                act::delay(kLeaveAfter), act::removeSelf()));
+    }
+    showNextEffectTime(kLinesAfterBonus + kWildGap * static_cast<float>(cells.size()));
+}
+
+// ---- 104: the big wild and its stone wilds.
+
+void NilequeenNewGameLayer::addBigSymbol() {
+    m_changed = 0;
+    m_bigWild.stand();
+    m_bigWild.showInLines();
+    if (!m_bigWild.wild() || rules().freeSpinCells().empty()) {
+        showNextEffectTime(0);
+        return;
+    }
+    playBigWildAnima();
+}
+
+void NilequeenNewGameLayer::playBigWildAnima() {
+    sound().playEffectMusic("sound_nilequeennew_wave_crutch.mp3");
+    m_bigWild.wild()->runAnimation(ANIM_ACTION);
+    runLater(&NilequeenNewGameLayer::playParticalFlyAnima, kThrowAfter);
+}
+
+void NilequeenNewGameLayer::playParticalFlyAnima() {
+    constexpr float kStartLeft = 27;
+    engine::Node& root = rootLayer();
+    engine::Vec2 from = root.toLocal({0, 0});
+    if (const SymbolSpriteUnit* wild = m_bigWild.wild()) {
+        from = wild->positionIn(&root) + engine::Vec2{-kStartLeft, reelConfig().getReelHeigth() * 0.7f};
+    }
+    for (const MatrixPos& cell : rules().freeSpinCells()) {
+        const SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
+        if (!stopped) {
+            playFsChangWildAnima(cell);
+            continue;
+        }
+        const engine::Vec2 to = stopped->positionIn(&root);
+        auto* glow = root.add<engine::Particles>("nilequeen_xin.plist");
+        glow->setScale(0.5f);
+        glow->setPosition(from);
+        glow->run(act::sequence(act::moveTo(kSparkFlight, to), act::removeSelf()));
+        auto* spark = root.add<engine::Particles>("nilequeen_xin2.plist");
+        spark->setScale(0.3f);
+        spark->setPosition(from);
+        spark->run(act::sequence(act::moveTo(kSparkFlight, to),
+                                 act::call([this, cell] { playFsChangWildAnima(cell); }), act::removeSelf()));
+    }
+}
+
+void NilequeenNewGameLayer::playFsChangWildAnima(const MatrixPos& cell) {
+    sound().playEffectMusic("sound_nilequeennew_petrity_block.mp3");
+    // The stone of the symbol that it was: symbols 1, 2 and 3 show changes 8, 7 and 6.
+    if (const SymbolSpriteUnit* stopped = getReelCopySymbol(cell)) {
+        const std::string layout =
+            "NilequeenNew_Change_" + std::to_string(9 - stopped->symbolType()) + ".ccbi";
+        if (SymbolSpriteUnit* stone = layOverCell(cell, layout)) {
+            stone->runAnimationByName("change");
+        }
+    }
+    if (++m_changed == std::ssize(rules().freeSpinCells())) {
+        showNextEffectTime(kLinesAfterStone);
+    }
+}

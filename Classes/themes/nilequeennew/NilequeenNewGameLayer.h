@@ -1,0 +1,35 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/fixedreel/FixedBigWild.h"
+#include "themes/nilequeennew/GameModeNilequeenNew.h"
+
+/// NilequeenNew's screen: a bonus symbol sends wilds flying to their cells; in free spins the queen's big
+/// wild stands over the fixed reel and turns the symbols 1 to 3 beside it to stone wilds.
+class NilequeenNewGameLayer : public ThemeScreenWith<GameModeNilequeenNew> {
+public:
+    NilequeenNewGameLayer();
+
+    /// The bonus wilds and the big wild, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+private:
+    void playBonusAnima();
+    void playChangeWildAnima();
+    void addBigSymbol();
+    void playBigWildAnima();
+    void playParticalFlyAnima();
+    void playFsChangWildAnima(const MatrixPos& cell);
+
+    FixedBigWild m_bigWild{*this};
+    int m_changed = 0;
+};
+
+using CCbLoaderNilequeenNewGameLayer = engine::Loader<NilequeenNewGameLayer>;

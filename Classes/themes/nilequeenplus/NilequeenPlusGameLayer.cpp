@@ -1,0 +1,54 @@
+#include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kOverlayZOrder = 99;
+constexpr int kFigureTag = 1;
+
+} // namespace
+
+void NilequeenPlusGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeNilequeenPlus::kMultiplier, now<&NilequeenPlusGameLayer::createFreeSpinsDouble>);
+}
+
+void NilequeenPlusGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+}
+
+void NilequeenPlusGameLayer::createFreeSpinsDouble() {
+    engine::Node* overlay = engine::loadLayout("GameScreen" + themeName() + "_freespin");
+    if (!overlay) {
+        showNextEffectTime(0);
+        return;
+    }
+    const engine::Size window = engine::visibleSize();
+    overlay->setPosition(toLocal({window.width / 2, window.height / 2}));
+    addChild(overlay, kOverlayZOrder, kOverlayTag);
+    engine::Node* holder = overlay->child(kFigureTag);
+    if (auto* figure = holder ? holder->child<engine::Sprite>(kFigureTag) : nullptr) {
+        figure->setPicture("NilequeenPlus_font" + std::to_string(rules().getFsDouble()) + ".png");
+    }
+    overlay->onTimelineEnd(this, &NilequeenPlusGameLayer::clearFreeSpinsDouble);
+    if (!overlay->playTimeline("thunder")) {
+        clearFreeSpinsDouble();
+    }
+}
+
+void NilequeenPlusGameLayer::clearFreeSpinsDouble() {
+    if (engine::Node* overlay = child(kOverlayTag)) {
+        overlay->onTimelineEnd(nullptr);
+        overlay->setVisible(false);
+        overlay->run(engine::act::removeSelf());
+    }
+    showNextEffectTime(0);
+}

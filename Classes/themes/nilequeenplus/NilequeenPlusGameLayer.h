@@ -1,0 +1,23 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/nilequeenplus/GameModeNilequeenPlus.h"
+
+/// NilequeenPlus's screen: each free spin shows its multiplier over the reels with a clap of thunder.
+class NilequeenPlusGameLayer : public ThemeScreenWith<GameModeNilequeenPlus> {
+public:
+    /// The overlay's tag on the screen.
+    static constexpr int kOverlayTag = 100000;
+
+    /// The multiplier overlay, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+
+private:
+    void createFreeSpinsDouble();
+    void clearFreeSpinsDouble();
+};
+
+using CCbLoaderNilequeenPlusGameLayer = engine::Loader<NilequeenPlusGameLayer>;

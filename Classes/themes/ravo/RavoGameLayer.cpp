@@ -1,0 +1,145 @@
+#include "themes/ravo/RavoGameLayer.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "util/SoundEffectControl.h"
+
+#include <algorithm>
+
+using namespace machine;
+
+namespace {
+
+constexpr WildThrowLook kThrowLook{
+    .bigWildTimeline = ANIM_ACTION_2,
+    .throwAfter = 1.7f,
+    .throwSound = "sound_ravo_throw_gold.mp3",
+    .throwSoundAfter = 0.7f,
+    .flyer = "Socre_%s_11",
+    .trail = "Ravo.plist",
+    .trailScale = 0.8f,
+    .flightSeconds = 0.8f,
+    .wild = "Socre_%s_Wild1",
+    .multipliedWild = "Socre_%s_Wild2",
+};
+
+constexpr float kParticleAfterEntry = 0.8f;
+constexpr float kSoundAfterLanding = 0.5f;
+constexpr int kNpcZOrder = 2;
+
+void play(engine::Node* layer, const char* timeline) {
+    if (layer) {
+        layer->playTimeline(timeline);
+    }
+}
+
+} // namespace
+
+RavoGameLayer::RavoGameLayer() : m_throw(*this, kThrowLook) {
+    holdLinesFor({GameModeRavo::kThrow});
+}
+
+void RavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeRavo::kThrow, nextFrame<&RavoGameLayer::playThrow>);
+}
+
+void RavoGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+    if (engine::Node* npc = getNpcLayer()) {
+        npc->setZOrder(kNpcZOrder);
+    }
+    if (!lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN)) {
+        runLater(&RavoGameLayer::createParticle, kParticleAfterEntry);
+    }
+    createBgLayer();
+}
+
+// ---- The base game's gold, the free spins' frame.
+
+void RavoGameLayer::createParticle() {
+    GameMainBgLayer* background = GameMainBgLayer::Instance();
+    if (m_goldParticle || !background || isFreeSpinning()) {
+        return;
+    }
+    auto* gold = background->add<engine::Particles>("QgoldGold.plist");
+    const engine::Size window = engine::visibleSize();
+    gold->setPosition({window.width / 2, window.height});
+    m_goldParticle = gold;
+}
+
+void RavoGameLayer::createBgLayer() {
+    if (!m_soundLayer) {
+        if (engine::Node* layer = engine::loadOptionalLayout("GameScreenRavoBgSound")) {
+            layer->setVisible(false);
+            rootLayer().addChild(layer);
+            m_soundLayer = layer;
+        }
+    }
+    GameMainBgLayer* background = GameMainBgLayer::Instance();
+    if (!m_lightLayer && background) {
+        if (engine::Node* layer = engine::loadOptionalLayout("GameScreenRavoBgLight")) {
+            layer->setVisible(false);
+            background->addChild(layer);
+            m_lightLayer = layer;
+        }
+    }
+}
+
+void RavoGameLayer::setFsEffectChange() {
+    sound().playBackgroudMusic("ravo_fs_sound.mp3");
+    showBgAnima();
+}
+
+void RavoGameLayer::showBgAnima() {
+    for (engine::Node* layer : {m_soundLayer.get(), m_lightLayer.get()}) {
+        if (layer) {
+            layer->setVisible(true);
+            layer->playTimeline("show");
+        }
+    }
+    if (m_goldParticle) {
+        m_goldParticle->removeFromParent();
+        m_goldParticle.reset();
+    }
+}
+
+void RavoGameLayer::setFsOverEffectChange() {
+    for (engine::Node* layer : {m_soundLayer.get(), m_lightLayer.get()}) {
+        if (layer) {
+            layer->setVisible(false);
+        }
+    }
+    createParticle();
+}
+
+// ---- 64: the throw.
+
+void RavoGameLayer::playThrow() {
+    SymbolSpriteUnit* bigWild = m_bigWild.stand();
+    m_bigWild.showInLines();
+    const std::vector<MatrixPos>& cells = rules().getChangeWildPos();
+    if (!bigWild || cells.empty()) {
+        showNextEffectTime(0);
+        return;
+    }
+    std::vector<MatrixPos> doubled;
+    for (const structChangeMultiWild& wild : ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild()) {
+        doubled.push_back({.x = wild.row, .y = wild.reel});
+    }
+    play(m_soundLayer.get(), "hide");
+    sound().playEffectMusic("sound_ravo_sound_hide.mp3");
+    m_throw.start(*bigWild, cells, std::move(doubled),
+                  [this] { runLater(&RavoGameLayer::showSoundLayer, kSoundAfterLanding); });
+}
+
+void RavoGameLayer::showSoundLayer() {
+    play(m_soundLayer.get(), "show");
+    sound().playEffectMusic("sound_ravo_sound_show.mp3");
+}

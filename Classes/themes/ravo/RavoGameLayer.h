@@ -1,0 +1,38 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/fixedreel/FixedBigWild.h"
+#include "themes/fixedreel/WildThrow.h"
+#include "themes/ravo/GameModeRavo.h"
+
+/// Ravo's screen: gold falls over the reels in the base game; in free spins a light and a sound of wings
+/// frame the reels, a big wild stands over the fixed reel and throws the spin's wilds from it.
+class RavoGameLayer : public ThemeScreenWith<GameModeRavo> {
+public:
+    RavoGameLayer();
+
+    /// The throw, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override { m_bigWild.spinStarts(); }
+    void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+private:
+    void playThrow();
+    void createParticle();
+    void createBgLayer();
+    void showBgAnima();
+    void showSoundLayer();
+
+    FixedBigWild m_bigWild{*this};
+    WildThrow m_throw;
+    engine::WeakPtr<engine::Node> m_goldParticle;
+    engine::WeakPtr<engine::Node> m_soundLayer;
+    engine::WeakPtr<engine::Node> m_lightLayer;
+};
+
+using CCbLoaderRavoGameLayer = engine::Loader<RavoGameLayer>;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "themes/fixedreel/FixedReelGameMode.h"
+#include "themes/zivevozo/ZivevozoRules.h"
+
+/// Zivevozo's rules in play.
+class GameModeZivevozo : public FixedReelGameMode<ZivevozoRules> {
+public:
+    static constexpr auto kCoins = ZivevozoRules::kCoins;
+    static constexpr auto kBigWild = ZivevozoRules::kBigWild;
+
+    void preStoreEffectDate() override { rules().present(); }
+    const std::vector<MatrixPos>& getVecChangeWildPos() const { return rules().presentedChangeCells(); }
+    const std::vector<MatrixPos>& getVecBonusPos() const { return rules().presentedBonusCells(); }
+};

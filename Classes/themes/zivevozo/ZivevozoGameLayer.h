@@ -1,0 +1,40 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/fixedreel/FixedBigWild.h"
+#include "themes/zivevozo/GameModeZivevozo.h"
+
+/// Zivevozo's screen: a bonus symbol throws gold coins, each turning the cell it lands on wild; in free
+/// spins a big wild stands over the fixed reel.
+class ZivevozoGameLayer : public ThemeScreenWith<GameModeZivevozo> {
+public:
+    /// A coin's jump to its cell.
+    static constexpr float kJumpSeconds = 1.7f;
+
+    ZivevozoGameLayer();
+
+    /// The coins and the big wild, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
+    void playLineEffectSound(SymbolSpriteUnit* node) override;
+
+private:
+    void playBonusAnima();
+    void playThrowSound();
+    void createThrowCoin();
+    void throwCoin();
+    void changeWildAnima(SymbolSpriteUnit& coin);
+    void addBigSymbol();
+
+    FixedBigWild m_bigWild{*this};
+    std::vector<MatrixPos> m_changeCells;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_coins;
+    std::size_t m_thrown = 0;
+    bool m_lineSoundPlayed = false;
+};
+
+using CCbLoaderZivevozoGameLayer = engine::Loader<ZivevozoGameLayer>;

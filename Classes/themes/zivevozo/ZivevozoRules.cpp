@@ -1,0 +1,58 @@
+#include "themes/zivevozo/ZivevozoRules.h"
+
+#include "util/Draw.h"
+
+using namespace rulekit;
+
+// ---- While the outcome is drawn.
+
+void ZivevozoRules::drawn(Spin& spin) {
+    m_bonusCells.restart();
+    m_changeCells.restart();
+    m_bigWins.randomBigWinInfo(spin);
+    if (spin.mode.inFreeSpins) {
+        drawFreeSpin(spin);
+        return;
+    }
+    m_bonusCells.working() = spin.grid.holding({SYMBOL_BONUS});
+    if (!m_bonusCells.working().empty()) {
+        const int count = fixedreel::drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+        m_changeCells.working() = Draw::sample(
+            spin.random, spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), count);
+    }
+}
+
+void ZivevozoRules::drawFreeSpin(Spin& spin) {
+    // The machine's own rewrites go over the forced pattern.
+    m_bigWins.writeIfDue(spin);
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
+    if (spin.freeSpins.awarded > 0) {
+        moveOffFixedReel(spin, SYMBOL_SCATTER);
+    }
+    coverFixedReel(spin);
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScatters;
+}
+
+// ---- When the reels have stopped.
+
+void ZivevozoRules::stopped(Spin& spin) {
+    present();
+    const SymbolGrid before = spin.grid;
+    spin.grid.putAll(m_changeCells.working(), SYMBOL_WILD);
+    if (spin.mode.inFreeSpins) {
+        coverFixedReel(spin);
+    }
+    repeatAddEffectIfChanged(spin, before);
+    if (!m_changeCells.working().empty()) {
+        spin.effects.add(kCoins);
+    }
+    if (spin.mode.inFreeSpins) {
+        spin.effects.add(kBigWild);
+    }
+}
+
+void ZivevozoRules::present() {
+    m_changeCells.present();
+    m_bonusCells.present();
+}

@@ -1,0 +1,47 @@
+#include "themes/zivudo/ZivUdoGameLayer.h"
+
+#include "reels/SymbolSpriteUnit.h"
+
+namespace {
+
+constexpr WildThrowLook kThrowLook{
+    .bigWildTimeline = ANIM_ACTION,
+    .throwAfter = 1,
+    .flightSound = "sound_zivudo_lizi.mp3",
+    .trail = "zivudo_particle.plist",
+    .flightSeconds = 0.9f,
+    .landingSound = "sound_zivudo_change_wild.mp3",
+};
+
+constexpr int kNpcZOrder = 2;
+
+} // namespace
+
+ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {
+    holdLinesFor({GameModeZivUdo::kThrow});
+}
+
+void ZivUdoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeZivUdo::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>);
+}
+
+void ZivUdoGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+    if (engine::Node* npc = getNpcLayer()) {
+        npc->setZOrder(kNpcZOrder);
+    }
+}
+
+// ---- 64: the throw.
+
+void ZivUdoGameLayer::playThrow() {
+    SymbolSpriteUnit* bigWild = m_bigWild.stand();
+    m_bigWild.showInLines();
+    if (!bigWild) {
+        showNextEffectTime(0);
+        return;
+    }
+    m_throw.start(*bigWild, rules().getChangeWildPos(), {});
+}

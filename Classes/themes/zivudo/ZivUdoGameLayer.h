@@ -1,0 +1,29 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/fixedreel/FixedBigWild.h"
+#include "themes/fixedreel/WildThrow.h"
+#include "themes/zivudo/GameModeZivUdo.h"
+
+/// ZivUdo's screen: in free spins a big wild stands over the fixed reel and sends a spark to each cell that
+/// turns wild.
+class ZivUdoGameLayer : public ThemeScreenWith<GameModeZivUdo> {
+public:
+    ZivUdoGameLayer();
+
+    /// The throw, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override { m_bigWild.spinStarts(); }
+    void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
+
+private:
+    void playThrow();
+
+    FixedBigWild m_bigWild{*this};
+    WildThrow m_throw;
+};
+
+using CCbLoaderZivUdoGameLayer = engine::Loader<ZivUdoGameLayer>;

@@ -1,0 +1,104 @@
+// NilequeenNew played whole: a bonus symbol's wilds land where the rules put them; in free spins the fixed
+// reel stands wild and the symbols 1 to 3 beside it turn to stone wilds, which the grid pays as wilds.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/nilequeennew/NilequeenNewGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kFixedReel = 4;
+
+class NilequeenNewTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("NilequeenNew"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomChangeBigPro = {1, 0, 0, 0, 0, 1};
+            level.vecRandChangeToWildProb = {1, 0, 0, 1};
+            level.vecRandChangeFs678Symbol = {1, 0, 0, 0, 1};
+        });
+    }
+
+    /// Spins onto scatters that start a round; the draw of such a grid marks it as the round's beginning.
+    void startRound() {
+        startSpin(scatterGrid());
+        lineLogic().setFreeSpinBeginFlag(true);
+    }
+    static GameModeNilequeenNew& rules() {
+        return *static_cast<GameModeNilequeenNew*>(screen().getGameMode());
+    }
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
+};
+
+TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn({"01234", "5B678", "01234"});
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBonusWilds); })) << describe();
+    const std::vector<MatrixPos> cells = rules().changeCells();
+    ASSERT_EQ(cells.size(), 2U);
+    ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBonusWilds); }, 10));
+    for (const MatrixPos& cell : cells) {
+        EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays is the one shown";
+        const SymbolSpriteUnit* shown = screen().getReelCopySymbol(cell);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->symbolType(), SYMBOL_WILD);
+    }
+    ASSERT_TRUE(waitUntilIdle());
+}
+
+TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWilds) {
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_EQ(ProbabilityCtrl::SharedProbaInfo()->getFixReelNum(), kFixedReel);
+    const std::int64_t before = coins();
+    std::int64_t won = 0;
+    for (int left = lineLogic().getFreeSpinCount(); left > 0; --left) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(waitForNextSpin()) << describe();
+        rigDrawn({"85858", "6B676", "58585"});
+        EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
+        ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBigWild); })) << describe();
+        const std::vector<MatrixPos> stones = rules().freeSpinCells();
+        ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBigWild); }, 10));
+        for (const MatrixPos& cell : stones) {
+            EXPECT_NE(cell.y, kFixedReel);
+            EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
+            const SymbolSpriteUnit* stone = gameState().getSprite(cell.y, cell.x);
+            ASSERT_TRUE(stone);
+            EXPECT_EQ(stone->tag(), ReelTag::kRowOverlay);
+        }
+        EXPECT_TRUE(std::ranges::all_of(grid::ofReel(kFixedReel),
+                                        [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; }));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        won = lastWin(); // the round's, so far
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + won) << "the round is paid once";
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Ravo and ZivUdo played whole: a round of free spins on the fixed wild reel, the big wild over it, the wilds
+// thrown from it landing where the rules put them, the round paid once, and the big wild riding away after.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/ravo/RavoGameLayer.h"
+#include "themes/zivudo/ZivUdoGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kFixedReel = 1;
+constexpr int kThrown = 2;
+
+ProbabilityCtrl& outcome() {
+    return *ProbabilityCtrl::SharedProbaInfo();
+}
+
+class ThrownWildTest : public FeatureTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(GetParam()));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomChangeBigPro = {1, 0, 1, 0, 0, 0};
+            level.vecRandChangeToWildProb = {1, 0, 0, 1};
+        });
+    }
+
+    /// Spins onto scatters that start a round; the draw of such a grid marks it as the round's beginning.
+    void startRound() {
+        startSpin(scatterGrid());
+        lineLogic().setFreeSpinBeginFlag(true);
+    }
+    static const std::vector<MatrixPos>& thrownCells() {
+        if (const auto* ravo = dynamic_cast<GameModeRavo*>(screen().getGameMode())) {
+            return ravo->getChangeWildPos();
+        }
+        return dynamic_cast<GameModeZivUdo&>(*screen().getGameMode()).getChangeWildPos();
+    }
+    /// Low symbols that alternate, so that the wilds thrown onto them make small wins at most.
+    static Grid lowGrid() { return {"85858", "67676", "58585"}; }
+    static bool throwing() { return lineLogic().getNowPlayEffectType() == ThrownWildRules::kThrow; }
+};
+
+TEST_P(ThrownWildTest, EveryFreeSpinHoldsTheFixedReelWildAndLandsItsThrownWildsWhereTheRulesPutThem) {
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(outcome().getFixReelNum(), kFixedReel) << "drawn as the round starts";
+    const std::int64_t before = coins();
+    std::int64_t won = 0;
+    engine::WeakPtr<SymbolSpriteUnit> bigWild;
+
+    for (int left = lineLogic().getFreeSpinCount(); left > 0; --left) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(waitForNextSpin()) << describe();
+        rig(lowGrid());
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+        ASSERT_TRUE(waitUntil(throwing)) << describe();
+        EXPECT_TRUE(std::ranges::all_of(grid::ofReel(kFixedReel),
+                                        [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; }));
+        const std::vector<MatrixPos> thrown = thrownCells();
+        ASSERT_EQ(std::ssize(thrown), kThrown);
+        ASSERT_TRUE(waitUntil([] { return !throwing(); }, 10)) << "the throw hands the queue back";
+        for (const MatrixPos& cell : thrown) {
+            EXPECT_NE(cell.y, kFixedReel);
+            EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays is the one shown";
+            const SymbolSpriteUnit* wild = gameState().getSprite(cell.y, cell.x);
+            ASSERT_TRUE(wild);
+            EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
+        }
+        SymbolSpriteUnit* standing = gameState().getSprite(kFixedReel, 0);
+        ASSERT_TRUE(standing);
+        EXPECT_TRUE(standing->parent() && standing->isVisible()) << "the big wild stands over its reel";
+        if (bigWild) {
+            EXPECT_EQ(standing, bigWild.get()) << "one big wild stands for the whole round";
+        }
+        bigWild = standing;
+        EXPECT_TRUE(outcome().getHaveFixBigWild());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        won = lastWin(); // the round's, so far
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(unpaidWin(), won);
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + won) << "the round is paid once";
+
+    // The big wild rides its reel away as the player spins again, and goes when that spin stops.
+    ASSERT_TRUE(bigWild);
+    startSpin(losingGrid());
+    wait(0.1f);
+    EXPECT_FALSE(outcome().getHaveFixBigWild());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(bigWild);
+    EXPECT_FALSE(grid::shows(SYMBOL_WILD)) << "no wild outside free spins";
+}
+
+TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    const int left = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig({"SS2S4", "01234", "01234"});
+    screen().getGameMode()->operatNextSpinInfo();
+    screen().gameModeOne()->drawReel();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_SCATTER})), 3);
+    EXPECT_FALSE(grid::reelShows(kFixedReel, SYMBOL_SCATTER));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_GT(lineLogic().getFreeSpinCount(), left - 1) << "the retrigger is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ThrownWildTest, testing::Values("Ravo", "ZivUdo"));
+
+} // namespace

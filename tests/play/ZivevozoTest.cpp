@@ -1,0 +1,120 @@
+// Zivevozo played whole: a bonus symbol's coins land where the rules put them and the grid they leave pays;
+// free spins hold the fixed reel wild; an owed big win is written on the free spin that its schedule chose.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zivevozo/ZivevozoGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr int kFixedReel = 3;
+
+ProbabilityCtrl& outcome() {
+    return *ProbabilityCtrl::SharedProbaInfo();
+}
+
+class ZivevozoTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Zivevozo"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
+            level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+        });
+    }
+
+    static GameModeZivevozo& rules() { return *static_cast<GameModeZivevozo*>(screen().getGameMode()); }
+    /// Lets the rules rewrite the grid of the spin whose reels have just started, as they would a drawn one.
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    /// Whether the grid off the fixed reel is the pattern, its cells of their own within their range.
+    static bool follows(const rulekit::GridPattern& pattern) {
+        for (int reel = 0; reel < grid::reels(); ++reel) {
+            for (int row = 0; row < pattern.rowCount; ++row) {
+                const int code = pattern.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(reel)];
+                const int type = grid::at({row, reel});
+                if (reel != kFixedReel && (code >= 0 ? type != code : type < 2 || type > 7)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
+};
+
+TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPay) {
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn({"01234", "5B678", "01234"});
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kCoins); })) << describe();
+    const std::vector<MatrixPos> cells = rules().getVecChangeWildPos();
+    ASSERT_EQ(cells.size(), 3U);
+    wait(0.6f + 3 * 0.3f + ZivevozoGameLayer::kJumpSeconds + 0.6f);
+    for (const MatrixPos& cell : cells) {
+        EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays is the one shown";
+        const SymbolSpriteUnit* wild = gameState().getSprite(cell.y, cell.x);
+        ASSERT_TRUE(wild);
+        EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
+    }
+    EXPECT_EQ(grid::at({1, 1}), SYMBOL_BONUS) << "the bonus symbol stays";
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + lastWin()) << "paid once, on the grid with its wilds";
+}
+
+TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    outcome().setIsInBigWinCtrl(true);
+    rigDrawn(scatterGrid());
+    lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
+    EXPECT_FALSE(outcome().getIsInBigWinCtrl()) << "the schedule takes the owed win";
+    ASSERT_EQ(rules().rules().bigWins().vecBigWinTimes().size(), 1U);
+    const int chosen = rules().rules().bigWins().vecBigWinTimes().front();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(outcome().getFixReelNum(), kFixedReel);
+
+    // The free spins play as drawn: the chosen one is written as its draw is made, and only that one.
+    int written = 0;
+    for (int spins = 0; spins < 40 && lineLogic().getFreeSpinCount() > 0; ++spins) {
+        if (!waitForNextSpin()) {
+            break;
+        }
+        const bool forced = follows(rulekit::forcedbigwin::kZivevozo.first) ||
+                            follows(rulekit::forcedbigwin::kZivevozo.second);
+        if (forced) {
+            ++written;
+            EXPECT_TRUE(rules().rules().bigWins().vecBigWinTimes().empty()) << "its count is used up";
+        }
+        EXPECT_TRUE(std::ranges::all_of(grid::ofReel(kFixedReel),
+                                        [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; }));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+    }
+    EXPECT_EQ(written, 1) << "on the free spin with " << chosen << " left";
+    EXPECT_TRUE(rules().rules().bigWins().vecBigWinTimes().empty());
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
+}
+
+} // namespace

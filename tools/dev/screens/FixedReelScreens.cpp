@@ -1,0 +1,80 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+/// Spins onto a grid that the rules rewrite as they would a drawn one.
+void spinOnto(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+}
+
+void winLine(Driver& game) {
+    spinOnto(game, {"01234", "88834", "01234"});
+}
+
+void throwCoins(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+    });
+    spinOnto(game, {"01234", "5B678", "01234"});
+}
+
+/// A round of free spins in which every spin throws three wilds.
+void playFreeSpins(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+    });
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+} // namespace
+
+void addFixedReelScreens(ScreenTable& screens) {
+    for (const auto& [folder, key] : {std::pair{"ravo", "Ravo"}, {"zivudo", "ZivUdo"}}) {
+        const auto add = [&screens, folder, key](const std::string& name, void (*open)(Driver&),
+                                                 float seconds) {
+            screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
+        };
+        add(
+            "rest", [](Driver& /*game*/) {}, 1);
+        add("win", winLine, 4);
+        add("free-spin", playFreeSpins, 4.5f);
+        add("throw", playFreeSpins, 6.6f);
+        add("landed", playFreeSpins, 8.2f);
+    }
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("zivevozo/" + name, open).onMachine("Zivevozo").shotAfter(seconds);
+    };
+    add(
+        "rest", [](Driver& /*game*/) {}, 1);
+    add("win", winLine, 4);
+    add("coins", throwCoins, 4.2f);
+    add("coins-landed", throwCoins, 7.5f);
+    add("free-spin", playFreeSpins, 5);
+    const auto addQueen = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("nilequeennew/" + name, open).onMachine("NilequeenNew").shotAfter(seconds);
+    };
+    addQueen(
+        "rest", [](Driver& /*game*/) {}, 1);
+    addQueen("win", winLine, 4);
+    addQueen("bonus-wilds", throwCoins, 4.5f);
+    addQueen("free-spin", playFreeSpins, 5.5f);
+    addQueen("stones", playFreeSpins, 7.5f);
+}
