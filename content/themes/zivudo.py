@@ -12,7 +12,8 @@ looks = Looks(MACHINE)
 def forging_wild():
     # The big wild stands on the foot of the fixed reel and flares ("actionframe") before the sparks fly.
     tall = looks.tall_wild()
-    wild = sprite(tall).play("wait", motion.pulse(1.2, 1.03)).play("actionframe", motion.flash(0.5, 2))
+    wild = sprite(tall).play("wait", motion.pulse(1.2, 1.03))
+    wild.play("actionframe", motion.blink(0.5, 120, 255, 2), motion.pulse(0.5, 1.05, 2))
     looks.symbol("Score_%s_Big_Wild", wild, at=(0, tall.size[1] / 2), timelines={"actionframe": 1.0})
     effects.trail("zivudo_particle.plist", ORANGE, count=90, size=(54, 8))
     looks.symbol("Socre_%s_Wild", sprite(looks.wild()).play("actionframe2", motion.pop_in(0, 0.3)),

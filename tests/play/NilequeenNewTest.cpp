@@ -57,7 +57,7 @@ TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigDrawn({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBonusWilds); })) << describe();
-    const std::vector<MatrixPos> cells = rules().changeCells();
+    const std::vector<MatrixPos> cells = rules().getChangeWildPos();
     ASSERT_EQ(cells.size(), 2U);
     ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBonusWilds); }, 10));
     for (const MatrixPos& cell : cells) {
@@ -82,7 +82,7 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
         rigDrawn({"85858", "6B676", "58585"});
         EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
         ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBigWild); })) << describe();
-        const std::vector<MatrixPos> stones = rules().freeSpinCells();
+        const std::vector<MatrixPos> stones = rules().getFsChangePos();
         ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBigWild); }, 10));
         for (const MatrixPos& cell : stones) {
             EXPECT_NE(cell.y, kFixedReel);

@@ -7,6 +7,8 @@
 #include "state/DataCenter.h"
 #include "util/SoundEffectControl.h"
 
+#include <fmt/printf.h>
+
 using namespace machine;
 
 namespace {
@@ -65,7 +67,7 @@ void DragonfistGameLayer::judegePlayAniam() {
 }
 
 void DragonfistGameLayer::playChangeBigSymbolAnima() {
-    const std::vector<DragonfistRules::Stack>& stacks = rules().getChangeBigSymbolInfo();
+    const std::vector<DragonfistRules::DragonfistChangeInfo>& stacks = rules().getChangeBigSymbolInfo();
     engine::Node* clip = createClipNpc();
     bool soundDue = true;
     for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
@@ -94,9 +96,9 @@ void DragonfistGameLayer::playChangeBigSymbolAnima() {
 }
 
 void DragonfistGameLayer::addWildMulitpInfo() {
-    for (const DragonfistRules::MultipliedWild& wild : rules().getChangeWildInfo()) {
-        if (SymbolSpriteUnit* sprite = layOverCell(
-                wild.cell, "Socre_" + levelKey() + "_Wild" + std::to_string(wild.multiplier) + ".ccbi")) {
+    for (const DragonfistRules::DragonfistWildInfo& wild : rules().getChangeWildInfo()) {
+        if (SymbolSpriteUnit* sprite =
+                layOverCell(wild.cell, fmt::sprintf("Socre_%s_Wild%d", levelKey(), wild.multiplier))) {
             sprite->runAnimationByName("idleframe2");
             m_multiplied.emplace_back(sprite);
         }

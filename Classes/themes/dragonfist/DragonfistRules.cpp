@@ -25,8 +25,9 @@ int drawFrom(engine::Random& random, std::span<const int> row) {
 /// Adds the runs of two or more cells of the reel that join, from the bottom up; a cell that does not join
 /// ends a run.
 template <class Joins>
-void addRuns(const SymbolGrid& grid, int reel, Joins joins, std::vector<DragonfistRules::Stack>& runs) {
-    DragonfistRules::Stack run;
+void addRuns(const SymbolGrid& grid, int reel, Joins joins,
+             std::vector<DragonfistRules::DragonfistChangeInfo>& runs) {
+    DragonfistRules::DragonfistChangeInfo run;
     const auto close = [&] {
         if (run.count >= kFewestStacked) {
             runs.push_back(run);
@@ -68,18 +69,17 @@ const ForcedBigWin DragonfistRules::kForcedBigWin{
 // ---- While the outcome is drawn.
 
 void DragonfistRules::drawn(Spin& spin) {
-    takeBigWin(spin);
+    getIsInBigWin(spin);
     m_stacks.restart();
     m_wilds.restart();
     spin.multipliedWilds.clear();
-    findStacks(spin.grid);
-    addStacks(spin);
+    gameModeOneChangBigWild(spin);
     if (spin.mode.inFreeSpins) {
-        multiplyWilds(spin);
+        gameModeTwoMulitiWild(spin);
     }
 }
 
-void DragonfistRules::takeBigWin(Spin& spin) {
+void DragonfistRules::getIsInBigWin(Spin& spin) {
     constexpr int kSoonest = 2;
     constexpr int kChoices = 3;
     if (spin.bigWinOwed && !m_bigWinPending) {
@@ -93,20 +93,20 @@ void DragonfistRules::takeBigWin(Spin& spin) {
     }
 }
 
-void DragonfistRules::findStacks(const SymbolGrid& grid) {
+void DragonfistRules::gameModeOneChangBigWild(const SymbolGrid& grid) {
     for (int reel = 0; reel < grid.reels(); ++reel) {
         addRuns(
             grid, reel, [&](const MatrixPos& cell) { return grid.at(cell) == kStacked; }, m_stacks.working());
     }
 }
 
-std::vector<DragonfistRules::Stack> DragonfistRules::candidates(const Spin& spin) const {
-    std::vector<Stack> places;
+std::vector<DragonfistRules::DragonfistChangeInfo>
+DragonfistRules::getAllowSetChangeInfo(const Spin& spin) const {
+    std::vector<DragonfistChangeInfo> places;
     // An award's scatters are never covered: they end a place.
     const bool awards = spin.freeSpins.awarded > 0;
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-        if (std::ranges::none_of(m_stacks.working(),
-                                 [reel](const Stack& stack) { return stack.start.y == reel; })) {
+        if (!isAreadySetChangeInfoInCol(reel)) {
             addRuns(
                 spin.grid, reel,
                 [&](const MatrixPos& cell) { return !awards || spin.grid.at(cell) != SYMBOL_SCATTER; },
@@ -116,14 +116,14 @@ std::vector<DragonfistRules::Stack> DragonfistRules::candidates(const Spin& spin
     return places;
 }
 
-void DragonfistRules::addStacks(Spin& spin) {
-    std::vector<Stack> places = candidates(spin);
+void DragonfistRules::randomChangeType(Spin& spin) {
+    std::vector<DragonfistChangeInfo> places = getAllowSetChangeInfo(spin);
     const bool free = spin.mode.inFreeSpins;
     const int wanted = drawFrom(spin.random, free ? spin.level.vecRandomFsChangeBigSymbolProb
                                                   : spin.level.vecRandomChangeBigSymbolProb);
     const int count = std::min(wanted, static_cast<int>(places.size()));
     for (int added = 0; added < count; ++added) {
-        const Stack place = Draw::take(spin.random, places);
+        const DragonfistChangeInfo place = Draw::take(spin.random, places);
         const int length = drawFrom(spin.random, free ? spin.level.vecRandomFsBigSymbolLengthProb
                                                       : spin.level.vecRandomBigSymbolLengthProb);
         const int rows = std::min(length, place.count);
@@ -134,7 +134,7 @@ void DragonfistRules::addStacks(Spin& spin) {
                 spin.grid.put(cell, SYMBOL_SCORE_8 + Draw::below(spin.random, SYMBOL_SCORE_1));
             }
         }
-        Stack stack{.count = rows, .start = {.x = bottom, .y = place.start.y}};
+        DragonfistChangeInfo stack{.count = rows, .start = {.x = bottom, .y = place.start.y}};
         for (int row = bottom; row < bottom + rows; ++row) {
             stack.cells.push_back({.x = row, .y = place.start.y});
             spin.grid.put(stack.cells.back(), kStacked);
@@ -144,12 +144,12 @@ void DragonfistRules::addStacks(Spin& spin) {
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
     // Only the stacks that win are shown tall; the others stay as single symbols.
-    std::erase_if(m_stacks.working(), [&](const Stack& stack) {
+    std::erase_if(m_stacks.working(), [&](const DragonfistChangeInfo& stack) {
         return std::ranges::none_of(stack.cells, [&](const MatrixPos& cell) { return onAWin(spin, cell); });
     });
 }
 
-void DragonfistRules::multiplyWilds(Spin& spin) {
+void DragonfistRules::gameModeTwoMulitiWild(Spin& spin) {
     constexpr int kStep = 2;
     for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
         if (!onAWin(spin, cell)) {

@@ -15,13 +15,13 @@ public:
     static const rulekit::ForcedBigWin kForcedBigWin;
 
     /// One tall symbol: its cells from the bottom up.
-    struct Stack {
+    struct DragonfistChangeInfo {
         std::vector<MatrixPos> cells;
         int count = 0;
         MatrixPos start{.x = -1, .y = -1};
     };
     /// A wild that multiplies its lines.
-    struct MultipliedWild {
+    struct DragonfistWildInfo {
         MatrixPos cell;
         int multiplier = 1;
     };
@@ -30,20 +30,27 @@ public:
     void stopped(Spin& spin) override;
 
     void present();
-    const std::vector<Stack>& presentedStacks() const { return m_stacks.presented(); }
-    const std::vector<MultipliedWild>& presentedWilds() const { return m_wilds.presented(); }
+    const std::vector<DragonfistChangeInfo>& presentedStacks() const { return m_stacks.presented(); }
+    const std::vector<DragonfistWildInfo>& presentedWilds() const { return m_wilds.presented(); }
     /// The count of free spins left at which an owed big win is written; 0 when none is owed.
     int bigWinTarget() const { return m_bigWinPending ? m_bigWinTarget : 0; }
 
-private:
-    void takeBigWin(Spin& spin);
-    void findStacks(const SymbolGrid& grid);
-    std::vector<Stack> candidates(const Spin& spin) const;
-    void addStacks(Spin& spin);
-    void multiplyWilds(Spin& spin);
+    /// Whether one of the spin's stacks stands on the reel.
+    bool isAreadySetChangeInfoInCol(int reel) const;
+    /// Whether every row of the reel holds the best symbol, or the second.
+    static bool getColIsAllRomeo(const SymbolGrid& grid, int reel);
+    static bool getColIsAllDragonfist(const SymbolGrid& grid, int reel);
 
-    rulekit::Presented<std::vector<Stack>> m_stacks;
-    rulekit::Presented<std::vector<MultipliedWild>> m_wilds;
+private:
+    void getIsInBigWin(Spin& spin);
+    /// Keeps the stacks that the draw made, and stacks more on reels without one.
+    void gameModeOneChangBigWild(Spin& spin);
+    std::vector<DragonfistChangeInfo> getAllowSetChangeInfo(const Spin& spin) const;
+    void randomChangeType(Spin& spin);
+    void gameModeTwoMulitiWild(Spin& spin);
+
+    rulekit::Presented<std::vector<DragonfistChangeInfo>> m_stacks;
+    rulekit::Presented<std::vector<DragonfistWildInfo>> m_wilds;
     bool m_bigWinPending = false;
     int m_bigWinTarget = 0;
 };

@@ -9,10 +9,10 @@ public:
     static constexpr auto kBigSymbols = DragonfistRules::kBigSymbols;
 
     void preStoreEffectDate() override { rules().present(); }
-    const std::vector<DragonfistRules::Stack>& getChangeBigSymbolInfo() const {
+    const std::vector<DragonfistRules::DragonfistChangeInfo>& getChangeBigSymbolInfo() const {
         return rules().presentedStacks();
     }
-    const std::vector<DragonfistRules::MultipliedWild>& getChangeWildInfo() const {
+    const std::vector<DragonfistRules::DragonfistWildInfo>& getChangeWildInfo() const {
         return rules().presentedWilds();
     }
 };

@@ -10,7 +10,7 @@ public:
     static constexpr auto kBonusWilds = NilequeenNewRules::kBonusWilds;
 
     void preStoreEffectDate() override { rules().present(); }
-    const std::vector<MatrixPos>& bonusCells() const { return rules().presentedBonusCells(); }
-    const std::vector<MatrixPos>& changeCells() const { return rules().presentedChangeCells(); }
-    const std::vector<MatrixPos>& freeSpinCells() const { return rules().presentedFreeSpinCells(); }
+    const std::vector<MatrixPos>& getBonusPos() const { return rules().presentedBonusCells(); }
+    const std::vector<MatrixPos>& getChangeWildPos() const { return rules().presentedChangeCells(); }
+    const std::vector<MatrixPos>& getFsChangePos() const { return rules().presentedFreeSpinCells(); }
 };

@@ -7,6 +7,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include <fmt/printf.h>
+
 using namespace machine;
 namespace act = engine::act;
 
@@ -70,7 +72,7 @@ void NilequeenNewGameLayer::setFsOverEffectChange() {
 // ---- 105: the bonus symbol's wilds.
 
 void NilequeenNewGameLayer::playBonusAnima() {
-    const std::vector<MatrixPos>& bonuses = rules().bonusCells();
+    const std::vector<MatrixPos>& bonuses = rules().getBonusPos();
     if (bonuses.empty()) {
         showNextEffectTime(0);
         return;
@@ -82,8 +84,8 @@ void NilequeenNewGameLayer::playBonusAnima() {
 }
 
 void NilequeenNewGameLayer::playChangeWildAnima() {
-    const std::vector<MatrixPos>& cells = rules().changeCells();
-    const MatrixPos bonusCell = rules().bonusCells().empty() ? MatrixPos{} : rules().bonusCells().front();
+    const std::vector<MatrixPos>& cells = rules().getChangeWildPos();
+    const MatrixPos bonusCell = rules().getBonusPos().empty() ? MatrixPos{} : rules().getBonusPos().front();
     if (!cells.empty()) {
         sound().playEffectMusic("sound_nilequeennew_sun_fly_bug.mp3");
     }
@@ -125,7 +127,7 @@ void NilequeenNewGameLayer::addBigSymbol() {
     m_changed = 0;
     m_bigWild.stand();
     m_bigWild.showInLines();
-    if (!m_bigWild.wild() || rules().freeSpinCells().empty()) {
+    if (!m_bigWild.wild() || rules().getFsChangePos().empty()) {
         showNextEffectTime(0);
         return;
     }
@@ -145,7 +147,7 @@ void NilequeenNewGameLayer::playParticalFlyAnima() {
     if (const SymbolSpriteUnit* wild = m_bigWild.wild()) {
         from = wild->positionIn(&root) + engine::Vec2{-kStartLeft, reelConfig().getReelHeigth() * 0.7f};
     }
-    for (const MatrixPos& cell : rules().freeSpinCells()) {
+    for (const MatrixPos& cell : rules().getFsChangePos()) {
         const SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
         if (!stopped) {
             playFsChangWildAnima(cell);
@@ -174,7 +176,7 @@ void NilequeenNewGameLayer::playFsChangWildAnima(const MatrixPos& cell) {
             stone->runAnimationByName("change");
         }
     }
-    if (++m_changed == std::ssize(rules().freeSpinCells())) {
+    if (++m_changed == std::ssize(rules().getFsChangePos())) {
         showNextEffectTime(kLinesAfterStone);
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 
+#include <fmt/printf.h>
+
 using namespace machine;
 
 namespace {
@@ -26,7 +28,7 @@ void NilequeenPlusGameLayer::onEnter() {
 }
 
 void NilequeenPlusGameLayer::createFreeSpinsDouble() {
-    engine::Node* overlay = engine::loadLayout("GameScreen" + themeName() + "_freespin");
+    engine::Node* overlay = engine::loadLayout(fmt::sprintf("GameScreen%s_freespin.ccbi", themeName()));
     if (!overlay) {
         showNextEffectTime(0);
         return;
@@ -36,7 +38,7 @@ void NilequeenPlusGameLayer::createFreeSpinsDouble() {
     addChild(overlay, kOverlayZOrder, kOverlayTag);
     engine::Node* holder = overlay->child(kFigureTag);
     if (auto* figure = holder ? holder->child<engine::Sprite>(kFigureTag) : nullptr) {
-        figure->setPicture("NilequeenPlus_font" + std::to_string(rules().getFsDouble()) + ".png");
+        figure->setPicture(fmt::sprintf("NilequeenPlus_font%d.png", rules().getFsDouble()));
     }
     overlay->onTimelineEnd(this, &NilequeenPlusGameLayer::clearFreeSpinsDouble);
     if (!overlay->playTimeline("thunder")) {

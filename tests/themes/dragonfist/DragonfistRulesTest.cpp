@@ -28,7 +28,7 @@ TEST_F(DragonfistRulesTest, StacksThatTheDrawMadeShowTallOnlyWhenTheyWin) {
     m_rules.drawn(spin);
     m_rules.stopped(spin);
     // Reel 0's four and reel 1's two win on the bottom lines; reel 2's single 0 is no stack.
-    const std::vector<DragonfistRules::Stack>& stacks = m_rules.presentedStacks();
+    const std::vector<DragonfistRules::DragonfistChangeInfo>& stacks = m_rules.presentedStacks();
     ASSERT_THAT(stacks, SizeIs(2));
     EXPECT_EQ(stacks[0].start, (MatrixPos{0, 0}));
     EXPECT_EQ(stacks[0].count, 3);
@@ -84,9 +84,9 @@ TEST_F(DragonfistRulesTest, FreeSpinsMultiplyTheWildsOnWinningLines) {
         m_rules.drawn(spin);
         m_rules.stopped(spin);
         // The wilds of the two bottom lines win; the one on the top line does not.
-        const std::vector<DragonfistRules::MultipliedWild>& wilds = m_rules.presentedWilds();
+        const std::vector<DragonfistRules::DragonfistWildInfo>& wilds = m_rules.presentedWilds();
         ASSERT_THAT(wilds, SizeIs(2));
-        for (const DragonfistRules::MultipliedWild& wild : wilds) {
+        for (const DragonfistRules::DragonfistWildInfo& wild : wilds) {
             EXPECT_NE(wild.cell.x, 3);
             EXPECT_EQ(wild.multiplier, multiplier) << "a drawn 0 still pays";
         }

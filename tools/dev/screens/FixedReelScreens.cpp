@@ -33,6 +33,10 @@ void throwCoins(Driver& game) {
     spinOnto(game, {"01234", "5B678", "01234"});
 }
 
+void tallStacks(Driver& game) {
+    spinOnto(game, {"01234", "05678", "03456", "06781"});
+}
+
 /// A round of free spins in which every spin throws three wilds.
 void playFreeSpins(Driver& /*game*/) {
     constexpr int kFreeSpins = 10;
@@ -77,4 +81,17 @@ void addFixedReelScreens(ScreenTable& screens) {
     addQueen("bonus-wilds", throwCoins, 4.5f);
     addQueen("free-spin", playFreeSpins, 5.5f);
     addQueen("stones", playFreeSpins, 7.5f);
+    for (const auto& [folder, key] :
+         {std::pair{"nilequeenplus", "NilequeenPlus"}, {"dragonfist", "Dragonfist"}}) {
+        const auto addOne = [&screens, folder, key](const std::string& name, void (*open)(Driver&),
+                                                    float seconds) {
+            screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
+        };
+        addOne(
+            "rest", [](Driver& /*game*/) {}, 1);
+        addOne("win", winLine, 4);
+        addOne("free-spin", playFreeSpins, 4.4f);
+        addOne("free-spin-later", playFreeSpins, 5.2f);
+    }
+    screens.add("dragonfist/stacks", tallStacks).onMachine("Dragonfist").shotAfter(4);
 }
