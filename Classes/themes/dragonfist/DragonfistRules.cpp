@@ -93,11 +93,29 @@ void DragonfistRules::getIsInBigWin(Spin& spin) {
     }
 }
 
-void DragonfistRules::gameModeOneChangBigWild(const SymbolGrid& grid) {
+void DragonfistRules::gameModeOneChangBigWild(Spin& spin) {
+    const SymbolGrid& grid = spin.grid;
     for (int reel = 0; reel < grid.reels(); ++reel) {
         addRuns(
             grid, reel, [&](const MatrixPos& cell) { return grid.at(cell) == kStacked; }, m_stacks.working());
     }
+    randomChangeType(spin);
+}
+
+bool DragonfistRules::isAreadySetChangeInfoInCol(int reel) const {
+    return std::ranges::any_of(m_stacks.working(), [reel](const DragonfistChangeInfo& stack) {
+        return std::ranges::any_of(stack.cells, [reel](const MatrixPos& cell) { return cell.y == reel; });
+    });
+}
+
+bool DragonfistRules::getColIsAllRomeo(const SymbolGrid& grid, int reel) {
+    const std::vector<MatrixPos> cells = cellsOfReel(grid, reel);
+    return std::ranges::all_of(cells, [&](const MatrixPos& cell) { return grid.at(cell) == SYMBOL_SCORE_9; });
+}
+
+bool DragonfistRules::getColIsAllDragonfist(const SymbolGrid& grid, int reel) {
+    const std::vector<MatrixPos> cells = cellsOfReel(grid, reel);
+    return std::ranges::all_of(cells, [&](const MatrixPos& cell) { return grid.at(cell) == SYMBOL_SCORE_8; });
 }
 
 std::vector<DragonfistRules::DragonfistChangeInfo>
