@@ -14,6 +14,7 @@
 #include "themes/rererinew/RereriNewGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
+#include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
@@ -72,6 +73,7 @@ void FactoryTables::fillMachines() {
         {"NilequeenNew", CCbLoaderNilequeenNewGameLayer(), NilequeenNewGameLayer::addScreenHooks},
         {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
+        {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

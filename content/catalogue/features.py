@@ -34,4 +34,30 @@ ROWS = [
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
                 "random_symbol_mulitip": weights(0, 0, 85, 13, 2),  # A walk cell's multiplier, 2 to 4.
             }),
+    # Sticky wilds come down a row a spin, fuses blast squares of wilds, Santa's sled drops more from his first bet
+    # step on, and three scatters open a pick of falling balls that shows the free spins won.
+    Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌 🎄 ⛄ 🧦", palette(352, GREEN, 14), "🌟", "🔔", "🎁",
+            slot_mode=76, lobby_rank=None, pay_scale=0.2, scene="snow", frame="gold", ornament="bulbs", tile="rounded",
+            letters="candy",
+            features={
+                "freespin_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 40, 0, 20, 0, 0, 10),  # 8, 10, 12 or 15 spins.
+                "normal_wild1_pos_prob": weights(90, 10),  # New sticky wilds a spin.
+                "freespin_wild1_pos_prob": weights(60, 35, 5),
+                "random_change_symbol_prob": weights(96, 4),  # The sled comes, from Santa's first step.
+                "random_one_symbol_num": weights(90, 10),  # The same in free spins.
+                "normal_wild2_pos_prob": weights(0, 30, 50, 20),  # The sled's wilds.
+                "freespin_wild2_pos_prob": weights(0, 30, 50, 20),
+                "random_change_big_symbol_prob": weights(92, 8),  # Fuses a spin.
+                "random_fs_change_big_symbol_prob": weights(85, 15),
+            },
+            level_data={
+                "wild_bornrow": 1, "fuse_latticenumber": 3, "choose_num": 3, "onemin_num": 2, "onemax_num": 6,
+                "bigwin_freespinnum": [12, 15], "descendarow_time": 0.5, "wild_xmovedistance": 12,
+                "fusewild_movetime": 0.6, "santaclaus_action": [1, 3, 5], "santaclaus_movetime": 0.6,
+                "santaclaus_movedistance": 200, "sled_bornposx": 160, "sled_bornposy": 150, "sled_tuoweiposx": 70,
+                "sled_tuoweiposy": -10, "sled_outofscrrentime": 1.2, "sled_endtime": 2.4,
+                "santaclauswild_entertime": 0.4, "ball_radius": 50, "ballmove_range": 40, "ball_bornposy": 80,
+                "ball_bornnum": 3, "ball_borntimeinterval": 1.2, "ballspeed_x": 40, "ballspeed_y": 160,
+                "ball_touchradius": 70, "ball_moveduration": 0.6,
+            }),
 ]

@@ -49,6 +49,7 @@ class Machine:
     bonus_game: bool = False  # Bonus symbols land, and three on a line start its game.
     features: dict = field(default_factory=dict)  # Rows of the level table, over the defaults.
     change_reel: dict | None = None  # Rows over those, for the tables of a machine whose reels change with the bet.
+    level_data: dict = field(default_factory=dict)  # Its "<key>_leveldata.plist": numbers, and lists of them.
     pay_scale: float = 1.0  # Scales every line pay, to make room for what the features return.
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.

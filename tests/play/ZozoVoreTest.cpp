@@ -120,6 +120,23 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     EXPECT_EQ(vore()->tree()->coinsShown(), 0);
 }
 
+TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice) {
+    jackpotForTier(JACKPOT_MINI);
+    vore()->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
+    const std::int64_t before = coins() - totalBet();
+    startSpin(losingGrid());
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kTreeJackpot; }));
+    const std::int64_t lineWin = lastWin();
+    const std::int64_t shown = pickUntilResult();
+    ASSERT_GT(shown, 0);
+
+    kill();
+    ASSERT_TRUE(openMachine(kZozoVore));
+    EXPECT_EQ(coins(), before + lineWin + shown);
+    EXPECT_EQ(vore()->rules().coinNum(), 0) << "the count started again with the game";
+}
+
 TEST_F(ZozoVoreTest, InFreeSpinsTheTreeDropsCoinsThatTurnCellsWildAndPay) {
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 0, 0, 0, 1});
     awardFreeSpins(3);

@@ -31,6 +31,7 @@ void addVipScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
+void addRovivazad2018Screens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -65,6 +66,7 @@ ScreenTable ScreenTable::all() {
     addVovaroScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
+    addRovivazad2018Screens(screens);
     addWinScreens(screens);
     return screens;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/rovivazad2018/Rovivazad2018Rules.h"
+
+/// Rovivazad2018's rules in play: `Rovivazad2018Rules` over the game's spin, with the sticky wilds kept in
+/// the settings store, written at every spin's preparation (so that an interrupted spin resumes with them
+/// moved), and the reels running longer while the sled crosses them.
+class GameModeRovivazad2018 : public GameModeWith<Rovivazad2018Rules> {
+public:
+    static constexpr const char* kWildDataKey = "Rovivazad2018_wilddata";
+    static constexpr auto kWildAction = Rovivazad2018Rules::kWildAction;
+    static constexpr auto kScatters = Rovivazad2018Rules::kScatters;
+    static constexpr auto kBallPick = Rovivazad2018Rules::kBallPick;
+    static constexpr auto kFuseBlast = Rovivazad2018Rules::kFuseBlast;
+    static constexpr auto kLines = Rovivazad2018Rules::kLines;
+
+    /// Reads the wilds from the store.
+    GameModeRovivazad2018();
+
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+
+    /// The player left the wilds' bet: they go, from the store too.
+    void removeAllWild();
+    void writeWildData() const;
+};

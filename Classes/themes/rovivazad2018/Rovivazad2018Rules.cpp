@@ -1,0 +1,284 @@
+#include "themes/rovivazad2018/Rovivazad2018Rules.h"
+
+#include "themes/common/CellRules.h"
+#include "util/Draw.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <optional>
+
+namespace {
+
+constexpr int kFirstPaySymbol = SYMBOL_SCORE_9 + 1;
+constexpr int kLastPaySymbol = SYMBOL_SCORE_1;
+/// The reel and the cell where forced big-win free spins put their wild and their fuse.
+constexpr int kBigWinReel = 1;
+constexpr MatrixPos kBigWinFuse{.x = 2, .y = kBigWinReel};
+constexpr int kFewestBigWinSpins = 5;
+constexpr int kBigWinSpinChoices = 3;
+
+std::optional<int> integerOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::vector<std::string_view> partsOf(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (!text.empty()) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        text = at == std::string_view::npos ? std::string_view{} : text.substr(at + 1);
+    }
+    return parts;
+}
+
+bool sameCell(const MatrixPos& a, const MatrixPos& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
+    return std::ranges::any_of(cells, [&](const MatrixPos& each) { return sameCell(each, cell); });
+}
+
+int levelInt(const Spin& spin, const char* key) {
+    return spin.levelData[key].toInt();
+}
+
+} // namespace
+
+// ---- While the outcome is drawn.
+
+void Rovivazad2018Rules::drawn(Spin& spin) {
+    addWild(spin);
+    addSantaClausWild(spin);
+    allWildDescendARow();
+    fusePos(spin);
+    // The lines, the scatters' anticipation and the reels' runs follow the rewritten grid.
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScatters;
+}
+
+void Rovivazad2018Rules::addWild(Spin& spin) {
+    const int count =
+        Draw::weightedAfterFirst(spin.random, spin.mode.inFreeSpins ? spin.level.vecFreespinWild1PosProb
+                                                                    : spin.level.vecNormalWild1PosProb);
+    std::vector<int> reels(static_cast<std::size_t>(spin.grid.reels()));
+    std::iota(reels.begin(), reels.end(), 0);
+    // A new wild sits on a reel of its own.
+    m_addWildCol = rulekit::chooseReels(spin.random, reels, count);
+    if (m_isBigWinFreeSpin && spin.freeSpins.left == m_bigWinSpinNum &&
+        std::ranges::find(m_addWildCol, kBigWinReel) == m_addWildCol.end()) {
+        m_addWildCol.push_back(kBigWinReel);
+    }
+    const int bornRow = spin.grid.rows() + levelInt(spin, "wild_bornrow");
+    for (const int reel : m_addWildCol) {
+        m_allWilds.push_back({.x = bornRow, .y = reel});
+    }
+}
+
+void Rovivazad2018Rules::addSantaClausWild(Spin& spin) {
+    m_santaWilds.clear();
+    if (m_santaLevel <= 0) {
+        return;
+    }
+    const bool free = spin.mode.inFreeSpins;
+    if (Draw::weightedAfterFirst(spin.random, free ? spin.level.vecRandomOneSymbolNum
+                                                   : spin.level.vecRandomChangeSymbolProb) == 0) {
+        return;
+    }
+    const int wanted = Draw::weightedAfterFirst(spin.random, free ? spin.level.vecFreespinWild2PosProb
+                                                                  : spin.level.vecNormalWild2PosProb);
+    // A row higher than the window's, since every wild descends next.
+    std::vector<MatrixPos> freeCells;
+    for (int row = 1; row <= spin.grid.rows(); ++row) {
+        for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+            if (const MatrixPos cell{.x = row, .y = reel}; !listed(m_allWilds, cell)) {
+                freeCells.push_back(cell);
+            }
+        }
+    }
+    for (int drawn = 0; drawn < wanted && !freeCells.empty(); ++drawn) {
+        const MatrixPos cell = Draw::take(spin.random, freeCells);
+        m_santaWilds.push_back(cell);
+        m_allWilds.push_back(cell);
+    }
+}
+
+void Rovivazad2018Rules::allWildDescendARow() {
+    for (MatrixPos& wild : m_allWilds) {
+        --wild.x;
+    }
+    std::erase_if(m_allWilds, [](const MatrixPos& wild) { return wild.x < 0; });
+}
+
+void Rovivazad2018Rules::fusePos(Spin& spin) {
+    m_drawnFuses.clear();
+    std::vector<MatrixPos> candidates;
+    for (const MatrixPos& wild : m_allWilds) {
+        if (spin.grid.contains(wild)) {
+            candidates.push_back(wild);
+        }
+    }
+    // Only a chosen fuse shows symbol 0 under a wild.
+    for (const MatrixPos& cell : candidates) {
+        if (spin.grid.at(cell) == kFuseSymbol) {
+            spin.grid.put(cell,
+                          kFirstPaySymbol + Draw::below(spin.random, kLastPaySymbol - kFirstPaySymbol + 1));
+        }
+    }
+    const int fuses = Draw::weightedAfterFirst(spin.random, spin.mode.inFreeSpins
+                                                                ? spin.level.vecRandomFsChangeBigSymbolProb
+                                                                : spin.level.vecRandomChangeBigSymbolProb);
+    for (int drawn = 0; drawn < fuses && !candidates.empty(); ++drawn) {
+        const MatrixPos fuse = Draw::take(spin.random, candidates);
+        m_drawnFuses.push_back(fuse);
+        spin.grid.put(fuse, kFuseSymbol);
+    }
+    if (m_isBigWinFreeSpin && m_bigWinSpinNum == spin.freeSpins.left + 1 && spin.grid.contains(kBigWinFuse) &&
+        !listed(m_drawnFuses, kBigWinFuse)) {
+        m_drawnFuses.push_back(kBigWinFuse);
+        spin.grid.put(kBigWinFuse, kFuseSymbol);
+    }
+}
+
+// ---- When the reels have stopped.
+
+void Rovivazad2018Rules::stopped(Spin& spin) {
+    m_fuses = m_drawnFuses;
+    // Scatters under wilds still count: they are taken before the wilds are written.
+    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    const std::vector<MatrixPos>& scatters = m_scatters;
+    for (const MatrixPos& wild : m_allWilds) {
+        if (spin.grid.contains(wild)) {
+            spin.grid.put(wild, SYMBOL_WILD);
+        }
+    }
+    const int side = levelInt(spin, "fuse_latticenumber");
+    for (const MatrixPos& fuse : m_drawnFuses) {
+        spin.grid.putAll(blastSquare(fuse, side, spin.grid.rows(), spin.grid.reels()), SYMBOL_WILD);
+    }
+    rulekit::repeatAddEffect(spin);
+
+    if (std::ssize(scatters) >= kScattersForFreeSpins) {
+        if (!spin.mode.isFree()) {
+            bigWin(spin);
+            calculationFreeSpinNum(spin);
+            spin.effects.add(kBallPick);
+        }
+        spin.effects.add(kScatters);
+        spin.effects.add(EFFECT_FREE_SPIN);
+        spin.effects.remove(EFFECT_FREE_SPIN_OVER);
+        // A retrigger awards the count that started the round.
+        spin.freeSpins.awarded = m_totalAddFreespinNum;
+    }
+    if (m_isBigWinFreeSpin && spin.freeSpins.left == 0 && spin.mode.isFree()) {
+        m_isBigWinFreeSpin = false;
+    }
+    if (!m_drawnFuses.empty()) {
+        spin.effects.add(kFuseBlast);
+    }
+    spin.effects.add(kWildAction);
+    spin.effects.add(kLines);
+}
+
+void Rovivazad2018Rules::bigWin(Spin& spin) {
+    if (!spin.bigWinOwed) {
+        m_isBigWinFreeSpin = false;
+        return;
+    }
+    m_isBigWinFreeSpin = true;
+    m_bigWinSpinNum = kFewestBigWinSpins + Draw::below(spin.random, kBigWinSpinChoices);
+    spin.bigWinOwed = false;
+}
+
+void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
+    m_totalAddFreespinNum = Draw::weightedAfterFirst(spin.random, spin.level.vecFreeSpinProb);
+    if (m_isBigWinFreeSpin) {
+        std::vector<int> counts;
+        for (const std::string_view part : partsOf(spin.levelData["bigwin_freespinnum"].toString(), ',')) {
+            if (const std::optional<int> count = integerOf(part)) {
+                counts.push_back(*count);
+            }
+        }
+        if (!counts.empty()) {
+            m_totalAddFreespinNum = Draw::pick(spin.random, counts);
+        }
+    }
+    m_addFreespinNum = splitAward(spin.random, m_totalAddFreespinNum, levelInt(spin, "choose_num"),
+                                  levelInt(spin, "onemin_num"), levelInt(spin, "onemax_num"));
+}
+
+std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int total, int balls, int lowest,
+                                                int highest) {
+    // At least one ball, so that the pick ends.
+    std::vector<int> open(static_cast<std::size_t>(std::max(balls, 1)), lowest);
+    std::vector<int> closed;
+    for (int left = total - std::ssize(open) * lowest; left > 0; --left) {
+        if (open.empty()) {
+            // More than the balls may hold: the last to close takes the rest, so that they add up.
+            closed.back() += left;
+            break;
+        }
+        const auto ball = open.begin() + Draw::below(random, std::ssize(open));
+        if (++*ball >= highest) {
+            closed.push_back(*ball);
+            open.erase(ball);
+        }
+    }
+    closed.insert(closed.end(), open.begin(), open.end());
+    for (auto left = std::ssize(closed); left > 1; --left) {
+        std::swap(closed[static_cast<std::size_t>(left - 1)],
+                  closed[static_cast<std::size_t>(Draw::below(random, left))]);
+    }
+    return closed;
+}
+
+std::vector<MatrixPos> Rovivazad2018Rules::blastSquare(const MatrixPos& fuse, int side, int rows, int reels) {
+    side = std::max(side, 1);
+    const int half = (side - 1) / 2;
+    std::vector<MatrixPos> cells;
+    for (int row = fuse.x - half; row < fuse.x - half + side; ++row) {
+        for (int reel = fuse.y - half; reel < fuse.y - half + side; ++reel) {
+            if (row >= 0 && row < rows && reel >= 0 && reel < reels) {
+                cells.push_back({.x = row, .y = reel});
+            }
+        }
+    }
+    return cells;
+}
+
+// ---- Kept between visits.
+
+void Rovivazad2018Rules::removeAllWild() {
+    m_allWilds.clear();
+    m_addWildCol.clear();
+    m_santaWilds.clear();
+    m_drawnFuses.clear();
+}
+
+std::string Rovivazad2018Rules::wildDataText() const {
+    std::string text;
+    for (const MatrixPos& wild : m_allWilds) {
+        text += fmt::format("{}{},{}", text.empty() ? "" : ";", wild.x, wild.y);
+    }
+    return text;
+}
+
+void Rovivazad2018Rules::readWildData(std::string_view text) {
+    m_allWilds.clear();
+    for (const std::string_view part : partsOf(text, ';')) {
+        const std::vector<std::string_view> numbers = partsOf(part, ',');
+        if (numbers.size() != 2) {
+            continue;
+        }
+        const std::optional<int> row = integerOf(numbers[0]);
+        const std::optional<int> reel = integerOf(numbers[1]);
+        if (row && reel && *row >= 0 && *reel >= 0) {
+            m_allWilds.push_back({.x = *row, .y = *reel});
+        }
+    }
+}

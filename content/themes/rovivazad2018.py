@@ -1,0 +1,105 @@
+"""Santa's Sleigh Ride (Rovivazad2018): the anticipation frames and Santa beside the reels, his hint and his sled,
+the bet lock's question, the free spins' intro and its pick of falling balls."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.screen import REEL_GAP, REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["Rovivazad2018"]
+SANTA, BALL = 170, 100
+SANTA_X = frame_size(MACHINE)[0] / 2 + 105  # Right of the frame; the screen brings him home from there.
+
+looks = Looks(MACHINE)
+
+
+def screen():
+    width, height = MACHINE.cell_size
+    first = -(MACHINE.reels - 1) * (width + REEL_GAP) / 2
+    glow = [sprite(art.frame(width + 10, height * MACHINE.rows + 10, GOLD, 24, 6, 12), blend="add",
+                   member=f"FastReelBg[{reel}]", visible=False).play("actionframe", motion.blink(0.8, 120))
+            .at(first + reel * (width + REEL_GAP), 0) for reel in range(MACHINE.reels)]
+    santa = group(member="santaclausparentnode").at(SANTA_X, REELS_Y)
+    machine_screen(MACHINE, extras=[santa], over_reels=glow,
+                   timelines={"normal": 0, "change_freespin": 0.5, "change_normal": 0.5})
+
+
+def santa():
+    figure = icon("🎅", SANTA)
+    for level in range(4):
+        figure.play(f"actionframe{level}", motion.pulse(0.6, 1 + 0.06 * level))
+    # Shown with the hint: a sack and a note that Santa is waiting for a bigger bet.
+    waiting = [icon("💤", 48, tag=107, visible=False).at(60, 80), icon("🎁", 56, tag=108, visible=False).at(-60, -60)]
+    layout("Socre_Rovivazad2018_symbols_SantaClaus",
+           group(figure, *waiting, group(member="dialogPos").at(0, SANTA / 2 + 70), cls="Rovivazad2018SantaClaus"),
+           {f"actionframe{level}": 0.6 for level in range(4)})
+
+    # The hint's amount is the child tagged 8 of the child tagged 8 of the child tagged 8.
+    amount_label = label("0", 28, GOLD, 150, tag=8)
+    card = group(group(sprite(art.panel(220, 120, MACHINE.palette)), amount_label.at(0, 4), tag=8).at(0, 6), tag=8)
+    hint = group(card, label("BET FOR THE SLED", 20, CREAM, 200).at(0, 40),
+                 menu(button("UNLOCK", "unlockCallback", size=(150, 46)), member="unlockMenu").at(0, -40))
+    hint.play("start", motion.pop_in()).play("over", motion.pop_out())
+    layout("Socre_UNLOCK", group(hint), {"start": 0.3, "over": 0.2})
+
+
+def sled():
+    # The sled's art holds its picture (122) and the marker that wilds drop from (123).
+    picture = icon("🛷", 150, tag=122)
+    reindeer = icon("🦌", 110).at(-130, 10)
+    art_node = group(picture, reindeer, group(tag=123).at(0, -50))
+    art_node.play("actionframe", motion.bob(0.6, 10, beats=4))
+    layout("Socre_Rovivazad2018_symbols_xueqiao", art_node, {"actionframe": Timeline(0.6, loop=True)})
+    effects.trail("Rovivazad2018_Snowflake_0.plist", WHITE)
+
+
+def pick_effect():
+    layout("Socre_Rovivazad2018_freegame_effect", group(sprite(art.glow(160, 160), blend="add", visible=False)
+                                                     .play("idleframe", motion.shown(), motion.pulse(0.4, 1.3))),
+           {"idleframe": 0.4})
+
+
+def popups():
+    popup("Rovivazad2018_activate", cls="PopUpLayer", title="CHANGE THE BET?", opening="actionframestart",
+          closing="actionframeover", palette=MACHINE.palette, body=[
+              icon("🌟", 100),
+              text("The wilds on the reels belong to this bet. Changing it clears them at the next spin.", width=480),
+              menu(spread([button("KEEP", "button_cancel", color=BLUE), button("CHANGE", "button_star")], 28),
+                   member="menu"),
+          ])
+    popup("Rovivazad2018_FreespinPick", cls="PopUpLayer", title="FREE SPINS!", opening="actionframestart",
+          closing="actionframeover", palette=MACHINE.palette, body=[
+              icon("🎁", 110),
+              text("Catch three falling baubles: each shows the free spins it brings.", width=480),
+              menu(button("START", "button_star"), member="menu"),
+          ])
+
+
+def ball_pick():
+    ball = group(sprite(art.medal(BALL, BALL, RED, GOLD), member="spritetouch"),
+                 label("", 40, WHITE, BALL - 20, member="rewardlabel"), cls="Rovivazad2018ChooseFSNumNode")
+    ball.play("pick", motion.pulse(0.5, 1.3))
+    layout("Socre_Rovivazad2018_bonusBall", ball, {"pick": 0.5})
+
+    counts = row(column(label("PICKS", 28), label("0", 48, GOLD, 120, member="currChooseNumLab"), spacing=4),
+                 column(label("FREE SPINS", 28), label("0", 48, GOLD, 120, member="currFreespinNumLab"), spacing=4),
+                 spacing=60)
+    panel = group(sprite(art.panel(520, 150, MACHINE.palette)), counts, group(member="leftnode"), group(member="rightnode"))
+    # The balls fall across the whole window, over the shade; the counts stand at its foot.
+    overlay("Rovivazad2018_FreespinGame", [label("CATCH THREE BAUBLES", 44, GOLD, 700).at(0, 300), panel.at(0, -270)],
+            "Rovivazad2018ChooseFSNumLayer", dim=150, closing="actionframeover", timelines={"actionframeover": 1.0})
+
+
+screen()
+with MACHINE.folder():
+    santa()
+    sled()
+    pick_effect()
+    popups()
+    ball_pick()
+pay_table(MACHINE, [
+    (looks.wild(), "Sticky wilds enter above the reels and come down a row every spin. Some turn into fuses that "
+                   "blast the square around them wild."),
+    (art.emoji(300, 300, "🎅"), "From Santa's first bet step on, his sled may cross the reels and drop more wilds."),
+    (art.emoji(300, 300, "🔔"), "Three bells start free spins: catch three falling baubles to see how many.")])

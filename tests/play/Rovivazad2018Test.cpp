@@ -1,0 +1,230 @@
+// Santa's Sleigh Ride (Rovivazad2018) played whole: the sticky wilds come down a row a spin and stay across a
+// restart with their bet, which leaving asks about first; Santa's sled drops wilds on a spin that cannot be
+// stopped early; fuses blast their squares wild; three scatters open the ball pick, played by taps, whose
+// free spins the banner grants, and a retrigger inside them awards the same again.
+
+#include "dialogs/PopUpLayer.h"
+#include "engine/io/Settings.h"
+#include "lobby/MainMenuScene.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/screen/BetSelector.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
+#include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
+#include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kKey = "Rovivazad2018";
+/// Three scatters, and no line that pays.
+const MachineTest::Grid kScatters{"1S345", "56781", "S34S6"};
+/// No symbol 0 and no line that pays.
+const MachineTest::Grid kPlain{"12345", "56781", "23456"};
+
+class Rovivazad2018Test : public FeatureTest {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(kKey));
+        playPlainly();
+    }
+
+    static Rovivazad2018GameLayer* rovi() {
+        return dynamic_cast<Rovivazad2018GameLayer*>(GameMainLayer::Instance());
+    }
+    static const Rovivazad2018Rules& rules() { return rovi()->rules().rules(); }
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    /// A weight row that always draws this index.
+    static CsvLevelsInfo::Row always(int index) {
+        CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+        row.front() = 1;
+        row.back() = 1;
+        return row;
+    }
+    /// From now on no new wild, no sled and no fuse, unless a test says so.
+    static void playPlainly() {
+        setRow(&CsvLevelsInfo::vecNormalWild1PosProb, always(0));
+        setRow(&CsvLevelsInfo::vecFreespinWild1PosProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomFsChangeBigSymbolProb, always(0));
+    }
+    /// Opens the machine again with these wilds stored at the bet in play.
+    bool reopenWith(const std::string& wilds) {
+        const int bet = gameState().getLastBetValueIdx();
+        if (!restart()) {
+            return false;
+        }
+        engine::Settings::shared().setString(GameModeRovivazad2018::kWildDataKey, wilds);
+        engine::Settings::shared().setInt(Rovivazad2018BetLock::kBetIdxKey, bet);
+        if (!openMachine(kKey)) {
+            return false;
+        }
+        playPlainly();
+        return true;
+    }
+    static std::vector<std::pair<int, int>> wildCells() {
+        std::vector<std::pair<int, int>> cells;
+        for (const SymbolSpriteUnit* wild : rovi()->wilds().sprites()) {
+            cells.emplace_back(wild->getSymbolPos().x, wild->getSymbolPos().y);
+        }
+        std::ranges::sort(cells);
+        return cells;
+    }
+    /// Catches falling balls until the pick closes. Gives how many were caught.
+    int catchBalls() {
+        int caught = 0;
+        waitUntil(
+            [&] {
+                auto* pick = find<Rovivazad2018ChooseFSNumLayer>();
+                if (!pick || !pick->isPickOpen()) {
+                    return true;
+                }
+                for (Rovivazad2018ChooseFSNumNode* ball : findAll<Rovivazad2018ChooseFSNumNode>()) {
+                    const engine::Vec2 at = ball->worldPosition();
+                    if (ball->getState() == Rovivazad2018ChooseFSNumNode::State::Falling && at.y > 80 &&
+                        at.y < engine::visibleSize().height - 80) {
+                        tap(at);
+                        caught += ball->getState() == Rovivazad2018ChooseFSNumNode::State::Picked ? 1 : 0;
+                        break;
+                    }
+                }
+                return false;
+            },
+            30);
+        return caught;
+    }
+};
+
+TEST_F(Rovivazad2018Test, StickyWildsComeDownARowASpinPayAndStayAcrossARestart) {
+    ASSERT_TRUE(reopenWith("2,0;0,4"));
+    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{0, 4}, {2, 0}}));
+    const std::int64_t before = coins() - totalBet();
+    startSpin(kPlain);
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{1, 0}})) << "the bottom one left";
+    EXPECT_EQ(engine::Settings::shared().getString(GameModeRovivazad2018::kWildDataKey), "1,0");
+    EXPECT_EQ(reelConfig().symbolAt(1, 0), SYMBOL_WILD) << "the wild pays where it stands";
+    EXPECT_EQ(coins(), before + lastWin());
+
+    const int bet = gameState().getLastBetValueIdx();
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(openMachine(kKey));
+    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{1, 0}})) << "kept while the player was away";
+    EXPECT_EQ(gameState().getLastBetValueIdx(), bet) << "at the bet they belong to";
+}
+
+TEST_F(Rovivazad2018Test, ASpinCutOffByAKillComesBackWithItsWildsMoved) {
+    ASSERT_TRUE(reopenWith("2,3"));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    wait(0.3f);
+    kill();
+    ASSERT_TRUE(openMachine(kKey));
+    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{1, 3}})) << "stored as the spin was prepared";
+}
+
+TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSpinWithoutThem) {
+    ASSERT_TRUE(reopenWith("2,1"));
+    const int bet = gameState().getLastBetValueIdx();
+    screen().bets().press(BarButton::RaiseBet);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(5)) << describe();
+    wait(1);
+    ASSERT_TRUE(tapLabel("KEEP"));
+    ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
+    EXPECT_EQ(gameState().getLastBetValueIdx(), bet) << "cancelling keeps the bet";
+    EXPECT_EQ(wildCells().size(), 1u);
+
+    screen().bets().press(BarButton::RaiseBet);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(5));
+    wait(1);
+    ASSERT_TRUE(tapLabel("CHANGE"));
+    ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
+    EXPECT_NE(gameState().getLastBetValueIdx(), bet);
+    EXPECT_EQ(wildCells().size(), 1u) << "until the next spin";
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_TRUE(wildCells().empty());
+    EXPECT_FALSE(reelConfig().getSelValidSymbolData(1, 1).symbolType == SYMBOL_WILD &&
+                 rules().getVecAllWildPos().size() == 1)
+        << "the spin was drawn again without them";
+    EXPECT_EQ(engine::Settings::shared().getString(GameModeRovivazad2018::kWildDataKey), "");
+    screen().bets().press(BarButton::RaiseBet);
+    EXPECT_FALSE(find<PopUpLayer>()) << "without wilds every change is allowed";
+}
+
+TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarlyUntilTheMachineIsLeft) {
+    screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
+    ASSERT_EQ(rovi()->getSantaClausActionID(), 1);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(2));
+    startSpin(kPlain);
+    ASSERT_EQ(rules().getVecSantaClausWildPos().size(), 2u);
+    EXPECT_FALSE(gameState().getQuickStopSlotMode()) << "no quick stop while the sled crosses";
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(wildCells().size(), 2u);
+    for (const auto& [row, reel] : wildCells()) {
+        EXPECT_EQ(reelConfig().symbolAt(row, reel), SYMBOL_WILD);
+    }
+    screen().clickBackHomeButton();
+    ASSERT_TRUE(waitUntil([] { return MainMenuScene::Instance() != nullptr; }, 10));
+    EXPECT_TRUE(gameState().getQuickStopSlotMode()) << "leaving lifts the block, for the next machine";
+}
+
+TEST_F(Rovivazad2018Test, AFuseBlastsItsSquareWildAndTheSpinPaysIt) {
+    ASSERT_TRUE(reopenWith("2,2"));
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));
+    const std::int64_t before = coins() - totalBet();
+    startSpin(kPlain);
+    ASSERT_TRUE(waitUntil([] {
+        return lineLogic().getNowPlayEffectType() == GameModeRovivazad2018::kFuseBlast;
+    })) << describe();
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeRovivazad2018::kFuseBlast; }, 8))
+        << "the blast hands the queue back";
+    std::set<std::pair<int, int>> blasted;
+    for (const SymbolSpriteUnit* wild : rovi()->wilds().blastWilds()) {
+        blasted.insert({wild->getSymbolPos().x, wild->getSymbolPos().y});
+    }
+    EXPECT_EQ(blasted.size(), 8u) << "one wild a cell: the square less the fuse's own wild";
+    EXPECT_EQ(rovi()->wilds().blastWilds().size(), 8u);
+    for (int row = 0; row < 3; ++row) {
+        for (int reel = 1; reel <= 3; ++reel) {
+            EXPECT_EQ(reelConfig().symbolAt(row, reel), SYMBOL_WILD) << row << "," << reel;
+        }
+    }
+    EXPECT_GT(lastWin(), 0) << "the square's wilds pay";
+    EXPECT_EQ(coins(), before + lastWin());
+}
+
+TEST_F(Rovivazad2018Test, TheBallPickShowsTheFreeSpinsWonAndARetriggerAwardsTheSameAgain) {
+    startSpin(kScatters);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(20)) << describe();
+    const int total = rules().getTotalAddFreespinNum();
+    ASSERT_GT(total, 0);
+    wait(1);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitFor<Rovivazad2018ChooseFSNumLayer>(5)) << describe();
+    Rovivazad2018ChooseFSNumLayer* pick = find<Rovivazad2018ChooseFSNumLayer>();
+    EXPECT_EQ(catchBalls(), 3);
+    EXPECT_EQ(pick->chosenNum(), 3);
+    ASSERT_TRUE(waitUntil([&] { return pick->collectedFreespinNum() == total; }, 5))
+        << "the balls add up to the award";
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(10)) << describe();
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 15)) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), total);
+
+    ASSERT_TRUE(playNextSpin(kScatters));
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() != nullptr; }, 15)) << describe();
+    EXPECT_FALSE(find<Rovivazad2018ChooseFSNumLayer>()) << "no pick inside free spins";
+    ASSERT_TRUE(waitUntil([&] { return lineLogic().getFreeSpinCount() == 2 * total - 1; }, 15))
+        << lineLogic().getFreeSpinCount();
+}
+
+} // namespace

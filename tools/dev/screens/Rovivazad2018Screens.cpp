@@ -1,0 +1,102 @@
+#include "dialogs/PopUpLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
+#include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
+#include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+Rovivazad2018GameLayer* rovi() {
+    return dynamic_cast<Rovivazad2018GameLayer*>(GameMainLayer::Instance());
+}
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
+    CsvLevelsInfo::Row weights(static_cast<std::size_t>(index) + 2, 0);
+    weights.front() = 1;
+    weights.back() = 1;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+}
+
+void spinOnto(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+}
+
+/// Two spins that bring sticky wilds in and down, with a fuse on the second.
+void stickyWilds(Driver& game) {
+    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 0);
+    spinOnto(game, {"12345", "56781", "23456"});
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
+    game.wait(4);
+    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
+    spinOnto(game, {"12345", "56781", "23456"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRovivazad2018::kFuseBlast; },
+                   kLongestSpin);
+}
+
+/// The sled on its way over the reels.
+void sled(Driver& game) {
+    if (Rovivazad2018GameLayer* screen = rovi()) {
+        screen->setBetCoinNum(std::max(screen->sled().firstThreshold(), 0), false);
+    }
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
+    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, 3);
+    spinOnto(game, {"12345", "56781", "23456"});
+}
+
+/// The question before a change of bet gives the wilds up.
+void betLock(Driver& game) {
+    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
+    spinOnto(game, {"12345", "56781", "23456"});
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
+    game.wait(4);
+    GameMainLayer::Instance()->bets().press(BarButton::RaiseBet);
+    game.waitFor<PopUpLayer>(5);
+}
+
+/// The intro of the free spins' pick.
+void freeSpinIntro(Driver& game) {
+    spinOnto(game, {"1S345", "56781", "S34S6"});
+    game.waitFor<PopUpLayer>(kLongestSpin);
+}
+
+/// The pick, with a ball caught.
+void ballPick(Driver& game) {
+    freeSpinIntro(game);
+    game.wait(1);
+    game.tapLabel("START");
+    game.waitFor<Rovivazad2018ChooseFSNumLayer>(5);
+    game.wait(2.5f);
+    for (Rovivazad2018ChooseFSNumNode* ball : game.findAll<Rovivazad2018ChooseFSNumNode>()) {
+        if (ball->worldPosition().y < engine::visibleSize().height - 100) {
+            game.tap(ball->worldPosition());
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void addRovivazad2018Screens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("rovivazad2018/" + name, open).onMachine("Rovivazad2018").shotAfter(seconds);
+    };
+    add("fuse-blast", stickyWilds, 1.9f);
+    add("sled", sled, 4.4f);
+    add("bet-lock", betLock, 1);
+    add("free-spin-intro", freeSpinIntro, 1);
+    add("ball-pick", ballPick, 0.3f);
+}
