@@ -130,6 +130,19 @@ TEST_F(Rovivazad2018Test, ASpinCutOffByAKillComesBackWithItsWildsMoved) {
     EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{1, 3}})) << "stored as the spin was prepared";
 }
 
+TEST_F(Rovivazad2018Test, AQuickStopStillLaysTheCopiesOfScattersAndOfSymbolZeroOnEveryReel) {
+    startSpin({"0S345", "56780", "S3456"});
+    wait(0.1f);
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(rovi()->setPieces().scatterOverlays().all().size(), 2u);
+    EXPECT_EQ(rovi()->setPieces().fuseOverlays().size(), 2u);
+    startSpin(kPlain);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(rovi()->setPieces().scatterOverlays().all().empty()) << "gone with the next spin";
+    EXPECT_TRUE(rovi()->setPieces().fuseOverlays().empty());
+}
+
 TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSpinWithoutThem) {
     ASSERT_TRUE(reopenWith("2,1"));
     const int bet = gameState().getLastBetValueIdx();

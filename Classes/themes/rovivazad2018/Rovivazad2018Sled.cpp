@@ -43,16 +43,18 @@ void Rovivazad2018Sled::addSantaClaus() {
     m_santaClausNode = Rovivazad2018SantaClaus::createNode(&m_screen);
     if (parent && m_santaClausNode) {
         parent->addChild(m_santaClausNode);
+        // Beside the reels, as the layout puts him, but inside the window: on a narrow one he stands smaller,
+        // at its right edge, over the last reel.
+        constexpr float kHalfWidth = 70;
         const engine::Size window = engine::visibleSize();
         const GameScene* scene = GameScene::Instance();
-        const float scale = scene ? scene->reelScale() : 1;
-        const float margin = window.width / 2 * (1 - scale) / scale;
-        float x = parent->x() - 685 + window.width / 2;
-        if (x + 70 + margin > window.width / scale) {
+        const float reach = kHalfWidth * (scene ? scene->reelScale() : 1);
+        m_santaClausHomePos = parent->position();
+        if (const engine::Node* space = parent->parent();
+            space && space->toWorld(m_santaClausHomePos).x + reach > window.width) {
             m_santaClausNode->setScale(0.85f);
-            x = window.width / scale - margin - 70;
+            m_santaClausHomePos.x = space->toLocal({window.width - reach, 0}).x;
         }
-        m_santaClausHomePos = {x, 60 - window.height / 2 * (1 - scale) / scale};
         parent->setPosition(m_santaClausHomePos);
         parent->setZOrder(kSantaZ);
     }

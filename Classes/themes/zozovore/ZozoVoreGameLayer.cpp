@@ -385,6 +385,11 @@ void ZozoVoreGameLayer::setFsOverEffectChange() {
     }
 }
 
+void ZozoVoreGameLayer::showFreeSpinLayer() {
+    sound().playEffectMusic("ZozoVore_dialog.mp3");
+    ThemeScreenWith::showFreeSpinLayer();
+}
+
 void ZozoVoreGameLayer::addFreeSpinOverEffect() {
     constexpr float kClearAfter = 8;
     runLater(&ZozoVoreGameLayer::clearFlyNode, kClearAfter);

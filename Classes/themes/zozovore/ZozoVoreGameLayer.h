@@ -37,6 +37,7 @@ public:
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
+    void showFreeSpinLayer() override;
     void addFreeSpinOverEffect() override;
 
     ZozoVoreTreeLayer* tree() const { return m_tree; }
