@@ -12,11 +12,13 @@
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
+#include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
@@ -26,6 +28,7 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
+#include "themes/zidozez/ZiDozezGameLayer.h"
 #include "themes/zivevozo/ZivevozoGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "themes/zivudo/ZivUdoGameLayer.h"
@@ -74,6 +77,9 @@ void FactoryTables::fillMachines() {
         {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
+        {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
+        {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},
+        {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -59,4 +59,47 @@ ROWS = [
                 "random_change_big_symbol_prob": weights(85, 15),  # A tall wild, or none.
                 "random_big_symbol_length_prob": weights(0, 0, 2, 1),  # Two or three cells tall.
             }),
+    # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
+    # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
+    Machine("VedavoDeduvu", "Diamond Strike", "💎 💍 🍾 🎩 🔔", palette(300, GOLD, -14), wild="⚡", scatter="🎰",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.6, scene="party", frame="neon",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
+                "random_inrs_special_symbol_prob": ROUND_TOTALS,
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
+                # A coin's value less one: 1 to 6 times the bet, then the Mini, Minor, Major and Grand.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 25, 10, 4, 1),
+                # Free spins: how many wilds multiply their lines, and each one's multiplier (the index itself).
+                "random_one_symbol_num": weights(30, 40, 22, 8),
+                "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
+            }),
+    # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
+    # rules hold; a bonus drawn there is the big special.
+    Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺 🪲 ⚱️", palette(40, GOLD, 14), wild="🌞", scatter="🐈‍⬛",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="dunes", frame="gold",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
+                "random_inrs_special_symbol_prob": ROUND_TOTALS,
+                # Free spins: coins beside the big symbol (six fill the window), and a big special's round total.
+                "random_special_symbol_prob_free": weights(600, 250, 100, 35, 10, 4, 1),
+                "random_inrs_special_symbol_prob_free": weights(0, 30, 30, 20, 12, 6, 2),
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 25, 10, 4, 1),
+                # The free spins' big symbol: the pay symbols, the scatter (three more spins), the big special,
+                # the wild; and the big special's multiple of the bet.
+                "random_one_symbol_type": weights(3, 4, 5, 8, 10, 12, 14, 16, 18, 4, 3, 1),
+                "random_big_one_symbol_rase": weights(0, 0, 0, 30, 25, 20, 12, 8, 3, 2),
+            }),
+    # Slot mode 68, as Diamond Strike, whose rules it shares.
+    Machine("RiduzUvuda", "Red Dragon Coins", "🐉 🏮 🧧 🐼 🎋", palette(2, GOLD, 16), wild="🐲", scatter="🎆",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.6, scene="festival", frame="jade",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
+                "random_inrs_special_symbol_prob": ROUND_TOTALS,
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 25, 10, 4, 1),
+                # Free spins: how many wilds multiply their lines, and each one's multiplier (the index itself).
+                "random_one_symbol_num": weights(30, 40, 22, 8),
+                "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
+            }),
 ]

@@ -6,8 +6,10 @@
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
@@ -77,6 +79,7 @@ void LinkScreen::onEnter() {
     // Every popup that holds the count-up says so as it closes.
     listen(JackpotPopup::kMsgWonClosed, &LinkScreen::resumeCountUp);
     listen(JackpotPopup::kMsgGrandClosed, &LinkScreen::resumeCountUp);
+    listen(FeatureMessage::kRespinWinClosed, &LinkScreen::onWinPopupClosed);
     m_jackpotLabels.attach(nodes().m_jackpotLayer);
 }
 
@@ -87,6 +90,7 @@ void LinkScreen::onCleanup() {
 }
 
 void LinkScreen::showGameAnima() {
+    m_scatterCopies.clear();
     if (!std::exchange(m_roundFinished, false)) {
         return;
     }
@@ -105,6 +109,13 @@ void LinkScreen::clearRound() {
     m_shadows.clear();
     m_counterBar.close();
     uncoverReels();
+    showPools(true);
+}
+
+void LinkScreen::showPools(bool shown) {
+    if (engine::Node* panel = m_jackpotLabels.panel(); panel && m_look.poolsGiveWay) {
+        panel->setVisible(shown);
+    }
 }
 
 void LinkScreen::showRewardSpinNum() {
@@ -194,6 +205,7 @@ void LinkScreen::closeBanner() {
         banner->removeFromParent();
     }
     m_banner = nullptr;
+    showPools(false);
     m_counterBar.open(m_winMoneyNode);
     runLater(&LinkScreen::beginRespins, m_look.intro.toFirstRespin);
 }
@@ -367,6 +379,16 @@ void LinkScreen::onWalkDone() {
 }
 
 void LinkScreen::showResult(std::int64_t total) {
+    if (m_look.result == LinkLook::Result::WinPopup) {
+        if (CustomRespinWinLayer* popup = CustomRespinWinLayer::create(this, linkName(m_look.resultPopup))) {
+            popup->setWinNum(total);
+            rootLayer().addChild(popup, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+            m_winPopupShown = true;
+            showPools(true);
+            m_counterBar.close();
+            return;
+        }
+    }
     if (m_look.result == LinkLook::Result::Popup) {
         if (CustomRespinOverLayer* popup = CustomRespinOverLayer::create(
                 this, m_look.resultPopup ? linkName(m_look.resultPopup) : levelKey() + "_CustomRespinOver")) {
@@ -376,6 +398,13 @@ void LinkScreen::showResult(std::int64_t total) {
         }
     }
     runLater(&LinkScreen::finishRound, m_look.endPause);
+}
+
+void LinkScreen::onWinPopupClosed() {
+    if (std::exchange(m_winPopupShown, false)) {
+        updateFSOverAddCoin();
+        runLater(&LinkScreen::finishRound, m_look.endPause);
+    }
 }
 
 void LinkScreen::removeCustomRespinOverLayer() {
@@ -401,6 +430,18 @@ void LinkScreen::playCoinsEnding() {
 }
 
 // ---- Around the round.
+
+void LinkScreen::showScatters(float seconds) {
+    displayValidLineSequenceLightning();
+    if (gameState().getCurrSpinMode() != SPIN_MODE::Free) {
+        for (const MatrixPos& cell : linkRules().scatterCells()) {
+            if (SymbolSpriteUnit* copy = m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
+                copy->runAnimationByName("actionframe");
+            }
+        }
+    }
+    endEffectCallBack(seconds);
+}
 
 void LinkScreen::playMachineMusic() {
     m_musicFade.fadeIn(linkName(m_look.music));

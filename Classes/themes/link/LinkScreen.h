@@ -59,8 +59,9 @@ struct LinkLook {
 
     /// What closes a round once every coin is collected.
     enum class Result {
-        Popup,   ///< The result popup counts the round's win up and is collected.
-        Nothing, ///< The round ends after `endPause`.
+        Popup,    ///< The result popup counts the round's win up and is collected.
+        WinPopup, ///< A `CustomRespinWinLayer` shows the round's win and is collected.
+        Nothing,  ///< The round ends after `endPause`.
     };
 
     Coins coins{};
@@ -76,6 +77,8 @@ struct LinkLook {
     Result result = Result::Popup;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
+    /// The pools' panel makes way for the counter bar while a round is shown.
+    bool poolsGiveWay = false;
     float endPause = 2.0f;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
@@ -118,6 +121,10 @@ public:
     bool showingRound() const { return m_round.running(); }
     /// The last round has been shown to its end; its pictures go at the next spin.
     bool roundShown() const { return m_roundFinished; }
+
+    /// The show of three to five scatters (effect 88): the lightning line show, and outside free spins a copy
+    /// of each scatter playing over it until the next spin; the queue goes on after `seconds`.
+    void showScatters(float seconds);
 
     // ---- The round's steps, as the effects reach them.
 
@@ -199,6 +206,8 @@ private:
     /// The flight of a coin's value to the bar, by `look().walk.flight`.
     void fly(const LinkCollectWalk::Coin& coin);
     void onWalkDone();
+    void onWinPopupClosed();
+    void showPools(bool shown);
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);
@@ -207,10 +216,12 @@ private:
     engine::RefPtr<engine::Node> m_winMoneyNode;
     engine::WeakPtr<engine::Node> m_banner;
     CellOverlays m_shadows{*this};
+    CellOverlays m_scatterCopies{*this};
     std::vector<LinkCollectWalk::Coin> m_walkCoins;
     /// The round has been shown to its end; the next spin takes its pictures away.
     bool m_roundFinished = false;
     bool m_grandShown = false;
+    bool m_winPopupShown = false;
 };
 
 /// A link screen that owns its rules in play, a `LinkGameMode<Rules>` or a machine's own.

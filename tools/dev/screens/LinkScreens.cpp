@@ -3,6 +3,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -70,6 +71,12 @@ void result(Driver& game) {
     game.waitFor<CustomRespinOverLayer>(kLongestRound);
 }
 
+/// The result of a machine that shows it in a win popup.
+void winResult(Driver& game) {
+    startRound(game, 6, 9);
+    game.waitFor<CustomRespinWinLayer>(kLongestRound);
+}
+
 void enterFreeSpins() {
     lineLogic().setFreeSpinCount(8);
     gameState().freeSpin.isInFreeSpin = true;
@@ -94,9 +101,12 @@ void bigSymbol(Driver& /*game*/) {
 } // namespace
 
 void addLinkScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("rorovadarurozav/" + name, open).onMachine("RorovadArurozav").shotAfter(seconds);
+    const auto on = [&screens](const char* key, const char* folder) {
+        return [&screens, key, folder](const std::string& name, void (*open)(Driver&), float seconds) {
+            screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
+        };
     };
+    const auto add = on("RorovadArurozav", "rorovadarurozav");
     add("round-start", roundStarts, 0.5f);
     add("round-banner", roundStarts, 2.8f);
     add("respins", respins, 1.5f);
@@ -105,4 +115,20 @@ void addLinkScreens(ScreenTable& screens) {
     add("result", result, 1.5f);
     add("free-spin-big-symbol", bigSymbol, 4.0f);
     add("free-spin-big-coin", bigCoin, 1.0f);
+
+    for (const auto& [key, folder] :
+         {std::pair{"VedavoDeduvu", "vedavodeduvu"}, {"RiduzUvuda", "riduzuvuda"}}) {
+        const auto machine = on(key, folder);
+        machine("round-start", roundStarts, 0.5f);
+        machine("round-banner", roundStarts, 4.5f);
+        machine("respins", respins, 1.5f);
+        machine("count-up", countUp, 0.4f);
+        machine("result", winResult, 1.5f);
+    }
+    const auto zidozez = on("ZiDozez", "zidozez");
+    zidozez("round-start", roundStarts, 0.5f);
+    zidozez("respins", respins, 1.5f);
+    zidozez("count-up", countUp, 0.4f);
+    zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
+    zidozez("free-spin-big-coin", bigCoin, 1.0f);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkScreen.h"
+#include "themes/riduzuvuda/GameModeRiduzUvuda.h"
+
+/// RiduzUvuda's screen: coins that lock for a round of respins under four live jackpots, counted up chip by
+/// chip on the round's panel, which stands in the pools' place, and free spins whose wilds multiply their
+/// lines and whose banner's closing enters them.
+///
+/// TODO: still to show: the scatters' landing bling, the free-spin looks of the background and the pools'
+/// panel, and the music's fades around free spins.
+class RiduzUvudaGameLayer : public LinkScreenWith<GameModeRiduzUvuda> {
+public:
+    RiduzUvudaGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+private:
+    void showScatterShow();
+};
+
+using CCbLoaderRiduzUvudaGameLayer = engine::Loader<RiduzUvudaGameLayer>;

@@ -1,0 +1,87 @@
+#include "themes/zidozez/ZiDozezGameLayer.h"
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+
+#include <fmt/printf.h>
+
+using namespace machine;
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 2000,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 14,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 3,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.22f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.22f,
+    .quickStopDownJumpHeight = 10,
+};
+
+constexpr LinkLook kLook{
+    .coins = {.coin = "Socre_%s_Special_Rase.ccbi",
+              .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
+              .starts = "buling2"},
+    .intro = {.pause = 2.5f, .music = "music_{lower}_lightning_bg.mp3", .toFirstRespin = 0.5f},
+    .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
+                   .openingTimeline = "freespinnum",
+                   .threeTimeline = "3show",
+                   .threeSound = "music_{lower}_lightning_count_3.mp3"},
+    .walk = {.walk = LinkWalk::ReelFirst,
+             .period = 1.3f,
+             .flight = LinkCollectWalk::Flight::Bolt,
+             .flightSeconds = 0.3f,
+             .lift = nullptr,
+             .liftSound = "music_{lower}_linghtning_1.mp3"},
+    .collectPause = 1.2f,
+    .result = LinkLook::Result::Nothing,
+    .poolsGiveWay = true,
+    .endPause = 2.0f,
+    .music = "music_{lower}_bg.mp3",
+    .fadesOutAtCollect = true,
+};
+
+/// The scatter show plays this long before the queue goes on.
+constexpr float kScatterShow = 4.5f;
+
+} // namespace
+
+ZiDozezGameLayer::ZiDozezGameLayer() : LinkScreenWith(kLook) {
+    reelConfig().setReelMotion(kReelMotion);
+    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
+                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
+                  LinkRules::kFreeSpinsAdded});
+}
+
+void ZiDozezGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    addRoundHooks(rows);
+    rows.effect(LinkRules::kScatterShow, nextFrame<&ZiDozezGameLayer::showScatterShow>);
+}
+
+void ZiDozezGameLayer::showScatterShow() {
+    showScatters(kScatterShow);
+}
+
+void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
+    if (effect == LinkRules::kFreeSpinsAdded) {
+        showThreeMore();
+    }
+    // TODO: the free-spin bar (112) shows the spins left on the jackpot board; the queue goes on meanwhile.
+    showNewAllEffect();
+}
+
+void ZiDozezGameLayer::showThreeMore() {
+    if (CustomFreeSpinLayer* more =
+            CustomFreeSpinLayer::create(this, fmt::sprintf("%s_CustomFreespinLayer_2.ccbi", levelKey()),
+                                        CustomFreeSpinLayer::kClassName)) {
+        more->setFree(ZiDozezRules::kBigScatterSpins);
+        more->setIsAddTimes(true);
+        rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkScreen.h"
+#include "themes/zidozez/GameModeZiDozez.h"
+
+/// ZiDozez's screen: coins that lock for a round of respins under four live jackpots, walked by lightning to
+/// the middle bar, and free spins whose big symbol stands over the three middle reels.
+///
+/// TODO: still to show: the round's tip ("Socre_%s_Special_2", which the pack draws as a coin), the big
+/// special
+/// ("Socre_%s_BigSymbol") in "node_bigsymbol" while a round that it started plays, and its bolt after the
+/// walk; the free-spin count on the jackpot board (112: its child 115); the scatters' landing bling, the free
+/// spins' looks and the music's fades around free spins.
+class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
+public:
+    ZiDozezGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+
+private:
+    void showScatterShow();
+    void showThreeMore();
+};
+
+using CCbLoaderZiDozezGameLayer = engine::Loader<ZiDozezGameLayer>;

@@ -1,0 +1,41 @@
+"""What the link machines' screens read by tag: the pools' panel, the round's counter bar and its banner."""
+
+from content.kit import *
+
+from .parts import TIERS, tier_meter
+
+PANEL_TAG = 106
+GRAND_TAG = 102  # Then the Major, Minor and Mini.
+COUNT_TAG = 100
+WIN_TAG = 101
+
+
+def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer"):
+    """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini)."""
+    total = 4 * width + 3 * spacing
+    plates, labels = [], []
+    for index, tier in enumerate(reversed(TIERS)):
+        x = -total / 2 + width / 2 + index * (width + spacing)
+        plates.append(tier_meter(tier, group(), width, height).at(x, 0))
+        number_y = -round(height * 0.42) / 4 - height * 0.08
+        labels.append(label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index).at(x, number_y))
+    return group(group(*plates, *labels, tag=PANEL_TAG), member=member)
+
+
+def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_tip", "remove", "winshow")):
+    """A round's bar: the respins left (child 100) and the round's win (child 101); at three it plays "3show"."""
+    size = (560, 96)
+    plate = sprite(art.panel(*size, machine.palette, 24, 4))
+    count = label("3", 52, GOLD, 80, tag=COUNT_TAG).at(-200, -6)
+    win = label("0", 46, GOLD, 300, tag=WIN_TAG).at(70, -6)
+    captions = [label(caption, 20, CREAM).at(-200, 30), label("WIN", 20, CREAM).at(70, 30)]
+    root = group(plate, captions, count, win)
+    root.play("3show", motion.pulse(0.6, 1.08)).play(list(timelines), motion.pulse(0.4, 1.04))
+    with machine.folder():
+        return layout(name, root)
+
+
+def round_banner(machine, name, caption="RESPINS!", timeline="auto"):
+    """The announcement of a round, which the screen moves to the middle; it ends by itself."""
+    with machine.folder():
+        return banner(name, caption, glyph=machine.bonus, color=GOLD, timeline=timeline, hold=1.6, centred=True)
