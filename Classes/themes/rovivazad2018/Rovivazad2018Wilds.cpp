@@ -14,10 +14,13 @@ constexpr float kSettleAfterDescent = 0.2f;
 } // namespace
 
 SymbolSpriteUnit* Rovivazad2018Wilds::addSprite(const MatrixPos& cell, engine::Vec2 at) {
-    engine::Node* npc = m_screen.getNpcLayer();
+    // The sticky wilds show only inside the window: one above it comes in from under the frame. The clip lies
+    // over the overlays of scatters and symbol 0, as the wilds do.
+    engine::Node* npc = m_screen.createClipNpc();
     if (!npc) {
         return nullptr;
     }
+    npc->setZOrder(kWildZ - 1);
     SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(Rovivazad2018GameLayer::symbolLayout("Wild"));
     wild->setSymbolPos(cell);
     wild->setPosition(at);
