@@ -14,6 +14,7 @@
 #include "themes/rererinew/RereriNewGameLayer.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
+#include "themes/rizozur/RizozurGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
@@ -80,6 +81,7 @@ void FactoryTables::fillMachines() {
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},
         {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
+        {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -27,4 +27,9 @@ ROWS = [
             features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.
                       "rand_change_big_prob": ANY_REEL,
                       "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
+    # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
+    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(42, PURPLE, 16), wild="💫", scatter="💎", bonus="🪔",
+            slot_mode=52, lobby_rank=None, pay_scale=0.61, scene="dunes", frame="gold", tile="arch", face="regal",
+            features={**bonuses(6, 1),
+                      "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
 ]

@@ -4,6 +4,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "themes/rizozur/GameModeRizozur.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
@@ -99,4 +100,13 @@ void addPickBoardScreens(ScreenTable& screens) {
     screens.add("zaraz/ufo-gone", ufos).onMachine("Zaraz").shotAfter(8);
     screens.add("vezedur/free-spin", showFirstFreeSpin).onMachine("Vezedur").shotAfter(0.5f);
     screens.add("vezedur/free-spin-strike", showFirstFreeSpin).onMachine("Vezedur").shotAfter(1.8f);
+    const auto lamps = [](Driver& game) {
+        spinOnto(game, {"01234", "12B40", "2340B"}, GameModeRizozur::kLamps);
+    };
+    screens.add("rizozur/lamps", lamps).onMachine("Rizozur").shotAfter(2.5f);
+    screens.add("rizozur/big-wilds", lamps).onMachine("Rizozur").shotAfter(4.6f);
+    const auto chests = [](Driver& game) {
+        spinOnto(game, {"01234", "SSS40", "23401"}, GameModeRizozur::kChestPick);
+    };
+    screens.add("rizozur/chest-pick", chests).onMachine("Rizozur").shotAfter(3);
 }

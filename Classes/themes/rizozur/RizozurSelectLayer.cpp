@@ -1,0 +1,207 @@
+#include "themes/rizozur/RizozurSelectLayer.h"
+
+#include "engine/core/Notifications.h"
+#include "engine/scene/BitmapLabel.h"
+#include "machine/MachineServices.h"
+#include "machine/wins/RandomTimesAnima.h"
+#include "state/AmountText.h"
+#include "themes/common/FeatureCredit.h"
+#include "util/BaseUtil.h"
+#include "util/Draw.h"
+#include "util/SoundEffectControl.h"
+
+#include <array>
+
+using namespace machine;
+
+namespace {
+
+constexpr std::array kFreeSpinCounts{3, 5, 8};
+constexpr std::array kCoinMultipliers{16, 19, 20, 25};
+constexpr float kOpenSoundDelay = 0.5f;
+constexpr float kLayerChangeDelay = 1.5f;
+constexpr float kCountUpDelay = 2.2f;
+constexpr float kAfterCountUp = 2;
+constexpr float kRollDelay = 2;
+constexpr float kRollSoundDelay = 0.1f;
+constexpr float kRollSeconds = 2.5f;
+constexpr float kAfterRoll = 1;
+
+/// One chest: closed, picked or the one not picked.
+engine::Node* createChest() {
+    engine::Node* chest = engine::loadLayout("BonusChestRizozur");
+    if (chest) {
+        chest->playTimeline("actionframe");
+    }
+    return chest;
+}
+
+void playChest(engine::Node* chest, const char* timeline) {
+    if (chest) {
+        chest->playTimeline(timeline);
+    }
+}
+
+} // namespace
+
+RizozurSelectLayer* RizozurSelectLayer::create(GameMainLayer* owner) {
+    auto* layer = engine::loadLayoutAs<RizozurSelectLayer>("BonusGameRizozur", "BonusGameRizozur");
+    if (layer) {
+        layer->m_owner = owner;
+    }
+    return layer;
+}
+
+void RizozurSelectLayer::bind(engine::LayoutBinder& layout) {
+    TwoWayChoice::bind(layout);
+    layout.member("coin_node", m_coinHolder);
+    layout.member("freespin_node", m_freeSpinHolder);
+    layout.member("coin_lab_node", m_coinLabelHolder);
+    layout.member("freespin_lab_node", m_freeSpinLabelHolder);
+    layout.member("first_node", m_firstNode);
+}
+
+TwoWayChoice::Sides RizozurSelectLayer::sides() const {
+    // The layer's own timeline comes later, when the chests have opened.
+    return {.firstArea = "coin_node", .secondArea = "freespin_node"};
+}
+
+void RizozurSelectLayer::onEnter() {
+    TwoWayChoice::onEnter();
+    if (m_coinLabelHolder && !m_coinLabel) {
+        m_coinLabel = engine::create<engine::BitmapLabel>("", "gold_font_112pt.fnt");
+        m_coinLabelHolder->addChild(m_coinLabel);
+    }
+    // The free spins are drawn now, before the touch.
+    m_freeSpins = drawFreeSpins();
+    if (m_freeSpinLabelHolder && !m_roll) {
+        m_roll = RandomTimesAnima::create(this, m_freeSpins);
+        if (m_roll) {
+            m_freeSpinLabelHolder->addChild(m_roll);
+        }
+    }
+    const auto placeChest = [](engine::Node* holder) -> engine::Node* {
+        engine::Node* chest = holder ? createChest() : nullptr;
+        if (chest) {
+            chest->setPosition({holder->size().width / 2, holder->size().height / 2});
+            holder->addChild(chest);
+        }
+        return chest;
+    };
+    if (!m_coinChest) {
+        m_coinChest = placeChest(m_coinHolder);
+        m_freeSpinChest = placeChest(m_freeSpinHolder);
+    }
+    if (m_coinLabel) {
+        m_coinLabel->setText(AmountText::changeNumToString(m_shown));
+    }
+    if (m_firstNode) {
+        m_firstNode->setScale(BaseUtil::aspectScale());
+    }
+}
+
+void RizozurSelectLayer::answered(Side side) {
+    after(kOpenSoundDelay, [] { sound().playEffectMusic("sound_rizozur_openbox.mp3"); });
+    if (side == Side::First) {
+        pickCoins();
+    } else {
+        pickFreeSpins();
+    }
+    after(kLayerChangeDelay, [this] { playTimeline(m_choice == Choice::Coins ? "action0" : "action1"); });
+}
+
+float RizozurSelectLayer::labelScale(std::int64_t amount, float scale) {
+    if (amount > 99'999'999'999) {
+        return 0.65f;
+    }
+    if (amount > 9'999'999'999) {
+        return 0.7f;
+    }
+    return amount > 99'999'999 ? 0.8f : scale;
+}
+
+// ---- Coins.
+
+void RizozurSelectLayer::pickCoins() {
+    m_choice = Choice::Coins;
+    playChest(m_coinChest, "actionframe1");
+    playChest(m_freeSpinChest, "actionframe2");
+    m_prize = drawCoinPrize();
+    m_shown = 0;
+    // A prize below the steps still counts up, by one a tick.
+    m_step = std::max<std::int64_t>(m_prize / kCountUpSteps, 1);
+    if (m_coinLabel) {
+        m_coinLabel->setScale(labelScale(m_prize, m_coinLabel->scale()));
+    }
+    after(kCountUpDelay, [this] { schedule(&RizozurSelectLayer::growNum, kCountUpInterval); });
+}
+
+void RizozurSelectLayer::growNum() {
+    sound().playEffectMusic("Orchard_sound_coin_win_rotation.mp3");
+    m_shown = std::min(m_shown + m_step, m_prize);
+    if (m_coinLabel) {
+        m_coinLabel->setText(AmountText::changeNumToString(m_shown));
+    }
+    if (m_shown >= m_prize) {
+        unschedule(&RizozurSelectLayer::growNum);
+        scheduleOnce(&RizozurSelectLayer::selectCoinRemove, kAfterCountUp);
+    }
+}
+
+int RizozurSelectLayer::drawFreeSpins() {
+    return kFreeSpinCounts[static_cast<std::size_t>(Draw::below(std::ssize(kFreeSpinCounts)))];
+}
+
+std::int64_t RizozurSelectLayer::drawCoinPrize() {
+    const std::int64_t multiplier = kCoinMultipliers[Draw::raw() & 3U];
+    return gameState().getLineBetNum() * reelConfig().getGameLineNum() * multiplier;
+}
+
+void RizozurSelectLayer::payCoinsForFreeSpins(std::int64_t prize) {
+    lineLogic().setCurrFreeSpinTimes(0);
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    gameState().freeSpin.isInFreeSpin = false;
+    FeatureCredit::pay(prize);
+}
+
+void RizozurSelectLayer::keepFreeSpins(int spins) {
+    lineLogic().setCurrFreeSpinTimes(spins);
+    gameState().freeSpin.chosenCount = spins;
+}
+
+void RizozurSelectLayer::selectCoinRemove() {
+    sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
+    payCoinsForFreeSpins(m_prize);
+    if (GameMainLayer* owner = m_owner.get()) {
+        owner->updateFSOverAddCoin();
+    }
+    engine::post("update_gamescene_num");
+    remove();
+}
+
+// ---- Free spins.
+
+void RizozurSelectLayer::pickFreeSpins() {
+    m_choice = Choice::FreeSpins;
+    playChest(m_freeSpinChest, "actionframe1");
+    playChest(m_coinChest, "actionframe2");
+    after(kRollDelay, [this] {
+        if (m_roll) {
+            m_roll->playRollTimeAni();
+        }
+        after(kRollSoundDelay, [] { sound().playEffectMusic("sound_rizozur_number.mp3"); });
+        scheduleOnce(&RizozurSelectLayer::entreFreeSpin, kRollSeconds);
+    });
+}
+
+void RizozurSelectLayer::entreFreeSpin() {
+    keepFreeSpins(m_freeSpins);
+    scheduleOnce(&RizozurSelectLayer::remove, kAfterRoll);
+}
+
+void RizozurSelectLayer::remove() {
+    if (GameMainLayer* owner = m_owner.get()) {
+        owner->showNewAllEffect();
+    }
+    removeFromParent();
+}

@@ -1,0 +1,53 @@
+"""Lamp of Wishes (Rizozur): a lamp over each reel that lights a bonus symbol's reel into a big wild, and the chest
+pick before the free spins that a paid spin wins: coins, or a rolled number of spins."""
+
+from content.bonus.frame import on_machine
+from content.kit import *
+
+CHEST = 220
+
+
+def lamp(machine):
+    """Over a reel's foot: it rises to the row of the bonus symbol ("action0" to "action3") and blazes."""
+    width, height = machine.cell_size
+    flame = icon("🪔", min(width, height) * 0.9)
+    glow = sprite(art.glow(width * 1.4, height * 1.4, machine.palette.light, 1.3))
+    body = group(glow, flame)
+    rows = {f"action{row}": Timeline(duration=3) for row in range(4)}
+    for row in range(4):
+        top = height * (row + 0.5)
+        body.play(f"action{row}", move=[(0, (0, 0), "out"), (1.2, (0, top))],
+                  scale=[(0, 0.6), (1.2, 1.2), (2.6, 1.4), (3, 0.4)], opacity=[(0, 0), (0.3, 255), (2.7, 255), (3, 0)])
+    layout("LampRizozur", group(body.at(width / 2, height / 2)), rows)
+
+
+def chest(machine):
+    lid = icon("🧰", CHEST * 0.7)
+    lid.play("actionframe", motion.bob(1.4, 6)).play("actionframe1", motion.pulse(0.6, 1.25, 2))
+    lid.play("actionframe2", opacity=[(0, 255), (0.5, 110)])
+    rays = sprite(art.rays(CHEST * 1.3, CHEST * 1.3, GOLD), visible=False).play("actionframe1", motion.shown(),
+                                                                                motion.fade_in(time=0.4))
+    layout("BonusChestRizozur", group(rays, lid),
+           {"actionframe": Timeline(duration=1.4, loop=True), "actionframe1": Timeline(duration=1.2),
+            "actionframe2": Timeline(duration=0.5)})
+
+
+def chest_pick(machine):
+    def side(member, label_member, caption, x):
+        plate = sprite(art.panel(300, 320, machine.palette, 28, 5), member=member)
+        return group(plate, label(caption, 34, GOLD, 280).at(0, 200),
+                     group(member=label_member).at(0, -130)).at(x, 0)
+
+    coins = side("coin_node", "coin_lab_node", "COINS", -220)
+    spins = side("freespin_node", "freespin_lab_node", "FREE SPINS", 220)
+    coins.find("coin_lab_node").play("action1", opacity=[(0, 255), (0.4, 90)])
+    spins.find("freespin_lab_node").play("action0", opacity=[(0, 255), (0.4, 90)])
+    body = group(heading("PICK A CHEST", 46).at(0, 290), coins, spins, member="first_node")
+    overlay("BonusGameRizozur", body, cls="BonusGameRizozur", opening="start",
+            timelines={"action0": Timeline(duration=0.4), "action1": Timeline(duration=0.4)})
+
+
+with on_machine("Rizozur") as lamp_of_wishes:
+    lamp(lamp_of_wishes)
+    chest(lamp_of_wishes)
+    chest_pick(lamp_of_wishes)

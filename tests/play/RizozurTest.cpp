@@ -1,0 +1,98 @@
+// Lamp of Wishes (Rizozur) played whole: a bonus symbol's lamp turns its reel into a big wild that leaves
+// with the next spin, and the chest pick before free spins pays its coins once in place of the spins, or
+// starts the spins it rolled.
+
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rizozur/RizozurGameLayer.h"
+#include "themes/rizozur/RizozurSelectLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kLosing{"01234", "12340", "23401"};
+
+class RizozurTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine("Rizozur")); }
+
+    static RizozurGameLayer& lamps() { return static_cast<RizozurGameLayer&>(screen()); }
+
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the rules
+    /// rewrite it as they would a drawn one.
+    void startDrawn(const Grid& grid) {
+        pressSpin();
+        ASSERT_TRUE(waitUntil(reelsTurn));
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+
+    RizozurSelectLayer* openChestPick() {
+        startSpin(scatterGrid());
+        return waitForPopup<RizozurSelectLayer>();
+    }
+
+    bool settle() {
+        return waitUntil(
+            [&] {
+                if (shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                }
+                return screen().spinState().areGatesOpen();
+            },
+            60);
+    }
+};
+
+TEST_F(RizozurTest, ALampTurnsItsReelIntoABigWildThatLeavesWithTheNextSpin) {
+    ASSERT_TRUE(dynamic_cast<RizozurGameLayer*>(&screen()));
+    startDrawn({"01234", "12B40", "23401"});
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRizozur::kLamps; }, 10));
+    for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+        EXPECT_EQ(reelConfig().symbolAt(row, 2), SYMBOL_WILD) << "priced as a wild reel";
+    }
+    EXPECT_FALSE(lamps().bigWild(2));
+    ASSERT_TRUE(waitUntil([] { return lamps().bigWild(2) != nullptr; }, 6)) << describe();
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_TRUE(lamps().bigWild(2)) << "it stays until the next spin";
+    startSpin(kLosing);
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_FALSE(lamps().bigWild(2)) << "gone when that spin's reels stop";
+}
+
+TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapMember("coin_node"));
+    tapMember("freespin_node");
+    EXPECT_EQ(pick->choice(), RizozurSelectLayer::Choice::Coins) << "a second touch changes nothing";
+    const std::int64_t prize = pick->prize();
+    EXPECT_EQ(prize % totalBet(), 0);
+    EXPECT_GE(prize, 16 * totalBet());
+    ASSERT_TRUE(waitUntil([&] { return !find<RizozurSelectLayer>(); }, 15)) << describe();
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_FALSE(find<FreeSpinLayer>());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(coins(), before + prize) << "paid once";
+    EXPECT_EQ(savedCoins(), before + prize);
+    startSpin(kLosing);
+    ASSERT_TRUE(settle()) << "the next spin plays" << describe();
+}
+
+TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    const int rolled = pick->freeSpins();
+    EXPECT_TRUE(rolled == 3 || rolled == 5 || rolled == 8) << rolled;
+    ASSERT_TRUE(tapMember("freespin_node"));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), rolled);
+    EXPECT_EQ(gameState().freeSpin.chosenCount, rolled) << "a bought repeat restarts with it";
+}
+
+} // namespace

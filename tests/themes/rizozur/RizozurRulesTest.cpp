@@ -1,0 +1,108 @@
+// Rizozur's rules on grids that the test writes: the reels that bonus symbols turn wild, the bonus moved off
+// a scatter's reel on a trigger, the bonus symbols added in free spins, and the chest pick before free spins.
+
+#include "themes/rizozur/RizozurRules.h"
+
+#include "tests/themes/common/GridPictures.h"
+
+#include "engine/core/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using pictures::gridOf;
+using pictures::Picture;
+
+constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
+constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
+constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+
+class RizozurRulesTest : public testing::Test {
+public:
+    Spin spinOf(const Picture& picture, SpinKind kind) {
+        const bool free = kind == SpinKind::Free;
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines,
+                    .mode = {.kind = kind, .inFreeSpins = free},
+                    .bet = {.total = 100}};
+    }
+
+    void play(Spin& spin) {
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+    }
+
+    static std::set<int> reelsOf(const std::vector<MatrixPos>& cells) {
+        std::set<int> reels;
+        for (const MatrixPos& cell : cells) {
+            reels.insert(cell.y);
+        }
+        return reels;
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random{9};
+    RizozurRules m_rules;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
+};
+
+TEST_F(RizozurRulesTest, ABonusSymbolTurnsItsReelWildForTheLinesAndNoBonusGameIsPlayed) {
+    Spin plain = spinOf({"01234", "12340", "23401"}, SpinKind::Paid);
+    play(plain);
+    EXPECT_EQ(plain.grid, gridOf({"01234", "12340", "23401"}));
+    EXPECT_FALSE(plain.effects.contains(RizozurRules::kLamps));
+
+    Spin lamp = spinOf({"01234", "12B40", "23401"}, SpinKind::Paid);
+    lamp.effects.add(EFFECT_BONUS);
+    play(lamp);
+    EXPECT_EQ(lamp.grid, gridOf({"01W34", "12W40", "23W01"}));
+    EXPECT_THAT(m_rules.presentedBonusCells(), ElementsAre(MatrixPos{.x = 1, .y = 2}));
+    EXPECT_TRUE(lamp.effects.contains(RizozurRules::kLamps));
+    EXPECT_FALSE(lamp.effects.contains(EFFECT_BONUS));
+    EXPECT_FALSE(lamp.effects.contains(RizozurRules::kChestPick));
+}
+
+TEST_F(RizozurRulesTest, ATriggerMovesTheBonusOffAScattersReelAndOffersTheChestPick) {
+    // A scatter's reel holds a bonus; reels 1 and 4 hold neither.
+    Spin trigger = spinOf({"S1B34", "12S40", "B3401"}, SpinKind::Paid);
+    trigger.effects.add(EFFECT_FREE_SPIN);
+    m_rules.drawn(trigger);
+    const std::vector<MatrixPos> bonus = trigger.grid.holding({SYMBOL_BONUS});
+    ASSERT_EQ(bonus.size(), 2U) << "the one on the scatter's reel moved";
+    EXPECT_EQ(reelsOf(bonus).count(0), 0U);
+    for (const MatrixPos& cell : bonus) {
+        EXPECT_TRUE(cell.y == 2 || cell.y == 1 || cell.y == 4) << cell.y;
+    }
+    trigger.effects.add(EFFECT_FREE_SPIN);
+    m_rules.stopped(trigger);
+    EXPECT_TRUE(trigger.effects.contains(RizozurRules::kChestPick));
+    EXPECT_FALSE(trigger.grid.reelShows(0, SYMBOL_WILD)) << "a scatter's reel stays";
+}
+
+TEST_F(RizozurRulesTest, FreeSpinsAddBonusSymbolsOnlyToReelsWithoutBonusOrScatterAndOfferNoChestPick) {
+    m_level.vecRandomFSBonusChangeBigWild = {10, 0, 0, 0, 0, 0, 10}; // Five more, as many as fit.
+    Spin free = spinOf({"01234", "1B3S0", "23401"}, SpinKind::Free);
+    free.effects.add(EFFECT_FREE_SPIN);
+    m_rules.drawn(free);
+    const std::vector<MatrixPos> bonus = free.grid.holding({SYMBOL_BONUS});
+    EXPECT_EQ(bonus.size(), 4U) << "the drawn one and one on each of reels 0, 2 and 4";
+    EXPECT_EQ(reelsOf(bonus), (std::set<int>{0, 1, 2, 4}));
+    free.effects.add(EFFECT_FREE_SPIN);
+    m_rules.stopped(free);
+    EXPECT_FALSE(free.effects.contains(RizozurRules::kChestPick));
+    EXPECT_TRUE(free.effects.contains(RizozurRules::kLamps));
+}
+
+} // namespace
