@@ -36,6 +36,7 @@
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
+#include "themes/zuzure/ZUZUREGameLayer.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void FactoryTables::fillMachines() {
          ZivoRivoveVizidAzizoGameLayer::addScreenHooks},
         {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
         {"RivavAvo", CCbLoaderRivavAvoGameLayer(), RivavAvoGameLayer::addScreenHooks},
+        {"ZUZURE", CCbLoaderZUZUREGameLayer(), ZUZUREGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},

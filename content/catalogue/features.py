@@ -60,4 +60,13 @@ ROWS = [
                 "ball_bornnum": 3, "ball_borntimeinterval": 1.2, "ballspeed_x": 40, "ballspeed_y": 160,
                 "ball_touchradius": 70, "ball_moveduration": 0.6,
             }),
+    # A bonus symbol turns and lays a path of wilds; in free spins the centre's symbol calls its like into a rainbow.
+    Machine("ZUZURE", "Rainbow Rush", "🦄 🧁 🍭 🎈 🍬", palette(318, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
+            lobby_rank=None, pay_scale=0.45, scene="party", frame="candy", ornament="stars", tile="circle",
+            letters="candy",
+            features={
+                "bonus_prob": [240, 18, 1, 0, 0, 0],  # Of a cycle of spins, those with one or two bonus symbols.
+                "invalid_bonus_prob": [24] * 5,
+                "random_change_symbol_prob": weights(45, 30, 15, 8, 2),  # Cells that take the tag in a free spin.
+            }),
 ]

@@ -33,6 +33,7 @@ void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
+void addZUZUREScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -68,5 +69,6 @@ ScreenTable ScreenTable::all() {
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
     addWinScreens(screens);
+    addZUZUREScreens(screens);
     return screens;
 }

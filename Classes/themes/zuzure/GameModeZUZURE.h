@@ -1,0 +1,11 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/zuzure/ZUZURERules.h"
+
+/// ZUZURE's rules in play: `ZUZURERules` over the game's spin.
+class GameModeZUZURE : public GameModeWith<ZUZURERules> {
+public:
+    static constexpr auto kRainbow = ZUZURERules::kRainbow;
+    static constexpr auto kBonusTurn = ZUZURERules::kBonusTurn;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/zuzure/GameModeZUZURE.h"
+
+/// ZUZURE's screen: the reel of the coming bonus lies over its neighbours while the reels spin; the bonus
+/// turns and its path becomes wild (87); in free spins the tag symbols fly into a rainbow at the centre and
+/// come back as wilds (86). The win lines wait until the effects have played.
+class ZUZUREGameLayer : public ThemeScreenWith<GameModeZUZURE> {
+public:
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void showGameAnima() override;
+    void setDisplayVaildLine() override;
+
+    SymbolSpriteUnit* rainbow() const { return m_rainbow; }
+
+private:
+    // The rainbow collects the tag symbols and sends them back as wilds.
+    void showTagSymbolAni();
+    void showScatterCollectSymbol();
+    void showScatterFlySymbol();
+    void reloadAfterFlyFinish();
+
+    // The bonus turns, and its path becomes wild.
+    void showBonusRotateAni();
+    void showBonusChangeWild();
+
+    engine::Vec2 centreInNpcLayer();
+
+    engine::RefPtr<engine::Node> m_frames[3];
+    engine::RefPtr<SymbolSpriteUnit> m_rainbow;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_flying;
+};
+
+using CCbLoaderZUZUREGameLayer = engine::Loader<ZUZUREGameLayer>;

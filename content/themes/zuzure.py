@@ -1,0 +1,29 @@
+"""Rainbow Rush (ZUZURE): the rainbow at the centre of the reels, which collects a free spin's tag symbols and sends
+them back as wilds; the bonus symbol turns and lays a path of wilds."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.kit.colors import *
+from content.machine.screen import machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["ZUZURE"]
+
+looks = Looks(MACHINE)
+
+
+def rainbow():
+    arc = sprite(art.emoji(240, 240, "🌈"), sprite(art.glow(300, 300, PINK), blend="add", z=-1))
+    arc.play("actionframe", motion.pop_in(), motion.pulse(0.9, 1.12)).play("go", motion.pulse(0.4, 1.3), motion.fade_out(0.5, 0.3))
+    layout("Socre_ZUZURE_Rainbow", group(arc), {"actionframe": 1.0, "go": 0.8, "idleframe": 0})
+
+
+machine_screen(MACHINE)
+with MACHINE.folder():
+    rainbow()
+pay_table(MACHINE, [
+    (looks.bonus(), "A bonus symbol turns left, right or down, and every cell from it to the edge of the reels becomes "
+                    "a wild."),
+    (art.emoji(200, 200, "🌈"), "In free spins the symbol in the centre calls its like from across the reels into the "
+                                "rainbow, and they all come back as wilds.")])

@@ -1,0 +1,49 @@
+#include "engine/core/Notifications.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/zuzure/ZUZUREGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+void waitFor(Driver& game, SymbolLinkTypeTag effect) {
+    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin * 2);
+}
+
+/// A bonus on the middle row of the second reel turns and lays its path.
+void turnBonus(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "1B340", "23401"});
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    waitFor(game, ZUZURERules::kBonusTurn);
+}
+
+/// Three scatters start the free spins; in the first, three cells take the centre's symbol.
+void rainbow(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "12340"});
+    waitFor(game, ZUZURERules::kRainbow);
+}
+
+} // namespace
+
+void addZUZUREScreens(ScreenTable& screens) {
+    screens.add("zuzure/bonus-path", turnBonus).onMachine("ZUZURE").shotAfter(1.8f);
+    screens.add("zuzure/rainbow", rainbow).onMachine("ZUZURE").shotAfter(1.2f);
+    screens.add("zuzure/rainbow-wilds", rainbow).onMachine("ZUZURE").shotAfter(3.2f);
+}
