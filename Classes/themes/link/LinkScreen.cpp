@@ -5,11 +5,13 @@
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
+#include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
@@ -56,7 +58,8 @@ void showValue(SymbolSpriteUnit& coin, std::int64_t value) {
 
 LinkScreen::LinkScreen(LinkLook look)
     : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk}), m_counterBar(*this, look.counterBar),
-      m_walk(*this, look.walk), m_jackpotLabels(*this, look.jackpotLabels), m_look(look) {}
+      m_walk(*this, look.walk), m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
+      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), "Orchard_bonus_one.mp3") {}
 
 void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
     using namespace screenstep;
@@ -430,6 +433,44 @@ void LinkScreen::playCoinsEnding() {
 }
 
 // ---- Around the round.
+
+void LinkScreen::setFsEffectChange() {
+    ThemeScreen::setFsEffectChange();
+    if (!m_look.freeSpinLooks) {
+        return;
+    }
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        backdrop->playTimeline("change_freespin");
+    }
+    sound().playBackgroudMusic(gameState().getCurrLevelFreeSpinMusic());
+}
+
+void LinkScreen::setFsOverEffectChange() {
+    ThemeScreen::setFsOverEffectChange();
+    if (!m_look.freeSpinLooks) {
+        return;
+    }
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        backdrop->playTimeline("change_normal");
+    }
+    playMachineMusic();
+}
+
+void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) {
+    const bool free = gameState().freeSpin.isInFreeSpin;
+    if (m_look.scatterLanding == LinkLook::ScatterLanding::None ||
+        (m_look.scatterLanding == LinkLook::ScatterLanding::OutsideFreeSpins && free)) {
+        return;
+    }
+    constexpr float kLandingSeconds = 1.0f;
+    if (grid::at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
+        const bool promised = m_look.scatterLanding == LinkLook::ScatterLanding::OutsideFreeSpins ||
+                              lineLogic().getReelActionInfo(reel) != REEL_NORMAL;
+        m_landedScatters.up({.x = row, .y = reel}, promised);
+    }
+    // Every landing asks for the clean-up; the first one asked for runs.
+    runLater(&LinkScreen::clearScatterLanding, kLandingSeconds);
+}
 
 void LinkScreen::showScatters(float seconds) {
     displayValidLineSequenceLightning();

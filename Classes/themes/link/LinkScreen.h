@@ -2,6 +2,7 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
+#include "themes/common/ScatterBling.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkCollectWalk.h"
 #include "themes/link/LinkCounterBar.h"
@@ -79,6 +80,18 @@ struct LinkLook {
     const char* resultPopup = nullptr;
     /// The pools' panel makes way for the counter bar while a round is shown.
     bool poolsGiveWay = false;
+    /// How a landing scatter lights up as its reel stops: a copy over it, for a second.
+    enum class ScatterLanding {
+        None,
+        /// Each gets its copy, which blings with a sound on a reel that still promises free spins.
+        WhenPromised,
+        /// Outside free spins each gets its copy, which blings.
+        OutsideFreeSpins,
+    };
+    ScatterLanding scatterLanding = ScatterLanding::None;
+    /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
+    /// both back.
+    bool freeSpinLooks = false;
     float endPause = 2.0f;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
@@ -109,6 +122,10 @@ public:
     void onCleanup() override;
     /// Takes the last round's coins, covers and bar away at the next spin.
     void showGameAnima() override;
+    /// A scatter that lands lights up as `LinkLook::scatterLanding` says.
+    void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     /// The result popup was collected.
     void removeCustomRespinOverLayer() override;
@@ -207,6 +224,7 @@ private:
     void fly(const LinkCollectWalk::Coin& coin);
     void onWalkDone();
     void onWinPopupClosed();
+    void clearScatterLanding() { m_landedScatters.clear(); }
     void showPools(bool shown);
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);
@@ -217,6 +235,7 @@ private:
     engine::WeakPtr<engine::Node> m_banner;
     CellOverlays m_shadows{*this};
     CellOverlays m_scatterCopies{*this};
+    ScatterBling m_landedScatters;
     std::vector<LinkCollectWalk::Coin> m_walkCoins;
     /// The round has been shown to its end; the next spin takes its pictures away.
     bool m_roundFinished = false;

@@ -38,6 +38,8 @@ constexpr LinkLook kLook{
     .result = LinkLook::Result::WinPopup,
     .resultPopup = "%s_ReSpinOver.ccbi",
     .poolsGiveWay = true,
+    .scatterLanding = LinkLook::ScatterLanding::WhenPromised,
+    .freeSpinLooks = true,
     .endPause = 0,
     .music = "music_{lower}_bg.mp3",
     .fadesOutAtCollect = true,

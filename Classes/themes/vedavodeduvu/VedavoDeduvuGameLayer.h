@@ -8,8 +8,7 @@
 /// chip on the round's panel, which stands in the pools' place, and free spins whose wilds multiply their
 /// lines.
 ///
-/// TODO: still to show: the scatters' landing bling, the free-spin looks of the background and the pools'
-/// panel, and the music's fades around free spins.
+/// TODO: still to show: the pools' panel's free-spin look.
 class VedavoDeduvuGameLayer : public LinkScreenWith<GameModeVedavoDeduvu> {
 public:
     VedavoDeduvuGameLayer();

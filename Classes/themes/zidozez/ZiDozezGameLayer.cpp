@@ -41,6 +41,8 @@ constexpr LinkLook kLook{
     .collectPause = 1.2f,
     .result = LinkLook::Result::Nothing,
     .poolsGiveWay = true,
+    .scatterLanding = LinkLook::ScatterLanding::OutsideFreeSpins,
+    .freeSpinLooks = true,
     .endPause = 2.0f,
     .music = "music_{lower}_bg.mp3",
     .fadesOutAtCollect = true,

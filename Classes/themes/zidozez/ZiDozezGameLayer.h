@@ -10,8 +10,7 @@
 /// TODO: still to show: the round's tip ("Socre_%s_Special_2", which the pack draws as a coin), the big
 /// special
 /// ("Socre_%s_BigSymbol") in "node_bigsymbol" while a round that it started plays, and its bolt after the
-/// walk; the free-spin count on the jackpot board (112: its child 115); the scatters' landing bling, the free
-/// spins' looks and the music's fades around free spins.
+/// walk; the free-spin count on the jackpot board (112: its child 115) and the board's free-spin look.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();
