@@ -1,5 +1,6 @@
 #include "dialogs/PopUpLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
@@ -88,6 +89,32 @@ void ballPick(Driver& game) {
     }
 }
 
+/// Three balls caught, up to the banner whose count flies from the pick.
+void freeSpinBanner(Driver& game) {
+    freeSpinIntro(game);
+    game.wait(1);
+    game.tapLabel("START");
+    game.waitFor<Rovivazad2018ChooseFSNumLayer>(5);
+    game.waitUntil(
+        [&game] {
+            auto* pick = game.find<Rovivazad2018ChooseFSNumLayer>();
+            if (!pick || !pick->isPickOpen()) {
+                return true;
+            }
+            for (Rovivazad2018ChooseFSNumNode* ball : game.findAll<Rovivazad2018ChooseFSNumNode>()) {
+                const engine::Vec2 at = ball->worldPosition();
+                if (ball->getState() == Rovivazad2018ChooseFSNumNode::State::Falling && at.y > 80 &&
+                    at.y < engine::visibleSize().height - 80) {
+                    game.tap(at);
+                    break;
+                }
+            }
+            return false;
+        },
+        kLongestSpin);
+    game.waitFor<CustomFreeSpinLayer>(10);
+}
+
 } // namespace
 
 void addRovivazad2018Screens(ScreenTable& screens) {
@@ -99,4 +126,5 @@ void addRovivazad2018Screens(ScreenTable& screens) {
     add("bet-lock", betLock, 1);
     add("free-spin-intro", freeSpinIntro, 1);
     add("ball-pick", ballPick, 0.3f);
+    add("free-spin-banner", freeSpinBanner, 1.2f);
 }

@@ -65,6 +65,20 @@ void jackpotResult(Driver& game) {
     game.waitFor<BonusGameZozoVoreOver>(15);
 }
 
+/// Into free spins, and a spin whose coins fall from the tree.
+void coinsFall(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
+    spinOnto(game, {"0S234", "56781", "S3S56"});
+    game.waitUntil([&game] { return game.tapLabel("START") || isFreeSpinning(); }, kLongestSpin);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 0, 0, 0, 0, 1});
+    game.waitUntil(
+        [] { return isFreeSpinning() && GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; },
+        kLongestSpin);
+    rigSpin({"01234", "56781", "23456"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kCoinsFall; },
+                   kLongestSpin);
+}
+
 } // namespace
 
 void addZozoVoreScreens(ScreenTable& screens) {
@@ -75,4 +89,5 @@ void addZozoVoreScreens(ScreenTable& screens) {
     add("tree-jackpot", enterJackpot, 0.5f);
     add("coins-picked", pickCoins, 0.5f);
     add("jackpot-result", jackpotResult, 1.5f);
+    add("coins-fall", coinsFall, 0.4f);
 }
