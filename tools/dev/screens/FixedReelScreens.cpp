@@ -34,7 +34,7 @@ void throwCoins(Driver& game) {
 }
 
 void tallStacks(Driver& game) {
-    spinOnto(game, {"01234", "05678", "03456", "06781"});
+    spinOnto(game, {"00034", "05678", "03456", "06781"});
 }
 
 /// A round of free spins in which every spin throws three wilds.

@@ -1,0 +1,79 @@
+// NilequeenPlus played whole: one wild kept outside free spins, doubling its line; each free spin multiplies
+// its wins by its number, shows it over the reels and goes on.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class NilequeenPlusTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("NilequeenPlus"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+    static GameModeNilequeenPlus& rules() {
+        return *static_cast<GameModeNilequeenPlus*>(screen().getGameMode());
+    }
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    /// The greatest multiplier among the spin's wins through the cell.
+    static int multiplierThrough(const MatrixPos& cell) {
+        int most = 0;
+        for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
+            if (std::ranges::find(win.winCells, cell) != win.winCells.end()) {
+                most = std::max(most, win.lineMultiplier);
+            }
+        }
+        return most;
+    }
+};
+
+TEST_F(NilequeenPlusTest, OutsideFreeSpinsOneWildStaysAndDoublesItsLine) {
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn({"12345", "7W776", "23W56"});
+    EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_WILD})), 1);
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(multiplierThrough({1, 1}), NilequeenPlusRules::kWildMultiplier);
+    EXPECT_EQ(rules().getFsDouble(), 0);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + lastWin()) << "paid once";
+}
+
+TEST_F(NilequeenPlusTest, EachFreeSpinMultipliesItsWinsByItsNumberAndShowsIt) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    for (int spin = 1; spin <= 3; ++spin) {
+        SCOPED_TRACE(spin);
+        ASSERT_TRUE(waitForNextSpin()) << describe();
+        rigDrawn({"02345", "1WW11", "23456"});
+        ASSERT_TRUE(waitUntil([] {
+            return lineLogic().getNowPlayEffectType() == GameModeNilequeenPlus::kMultiplier;
+        })) << describe();
+        EXPECT_EQ(rules().getFsDouble(), spin);
+        EXPECT_EQ(multiplierThrough({1, 1}), 2 * 2 * spin) << "two wilds, and the spin's number";
+        EXPECT_TRUE(screen().child(NilequeenPlusGameLayer::kOverlayTag)) << "the multiplier shows";
+        ASSERT_TRUE(waitUntil(
+            [] { return lineLogic().getNowPlayEffectType() != GameModeNilequeenPlus::kMultiplier; }, 10))
+            << "and hands the queue back";
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+}
+
+} // namespace
