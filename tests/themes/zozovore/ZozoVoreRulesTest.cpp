@@ -25,7 +25,8 @@ std::vector<int> always(int index) {
 
 constexpr LineTypeTag kMiddle{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}};
 
-const Picture kPlain{"01234", "56781", "23456"};
+/// The wild that a jackpot spin gains pays on the middle line wherever it lands there.
+const Picture kPlain{"01234", "00000", "23456"};
 const Picture kWithWilds{"01234", "5W78W", "23456"};
 const Picture kScatters{"0S234", "5W7S1", "S3456"};
 
@@ -99,9 +100,9 @@ TEST_F(ZozoVoreRulesTest, AJackpotGridWithoutWildsGainsOneThatItPays) {
     const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
     ASSERT_EQ(wilds.size(), 1u);
     EXPECT_EQ(m_rules.coinNum(), ZozoVoreRules::kJackpotDecided);
-    const bool onTheLine = wilds.front().x == 1;
-    EXPECT_EQ(!spin.wins.empty(), onTheLine && spin.grid.at({1, 0}) != SYMBOL_SCATTER)
-        << "the grid's pay is that of the grid with its wild";
+    Spin shown = spinOf(pictures::pictureOf(spin.grid));
+    shown.evaluateLines();
+    EXPECT_EQ(spin.wins, shown.wins) << "the spin pays the grid with its wild, as the reels show it";
     m_rules.stopped(spin);
     EXPECT_EQ(m_rules.wildsForTree(), wilds);
     EXPECT_EQ(m_rules.coinNum(), 0);
