@@ -69,6 +69,14 @@ public:
     }
 };
 
+TEST(ZozoVoreTree, ShowsMoreCoinsInStepsAsTheCountGrows) {
+    const std::pair<int, int> steps[] = {{-1, 0}, {0, 0},   {3, 3},   {4, 4},   {9, 4},   {10, 6},
+                                         {17, 6}, {18, 10}, {29, 10}, {30, 16}, {200, 16}};
+    for (const auto& [coins, shown] : steps) {
+        EXPECT_EQ(ZozoVoreGameLayer::treeCoinsFor(coins), shown) << coins;
+    }
+}
+
 TEST_F(ZozoVoreTest, TheWildsCoinsFlyToTheTreeWhichKeepsThemAcrossVisits) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
     engine::Settings::shared().setInt(GameModeZozoVore::kCoinNumKey, 0);
