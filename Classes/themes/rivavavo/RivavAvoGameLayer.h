@@ -13,6 +13,9 @@ public:
     /// The effect of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
+    /// The stamps of the last walk go as the next spin starts.
+    void showGameAnima() override { m_stamps.clear(); }
+
     /// The wilds stamped by the last walk.
     const CellOverlays& stamps() const { return m_stamps; }
 
