@@ -10,7 +10,7 @@ COUNT_TAG = 100
 WIN_TAG = 101
 
 
-def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer"):
+def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=()):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini)."""
     total = 4 * width + 3 * spacing
     plates, labels = [], []
@@ -19,7 +19,16 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer"):
         plates.append(tier_meter(tier, group(), width, height).at(x, 0))
         number_y = -round(height * 0.42) / 4 - height * 0.08
         labels.append(label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index).at(x, number_y))
-    return group(group(*plates, *labels, tag=PANEL_TAG), member=member)
+    return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
+
+
+def free_spins_badge(width=200, height=56, tag=115):
+    """A count of the free spins left, under the pools: its label (tagged 115) and its plate (116), which stand on
+    the panel hidden until free spins."""
+    y = -height - 6
+    plate = group(sprite(art.panel(width, height, ROYAL, 18, 3)), label("FREE SPINS", 18, CREAM).at(-30, 0),
+                  tag=tag + 1, visible=False).at(0, y)
+    return [plate, label("0", 34, GOLD, 60, tag=tag, name="freeSpinsLeft", visible=False).at(62, y - 2)]
 
 
 def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_tip", "remove", "winshow")):

@@ -114,6 +114,8 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
 
 TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopWithoutTheBigSpecial) {
     ASSERT_TRUE(intoFreeSpins());
+    EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(lineLogic().getFreeSpinCount()))
+        << "the pools' panel counts the free spins left";
     landFreeCoins(6);
     const std::int64_t before = lastWin();
     ASSERT_TRUE(playNextSpin(losingGrid()));

@@ -1,7 +1,9 @@
 #include "themes/zidozez/ZiDozezGameLayer.h"
 
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/screen/ScreenMessages.h"
 
 #include <fmt/printf.h>
 
@@ -50,6 +52,8 @@ constexpr LinkLook kLook{
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 4.5f;
+/// The free spins left, and their plate, on the pools' panel.
+constexpr int kFreeSpinsLeftTag = 115;
 
 } // namespace
 
@@ -63,7 +67,13 @@ ZiDozezGameLayer::ZiDozezGameLayer() : LinkScreenWith(kLook) {
 void ZiDozezGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     addRoundHooks(rows);
-    rows.effect(LinkRules::kScatterShow, nextFrame<&ZiDozezGameLayer::showScatterShow>);
+    rows.effect(LinkRules::kScatterShow, nextFrame<&ZiDozezGameLayer::showScatterShow>)
+        .effect(LinkRules::kFreeSpinBar, nextFrame<&ZiDozezGameLayer::showFreeSpinBar>);
+}
+
+void ZiDozezGameLayer::onEnter() {
+    LinkScreenWith::onEnter();
+    listen(ScreenMessage::kShowFreeSpins, &ZiDozezGameLayer::showFreeSpinsLeft);
 }
 
 void ZiDozezGameLayer::showScatterShow() {
@@ -74,8 +84,35 @@ void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
         showThreeMore();
     }
-    // TODO: the free-spin bar (112) shows the spins left on the jackpot board; the queue goes on meanwhile.
     showNewAllEffect();
+}
+
+void ZiDozezGameLayer::setFsOverEffectChange() {
+    LinkScreenWith::setFsOverEffectChange();
+    setFreeSpinBarShown(false);
+}
+
+void ZiDozezGameLayer::showFreeSpinBar() {
+    setFreeSpinBarShown(true);
+    showFreeSpinsLeft();
+    showNextEffectTime(0);
+}
+
+void ZiDozezGameLayer::showFreeSpinsLeft() {
+    engine::Node* panel = m_jackpotLabels.panel();
+    if (auto* left = panel ? panel->child<engine::Label>(kFreeSpinsLeftTag) : nullptr) {
+        left->setText(std::to_string(lineLogic().getFreeSpinCount()));
+    }
+}
+
+void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {
+    if (engine::Node* panel = m_jackpotLabels.panel()) {
+        for (const int tag : {kFreeSpinsLeftTag, kFreeSpinsLeftTag + 1}) {
+            if (engine::Node* node = panel->child<engine::Node>(tag)) {
+                node->setVisible(shown);
+            }
+        }
+    }
 }
 
 void ZiDozezGameLayer::showThreeMore() {

@@ -10,18 +10,24 @@
 /// TODO: still to show: the round's tip ("Socre_%s_Special_2", which the pack draws as a coin), the big
 /// special
 /// ("Socre_%s_BigSymbol") in "node_bigsymbol" while a round that it started plays, and its bolt after the
-/// walk; the free-spin count on the jackpot board (112: its child 115) and the board's free-spin look.
+/// walk; the board's free-spin look and the total of the free spins, which the board keeps but does not show.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
+    void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void setFsOverEffectChange() override;
 
 private:
     void showScatterShow();
     void showThreeMore();
+    /// The free spins left, on the pools' panel (its children 115 and 116) from the start of free spins.
+    void showFreeSpinBar();
+    void showFreeSpinsLeft();
+    void setFreeSpinBarShown(bool shown);
 };
 
 using CCbLoaderZiDozezGameLayer = engine::Loader<ZiDozezGameLayer>;
