@@ -2,21 +2,9 @@
 // the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
 
 #include "jackpots/JackPotCenter.h"
-#include "jackpots/popups/JackpotWonLayer.h"
-#include "machine/MachineServices.h"
-#include "machine/freespins/FreeSpinLayer.h"
-#include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "machine/screen/GameMainLayer.h"
-#include "machine/wins/BigAndMegaLayer.h"
-#include "outcome/ProbabilityCtrl.h"
-#include "state/DataCenter.h"
-#include "tables/CsvLevelsInfo.h"
-#include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
-
-#include <numeric>
 
 using namespace machine;
 
@@ -24,116 +12,16 @@ namespace {
 
 constexpr const char* kKey = "RorovadArurozav";
 
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class RorovadArurozavTest : public FeatureTest {
+class RorovadArurozavTest : public LinkMachineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(openMachine(kKey));
-        // The board that explains the jackpots opens on entry; a touch once it is up closes it.
-        wait(4);
-        // Every coin is worth twice the bet; spins land the coins that a test asks for, and the free spins'
-        // big symbol is a plain pay symbol unless a test asks for another.
-        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
-        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
-        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
-        setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, always(3));
-        landCoins(0);
-        landFreeCoins(0);
-    }
-
-    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
-    static void landFreeCoins(int count) {
-        setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(count));
-    }
+    void SetUp() override { open(kKey); }
 
     static RorovadArurozavGameLayer& machine() { return dynamic_cast<RorovadArurozavGameLayer&>(screen()); }
     static const RorovadArurozavRules& rules() { return machine().rules().rules(); }
 
-    static bool collecting() { return rules().phase() == LinkRules::Phase::Collecting; }
-
-    /// Taps through what the round's end shows until the next spin may start: the jackpot popups, the result,
-    /// a big or mega win.
-    bool finishTheRound() {
-        return waitUntil(
-            [this] {
-                if (find<JackpotWonLayer>()) {
-                    tap(engine::screenCenter());
-                    tapLabel("COLLECT");
-                    return false;
-                }
-                if (find<CustomRespinOverLayer>()) {
-                    tap(engine::screenCenter());
-                    tapLabel("COLLECT");
-                    return false;
-                }
-                if (find<BigAndMegaLayer>()) {
-                    tap(engine::screenCenter() + engine::Vec2{0, 200});
-                    tapLabel("COLLECT");
-                    return false;
-                }
-                return machine().roundShown() && screen().spinState().areGatesOpen();
-            },
-            120);
-    }
-
-    /// Taps through the round's popups until a T is up.
     template <class T>
-    bool tapUntil(float seconds = 120) {
-        return waitUntil(
-            [this] {
-                if (find<T>()) {
-                    return true;
-                }
-                if (find<JackpotWonLayer>() || find<CustomRespinOverLayer>() || find<BigAndMegaLayer>()) {
-                    tap(engine::screenCenter());
-                    tapLabel("COLLECT");
-                }
-                return false;
-            },
-            seconds);
-    }
-
-    /// Presses spin and plays the round to its payment, noting each change of the respins left.
-    bool playUntilPaid(std::vector<int>& counts) {
-        pressSpin();
-        return waitUntil(
-            [&] {
-                const int left = gameState().respin.rewardSpinNum;
-                if (rules().phase() != LinkRules::Phase::Base && (counts.empty() || counts.back() != left)) {
-                    counts.push_back(left);
-                }
-                return collecting();
-            },
-            120);
-    }
-
-    /// Lands six small coins on free spins until a scatter of the drawn grid leaves them room, on at most
-    /// `tries` spins.
-    bool playUntilStarted(int tries = 4) {
-        landFreeCoins(6);
-        for (int spin = 0; spin < tries && !rules().startsRound(); ++spin) {
-            if (!playNextSpin(losingGrid())) {
-                return false;
-            }
-        }
-        landFreeCoins(0);
-        return rules().startsRound();
-    }
-
-    /// Enters free spins and waits until the first may be played.
-    bool enterFreeSpins() {
-        startSpin(scatterGrid());
-        return waitFor<FreeSpinLayer>() && waitUntilIdle();
+    bool tapUntil() {
+        return tapPopupsUntil([this] { return find<T>() != nullptr; });
     }
 };
 

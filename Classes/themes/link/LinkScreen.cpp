@@ -72,6 +72,7 @@ void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
 void LinkScreen::bind(engine::LayoutBinder& layout) {
     ThemeScreen::bind(layout);
     layout.optionalMember("winMoney", m_winMoneyNode);
+    layout.optionalMember("node_bigsymbol", m_bigSymbolNode);
     layout.optionalMember("jackpotLayer", nodes().m_jackpotLayer);
 }
 
@@ -86,6 +87,11 @@ void LinkScreen::onEnter() {
     m_jackpotLabels.attach(nodes().m_jackpotLayer);
 }
 
+void LinkScreen::actionDoneSetGameBgAnima() {
+    removeSwallowLayer();
+    m_tallWilds.clear();
+}
+
 void LinkScreen::onCleanup() {
     m_walk.stop();
     ThemeScreen::onCleanup();
@@ -94,6 +100,7 @@ void LinkScreen::onCleanup() {
 
 void LinkScreen::showGameAnima() {
     m_scatterCopies.clear();
+    m_tallWilds.slideOff();
     if (!std::exchange(m_roundFinished, false)) {
         return;
     }
@@ -109,6 +116,10 @@ void LinkScreen::showGameAnima() {
 void LinkScreen::clearRound() {
     m_walk.stop();
     m_round.clear();
+    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
+        coin->removeFromParent();
+    }
+    m_bigCoin = nullptr;
     m_shadows.clear();
     m_counterBar.close();
     uncoverReels();
@@ -134,6 +145,7 @@ void LinkScreen::startRound() {
     m_roundFinished = false;
     coverReels();
     lockCoins(linkRules().stopSpecials(), true);
+    layBigCoin();
     introduceRound();
 }
 
@@ -174,6 +186,25 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
             shadow->setZOrder(kShadowZ);
         }
     }
+}
+
+void LinkScreen::layBigCoin() {
+    const LinkBigSymbolRules* rules = bigSymbolRules();
+    engine::Node* npc = getNpcLayer();
+    if (!rules || !rules->bigCoinRound() || m_bigCoin || !m_look.bigCoin || !npc) {
+        return;
+    }
+    // It shows and pays only in a round that it started.
+    engine::Node* host = m_bigSymbolNode ? m_bigSymbolNode.get() : npc;
+    SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(linkName(m_look.bigCoin));
+    coin->setPosition(host->toLocal(npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(0, 1))));
+    coin->setScale(m_look.bigCoinScale);
+    showValue(*coin, static_cast<std::int64_t>(rules->bigCoinMultiple()) *
+                         std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum()));
+    coin->runAnimationByName("action10");
+    coin->runAnimationByName("action10_actionframe1");
+    host->addChild(coin);
+    m_bigCoin = coin;
 }
 
 void LinkScreen::introduceRound() {
@@ -228,6 +259,13 @@ void LinkScreen::collectRound() {
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
     redrawCoinsIntoReels();
     m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), paid, m_look.walk.walk);
+    if (const LinkBigSymbolRules* rules = bigSymbolRules();
+        rules && rules->bigCoinRound() && !paid.extras.empty()) {
+        // The big coin is collected last.
+        m_walkCoins.push_back({.sprite = m_bigCoin.get(),
+                               .special = linkvalue::special({.x = 1, .y = 2}, rules->bigCoinMultiple()),
+                               .amount = paid.extras.front()});
+    }
     addWalkCoins(m_walkCoins);
     runLater(&LinkScreen::showRoundExtras, m_look.collectPause);
 }
@@ -430,6 +468,9 @@ void LinkScreen::playCoinsEnding() {
     for (const auto& coin : m_round.coins()) {
         coin->runAnimationByName("auto");
     }
+    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
+        coin->runAnimationByName("action10_actionframe4");
+    }
 }
 
 // ---- Around the round.
@@ -482,6 +523,29 @@ void LinkScreen::showScatters(float seconds) {
         }
     }
     endEffectCallBack(seconds);
+}
+
+void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale,
+                               float seconds, const char* sound) {
+    engine::Node* npc = getNpcLayer();
+    bool shown = false;
+    for (auto wild = wilds.rbegin(); npc && wild != wilds.rend(); ++wild) {
+        if (wild->length < 2) {
+            continue;
+        }
+        if (sound && !shown) {
+            ::sound().playEffectMusic(linkName(sound));
+        }
+        shown = true;
+        SymbolSpriteUnit* tall = SymbolSpriteUnit::createWithName(linkName(layout, wild->length));
+        tall->setPosition(getSymbolMatrixPosChangeNpcLayerPos(wild->first.x, wild->first.y));
+        tall->setScale(scale);
+        tall->setSymbolPos(wild->first);
+        tall->runAnimationByName("actionframe2");
+        npc->addChild(tall, -wild->first.y);
+        m_tallWilds.add(tall, wild->first.y);
+    }
+    showNextEffectTime(shown ? seconds : 0);
 }
 
 void LinkScreen::playMachineMusic() {

@@ -3,7 +3,9 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ScatterBling.h"
+#include "themes/common/ReelBigWilds.h"
 #include "themes/common/ThemeScreen.h"
+#include "themes/link/LinkBigSymbolRules.h"
 #include "themes/link/LinkCollectWalk.h"
 #include "themes/link/LinkCounterBar.h"
 #include "themes/link/LinkGameMode.h"
@@ -101,6 +103,10 @@ struct LinkLook {
     bool fadesOutAtCollect = false;
     /// A bought repeat of free spins draws a fresh grid on reels put back to rest.
     bool repeatRedrawsReels = true;
+    /// The big coin over the middle reels of a round that it started (on the rules of a free-spin big
+    /// symbol), spanning them from the centre of their lowest left cell; its value label is child 1234.
+    const char* bigCoin = "Socre_%s_BigSymbol.ccbi";
+    float bigCoinScale = 1;
 };
 
 /// The screen of a link machine: a round's covers over the reels, its coins locked above them, its
@@ -126,11 +132,14 @@ public:
     void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
-    void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
+    /// The stop's tall wilds go as the next spin's reels stop.
+    void actionDoneSetGameBgAnima() override;
     /// The result popup was collected.
     void removeCustomRespinOverLayer() override;
 
     const LinkRound& round() const { return m_round; }
+    /// The big coin over the middle reels, while a round that it started is shown.
+    SymbolSpriteUnit* bigCoin() const { return m_bigCoin; }
     LinkRules& linkRules() { return linkMode().linkRules(); }
     const LinkCounterBar& counterBar() const { return m_counterBar; }
     const LinkCollectWalk& walk() const { return m_walk; }
@@ -204,6 +213,14 @@ protected:
     void playMachineMusic();
     /// The coins of the round, written back into the reels' cells once it is paid.
     void redrawCoinsIntoReels();
+    /// The rules of a free-spin big symbol, or null.
+    const LinkBigSymbolRules* bigSymbolRules() {
+        return dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
+    }
+    /// Lays the tall wilds of the stop over their reels ("%s" the key, "%d" the length), each scaled, and
+    /// hands the queue back after `seconds`, at once when there is none. They leave with their reels.
+    void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale, float seconds,
+                       const char* sound);
     /// Covers the reels with the dark cover, and takes it away.
     void coverReels();
     void uncoverReels();
@@ -217,6 +234,7 @@ protected:
     engine::Node* winMoney() const { return m_winMoneyNode; }
 
 private:
+    void layBigCoin();
     void openBanner();
     void closeBanner();
     void onCoinCollected(const LinkCollectWalk::Step& step);
@@ -232,6 +250,9 @@ private:
 
     LinkLook m_look;
     engine::RefPtr<engine::Node> m_winMoneyNode;
+    engine::RefPtr<engine::Node> m_bigSymbolNode;
+    engine::WeakPtr<SymbolSpriteUnit> m_bigCoin;
+    ReelBigWilds m_tallWilds{*this};
     engine::WeakPtr<engine::Node> m_banner;
     CellOverlays m_shadows{*this};
     CellOverlays m_scatterCopies{*this};
@@ -243,17 +264,18 @@ private:
     bool m_winPopupShown = false;
 };
 
-/// A link screen that owns its rules in play, a `LinkGameMode<Rules>` or a machine's own.
-template <class Mode>
-class LinkScreenWith : public LinkScreen {
+/// A link screen that owns its rules in play, a `LinkGameMode<Rules>` or a machine's own; `Base` is
+/// `LinkScreen` or a screen that several machines share.
+template <class Mode, class Base = LinkScreen>
+class LinkScreenWith : public Base {
 public:
-    using LinkScreen::LinkScreen;
+    using Base::Base;
 
     bool init() override {
-        if (!LinkScreen::init()) {
+        if (!Base::init()) {
             return false;
         }
-        setGameMode(&m_mode);
+        this->setGameMode(&m_mode);
         return true;
     }
 

@@ -79,7 +79,6 @@ void RorovadArurozavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 
 void RorovadArurozavGameLayer::bind(engine::LayoutBinder& layout) {
     LinkScreen::bind(layout);
-    layout.optionalMember("node_bigsymbol", m_bigSymbolNode);
     layout.optionalMember("mermaid_menu", m_mermaidMenu);
     layout.callback("addJackpotIllustrationBoard", this,
                     &RorovadArurozavGameLayer::addJackpotIllustrationBoard);
@@ -157,16 +156,10 @@ void RorovadArurozavGameLayer::removeCustomRespinOverLayer() {
 
 void RorovadArurozavGameLayer::showGameAnima() {
     m_scatterCopies.clear();
-    m_tallWilds.slideOff();
     LinkScreen::showGameAnima();
     if (gameState().freeSpin.isInFreeSpin && !showingRound()) {
         setTopDescribeLabel(Describe::FreeSpins);
     }
-}
-
-void RorovadArurozavGameLayer::actionDoneSetGameBgAnima() {
-    LinkScreen::actionDoneSetGameBgAnima();
-    m_tallWilds.clear();
 }
 
 // ---- The effects that are no part of a round.
@@ -193,7 +186,8 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         showNextEffectTime(0);
         return;
     case LinkRules::kBigWild:
-        showTallWilds();
+        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild_%d", 1, kTallWildSeconds,
+                      "{lower}_variablestrip_effect.mp3");
         return;
     case LinkBigSymbolRules::kMoreFreeSpins:
         showMoreFreeSpins();
@@ -211,24 +205,6 @@ void RorovadArurozavGameLayer::copyScatters(const char* timeline) {
             copy->runAnimationByName(timeline);
         }
     }
-}
-
-void RorovadArurozavGameLayer::showTallWilds() {
-    const std::vector<LinkBigWild>& wilds = rules().rules().bigWilds();
-    engine::Node* npc = getNpcLayer();
-    for (auto wild = wilds.rbegin(); npc && wild != wilds.rend(); ++wild) {
-        if (wild->length < 2) {
-            continue;
-        }
-        sound().playEffectMusic(linkName("{lower}_variablestrip_effect.mp3"));
-        SymbolSpriteUnit* tall = SymbolSpriteUnit::createWithName(linkName("Socre_%s_Wild_%d", wild->length));
-        tall->setPosition(getSymbolMatrixPosChangeNpcLayerPos(wild->first.x, wild->first.y));
-        tall->setSymbolPos(wild->first);
-        tall->runAnimationByName("actionframe2");
-        npc->addChild(tall, -wild->first.y);
-        m_tallWilds.add(tall, wild->first.y);
-    }
-    showNextEffectTime(wilds.empty() ? 0 : kTallWildSeconds);
 }
 
 void RorovadArurozavGameLayer::showMoreFreeSpins() {
@@ -252,40 +228,6 @@ void RorovadArurozavGameLayer::showMoreFreeSpins() {
 void RorovadArurozavGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
     LinkScreen::lockCoins(specials, starting);
     sound().playEffectMusic(linkName("{lower}_lighting_effect.mp3"));
-    const RorovadArurozavRules& rules = this->rules().rules();
-    if (!starting || !rules.bigCoinRound() || m_bigCoin) {
-        return;
-    }
-    // The round's big coin covers the middle reels; it shows and pays only in a round that it started.
-    engine::Node* host = m_bigSymbolNode ? m_bigSymbolNode.get() : getNpcLayer();
-    if (!host) {
-        return;
-    }
-    SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(linkName("Socre_%s_BigSymbol.ccbi"));
-    // It spans the middle reels from the centre of their lowest left cell.
-    const engine::Vec2 centre = getSymbolMatrixPosChangeNpcLayerPos(0, 1);
-    coin->setPosition(getNpcLayer() ? host->toLocal(getNpcLayer()->toWorld(centre)) : centre);
-    if (engine::Node* art = coin->getFirstNode()) {
-        if (auto* label = art->child<engine::Label>(kValueLabelTag)) {
-            label->setText(std::to_string(static_cast<std::int64_t>(rules.bigCoinMultiple()) *
-                                          std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum())));
-        }
-    }
-    coin->runAnimationByName("action10");
-    coin->runAnimationByName("action10_actionframe1");
-    host->addChild(coin);
-    m_bigCoin = coin;
-}
-
-void RorovadArurozavGameLayer::addWalkCoins(std::vector<LinkCollectWalk::Coin>& coins) {
-    const RorovadArurozavRules& rules = this->rules().rules();
-    const LinkPayout& paid = round().lastPayout();
-    if (rules.bigCoinRound() && !paid.extras.empty()) {
-        // The big coin is collected last.
-        coins.push_back({.sprite = m_bigCoin.get(),
-                         .special = linkvalue::special({.x = 1, .y = 2}, rules.bigCoinMultiple()),
-                         .amount = paid.extras.front()});
-    }
 }
 
 void RorovadArurozavGameLayer::showRoundExtras() {
@@ -330,19 +272,8 @@ void RorovadArurozavGameLayer::fullReelJackpotClosed() {
     }
 }
 
-void RorovadArurozavGameLayer::playCoinsEnding() {
-    LinkScreen::playCoinsEnding();
-    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
-        coin->runAnimationByName("action10_actionframe4");
-    }
-}
-
 void RorovadArurozavGameLayer::clearRound() {
     LinkScreen::clearRound();
-    if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
-        coin->removeFromParent();
-    }
-    m_bigCoin = nullptr;
     if (engine::Node* lightning = m_lightning.get()) {
         lightning->removeFromParent();
     }

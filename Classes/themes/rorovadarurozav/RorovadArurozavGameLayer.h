@@ -1,6 +1,5 @@
 #pragma once
 
-#include "themes/common/ReelBigWilds.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/rorovadarurozav/GameModeRorovadArurozav.h"
 
@@ -17,7 +16,6 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void showGameAnima() override;
-    void actionDoneSetGameBgAnima() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
@@ -26,15 +24,11 @@ public:
     /// What the panel's describe line shows.
     enum class Describe { Normal, FreeSpins, Respins };
     Describe describing() const { return m_describing; }
-    /// The big coin over the middle reels, while a round that it started is shown.
-    SymbolSpriteUnit* bigCoin() const { return m_bigCoin; }
 
 protected:
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
     void showRoundExtras() override;
-    void addWalkCoins(std::vector<LinkCollectWalk::Coin>& coins) override;
     void showRewardSpinNum() override;
-    void playCoinsEnding() override;
     void clearRound() override;
 
 private:
@@ -42,16 +36,12 @@ private:
     void addJackpotIllustrationBoard();
     void copyScatters(const char* timeline);
     void showMoreFreeSpins();
-    void showTallWilds();
     void showFullReelJackpot();
     void fullReelJackpotClosed();
 
-    engine::RefPtr<engine::Node> m_bigSymbolNode;
     engine::RefPtr<engine::Node> m_mermaidMenu;
-    engine::WeakPtr<SymbolSpriteUnit> m_bigCoin;
     engine::WeakPtr<engine::Node> m_lightning;
     CellOverlays m_scatterCopies{*this};
-    ReelBigWilds m_tallWilds{*this};
     Describe m_describing = Describe::Normal;
     bool m_fullReelShowing = false;
 };

@@ -1,0 +1,118 @@
+#pragma once
+
+// What the play tests of the link machines share: the rows that steer a round, and the taps that take it to
+// its end through its popups.
+
+#include "jackpots/popups/JackpotGrandWinLayer.h"
+#include "jackpots/popups/JackpotWonLayer.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinState.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/link/LinkScreen.h"
+
+#include <numeric>
+#include <vector>
+
+class LinkMachineTest : public FeatureTest {
+protected:
+    /// A weight row that always draws this index.
+    static CsvLevelsInfo::Row always(int index) {
+        CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+        row.front() = 1;
+        row.back() = 1;
+        return row;
+    }
+
+    /// Opens the machine with every coin worth twice the bet, the coins that a test asks for, and the free
+    /// spins' big symbol a plain pay symbol unless a test asks for another.
+    void open(const char* key) {
+        ASSERT_TRUE(openMachine(key));
+        wait(4);
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+        setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, always(3));
+        landCoins(0);
+        landFreeCoins(0);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+    static void landFreeCoins(int count) {
+        setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(count));
+    }
+
+    static LinkScreen& linkScreen() { return dynamic_cast<LinkScreen&>(screen()); }
+    static LinkRules& linkRules() { return linkScreen().linkRules(); }
+    static bool collecting() { return linkRules().phase() == LinkRules::Phase::Collecting; }
+    static const LinkPayout& paid() { return linkScreen().round().lastPayout(); }
+    static std::int64_t coinsPaid(const LinkPayout& payout) {
+        return std::reduce(payout.amounts.begin(), payout.amounts.end(), std::int64_t{0});
+    }
+
+    /// Taps the round's popups (a jackpot, the Grand, the result, a big or mega win) until `done` holds.
+    bool tapPopupsUntil(const std::function<bool()>& done, float seconds = 120) {
+        return waitUntil(
+            [&] {
+                if (done()) {
+                    return true;
+                }
+                if (find<JackpotWonLayer>() || find<JackpotGrandWinLayer>() ||
+                    find<CustomRespinOverLayer>() || find<BigAndMegaLayer>()) {
+                    tap(engine::screenCenter());
+                    tap(engine::screenCenter() + engine::Vec2{0, 200});
+                    tapLabel("COLLECT");
+                }
+                return false;
+            },
+            seconds);
+    }
+
+    /// Until the round has been shown to its end and the next spin may start.
+    bool finishTheRound() {
+        return tapPopupsUntil(
+            [] { return linkScreen().roundShown() && screen().spinState().areGatesOpen(); });
+    }
+
+    /// Presses spin and plays the round to its payment, noting each change of the respins left.
+    bool playUntilPaid(std::vector<int>& counts) {
+        pressSpin();
+        return waitUntil(
+            [&] {
+                const int left = machine::gameState().respin.rewardSpinNum;
+                if (linkRules().phase() != LinkRules::Phase::Base &&
+                    (counts.empty() || counts.back() != left)) {
+                    counts.push_back(left);
+                }
+                return collecting();
+            },
+            120);
+    }
+
+    /// Lands six small coins on free spins until a scatter of the drawn grid leaves them room, on at most
+    /// `tries` spins.
+    bool playUntilStarted(int tries = 4) {
+        landFreeCoins(6);
+        for (int spin = 0; spin < tries && !linkRules().startsRound(); ++spin) {
+            if (!playNextSpin(losingGrid())) {
+                return false;
+            }
+        }
+        landFreeCoins(0);
+        return linkRules().startsRound();
+    }
+
+    /// Enters free spins and waits until the first may be played.
+    bool enterFreeSpins() {
+        startSpin(scatterGrid());
+        return waitFor<FreeSpinLayer>() && waitUntilIdle();
+    }
+};
