@@ -19,11 +19,13 @@
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
+#include "themes/ruzezirur/RuzeZirurGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
+#include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "themes/woolball/WoolBallGameLayer.h"
@@ -84,6 +86,8 @@ void FactoryTables::fillMachines() {
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},
         {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
+        {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
+        {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

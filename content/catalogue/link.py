@@ -8,6 +8,21 @@ from .machine import Machine, weights
 # full window of fifteen, above fourteen the Grand.
 ROUND_TOTALS = weights(0, 0, 0, 0, 0, 0, 300, 250, 180, 120, 70, 40, 20, 10, 6, 4)
 
+# The link machines whose free spins show a big symbol over the middle reels: the rows that they share.
+BIG_SYMBOL_FEATURES = {
+                "random_special_symbol_prob": weights(580, 240, 120, 60, 28, 14, 3, 1),
+                "random_special_symbol_prob_free": weights(120, 20, 8, 4, 2, 1),  # Beside the big symbol: six start a round.
+                "random_inrs_special_symbol_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 0, 400, 250, 120, 60, 25, 8, 2),
+                "random_inrs_special_symbol_prob_free": weights(0, 0, 50, 30, 15, 4, 1),  # A big coin's round, on reels 0 and 4.
+                "random_change_symbol_prob": weights(0, 60, 30, 10),
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 10, 4, 1, 0),  # No Grand coin: full reels win it.
+                # The free spins' big symbol: a pay symbol mostly, now and then a scatter (three more) or a coin.
+                "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20, 2, 1, 0),
+                "random_big_one_symbol_rase": weights(0, 30, 25, 20, 15, 10),  # A big coin's multiple, 1 to 5.
+                "random_change_big_symbol_prob": weights(85, 15),  # A tall wild, or none.
+                "random_big_symbol_length_prob": weights(0, 0, 2, 1),  # Two or three cells tall.
+}
+
 ROWS = [
     Machine("ViziRirid", "Thunder Coins", "⚡ 🦅 🐉 🔮 🏺", palette(250, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=32, pay_scale=0.46, scene="space", frame="gold",
@@ -46,19 +61,7 @@ ROWS = [
             }),
     Machine("RorovadArurozav", "Mermaid's Pearls", "🧜 🐚 🦈 🐠 🦀", palette(195, TEAL, -10), wild="🔱", scatter="🌊",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="deep", frame="silver",
-            features={
-                "random_special_symbol_prob": weights(580, 240, 120, 60, 28, 14, 3, 1),
-                "random_special_symbol_prob_free": weights(120, 20, 8, 4, 2, 1),  # Beside the big symbol: six start a round.
-                "random_inrs_special_symbol_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 0, 400, 250, 120, 60, 25, 8, 2),
-                "random_inrs_special_symbol_prob_free": weights(0, 0, 50, 30, 15, 4, 1),  # A big coin's round, on reels 0 and 4.
-                "random_change_symbol_prob": weights(0, 60, 30, 10),
-                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 10, 4, 1, 0),  # No Grand coin: full reels win it.
-                # The free spins' big symbol: a pay symbol mostly, now and then a scatter (three more) or a coin.
-                "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20, 2, 1, 0),
-                "random_big_one_symbol_rase": weights(0, 30, 25, 20, 15, 10),  # A big coin's multiple, 1 to 5.
-                "random_change_big_symbol_prob": weights(85, 15),  # A tall wild, or none.
-                "random_big_symbol_length_prob": weights(0, 0, 2, 1),  # Two or three cells tall.
-            }),
+            features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
     Machine("VedavoDeduvu", "Diamond Strike", "💎 💍 🍾 🎩 🔔", palette(300, GOLD, -14), wild="⚡", scatter="🎰",
@@ -102,4 +105,10 @@ ROWS = [
                 "random_one_symbol_num": weights(30, 40, 22, 8),
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(225, GOLD, -15), wild="⚡", scatter="🌩️",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="temple", frame="gold",
+            features=dict(BIG_SYMBOL_FEATURES)),
+    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉", scatter="⛈️",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="jungle", frame="jade",
+            features=dict(BIG_SYMBOL_FEATURES)),
 ]

@@ -250,10 +250,14 @@ def _big_wilds(looks):
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
 
 
+# The link machines whose "Special_2" is the lightning pearl that opens a round (content/themes/linkbolts.py).
+PEARL_INTROS = ("VuvedIveru", "RuzeZirur")
+
+
 def _link_symbols(looks):
     lit = looks.machine.key == "ViziRirid"
     coins = ("Bonus_Light_a", "Bonus_Light_b", "BonusStart", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
-        "Special_1", "Special_2", "Special_3")
+        "Special_1", "Special_3") if looks.machine.key in PEARL_INTROS else ("Special_1", "Special_2", "Special_3")
     for name in (*coins, "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}")
     for number, jackpot in enumerate(JACKPOTS, 1):

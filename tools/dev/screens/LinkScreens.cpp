@@ -106,16 +106,6 @@ void addLinkScreens(ScreenTable& screens) {
             screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
         };
     };
-    const auto add = on("RorovadArurozav", "rorovadarurozav");
-    add("round-start", roundStarts, 0.5f);
-    add("round-banner", roundStarts, 2.8f);
-    add("respins", respins, 1.5f);
-    add("count-up", countUp, 0.4f);
-    add("full-reels", fullReels, 1.4f);
-    add("result", result, 1.5f);
-    add("free-spin-big-symbol", bigSymbol, 4.0f);
-    add("free-spin-big-coin", bigCoin, 1.0f);
-
     for (const auto& [key, folder] :
          {std::pair{"VedavoDeduvu", "vedavodeduvu"}, {"RiduzUvuda", "riduzuvuda"}}) {
         const auto machine = on(key, folder);
@@ -131,4 +121,31 @@ void addLinkScreens(ScreenTable& screens) {
     zidozez("count-up", countUp, 0.4f);
     zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
     zidozez("free-spin-big-coin", bigCoin, 1.0f);
+    struct Machine {
+        const char* folder;
+        const char* key;
+        bool resultPopup;
+        bool fullReels;
+    };
+    for (const Machine& machine : {Machine{"rorovadarurozav/", "RorovadArurozav", true, true},
+                                   Machine{"vuvediveru/", "VuvedIveru", false, false},
+                                   Machine{"ruzezirur/", "RuzeZirur", false, false}}) {
+        const auto add = [&](const std::string& name, void (*open)(Driver&), float seconds) {
+            screens.add(machine.folder + name, open).onMachine(machine.key).shotAfter(seconds);
+        };
+        add("round-start", roundStarts, 0.5f);
+        add("round-banner", roundStarts, 2.8f);
+        add("respins", respins, 1.5f);
+        add("count-up", countUp, 0.4f);
+        if (machine.fullReels) {
+            add("full-reels", fullReels, 1.4f);
+        } else {
+            add("grand", fullReels, 3.0f);
+        }
+        if (machine.resultPopup) {
+            add("result", result, 1.5f);
+        }
+        add("free-spin-big-symbol", bigSymbol, 4.0f);
+        add("free-spin-big-coin", bigCoin, 1.0f);
+    }
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "themes/link/LinkScreen.h"
+
+namespace engine {
+class Label;
+}
+
+/// The screen that VuvedIveru and RuzeZirur share: a lightning pearl introduces the round, a bolt carries
+/// each coin's value to the bar, the free spins keep a bar of their own (left and total) that the round's bar
+/// covers, and the stop's tall wilds stand over their reels. A machine derives from
+/// `LinkScreenWith<GameMode, LinkBoltScreen>` and gives its look and its own sounds.
+class LinkBoltScreen : public LinkScreen {
+public:
+    void onEnter() override;
+    void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void actionDoneSetGameBgAnima() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+    /// The free-spin bar's count and total, as shown; 0 and 0 without the bar.
+    int shownFreeSpins() const { return m_shownCount; }
+    int shownFreeSpinTotal() const { return m_freeSpinTotal; }
+
+protected:
+    /// The machine's own names.
+    struct Sounds {
+        const char* freeSpinMusic = nullptr;
+        const char* freeSpinsOver = nullptr;
+        const char* wildChange = nullptr;
+    };
+    LinkBoltScreen(LinkLook look, Sounds sounds);
+
+    void introduceRound() override;
+    void clearRound() override;
+    void showResult(std::int64_t total) override;
+
+    /// The free-spin bar, "Socre_%s_MiddlebarFreesspin.ccbi" in "winMoney" (count child 110, total 111), in
+    /// free spins only; when `goOn`, the queue goes on once it stands.
+    void initFreeSpinMiddleBar(bool goOn);
+    void setFreeSpinChangeNum(int count);
+    void clearFreeSpinMiddleBar();
+
+private:
+    void showFreeSpinNum();
+
+    Sounds m_sounds;
+    engine::WeakPtr<engine::Node> m_freeSpinBar;
+    engine::WeakPtr<engine::Label> m_countLabel;
+    engine::WeakPtr<engine::Label> m_totalLabel;
+    int m_shownCount = 0;
+    int m_freeSpinTotal = 0;
+    int m_freeSpinTotalAtStart = 0;
+};

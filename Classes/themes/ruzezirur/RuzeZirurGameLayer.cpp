@@ -1,0 +1,133 @@
+#include "themes/ruzezirur/RuzeZirurGameLayer.h"
+
+#include "machine/MachineServices.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 1800,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 14,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 3,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.22f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.22f,
+    .quickStopDownJumpHeight = 10,
+};
+
+constexpr LinkLook kLook{
+    .coins = {.lands = nullptr, .starts = "buling2"},
+    // The lightning frame.
+    .intro = {.pause = 2.5f,
+              .banner = "Socre_%s_Special_2.ccbi",
+              .bannerTimeline = "tanchu",
+              .music = "music_ruzezirur_lightning_bg.mp3"},
+    .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
+                   .openingTimeline = "freespinnum",
+                   .threeTimeline = "3show",
+                   .threeSound = "music_ruzezirur_lightning_count_3.mp3"},
+    .walk = {.period = 1.3f,
+             .flight = LinkCollectWalk::Flight::Bolt,
+             .flightLayout = "Socre_%s_Shandian.ccbi",
+             .boltLength = 300,
+             .flightSeconds = 0.3f,
+             .lift = nullptr,
+             .liftSound = "music_ruzezirur_linghtning_1.mp3"},
+    .collectPause = 1.2f,
+    .jackpotCoin = LinkLook::JackpotCoin::Frame,
+    .frameSeconds = 2.0f,
+    .result = LinkLook::Result::Nothing,
+    .endPause = 2.0f,
+    .music = "music_ruzezirur_bg.mp3",
+    .repeatRedrawsReels = false,
+};
+
+constexpr float kScatterShowSeconds = 4.5f;
+constexpr float kMoreFreeSpinsSeconds = 2.0f;
+constexpr int kBannerZ = 10005;
+constexpr const char* kMoreBannerKey = "ruzezirur_more_free_spins";
+
+} // namespace
+
+RuzeZirurGameLayer::RuzeZirurGameLayer()
+    : LinkScreenWith(kLook, {.freeSpinMusic = "sound_ruzezirur_freespin_bg.mp3",
+                             .freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
+                             .wildChange = "music_ruzezirur_wild_change.mp3"}) {
+    reelConfig().setReelMotion(kReelMotion);
+    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
+                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
+                  LinkBigSymbolRules::kMoreFreeSpins});
+}
+
+void RuzeZirurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    addRoundHooks(rows);
+}
+
+void RuzeZirurGameLayer::onEnter() {
+    LinkBoltScreen::onEnter();
+    if (engine::Node* panel = m_jackpotLabels.panel()) {
+        panel->playTimeline("guang");
+    }
+}
+
+void RuzeZirurGameLayer::showGameAnima() {
+    m_scatterCopies.clear();
+    LinkBoltScreen::showGameAnima();
+}
+
+void RuzeZirurGameLayer::symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) {
+    // A landing scatter flashes over its cell, outside free spins.
+    if (!symbol || gameState().freeSpin.isInFreeSpin || symbol->symbolType() != SYMBOL_SCATTER) {
+        return;
+    }
+    if (SymbolSpriteUnit* copy =
+            m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), {.x = row, .y = reel})) {
+        copy->runAnimationByName("buling");
+    }
+}
+
+void RuzeZirurGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case LinkRules::kScatterShow:
+        showScatterAction();
+        return;
+    case LinkBigSymbolRules::kMoreFreeSpins:
+        showMoreFreeSpins();
+        return;
+    default:
+        LinkBoltScreen::showGameSpecialEffect(effect);
+        return;
+    }
+}
+
+void RuzeZirurGameLayer::showScatterAction() {
+    sound().playEffectMusic("music_ruzezirur_custom_enter_fs.mp3");
+    displayValidLineSequenceLightning();
+    if (!isFreeSpinning()) {
+        m_scatterCopies.clear();
+        for (const MatrixPos& cell : rules().rules().scatterCells()) {
+            m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell)->runAnimationByName("actionframe");
+        }
+    }
+    runLater(&GameMainLayer::showNewAllEffect, kScatterShowSeconds);
+}
+
+void RuzeZirurGameLayer::showMoreFreeSpins() {
+    if (engine::Node* banner = engine::loadOptionalLayout(linkName("Socre_%s_MoreFreeSpins.ccbi"))) {
+        banner->setPosition(engine::screenCenter());
+        rootLayer().addChild(banner, kBannerZ);
+        engine::WeakPtr<engine::Node> shown = banner;
+        scheduleOnce(kMoreBannerKey, kMoreFreeSpinsSeconds, [shown] {
+            if (engine::Node* node = shown.get()) {
+                node->removeFromParent();
+            }
+        });
+    }
+    setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
+    showNextEffectTime(kMoreFreeSpinsSeconds);
+}

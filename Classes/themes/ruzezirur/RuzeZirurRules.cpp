@@ -1,0 +1,1 @@
+#include "themes/ruzezirur/RuzeZirurRules.h"

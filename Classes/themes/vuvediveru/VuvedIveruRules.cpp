@@ -1,0 +1,1 @@
+#include "themes/vuvediveru/VuvedIveruRules.h"

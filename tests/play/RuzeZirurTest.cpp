@@ -1,0 +1,79 @@
+// Lotus Storm (RuzeZirur): coins lock for a round of respins that pays once, counted by bolts with a frame
+// for each jackpot coin; a big coin over the middle reels in free spins starts a round of its own.
+
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "tests/play/LinkMachineTest.h"
+#include "themes/ruzezirur/RuzeZirurGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kKey = "RuzeZirur";
+
+class RuzeZirurTest : public LinkMachineTest {
+protected:
+    void SetUp() override { open(kKey); }
+
+    static RuzeZirurGameLayer& machine() { return dynamic_cast<RuzeZirurGameLayer&>(screen()); }
+    static const RuzeZirurRules& rules() { return machine().rules().rules(); }
+};
+
+TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryBet) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase,
+           {2, 1, 0, 0, 0, 0, 0, 0, 0, 1}); // twice the bet, or the Major
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(9));
+    for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
+        if (coin.isJackpot) {
+            EXPECT_EQ(coin.jackpotType, JACKPOT_MAJOR) << "no bet locks a tier on this machine";
+        }
+    }
+    EXPECT_EQ(coins(), before - totalBet() + paid().total);
+    EXPECT_EQ(machine().counterBar().shownWin(), paid().total);
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFreeSpins) {
+    ASSERT_TRUE(enterFreeSpins());
+    const int left = lineLogic().getFreeSpinCount();
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
+
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(rules().bigCoinRound());
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_THAT(paid().extras, testing::SizeIs(1));
+    EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
+}
+
+TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
+    ASSERT_TRUE(enterFreeSpins());
+    for (int spin = 0; spin < 30 && lineLogic().getFreeSpinCount() > 1; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid()));
+    }
+    ASSERT_TRUE(playUntilStarted(1));
+    EXPECT_FALSE(find<RewardFreespinOver>());
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
+    EXPECT_FALSE(rules().bigCoinRound());
+    EXPECT_GE(unpaidWin(), paid().total);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// Olympus Bolts (VuvedIveru): coins lock for a round of respins that pays once, a big coin over the middle
+// reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "tests/play/LinkMachineTest.h"
+#include "themes/vuvediveru/VuvedIveruGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kKey = "VuvedIveru";
+
+class VuvedIveruTest : public LinkMachineTest {
+protected:
+    void SetUp() override { open(kKey); }
+
+    static VuvedIveruGameLayer& machine() { return dynamic_cast<VuvedIveruGameLayer&>(screen()); }
+    static const VuvedIveruRules& rules() { return machine().rules().rules(); }
+};
+
+TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceAndTheNextSpinIsPlain) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(10));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(10));
+    EXPECT_EQ(paid().total, 10 * 2 * totalBet());
+    EXPECT_EQ(coins(), before - totalBet() + paid().total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(machine().counterBar().shownWin(), paid().total) << "the bolts carried every coin to the bar";
+    const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+    EXPECT_FALSE(machine().showingRound());
+}
+
+TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeAnyCoinIsCounted) {
+    landCoins(15);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(paid().total, 15 * 2 * totalBet())
+        << "a window filled at the start is paid there, with no plan";
+    EXPECT_EQ(coins(), before - totalBet() + paid().total);
+
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitFor<JackpotGrandWinLayer>()) << "the Grand opens first";
+    EXPECT_EQ(machine().counterBar().shownWin(), 0) << "no coin has been counted yet";
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_GT(paid().grand, 0);
+    EXPECT_EQ(paid().total, 15 * 2 * totalBet() + paid().grand);
+}
+
+TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndTheBarShowsTheLocks) {
+    const std::int64_t bet = totalBet();
+    ASSERT_LT(bet, VuvedIveruGameLayer::kMajorFrom) << "the first bet is a low one";
+    EXPECT_TRUE(machine().majorLocked());
+    EXPECT_TRUE(machine().grandLocked());
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin drawn a Grand
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_FALSE(rules().roundSpecials().empty());
+    for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
+        EXPECT_EQ(coin.jackpotType, JACKPOT_MINI) << "locked tiers land as the Mini";
+    }
+    ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoTheFreeSpinsWin) {
+    ASSERT_TRUE(enterFreeSpins());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(rules().bigCoinRound());
+    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_THAT(paid().extras, testing::SizeIs(1)) << "no full-reel jackpot on this machine";
+    const std::int64_t bet = paid().amounts.front() / 2;
+    EXPECT_EQ(paid().extras.front(), 3 * bet);
+    EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
+    EXPECT_LT(coins() - balance, paid().total) << "the round's coins wait for the end of free spins";
+    EXPECT_GE(lastWin(), before + paid().total);
+}
+
+TEST_F(VuvedIveruTest, SixSmallCoinsInFreeSpinsPayNoBigCoinAndARoundOnTheLastFreeSpinIsPaidFirst) {
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(playUntilStarted());
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_FALSE(rules().bigCoinRound());
+    EXPECT_THAT(paid().extras, testing::IsEmpty());
+    for (int spin = 0; spin < 30 && lineLogic().getFreeSpinCount() > 1; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid()));
+    }
+    ASSERT_EQ(lineLogic().getFreeSpinCount(), 1);
+    ASSERT_TRUE(playUntilStarted(1));
+    EXPECT_FALSE(find<RewardFreespinOver>()) << "free spins wait for the round";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
+    EXPECT_GE(unpaidWin(), paid().total);
+}
+
+TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+    ASSERT_TRUE(restart());
+    wait(4);
+    EXPECT_LE(coins(), before) << "nothing of the round is paid";
+    EXPECT_FALSE(gameState().respin.isInRespinMode);
+    landCoins(0);
+    const std::int64_t afterRestart = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+}
+
+} // namespace
