@@ -11,6 +11,14 @@ STACKS = {"random_change_big_symbol_prob": weights(70, 25, 5), "random_fs_change
           "random_fs_big_symbol_length_prob": weights(0, 0, 40, 35, 25), "random_symbol_mulitip": weights(0, 60, 30, 10)}
 # The fixed reel of a round of free spins, and how many wilds its big wild throws on each of them.
 FIXED_REEL_THROWS = {"rand_change_big_prob": ANY_REEL, "rand_change_to_wild_prob": weights(20, 35, 30, 15)}
+# Stacks over whole reels (rows without a total): none, one reel or two; a tiger (type 0) for one stack in eight,
+# never a wild; and the odd cell of a stack that shows something else.
+TIGER_STACKS = {
+    **{f"stacked_{place}_column_prob": [80, 17, 3] for place in ("1st", "2nd", "3rd", "4th", "5th")},
+    "stacked_symbol_prob": [12, 10, 10, 10, 10, 10, 10, 10, 10, 0],
+    "stacked_disturb_1_column_prob": [60, 30, 10],
+    "stacked_disturb_2_column_prob": [50, 30, 20],
+}
 
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
@@ -19,30 +27,31 @@ ROWS = [
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
-            slot_mode=48, features={"rand_change_to_wild_prob": weights(20, 45, 25, 10)}, lobby_rank=None,
-            pay_scale=0.5, scene="party", frame="candy", tile="circle", letters="candy", face="deco"),
+            slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=None,
+            pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco"),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie.
     Machine("Zombie", "Zombie Night", "👧 👨 🐕 🧠 🔦", palette(96, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
-            bonus="🪦", slot_mode=58, lobby_rank=None, pay_scale=0.5, scene="city", frame="stone", ornament="rivets",
+            bonus="🪦", slot_mode=58, lobby_rank=None, pay_scale=0.28, scene="city", frame="stone", ornament="rivets",
             tile="shield", letters="stone", face="tall"),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild.
     Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ 🕯️ 🦉", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
             bonus="🌕", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
-            lobby_rank=None, pay_scale=0.5, scene="forest", frame="wood", ornament="rivets", tile="shield",
+            lobby_rank=None, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
-            slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL}, lobby_rank=None, pay_scale=0.5,
+            slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=None,
+            pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
     Machine("RereriNew", "Leaf Spirit", "🧚 🍄 🐸 🦋 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
-            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.5,
+            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
     Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🔥 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
-            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.5, **grid("4x5"),
+            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kPulseHold = 0.3f;
-constexpr float kPulseScale = 0.8f;
-constexpr float kRestScale = 0.6f;
+/// A label swells by a third of its size as it takes the new amount, and settles back.
+constexpr float kPulseGrowth = 0.8f / 0.6f;
 
 } // namespace
 
@@ -47,6 +47,8 @@ void BonusGameRereriNew::onEnter() {
     // The cards multiply the whole bet.
     m_betPerLine = gameState().getTotalBetNum();
     BonusGame::onEnter();
+    m_totalScale = m_total ? m_total->scale() : 1;
+    m_winScale = m_winText ? m_winText->scale() : 1;
     scheduleOnce(&BonusGameRereriNew::openBoard, kCoverSeconds);
     sound().playEffectSound("sound_rererinew_bonus_yezi.mp3");
 }
@@ -96,12 +98,15 @@ void BonusGameRereriNew::pulseLabel(engine::Label* label, const std::string& tex
         return;
     }
     engine::WeakPtr<engine::Label> target = label;
-    label->run(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale), act::call([target, text] {
+    const float rest = label == m_total.get() ? m_totalScale : m_winScale;
+    label->stopAllActions();
+    label->setScale(rest);
+    label->run(act::sequence(act::scaleTo(kPulseSeconds, rest * kPulseGrowth), act::call([target, text] {
                                  if (target) {
                                      target->setText(text);
                                  }
                              }),
-                             act::delay(kPulseHold), act::scaleTo(kPulseSeconds, kRestScale)));
+                             act::delay(kPulseHold), act::scaleTo(kPulseSeconds, rest)));
 }
 
 void BonusGameRereriNew::showOtherSymbol() {

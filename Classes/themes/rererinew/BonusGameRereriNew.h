@@ -38,4 +38,6 @@ private:
     engine::RefPtr<engine::Label> m_bet;
     engine::RefPtr<engine::Label> m_total;
     engine::RefPtr<engine::Label> m_winText;
+    float m_totalScale = 1;
+    float m_winScale = 1;
 };

@@ -2,16 +2,24 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "lines/ResultGrid.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "outcome/GameMode.h"
 #include "rewards/Privileges.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 /// A machine whose spins start by themselves.
 class FeatureTest : public MachineTest {
@@ -67,6 +75,58 @@ public:
 
     bool playSpins(std::initializer_list<Grid> spins) {
         return std::ranges::all_of(spins, [this](const Grid& grid) { return playNextSpin(grid); });
+    }
+    /// Counts the daily free-spin and big-win tasks done, so that their rewards and tips stay out of a test
+    /// that counts coins.
+    void finishDailyWinTasks() {
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+    /// Waits for `done`, collecting the celebrations of big and mega wins on the way.
+    bool waitPastBigWins(const std::function<bool()>& done, float seconds = 30) {
+        return waitUntil(
+            [&] {
+                if (find<BigAndMegaLayer>() && shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                }
+                return done();
+            },
+            seconds);
+    }
+    /// The same for the spin's gates.
+    bool idlePastBigWins(float seconds = 30) {
+        return waitPastBigWins(
+            [] { return GameMainLayer::Instance() && screen().spinState().areGatesOpen(); }, seconds);
+    }
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and has the machine's
+    /// rules rewrite it as they would a drawn one.
+    static void rigRewritten(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    /// Waits for the next spin to start, rigs it so, and waits for its reels to stop.
+    bool playRewritten(const Grid& grid) {
+        if (!waitPastBigWins(reelsTurn)) {
+            return false;
+        }
+        rigRewritten(grid);
+        return waitUntil([] { return !reelsTurn(); });
+    }
+    /// The reels that the result grid shows all wild, left to right.
+    static std::vector<int> wildReels() {
+        std::vector<int> reels;
+        for (int reel = 0; reel < grid::reels(); ++reel) {
+            const auto cells = grid::ofReel(reel);
+            if (std::ranges::all_of(cells,
+                                    [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; })) {
+                reels.push_back(reel);
+            }
+        }
+        return reels;
     }
     /// Takes the round's result.
     bool collect() { return tapMember("item_collect") && waitUntilIdle(); }

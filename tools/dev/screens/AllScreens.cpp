@@ -28,6 +28,7 @@ void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
+void addTransformScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
@@ -64,6 +65,7 @@ ScreenTable ScreenTable::all() {
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);
+    addTransformScreens(screens);
     addVovaroScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);

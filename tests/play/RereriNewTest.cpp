@@ -1,0 +1,139 @@
+// Leaf Spirit: the leaf cards that three bonus symbols open, paid once in the base game and inside free
+// spins, which keep their spins; the free spins' two-reel wild; and the forced big win on its chosen free
+// spin.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/pick/BonusReward.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
+#include "themes/rererinew/RereriNewBonusRules.h"
+#include "themes/rererinew/RereriNewGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kBonusGrid{"12345", "BBB45", "34567"};
+
+class RereriNewTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("RereriNew"));
+        finishDailyWinTasks();
+    }
+    static GameModeRereriNew& rules() { return dynamic_cast<RereriNewGameLayer&>(screen()).rules(); }
+    static void drawWildReel(int reel, bool pairs) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([=](CsvLevelsInfo& level) {
+            level.vecRandomOneBoolTag = pairs ? std::vector<int>{1, 0, 1} : std::vector<int>{1, 1};
+            level.vecSymbolShowCol = level.vecSymbolShowColFreeSpin = {1, 0, 0, 0, 0, 0};
+            level.vecSymbolShowCol[static_cast<std::size_t>(reel) + 1] = 1;
+            level.vecSymbolShowColFreeSpin[static_cast<std::size_t>(reel) + 1] = 1;
+        });
+    }
+    /// Picks the cards in their order until the game ends; gives the multipliers it added.
+    std::int64_t pickUntilAZero() {
+        EXPECT_TRUE(waitUntil([this] { return find<BonusGameRereriNew>() != nullptr; }, 20)) << describe();
+        wait(1);
+        std::int64_t total = 0;
+        for (BonusReward* card : findAll<BonusReward>()) {
+            if (find<BonusGameRereriNew>()->picksLeft() <= 0) {
+                break;
+            }
+            EXPECT_TRUE(tap(find("touch_sprite", card)));
+            total += card->getScore();
+            wait(0.5f);
+        }
+        EXPECT_EQ(find<BonusGameRereriNew>()->total(), total);
+        EXPECT_TRUE(waitFor<BonusGameOver>(10)) << describe();
+        return total;
+    }
+};
+
+TEST_F(RereriNewTest, ThreeBonusSymbolsOpenTheCardsWhichPayTheirSumTimesTheBetOnce) {
+    const std::int64_t before = coins();
+    const std::int64_t bet = totalBet();
+    startSpin(kBonusGrid);
+    const std::int64_t total = pickUntilAZero();
+    const std::int64_t win = RereriNewBonusRules::win(total, bet);
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    const std::int64_t paid = coins();
+    EXPECT_GE(paid, before - bet + win);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); }, 10));
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+TEST_F(RereriNewTest, TheCardsInsideFreeSpinsKeepTheSpinsAndJoinTheRoundOnce) {
+    drawWildReel(4, false);
+    const std::int64_t before = coins();
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten(kBonusGrid));
+    const int left = lineLogic().getFreeSpinCount();
+    const std::int64_t total = pickUntilAZero();
+    const std::int64_t win = RereriNewBonusRules::win(total, totalBet());
+    EXPECT_EQ(coins(), before) << "the round pays it with its own";
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); }, 10));
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    EXPECT_TRUE(isFreeSpinning());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the spins left are kept";
+
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
+                waitForPopup<RewardFreespinOver>())
+        << describe();
+    const std::int64_t roundWin = unpaidWin();
+    EXPECT_GE(roundWin, win);
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + roundWin) << "the cards' win paid once, with the round";
+}
+
+TEST_F(RereriNewTest, APairedFreeSpinJoinsTheWildReelAndItsNeighbourIntoOneWild) {
+    drawWildReel(0, true);
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid::at({.x = row, .y = 0}), SYMBOL_WILD);
+        EXPECT_EQ(grid::at({.x = row, .y = 1}), SYMBOL_WILD) << "the 9's reel turns wild at the stop";
+    }
+    ASSERT_TRUE(
+        waitUntil([] { return dynamic_cast<RereriNewGameLayer&>(screen()).twoReelWild() != nullptr; }, 4));
+}
+
+TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
+    // Outside free spins no reel holds a big symbol, and the presentation has no wild reel.
+    ASSERT_EQ(screen().reelLayer(0)->getBigSymbolSp(), nullptr);
+    playEffects({GameModeRereriNew::kTwoReels});
+    EXPECT_TRUE(idlePastBigWins(5)) << "the queue goes on";
+}
+
+TEST_F(RereriNewTest, AnOwedBigWinIsWrittenOnTheFreeSpinItChose) {
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    bool written = false;
+    for (int spin = 0; spin < 5 && !written; ++spin) {
+        ASSERT_TRUE(waitPastBigWins(reelsTurn));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
+        if (rules().rules().bigWins().vecBigWinTimes().empty()) {
+            written = true;
+            EXPECT_THAT(rules().getBigWildIdxStore(), testing::AnyOf(0, 1));
+            EXPECT_EQ(rules().getvecSymbol9Store().size(), 1U) << "it always tries for the second reel";
+            EXPECT_GT(lastWin(), 0);
+        }
+    }
+    EXPECT_TRUE(written);
+}
+
+} // namespace

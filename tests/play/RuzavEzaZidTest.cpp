@@ -1,0 +1,78 @@
+// Stone Age Giants: in free spins the giant holds reel 0 wild, small figures drop onto the drawn cells, which
+// pay wild; the forced big win changes three cells on its chosen free spin.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kPlain{"12345", "23456", "34567", "45678"};
+
+class RuzavEzaZidTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("RuzavezaZid"));
+        finishDailyWinTasks();
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandChangeToWildProb = {1, 0, 0, 1};
+            level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
+        });
+    }
+    static RuzavEzaZidGameLayer& layer() { return dynamic_cast<RuzavEzaZidGameLayer&>(screen()); }
+};
+
+TEST_F(RuzavEzaZidTest, TheGiantHoldsReelZeroWildAndTheDroppedCellsPayWild) {
+    const std::int64_t before = coins();
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten(kPlain));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(grid::at({.x = row, .y = 0}), SYMBOL_WILD);
+    }
+    const std::vector<MatrixPos> changed = layer().rules().getVecChangeWildPos();
+    ASSERT_EQ(changed.size(), 2U);
+    for (const MatrixPos& cell : changed) {
+        EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "wild in the result that is paid";
+    }
+    ASSERT_TRUE(waitUntil([] { return layer().bigFigureShown(); }, 2));
+
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
+                waitForPopup<RewardFreespinOver>())
+        << describe();
+    EXPECT_FALSE(layer().bigFigureShown()) << "the last free spin leaves the column's big wild instead";
+    const std::int64_t roundWin = unpaidWin();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + roundWin);
+}
+
+TEST_F(RuzavEzaZidTest, AnOwedBigWinChangesThreeCellsOnTheFreeSpinItChose) {
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 1};
+    });
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    bool written = false;
+    for (int spin = 0; spin < 5 && !written; ++spin) {
+        ASSERT_TRUE(waitPastBigWins(reelsTurn)) << describe();
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        if (layer().rules().rules().bigWins().vecBigWinTimes().empty()) {
+            written = true;
+            EXPECT_EQ(layer().rules().getVecChangeWildPos().size(), 3U);
+        } else {
+            EXPECT_TRUE(layer().rules().getVecChangeWildPos().empty()) << "none drawn on the others";
+        }
+    }
+    EXPECT_TRUE(written);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// Werewolf Moon: a moon brings two men onto reels without it, whose reels turn into werewolves and pay wild;
+// an owed big win is written on the spin that owes it.
+
+#include "lines/ResultGrid.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zadavivadiz/WerewolfGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class WerewolfTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZadavivaDiz"));
+        finishDailyWinTasks();
+        // Two men whenever a moon lands.
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandChangeToWildProb = {1, 0, 0, 1};
+        });
+    }
+};
+
+TEST_F(WerewolfTest, AMoonBringsTwoMenWhoseReelsTurnIntoWerewolvesAndPayWild) {
+    const std::int64_t before = coins();
+    pressSpin();
+    rigRewritten({"12345", "2B456", "34567"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const std::vector<int> turned = wildReels();
+    ASSERT_EQ(turned.size(), 2U);
+    for (const int reel : turned) {
+        EXPECT_NE(reel, 1) << "never the moon's reel";
+    }
+    const std::int64_t won = lastWin();
+    ASSERT_TRUE(idlePastBigWins(12)) << "the werewolves' effect hands the queue back";
+    EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(WerewolfTest, AnOwedBigWinIsWrittenOnItsOwnSpinWithTwoMen) {
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
+    EXPECT_TRUE(grid::at({.x = 1, .y = 4}) == SYMBOL_BONUS || grid::at({.x = 2, .y = 4}) == SYMBOL_BONUS)
+        << "both grids stand a moon on the last reel";
+    const std::vector<int> turned = wildReels();
+    ASSERT_EQ(turned.size(), 2U);
+    EXPECT_EQ(std::ranges::count(turned, 3), 0);
+    const std::int64_t won = lastWin();
+    EXPECT_GT(won, 0);
+    ASSERT_TRUE(idlePastBigWins(20));
+    EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// Zombie Night: a zombie bites the girl beside it, who turns into a zombie and pays wild; the lines wait for
+// the bite.
+
+#include "lines/ResultGrid.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zombie/ZombieGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class ZombieTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Zombie"));
+        finishDailyWinTasks();
+    }
+    static ZombieGameLayer& layer() { return dynamic_cast<ZombieGameLayer&>(screen()); }
+};
+
+TEST_F(ZombieTest, AZombieBitesTheGirlBesideItWhoPaysWildAndTurnsIntoAZombie) {
+    const std::int64_t before = coins();
+    pressSpin();
+    // The zombie in the middle row of reel 1; the only human beside it, a girl, to its left.
+    rigRewritten({"34567", "0W345", "34567"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const MatrixPos girl{.x = 1, .y = 0};
+    EXPECT_EQ(grid::at(girl), SYMBOL_WILD) << "bitten before the win is paid";
+    const std::int64_t won = lastWin();
+    EXPECT_GT(won, 0) << "the middle row pays through both wilds";
+
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const SymbolSpriteUnit* bitten = screen().getReelCopySymbol(girl);
+            return bitten &&
+                   bitten->getCCBName() == ZombieGameLayer::getChangeWildName(SYMBOL_SCORE_9, false);
+        },
+        3))
+        << "the girl becomes a zombie";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+} // namespace

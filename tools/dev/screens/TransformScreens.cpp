@@ -1,0 +1,129 @@
+// The moments of the second set of wild-transform machines, for ./dev shots: each feature as it plays, its
+// free spins, and Leaf Spirit's cards.
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/pick/BonusReward.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+#include <string>
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
+/// of the machine's own.
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
+void enterFreeSpins(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    // As the spin that awards them would have left it.
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+/// Free spins in which every spin draws this many of the machine's feature.
+void freeSpinsWith(Driver& game, int count) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([count](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb.assign(static_cast<std::size_t>(count) + 2, 0);
+        level.vecRandChangeToWildProb.front() = 1;
+        level.vecRandChangeToWildProb.back() = 1;
+    });
+    enterFreeSpins(game);
+}
+
+void woolBalls(Driver& game) {
+    freeSpinsWith(game, 2);
+}
+
+void zombieBite(Driver& game) {
+    spinOnto(game, {"34567", "0W345", "3456W"}, EFFECT_THEME_50);
+}
+
+void werewolves(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 1};
+    });
+    spinOnto(game, {"12345", "2B456", "34567"}, EFFECT_WILD_CHANGE_TO_BIGWILD);
+}
+
+void tigers(Driver& game) {
+    spinOnto(game, {"00345", "00456", "00567"}, EFFECT_THEME_87);
+}
+
+void twoReels(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 0, 1};
+        level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0};
+    });
+    enterFreeSpins(game);
+}
+
+void leafCards(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "BBB45", "34567"});
+    game.waitFor<BonusGameRereriNew>(kLongestSpin);
+}
+
+void pickCards(Driver& game) {
+    leafCards(game);
+    game.wait(1);
+    for (BonusReward* card : game.findAll<BonusReward>()) {
+        const BonusGameRereriNew* cards = game.find<BonusGameRereriNew>();
+        if (!cards || cards->picksLeft() <= 0) {
+            break;
+        }
+        game.tap(game.find("touch_sprite", card));
+        game.wait(0.6f);
+    }
+}
+
+void giants(Driver& game) {
+    freeSpinsWith(game, 2);
+}
+
+} // namespace
+
+void addTransformScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& machine, const std::string& name, void (*open)(Driver&),
+                                float seconds) {
+        std::string folder = machine;
+        for (char& letter : folder) {
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
+    };
+    add("WoolBall", "balls", woolBalls, 8);
+    add("WoolBall", "copies", woolBalls, 10.5f);
+    add("Zombie", "bite", zombieBite, 1.2f);
+    add("Zombie", "free-spin", enterFreeSpins, 8);
+    add("ZadavivaDiz", "moon", werewolves, 1);
+    add("ZadavivaDiz", "werewolves", werewolves, 4);
+    add("ZizedArora", "tigers", tigers, 0.6f);
+    add("ZizedArora", "big-wilds", tigers, 1.8f);
+    add("ZizedArora", "free-spin", enterFreeSpins, 8);
+    add("RereriNew", "two-reels", twoReels, 9.5f);
+    add("RereriNew", "cards", leafCards, 1.5f);
+    add("RereriNew", "cards-result", pickCards, 4);
+    add("RuzavezaZid", "giant", giants, 8);
+    add("RuzavezaZid", "drop", giants, 9);
+}
