@@ -31,11 +31,12 @@ def frame():
     light = sprite(art.glow(width, height, lighter(MACHINE.palette.light), 2.4), blend="add")
     light.play("show", motion.fade_in(0, 0.6, 170)).play("hide", motion.fade_out(0, 0.4, 170))
     with MACHINE.folder():
-        layout("GameScreenRavoBgLight", group(light), {"show": 0.6, "hide": 0.4})
-    wings = [icon("🪶", 120).at(side * 560, 250).play("show", motion.fade_in(0, 0.5)).play("hide", motion.fade_out(0, 0.3))
-             for side in (-1, 1)]
+        layout("GameScreenRavoBgLight", layer(light.pin(), cls="gameScreenLight"), {"show": 0.6, "hide": 0.4})
+    # Left and right of the reel frame, at its middle.
+    wings = [icon("🪶", 120).pin(edge, dx, 0).play("show", motion.fade_in(0, 0.5)).play("hide", motion.fade_out(0, 0.3))
+             for edge, dx in (("left", 90), ("right", -90))]
     with MACHINE.folder():
-        layout("GameScreenRavoBgSound", group(*wings), {"show": 0.5, "hide": 0.3})
+        layout("GameScreenRavoBgSound", layer(*wings, cls="gameScreenSound"), {"show": 0.5, "hide": 0.3})
 
 
 with MACHINE.folder():

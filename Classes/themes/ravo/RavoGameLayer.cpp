@@ -32,12 +32,6 @@ constexpr float kParticleAfterEntry = 0.8f;
 constexpr float kSoundAfterLanding = 0.5f;
 constexpr int kNpcZOrder = 2;
 
-void play(engine::Node* layer, const char* timeline) {
-    if (layer) {
-        layer->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 RavoGameLayer::RavoGameLayer() : m_throw(*this, kThrowLook) {
@@ -76,7 +70,7 @@ void RavoGameLayer::createParticle() {
 
 void RavoGameLayer::createBgLayer() {
     if (!m_soundLayer) {
-        if (engine::Node* layer = engine::loadOptionalLayout("GameScreenRavoBgSound")) {
+        if (RavoSoundLayer* layer = RavoSoundLayer::create()) {
             layer->setVisible(false);
             rootLayer().addChild(layer);
             m_soundLayer = layer;
@@ -84,7 +78,7 @@ void RavoGameLayer::createBgLayer() {
     }
     GameMainBgLayer* background = GameMainBgLayer::Instance();
     if (!m_lightLayer && background) {
-        if (engine::Node* layer = engine::loadOptionalLayout("GameScreenRavoBgLight")) {
+        if (RavoLightLayer* layer = RavoLightLayer::create()) {
             layer->setVisible(false);
             background->addChild(layer);
             m_lightLayer = layer;
@@ -98,11 +92,13 @@ void RavoGameLayer::setFsEffectChange() {
 }
 
 void RavoGameLayer::showBgAnima() {
-    for (engine::Node* layer : {m_soundLayer.get(), m_lightLayer.get()}) {
-        if (layer) {
-            layer->setVisible(true);
-            layer->playTimeline("show");
-        }
+    if (m_soundLayer) {
+        m_soundLayer->setVisible(true);
+        m_soundLayer->soundLayerShow();
+    }
+    if (m_lightLayer) {
+        m_lightLayer->setVisible(true);
+        m_lightLayer->showLightLayer();
     }
     if (m_goldParticle) {
         m_goldParticle->removeFromParent();
@@ -111,10 +107,11 @@ void RavoGameLayer::showBgAnima() {
 }
 
 void RavoGameLayer::setFsOverEffectChange() {
-    for (engine::Node* layer : {m_soundLayer.get(), m_lightLayer.get()}) {
-        if (layer) {
-            layer->setVisible(false);
-        }
+    if (m_soundLayer) {
+        m_soundLayer->setVisible(false);
+    }
+    if (m_lightLayer) {
+        m_lightLayer->setVisible(false);
     }
     createParticle();
 }
@@ -133,13 +130,17 @@ void RavoGameLayer::playThrow() {
     for (const structChangeMultiWild& wild : ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild()) {
         doubled.push_back({.x = wild.row, .y = wild.reel});
     }
-    play(m_soundLayer.get(), "hide");
+    if (m_soundLayer) {
+        m_soundLayer->soundLayerHide();
+    }
     sound().playEffectMusic("sound_ravo_sound_hide.mp3");
     m_throw.start(*bigWild, cells, std::move(doubled),
                   [this] { runLater(&RavoGameLayer::showSoundLayer, kSoundAfterLanding); });
 }
 
 void RavoGameLayer::showSoundLayer() {
-    play(m_soundLayer.get(), "show");
+    if (m_soundLayer) {
+        m_soundLayer->soundLayerShow();
+    }
     sound().playEffectMusic("sound_ravo_sound_show.mp3");
 }

@@ -5,6 +5,7 @@
 #include "themes/fixedreel/FixedBigWild.h"
 #include "themes/fixedreel/WildThrow.h"
 #include "themes/ravo/GameModeRavo.h"
+#include "themes/ravo/RavoFrameLayers.h"
 
 /// Ravo's screen: gold falls over the reels in the base game; in free spins a light and a sound of wings
 /// frame the reels, a big wild stands over the fixed reel and throws the spin's wilds from it.
@@ -31,8 +32,8 @@ private:
     FixedBigWild m_bigWild{*this};
     WildThrow m_throw;
     engine::WeakPtr<engine::Node> m_goldParticle;
-    engine::WeakPtr<engine::Node> m_soundLayer;
-    engine::WeakPtr<engine::Node> m_lightLayer;
+    engine::WeakPtr<RavoSoundLayer> m_soundLayer;
+    engine::WeakPtr<RavoLightLayer> m_lightLayer;
 };
 
 using CCbLoaderRavoGameLayer = engine::Loader<RavoGameLayer>;
