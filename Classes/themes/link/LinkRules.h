@@ -104,6 +104,24 @@ struct LinkRow {
     bool scatterCopies = true;
 };
 
+/// The plain link machines whose free spins land wilds that multiply their lines: their counts and values
+/// come from the base game's rows, free spins keep no scatter or wild of the draw, a round may start on the
+/// last free spin, one Major at most lands in a round, jackpot specials stand in the grid as their own
+/// symbols, and a forced big win is a round of 11 to 13 specials set in advance.
+inline constexpr LinkRow kMultiplierWildLink{
+    .freeSpinMiddleReel = false,
+    .lastFreeSpinStartsRound = true,
+    .freeSpinConsolation = false,
+    .forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound,
+    .freeSpinCountRows = false,
+    .freeSpinValueRow = false,
+    .oneMajor = true,
+    .jackpotSymbols = true,
+    .freeSpinsClearScatters = true,
+    .freeSpinMultiplierWilds = true,
+    .scatterBar = false,
+};
+
 /// What a special's value code means: 1 to 6 a multiple of the total bet, 7 to 10 the Mini to the Grand.
 namespace linkvalue {
 
