@@ -6,6 +6,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -99,6 +100,24 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + won) << "the round is paid once";
+}
+
+TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 1};
+    });
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn({"0B234", "88834", "01234"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_FALSE(rules().getBonusPos().empty());
+    EXPECT_TRUE(rules().getChangeWildPos().empty());
+    const auto shown = [] {
+        return std::ranges::any_of(screen().lines().lineNodes(),
+                                   [](const engine::Node* line) { return line->isVisible(); });
+    };
+    EXPECT_TRUE(waitUntil(shown, 5)) << "no effect holds them back";
+    ASSERT_TRUE(waitUntilIdle());
 }
 
 } // namespace

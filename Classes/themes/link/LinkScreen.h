@@ -2,8 +2,8 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
-#include "themes/common/ScatterBling.h"
 #include "themes/common/ReelBigWilds.h"
+#include "themes/common/ScatterBling.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkBigSymbolRules.h"
 #include "themes/link/LinkCollectWalk.h"
