@@ -11,12 +11,17 @@
 using namespace machine;
 
 void ThemeScreen::setDisplayVaildLine() {
-    const bool held = std::ranges::any_of(m_lineHolders, [](SymbolLinkTypeTag effect) {
+    const auto queued = [](SymbolLinkTypeTag effect) {
         return lineLogic().checkCopyCurrSpinEffectType(effect);
-    });
-    if (!held) {
-        displayValidLine();
+    };
+    if (std::ranges::any_of(m_lineHolders, queued)) {
+        return;
     }
+    const auto delayers = std::ranges::count_if(m_lineDelayers, queued);
+    if (delayers == 0) {
+        return displayValidLine();
+    }
+    runLater(&GameMainLayer::displayValidLine, m_lineDelay * static_cast<float>(delayers));
 }
 
 void ThemeScreen::pushBonusScene(engine::Scene* scene) {

@@ -14,7 +14,8 @@ class Scene;
 /// member.
 class ThemeScreen : public GameMainLayer {
 public:
-    /// Shows the lines, unless the spin has queued one of the effects that hold them back.
+    /// Shows the lines, unless the spin has queued one of the effects that hold them back, and after the
+    /// delay of those that put them off.
     void setDisplayVaildLine() override;
     /// Lays a layout over the stopped symbol of a cell (a row overlay, tag 997, that the reel clears at its
     /// next stop), hides the symbol and registers the layout for the cell. Gives it; null without the cell's
@@ -25,6 +26,12 @@ protected:
     /// A spin that queued one of these effects shows no lines until the effect does, as with
     /// `showNextEffectTime`. A spin that did not queue it shows them as usual.
     void holdLinesFor(std::vector<SymbolLinkTypeTag> effects) { m_lineHolders = std::move(effects); }
+    /// A spin that queued some of these effects shows its lines `seconds` after the reels stop for each of
+    /// them, for a machine whose effects play for a set time and leave the lines to come after them.
+    void delayLinesFor(std::vector<SymbolLinkTypeTag> effects, float seconds) {
+        m_lineDelayers = std::move(effects);
+        m_lineDelay = seconds;
+    }
     /// Covers the machine with a bonus game. When that pops itself, the screen books `bonusGameWin` and goes
     /// on with its effects. Covering the machine keeps a free-spin round's spins left: only leaving the
     /// machine ends them.
@@ -44,6 +51,8 @@ protected:
 
 private:
     std::vector<SymbolLinkTypeTag> m_lineHolders;
+    std::vector<SymbolLinkTypeTag> m_lineDelayers;
+    float m_lineDelay = 0;
 };
 
 /// A themed screen that owns its rules, a `GameMode`, and hands them to the spin cycle.
