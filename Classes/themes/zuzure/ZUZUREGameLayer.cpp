@@ -1,7 +1,6 @@
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
 #include "engine/actions/Actions.h"
-#include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
@@ -18,11 +17,14 @@ constexpr int kNpcLayerZOrder = 13;
 constexpr float kFlight = 0.5f;
 constexpr const char* kTurns[] = {"left", "right", "bottom"};
 
-/// Lines wait for one effect this long, and for both this long.
-constexpr float kLinesAfterOne = 2.5f;
-constexpr float kLinesAfterBoth = 5.0f;
+/// The lines wait this long for each of the effects: 2.5 s after one, 5 s after both.
+constexpr float kLinesAfterEach = 2.5f;
 
 } // namespace
+
+ZUZUREGameLayer::ZUZUREGameLayer() {
+    delayLinesFor({GameModeZUZURE::kRainbow, GameModeZUZURE::kBonusTurn}, kLinesAfterEach);
+}
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame. The
 // measuring tools have nothing to settle: the wilds were written when the spin was paid.
@@ -72,16 +74,6 @@ void ZUZUREGameLayer::showGameAnima() {
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         setReelZOrder(reel, reel == coming ? 12 : reel == shown ? 11 : 10);
     }
-}
-
-void ZUZUREGameLayer::setDisplayVaildLine() {
-    const GameLineLogic& lines = lineLogic();
-    const int effects = static_cast<int>(lines.checkCopyCurrSpinEffectType(GameModeZUZURE::kRainbow)) +
-                        static_cast<int>(lines.checkCopyCurrSpinEffectType(GameModeZUZURE::kBonusTurn));
-    if (effects == 0) {
-        return displayValidLine();
-    }
-    runLater(&GameMainLayer::displayValidLine, effects == 2 ? kLinesAfterBoth : kLinesAfterOne);
 }
 
 // ---- The rainbow: 0.5 s the centre turns, 0.9 s collect, 1.9 s fly out, 2.7 s wilds, 3.7 s next effect.

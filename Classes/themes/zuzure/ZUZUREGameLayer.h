@@ -15,8 +15,9 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
+    ZUZUREGameLayer();
+
     void showGameAnima() override;
-    void setDisplayVaildLine() override;
 
     SymbolSpriteUnit* rainbow() const { return m_rainbow; }
 
