@@ -5,9 +5,11 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "themes/rizozur/GameModeRizozur.h"
+#include "themes/vezedur/BonusVezedurGame.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
+#include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zaraz/GameModeZaraz.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -25,6 +27,25 @@ template <class Game>
 void playAll(Driver& game) {
     constexpr float kLongestWait = 8;
     open<Game>(game);
+    while (game.waitUntil([&] { return !game.tappables().empty(); }, kLongestWait)) {
+        const Game* board = game.find<Game>();
+        if (!board || board->round().over()) {
+            break;
+        }
+        game.tap(game.tappables().front().point);
+    }
+    game.wait(1);
+}
+
+/// The door opened and woken with a touch, then every pick played, up to the result.
+template <class Game>
+void wakeAndPlayAll(Driver& game) {
+    constexpr float kDoorOpens = 1.5f;
+    open<Game>(game);
+    game.wait(kDoorOpens);
+    const engine::Size window = engine::visibleSize();
+    game.tap(engine::Vec2{window.width / 2, window.height / 2});
+    constexpr float kLongestWait = 8;
     while (game.waitUntil([&] { return !game.tappables().empty(); }, kLongestWait)) {
         const Game* board = game.find<Game>();
         if (!board || board->round().over()) {
@@ -92,6 +113,13 @@ void addPickBoardScreens(ScreenTable& screens) {
     screens.add("pickboard/VovivuzidAri", open<BonusVovododozGame>).onMachine("VovivuzidAri").shotAfter(1.5f);
     screens.add("pickboard/VovivuzidAri-result", playAll<BonusVovododozGame>)
         .onMachine("VovivuzidAri")
+        .shotAfter(3);
+    // Nor do these two: they are reached from here and by the tests.
+    screens.add("pickboard/Zaraz", open<BonusZarazGame>).onMachine("Zaraz").shotAfter(1);
+    screens.add("pickboard/Zaraz-result", playAll<BonusZarazGame>).onMachine("Zaraz").shotAfter(3);
+    screens.add("pickboard/Vezedur", open<BonusVezedurGame>).onMachine("Vezedur").shotAfter(1.5f);
+    screens.add("pickboard/Vezedur-result", wakeAndPlayAll<BonusVezedurGame>)
+        .onMachine("Vezedur")
         .shotAfter(3);
     screens.add("vovivuzidari/free-spin", showFirstFreeSpin).onMachine("VovivuzidAri").shotAfter(0.5f);
     const auto ufos = [](Driver& game) { spinOnto(game, {"01234", "1B340", "234B1"}, GameModeZaraz::kUfo); };

@@ -1,0 +1,126 @@
+"""The choice-then-tiles bonus games of the pick-board machines: Alien Acres' three aliens over fifteen crop tiles
+(Zaraz), and Meteor Canyon's door over three rockets and fifteen fossil tiles (Vezedur)."""
+
+from content.bonus.frame import game, in_rows, markers, on_machine, touch_area
+from content.kit import *
+
+TILE = 128
+COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
+
+
+def alien_tile(machine):
+    """A crop tile: a pick lifts its cover in its block's colour and shows the value, the end shows the rest."""
+    cover = sprite(art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette), (art.emoji(TILE * 0.6, TILE * 0.6, "🌽"), 0, 0)))
+    timelines = {"actionframe": Timeline(duration=0.6), "idleframe": 0}
+    glows = []
+    for block, (_, colour, _) in enumerate(COLOURS):
+        cover.play(f"actionframe{block}copy", motion.flip_away()).play(f"actionframe{block}", motion.fade_out(0, 0.3, 120))
+        glows.append(sprite(art.medal(TILE - 12, TILE - 12, colour), visible=False)
+                     .play([f"actionframe{block}copy", f"actionframe{block}"], motion.shown(), motion.pop_in()))
+        timelines[f"actionframe{block}copy"] = Timeline(duration=0.5)
+        timelines[f"actionframe{block}"] = Timeline(duration=0.5)
+    cover.play("actionframe", motion.bob(0.6, 6))
+    opened = [f"actionframe{block}copy" for block in range(3)] + [f"actionframe{block}" for block in range(3)]
+    numbers = [label("", 48, WHITE, 100, member=f"scoreLable{index}", visible=False).play(opened, motion.shown())
+               for index in (1, 2, 3)]
+    layout("ZarazBonusSymbol", group(touch_area("touchSp", (TILE, TILE)), cover, *glows, numbers[0],
+                                     group(*numbers[1:], visible=False), cls="zaraz_choice_symbol"), timelines)
+
+
+def alien_choice(machine):
+    choices = []
+    for index, (name, colour, glyph) in enumerate(COLOURS):
+        picks = (6, 4, 3)[index]
+        art.layered(220, 220, art.medal(220, 220, lighter(colour)), art.emoji(150, 150, glyph)).named(
+            f"Zaraz_Bonus_Touch_{name}.png")
+        member = ("purpleAlineSp", "greenZarazSp", "redZarazSp")[index]
+        face = sprite(art.layered(220, 220, art.medal(220, 220, colour), art.emoji(150, 150, glyph)), member=member)
+        area = sprite(art.blank(220, 300), member=f"touch{name}")
+        words = label(f"{picks} PICKS", 34, GOLD, 220).at(0, -150)
+        choices.append(group(area, face, words).at((index - 1) * 300, -20))
+    body = group(heading("CHOOSE YOUR ALIEN", 48).at(0, 230), *choices,
+                 text("Its colour's tiles are worth more.", 28, width=700).at(0, -250), member="first_node")
+    overlay("AlienbounsSelect", body, cls="zaraz_bonus_select", closing="hide", timelines={"hide": Timeline(duration=0.8)})
+    for name, picture in (("27", PURPLE), ("34", GREEN), ("22", RED)):
+        art.layered(160, 160, art.medal(160, 160, picture), art.emoji(110, 110, "👽")).named(f"Zaraz_Bonusdi{name}.png")
+
+
+def alien_game(machine):
+    numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="initBetNum"), label("× SUM", 26),
+                  label("0", 36, GOLD, 80, member="multipNum"), label("= WIN", 26),
+                  label("0", 40, GOLD, 260, member="totleWin"), spacing=12).at(0, -300)
+    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-560, 200)
+    chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(-560, 40)
+    board = markers(in_rows(15, 5, (150, 150)), "choiceSymbolNode").at(80, -20)
+    game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
+         picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
+         timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
+    layout("GameScreenAlienbouns1", group())
+
+
+def fossil_tile(machine):
+    cover = sprite(art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette), (art.emoji(TILE * 0.6, TILE * 0.6, "🦴"), 0, 0)))
+    cover.play("actionframe1", motion.flip_away()).play("actionframe2", motion.fade_out(0, 0.3, 120))
+    medal = sprite(art.medal(TILE - 12, TILE - 12, GOLD), visible=False).play(["actionframe1", "actionframe2"],
+                                                                             motion.shown(), motion.pop_in())
+    numbers = [label("", 46, WHITE, 100, member=f"label_{index}", visible=False)
+               .play(["actionframe1", "actionframe2"], motion.shown()) for index in (1, 2)]
+    layout("Socre_Vezedur_11", group(touch_area("touch_sprite", (TILE, TILE)), cover, medal, numbers[0],
+                                     group(numbers[1], visible=False), cls="bonus_symbol_reward"),
+           {"actionframe1": Timeline(duration=0.5), "actionframe2": Timeline(duration=0.5), "actionframe": 0})
+
+
+def rocket(machine):
+    body = icon("🚀", 150).play("actionframe1", move=[(0, (0, 0), "in"), (1.0, (0, 420))]).play(
+        "actionframe2", opacity=[(0, 255), (0.5, 100)])
+    picks = [label("", 44, GOLD, 120, member=f"label_{index}").at(0, -110) for index in (1, 2)]
+    layout("Socre_Vezedur_10", group(touch_area("touch_sprite", (180, 260)), body, picks[0],
+                                     group(picks[1], visible=False), label("PICKS", 24, CREAM).at(0, -150),
+                                     cls="bonus_game_select"),
+           {"actionframe1": Timeline(duration=1.0), "actionframe2": Timeline(duration=0.5)})
+
+
+def doors(machine):
+    """Two stone halves that slide apart ("dakai") and together ("guanbi")."""
+    halves = []
+    for side in (-1, 1):
+        half = sprite(art.panel(700, 820, machine.palette, 10, 8)).at(side * 350, 0)
+        half.play("dakai", move=[(0, (0, 0), "in"), (0.8, (side * 960, 0))])
+        half.play("guanbi", move=[(0, (side * 960, 0), "out"), (0.8, (0, 0))])
+        half.play("open", move=[(0, (side * 960, 0))])
+        halves.append(half)
+    layout("Vezedur_Door", group(*halves), {"dakai": Timeline(duration=0.8), "guanbi": Timeline(duration=0.8),
+                                            "open": Timeline(duration=0.1)}, autoplay=None)
+
+
+def rocket_choice(machine):
+    holders = [group(member=f"select_{index}").at((index - 1) * 320, 0) for index in range(3)]
+    note = label("TOUCH TO WAKE THE ROCKETS", 34, GOLD, 800).at(0, -230).play("xing2", motion.fade_out(0, 0.6))
+    body = group(heading("CHOOSE A ROCKET", 46).at(0, 250), *holders, note, member="scale_node")
+    overlay("BonusGameSelectBg", group(body, nested("Vezedur_Door", member="appllo_door"), group(member="scale_node1"),
+                                       group(member="description")),
+            cls="bonus_game_selector_bg", timelines={"xing2": Timeline(duration=0.6)})
+
+
+def door_game(machine):
+    numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
+                  label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
+                  label("0", 40, GOLD, 260, member="label_win"), spacing=12).at(0, -300)
+    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-560, 200)
+    board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
+    game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
+         picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame").at(80, -20),
+         group(member="stoneBg"), group(member="scale_node"))
+
+
+with on_machine("Zaraz") as alien_acres:
+    alien_tile(alien_acres)
+    alien_choice(alien_acres)
+    alien_game(alien_acres)
+
+with on_machine("Vezedur") as meteor_canyon:
+    fossil_tile(meteor_canyon)
+    rocket(meteor_canyon)
+    doors(meteor_canyon)
+    rocket_choice(meteor_canyon)
+    door_game(meteor_canyon)

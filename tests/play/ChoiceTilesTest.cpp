@@ -1,0 +1,101 @@
+// The choice-then-tiles bonus games, which nothing in the game opens yet, opened as the tools open them:
+// Alien Acres' aliens and Meteor Canyon's rockets, each played to its end, paid once what it shows, and back
+// to the machine, also inside a round of free spins.
+
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vezedur/BonusVezedurGame.h"
+#include "themes/zaraz/BonusZarazGame.h"
+
+using namespace machine;
+
+namespace {
+
+std::int64_t numberIn(std::string text) {
+    std::erase(text, ',');
+    return text.empty() ? -1 : std::stoll(text);
+}
+
+class ChoiceTilesTest : public FeatureTest {
+protected:
+    template <class Game>
+    const Game* openGame() {
+        gameState().cleanLastWin();
+        engine::director().pushScene(Game::scene());
+        step();
+        return find<Game>();
+    }
+
+    /// Taps what is on offer until the result shows; gives the game's win.
+    template <class Game>
+    std::int64_t pickToTheEnd(const char* winLabel) {
+        const Game* game = find<Game>();
+        int taps = 0;
+        const bool ended = waitUntil(
+            [&] {
+                if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                    tap(offered.front().point);
+                    ++taps;
+                }
+                step(6);
+                return find<BonusGameOver>() != nullptr;
+            },
+            60);
+        EXPECT_TRUE(ended) << describe();
+        EXPECT_TRUE(game->round().over());
+        EXPECT_LE(taps, 1 + 6) << "a choice and its picks";
+        const std::int64_t win = game->round().win();
+        EXPECT_EQ(numberIn(textOf(winLabel)), win) << "it shows what it pays";
+        EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        return win;
+    }
+
+    void collect(std::int64_t before, std::int64_t win) {
+        ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+        ASSERT_TRUE(waitUntil(
+            [&] { return find<BonusZarazGame>() == nullptr && find<BonusVezedurGame>() == nullptr; }, 10));
+        EXPECT_EQ(coins(), before + win) << "paid once";
+        EXPECT_EQ(savedCoins(), before + win);
+    }
+};
+
+TEST_F(ChoiceTilesTest, TheAlienBoardPaysTheTotalBetTimesTheSumOfItsPicks) {
+    ASSERT_TRUE(openMachine("Zaraz"));
+    const std::int64_t before = coins();
+    const BonusZarazGame* game = openGame<BonusZarazGame>();
+    ASSERT_TRUE(game) << describe();
+    EXPECT_TRUE(tappables().empty()) << "the aliens answer after a moment";
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 3; }, 2)) << describe();
+    tap(tappables().back().point);
+    EXPECT_EQ(game->round().picksLeft(), 3) << "the red alien";
+    EXPECT_TRUE(tappables().empty()) << "the tiles wait for the board";
+    const std::int64_t win = pickToTheEnd<BonusZarazGame>("totleWin");
+    EXPECT_EQ(win, game->round().sum() * totalBet());
+    EXPECT_GE(game->round().sum(), 3);
+    collect(before, win);
+}
+
+TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
+    ASSERT_TRUE(openMachine("Vezedur"));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 30)) << describe();
+    const int left = lineLogic().getFreeSpinCount();
+    const std::array<int, 3> order = BonusVezedurGame::rocketOrder();
+    const BonusVezedurGame* game = openGame<BonusVezedurGame>();
+    ASSERT_TRUE(game) << describe();
+    EXPECT_NE(BonusVezedurGame::rocketOrder(), order) << "each opening shuffles the rockets, most times";
+    wait(1.5f);
+    EXPECT_TRUE(tappables().empty()) << "the rockets sleep until a first touch";
+    const engine::Size window = engine::visibleSize();
+    tap(engine::Vec2{window.width / 2, window.height / 2});
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 3; }, 2)) << describe();
+    const std::int64_t win = pickToTheEnd<BonusVezedurGame>("label_win");
+    EXPECT_EQ(win, game->round().sum() * gameState().getLineBetNum());
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return find<BonusVezedurGame>() == nullptr; }, 10));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
+}
+
+} // namespace
