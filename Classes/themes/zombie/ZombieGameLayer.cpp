@@ -41,7 +41,8 @@ void ZombieGameLayer::onEnter() {
     if (!m_rainParticle) {
         const engine::Size window = engine::visibleSize();
         m_rainParticle = engine::create<engine::Particles>("Zombie_rain.plist");
-        m_rainParticle->setPosition(window.width / 2 + kRainShift, window.height);
+        // It falls from the top of the window, a little right of its middle so that it leans over the reels.
+        m_rainParticle->setPosition(toLocal({window.width / 2 + kRainShift, window.height}));
         addChild(m_rainParticle.get(), kRainZOrder);
     }
     holdLinesFor({ZombieRules::kBite});

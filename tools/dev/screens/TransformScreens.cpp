@@ -121,7 +121,7 @@ void addTransformScreens(ScreenTable& screens) {
     add("ZizedArora", "tigers", tigers, 0.6f);
     add("ZizedArora", "big-wilds", tigers, 1.8f);
     add("ZizedArora", "free-spin", enterFreeSpins, 8);
-    add("RereriNew", "two-reels", twoReels, 9.5f);
+    add("RereriNew", "two-reels", twoReels, 8.3f);
     add("RereriNew", "cards", leafCards, 1.5f);
     add("RereriNew", "cards-result", pickCards, 4);
     add("RuzavezaZid", "giant", giants, 8);
