@@ -3,13 +3,12 @@
 
 #include "themes/rererinew/RereriNewRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 #include "themes/rererinew/RereriNewBonusRules.h"
 
 #include <gmock/gmock.h>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -17,31 +16,9 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class RereriNewRulesTest : public testing::Test {
+class RereriNewRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, bool free = true, int left = 3) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free},
-                  .freeSpins = {.left = left}};
-        spin.evaluateLines();
-        return spin;
-    }
+    RereriNewRulesTest() : SpinFixture(17) {}
     /// Pairs or not, with the wild reel drawn at `reel`.
     void drawWildReel(int reel, bool pairs) {
         m_level.vecRandomOneBoolTag = always(pairs ? 1 : 0);
@@ -49,18 +26,12 @@ public:
         m_level.vecSymbolShowColFreeSpin = always(reel);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{17};
     RereriNewRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(RereriNewRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawn) {
     drawWildReel(2, true);
-    Spin spin = spinOf({"W1034", "00000", "2W340"}, false);
+    Spin spin = spinOf({"W1034", "00000", "2W340"});
     m_rules.drawn(spin);
     m_rules.stopped(spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("W1034", "00000", "2W340"));
@@ -69,7 +40,7 @@ TEST_F(RereriNewRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawn) {
 
 TEST_F(RereriNewRulesTest, AFreeSpinHasOneWildReelAndNoNineBesideIt) {
     drawWildReel(2, false);
-    Spin spin = spinOf({"00004", "10201", "2W340"});
+    Spin spin = spinOf({"00004", "10201", "2W340"}, SpinKind::Free, 3);
     m_rules.drawn(spin);
     EXPECT_EQ(m_rules.bigWildReel(), 2);
     EXPECT_EQ(spin.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(spin.grid, 2)) << "the drawn wilds go";
@@ -91,7 +62,7 @@ TEST_F(RereriNewRulesTest, APairedFreeSpinLaysANineBesideTheWildReelWhichTurnsWi
     for (const auto& c : cases) {
         RereriNewRules rules;
         drawWildReel(c.wildReel, true);
-        Spin spin = spinOf({"12345", "23456", "34567"});
+        Spin spin = spinOf({"12345", "23456", "34567"}, SpinKind::Free, 3);
         rules.drawn(spin);
         ASSERT_THAT(rules.symbol9Cells(), SizeIs(1));
         EXPECT_EQ(rules.symbol9Cells().front().y, c.neighbour);
@@ -109,7 +80,7 @@ TEST_F(RereriNewRulesTest, NoNineOnAFreeSpinThatAwardsMoreOrShowsThreeBonusSymbo
     for (const pictures::Picture& picture :
          {pictures::Picture{"12345", "2SSS6", "34567"}, pictures::Picture{"12B45", "234B6", "3456B"}}) {
         RereriNewRules rules;
-        Spin spin = spinOf(picture);
+        Spin spin = spinOf(picture, SpinKind::Free, 3);
         rules.drawn(spin);
         EXPECT_THAT(rules.symbol9Cells(), IsEmpty()) << picture.front();
     }
@@ -117,7 +88,7 @@ TEST_F(RereriNewRulesTest, NoNineOnAFreeSpinThatAwardsMoreOrShowsThreeBonusSymbo
 
 TEST_F(RereriNewRulesTest, AnOwedBigWinIsWrittenOnTheChosenFreeSpinOnReelZeroOrOneAndPairs) {
     drawWildReel(3, false);
-    Spin trigger = spinOf({"S2345", "2S456", "34S67"}, false);
+    Spin trigger = spinOf({"S2345", "2S456", "34S67"});
     trigger.bigWinOwed = true;
     m_rules.drawn(trigger);
     EXPECT_FALSE(trigger.bigWinOwed);
@@ -125,7 +96,7 @@ TEST_F(RereriNewRulesTest, AnOwedBigWinIsWrittenOnTheChosenFreeSpinOnReelZeroOrO
     const int chosen = m_rules.bigWins().vecBigWinTimes().front();
 
     for (int left = 5; left >= 1; --left) {
-        Spin spin = spinOf({"S1S34", "23456", "34567"}, true, left);
+        Spin spin = spinOf({"S1S34", "23456", "34567"}, SpinKind::Free, left);
         m_rules.drawn(spin);
         if (left != chosen) {
             EXPECT_EQ(m_rules.bigWildReel(), 3);

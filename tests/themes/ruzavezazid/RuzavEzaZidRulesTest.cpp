@@ -3,14 +3,13 @@
 
 #include "themes/ruzavezazid/RuzavEzaZidRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -18,45 +17,17 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-constexpr LineTypeTag kRow3{.lineNo = 4, .rowOnReel = {3, 3, 3, 3, 3}};
-
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class RuzavEzaZidRulesTest : public testing::Test {
+class RuzavEzaZidRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, bool free = true, int left = 3) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free},
-                  .freeSpins = {.left = left}};
-        spin.evaluateLines();
-        return spin;
-    }
+    RuzavEzaZidRulesTest() : SpinFixture(29, 4) {}
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{29};
     RuzavEzaZidRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2, kRow3}};
 };
 
 const pictures::Picture kGrid{"12345", "23456", "34567", "45678"};
 
 TEST_F(RuzavEzaZidRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawnAndNoReelIsFixed) {
-    Spin spin = spinOf({"W2345", "23456", "34567", "45678"}, false);
+    Spin spin = spinOf({"W2345", "23456", "34567", "45678"});
     m_rules.drawn(spin);
     m_rules.stopped(spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("W2345", "23456", "34567", "45678"));
@@ -67,7 +38,7 @@ TEST_F(RuzavEzaZidRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawnAndNoReelIsFixe
 TEST_F(RuzavEzaZidRulesTest, FreeSpinsHoldReelZeroWildAndTurnTheDrawnCellsWildOnlyWhenTheReelsStop) {
     m_level.vecRandChangeToWildProb = always(2);
     m_level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
-    Spin first = spinOf(kGrid);
+    Spin first = spinOf(kGrid, SpinKind::Free, 3);
     m_rules.drawn(first);
     EXPECT_EQ(m_rules.fixedReel(), 0) << "the first free spin of a round";
     EXPECT_EQ(first.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(first.grid, 0));
@@ -88,7 +59,7 @@ TEST_F(RuzavEzaZidRulesTest, FreeSpinsHoldReelZeroWildAndTurnTheDrawnCellsWildOn
     EXPECT_TRUE(first.effects.contains(RuzavEzaZidRules::kChangeWilds));
 
     m_level.vecRandChangeToWildProb = always(0);
-    Spin second = spinOf(kGrid);
+    Spin second = spinOf(kGrid, SpinKind::Free, 3);
     m_rules.drawn(second);
     EXPECT_EQ(m_rules.fixedReel(), -1) << "only the first free spin sets the fixed reel";
     EXPECT_THAT(m_rules.changeCells(), IsEmpty());
@@ -101,7 +72,7 @@ TEST_F(RuzavEzaZidRulesTest, FreeSpinsHoldReelZeroWildAndTurnTheDrawnCellsWildOn
 TEST_F(RuzavEzaZidRulesTest, AReelRowWeighingFewerReelsThanTheCountEndsTheDraw) {
     m_level.vecRandChangeToWildProb = always(4);
     m_level.vecSymbolShowColFreeSpin = {1, 0, 1, 0, 0, 0};
-    Spin spin = spinOf(kGrid);
+    Spin spin = spinOf(kGrid, SpinKind::Free, 3);
     m_rules.drawn(spin);
     ASSERT_THAT(m_rules.changeCells(), SizeIs(1));
     EXPECT_EQ(m_rules.changeCells().front().y, 1);
@@ -110,14 +81,14 @@ TEST_F(RuzavEzaZidRulesTest, AReelRowWeighingFewerReelsThanTheCountEndsTheDraw) 
 TEST_F(RuzavEzaZidRulesTest, AnOwedBigWinWritesItsPatternOnTheChosenFreeSpinAndChangesThreeCells) {
     m_level.vecRandChangeToWildProb = always(0);
     m_level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
-    Spin trigger = spinOf(kGrid, false);
+    Spin trigger = spinOf(kGrid);
     trigger.bigWinOwed = true;
     m_rules.drawn(trigger);
     EXPECT_FALSE(trigger.bigWinOwed);
     ASSERT_THAT(m_rules.bigWins().vecBigWinTimes(), SizeIs(1));
     const int chosen = m_rules.bigWins().vecBigWinTimes().front();
     for (int left = 5; left >= 1; --left) {
-        Spin spin = spinOf({"SSSSS", "SSSSS", "SSSSS", "SSSSS"}, true, left);
+        Spin spin = spinOf({"SSSSS", "SSSSS", "SSSSS", "SSSSS"}, SpinKind::Free, left);
         m_rules.drawn(spin);
         if (left == chosen) {
             EXPECT_FALSE(spin.grid.shows(SYMBOL_SCATTER)) << "the pattern covers the window";

@@ -3,14 +3,13 @@
 
 #include "themes/woolball/WoolBallRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -18,53 +17,26 @@ using testing::UnorderedElementsAreArray;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-/// A weight row that always draws this count.
-std::vector<int> always(int count) {
-    std::vector<int> row(static_cast<std::size_t>(count) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
 bool contains(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
-class WoolBallRulesTest : public testing::Test {
+class WoolBallRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, bool free = true) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free}};
-        spin.evaluateLines();
-        return spin;
-    }
-    Spin play(const pictures::Picture& picture, bool free = true) {
-        Spin spin = spinOf(picture, free);
+    WoolBallRulesTest() : SpinFixture(21) {}
+    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Free) {
+        Spin spin = spinOf(picture, kind);
         m_rules.drawn(spin);
         m_rules.stopped(spin);
         return spin;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{21};
     WoolBallRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(WoolBallRulesTest, OutsideFreeSpinsNothingChanges) {
     m_level.vecRandChangeToWildProb = always(3);
-    const Spin spin = play({"12345", "23456", "34567"}, false);
+    const Spin spin = play({"12345", "23456", "34567"}, SpinKind::Paid);
     EXPECT_THAT(pictureOf(spin.grid), testing::ElementsAre("12345", "23456", "34567"));
     EXPECT_TRUE(spin.effects.empty());
     EXPECT_THAT(m_rules.fixedWilds(), IsEmpty());
@@ -127,7 +99,7 @@ TEST_F(WoolBallRulesTest, AWinningFixedWildDoublesItsLineForTheSpinAndLeavesTheF
 
 TEST_F(WoolBallRulesTest, TheLastFreeSpinShowsNoDivisionAndAnEndedRoundForgetsTheFixedWilds) {
     m_level.vecRandChangeToWildProb = always(2);
-    Spin last = spinOf({"12345", "23456", "34567"});
+    Spin last = spinOf({"12345", "23456", "34567"}, SpinKind::Free);
     m_rules.drawn(last);
     last.effects.add(EFFECT_FREE_SPIN_OVER);
     m_rules.stopped(last);
@@ -136,7 +108,7 @@ TEST_F(WoolBallRulesTest, TheLastFreeSpinShowsNoDivisionAndAnEndedRoundForgetsTh
     EXPECT_THAT(m_rules.shown().fixedWilds, testing::Not(IsEmpty()));
 
     // The spin that starts the next round clears them.
-    Spin trigger = spinOf({"S1234", "2S456", "34S67"}, false);
+    Spin trigger = spinOf({"S1234", "2S456", "34S67"});
     trigger.effects.add(EFFECT_FREE_SPIN);
     m_rules.drawn(trigger);
     EXPECT_THAT(m_rules.fixedWilds(), IsEmpty());
@@ -147,7 +119,7 @@ TEST_F(WoolBallRulesTest, AnOwedBigWinWritesOneBallAndItsTwoTargetsThenTheirWild
         SCOPED_TRACE(trial);
         WoolBallRules rules;
         m_level.vecRandChangeToWildProb = always(1);
-        Spin spin = spinOf({"12345", "23456", "34567"});
+        Spin spin = spinOf({"12345", "23456", "34567"}, SpinKind::Free);
         spin.bigWinOwed = true;
         rules.drawn(spin);
         EXPECT_FALSE(spin.bigWinOwed);
@@ -166,7 +138,7 @@ TEST_F(WoolBallRulesTest, AnOwedBigWinWritesOneBallAndItsTwoTargetsThenTheirWild
         rules.stopped(spin);
 
         m_level.vecRandChangeToWildProb = always(0);
-        Spin next = spinOf({"SSSSS", "SSSSS", "SSSSS"});
+        Spin next = spinOf({"SSSSS", "SSSSS", "SSSSS"}, SpinKind::Free);
         rules.drawn(next);
         EXPECT_EQ(rules.bigWinSteps(), 3);
         EXPECT_EQ(next.grid.at({.x = 1, .y = 0}), SYMBOL_SCORE_9);
@@ -177,7 +149,7 @@ TEST_F(WoolBallRulesTest, AnOwedBigWinWritesOneBallAndItsTwoTargetsThenTheirWild
 
         // The last three steps leave the grid as drawn.
         for (int step = 3; step >= 1; --step) {
-            Spin later = spinOf({"12345", "23456", "34567"});
+            Spin later = spinOf({"12345", "23456", "34567"}, SpinKind::Free);
             const SymbolGrid before = later.grid;
             WoolBallRules copy = rules;
             rules.drawn(later);

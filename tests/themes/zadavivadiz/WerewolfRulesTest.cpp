@@ -3,15 +3,14 @@
 
 #include "themes/zadavivadiz/WerewolfRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 #include "themes/common/CellRules.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -19,37 +18,11 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-/// A count row that always draws this number of men.
-std::vector<int> always(int count) {
-    std::vector<int> row(static_cast<std::size_t>(count) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class WerewolfRulesTest : public testing::Test {
+class WerewolfRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines};
-        spin.evaluateLines();
-        return spin;
-    }
+    WerewolfRulesTest() : SpinFixture(13) {}
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{13};
     WerewolfRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(WerewolfRulesTest, WithoutAMoonTheDrawnMenStayAndNoReelTurns) {

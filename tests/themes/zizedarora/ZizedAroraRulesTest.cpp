@@ -3,44 +3,24 @@
 
 #include "themes/zizedarora/ZizedAroraRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-class ZizedAroraRulesTest : public testing::Test {
+class ZizedAroraRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, bool free = false) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free}};
-        spin.evaluateLines();
-        return spin;
-    }
+    ZizedAroraRulesTest() : SpinFixture(3) {}
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{3};
     ZizedAroraRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(ZizedAroraRulesTest, ReelsFullOfNinesTurnWildAtTheStopAndPay) {
@@ -60,7 +40,7 @@ TEST_F(ZizedAroraRulesTest, ReelsFullOfNinesTurnWildAtTheStopAndPay) {
 TEST_F(ZizedAroraRulesTest, FreeSpinsBreakUpReelsOfNinesAndHoldTheDrawnReelWild) {
     m_level.vecFsBigWildFullCol = {1, 0, 0, 1, 0, 0};
     for (int trial = 0; trial < 10; ++trial) {
-        Spin spin = spinOf({"01234", "02345", "03456"}, true);
+        Spin spin = spinOf({"01234", "02345", "03456"}, SpinKind::Free);
         m_rules.drawn(spin);
         EXPECT_EQ(m_rules.fixedReel(), 2);
         EXPECT_EQ(spin.grid.holding({SYMBOL_WILD}), rulekit::cellsOfReel(spin.grid, 2));
@@ -76,13 +56,13 @@ TEST_F(ZizedAroraRulesTest, AFreeSpinThatAwardsMoreKeepsItsWildReelOffTheScatter
     // Reels 0, 1 and 2 hold the retrigger's scatters; the weights favour them.
     m_level.vecFsBigWildFullCol = {10, 4, 3, 2, 1, 0};
     for (int trial = 0; trial < 20; ++trial) {
-        Spin spin = spinOf({"SSS34", "23456", "34567"}, true);
+        Spin spin = spinOf({"SSS34", "23456", "34567"}, SpinKind::Free);
         ASSERT_TRUE(spin.effects.contains(EFFECT_FREE_SPIN));
         m_rules.drawn(spin);
         EXPECT_EQ(m_rules.fixedReel(), 3) << "the only reel without a scatter that has weight";
     }
     // With a scatter on every reel, the first draw stands.
-    Spin everywhere = spinOf({"SSSSS", "12345", "23456"}, true);
+    Spin everywhere = spinOf({"SSSSS", "12345", "23456"}, SpinKind::Free);
     m_rules.drawn(everywhere);
     EXPECT_GE(m_rules.fixedReel(), 0);
 }

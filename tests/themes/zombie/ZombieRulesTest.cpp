@@ -3,14 +3,13 @@
 
 #include "themes/zombie/ZombieRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -19,30 +18,11 @@ using testing::Le;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-class ZombieRulesTest : public testing::Test {
+class ZombieRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, bool free = false) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free}};
-        spin.evaluateLines();
-        return spin;
-    }
+    ZombieRulesTest() : SpinFixture(5) {}
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{5};
     ZombieRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(ZombieRulesTest, TheFirstThreeWildsInRowOrderAreZombiesAndTheOthersBecomeLowSymbols) {
@@ -96,7 +76,7 @@ TEST_F(ZombieRulesTest, AZombieWithOnlyScattersBesideItWhileFreeSpinsAreAwardedB
 }
 
 TEST_F(ZombieRulesTest, FreeSpinsAddTheMiddleZombieBiteOneGirlAReelAndTurnTheOtherReelsGirls) {
-    Spin spin = spinOf({"00234", "12345", "00345"}, true);
+    Spin spin = spinOf({"00234", "12345", "00345"}, SpinKind::Free);
     m_rules.drawn(spin);
     EXPECT_THAT(m_rules.zombies(), ElementsAre(ZombieRules::kMiddle));
     EXPECT_EQ(spin.grid.at(ZombieRules::kMiddle), SYMBOL_WILD);

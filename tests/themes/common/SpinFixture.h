@@ -1,0 +1,61 @@
+#pragma once
+
+// What a machine's rules test builds its spins from: a level table that the test fills, a random source of
+// its own, and pay lines along each row of the window, so that a test draws a grid and sees which rows pay.
+
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "outcome/SpinRules.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tests/themes/common/GridPictures.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace pictures {
+
+/// A level table's weight row (its first number the total) that always draws this index.
+inline std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+/// One pay line along each row of a window of five reels, the bottom row first.
+inline std::vector<LineTypeTag> rowLines(int rows) {
+    std::vector<LineTypeTag> lines;
+    for (int row = 0; row < rows; ++row) {
+        LineTypeTag line{.lineNo = row + 1};
+        line.rowOnReel = {row, row, row, row, row, row};
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class SpinFixture {
+public:
+    explicit SpinFixture(std::uint32_t seed, int rows = 3) : m_random(seed), m_lines(rowLines(rows)) {}
+
+    /// A spin of the grid, priced; free spins run when the spin is a free one.
+    Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
+        Spin spin{.grid = gridOf(picture),
+                  .level = m_level,
+                  .levelData = m_levelData,
+                  .random = m_random,
+                  .lines = m_lines,
+                  .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
+                  .freeSpins = {.left = freeSpinsLeft}};
+        spin.evaluateLines();
+        return spin;
+    }
+
+    CsvLevelsInfo m_level;
+    engine::Random m_random;
+
+private:
+    engine::Json m_levelData;
+    PayLineEvaluator m_lines;
+};
+
+} // namespace pictures
