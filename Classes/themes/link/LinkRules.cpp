@@ -274,6 +274,9 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
         }
     }
     count = std::min(count, static_cast<int>(freeCells.size()));
+    if (free && counter == 0) {
+        count = std::max(count, std::min(m_row.freeSpinLeastSpecials, static_cast<int>(freeCells.size())));
+    }
     if (middleFirst) {
         count = std::max(count, spin.grid.rowsOn(middleReel(spin)));
     }

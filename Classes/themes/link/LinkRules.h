@@ -102,6 +102,8 @@ struct LinkRow {
     bool spentPlanLandsNone = false;
     /// Each stop queues the scatter copies (effect 2).
     bool scatterCopies = true;
+    /// In free spins at least this many specials land on a spin outside a round, the last free spin too.
+    int freeSpinLeastSpecials = 0;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values
