@@ -22,6 +22,7 @@
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
+#include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
@@ -88,6 +89,7 @@ void FactoryTables::fillMachines() {
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
         {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
         {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},
+        {"VevivOzovivezu", CCbLoaderVevivOzovivezuGameLayer(), VevivOzovivezuGameLayer::addScreenHooks},
     };
     for (const ThemeRow& row : rows) {
         GameScene::registerScreen(row.levelKey, row.screen);

@@ -111,4 +111,18 @@ ROWS = [
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="jungle", frame="jade",
             features=dict(BIG_SYMBOL_FEATURES)),
+    Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",
+            slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.96, scene="haunted", frame="bronze", tile="arch",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
+                "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Three at least land.
+                "random_inrs_special_symbol_prob": ROUND_TOTALS,
+                "random_inrs_special_symbol_prob_free": ROUND_TOTALS,
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
+                # A coin's value less one: 1 to 6 times the bet, then the Mini, Minor, Major and Grand.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 25, 10, 4, 1),
+                "random_change_big_symbol_prob": weights(70, 22, 8),  # Reels turned wild in a free spin.
+                # The grand reward of a full window: 30 to 100 times the bet, or the Grand's pool.
+                "random_fulllightingreward_prob": weights(30, 25, 15, 10, 8, 6, 4, 2),
+            }),
 ]

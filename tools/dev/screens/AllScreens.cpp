@@ -33,6 +33,7 @@ void addVovaroScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
+void addVevivOzovivezuScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 
@@ -70,6 +71,7 @@ ScreenTable ScreenTable::all() {
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
+    addVevivOzovivezuScreens(screens);
     addWinScreens(screens);
     addZUZUREScreens(screens);
     return screens;

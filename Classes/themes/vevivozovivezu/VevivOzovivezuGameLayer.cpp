@@ -1,0 +1,162 @@
+#include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
+
+#include "lines/GameLineLogic.h"
+#include "machine/MachineServices.h"
+#include "machine/wins/FullLightingRewardLayer.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 1800,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 25,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginRunReelIntervalTime = 0,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.18f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.18f,
+    .quickStopDownJumpHeight = 10,
+};
+
+LinkLook pumpkinLook() {
+    LinkLook look;
+    look.coins.starts = "actionframe";
+    look.intro.music = "{lower}_respin_bg.mp3";
+    look.counterBar.layout = nullptr;
+    look.jackpotLabels.panelTag = 106;
+    look.jackpotLabels.widest = {196, 196, 146, 132};
+    return look;
+}
+
+const LinkChoicePopup::Look kChoiceLook{
+    .layout = "GameScreenVevivOzovivezuChoose",
+    .freeSpinArea = "touch_sprite1",
+    .roundArea = "touch_sprite2",
+    .freeSpinTimeline = "choice1",
+    .roundTimeline = "choice2",
+    .freeSpinSound = "vevivozovivezu_choosefs_effect.mp3",
+    .roundSound = "vevivozovivezu_choosereward_effect.mp3",
+};
+
+constexpr float kChoiceDelay = 4.5f;
+constexpr float kAnswerDelay = 1.0f;
+
+} // namespace
+
+VevivOzovivezuGameLayer::VevivOzovivezuGameLayer() : LinkScreenWith(pumpkinLook()) {
+    reelConfig().setReelMotion(kReelMotion);
+    holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds,
+                  VevivOzovivezuRules::kChoice, VevivOzovivezuRules::kWildColumns, LinkRules::kFreeSpinBar,
+                  LinkRules::kRoundShown});
+}
+
+void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    addRoundHooks(rows);
+    // The measuring tools take the free spins: the award's own effect plays on outside free spins.
+    rows.effect(VevivOzovivezuRules::kChoice, now<&VevivOzovivezuGameLayer::showChoice>,
+                [](GameMainLayer&) {
+                    if (!gameState().freeSpin.isInFreeSpin) {
+                        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+                    }
+                })
+        .effect(VevivOzovivezuRules::kWildColumns, nextFrame<&VevivOzovivezuGameLayer::changeWildColumns>,
+                [](GameMainLayer&) {})
+        .effect(LinkRules::kFreeSpinBar, nextFrame<&GameMainLayer::showNewAllEffect>, [](GameMainLayer&) {});
+}
+
+void VevivOzovivezuGameLayer::onEnter() {
+    LinkScreenWith::onEnter();
+    listen(FullLightingRewardLayer::kMsgOver, &VevivOzovivezuGameLayer::grandRewardShown);
+}
+
+// ---- The grand reward.
+
+void VevivOzovivezuGameLayer::showRoundExtras() {
+    const std::vector<LinkExtra> extras = witch().roundExtras();
+    if (extras.empty()) {
+        startCountUp();
+        return;
+    }
+    sound().playEffectMusic("vevivozovivezu_treasureboxpopupstart_effect.mp3");
+    // The chests show the multiple, or the Grand's pool for a reward of 0.
+    FullLightingRewardLayer* chests = FullLightingRewardLayer::create(this, extras.front().multiple);
+    if (!chests) {
+        startCountUp();
+        return;
+    }
+    m_grandRewardShowing = true;
+    rootLayer().addChild(chests, 200);
+}
+
+void VevivOzovivezuGameLayer::grandRewardShown() {
+    if (std::exchange(m_grandRewardShowing, false)) {
+        startCountUp();
+    }
+}
+
+// ---- The wild columns.
+
+void VevivOzovivezuGameLayer::changeWildColumns() {
+    for (const int reel : witch().wildColumns()) {
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            putWildOver({.x = row, .y = reel});
+        }
+    }
+    showNextEffectTime(0);
+}
+
+// ---- The choice.
+
+void VevivOzovivezuGameLayer::showChoice() {
+    displayValidLineSequenceLightning();
+    if (gameState().freeSpin.isInFreeSpin) {
+        // In free spins the scatters only show; their free spins play on.
+        runLater(&GameMainLayer::showNewAllEffect, kChoiceDelay);
+        return;
+    }
+    runLater(&VevivOzovivezuGameLayer::showChooseView, kChoiceDelay);
+}
+
+void VevivOzovivezuGameLayer::showChooseView() {
+    sound().playEffectMusic("vevivozovivezu_popupstart_effect.mp3");
+    m_chooseLayer = LinkChoicePopup::create(*this, kChoiceLook, witch().offeredFreeSpins());
+    if (m_chooseLayer) {
+        rootLayer().addChild(m_chooseLayer, 200);
+    } else {
+        // Without its layout the machine still plays on: the free spins it offered.
+        displayChooseView(LinkChoice::FreeSpins);
+    }
+}
+
+void VevivOzovivezuGameLayer::displayChooseView(LinkChoice choice) {
+    runLater(&VevivOzovivezuGameLayer::removeChooseLayer, kAnswerDelay);
+    m_chooseResult = choice;
+    if (choice == LinkChoice::FreeSpins) {
+        gameState().freeSpin.isInFreeSpin = true;
+        gameState().freeSpin.isFirstFreeSpin = true;
+    } else {
+        witch().forceRound();
+    }
+}
+
+void VevivOzovivezuGameLayer::removeChooseLayer() {
+    if (m_chooseResult == LinkChoice::FreeSpins) {
+        playFreeSpinEffect();
+    } else if (m_chooseResult == LinkChoice::Round) {
+        // The next spin starts by itself and costs nothing; it lands the six coins of the round.
+        gameState().spin.featureGrantedSpin = true;
+        showNewAllEffect();
+    }
+    m_chooseResult = LinkChoice::None;
+    if (m_chooseLayer) {
+        m_chooseLayer->removeFromParent();
+        m_chooseLayer = nullptr;
+    }
+}

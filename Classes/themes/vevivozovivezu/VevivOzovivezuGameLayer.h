@@ -1,0 +1,43 @@
+#pragma once
+
+#include "themes/link/LinkChoicePopup.h"
+#include "themes/link/LinkScreen.h"
+#include "themes/vevivozovivezu/GameModeVevivOzovivezu.h"
+
+/// VevivOzovivezu's screen: coins lock for a round of respins under four live jackpots, and a full window
+/// wins the grand reward, picked from three chests; the scatters' free spins may be traded for a round at
+/// once; in free spins whole reels turn wild.
+///
+/// TODO: still to show: the witch that flies over the reels before they turn wild, and the scarecrow, start
+/// banner and lamps of the round.
+class VevivOzovivezuGameLayer : public LinkScreenWith<GameModeVevivOzovivezu>, public LinkChoiceOwner {
+public:
+    VevivOzovivezuGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void displayChooseView(LinkChoice choice) override;
+
+    VevivOzovivezuRules& witch() { return rules().rules(); }
+    /// The choice popup while it is open.
+    LinkChoicePopup* chooseLayer() const { return m_chooseLayer; }
+
+protected:
+    void showRoundExtras() override;
+
+private:
+    // The choice.
+    void showChoice();
+    void showChooseView();
+    void removeChooseLayer();
+    // The wild columns.
+    void changeWildColumns();
+    void grandRewardShown();
+
+    engine::RefPtr<LinkChoicePopup> m_chooseLayer;
+    LinkChoice m_chooseResult = LinkChoice::None;
+    bool m_grandRewardShowing = false;
+};
+
+using CCbLoaderVevivOzovivezuGameLayer = engine::Loader<VevivOzovivezuGameLayer>;

@@ -1,0 +1,110 @@
+// Pumpkin Hex (VevivOzovivezu): coins lock for a round of respins and pay once; the scatters' free spins may
+// be traded for a round that costs nothing; free spins land three coins at least.
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// A weight row that always draws this index.
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class VevivOzovivezuTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("VevivOzovivezu"));
+        // Every coin is worth twice the bet; spins land the coins that a test asks for, or none.
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        landCoins(0);
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+
+    static VevivOzovivezuGameLayer& machine() { return dynamic_cast<VevivOzovivezuGameLayer&>(screen()); }
+    static VevivOzovivezuRules& rules() { return machine().witch(); }
+
+    /// Plays a running round to its paid end: its celebration, when it is one, and its result collected.
+    bool finishRound() {
+        if (!waitUntil([] { return rules().phase() == LinkRules::Phase::Collecting; }, 120)) {
+            return false;
+        }
+        landCoins(0);
+        for (int popups = 0; popups < 3 && !waitUntilIdle(20); ++popups) {
+            if (find<BigAndMegaLayer>()) {
+                tap(engine::screenCenter() + engine::Vec2{0, 200});
+                tapLabel("COLLECT");
+            } else if (find<CustomRespinOverLayer>()) {
+                tapLabel("COLLECT");
+            }
+        }
+        return waitUntilIdle();
+    }
+};
+
+TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAndTheNextSpinIsPlain) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(8));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(finishRound());
+    ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(8));
+    const LinkPayout& paid = machine().round().lastPayout();
+    EXPECT_EQ(paid.total, 8 * 2 * totalBet());
+    EXPECT_EQ(coins(), before - totalBet() + paid.total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(savedCoins(), coins());
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    EXPECT_EQ(machine().chooseLayer()->offeredFreeSpins(), 5);
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20));
+    EXPECT_THAT(rules().lockedCells(), testing::SizeIs(6));
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(coins(), balance + machine().round().lastPayout().total) << "the round's spin took no bet";
+}
+
+TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpin) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    ASSERT_TRUE(waitUntilIdle());
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+        EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
+    }
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// A weight row that always draws this index.
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = row.back() = 1;
+    return row;
+}
+
+void landCoins(int count, int total = 0) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(count);
+        level.vecRandomInrsSpecialSymbolProb = always(std::max(count, total));
+    });
+}
+
+VevivOzovivezuGameLayer* witch() {
+    return dynamic_cast<VevivOzovivezuGameLayer*>(GameMainLayer::Instance());
+}
+
+/// Eight coins locked over the covered reels while the respins run.
+void roundRunning(Driver& game) {
+    landCoins(8, 11);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return witch() && witch()->witch().phase() == LinkRules::Phase::Respinning; },
+                   kLongestSpin);
+    landCoins(0, 11);
+}
+
+/// Three scatters: five free spins, or a round at once.
+void offerChoice(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "01234"});
+    game.waitUntil([] { return witch() && witch()->chooseLayer(); }, kLongestSpin);
+}
+
+} // namespace
+
+void addVevivOzovivezuScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vevivozovivezu/" + name, open).onMachine("VevivOzovivezu").shotAfter(seconds);
+    };
+    add("round", roundRunning, 3.0f);
+    add("choice", offerChoice, 1.0f);
+}
