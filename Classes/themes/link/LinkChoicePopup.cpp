@@ -2,6 +2,10 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "state/DataCenter.h"
+#include "themes/link/LinkRules.h"
 #include "util/SoundEffectControl.h"
 
 #include <string>
@@ -52,5 +56,41 @@ void LinkChoicePopup::answered(Side side) {
     }
     if (m_owner) {
         m_owner->displayChooseView(freeSpins ? LinkChoice::FreeSpins : LinkChoice::Round);
+    }
+}
+
+void LinkChoiceFlow::open(int offeredFreeSpins) {
+    m_popup = LinkChoicePopup::create(*this, m_look, offeredFreeSpins);
+    if (m_popup) {
+        machine::rootLayer().addChild(m_popup, 200);
+    } else {
+        displayChooseView(LinkChoice::FreeSpins);
+    }
+}
+
+void LinkChoiceFlow::displayChooseView(LinkChoice choice) {
+    m_choice = choice;
+    DataCenter& state = machine::gameState();
+    state.freeSpin.isInFreeSpin = choice == LinkChoice::FreeSpins;
+    if (choice == LinkChoice::FreeSpins && m_look.marksFirstFreeSpin) {
+        state.freeSpin.isFirstFreeSpin = true;
+    }
+    if (choice == LinkChoice::Round) {
+        m_rules.forceRound();
+    }
+    m_screen.after(m_answerDelay, [this] { carryOut(); });
+}
+
+void LinkChoiceFlow::carryOut() {
+    if (m_choice == LinkChoice::FreeSpins) {
+        m_screen.playFreeSpinEffect();
+    } else if (m_choice == LinkChoice::Round) {
+        machine::gameState().spin.featureGrantedSpin = true;
+        m_screen.showNewAllEffect();
+    }
+    m_choice = LinkChoice::None;
+    if (m_popup) {
+        m_popup->removeFromParent();
+        m_popup = nullptr;
     }
 }

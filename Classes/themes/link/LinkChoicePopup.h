@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+class GameMainLayer;
+class LinkRules;
+
 namespace engine {
 class Label;
 }
@@ -43,6 +46,8 @@ public:
         /// The sound of either choice, or of each.
         std::string_view freeSpinSound;
         std::string_view roundSound;
+        /// Choosing the free spins marks the first of them, which clears the last win.
+        bool marksFirstFreeSpin = false;
     };
 
     /// Reads the look's layout and keeps the owner and the free spins on offer; null without the layout.
@@ -64,4 +69,32 @@ private:
     Look m_look;
     int m_offer = -1;
     engine::RefPtr<engine::Label> m_offerLabel;
+};
+
+/// A link screen's side of the choice: opens the popup over the machine, hears the answer, and carries it out
+/// `answerDelay` seconds later, once the answer's timeline has played: the free spins start, or the next spin
+/// starts by itself, costs nothing (in the slot modes that play a granted spin free) and lands a round.
+class LinkChoiceFlow final : public LinkChoiceOwner {
+public:
+    LinkChoiceFlow(GameMainLayer& screen, LinkRules& rules, const LinkChoicePopup::Look& look,
+                   float answerDelay)
+        : m_screen(screen), m_rules(rules), m_look(look), m_answerDelay(answerDelay) {}
+    LinkChoiceFlow(const LinkChoiceFlow&) = delete;
+    LinkChoiceFlow& operator=(const LinkChoiceFlow&) = delete;
+
+    /// Opens the popup; without its layout the machine plays on with the free spins it offered.
+    void open(int offeredFreeSpins);
+    void displayChooseView(LinkChoice choice) override;
+    /// The popup while it is open.
+    LinkChoicePopup* popup() const { return m_popup; }
+
+private:
+    void carryOut();
+
+    GameMainLayer& m_screen;
+    LinkRules& m_rules;
+    const LinkChoicePopup::Look& m_look;
+    float m_answerDelay;
+    engine::RefPtr<LinkChoicePopup> m_popup;
+    LinkChoice m_choice = LinkChoice::None;
 };

@@ -42,6 +42,7 @@ const LinkChoicePopup::Look kChoiceLook{
     .roundTimeline = "choice2",
     .freeSpinSound = "vevivozovivezu_choosefs_effect.mp3",
     .roundSound = "vevivozovivezu_choosereward_effect.mp3",
+    .marksFirstFreeSpin = true,
 };
 
 constexpr float kChoiceDelay = 4.5f;
@@ -49,7 +50,8 @@ constexpr float kAnswerDelay = 1.0f;
 
 } // namespace
 
-VevivOzovivezuGameLayer::VevivOzovivezuGameLayer() : LinkScreenWith(pumpkinLook()) {
+VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
+    : LinkScreenWith(pumpkinLook()), m_choice(*this, witch(), kChoiceLook, kAnswerDelay) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds,
                   VevivOzovivezuRules::kChoice, VevivOzovivezuRules::kWildColumns, LinkRules::kFreeSpinBar,
@@ -126,37 +128,5 @@ void VevivOzovivezuGameLayer::showChoice() {
 
 void VevivOzovivezuGameLayer::showChooseView() {
     sound().playEffectMusic("vevivozovivezu_popupstart_effect.mp3");
-    m_chooseLayer = LinkChoicePopup::create(*this, kChoiceLook, witch().offeredFreeSpins());
-    if (m_chooseLayer) {
-        rootLayer().addChild(m_chooseLayer, 200);
-    } else {
-        // Without its layout the machine still plays on: the free spins it offered.
-        displayChooseView(LinkChoice::FreeSpins);
-    }
-}
-
-void VevivOzovivezuGameLayer::displayChooseView(LinkChoice choice) {
-    runLater(&VevivOzovivezuGameLayer::removeChooseLayer, kAnswerDelay);
-    m_chooseResult = choice;
-    if (choice == LinkChoice::FreeSpins) {
-        gameState().freeSpin.isInFreeSpin = true;
-        gameState().freeSpin.isFirstFreeSpin = true;
-    } else {
-        witch().forceRound();
-    }
-}
-
-void VevivOzovivezuGameLayer::removeChooseLayer() {
-    if (m_chooseResult == LinkChoice::FreeSpins) {
-        playFreeSpinEffect();
-    } else if (m_chooseResult == LinkChoice::Round) {
-        // The next spin starts by itself and costs nothing; it lands the six coins of the round.
-        gameState().spin.featureGrantedSpin = true;
-        showNewAllEffect();
-    }
-    m_chooseResult = LinkChoice::None;
-    if (m_chooseLayer) {
-        m_chooseLayer->removeFromParent();
-        m_chooseLayer = nullptr;
-    }
+    m_choice.open(witch().offeredFreeSpins());
 }

@@ -10,18 +10,17 @@
 ///
 /// TODO: still to show: the witch that flies over the reels before they turn wild, and the scarecrow, start
 /// banner and lamps of the round.
-class VevivOzovivezuGameLayer : public LinkScreenWith<GameModeVevivOzovivezu>, public LinkChoiceOwner {
+class VevivOzovivezuGameLayer : public LinkScreenWith<GameModeVevivOzovivezu> {
 public:
     VevivOzovivezuGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void onEnter() override;
-    void displayChooseView(LinkChoice choice) override;
 
     VevivOzovivezuRules& witch() { return rules().rules(); }
     /// The choice popup while it is open.
-    LinkChoicePopup* chooseLayer() const { return m_chooseLayer; }
+    LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
 
 protected:
     void showRoundExtras() override;
@@ -30,13 +29,11 @@ private:
     // The choice.
     void showChoice();
     void showChooseView();
-    void removeChooseLayer();
     // The wild columns.
     void changeWildColumns();
     void grandRewardShown();
 
-    engine::RefPtr<LinkChoicePopup> m_chooseLayer;
-    LinkChoice m_chooseResult = LinkChoice::None;
+    LinkChoiceFlow m_choice;
     bool m_grandRewardShowing = false;
 };
 

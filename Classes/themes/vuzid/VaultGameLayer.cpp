@@ -77,7 +77,7 @@ std::string blockLayout(std::string_view name) {
 
 } // namespace
 
-VaultGameLayer::VaultGameLayer() {
+VaultGameLayer::VaultGameLayer() : m_choice(*this, vault(), kChoiceLook, kAnswerDelay) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds, VuzidRules::kChoice,
                   VuzidRules::kMoreFreeSpins});
@@ -268,35 +268,5 @@ void VaultGameLayer::showChoice() {
 
 void VaultGameLayer::showChooseView() {
     sound().playEffectMusic("music_vault_normal_frame.mp3");
-    m_chooseLayer = LinkChoicePopup::create(*this, kChoiceLook, vault().offeredFreeSpins());
-    if (m_chooseLayer) {
-        rootLayer().addChild(m_chooseLayer, 200);
-    } else {
-        // Without its layout the machine still plays on: the free spins it offered.
-        displayChooseView(LinkChoice::FreeSpins);
-    }
-}
-
-void VaultGameLayer::displayChooseView(LinkChoice choice) {
-    runLater(&VaultGameLayer::removeChooseLayr, kAnswerDelay);
-    m_chooseType = choice;
-    gameState().freeSpin.isInFreeSpin = choice == LinkChoice::FreeSpins;
-    if (choice == LinkChoice::Round) {
-        vault().forceRound();
-    }
-}
-
-void VaultGameLayer::removeChooseLayr() {
-    if (m_chooseType == LinkChoice::FreeSpins) {
-        playFreeSpinEffect();
-    } else if (m_chooseType == LinkChoice::Round) {
-        // The next spin starts by itself and costs nothing; it lands the six specials of the round.
-        gameState().spin.featureGrantedSpin = true;
-        showNewAllEffect();
-    }
-    m_chooseType = LinkChoice::None;
-    if (m_chooseLayer) {
-        m_chooseLayer->removeFromParent();
-        m_chooseLayer = nullptr;
-    }
+    m_choice.open(vault().offeredFreeSpins());
 }

@@ -15,7 +15,7 @@
 ///
 /// TODO: still to show: the sweep that reveals a new block across the reels while the smaller ones it takes
 /// in go behind it ("Vault_MoveEffect"), and the round's introduction banner ("%s_ReSpinStart").
-class VaultGameLayer : public ThemeScreenWith<GameModeVault>, public LinkChoiceOwner {
+class VaultGameLayer : public ThemeScreenWith<GameModeVault> {
 public:
     VaultGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
@@ -28,11 +28,10 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
-    void displayChooseView(LinkChoice choice) override;
 
     VuzidRules& vault() { return rules().rules(); }
     /// The choice popup while it is open.
-    LinkChoicePopup* chooseLayer() const { return m_chooseLayer; }
+    LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
     /// What the last round paid, block by block.
     const VuzidRules::Payout& lastPayout() const { return m_payout; }
     /// The block pictures over the reels.
@@ -56,7 +55,6 @@ private:
     void addFreeSpins();
     void showChoice();
     void showChooseView();
-    void removeChooseLayr();
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     JackpotLabels m_jackpots{*this};
@@ -67,8 +65,7 @@ private:
     std::size_t m_opened = 0;
     /// The round has been paid; its blocks go at the next spin.
     bool m_roundPaidOut = false;
-    engine::RefPtr<LinkChoicePopup> m_chooseLayer;
-    LinkChoice m_chooseType = LinkChoice::None;
+    LinkChoiceFlow m_choice;
 };
 
 using CCbLoaderVaultGameLayer = engine::Loader<VaultGameLayer>;
