@@ -9,22 +9,14 @@
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 
 using namespace machine;
 
 namespace {
 
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class VevivOzovivezuTest : public FeatureTest {
+class VevivOzovivezuTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("VevivOzovivezu"));
@@ -33,11 +25,6 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
     }
-
-    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
 
     static VevivOzovivezuGameLayer& machine() { return dynamic_cast<VevivOzovivezuGameLayer&>(screen()); }
     static VevivOzovivezuRules& rules() { return machine().witch(); }

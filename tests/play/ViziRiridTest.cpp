@@ -12,7 +12,7 @@
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
 using namespace machine;
@@ -21,15 +21,7 @@ namespace {
 
 constexpr const char* kViziRirid = "ViziRirid";
 
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class ViziRiridTest : public FeatureTest {
+class ViziRiridTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kViziRirid));
@@ -43,11 +35,6 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
     }
-
-    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
 
     static ViziRiridGameLayer& machine() { return dynamic_cast<ViziRiridGameLayer&>(screen()); }
     static const LinkRules& rules() { return machine().rules().rules(); }

@@ -11,7 +11,7 @@
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
 using namespace machine;
@@ -20,15 +20,7 @@ namespace {
 
 constexpr const char* kVuzid = "Vuzid";
 
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class VuzidTest : public FeatureTest {
+class VuzidTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kVuzid));
@@ -41,11 +33,6 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
     }
-
-    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
 
     static VaultGameLayer& machine() { return dynamic_cast<VaultGameLayer&>(screen()); }
     static VuzidRules& rules() { return machine().vault(); }
