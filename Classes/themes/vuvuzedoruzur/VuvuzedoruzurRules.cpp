@@ -65,6 +65,10 @@ void VuvuzedoruzurRules::drawn(Spin& spin) {
     }
     if (m_dolphinReel < spin.grid.reels() - 1) {
         ++m_dolphinReel;
+        // The first reel pays x1 and lists none: no multiplier of an earlier round is left to price this one.
+        if (m_dolphinReel == 0) {
+            spin.multipliedWilds.clear();
+        }
         if (m_dolphinReel >= 1) {
             spin.multipliedWilds.clear();
             for (const MatrixPos& cell : rulekit::cellsOfReel(spin.grid, m_dolphinReel)) {

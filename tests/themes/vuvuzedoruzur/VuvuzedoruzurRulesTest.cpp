@@ -116,6 +116,22 @@ TEST_F(VuvuzedoruzurRulesTest, TheDolphinSwimsARightEachFreeSpinAndMultipliesByI
     EXPECT_THAT(second.multipliedWilds, Each(Field(&structChangeMultiWild::symbolMulti, 2)));
 }
 
+TEST_F(VuvuzedoruzurRulesTest, ARoundStartedWithoutAPaidSpinBetweenKeepsNoMultiplierOfTheLast) {
+    playRound(6);
+    ASSERT_THAT(m_last, Each(Field(&structChangeMultiWild::symbolMulti, 5)));
+    // A bought repeat of the round draws its trigger without pricing a paid spin: the list is still the last
+    // round's when the dolphin enters the first reel again.
+    Spin award = spinOf(kLosing, SpinKind::Paid);
+    award.freeSpins.awarded = 3;
+    m_rules.drawn(award);
+    Spin first = spinOf({"34W67", "45678", "5678W", "678W4"}, SpinKind::Free, 3);
+    first.multipliedWilds = m_last;
+    m_rules.beforeLines(first);
+    m_rules.drawn(first);
+    EXPECT_EQ(m_rules.dolphinReel(), 0);
+    EXPECT_THAT(first.multipliedWilds, IsEmpty()) << "no x5 on the natural wilds of the last reel";
+}
+
 TEST_F(VuvuzedoruzurRulesTest, TriggersAreSetAgainOnOneLineOffTheDolphin) {
     playRound(3); // The next round's first free spin is drawn with the dolphin about to enter reel 0.
     Spin award = spinOf(kLosing, SpinKind::Paid);
