@@ -17,8 +17,10 @@ def bitten_wild(glyph, color):
 
 def zombies():
     with MACHINE.folder():
-        effects.emitter("Zombie_rain.plist", art.sparkle(12, 48), count=120, life=1.6, speed=520, angle=260,
-                        spread=4, area=(1500, 0), size=(20, 18), color=(170, 200, 255), additive=False)
+        # Streaks of rain that slant a little as they fall across the whole window.
+        drop = art.layered(32, 32, art.box(3, 30, (200, 220, 255), 1, opacity=0.7))
+        effects.emitter("Zombie_rain.plist", drop, count=160, life=1.3, speed=700, angle=260, spread=3,
+                        area=(1600, 0), size=(30, 30), color=(200, 220, 255), fades=False, additive=False)
     looks.symbol("Socre_%s_Wild_2", looks.wild(caption="ZOMBIE"))
     # What a bitten cell becomes, by what it was: a girl, a man, a dog, or anything else.
     for name, glyph, color in (("Socre_%s_Wild5", "🧟‍♀️", PINK), ("Socre_%s_Wild4", "🧟‍♂️", TEAL),
