@@ -40,9 +40,9 @@ def _win(machine, member):
     return amount(member, size=64, width=620, palette=machine.palette)
 
 
-def respin_result(machine):
-    """For `CustomRespinOverLayer`."""
-    return _declare(machine, f"{machine.key}_CustomRespinOver", "CustomRespinOverLayer", "RESPIN WIN",
+def respin_result(machine, name=None):
+    """For `CustomRespinOverLayer`, under the machine's own name if it has one."""
+    return _declare(machine, name or f"{machine.key}_CustomRespinOver", "CustomRespinOverLayer", "RESPIN WIN",
                     [_win(machine, "labWinCoin"), _button("COLLECT")])
 
 

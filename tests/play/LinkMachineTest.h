@@ -4,6 +4,7 @@
 // its end through its popups.
 
 #include "jackpots/popups/JackpotGrandWinLayer.h"
+#include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -59,13 +60,13 @@ protected:
     }
 
     /// Taps the round's popups (a jackpot, the Grand, the result, a big or mega win) until `done` holds.
-    bool tapPopupsUntil(const std::function<bool()>& done, float seconds = 120) {
+    bool tapPopupsUntil(const std::function<bool()>& done, float seconds = 240) {
         return waitUntil(
             [&] {
                 if (done()) {
                     return true;
                 }
-                if (find<JackpotWonLayer>() || find<JackpotGrandWinLayer>() ||
+                if (find<JackpotWonLayer>() || find<JackpotWinTipLayer>() || find<JackpotGrandWinLayer>() ||
                     find<CustomRespinOverLayer>() || find<BigAndMegaLayer>()) {
                     tap(engine::screenCenter());
                     tap(engine::screenCenter() + engine::Vec2{0, 200});

@@ -45,27 +45,9 @@ protected:
         return playUntilPaid(counts) && collectTheCelebration() && waitUntilIdle();
     }
 
-    /// A round of 8 times the bet or more is a big win: its celebration waits for the player.
-    bool collectTheCelebration() {
-        if (!waitForPopup<BigAndMegaLayer>()) {
-            return false;
-        }
-        tap(engine::screenCenter() + engine::Vec2{0, 200});
-        return tapLabel("COLLECT");
-    }
-
-    bool playUntilPaid(std::vector<int>& counts) {
-        pressSpin();
-        return waitUntil(
-            [&] {
-                const int left = gameState().respin.rewardSpinNum;
-                if (rules().phase() != LinkRules::Phase::Base && (counts.empty() || counts.back() != left)) {
-                    counts.push_back(left);
-                }
-                return rules().phase() == LinkRules::Phase::Collecting;
-            },
-            120);
-    }
+    /// The round's count-up, its Grand and jackpot tips, its result popup and a big win's celebration wait
+    /// for the player.
+    bool collectTheCelebration() { return finishTheRound(); }
 };
 
 TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceWithTheGrand) {

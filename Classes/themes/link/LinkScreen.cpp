@@ -16,6 +16,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
 #include "tables/CsvUtil.h"
 
@@ -169,7 +170,9 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
         coin->setPosition(at);
         coin->setScale(look.scale);
         coin->setSymbolPos(special.pos);
-        if (!special.isJackpot) {
+        if (look.lightning) {
+            LinkCells::showLightningValue(*coin, special, false);
+        } else if (!special.isJackpot) {
             showValue(*coin, shownValue(special));
         } else if (look.jackpotArtOnCoin && look.jackpotCoin) {
             coin->addChild(SymbolSpriteUnit::createWithName(linkName(look.jackpotCoin, tierNumber)),

@@ -36,6 +36,9 @@ struct LinkLook {
         const char* lands = "actionframe";
         /// Played by the coins of the stop that starts a round; null: none.
         const char* starts = nullptr;
+        /// A lightning coin: its own layout shows its value or plays its tier
+        /// (`LinkCells::showLightningValue`).
+        bool lightning = false;
     };
 
     /// The introduction of a round, between its start and its first respin.

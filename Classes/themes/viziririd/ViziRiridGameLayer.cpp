@@ -1,8 +1,6 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
 #include "machine/MachineServices.h"
-#include "machine/freespins/FeatureMessages.h"
-#include "machine/screen/events/EventHooks.h"
 
 using namespace machine;
 
@@ -22,79 +20,46 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 15,
 };
 
+constexpr LinkLook kLook{
+    .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
+              .jackpotCoin = nullptr,
+              .lands = "actioninframe",
+              .lightning = true},
+    .intro = {.pause = 2.5f, .music = "viziririd_respin_bg.mp3"},
+    .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi", .threeSound = "viziririd_rewardcount3_effect.mp3"},
+    .walk = {.period = 2.2f,
+             .flight = LinkCollectWalk::Flight::Particle,
+             .flightSeconds = 1.5667f,
+             .lift = "overframe",
+             .liftSound = "viziririd_lightingblast_effect.mp3"},
+    .collectPause = 1.2f,
+    .jackpotCoin = LinkLook::JackpotCoin::Tip,
+    .result = LinkLook::Result::Popup,
+    .resultPopup = "Socre_%s_BonusOver.ccbi",
+    .endPause = 1.0f,
+    .music = "viziririd_normal_bg.mp3",
+    .fadesOutAtCollect = true,
+};
+
 } // namespace
 
-ViziRiridGameLayer::ViziRiridGameLayer() {
+ViziRiridGameLayer::ViziRiridGameLayer() : LinkScreenWith(kLook) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown});
 }
 
-// The reels show their stopped symbols only after the queue has started, so the round waits a frame.
 void ViziRiridGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
-    using namespace screenstep;
-    rows.effect(LinkRules::kRoundStarts, nextFrame<&ViziRiridGameLayer::startRound>, settleRespins)
-        .effect(LinkRules::kLockNew, nextFrame<&ViziRiridGameLayer::lockNewSpecials>, settleRespins)
-        .effect(LinkRules::kRoundEnds, nextFrame<&ViziRiridGameLayer::collectRound>, settleRound);
+    addRoundHooks(rows);
 }
 
 void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
-    GameMainLayer::bind(layout);
+    LinkScreen::bind(layout);
     m_jackpotNodes.bind(layout);
-    m_jackpots.bind(layout);
-}
-
-void ViziRiridGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    listen(FeatureMessage::kRepeatOwnRound, &ViziRiridGameLayer::resetNextDataForRespin);
-}
-
-void ViziRiridGameLayer::onCleanup() {
-    GameMainLayer::onCleanup();
-    gameState().respin.isInRespinMode = false;
-}
-
-void ViziRiridGameLayer::showGameAnima() {
-    if (std::exchange(m_roundFinished, false)) {
-        m_round.clear();
-        gameState().respin.isInRespinMode = false;
-    }
 }
 
 void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag /*effect*/) {
-    // TODO: the scatter copies (2), their show (88), the tall wilds (103), the free-spin bar (112) and the
-    // end of the round's presentation (132) show nothing yet; the queue goes on.
+    // TODO: the scatter copies (2), their show (88), the tall wilds (103) and the free-spin bar (112) show
+    // nothing yet; the queue goes on.
     showNewAllEffect();
-}
-
-// ---- The round.
-
-void ViziRiridGameLayer::startRound() {
-    // A round is a bonus game for the quests, and it stops an auto spin.
-    EventHooks::countQuestTask("BonusGame");
-    endAutoSpin();
-    // TODO: the covers over the reels, the introduction and the counter bar.
-    m_round.lock(rules().rules().stopSpecials());
-    m_round.goOn();
-}
-
-void ViziRiridGameLayer::lockNewSpecials() {
-    m_round.lock(rules().rules().stopSpecials());
-    m_round.goOn();
-}
-
-void ViziRiridGameLayer::collectRound() {
-    // TODO: the count-up that flies each coin's value to the bar, the jackpot tips and the result popup.
-    m_round.collect(rules().rules(), rules().game());
-    m_roundFinished = true;
-}
-
-void ViziRiridGameLayer::settleRespins(GameMainLayer& screen) {
-    LinkRound::settleGoOn(screen);
-}
-
-void ViziRiridGameLayer::settleRound(GameMainLayer& screen) {
-    if (auto* own = dynamic_cast<ViziRiridGameLayer*>(&screen)) {
-        LinkRound::settleCollect(screen, own->rules().rules(), own->rules().game());
-    }
 }

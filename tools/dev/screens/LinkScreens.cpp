@@ -127,7 +127,8 @@ void addLinkScreens(ScreenTable& screens) {
         bool resultPopup;
         bool fullReels;
     };
-    for (const Machine& machine : {Machine{"rorovadarurozav/", "RorovadArurozav", true, true},
+    for (const Machine& machine : {Machine{"viziririd/", "ViziRirid", true, false},
+                                   Machine{"rorovadarurozav/", "RorovadArurozav", true, true},
                                    Machine{"vuvediveru/", "VuvedIveru", false, false},
                                    Machine{"ruzezirur/", "RuzeZirur", false, false}}) {
         const auto add = [&](const std::string& name, void (*open)(Driver&), float seconds) {
@@ -145,7 +146,9 @@ void addLinkScreens(ScreenTable& screens) {
         if (machine.resultPopup) {
             add("result", result, 1.5f);
         }
-        add("free-spin-big-symbol", bigSymbol, 4.0f);
-        add("free-spin-big-coin", bigCoin, 1.0f);
+        if (machine.key != std::string_view("ViziRirid")) {
+            add("free-spin-big-symbol", bigSymbol, 4.0f);
+            add("free-spin-big-coin", bigCoin, 1.0f);
+        }
     }
 }
