@@ -2,6 +2,7 @@
 // scatters play the roulette to its free spins in the chosen side's look.
 
 #include "jackpots/JackPotCenter.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
@@ -55,6 +56,24 @@ protected:
         return waitUntilIdle();
     }
     static TwinRapidGameLayer& twin() { return dynamic_cast<TwinRapidGameLayer&>(screen()); }
+    /// Three scatters and no rapid symbols: the roulette, played at once, lands on its ten free spins.
+    bool enterFreeSpins() {
+        for (auto row : kCountRows) {
+            setRow(row, {});
+        }
+        setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 0});
+        setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {9, 10});
+        // Below the third bet step the row of nine is locked: only the free spins can land.
+        if (gameState().getLastBetValueIdx() >= 3) {
+            return false;
+        }
+        for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
+                         &CsvLevelsInfo::vecUpRouletteRewardProbTwo}) {
+            setRow(row, {2, 1, 1});
+        }
+        startSpin({"012345", "1S2S4S", "234501"});
+        return waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30);
+    }
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
         return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
     }
@@ -80,23 +99,27 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
 }
 
 TEST_P(RapidTwinsTest, ThreeScattersPlayTheRouletteToItsFreeSpinsInTheSidesLook) {
-    for (auto row : kCountRows) {
-        setRow(row, {});
-    }
-    setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 0});
-    setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {9, 10});
-    // Below the third bet step the row of nine is locked: only the free spins can land.
-    ASSERT_LT(gameState().getLastBetValueIdx(), 3);
-    for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
-                     &CsvLevelsInfo::vecUpRouletteRewardProbTwo}) {
-        setRow(row, {2, 1, 1});
-    }
-    startSpin({"012345", "1S2S4S", "234501"});
-    ASSERT_TRUE(waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30)) << describe();
+    ASSERT_TRUE(enterFreeSpins()) << describe();
     EXPECT_EQ(twin().rules().getAddFreeSpinNum(), 10);
     EXPECT_GE(lineLogic().getFreeSpinCount(), 10);
     EXPECT_TRUE(twin().layerStyleType() == TwinRapidGameLayer::kYin ||
                 twin().layerStyleType() == TwinRapidGameLayer::kYang);
+}
+
+TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    for (auto row : kCountRows) {
+        setRow(row, always(5));
+    }
+    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
+    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
+    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    const std::int64_t yin = pool("Yin", JACKPOT_MINI);
+    const std::int64_t reported = screen().visitStats().m_lServerWinTotalA;
+    ASSERT_TRUE(waitUntil([] { return twin().rules().rules().counting().size() == 5; }, 30)) << describe();
+    wait(3);
+    EXPECT_GE(screen().visitStats().m_lServerWinTotalA - reported, yin);
 }
 
 TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {

@@ -4,6 +4,7 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
@@ -167,6 +168,22 @@ TEST_F(RuvudAravTest, ScattersInFreeSpinsAddThePicksSpinsAgainAndDropTheScatterP
     ASSERT_TRUE(waitUntil([this] { return !find<RuvudAravWinFreeSpin>(); }, 3));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 17);
     EXPECT_EQ(lastWin(), 0) << "the scatters pay nothing in free spins, and no line won";
+}
+
+TEST_F(RuvudAravTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
+    startSpin(kScatters);
+    ASSERT_TRUE(pickUntilDoubling()) << describe();
+    ASSERT_TRUE(waitForPopup<RapidBonusReward>(10) && tapLabel("START"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 10));
+    drawRapid(5);
+    const std::int64_t mini = pool(JACKPOT_MINI);
+    const std::int64_t balance = coins();
+    const std::int64_t reported = screen().visitStats().m_lServerWinTotalA;
+    ASSERT_TRUE(collectJackpot()) << describe();
+    EXPECT_EQ(coins(), balance) << "the round pays it at its end";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_GE(lastWin(), mini);
+    EXPECT_GE(screen().visitStats().m_lServerWinTotalA - reported, mini);
 }
 
 TEST_F(RuvudAravTest, TheLadderMasksTheRowsTheBetCannotWinAndARaisedBetOpensThem) {

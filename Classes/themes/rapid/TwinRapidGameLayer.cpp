@@ -106,10 +106,8 @@ std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int mult
     }
     const std::int64_t win =
         FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
-    // In free spins the round's win is booked when the round pays.
-    if (!isInFreeSpinRound()) {
-        addWinToServerStatistics(win);
-    }
+    // Reported also in free spins: the round's result pays it with the round, but reports only the lines.
+    addWinToServerStatistics(win);
     return win;
 }
 
