@@ -94,7 +94,7 @@ def pepper_pick():
            sprite(art.panel(940, 600, MACHINE.palette)).at(0, -30),
            heading("PICK A PEPPER", 56).at(0, 300),
            row(spins, times, spacing=80).at(0, 222),
-           group(board, member="node_lajiao").at(0, -50),
+           board.at(0, -50), group(member="node_lajiao").at(0, -50),
            group(member="node_rewardTip", z=3).at(0, -346),
            label("THE FLAG OR x2 ENDS THE PICK", 28, CREAM, 700).at(0, -292),
            cls="RuvudAravBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
