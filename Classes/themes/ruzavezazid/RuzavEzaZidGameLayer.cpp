@@ -174,6 +174,5 @@ void RuzavEzaZidGameLayer::playFreespinChangWildAnima() {
     for (; m_nextChange < m_changeCells.size(); ++m_nextChange) {
         putWildOver(m_changeCells[m_nextChange]);
     }
-    disShowSmallPerson();
     showNextEffectTime(kLinesAfter);
 }
