@@ -3,42 +3,20 @@
 
 #include "themes/ghost/GhostRules.h"
 
-#include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-class GhostRulesTest : public testing::Test {
+class GhostRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free}};
-        spin.evaluateLines();
-        return spin;
-    }
+    GhostRulesTest() : SpinFixture(9) {}
     /// Draws and stops one spin.
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
         Spin spin = spinOf(picture, kind);
@@ -47,13 +25,7 @@ public:
         return spin;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{9};
     GhostRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(GhostRulesTest, ABonusIsKeptAloneOnAReelWithoutScattersWhichPaysWild) {
