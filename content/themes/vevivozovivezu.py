@@ -2,21 +2,11 @@
 grand reward, and the scatters' free spins may be traded for a round at once."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.link import counter_bar, round_banner, tagged_pools
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import REELS_Y, frame_size, machine_screen
 
 MACHINE = BY_KEY["VevivOzovivezu"]
-
-
-def header():
-    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 106."""
-    meters, labels = [], []
-    for place, tier in enumerate(reversed(TIERS)):
-        x = (place - 1.5) * 206
-        meters.append(tier_meter(tier, group(), 200, 56).at(x, 0))
-        labels.append(label("0", 26, GOLD, 178, tag=102 + place).at(x, -14))
-    return group(group(*meters, *labels, tag=106), member="jackpotLayer")
 
 
 def choice():
@@ -31,5 +21,9 @@ def choice():
             cls="game_screen_choose", timelines={"choice1": 1.0, "choice2": 1.0})
 
 
-machine_screen(MACHINE, header=header())
+# The round's bar stands where the pools' panel does, which makes way for it.
+machine_screen(MACHINE, header=tagged_pools(),
+               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)])
+counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar")
+round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()

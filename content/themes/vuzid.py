@@ -2,6 +2,7 @@
 bet or a jackpot, which open one by one when the round ends."""
 
 from content.catalogue import BY_KEY
+from content.jackpots.link import round_banner
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
@@ -61,6 +62,14 @@ def blocks():
             layout(f"Socre_Vuzid_TemplateMartix_{reels}x{rows}", door(reels, rows), {"idleframe": 0})
 
 
+def sweep():
+    """The light that crosses the reels and leaves the new doors behind it."""
+    beam = sprite(art.glow(220, 620), blend="add", scale=(0.6, 1))
+    edge = sprite(art.box(14, 560, CREAM, 7, opacity=0.8), blend="add")
+    with MACHINE.folder():
+        layout("Vault_MoveEffect", group(beam, edge, particles(effects.sparkles("Vault_sweep_sparkles.plist", area=(40, 500), size=(24, 6)))))
+
+
 def choice():
     cards = []
     for member, glyph, caption, timeline in (("touch_sprite1", "🔒", "LOCK & RESPIN", "lock"),
@@ -75,6 +84,8 @@ def choice():
 
 
 machine_screen(MACHINE, header=header())
+round_banner(MACHINE, "Vuzid_ReSpinStart", "VAULT RESPINS!", timeline="show")
 jackpot_pictures()
 blocks()
+sweep()
 choice()

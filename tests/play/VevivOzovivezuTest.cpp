@@ -61,7 +61,7 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     EXPECT_EQ(savedCoins(), coins());
 
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin());

@@ -71,7 +71,7 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     const std::int64_t before = coins();
     pressSpin();
-    ASSERT_TRUE(waitUntil([] { return !machine().blockPictures().empty(); }, 20))
+    ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20))
         << "the coins stand over the reels as doors";
     ASSERT_TRUE(finishRound());
 
@@ -87,10 +87,10 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     EXPECT_EQ(savedCoins(), coins());
 
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
-    EXPECT_TRUE(machine().blockPictures().empty());
+    EXPECT_FALSE(machine().showsDoors());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 

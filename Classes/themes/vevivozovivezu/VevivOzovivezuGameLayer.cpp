@@ -27,10 +27,13 @@ constexpr ReelMotion kReelMotion{
 LinkLook pumpkinLook() {
     LinkLook look;
     look.coins.starts = "actionframe";
+    look.intro.banner = "%s_CustomRespinStart.ccbi";
     look.intro.music = "{lower}_respin_bg.mp3";
-    look.counterBar.layout = nullptr;
-    look.jackpotLabels.panelTag = 106;
-    look.jackpotLabels.widest = {196, 196, 146, 132};
+    look.counterBar.threeTimeline = "3show";
+    look.poolsGiveWay = true;
+    look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
+    look.freeSpinLooks = true;
+    look.jackpotLabels.widest = {178, 178, 178, 178};
     return look;
 }
 

@@ -1,5 +1,6 @@
 #include "themes/vuzid/VaultGameLayer.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "lines/GameLineLogic.h"
@@ -47,6 +48,14 @@ const LinkChoicePopup::Look kChoiceLook{
 constexpr float kChoiceDelay = 4.0f;
 constexpr float kAnswerDelay = 3.0f;
 constexpr float kBlockPace = 0.5f;
+// The round's banner, after its first blocks: on the root layer, over the reels.
+constexpr float kBannerPause = 2.0f;
+constexpr int kBannerDepth = 200;
+constexpr int kBannerTag = 106;
+// The sweep that reveals new doors: a fixed step a frame, from beyond one side of the window to the other.
+constexpr float kSweepStep = 28;
+constexpr float kSweepMargin = 100;
+constexpr int kSweepDepth = 4000;
 // The layout children of a block picture: its value and its jackpot tier.
 constexpr int kValueHolder = 123;
 constexpr int kValueLabel = 1234;
@@ -116,7 +125,7 @@ void VaultGameLayer::onCleanup() {
 
 void VaultGameLayer::showGameAnima() {
     if (std::exchange(m_roundPaidOut, false)) {
-        m_blockPictures.clear();
+        clearDoors();
         coverReels(false);
         gameState().respin.isInRespinMode = false;
         gameState().respin.mergedCells.clear();
@@ -137,12 +146,43 @@ void VaultGameLayer::startRound() {
     coverReels(true);
     sound().playEffectMusic("music_vault_goin_respin.mp3");
     layBlocks();
-    m_round.goOn();
+    runLater(&VaultGameLayer::openBanner, kBannerPause);
+}
+
+void VaultGameLayer::openBanner() {
+    sound().playEffectMusic("music_vault_normal_frame.mp3");
+    engine::Node* banner = engine::loadOptionalLayout(fmt::format("{}_ReSpinStart.ccbi", levelKey()));
+    if (!banner || !banner->hasTimeline("show")) {
+        if (banner) {
+            banner->removeFromParent();
+        }
+        closeBanner();
+        return;
+    }
+    banner->setPosition(engine::screenCenter());
+    rootLayer().addChild(banner, kBannerDepth, kBannerTag);
+    m_banner = banner;
+    banner->onTimelineEnd([this] { runLater(&VaultGameLayer::closeBanner); });
+    banner->playTimeline("show");
+}
+
+void VaultGameLayer::closeBanner() {
+    if (engine::Node* banner = m_banner.get()) {
+        banner->onTimelineEnd(nullptr);
+        banner->removeFromParent();
+    }
+    m_banner = nullptr;
+    sound().playBackgroudMusic("music_vault_respin_bg.mp3");
+    runLater(&VaultGameLayer::beginRespins, kBlockPace);
+}
+
+void VaultGameLayer::beginRespins() {
+    revealBlocks();
 }
 
 void VaultGameLayer::lockNewSpecials() {
     layBlocks();
-    m_round.goOn();
+    revealBlocks();
 }
 
 void VaultGameLayer::coverReels(bool covered) {
@@ -159,18 +199,55 @@ void VaultGameLayer::coverReels(bool covered) {
 }
 
 void VaultGameLayer::layBlocks() {
-    // Each stop cuts every locked special afresh: the blocks stand over their lowest reel and row, and the
-    // reels hide what lies under them.
-    m_blockPictures.clear();
+    // Each stop cuts every locked special afresh. A block that stands as it stood keeps its door; a coin that
+    // has just landed on its own shows at once; a door that merges older coins waits for the sweep, which
+    // takes the doors it replaces away as it passes. The reels hide what lies under the doors.
+    std::map<int, engine::RefPtr<SymbolSpriteUnit>> doors;
+    engine::Node* npc = getNpcLayer();
+    for (const auto& [key, block] : vault().blocks()) {
+        if (const auto kept = m_doors.find(key); kept != m_doors.end()) {
+            doors[key] = kept->second;
+            m_doors.erase(kept);
+            continue;
+        }
+        SymbolSpriteUnit* door = SymbolSpriteUnit::createWithName(blockLayout(block.templateName));
+        if (!npc || !door) {
+            continue;
+        }
+        door->setPosition(getSymbolMatrixPosChangeNpcLayerPos(block.originPos.x, block.originPos.y));
+        npc->addChild(door, kBlockDepth + block.cellNum);
+        if (block.cellNum > 1) {
+            door->setVisible(false);
+            m_arriving.emplace_back(door);
+        } else {
+            door->runAnimationByName("reloadframe");
+        }
+        doors[key] = door;
+    }
+    for (auto& [key, door] : m_doors) {
+        m_leaving.push_back(std::move(door));
+    }
+    m_doors = std::move(doors);
+    // The coins that landed into a door still to be revealed stand as one-cell doors until the sweep passes.
+    for (const specialSymbolRaseInfo& special : vault().stopSpecials()) {
+        const bool waits = std::ranges::any_of(vault().blocks(), [&](const auto& entry) {
+            const ValidMatrixInfo& block = entry.second;
+            return block.cellNum > 1 && m_doors.contains(entry.first) &&
+                   !m_doors.at(entry.first)->isVisible() &&
+                   std::ranges::find(block.cells, special.pos) != block.cells.end();
+        });
+        SymbolSpriteUnit* single =
+            waits && npc ? SymbolSpriteUnit::createWithName(blockLayout("1x1")) : nullptr;
+        if (single) {
+            single->setPosition(getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y));
+            npc->addChild(single, kBlockDepth + 1);
+            single->runAnimationByName("reloadframe");
+            m_leaving.emplace_back(single);
+        }
+    }
     std::vector<MatrixPos>& hidden = gameState().respin.mergedCells;
     hidden.clear();
-    const std::vector<ValidMatrixInfo>& changed = vault().blocksToDraw();
     for (const auto& [key, block] : vault().blocks()) {
-        SymbolSpriteUnit* picture = m_blockPictures.add(blockLayout(block.templateName), block.originPos);
-        picture->setZOrder(kBlockDepth + block.cellNum);
-        const bool isNew = std::ranges::any_of(
-            changed, [&block](const ValidMatrixInfo& drawn) { return drawn.cells == block.cells; });
-        picture->runAnimationByName(isNew ? "reloadframe" : "idleframe");
         hidden.insert(hidden.end(), block.cells.begin(), block.cells.end());
     }
     for (const specialSymbolRaseInfo& special : vault().stopSpecials()) {
@@ -178,8 +255,91 @@ void VaultGameLayer::layBlocks() {
     }
 }
 
+void VaultGameLayer::revealBlocks() {
+    engine::Node* npc = getNpcLayer();
+    engine::Node* sweep =
+        m_arriving.empty() || !npc ? nullptr : engine::loadOptionalLayout("Vault_MoveEffect.ccbi");
+    if (!sweep) {
+        endSweep();
+        return;
+    }
+    m_sweepX = -engine::visibleSize().width / 2 - kSweepMargin;
+    sweep->setPosition({m_sweepX, 0});
+    npc->addChild(sweep, kSweepDepth);
+    m_sweep = sweep;
+    sound().playEffectMusic("music_vault_open_door.mp3");
+    runEvery(&VaultGameLayer::updateEffectPos);
+}
+
+void VaultGameLayer::updateEffectPos() {
+    // A fixed step a frame, whatever the frame's time.
+    m_sweepX += kSweepStep;
+    engine::Node* sweep = m_sweep.get();
+    if (!sweep || m_sweepX > engine::visibleSize().width / 2 + kSweepMargin) {
+        cancel(&VaultGameLayer::updateEffectPos);
+        endSweep();
+        return;
+    }
+    sweep->setPosition({m_sweepX, 0});
+    const float halfCell = reelConfig().getReelWidth() / 2;
+    for (const auto& door : m_arriving) {
+        if (!door->isVisible() && door->position().x - halfCell <= m_sweepX) {
+            door->setVisible(true);
+            door->runAnimationByName("reloadframe");
+        }
+    }
+    std::erase_if(m_leaving, [this](const engine::RefPtr<SymbolSpriteUnit>& door) {
+        if (door->position().x > m_sweepX) {
+            return false;
+        }
+        door->removeFromParent();
+        return true;
+    });
+}
+
+void VaultGameLayer::endSweep() {
+    if (engine::Node* sweep = m_sweep.get()) {
+        sweep->removeFromParent();
+    }
+    m_sweep = nullptr;
+    for (const auto& door : std::exchange(m_arriving, {})) {
+        if (!door->isVisible()) {
+            door->setVisible(true);
+            door->runAnimationByName("reloadframe");
+        }
+    }
+    for (const auto& door : std::exchange(m_leaving, {})) {
+        door->removeFromParent();
+    }
+    // Only one sweep runs at a time: the next respin starts once it has crossed.
+    m_round.goOn();
+}
+
+void VaultGameLayer::clearDoors() {
+    cancel(&VaultGameLayer::updateEffectPos);
+    if (engine::Node* sweep = m_sweep.get()) {
+        sweep->removeFromParent();
+    }
+    m_sweep = nullptr;
+    for (auto* doors : {&m_arriving, &m_leaving}) {
+        for (const auto& door : std::exchange(*doors, {})) {
+            door->removeFromParent();
+        }
+    }
+    for (const auto& [key, door] : std::exchange(m_doors, {})) {
+        door->removeFromParent();
+    }
+}
+
 void VaultGameLayer::collectRound() {
+    // Every door stands open to pay, those of the last stop too.
     layBlocks();
+    for (const auto& door : std::exchange(m_arriving, {})) {
+        door->setVisible(true);
+    }
+    for (const auto& door : std::exchange(m_leaving, {})) {
+        door->removeFromParent();
+    }
     m_payout = vault().payout(rules().game());
     m_round.creditPriced(m_payout.total);
     m_opened = 0;
@@ -193,13 +353,9 @@ void VaultGameLayer::openNextBlock() {
         return;
     }
     const ValidMatrixInfo& block = m_payout.blocks[m_opened++];
-    // The pictures stand in the order of the blocks' keys; the payout walks them in its own.
-    const auto& blocks = vault().blocks();
-    const auto found = std::ranges::find_if(
-        blocks, [&block](const auto& entry) { return entry.second.cells == block.cells; });
-    const auto index = static_cast<std::size_t>(std::distance(blocks.begin(), found));
-    if (index < m_blockPictures.all().size()) {
-        SymbolSpriteUnit& picture = *m_blockPictures.all()[index];
+    const auto found = m_doors.find(vaultblock::keyOf(block.cells, reelConfig().getReelRowNum()));
+    if (found != m_doors.end()) {
+        SymbolSpriteUnit& picture = *found->second;
         picture.setZOrder(kBlockDepth + 5000);
         if (engine::Node* art = picture.getFirstNode()) {
             engine::Node* value = art->child(kValueHolder);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
-#include "themes/common/CellOverlays.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "themes/common/JackpotLabels.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkChoicePopup.h"
@@ -9,12 +9,12 @@
 #include "themes/link/LinkRound.h"
 #include "themes/vuzid/GameModeVault.h"
 
+#include <map>
+#include <vector>
+
 /// Vuzid's screen, the vault: specials lock for a round of respins and merge into blocks worth a multiple of
 /// the bet or a jackpot, which open one by one when the round ends. Three scatters offer a choice between
 /// five free spins and a round that starts at once, free.
-///
-/// TODO: still to show: the sweep that reveals a new block across the reels while the smaller ones it takes
-/// in go behind it ("Vault_MoveEffect"), and the round's introduction banner ("%s_ReSpinStart").
 class VaultGameLayer : public ThemeScreenWith<GameModeVault> {
 public:
     VaultGameLayer();
@@ -34,14 +34,21 @@ public:
     LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
     /// What the last round paid, block by block.
     const VuzidRules::Payout& lastPayout() const { return m_payout; }
-    /// The block pictures over the reels.
-    const CellOverlays& blockPictures() const { return m_blockPictures; }
+    /// Doors stand over the reels.
+    bool showsDoors() const { return !m_doors.empty(); }
 
 private:
     // The round.
     void startRound();
+    void openBanner();
+    void closeBanner();
+    void beginRespins();
     void lockNewSpecials();
     void layBlocks();
+    void revealBlocks();
+    void updateEffectPos();
+    void endSweep();
+    void clearDoors();
     void coverReels(bool covered);
     void collectRound();
     void openNextBlock();
@@ -59,13 +66,20 @@ private:
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     JackpotLabels m_jackpots{*this};
     LinkRound m_round{*this, {}};
-    CellOverlays m_blockPictures{*this};
+    /// The door over each block of the round, by the block's key.
+    std::map<int, engine::RefPtr<SymbolSpriteUnit>> m_doors;
+    /// New doors that the sweep reveals, and the doors they replace, which it takes away as it passes.
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_arriving;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_leaving;
+    engine::WeakPtr<engine::Node> m_sweep;
+    float m_sweepX = 0;
     VuzidRules::Payout m_payout;
     /// The blocks still to open as the round pays.
     std::size_t m_opened = 0;
     /// The round has been paid; its blocks go at the next spin.
     bool m_roundPaidOut = false;
     LinkChoiceFlow m_choice;
+    engine::WeakPtr<engine::Node> m_banner;
 };
 
 using CCbLoaderVaultGameLayer = engine::Loader<VaultGameLayer>;

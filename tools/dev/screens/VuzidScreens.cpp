@@ -59,6 +59,8 @@ void addVuzidScreens(ScreenTable& screens) {
         screens.add("vuzid/" + name, open).onMachine("Vuzid").shotAfter(seconds);
     };
     add("round", roundRunning, 0.6f);
+    add("banner", roundRunning, 3.0f);
+    add("doors", roundRunning, 7.0f);
     add("paid", roundPaid, 1.0f);
     add("choice", offerChoice, 1.5f);
 }
