@@ -43,4 +43,16 @@ TEST_F(ZombieTest, AZombieBitesTheGirlBesideItWhoPaysWildAndTurnsIntoAZombie) {
     EXPECT_EQ(coins(), before - totalBet() + won);
 }
 
+TEST_F(ZombieTest, InFreeSpinsTheMiddleZombieBitesAGirlAndTheOtherReelsGirlsTurnToo) {
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"00234", "12345", "00345"}));
+    EXPECT_EQ(grid::at(ZombieRules::kMiddle), SYMBOL_WILD);
+    EXPECT_EQ(grid::at({.x = 2, .y = 1}), SYMBOL_WILD) << "the first girl beside it, on reel 1";
+    EXPECT_EQ(grid::at({.x = 0, .y = 1}), SYMBOL_SCORE_9) << "one biteable girl a reel";
+    EXPECT_EQ(grid::at({.x = 0, .y = 0}), SYMBOL_WILD) << "reel 0's girls turn with no zombie beside them";
+    EXPECT_EQ(grid::at({.x = 2, .y = 0}), SYMBOL_WILD);
+    EXPECT_TRUE(layer().rules().rules().shown().inFreeSpins) << "the bitten girl becomes the tall zombie";
+}
+
 } // namespace
