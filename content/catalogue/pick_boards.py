@@ -10,9 +10,9 @@ ROWS = [
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=None, pay_scale=0.52, scene="sea", frame="gold"),
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
-    # no shared feature of a mode's own reads the grid.
+    # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
-            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.8, scene="savanna", frame="wood",
+            slot_mode=76, lobby_rank=None, pay_scale=0.74, scene="savanna", frame="wood",
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.

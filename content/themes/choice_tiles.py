@@ -49,8 +49,8 @@ def alien_game(machine):
     numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="initBetNum"), label("× SUM", 26),
                   label("0", 36, GOLD, 80, member="multipNum"), label("= WIN", 26),
                   label("0", 40, GOLD, 260, member="totleWin"), spacing=12).at(0, -300)
-    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-560, 200)
-    chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(-560, 40)
+    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-330, 232)
+    chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "choiceSymbolNode").at(80, -20)
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
          picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
@@ -106,7 +106,7 @@ def door_game(machine):
     numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
                   label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
                   label("0", 40, GOLD, 260, member="label_win"), spacing=12).at(0, -300)
-    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-560, 200)
+    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
     game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
          picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame").at(80, -20),
