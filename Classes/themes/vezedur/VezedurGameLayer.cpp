@@ -72,8 +72,11 @@ void VezedurGameLayer::onEnter() {
 
 void VezedurGameLayer::onExit() {
     ThemeScreenWith::onExit();
-    // A round left unfinished leaves no fixed reel for the next machine's reels.
-    GameModeVezedur::forgetFixedReel();
+    // A round left unfinished leaves no fixed reel for the next machine's reels; a bonus game over the
+    // machine keeps it.
+    if (reelConfig().getCurrGoScreen() != TAG_SCREEN_TYPE::BonusGame) {
+        GameModeVezedur::forgetFixedReel();
+    }
 }
 
 void VezedurGameLayer::setFsEffectChange() {

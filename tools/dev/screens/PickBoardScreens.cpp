@@ -56,6 +56,27 @@ void wakeAndPlayAll(Driver& game) {
     game.wait(1);
 }
 
+/// The choice taken, up to the tiles' board; the door's woken first where there is one.
+template <class Game>
+void chooseFirst(Driver& game, bool wakes) {
+    constexpr float kChoiceOpens = 1.5f;
+    constexpr float kBoardOpens = 4;
+    open<Game>(game);
+    game.wait(kChoiceOpens);
+    if (wakes) {
+        const engine::Size window = engine::visibleSize();
+        game.tap(engine::Vec2{window.width / 2, window.height / 2});
+        game.wait(1);
+    }
+    if (!game.tappables().empty()) {
+        game.tap(game.tappables().front().point);
+    }
+    game.wait(kBoardOpens);
+    if (!game.tappables().empty()) {
+        game.tap(game.tappables().front().point);
+    }
+}
+
 /// Free spins started on Dolphin Reef, up to the dolphin's entrance, or to its second free spin.
 void showDolphin(Driver& game, int effects) {
     constexpr int kFreeSpins = 8;
@@ -117,7 +138,13 @@ void addPickBoardScreens(ScreenTable& screens) {
     // Nor do these two: they are reached from here and by the tests.
     screens.add("pickboard/Zaraz", open<BonusZarazGame>).onMachine("Zaraz").shotAfter(1);
     screens.add("pickboard/Zaraz-result", playAll<BonusZarazGame>).onMachine("Zaraz").shotAfter(3);
+    screens.add("pickboard/Zaraz-picking", [](Driver& game) { chooseFirst<BonusZarazGame>(game, false); })
+        .onMachine("Zaraz")
+        .shotAfter(1);
     screens.add("pickboard/Vezedur", open<BonusVezedurGame>).onMachine("Vezedur").shotAfter(1.5f);
+    screens.add("pickboard/Vezedur-picking", [](Driver& game) { chooseFirst<BonusVezedurGame>(game, true); })
+        .onMachine("Vezedur")
+        .shotAfter(1);
     screens.add("pickboard/Vezedur-result", wakeAndPlayAll<BonusVezedurGame>)
         .onMachine("Vezedur")
         .shotAfter(3);
