@@ -121,7 +121,7 @@ TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopW
     ASSERT_TRUE(playNextSpin(losingGrid()));
     landFreeCoins(0);
     ASSERT_TRUE(paid()) << "the stop that started the round filled the window and paid it";
-    EXPECT_FALSE(rules().roundHasBigSpecial());
+    EXPECT_FALSE(rules().bigCoinRound());
     ASSERT_TRUE(collectTheCelebration());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(machine().round().lastPayout().total, 6 * 2 * totalBet())
@@ -140,7 +140,7 @@ TEST_F(ZiDozezTest, ABigSpecialOverTheMiddleReelsStartsARoundAndIsPaidWithIt) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_1));
     ASSERT_TRUE(rules().startsRound() || rules().roundRunning());
     ASSERT_TRUE(waitUntil(paid, 120));
-    EXPECT_TRUE(rules().roundHasBigSpecial());
+    EXPECT_TRUE(rules().bigCoinRound());
     ASSERT_TRUE(collectTheCelebration());
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t big = 5 * totalBet();

@@ -23,8 +23,8 @@ void LinkBigSymbolRules::afterSpecials(Spin& spin, int specials) {
         m_bigCoinMultiple = m_bigCoinRound ? game().bigCoinMultiple() : 0;
     }
     m_bigWilds.clear();
-    if (spin.respins.left == 0 && !spin.mode.inFreeSpins && specials < row().specialsToStart &&
-        !roundRunning()) {
+    if (m_bigRow.tallWilds && spin.respins.left == 0 && !spin.mode.inFreeSpins &&
+        specials < row().specialsToStart && !roundRunning()) {
         m_bigWilds.make(spin);
     }
     if (!spin.mode.inFreeSpins) {

@@ -9,6 +9,8 @@
 /// The numbers in which the link machines with a free-spin big symbol differ.
 struct LinkBigSymbolRow {
     LinkRow link;
+    /// Outside free spins, runs of wilds are tall wilds; without, the draw's wilds stay as they are.
+    bool tallWilds = true;
     LinkBigWildRow bigWilds{.shortest = 2, .reelRuns = ReelRuns::FromScattersAndBonus};
     /// Three to five neighbouring reels full of coins at a round's end win the Minor, Major or Grand.
     bool fullReelJackpot = false;

@@ -52,6 +52,8 @@ constexpr LinkLook kLook{
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 4.5f;
+/// A big scatter's more free spins.
+constexpr int kBigScatterSpins = 3;
 /// The free spins left, and their plate, on the pools' panel.
 constexpr int kFreeSpinsLeftTag = 115;
 
@@ -119,7 +121,7 @@ void ZiDozezGameLayer::showThreeMore() {
     if (CustomFreeSpinLayer* more =
             CustomFreeSpinLayer::create(this, fmt::sprintf("%s_CustomFreespinLayer_2.ccbi", levelKey()),
                                         CustomFreeSpinLayer::kClassName)) {
-        more->setFree(ZiDozezRules::kBigScatterSpins);
+        more->setFree(kBigScatterSpins);
         more->setIsAddTimes(true);
         rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     }

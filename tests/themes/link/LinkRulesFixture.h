@@ -54,9 +54,15 @@ public:
         return amount;
     }
 
+    TAG_SYMBOL_TYPE bigSymbol() const override { return big; }
+    int bigCoinMultiple() const override { return multiple; }
+
     std::array<std::int64_t, 4> pools{1000, 2000, 3000, 4000};
     int resets = 0;
     std::int64_t win = 0;
+    /// The free spins' big symbol, and a big coin's multiple.
+    TAG_SYMBOL_TYPE big = SYMBOL_NONE;
+    int multiple = 5;
 };
 
 /// What a stop left: its grid, its queue and the round.
