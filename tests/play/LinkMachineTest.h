@@ -9,6 +9,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -67,7 +68,8 @@ protected:
                     return true;
                 }
                 if (find<JackpotWonLayer>() || find<JackpotWinTipLayer>() || find<JackpotGrandWinLayer>() ||
-                    find<CustomRespinOverLayer>() || find<BigAndMegaLayer>()) {
+                    find<CustomRespinOverLayer>() || find<CustomRespinWinLayer>() ||
+                    find<BigAndMegaLayer>()) {
                     tap(engine::screenCenter());
                     tap(engine::screenCenter() + engine::Vec2{0, 200});
                     tapLabel("COLLECT");
