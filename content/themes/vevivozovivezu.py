@@ -21,9 +21,22 @@ def choice():
             cls="game_screen_choose", timelines={"choice1": 1.0, "choice2": 1.0})
 
 
+def witch():
+    """The witch who flies over the reels on a free spin whose reels turn wild, and back."""
+    rider = group(icon("🧹", 150).at(0, -30), icon("🧙", 130).at(10, 20))
+    rider.play("fly", move=[(0, (900, 120)), (1.0, (900, 120)), (1.5, (140, -80), "out"), (2.5, (140, -80)),
+                            (4.5, (-900, 60), "inOut"), (6.5, (900, 120), "inOut")],
+               scale=[(0, (1, 1)), (2.5, (1, 1)), (2.6, (-1, 1)), (4.5, (-1, 1)), (4.6, (1, 1))])
+    rider.play("fly", motion.bob(0.8, 10, beats=8))
+    trail = particles(effects.sparkles("VevivOzovivezu_witch_trail.plist", area=(60, 30), size=(18, 6)))
+    with MACHINE.folder():
+        layout("Socre_VevivOzovivezu_Nvwu", group(rider.add(trail)), {"fly": 6.5})
+
+
 # The round's bar stands where the pools' panel does, which makes way for it.
 machine_screen(MACHINE, header=tagged_pools(),
                extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)])
 counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar")
 round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
+witch()

@@ -1,5 +1,6 @@
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 
+#include "engine/layout/Layout.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/FullLightingRewardLayer.h"
@@ -50,6 +51,8 @@ const LinkChoicePopup::Look kChoiceLook{
 
 constexpr float kChoiceDelay = 4.5f;
 constexpr float kAnswerDelay = 1.0f;
+// Over the reels, under the popups.
+constexpr int kWitchDepth = 150;
 
 } // namespace
 
@@ -79,6 +82,31 @@ void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void VevivOzovivezuGameLayer::onEnter() {
     LinkScreenWith::onEnter();
     listen(FullLightingRewardLayer::kMsgOver, &VevivOzovivezuGameLayer::grandRewardShown);
+}
+
+void VevivOzovivezuGameLayer::showGameAnima() {
+    LinkScreenWith::showGameAnima();
+    if (witch().comingWildColumns().empty()) {
+        return;
+    }
+    engine::Node* flight = engine::loadOptionalLayout("Socre_VevivOzovivezu_Nvwu.ccbi");
+    if (!flight || !flight->hasTimeline("fly")) {
+        return;
+    }
+    sound().playEffectMusic("vevivozovivezu_witch_effect.mp3");
+    flight->setPosition(engine::screenCenter());
+    rootLayer().addChild(flight, kWitchDepth);
+    engine::WeakPtr<engine::Node> flying = flight;
+    // It goes a frame after its flight ends, out of the timeline's own callback.
+    flight->onTimelineEnd([this, flying] {
+        after(0, [flying] {
+            if (engine::Node* done = flying.get()) {
+                done->onTimelineEnd(nullptr);
+                done->removeFromParent();
+            }
+        });
+    });
+    flight->playTimeline("fly");
 }
 
 // ---- The grand reward.

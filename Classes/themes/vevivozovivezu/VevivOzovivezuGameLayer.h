@@ -8,8 +8,7 @@
 /// wins the grand reward, picked from three chests; the scatters' free spins may be traded for a round at
 /// once; in free spins whole reels turn wild.
 ///
-/// TODO: still to show: the witch that flies over the reels before they turn wild, and the scarecrow, start
-/// banner and lamps of the round.
+/// TODO: still to show: the round's scarecrow and the lamps.
 class VevivOzovivezuGameLayer : public LinkScreenWith<GameModeVevivOzovivezu> {
 public:
     VevivOzovivezuGameLayer();
@@ -17,6 +16,8 @@ public:
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void onEnter() override;
+    /// The witch flies over the reels when the spin turns reels wild at its stop.
+    void showGameAnima() override;
 
     VevivOzovivezuRules& witch() { return rules().rules(); }
     /// The choice popup while it is open.

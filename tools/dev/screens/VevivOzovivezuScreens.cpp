@@ -48,6 +48,23 @@ void offerChoice(Driver& game) {
     game.waitUntil([] { return witch() && witch()->chooseLayer(); }, kLongestSpin);
 }
 
+/// A free spin that turns two reels wild: the witch flies over them as it starts.
+void witchFlies(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigSymbolProb = always(2);
+        level.vecRandomSpecialSymbolProbFree = always(0);
+    });
+    offerChoice(game);
+    game.wait(1);
+    game.tapMember("touch_sprite1");
+    game.waitUntil(
+        [] {
+            return gameState().getCurrSpinMode() == SPIN_MODE::Free && witch() &&
+                   !witch()->witch().comingWildColumns().empty();
+        },
+        kLongestSpin);
+}
+
 } // namespace
 
 void addVevivOzovivezuScreens(ScreenTable& screens) {
@@ -56,4 +73,5 @@ void addVevivOzovivezuScreens(ScreenTable& screens) {
     };
     add("round", roundRunning, 3.0f);
     add("choice", offerChoice, 1.0f);
+    add("witch", witchFlies, 1.8f);
 }
