@@ -60,7 +60,7 @@ ROWS = [
                 "random_big_symbol_length_prob": weights(0, 0, 70, 30),
             }),
     Machine("RorovadArurozav", "Mermaid's Pearls", "🧜 🐚 🦈 🐠 🦀", palette(195, TEAL, -10), wild="🔱", scatter="🌊",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="deep", frame="silver",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.44, scene="deep", frame="silver",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.

@@ -249,4 +249,15 @@ TEST_F(RorovadArurozavRulesTest, TwoStackedWildsAreATallWildWhenTheyPay) {
     EXPECT_EQ(m_rules.bigWilds().front().length, 2);
 }
 
+TEST_F(RorovadArurozavRulesTest, SixCoinsDrawnWhereAScatterLeavesRoomForFiveStartNoRound) {
+    enterFreeSpins(5);
+    m_level.vecRandomSpecialSymbolProbFree = always(6);
+    // A scatter on the first reel takes one of the six cells beside the big symbol.
+    const Stop stop = play(gridOf({"S2678", "34678", "52678"}), SpinKind::Free);
+    EXPECT_THAT(stop.respins.specials, SizeIs(5));
+    EXPECT_FALSE(m_rules.startsRound());
+    EXPECT_EQ(stop.respins.left, 0) << "no respins without a round";
+    EXPECT_FALSE(m_rules.roundRunning());
+}
+
 } // namespace
