@@ -38,6 +38,7 @@
 #include "themes/zivudo/ZivUdoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
+#include "themes/zoriru/ZoriruGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
@@ -63,6 +64,7 @@ void FactoryTables::fillMachines() {
         {"RivavAvo", CCbLoaderRivavAvoGameLayer(), RivavAvoGameLayer::addScreenHooks},
         {"ZUZURE", CCbLoaderZUZUREGameLayer(), ZUZUREGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
+        {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},

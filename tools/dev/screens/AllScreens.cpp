@@ -30,6 +30,7 @@ void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addTransformScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
+void addZoriruScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
@@ -68,6 +69,7 @@ ScreenTable ScreenTable::all() {
     addVipScreens(screens);
     addTransformScreens(screens);
     addVovaroScreens(screens);
+    addZoriruScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
