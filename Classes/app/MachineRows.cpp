@@ -38,7 +38,9 @@
 #include "themes/zivudo/ZivUdoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
+#include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
+#include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
@@ -63,6 +65,7 @@ void FactoryTables::fillMachines() {
         {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
         {"RivavAvo", CCbLoaderRivavAvoGameLayer(), RivavAvoGameLayer::addScreenHooks},
         {"ZUZURE", CCbLoaderZUZUREGameLayer(), ZUZUREGameLayer::addScreenHooks},
+        {"Zorev", CCbLoaderThiefGameLayer(), ThiefGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},

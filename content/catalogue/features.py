@@ -77,4 +77,13 @@ ROWS = [
             features={
                 "random_choice_symbol_prob": weights(10, 12, 16, 18, 20, 24),  # The symbol the roulette shows.
             }),
+    # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
+    # thieves on it and the others escape as wilds.
+    Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💰 💎", palette(210, GOLD, -10), "🚨", "🚓", "🔑", slot_mode=63,
+            lobby_rank=None, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
+            letters="neon",
+            features={
+                "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
+                "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
+            }),
 ]

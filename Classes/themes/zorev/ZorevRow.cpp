@@ -8,7 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "Zorev",
     .reels = {.shade = true, .clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .screen = {.keepsSoundsInFreeSpins = true},
-    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
+    .presentation = {.freeSpinMusic = "thief_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
 };
 
 } // namespace

@@ -169,6 +169,8 @@ void ZorevRules::setFsRandomInfo(Spin& spin) {
     m_pairs.restart();
     m_escaped.restart();
     m_caught.restart();
+    // A base spin's fat thieves doubled that spin's lines only: a wild landing on their cells later is plain.
+    spin.multipliedWilds.clear();
 
     const int thieves = bigWinDue ? 0 : drawCount(spin.random, spin.level.vecFsPairSymbolProb);
     std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_SCATTER});

@@ -123,7 +123,9 @@ TEST_F(ZorevRulesTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndTheLasers
     }
 
     Spin empty = spinOf({"45456", "45678", "52678"}, SpinKind::Free, 5);
+    empty.multipliedWilds.push_back({0, 0, 2});
     m_rules.drawn(empty);
+    EXPECT_THAT(empty.multipliedWilds, IsEmpty()) << "a base spin's doubling does not carry into free spins";
     m_rules.stopped(empty);
     EXPECT_TRUE(empty.effects.contains(ZorevRules::kLockLine)) << "even with no thief";
 }

@@ -37,6 +37,7 @@ void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
+void addZorevScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -76,5 +77,6 @@ ScreenTable ScreenTable::all() {
     addVevivOzovivezuScreens(screens);
     addWinScreens(screens);
     addZUZUREScreens(screens);
+    addZorevScreens(screens);
     return screens;
 }

@@ -1,0 +1,135 @@
+// Gold Heist (Zorev) played whole: a thief steals the gold beside him and is paid as a wild, in free spins
+// the thieves off the lock line escape as wilds while those on it stay, every spin pays what its rewritten
+// grid shows, and three bonus symbols, for which the machine has no game, never hold the machine up.
+
+#include "lines/GameLineLogic.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SpinSettlement.h"
+#include "state/Config.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zorev/ThiefGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class ZorevTest : public FeatureTest {
+protected:
+    /// No thief and no gold: pay symbols 4 to 8 only.
+    static Grid plainGrid() { return {"45678", "56784", "67845"}; }
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Zorev"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+    static ThiefGameLayer& machineScreen() { return dynamic_cast<ThiefGameLayer&>(screen()); }
+    static const GameModeThief& rules() { return machineScreen().rules(); }
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    static TAG_SYMBOL_TYPE shown(const MatrixPos& cell) {
+        return reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType;
+    }
+    /// What the lines of the grid that the reels show pay, priced afresh.
+    static std::int64_t shownGridWin() {
+        lineLogic().repetCalcLineInfo();
+        std::int64_t win = 0;
+        for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
+            win += screen().settlement().priceLine(line);
+        }
+        return win;
+    }
+    static void editLevel(std::function<void(CsvLevelsInfo&)> edit) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(std::move(edit));
+    }
+};
+
+TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWild) {
+    editLevel([](CsvLevelsInfo& level) { level.vecPairSymbolProb = always(1); });
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn(plainGrid());
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeThief::kThievesSteal; }, 30))
+        << describe();
+    ASSERT_EQ(rules().getStorePairVec().size(), 1U) << "one pair added where there was none";
+    const ChangeWildPair pair = rules().getStorePairVec().front();
+    ASSERT_TRUE(waitUntil([] { return !machineScreen().thiefSteals().empty(); }, 2)) << "the thief runs out";
+    EXPECT_EQ(machineScreen().goldSteals().size(), 1U);
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(shown(pair.first), SYMBOL_WILD);
+    EXPECT_TRUE(shown(pair.second) == ZorevRules::kGoldBox || shown(pair.second) == ZorevRules::kGoldBag);
+    EXPECT_EQ(lastWin(), shownGridWin());
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+}
+
+TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysItsGrid) {
+    editLevel([](CsvLevelsInfo& level) {
+        level.vecPairSymbolProb = always(0);
+        level.vecFsPairSymbolProb = always(3);
+    });
+    const std::int64_t before = coins();
+    startSpin({"45678", "SSS78", "56784"});
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    const std::int64_t baseWin = lastWin();
+    EXPECT_EQ(coins(), before - totalBet() + baseWin);
+
+    int escapes = 0;
+    std::int64_t paid = gameState().getFreeSpinWinCoinFirst();
+    while (!find<RewardFreespinOver>()) {
+        ASSERT_TRUE(
+            waitUntil([this] { return reelsTurn() || find<RewardFreespinOver>() || collectBigWin(); }, 30))
+            << describe();
+        if (!reelsTurn()) {
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }, 30)) << describe();
+        const MatrixPos lock = rules().rules().getStoreLockLine();
+        for (const MatrixPos& thief : rules().getStoreNotInLineThiefVec()) {
+            EXPECT_TRUE(thief.x != lock.x && thief.y != lock.y);
+            EXPECT_EQ(shown(thief), SYMBOL_WILD) << "an escaped thief leaves a wild";
+            ++escapes;
+        }
+        for (const MatrixPos& thief : rules().getStoreInLineThiefVec()) {
+            EXPECT_TRUE(thief.x == lock.x || thief.y == lock.y);
+            EXPECT_TRUE(shown(thief) == ZorevRules::kFatThief || shown(thief) == ZorevRules::kThinThief);
+        }
+        const std::int64_t total = gameState().getFreeSpinWinCoinFirst();
+        EXPECT_EQ(total - paid, shownGridWin()) << "the spin pays the grid that the reels show";
+        paid = total;
+    }
+    EXPECT_GT(escapes, 0);
+    const std::int64_t roundWin = lastWin();
+    const std::int64_t beforeCollect = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), beforeCollect + roundWin);
+    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(ZorevTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {
+    editLevel([](CsvLevelsInfo& level) { level.vecPairSymbolProb = always(0); });
+    const std::int64_t before = coins();
+    startSpin({"45678", "BBB78", "56784"});
+    ASSERT_TRUE(waitUntilIdle(30)) << describe();
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    startSpin(plainGrid());
+    EXPECT_TRUE(waitUntilIdle(30)) << describe();
+}
+
+} // namespace
