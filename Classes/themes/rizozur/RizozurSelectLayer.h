@@ -56,7 +56,7 @@ private:
     void growNum();
     void selectCoinRemove();
     void entreFreeSpin();
-    void remove();
+    void remove() override;
 
     engine::WeakPtr<GameMainLayer> m_owner;
     engine::RefPtr<engine::Node> m_coinHolder;

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::gridOf;
 using pictures::pictureOf;
 using testing::SizeIs;
 

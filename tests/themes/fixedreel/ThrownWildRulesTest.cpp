@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-using pictures::gridOf;
 using pictures::pictureOf;
 using testing::Each;
 using testing::Field;

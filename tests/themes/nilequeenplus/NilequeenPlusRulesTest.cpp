@@ -7,12 +7,9 @@
 
 #include <gmock/gmock.h>
 
-using pictures::gridOf;
 using pictures::pictureOf;
 
 namespace {
-
-using rulesfixture::always;
 
 class NilequeenPlusRulesTest : public rulesfixture::RulesTest {
 public:

@@ -76,7 +76,7 @@ public:
 
     /// Draws and stops one spin on the grid; a respin's counter is lowered between the two, as in the game.
     Stop play(SymbolGrid grid, SpinKind kind = SpinKind::Paid) {
-        Spin spin{.grid = std::move(grid),
+        Spin spin{.grid = grid,
                   .level = m_level,
                   .levelData = m_levelData,
                   .random = m_random,

@@ -12,7 +12,6 @@
 
 using testing::AllOf;
 using testing::Contains;
-using testing::Each;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;

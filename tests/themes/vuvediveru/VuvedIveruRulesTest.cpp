@@ -52,7 +52,7 @@ public:
     };
 
     Stop play(std::int64_t bet = 100, SymbolGrid grid = gridOf({"12678", "34678", "52678"})) {
-        Spin spin{.grid = std::move(grid),
+        Spin spin{.grid = grid,
                   .level = m_level,
                   .levelData = m_levelData,
                   .random = m_random,

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::AllOf;
 using testing::ElementsAre;

@@ -51,7 +51,9 @@ void playFreeSpins(Driver& /*game*/) {
 } // namespace
 
 void addFixedReelScreens(ScreenTable& screens) {
-    for (const auto& [folder, key] : {std::pair{"ravo", "Ravo"}, {"zivudo", "ZivUdo"}}) {
+    for (const auto& machine : {std::pair{"ravo", "Ravo"}, {"zivudo", "ZivUdo"}}) {
+        const char* folder = machine.first;
+        const char* key = machine.second;
         const auto add = [&screens, folder, key](const std::string& name, void (*open)(Driver&),
                                                  float seconds) {
             screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
@@ -81,8 +83,9 @@ void addFixedReelScreens(ScreenTable& screens) {
     addQueen("bonus-wilds", throwCoins, 4.5f);
     addQueen("free-spin", playFreeSpins, 5.5f);
     addQueen("stones", playFreeSpins, 7.5f);
-    for (const auto& [folder, key] :
-         {std::pair{"nilequeenplus", "NilequeenPlus"}, {"dragonfist", "Dragonfist"}}) {
+    for (const auto& machine : {std::pair{"nilequeenplus", "NilequeenPlus"}, {"dragonfist", "Dragonfist"}}) {
+        const char* folder = machine.first;
+        const char* key = machine.second;
         const auto addOne = [&screens, folder, key](const std::string& name, void (*open)(Driver&),
                                                     float seconds) {
             screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);
