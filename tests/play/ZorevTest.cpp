@@ -53,8 +53,8 @@ protected:
         }
         return win;
     }
-    static void editLevel(std::function<void(CsvLevelsInfo&)> edit) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData(std::move(edit));
+    static void editLevel(const std::function<void(CsvLevelsInfo&)>& edit) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(edit);
     }
 };
 
