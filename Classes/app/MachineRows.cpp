@@ -40,7 +40,6 @@
 #include "themes/zombie/ZombieGameLayer.h"
 #include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
-#include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
