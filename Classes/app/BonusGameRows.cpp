@@ -7,6 +7,7 @@
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+#include "themes/zevo/BonusZevoGame.h"
 
 void FactoryTables::fillBonusGames() {
     for (const ClassicBonusGame& game : classicBonusGames()) {
@@ -17,6 +18,7 @@ void FactoryTables::fillBonusGames() {
     BonusGameTable::shared()->add("RereriNew", BonusGameRereriNew::scene);
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
     BonusGameTable::shared()->add("Vuvuzedoruzur", BonusGdophinGame::scene);
+    BonusGameTable::shared()->add("Zevo", BonusZevoGame::scene);
     BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);
     BonusGameTable::shared()->addJackpot("Classical", JackpotBonusClassicalGame::scene);
     BonusGameTable::shared()->addJackpot("Pharaoh", JackpotBonusPharaohGame::scene);

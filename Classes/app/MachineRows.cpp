@@ -32,6 +32,7 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
+#include "themes/zevo/ZevoGameLayer.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
 #include "themes/zivevozo/ZivevozoGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
@@ -77,6 +78,7 @@ void FactoryTables::fillMachines() {
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},
+        {"Zevo", CCbLoaderZevoGameLayer(), ZevoGameLayer::addScreenHooks},
         {"Vuzid", CCbLoaderVaultGameLayer(), VaultGameLayer::addScreenHooks},
         {"RorovadArurozav", CCbLoaderRorovadArurozavGameLayer(), RorovadArurozavGameLayer::addScreenHooks},
         {"Vezedur", CCbLoaderVezedurGameLayer(), VezedurGameLayer::addScreenHooks},

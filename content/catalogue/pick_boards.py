@@ -32,4 +32,11 @@ ROWS = [
             slot_mode=52, lobby_rank=None, pay_scale=0.61, scene="dunes", frame="gold", tile="arch", face="regal",
             features={**bonuses(6, 1),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
+    # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
+    # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
+    Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🌻", scatter="🏡", bonus="🚜",
+            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.5, scene="hills", frame="wood", tile="circle",
+            features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.
+                      "move_row_change_to_wild_prob": weights(0, 40, 35, 25),
+                      "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.
 ]

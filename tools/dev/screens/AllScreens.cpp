@@ -38,6 +38,7 @@ void addVevivOzovivezuScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
+void addZevoScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -78,5 +79,6 @@ ScreenTable ScreenTable::all() {
     addWinScreens(screens);
     addZUZUREScreens(screens);
     addZorevScreens(screens);
+    addZevoScreens(screens);
     return screens;
 }

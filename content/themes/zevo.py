@@ -1,0 +1,78 @@
+"""Tractor Farm (Zevo): the tractors that drive along the moving rows, and the animal roulette of its bonus."""
+
+from content.bonus.frame import game, hint, on_machine
+from content.kit import *
+
+WHEEL = 500
+# By segment tag 101 to 109: the kind is (tag - 101) % 3, cattle, pig, sheep.
+ANIMALS = ("🐄", "🐖", "🐑")
+KIND_COLORS = ((196, 120, 64), (240, 150, 170), (236, 236, 226))
+# By kind: the animal's layout, and its row's first place (places go 1 to 9, three a row).
+ROWS = (("Socre_Zevo_12", 7, "x12"), ("Socre_Zevo_11", 1, "x4"), ("Socre_Zevo_10", 4, "x8"))
+PLACE = 118
+
+
+def tractor(machine):
+    """The tractor of a moving row: it rattles along ("actionframe0" on its child tagged 135)."""
+    width, height = machine.cell_size
+    dust = sprite(art.glow(width, height * 0.5, (210, 180, 120), 1.3)).at(-width * 0.45, -height * 0.25)
+    body = icon("🚜", min(width, height) * 0.9, tag=135).play("actionframe0", motion.shake(0.4, 4), motion.bob(0.4, 4))
+    layout("Socre_Zevo", group(dust.play("actionframe0", motion.pulse(0.4, 1.2)), body),
+           {"actionframe0": Timeline(duration=0.4, loop=True), "idleframe": 0})
+
+
+def animal(kind):
+    """An animal on its place: it hops in ("actionframe") and cheers with its row ("actionframe1")."""
+    file, _, _ = ROWS[kind]
+    face = sprite(art.layered(PLACE, PLACE, art.glow(PLACE, PLACE, KIND_COLORS[kind], 1.5),
+                              (art.emoji(PLACE * 0.78, PLACE * 0.78, ANIMALS[kind]), 0, 0)))
+    face.play("actionframe", motion.pop_in(0, 0.3)).play("actionframe1", motion.pulse(0.5, 1.18, 2))
+    layout(file, group(face), {"actionframe": 0.6, "actionframe1": 1.0, "idleframe": 0})
+
+
+def roulette(machine):
+    """The wheel: nine animals around it under a mark at the top; "symbolNode0" at its centre is what a result's
+    direction is taken from. Both layers turn together."""
+    colors = [KIND_COLORS[index % 3] for index in range(9)]
+    face = sprite(art.wheel_face(WHEEL * 0.92, WHEEL * 0.92, 9, tuple(colors)), member="rouletteNode")
+    for index in range(9):
+        tag = 101 + index
+        x, y = paint.around((0, 0), WHEEL * 0.33, 360 / 9 * index)
+        face.add(icon(ANIMALS[index % 3], 74, member=f"symbolNode{index + 1}", tag=tag,
+                      rotation=360 / 9 * index).at(x, -y))
+    rim = sprite(art.wheel_rim(WHEEL, WHEEL), member="rouletteNode1")
+    hub = sprite(art.medal(WHEEL * 0.22, WHEEL * 0.22, machine.palette.mid), icon("🌾", 52))
+    mark = sprite(art.pointer(WHEEL * 0.11, WHEEL * 0.13)).at(0, WHEEL * 0.47)
+    centre = group(member="symbolNode0")
+    spin = menu(button("SPIN", callback="startRoulette", color=ORANGE, member="menuItem"),
+                member="menuBtn").at(0, -WHEEL * 0.62)
+    guide = label("TAP SPIN, OR WAIT", 28, CREAM, visible=False).at(0, -WHEEL * 0.75)
+    guide.play("guide", motion.shown(), motion.blink(1.0, 90, 255, 3))
+    spin.play("run", motion.pulse(0.3, 0.9))
+    mark.play("stop", motion.shake(0.4, 10))
+    root = group(face, rim, hub, mark, centre, spin, guide, cls="BonusZevoRoulette", extent=(WHEEL, WHEEL))
+    layout("BonusZevoRoulette", root, {"guide": 3.0, "run": 0.3, "stop": 0.4}, autoplay=False)
+
+
+def board(machine):
+    """The bonus: the wheel on the left, and a row of three places for each animal with what it wins."""
+    rows = []
+    for kind in (1, 2, 0):  # Pigs on top, then sheep, then cattle: the places run 1 to 9 from the top.
+        _, first, prize = ROWS[kind]
+        places = [sprite(art.well(PLACE, PLACE, machine.palette), member=f"anima_node_{first + index}")
+                  for index in range(3)]
+        win = label(prize, 44, GOLD).play(f"win{prize[1:]}", motion.pulse(0.5, 1.3, 4))
+        rows.append(row(icon(ANIMALS[kind], 64), *places, win, spacing=16))
+    places = column(rows, spacing=22).at(250, -10)
+    wheel = group(member="rouletteNode").at(-280, 0)
+    game(machine, "BonusZevoGame", "BonusZevoGame", "ANIMAL ROULETTE",
+         "Spin the wheel: the first row of three animals wins its multiple of the total bet.", wheel, places,
+         timelines={"win4": 2.0, "win8": 2.0, "win12": 2.0})
+
+
+with on_machine("Zevo") as farm:
+    tractor(farm)
+    for kind in range(3):
+        animal(kind)
+    roulette(farm)
+    board(farm)

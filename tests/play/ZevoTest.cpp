@@ -1,0 +1,115 @@
+// Tractor Farm (Zevo) played whole: the tractors that turn a moving row's cells wild before the lines show,
+// and the animal roulette, spun to its end, paid once, in the base game and inside free spins.
+
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zevo/BonusZevoGame.h"
+#include "themes/zevo/ZevoGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kLosing{"01234", "12340", "23401"};
+/// Three bonus symbols on the middle row, and no line win.
+const MachineTest::Grid kBonusLine{"01234", "BBB40", "23401"};
+
+class ZevoTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Zevo"));
+        // So that only the spins and the bonus move the balance.
+        finishDailyWinTasks();
+    }
+
+    static ZevoGameLayer& farm() { return static_cast<ZevoGameLayer&>(screen()); }
+    static bool drivingRows() { return lineLogic().getNowPlayEffectType() == GameModeZevo::kMoveRows; }
+
+    /// Each moving row turns this many of its cells wild.
+    static void setWildsARow(int count) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([count](CsvLevelsInfo& level) {
+            level.vecRandChangeToWildProb.assign(static_cast<std::size_t>(count + 2), 0);
+            level.vecRandChangeToWildProb.front() = 10;
+            level.vecRandChangeToWildProb[static_cast<std::size_t>(count + 1)] = 10;
+            level.vecRandomOneBoolTag = {10, 10};
+        });
+    }
+
+    /// Spins the roulette to its end, pressing its button, and gives the result popup's win.
+    std::int64_t playRoulette() {
+        auto* game = waitFor<BonusZevoGame>(30);
+        EXPECT_TRUE(game) << describe();
+        if (!game) {
+            return -1;
+        }
+        const bool ended = waitUntil(
+            [&] {
+                if (shows("SPIN")) {
+                    tapLabel("SPIN");
+                }
+                step(6);
+                return find<BonusGameOver>() != nullptr;
+            },
+            120);
+        EXPECT_TRUE(ended) << describe();
+        EXPECT_EQ(game->shownCount(), std::ssize(game->round().landings)) << "every landing shows its animal";
+        EXPECT_EQ(gameState().bonus.bonusGameWin, totalBet() * game->multiplier());
+        return gameState().bonus.bonusGameWin;
+    }
+};
+
+TEST_F(ZevoTest, TractorsTurnTheirRowsWildBeforeTheLinesShow) {
+    ASSERT_TRUE(dynamic_cast<ZevoGameLayer*>(&screen()));
+    setWildsARow(2);
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten({"01234", "1B340", "234B1"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const std::vector<MatrixPos> wilds = farm().rules().getVecChangeToWild();
+    ASSERT_EQ(wilds.size(), 4U) << "two rows of two";
+    for (const MatrixPos& cell : wilds) {
+        EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;
+    }
+    ASSERT_TRUE(waitUntil(drivingRows, 5)) << describe();
+    ASSERT_TRUE(waitUntil([] { return farm().tractorsOnScreen() == 2; }, 5)) << describe();
+    ASSERT_TRUE(waitUntil([] { return farm().tractorsOnScreen() == 0; }, 10)) << "they drive off";
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), before + lastWin());
+}
+
+TEST_F(ZevoTest, ThreeBonusSymbolsOpenTheRouletteWhichPaysOnceAndReturns) {
+    setWildsARow(0);
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten(kBonusLine);
+    const std::int64_t win = playRoulette();
+    ASSERT_GT(win, 0);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<BonusZevoGame>(); }, 10));
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), before + win);
+    EXPECT_EQ(savedCoins(), coins());
+    startSpin(kLosing);
+    ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+TEST_F(ZevoTest, TheRouletteInsideFreeSpinsKeepsTheSpinsLeft) {
+    setWildsARow(0);
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitPastBigWins(reelsTurn)) << describe();
+    rigRewritten(kBonusLine);
+    const int left = lineLogic().getFreeSpinCount();
+    ASSERT_GT(playRoulette(), 0);
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<BonusZevoGame>(); }, 10));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
+    ASSERT_TRUE(playRewritten(kLosing)) << describe();
+}
+
+} // namespace
