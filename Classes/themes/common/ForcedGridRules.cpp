@@ -191,6 +191,12 @@ const ForcedBigWin kZaraz{
     .ranges = {.random = SymbolRange{2, 7}},
 };
 
+const ForcedBigWin kDazov{
+    .first = {.rows = {{{kA, W, kB, kR, W}, {kR, kA, W, kB, kR}, {W, kR, kR, kA, kR}}}},
+    .second = {.rows = {{{kA, kA, W, kR, kR}, {kB, kR, W, kA, kR}, {W, kB, kB, kR, kR}}}},
+    .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 4}, .random = SymbolRange{2, 7}},
+};
+
 } // namespace forcedbigwin
 
 } // namespace rulekit

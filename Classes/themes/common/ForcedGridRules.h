@@ -127,6 +127,7 @@ extern const ForcedBigWin kWolfTotem;
 extern const ForcedBigWin kDoruZodorUdi;
 extern const ForcedBigWin kVovivuzidAri;
 extern const ForcedBigWin kZaraz;
+extern const ForcedBigWin kDazov;
 } // namespace forcedbigwin
 
 } // namespace rulekit
