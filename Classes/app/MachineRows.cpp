@@ -4,6 +4,7 @@
 
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
+#include "themes/dazov/DazovGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
@@ -68,6 +69,7 @@ void FactoryTables::fillMachines() {
         {"Zorev", CCbLoaderThiefGameLayer(), ThiefGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
+        {"Dazov", CCbLoaderDazovGameLayer(), DazovGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},

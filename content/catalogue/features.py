@@ -86,4 +86,15 @@ ROWS = [
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
             }),
+    # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
+    # multiplier wilds onto them.
+    Machine("Dazov", "Frosty Dice", "⛄ 🦌 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,
+            lobby_rank=None, pay_scale=0.24, scene="peaks", frame="silver", ornament="stars", tile="shield",
+            letters="gem",
+            features={
+                "random_one_bool_tag": weights(55, 45),  # A free spin whose sled throws wilds, or not.
+                "random_change_symbol_prob": weights(0, 0, 45, 40, 15),  # Wilds it throws.
+                "random_one_symbol_rase": weights(0, 0, 85, 15),  # A landed wild's multiplier, 2 or 3.
+                "random_one_symbol_rase_freespin": weights(0, 0, 70, 25, 5),  # A thrown wild's.
+            }),
 ]

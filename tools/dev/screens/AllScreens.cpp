@@ -31,6 +31,7 @@ void addVipScreens(ScreenTable& screens);
 void addTransformScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
 void addZoriruScreens(ScreenTable& screens);
+void addDazovScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
@@ -72,6 +73,7 @@ ScreenTable ScreenTable::all() {
     addTransformScreens(screens);
     addVovaroScreens(screens);
     addZoriruScreens(screens);
+    addDazovScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
