@@ -1,0 +1,49 @@
+#include "themes/dodozader/GameModeDodozadER.h"
+
+#include "machine/MachineServices.h"
+#include "state/DataCenter.h"
+
+using namespace machine;
+
+GameModeDodozadER::GameModeDodozadER() {
+    gameState().respin.isInRespinMode = false;
+}
+
+GameModeDodozadER::~GameModeDodozadER() {
+    gameState().respin.isInRespinMode = false;
+}
+
+void GameModeDodozadER::operatNextSpinInfo() {
+    GameModeWith::operatNextSpinInfo();
+    // The reels draw the special bonuses from the spin's list, as they draw the scatters from theirs.
+    gameState().respin.spinBonusInfo = rules().working().bonuses;
+}
+
+void GameModeDodozadER::setNowSpinEffect() {
+    rules().setRepeatRound(gameState().freeSpin.repeatStarted || gameState().freeSpin.repeatDue);
+    GameModeWith::setNowSpinEffect();
+    const auto bonuses = static_cast<std::int64_t>(rules().presented().bonuses.size());
+    if (bonuses == 0) {
+        return;
+    }
+    const std::int64_t one = gameState().getTotalBetNum() / 100;
+    settings().setInt64(kMoneyKey, collectedMoney() + bonuses * one);
+    settings().setInt(kStepsKey, collectedSteps() + static_cast<int>(bonuses));
+}
+
+bool GameModeDodozadER::getIsUnlockTopCollect() {
+    return !gameState().freeSpin.isInFreeSpin && gameState().getTotalBetNum() >= 0;
+}
+
+int GameModeDodozadER::collectedSteps() {
+    return settings().getInt(kStepsKey);
+}
+
+std::int64_t GameModeDodozadER::collectedMoney() {
+    return settings().getInt64(kMoneyKey);
+}
+
+void GameModeDodozadER::resetCollectPath() {
+    settings().setInt64(kMoneyKey, 0);
+    settings().setInt(kStepsKey, 0);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/dodozader/DodozadERRules.h"
+
+/// DodozadER's rules in play: `DodozadERRules` over the game's spin, and the collect path in the settings,
+/// which every special bonus that lands moves on by a step and a hundredth of the total bet.
+class GameModeDodozadER : public GameModeWith<DodozadERRules> {
+public:
+    static constexpr const char* kStepsKey = "collect_bouns_key";
+    static constexpr const char* kMoneyKey = "collect_total_money_num";
+    /// The steps of a full path, which opens the bonus.
+    static constexpr int kPathSteps = 200;
+
+    GameModeDodozadER();
+    ~GameModeDodozadER() override;
+
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+
+    /// The collect path takes special bonuses now.
+    static bool getIsUnlockTopCollect();
+    static int collectedSteps();
+    static std::int64_t collectedMoney();
+    /// After the bonus has paid the path out.
+    static void resetCollectPath();
+};
