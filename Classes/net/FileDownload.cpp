@@ -20,8 +20,11 @@ constexpr std::size_t kSizeLimit = 256 << 20;
 FileDownload::FileDownload(std::string url, std::string path, std::string unpackFolder,
                            std::string onlyFolder)
     : m_url(std::move(url)), m_path(std::move(path)), m_unpackFolder(std::move(unpackFolder)),
-      m_onlyFolder(std::move(onlyFolder)),
-      m_worker([this] { m_state = transfer() && unpack() ? State::Done : State::Failed; }) {}
+      m_onlyFolder(std::move(onlyFolder)), m_worker([this] {
+          const bool transferred = transfer();
+          m_transferred = true;
+          m_state = transferred && unpack() ? State::Done : State::Failed;
+      }) {}
 
 FileDownload::~FileDownload() {
     m_aborted = true;
@@ -35,7 +38,8 @@ bool FileDownload::transfer() {
         engine::log::warning("Cannot write {}", partial);
         return false;
     }
-    engine::HttpRequest request{.url = m_url, .timeoutSeconds = kTimeLimitSeconds, .maxBytes = kSizeLimit};
+    engine::HttpRequest request{
+        .url = m_url, .timeoutSeconds = kTimeLimitSeconds, .maxBytes = kSizeLimit, .mark = m_mark};
     request.sink = [&file](std::string_view block) {
         return file.write(block.data(), std::ssize(block)).good();
     };

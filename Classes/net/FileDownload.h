@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/io/Http.h"
 
 #include <atomic>
 #include <string>
@@ -35,8 +36,15 @@ private:
     std::atomic<State> m_state = State::Running;
     std::atomic<int> m_percent = 0;
     std::atomic<bool> m_aborted = false;
-    /// Its one request is counted while it runs, also while it unpacks: a stall holds only the transfer.
+    /// Its transfer's, made on the main thread, so that the request is waited on before the transfer begins.
+    const std::uint64_t m_mark = engine::Http::newMark();
+    std::atomic<bool> m_transferred = false;
+    /// It waits on its one request until the transfer ends; unpacking is work of its own, which a stall
+    /// does not hold.
     engine::BackgroundWork m_work{"download", [this] { return m_state != State::Running; },
-                                  [this] { return m_state == State::Running ? 1 : 0; }};
+                                  [this] {
+                                      return m_transferred ? engine::BackgroundWork::Marks()
+                                                           : engine::BackgroundWork::Marks{m_mark};
+                                  }};
     std::thread m_worker;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Registry.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -11,7 +13,8 @@ struct Workers {
 
 } // namespace
 
-BackgroundWork::BackgroundWork(std::string name, std::function<bool()> isIdle, std::function<int()> requests)
+BackgroundWork::BackgroundWork(std::string name, std::function<bool()> isIdle,
+                               std::function<Marks()> requests)
     : m_name(std::move(name)), m_isIdle(std::move(isIdle)), m_requests(std::move(requests)) {
     Registry::get<Workers>().list.push_back(this);
 }
@@ -32,19 +35,21 @@ std::vector<std::string> BackgroundWork::busy() {
     return names;
 }
 
-std::vector<std::string> BackgroundWork::busyBeside(int held) {
+std::vector<std::string> BackgroundWork::busyBeside(const Marks& held) {
     std::vector<std::string> names;
-    bool onlyRequests = true;
-    int requests = 0;
+    bool allHeld = true;
     for (const BackgroundWork* work : Registry::get<Workers>().list) {
         if (!work->m_isIdle()) {
             names.push_back(work->m_name);
-            onlyRequests = onlyRequests && work->m_requests;
-            requests += work->m_requests ? work->m_requests() : 0;
+            // By mark, not by count: a request that its sender gave up on may still be held, and must not
+            // pass for one that the server has yet to see.
+            const Marks waited = work->m_requests ? work->m_requests() : Marks();
+            allHeld = allHeld && !waited.empty() && std::ranges::all_of(waited, [&](std::uint64_t mark) {
+                          return std::ranges::find(held, mark) != held.end();
+                      });
         }
     }
-    // A request that its sender gave up on may still be held, so the held may outnumber those waited on.
-    if (onlyRequests && requests <= held) {
+    if (allHeld) {
         names.clear();
     }
     return names;

@@ -6,11 +6,13 @@
 #include "engine/io/HttpTransfer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -28,6 +30,10 @@ public:
 
     RequestId send(HttpRequest request, Callback callback) {
         const RequestId id = ++m_lastId;
+        if (request.mark == 0) {
+            request.mark = newMark();
+        }
+        const std::uint64_t mark = request.mark;
         const bool wantsProgress = static_cast<bool>(request.onProgress);
         m_listeners.emplace(id, Listener{std::move(callback), std::exchange(request.onProgress, {})});
         if (wantsProgress) {
@@ -47,7 +53,7 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_waiting.emplace(id, std::move(transfer));
-            ++m_unfinished;
+            m_marks.emplace(id, mark);
         }
         if (!m_thread.joinable()) {
             m_thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -66,13 +72,16 @@ public:
 
     bool waitUntilIdle(double seconds) {
         std::unique_lock lock(m_mutex);
-        const auto isIdle = [this] { return m_unfinished == 0; };
+        const auto isIdle = [this] { return m_marks.empty(); };
         return seconds > 0 ? m_idle.wait_for(lock, std::chrono::duration<double>(seconds), isIdle) : isIdle();
     }
 
-    int unfinished() {
+    std::vector<std::uint64_t> unfinished() {
         const std::lock_guard lock(m_mutex);
-        return m_unfinished;
+        std::vector<std::uint64_t> marks;
+        std::ranges::transform(m_marks, std::back_inserter(marks),
+                               [](const auto& entry) { return entry.second; });
+        return marks;
     }
 
     void stop() {
@@ -134,10 +143,11 @@ private:
     }
 
     void retire(Transfers::iterator transfer) {
+        const RequestId id = transfer->first;
         curl_multi_remove_handle(m_multi, transfer->second->handle());
         m_running.erase(transfer);
         const std::lock_guard lock(m_mutex);
-        --m_unfinished;
+        m_marks.erase(id);
         m_idle.notify_all();
     }
 
@@ -212,7 +222,8 @@ private:
     std::map<RequestId, HttpResponse> m_answered;
     std::map<RequestId, std::pair<std::int64_t, std::int64_t>> m_progress;
     std::vector<RequestId> m_cancelled;
-    int m_unfinished = 0;
+    /// Of the requests sent and not yet finished or cancelled.
+    std::map<RequestId, std::uint64_t> m_marks;
 
     BackgroundWork m_work{"http", [this] { return waitUntilIdle(0); }, [this] { return unfinished(); }};
     std::jthread m_thread;
@@ -260,6 +271,12 @@ bool Http::isIdle() const {
 
 bool Http::waitUntilIdle(double seconds) {
     return m_worker->waitUntilIdle(seconds);
+}
+
+std::uint64_t Http::newMark() {
+    // The process's id in the high half, in case two processes share one stand-in.
+    static std::atomic<std::uint32_t> last = 0;
+    return (static_cast<std::uint64_t>(::getpid()) << 32) | ++last;
 }
 
 void Http::keepLoopbackTimeOuts(bool kept) {

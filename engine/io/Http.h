@@ -26,6 +26,8 @@ struct HttpRequest {
     std::function<void(std::int64_t received, std::int64_t total)> onProgress{};
     /// Takes the body block by block, on the transferring thread, in place of the response; false aborts.
     std::function<bool(std::string_view block)> sink{};
+    /// Names the transfer to a server on the loopback (see `Http::kMarkHeader`); 0 gives it a new mark.
+    std::uint64_t mark = 0;
 };
 
 struct HttpResponse {
@@ -72,6 +74,12 @@ public:
     bool isIdle() const;
     /// Waits, in real time, until idle. False when the time ran out first.
     bool waitUntilIdle(double seconds);
+
+    /// A request to the loopback carries its transfer's mark in this header, so that the headless driver can
+    /// tell which of the requests under way a stalled stand-in holds, and which it is still to see.
+    static constexpr const char* kMarkHeader = "Transfer-Mark";
+    /// Unique in the process, and not 0.
+    static std::uint64_t newMark();
 
     static bool isAllowedAddress(const std::string& url);
     /// For the headless driver: whether a request to the loopback keeps its time-out, which runs on the real

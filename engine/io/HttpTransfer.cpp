@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -105,6 +106,10 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelle
     curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 0L);
 
     m_headers = curl_slist_append(nullptr, "Expect:");
+    if (address == Address::Loopback) {
+        const std::uint64_t mark = m_request.mark != 0 ? m_request.mark : Http::newMark();
+        m_headers = curl_slist_append(m_headers, fmt::format("{}: {}", Http::kMarkHeader, mark).c_str());
+    }
     for (const std::string& header : m_request.headers) {
         // A line break would smuggle in a header of its own.
         if (header.find_first_of("\r\n") == std::string::npos) {

@@ -88,21 +88,24 @@ struct Course {
     std::vector<std::string> balances;
 };
 
-/// Plays a seed on a fresh profile and stand-in. A disturbed run has every reply of the stand-in held back
-/// for a few milliseconds drawn at random, while busy threads keep every processor loaded.
+/// Plays a seed on a fresh profile and stand-in. A disturbed run has every request wait a few milliseconds
+/// drawn at random before the stand-in looks at it, and every reply before it is sent, while busy threads
+/// keep every processor loaded.
 Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
     Driver game;
     game.options.keepsRequests = false;
     std::vector<std::jthread> load;
     std::mutex delayMutex;
     std::minstd_rand delays(std::random_device{}());
+    const auto holdBack = [&] {
+        std::unique_lock lock(delayMutex);
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 10'000)(delays));
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+    };
     if (disturbed) {
-        game.server().changeReplies([&](const standin::Request&, standin::Reply&) {
-            std::unique_lock lock(delayMutex);
-            const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(delays));
-            lock.unlock();
-            std::this_thread::sleep_for(delay);
-        });
+        game.server().onArrival([&](const standin::Request&) { holdBack(); });
+        game.server().changeReplies([&](const standin::Request&, standin::Reply&) { holdBack(); });
         for (unsigned core = 0; core < std::max(2U, std::thread::hardware_concurrency()); ++core) {
             load.emplace_back([](const std::stop_token& stop) {
                 std::atomic<unsigned> spins = 0;
@@ -119,12 +122,11 @@ Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
     return course;
 }
 
-// Equal seed and profile give an equal game, however late the server answers and however busy the machine:
-// the driver waits for every request, download and save that is not held by a stall before each frame and
-// after the last, and the replies that arrive together are taken in the order of their requests.
-// Off for now: under the sanitizers' load the two courses still part now and then (one server move in some
-// 2,500), so something the course reads still follows the machine's timing. Run it by name to look for it.
-TEST(RandomTapperCourse, DISABLED_OneSeedPlaysOneGameUnderLoadAndLateReplies) {
+// Equal seed and profile give an equal game, however late the server sees a request or answers it and however
+// busy the machine: the driver waits for every request, download and save that is not held by a stall before
+// each frame and after the last, telling the held ones by their marks; the replies that arrive together are
+// taken in the order of their requests; and a stall that is lifted lets go of what it held at once.
+TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
     constexpr std::uint64_t kSeed = 6;
     constexpr int kCourseSteps = 2500;
     const Course quiet = playCourse(kSeed, kCourseSteps, false);

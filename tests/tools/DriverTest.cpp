@@ -5,6 +5,8 @@
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <thread>
+
 namespace {
 
 using testing::ElementsAre;
@@ -41,6 +43,43 @@ TEST_F(DriverTest, ARequestIsAnsweredInTheNextFrameUnlessItIsStalledAndOnceTheSt
     EXPECT_EQ(server().stalledCount(), 0);
     step();
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(DriverTest, AStallLiftedAndLaidAgainBeforeAFrameHasLetGoOfWhatItHeld) {
+    std::vector<int> statuses;
+    server().setFault(standin::Server::Fault::Stall);
+    engine::Http::shared().get(server().origin() + "/any", [&](const engine::HttpResponse& response) {
+        statuses.push_back(response.status);
+    });
+    step();
+    ASSERT_EQ(server().stalledCount(), 1);
+    // As the random tapper changes the server's mood twice between two frames: whether the held request's
+    // worker woke in between must not decide whether it is answered.
+    server().setFault(standin::Server::Fault::None);
+    server().setFault(standin::Server::Fault::Stall);
+    EXPECT_EQ(server().stalledCount(), 0);
+    step();
+    EXPECT_THAT(statuses, ElementsAre(500));
+}
+
+TEST_F(DriverTest, ARequestGivenUpOnWhileHeldHidesNoOtherFromTheWait) {
+    server().setFault(standin::Server::Fault::Stall);
+    // The stand-in sees each request a while after it is sent, as on a busy machine.
+    server().onArrival(
+        [](const standin::Request&) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    const engine::Http::RequestId givenUp = engine::Http::shared().get(server().origin() + "/any");
+    step();
+    engine::Http::shared().cancel(givenUp);
+    std::vector<int> statuses;
+    engine::Http::shared().get(server().origin() + "/any", [&](const engine::HttpResponse& response) {
+        statuses.push_back(response.status);
+    });
+    step();
+    // The server still holds the one given up on, and the frame waited until it held the new one too.
+    EXPECT_EQ(server().stalledCount(), 2);
+    server().setFault(standin::Server::Fault::None);
+    step();
+    EXPECT_THAT(statuses, ElementsAre(500));
 }
 
 TEST_F(DriverTest, UnexpectedFaultsAndMissingExpectedOnesAreFailures) {

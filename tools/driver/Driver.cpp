@@ -42,8 +42,8 @@ standin::Server& Driver::server() {
     return *m_server;
 }
 
-int Driver::heldRequests() const {
-    return m_server ? m_server->stalledCount() : 0;
+std::vector<std::uint64_t> Driver::heldRequests() const {
+    return m_server ? m_server->stalledMarks() : std::vector<std::uint64_t>();
 }
 
 void Driver::makeApplication() {

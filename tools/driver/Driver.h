@@ -65,7 +65,7 @@ private:
     enum class Reached { Nothing, Prepared, Launched, Started };
 
     void makeApplication();
-    int heldRequests() const override;
+    std::vector<std::uint64_t> heldRequests() const override;
 
     TempFolder m_tempProfile;
     /// Where the server makes what it serves made up, so that an interrupted run leaves none of it.

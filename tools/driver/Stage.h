@@ -110,8 +110,9 @@ protected:
     /// Makes the run repeatable: a seeded random source, a virtual clock in UTC, and a window's shape.
     void beginRun(std::uint64_t seed, std::int64_t now, engine::Size window);
     void endRun();
-    /// How many requests a test holds back on purpose, which waiting for the workers would wait for in vain.
-    virtual int heldRequests() const { return 0; }
+    /// The marks of the requests that a test holds back on purpose, which waiting for the workers would wait
+    /// for in vain.
+    virtual std::vector<std::uint64_t> heldRequests() const { return {}; }
 
 private:
     std::unique_ptr<engine::Offscreen> m_offscreen;

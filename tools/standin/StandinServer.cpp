@@ -1,6 +1,7 @@
 #include "tools/standin/StandinServer.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/io/Plist.h"
 #include "util/BaseUtil.h"
 #include "util/SafePath.h"
@@ -9,6 +10,7 @@
 #include <minizip/zip.h>
 
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <ctime>
 #include <filesystem>
@@ -39,6 +41,16 @@ std::unique_ptr<httplib::Server> makeListener(const Server::Options& options) {
         return std::make_unique<httplib::Server>();
     }
     return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+}
+
+/// What the client named its transfer by; 0 when it did not.
+std::uint64_t markOf(const Request& request) {
+    const auto header = request.headers.find(engine::Http::kMarkHeader);
+    std::uint64_t mark = 0;
+    if (header != request.headers.end()) {
+        std::from_chars(header->second.data(), header->second.data() + header->second.size(), mark);
+    }
+    return mark;
 }
 
 bool isSignedWith(const Request& request, const std::string& salt) {
@@ -81,6 +93,10 @@ public:
         const std::lock_guard lock(mutex);
         m_fault = fault;
         m_faultPrefix = std::move(prefix);
+        // Let go now, not when the worker wakes: a stall laid again before then must not hold them anew.
+        for (Held& request : held) {
+            request.released = request.released || faultFor(request.path) != Fault::Stall;
+        }
         m_faultChanged.notify_all();
     }
 
@@ -92,6 +108,11 @@ public:
         return replyChange;
     }
 
+    Arrival arrivalHook() {
+        const std::lock_guard lock(mutex);
+        return arrival;
+    }
+
     Options options;
     std::string origin;
 
@@ -99,19 +120,26 @@ public:
     Routes routes = allRoutes();
     std::vector<Request> received;
     ReplyChange replyChange;
+    Arrival arrival;
     struct Held {
         std::string path;
+        std::uint64_t mark = 0; ///< Its transfer's, from the client.
         bool abandoned = false; ///< Its client is gone.
+        bool released = false;  ///< The stall on it was lifted.
     };
     /// The requests that a stall holds, or held until it was lifted a moment ago.
     std::list<Held> held;
 
-    /// Those that the fault still holds for a client: one that is let go counts no more, even before its
-    /// worker wakes.
-    int stalledCount() const {
-        return static_cast<int>(std::ranges::count_if(held, [this](const Held& request) {
-            return !request.abandoned && faultFor(request.path) == Fault::Stall;
-        }));
+    /// The marks of those that the fault still holds for a client: one that is let go counts no more, even
+    /// before its worker wakes.
+    std::vector<std::uint64_t> stalledMarks() const {
+        std::vector<std::uint64_t> marks;
+        for (const Held& request : held) {
+            if (!request.abandoned && !request.released) {
+                marks.push_back(request.mark);
+            }
+        }
+        return marks;
     }
 
 private:
@@ -122,6 +150,9 @@ private:
                                   in.body,
                                   {in.headers.begin(), in.headers.end()},
                                   {in.params.begin(), in.params.end()}};
+            if (const Arrival delay = arrivalHook()) {
+                delay(request);
+            }
             Reply reply = respond(request);
             if (const ReplyChange change = changeOfReplies()) {
                 // A file is handed over whole, so that the change sees what would be sent.
@@ -166,9 +197,8 @@ private:
         }
         switch (faultFor(request.path)) {
         case Fault::Stall: {
-            const auto hold = held.insert(held.end(), {request.path});
-            m_faultChanged.wait(lock,
-                                [&] { return hold->abandoned || faultFor(request.path) != Fault::Stall; });
+            const auto hold = held.insert(held.end(), {request.path, markOf(request)});
+            m_faultChanged.wait(lock, [&] { return hold->abandoned || hold->released; });
             held.erase(hold);
             return kServerError;
         }
@@ -357,8 +387,12 @@ void Server::setFault(Fault fault, std::string prefix) {
 }
 
 int Server::stalledCount() const {
+    return static_cast<int>(stalledMarks().size());
+}
+
+std::vector<std::uint64_t> Server::stalledMarks() const {
     const std::lock_guard lock(m_host->mutex);
-    return m_host->stalledCount();
+    return m_host->stalledMarks();
 }
 
 void Server::abandonStalled() {
@@ -377,6 +411,11 @@ void Server::answer(const std::string& path, Handler handler) {
 void Server::changeReplies(ReplyChange change) {
     const std::lock_guard lock(m_host->mutex);
     m_host->replyChange = std::move(change);
+}
+
+void Server::onArrival(Arrival arrival) {
+    const std::lock_guard lock(m_host->mutex);
+    m_host->arrival = std::move(arrival);
 }
 
 void Server::answer(const std::string& path, Reply reply) {

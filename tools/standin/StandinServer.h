@@ -51,8 +51,13 @@ public:
     /// Applies to every path that starts with `prefix`, in place of the earlier fault.
     void setFault(Fault fault, std::string prefix = {});
     /// How many requests a stall is holding. Those that lifting it lets go are no longer counted, even before
-    /// they are answered, so that the driver waits for their answers again.
+    /// they are answered, so that the driver waits for their answers again; a stall laid again before their
+    /// workers wake holds them no more.
     int stalledCount() const;
+    /// The same requests, by the marks that their client gave their transfers (`engine::Http::kMarkHeader`;
+    /// 0 for none), so that the driver can tell which of its own requests are held. A request that its client
+    /// gave up on may still be held, under a mark that the client no longer waits on.
+    std::vector<std::uint64_t> stalledMarks() const;
     /// Lets go of the requests that a stall holds now, whose client is gone, so that they hold none of the
     /// server's workers; they count no more.
     void abandonStalled();
@@ -64,6 +69,10 @@ public:
     /// sent; it may change any of it. Runs on the server's workers, several at once.
     using ReplyChange = std::function<void(const Request&, Reply&)>;
     void changeReplies(ReplyChange change);
+    /// Called with every request as it arrives, before the server looks at it or its fault: a test delays
+    /// requests here. Runs on the server's workers, several at once.
+    using Arrival = std::function<void(const Request&)>;
+    void onArrival(Arrival arrival);
 
 private:
     class Host;
