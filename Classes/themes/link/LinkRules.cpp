@@ -146,7 +146,9 @@ void LinkRules::scriptForcedBigWin(Spin& spin) {
     } else if (!roundRunning()) {
         // Planned afresh on every spin until one starts the round; the round keeps its plan.
         const int total = 11 + Draw::below(spin.random, 3);
-        m_script = {.on = true, .total = total, .values = scriptedValues(spin.random, total)};
+        m_script = {.on = true,
+                    .total = total,
+                    .values = m_row.scriptedMini ? scriptedValues(spin.random, total) : std::vector<int>{}};
     }
 }
 
@@ -231,7 +233,11 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
         if (plan.triggerCount <= 0) {
             return count;
         }
-        // The round's first respin: the draw of the in-round row is the round's total.
+        // The round's first respin: the draw of the in-round row is the round's total (less the row's
+        // offset; a scripted round's total is its own).
+        if (!m_script.on) {
+            count += m_row.roundTotalLess;
+        }
         plan.remainingAdds = count - plan.triggerCount;
         if (plan.forced) {
             plan.forced = false;
@@ -303,6 +309,9 @@ int LinkRules::valueOf(Spin& spin, bool free) {
                                            ? spin.level.vecRandomOneSymbolRaseFreespin
                                            : spin.level.vecRandomOneSymbolRase;
     int value = 1 + Draw::weightedAfterFirst(spin.random, values);
+    if (m_row.roundSpecialsWorthOne && spin.respins.left >= 1) {
+        value = 1;
+    }
     if (m_script.on && !m_script.values.empty()) {
         // A script that has run short (a round that asks for more than it planned) draws as any other.
         value = m_script.values.front();
@@ -496,6 +505,11 @@ void LinkRules::countRespins(Spin& spin) {
         m_phase = Phase::Triggered;
         m_startsRound = true;
         m_roundTotal = 0;
+    }
+    if (m_row.specialsGrow && m_phase == Phase::Respinning && !m_stopSpecials.empty()) {
+        for (specialSymbolRaseInfo& special : m_roundSpecials) {
+            ++special.value;
+        }
     }
     if (roundRunning()) {
         m_roundSpecials.insert(m_roundSpecials.end(), m_stopSpecials.begin(), m_stopSpecials.end());

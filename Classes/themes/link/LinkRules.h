@@ -104,6 +104,15 @@ struct LinkRow {
     bool scatterCopies = true;
     /// In free spins at least this many specials land on a spin outside a round, the last free spin too.
     int freeSpinLeastSpecials = 0;
+    /// The draw at a round's first respin gives its total less this many.
+    int roundTotalLess = 0;
+    /// Specials that land while respins are left are worth one multiple, whatever the value row says.
+    bool roundSpecialsWorthOne = false;
+    /// Whenever a respin locks new specials, every special already locked in the round gains one multiple.
+    bool specialsGrow = false;
+    /// A round that a forced big win sets in advance holds one Mini among its values; without, its values
+    /// are drawn as any other round's.
+    bool scriptedMini = true;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values

@@ -20,6 +20,7 @@
 #include "state/AmountText.h"
 #include "tables/CsvUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -191,6 +192,17 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
     }
 }
 
+void LinkScreen::showCoinValues(const std::vector<specialSymbolRaseInfo>& specials) {
+    const auto& coins = m_round.coins();
+    const auto& locked = m_round.lockedSpecials();
+    for (std::size_t k = 0; k < coins.size() && k < locked.size(); ++k) {
+        const auto special = std::ranges::find(specials, locked[k].pos, &specialSymbolRaseInfo::pos);
+        if (special != specials.end() && !special->isJackpot && coins[k]) {
+            showValue(*coins[k], shownValue(*special));
+        }
+    }
+}
+
 void LinkScreen::layBigCoin() {
     const LinkBigSymbolRules* rules = bigSymbolRules();
     engine::Node* npc = getNpcLayer();
@@ -274,7 +286,13 @@ void LinkScreen::collectRound() {
 }
 
 void LinkScreen::redrawCoinsIntoReels() {
-    for (const specialSymbolRaseInfo& special : m_round.lockedSpecials()) {
+    const std::vector<specialSymbolRaseInfo>& paid = linkRules().roundSpecials();
+    for (specialSymbolRaseInfo special : m_round.lockedSpecials()) {
+        // The value that the round paid, where its specials grew after they locked.
+        if (const auto now = std::ranges::find(paid, special.pos, &specialSymbolRaseInfo::pos);
+            now != paid.end()) {
+            special.value = now->value;
+        }
         if (SlotReelLayer* reel = reelLayer(special.pos.y)) {
             reel->reloadObSpecialSymbolAni(special.pos.x, SYMBOL_SPECIAL_1, shownValue(special),
                                            special.isJackpot, special.jackpotType, false);

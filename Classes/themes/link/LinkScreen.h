@@ -216,6 +216,8 @@ protected:
     void playMachineMusic();
     /// The coins of the round, written back into the reels' cells once it is paid.
     void redrawCoinsIntoReels();
+    /// Shows on each locked coin the value that its cell's special has now (a round whose specials grow).
+    void showCoinValues(const std::vector<specialSymbolRaseInfo>& specials);
     /// The rules of a free-spin big symbol, or null.
     const LinkBigSymbolRules* bigSymbolRules() {
         return dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
