@@ -13,6 +13,7 @@
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/ridezore/RidEzoreGameLayer.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
 #include "themes/rizozur/RizozurGameLayer.h"
@@ -94,6 +95,7 @@ void FactoryTables::fillMachines() {
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},
         {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
+        {"RidEzore", CCbLoaderRidEzoreGameLayer(), RidEzoreGameLayer::addScreenHooks},
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
         {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
         {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},

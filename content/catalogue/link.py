@@ -125,4 +125,16 @@ ROWS = [
                 # The grand reward of a full window: 30 to 100 times the bet, or the Grand's pool.
                 "random_fulllightingreward_prob": weights(30, 25, 15, 10, 8, 6, 4, 2),
             }),
+    # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
+    # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
+    Machine("RidEzore", "Ruby Hearts", "💍 👑 🌹 🗝️ 🕯️", palette(345, GOLD, -8), wild="💖", scatter="💌",
+            bonus="💎", slot_mode=67, jackpot=False, lobby_rank=None, pay_scale=0.8, scene="castle", frame="gold",
+            features={
+                "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 5, 2, 1),  # Gems on a spin.
+                # The whole round's gems less eight.
+                "random_inrs_special_symbol_prob": weights(300, 250, 180, 120, 70, 40, 20),
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Gems a step of a planned round adds.
+                # A starting gem's multiple less one; every later gem starts at one and grows.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30),
+            }),
 ]

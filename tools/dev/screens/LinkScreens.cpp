@@ -121,6 +121,10 @@ void addLinkScreens(ScreenTable& screens) {
     zidozez("count-up", countUp, 0.4f);
     zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
     zidozez("free-spin-big-coin", bigCoin, 1.0f);
+    const auto ridezore = on("RidEzore", "ridezore");
+    ridezore("round-start", roundStarts, 0.5f);
+    ridezore("respins", respins, 1.5f);
+    ridezore("count-up", countUp, 0.4f);
     struct Machine {
         const char* folder;
         const char* key;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkScreen.h"
+#include "themes/ridezore/GameModeRidEzore.h"
+
+/// RidEzore's screen: six gems start a respin over darkened reels; every gem that lands locks over the reels,
+/// and each respin that locks new ones raises every gem already locked by one multiple of the bet. When the
+/// respins run out every gem is paid, and hearts fly from the gems, reel by reel from the left and each reel
+/// from its top row down, to the last win. No jackpots and no free-spin set pieces.
+class RidEzoreGameLayer : public LinkScreenWith<GameModeRidEzore> {
+public:
+    RidEzoreGameLayer();
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+protected:
+    /// Locks the stop's gems, and shows the raised value of every gem locked before them.
+    void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+};
+
+using CCbLoaderRidEzoreGameLayer = engine::Loader<RidEzoreGameLayer>;

@@ -1,0 +1,85 @@
+// Ruby Hearts (RidEzore): six gems start a round of respins; each respin that locks new gems raises every gem
+// already locked by one multiple, and the round pays bet times the grown values once.
+
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "tests/play/LinkMachineTest.h"
+#include "themes/ridezore/RidEzoreGameLayer.h"
+
+#include <numeric>
+
+using namespace machine;
+
+namespace {
+
+class RidEzoreTest : public LinkMachineTest {
+protected:
+    void SetUp() override {
+        open("RidEzore");
+        ASSERT_NE(dynamic_cast<RidEzoreGameLayer*>(&screen()), nullptr) << "the machine's own screen";
+    }
+
+    /// What the ended round's gems are worth now, in multiples of the bet.
+    static int multiples() {
+        const auto& gems = linkRules().roundSpecials();
+        return std::accumulate(gems.begin(), gems.end(), 0,
+                               [](int sum, const specialSymbolRaseInfo& gem) { return sum + gem.value; });
+    }
+};
+
+TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnce) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0)); // a starting gem is worth the bet
+    // The round's total is the draw plus eight: two more gems come at a step of the plan.
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2)); // both in one stop
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+
+    ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(8));
+    // Two new gems in one stop: the six raised once to two, the two new ones at one.
+    EXPECT_EQ(multiples(), 6 * 2 + 2 * 1);
+    const LinkPayout& payout = paid();
+    EXPECT_EQ(payout.total, multiples() * totalBet());
+    EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(counts.back(), 0);
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_THAT(dynamic_cast<RidEzoreGameLayer&>(screen()).round().coins(), testing::IsEmpty())
+        << "the gems go with the next spin";
+    EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
+    ASSERT_TRUE(enterFreeSpins());
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(linkRules().roundRunning());
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Collecting; }, 120));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    const std::int64_t round = multiples() * totalBet();
+    EXPECT_EQ(paid().total, round);
+    EXPECT_LT(coins(), balance + round) << "the round's gems wait for the end of free spins";
+    EXPECT_GE(unpaidWin(), before + round) << "the free spins' kept win holds the round's";
+    for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_GE(unpaidWin(), before + round);
+}
+
+} // namespace

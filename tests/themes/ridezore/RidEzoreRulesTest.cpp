@@ -1,0 +1,106 @@
+// RidEzore's gem round on spins that the test writes: the round's total less eight at its first respin, gems
+// that land during it worth one, and every locked gem raised by one whenever new ones lock.
+
+#include "themes/ridezore/RidEzoreRules.h"
+
+#include "tests/themes/link/LinkRulesFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+using testing::Each;
+using testing::Field;
+using testing::SizeIs;
+
+namespace {
+
+using namespace linktest;
+using RidEzoreRulesTest = LinkRulesFixture<RidEzoreRules>;
+
+TEST_F(RidEzoreRulesTest, TheFirstRespinsDrawIsTheRoundsTotalLessEightAndEveryLockRaisesTheGemsBefore) {
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(1); // nine gems in all: three more than started it
+    m_level.vecRandomOneSymbolRase = always(2);         // a starting gem is worth three times the bet
+    Stop start = play();
+    ASSERT_TRUE(m_rules.startsRound());
+    EXPECT_EQ(start.respins.left, 3);
+    EXPECT_THAT(m_rules.stopSpecials(), Each(Field(&specialSymbolRaseInfo::value, 3)));
+
+    // What each gem should be worth: its value on landing, plus one for every later stop that locks gems.
+    std::map<std::pair<int, int>, int> expected;
+    for (const specialSymbolRaseInfo& gem : m_rules.stopSpecials()) {
+        expected[{gem.pos.x, gem.pos.y}] = gem.value;
+    }
+    int locks = 0;
+    while (m_rules.phase() != LinkRules::Phase::Collecting) {
+        Stop respin = play(SpinKind::Respin);
+        if (m_rules.stopSpecials().empty()) {
+            continue;
+        }
+        ++locks;
+        EXPECT_EQ(respin.respins.left > 0 ? respin.respins.left : 3, 3) << "a new gem sets the counter back";
+        for (auto& [cell, value] : expected) {
+            ++value;
+        }
+        for (const specialSymbolRaseInfo& gem : m_rules.stopSpecials()) {
+            EXPECT_EQ(gem.value, 1) << "a gem that lands during the round starts at one";
+            expected[{gem.pos.x, gem.pos.y}] = 1;
+        }
+    }
+    EXPECT_GE(locks, 1);
+    ASSERT_THAT(m_rules.roundSpecials(), SizeIs(9));
+    std::int64_t total = 0;
+    for (const specialSymbolRaseInfo& gem : m_rules.roundSpecials()) {
+        EXPECT_EQ(gem.value, (expected[{gem.pos.x, gem.pos.y}])) << gem.pos.x << "," << gem.pos.y;
+        total += 100 * gem.value;
+    }
+    EXPECT_EQ(m_rules.roundTotal(), total);
+    EXPECT_EQ(m_rules.plan().remainingAdds, 0) << "nothing of the plan outlives the round";
+    EXPECT_FALSE(m_rules.plan().planned);
+}
+
+TEST_F(RidEzoreRulesTest, AForcedBigWinIsARoundOfElevenToThirteenGemsWithoutAJackpot) {
+    m_bigWinOwed = true;
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_level.vecRandomOneSymbolRase = always(0);
+    play();
+    ASSERT_TRUE(m_rules.startsRound());
+    playRound();
+    ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Collecting);
+    EXPECT_GE(m_rules.roundSpecials().size(), 11u);
+    EXPECT_LE(m_rules.roundSpecials().size(), 13u);
+    EXPECT_THAT(m_rules.roundSpecials(), Each(Field(&specialSymbolRaseInfo::isJackpot, false)));
+    EXPECT_TRUE(m_rules.tookBigWin());
+}
+
+TEST_F(RidEzoreRulesTest, ARespinThatLocksNothingRaisesNoGem) {
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(0); // the round's total is eight: two more come
+    m_level.vecRandomOneSymbolRase = always(0);
+    play();
+    play(SpinKind::Respin);
+    const int before = static_cast<int>(m_rules.roundSpecials().size());
+    int sum = 0;
+    for (const auto& gem : m_rules.roundSpecials()) {
+        sum += gem.value;
+    }
+    while (m_rules.roundRunning()) {
+        play(SpinKind::Respin);
+        if (m_rules.stopSpecials().empty() && m_rules.roundRunning()) {
+            int now = 0;
+            for (const auto& gem : m_rules.roundSpecials()) {
+                now += gem.value;
+            }
+            EXPECT_EQ(now, sum) << "only a stop with new gems raises them";
+        } else {
+            sum = 0;
+            for (const auto& gem : m_rules.roundSpecials()) {
+                sum += gem.value;
+            }
+        }
+    }
+    EXPECT_GE(static_cast<int>(m_rules.roundSpecials().size()), before);
+}
+
+} // namespace
