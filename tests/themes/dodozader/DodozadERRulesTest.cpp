@@ -1,7 +1,9 @@
 // DodozadER's rules on grids that the test writes: the special scatters of a normal spin and of a trigger,
-// the free spins and wilds a trigger brings, and the special bonuses that feed the collect path.
+// the free spins and wilds a trigger brings, the special bonuses that feed the collect path, and the
+// multiplier pick that pays it out.
 
 #include "themes/dodozader/DodozadERRules.h"
+#include "themes/dodozader/DodozadERBonusRules.h"
 
 #include "tests/themes/common/GridPictures.h"
 
@@ -230,6 +232,47 @@ TEST_F(DodozadERRulesTest, ResettingTheNextSpinDropsItsFreeSpinEffects) {
     EXPECT_FALSE(spin.effects.contains(EFFECT_FREE_SPIN));
     EXPECT_FALSE(spin.effects.contains(DodozadERRules::kTrigger));
     EXPECT_TRUE(spin.effects.contains(EFFECT_BONUS));
+}
+
+} // namespace
+
+// ---- The multiplier pick.
+
+namespace {
+
+TEST(DodozadERBonusRulesTest, EachPickAddsItsValueAndTheLastEndsTheRound) {
+    DodozadERBonusRules::Round round({2, 0, 5}, std::vector<int>(12, 3));
+    std::vector<int> shown{round.multiplier()};
+    while (!round.over()) {
+        round.pick();
+        shown.push_back(round.multiplier());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 3, 3, 8}));
+    EXPECT_EQ(5000 * round.multiplier(), 40000);
+    round.pick();
+    EXPECT_EQ(round.multiplier(), 8) << "a pick after the end adds nothing";
+}
+
+TEST(DodozadERBonusRulesTest, TheDrawAlwaysReachesTheResult) {
+    struct Case {
+        std::vector<int> picks;
+        std::size_t expected;
+    };
+    engine::Random random{3};
+    CsvLevelsInfo level;
+    level.vecRandomBounsGameRase = {10, 0, 0, 10};
+    // No picks, or more than the board holds, are cut to one and to twelve.
+    for (const Case& test : {Case{always(0), 1U}, Case{always(3), 3U}, Case{always(20), 12U}}) {
+        level.vecRandomOneSymbolType = test.picks;
+        const auto round = DodozadERBonusRules::Round::draw(level, random);
+        EXPECT_EQ(round.pending().size(), test.expected);
+        EXPECT_TRUE(std::ranges::all_of(round.pending(), [](int value) { return value == 2; }));
+    }
+    auto round = DodozadERBonusRules::Round::draw(level, random);
+    for (int item = 0; item < DodozadERBonusRules::kItems; ++item) {
+        const int decoy = round.takeDecoy();
+        EXPECT_TRUE(decoy >= 1 && decoy <= DodozadERBonusRules::kDecoyMost) << decoy;
+    }
 }
 
 } // namespace
