@@ -22,6 +22,7 @@
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
+#include "themes/sleepingbeauty/SleepingBeautyGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
@@ -78,6 +79,7 @@ void FactoryTables::fillMachines() {
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
+        {"SleepingBeauty", CCbLoaderSleepingBeautyGameLayer(), SleepingBeautyGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

@@ -79,4 +79,10 @@ ROWS = [
     Machine("Dragonfist", "Dragon Fist", "🐉 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=None, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan"),
+    # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
+    Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
+            bonus="🌹", slot_mode=50, lobby_rank=None, pay_scale=0.33,
+            features={**bonuses(14, 3), "fs_bonus_prob": weights(30, 70), "rand_change_big_prob": weights(25, 75),
+                      "random_change_symbol_prob": weights(40, 40, 15, 5)},
+            scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
 ]

@@ -101,6 +101,25 @@ void giants(Driver& game) {
     freeSpinsWith(game, 2);
 }
 
+/// Every rose finds its kiss; in free spins one rose comes on each spin.
+void rosesPaired() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBonusProb = {1, 0, 1};
+        level.vecRandomChangeBigPro = {1, 0, 1};
+        level.vecRandomChangeSymbolProb = {1, 0, 1};
+    });
+}
+
+void roses(Driver& game) {
+    rosesPaired();
+    spinOnto(game, {"12345", "2B456", "B4567"}, EFFECT_THEME_87);
+}
+
+void rosesInFreeSpins(Driver& game) {
+    rosesPaired();
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -126,4 +145,8 @@ void addTransformScreens(ScreenTable& screens) {
     add("RereriNew", "cards-result", pickCards, 4);
     add("RuzavezaZid", "giant", giants, 8);
     add("RuzavezaZid", "drop", giants, 9);
+    add("SleepingBeauty", "roses", roses, 0.5f);
+    add("SleepingBeauty", "kisses", roses, 1.4f);
+    add("SleepingBeauty", "wilds", roses, 3.2f);
+    add("SleepingBeauty", "free-spin-big-wild", rosesInFreeSpins, 9);
 }
