@@ -1,0 +1,21 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/zurozarore/ZurozarOreRules.h"
+
+/// ZurozarOre's rules in play: `ZurozarOreRules` over the game's spin, with the reels' big symbols and wild
+/// types, which the reels read as they fill, handed to and from the game.
+class GameModeZurozarOre : public GameModeWith<ZurozarOreRules> {
+public:
+    static constexpr auto kFirstBigWild = ZurozarOreRules::kFirstBigWild;
+    static constexpr auto kSmallWilds = ZurozarOreRules::kSmallWilds;
+    static constexpr auto kBigWildJumps = ZurozarOreRules::kBigWildJumps;
+
+    void operatNextSpinInfo() override;
+
+    std::vector<MatrixPos> getVecSymbolStore() const { return rules().symbolStore(); }
+    std::vector<int> getFullBigColStore() const { return rules().fullBigColStore(); }
+    std::vector<MatrixPos> getVecChangeToBigWildPosStore() const { return rules().bigWildStore(); }
+    int getEnumTypeStore() const { return rules().enumTypeStore(); }
+    std::vector<MatrixPos> getNextBigWildPos() const { return rules().nextBigWildPos(); }
+};
