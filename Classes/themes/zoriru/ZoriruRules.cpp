@@ -15,7 +15,7 @@ constexpr int kLastChoice = 5;
 
 } // namespace
 
-int ZoriruRules::randomChoiceSymbol(Spin& spin) {
+int ZoriruRules::getRandomChoiceSymbol(Spin& spin) {
     const std::vector<int>& weights = spin.level.vecRandomChoiceSymbolProb;
     if (weights.size() < 2) {
         return 0;
@@ -33,8 +33,8 @@ int ZoriruRules::randomChoiceSymbol(Spin& spin) {
     return 0;
 }
 
-int ZoriruRules::choiceSymbolType(Spin& spin) {
-    const int pick = randomChoiceSymbol(spin);
+int ZoriruRules::getChoiceSymbolType(Spin& spin) {
+    const int pick = getRandomChoiceSymbol(spin);
     return pick >= 1 && pick <= kLastChoice ? pick : 0;
 }
 
@@ -118,7 +118,7 @@ void ZoriruRules::stopped(Spin& spin) {
         return;
     }
     // An owed big win stays owed: the round's first free spin writes it.
-    m_choiceType = spin.bigWinOwed ? Draw::below(spin.random, 2) : choiceSymbolType(spin);
+    m_choiceType = spin.bigWinOwed ? Draw::below(spin.random, 2) : getChoiceSymbolType(spin);
     spin.effects.add(kChoiceRoulette);
     if (m_roundBegins) {
         m_fixed.push_back(kFirstFixedCell);

@@ -23,9 +23,9 @@ public:
     void stopped(Spin& spin) override;
 
     /// Weighted pick over "random_choice_symbol_prob", whose first number is the total: the place drawn.
-    static int randomChoiceSymbol(Spin& spin);
+    static int getRandomChoiceSymbol(Spin& spin);
     /// The pick as a symbol: 1 to 5 stay, anything else is 0.
-    static int choiceSymbolType(Spin& spin);
+    static int getChoiceSymbolType(Spin& spin);
 
     int choiceType() const { return m_choiceType; }
     void setChoiceType(int type) { m_choiceType = type; }
