@@ -5,9 +5,7 @@
 #include "themes/dodozader/DodozadERRules.h"
 #include "themes/dodozader/DodozadERBonusRules.h"
 
-#include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/common/RulesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -21,22 +19,11 @@ namespace {
 
 using pictures::gridOf;
 using pictures::Picture;
-
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+using rulesfixture::always;
 
 const Picture kLosing{"34567", "45678", "56783"};
 
-/// A weight row that always draws `index`.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
-    row.front() = 10;
-    row[static_cast<std::size_t>(index + 1)] = 10;
-    return row;
-}
-
-class DodozadERRulesTest : public testing::Test {
+class DodozadERRulesTest : public rulesfixture::RulesTest {
 public:
     DodozadERRulesTest() {
         m_level.vecRandomSpecialSymbolProb = always(0);
@@ -47,29 +34,12 @@ public:
         m_level.vecSymbolShowCol = always(1);
     }
 
-    Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 250}};
-    }
-
     void play(Spin& spin) {
         m_rules.drawn(spin);
         m_rules.stopped(spin);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{7};
     DodozadERRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(DodozadERRulesTest, OrdinaryScattersAreReplacedBeforeAnySpecialLands) {
@@ -191,6 +161,7 @@ TEST_F(DodozadERRulesTest, AWindowFullOfTheRoundsWildsTakesNoMoreScattersThanIts
 TEST_F(DodozadERRulesTest, SpecialBonusesLandOnlyOutsideFreeSpins) {
     m_level.vecRandomInrsSpecialSymbolProb = always(3);
     Spin paid = spinOf(kLosing);
+    paid.bet.total = 250;
     play(paid);
     EXPECT_THAT(m_rules.presented().bonuses, SizeIs(3));
     EXPECT_EQ(paid.grid.holding({DodozadERRules::kSpecialBonus}).size(), 3U);

@@ -4,9 +4,7 @@
 #include "themes/zevo/ZevoRules.h"
 #include "themes/zevo/ZevoBonusRules.h"
 
-#include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/common/RulesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -23,34 +21,12 @@ namespace {
 
 using pictures::gridOf;
 using pictures::Picture;
-
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+using rulesfixture::always;
 
 const Picture kLosing{"34567", "45678", "56783"};
 
-/// A weight row that always draws `index`.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
-    row.front() = 10;
-    row[static_cast<std::size_t>(index + 1)] = 10;
-    return row;
-}
-
-class ZevoRulesTest : public testing::Test {
+class ZevoRulesTest : public rulesfixture::RulesTest {
 public:
-    Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100}};
-    }
-
     void play(Spin& spin) {
         m_rules.drawn(spin);
         m_rules.stopped(spin);
@@ -64,13 +40,7 @@ public:
         return byRow;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{5};
     ZevoRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(ZevoRulesTest, ASpinWithoutBonusSymbolsMovesNoRow) {
