@@ -68,6 +68,7 @@ public:
     }
 
     Rules& rules() { return m_rules; }
+    const Rules& rules() const { return m_rules; }
 
 private:
     Rules m_rules;
