@@ -1,0 +1,145 @@
+// RavEzeR's rules on grids that the test writes: the drawn wilds go, wilds drop onto distinct drawn reels,
+// the money boxes pay half the total bet each, and three scatters start the scatters' show only in the base
+// game.
+
+#include "themes/ravezer/RavEzeRRules.h"
+
+#include "tests/themes/common/SpinFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using pictures::always;
+using pictures::pictureOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ne;
+
+namespace {
+
+class RavEzeRRulesTest : public testing::Test, public pictures::SpinFixture {
+public:
+    RavEzeRRulesTest() : SpinFixture(24) {
+        m_level.vecRandomColumnProb = always(0);
+        m_level.vecRandomColumnFreeProb = always(0);
+        m_level.vecRandomOneColumnProb = {1, 0, 1, 1, 1, 1, 1};
+        m_level.vecRandomOneRowSymbolProb = always(1);
+        m_level.vecRandomChangeSymbolProb = always(0);
+    }
+
+    RavEzeRRules m_rules;
+};
+
+TEST_F(RavEzeRRulesTest, ASpinDrawnWithWildsKeepsNoneAndNoReelsDropNoneAndAddNothing) {
+    Spin spin = spinOf({"W1234", "5W678", "12W45"});
+    m_rules.drawn(spin);
+    EXPECT_TRUE(spin.grid.holding({SYMBOL_WILD}).empty());
+    EXPECT_TRUE(m_rules.drops().empty());
+    EXPECT_TRUE(spin.respins.specials.empty());
+    m_rules.stopped(spin);
+    EXPECT_EQ(m_rules.shown().addMoney, 0);
+    EXPECT_TRUE(m_rules.shown().moneyBoxes.empty());
+}
+
+TEST_F(RavEzeRRulesTest, WildsDropOnDistinctDrawnReelsByTheirCountAndThePayFollowsThem) {
+    struct Case {
+        int wilds;
+        std::set<std::set<int>> rowSets; ///< the rows that a reel's wilds may take
+    };
+    const Case cases[] = {
+        {1, {{0}, {1}, {2}}},
+        {2, {{0, 1}, {1, 2}}},
+        {3, {{0, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        m_level.vecRandomColumnProb = always(5);
+        m_level.vecRandomOneRowSymbolProb = always(c.wilds);
+        for (int trial = 0; trial < 10; ++trial) {
+            RavEzeRRules rules;
+            Spin spin = spinOf({"12345", "23456", "34567"});
+            rules.drawn(spin);
+            ASSERT_EQ(rules.randomColumns().size(), 5U) << "every reel, each once";
+            EXPECT_EQ(std::set<int>(rules.randomColumns().begin(), rules.randomColumns().end()).size(), 5U);
+            for (int reel = 0; reel < 5; ++reel) {
+                std::set<int> rows;
+                for (const specialSymbolRaseInfo& drop : rules.drops()) {
+                    if (drop.pos.y == reel) {
+                        rows.insert(drop.pos.x);
+                        EXPECT_EQ(spin.grid.at(drop.pos), SYMBOL_WILD);
+                        EXPECT_EQ(drop.value, RavEzeRRules::kWildValue);
+                    }
+                }
+                EXPECT_TRUE(c.rowSets.contains(rows)) << c.wilds << " wilds on reel " << reel;
+            }
+            EXPECT_EQ(std::ssize(spin.grid.holding({SYMBOL_WILD})), 5 * c.wilds);
+            EXPECT_EQ(spin.respins.specials.size(), rules.drops().size()) << "the reels dress them";
+            if (c.wilds == 3) {
+                EXPECT_EQ(spin.wins.size(), 3U) << "the wilds' rows are priced again";
+            }
+        }
+    }
+}
+
+TEST_F(RavEzeRRulesTest, ATableThatWeighsTooFewReelsDropsOnAsManyAsItNamesAndNeverOnReelZeroMinusOne) {
+    m_level.vecRandomColumnProb = always(4);
+    // Weight on 0 (no reel), 2 and 7 (off the window): only reel 1 can be drawn.
+    m_level.vecRandomOneColumnProb = {1, 5, 0, 1, 0, 0, 0, 0, 3};
+    Spin spin = spinOf({"12345", "23456", "34567"});
+    m_rules.drawn(spin);
+    EXPECT_THAT(m_rules.randomColumns(), ElementsAre(1));
+}
+
+TEST_F(RavEzeRRulesTest, MoneyBoxesPayHalfTheTotalBetEachRoundedDown) {
+    m_level.vecRandomColumnProb = always(1);
+    m_level.vecRandomOneColumnProb = always(3); // reel 2
+    m_level.vecRandomOneRowSymbolProb = always(3);
+    m_level.vecRandomChangeSymbolProb = always(1);
+    for (const auto& [bet, added] :
+         {std::pair<std::int64_t, std::int64_t>{1'000'000, 1'500'000}, {75, 111}}) {
+        RavEzeRRules rules;
+        Spin spin = spinOf({"12345", "23456", "34567"});
+        spin.bet.total = bet;
+        rules.drawn(spin);
+        ASSERT_THAT(rules.drops(), Each(testing::Field(&specialSymbolRaseInfo::showValue, true)));
+        rules.stopped(spin);
+        EXPECT_EQ(rules.shown().addMoney, added) << bet;
+        EXPECT_EQ(rules.shown().wilds.size(), 3U);
+    }
+    // Without the box, the same wilds add nothing.
+    m_level.vecRandomChangeSymbolProb = always(0);
+    Spin spin = spinOf({"12345", "23456", "34567"});
+    spin.bet.total = 500'000;
+    m_rules.drawn(spin);
+    m_rules.stopped(spin);
+    EXPECT_EQ(m_rules.shown().addMoney, 0);
+}
+
+TEST_F(RavEzeRRulesTest, ThreeScattersStartTheShowAndLongRunsInTheBaseGameOnly) {
+    Spin base = spinOf({"S2345", "23S56", "3456S"});
+    m_rules.drawn(base);
+    m_rules.stopped(base);
+    EXPECT_TRUE(base.effects.contains(RavEzeRRules::kScatterShow));
+    EXPECT_EQ(m_rules.nextRuns().normal, RavEzeRRules::kLongRuns.normal);
+    EXPECT_EQ(m_rules.shown().scatters.size(), 3U);
+
+    Spin free = spinOf({"S2345", "23S56", "3456S"}, SpinKind::Free, 5);
+    m_rules.drawn(free);
+    EXPECT_TRUE(m_rules.freeSpinScatter());
+    m_rules.stopped(free);
+    EXPECT_FALSE(free.effects.contains(RavEzeRRules::kScatterShow));
+    EXPECT_EQ(m_rules.nextRuns().normal, RavEzeRRules::kShortRuns.normal);
+
+    // The round's later free spins play no show either, until the screen clears the mark.
+    Spin later = spinOf({"S2345", "23456", "3456S"}, SpinKind::Free, 4);
+    m_rules.drawn(later);
+    m_rules.stopped(later);
+    EXPECT_FALSE(later.effects.contains(RavEzeRRules::kScatterShow));
+    m_rules.clearFreeSpinScatter();
+    Spin next = spinOf({"S2345", "23S56", "3456S"});
+    m_rules.drawn(next);
+    m_rules.stopped(next);
+    EXPECT_TRUE(next.effects.contains(RavEzeRRules::kScatterShow));
+}
+
+} // namespace
