@@ -10,6 +10,7 @@
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
 #include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "themes/ravezer/RavEzeRGameLayer.h"
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
@@ -75,6 +76,7 @@ void FactoryTables::fillMachines() {
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},
+        {"RavEzeR", CCbLoaderRavEzeRGameLayer(), RavEzeRGameLayer::addScreenHooks},
         {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},

@@ -20,6 +20,14 @@ TIGER_STACKS = {
     "stacked_disturb_2_column_prob": [50, 30, 20],
 }
 
+
+def _money_boxes(payout):
+    """How often a reel's dropped wilds hold money boxes: they make most of the machine's return, so the tier sets
+    how often they come."""
+    boxes = round(100 * min(0.6, max(0.02, 0.2 + 1.2 * (payout - 1.0))))
+    return weights(100 - boxes, boxes)
+
+
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
@@ -38,6 +46,14 @@ ROWS = [
             bonus="🌕", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=None, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman"),
+    # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
+    Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
+            features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),
+                      "random_one_column_prob": weights(0, 20, 20, 20, 20, 20),
+                      "random_one_row_symbol_prob": weights(0, 50, 35, 15),
+                      "random_change_symbol_prob": _money_boxes},
+            lobby_rank=None, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
+            face="spartan"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=None,

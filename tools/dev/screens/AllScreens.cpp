@@ -36,6 +36,7 @@ void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
+void addWildDropScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
@@ -78,6 +79,7 @@ ScreenTable ScreenTable::all() {
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
     addVevivOzovivezuScreens(screens);
+    addWildDropScreens(screens);
     addWinScreens(screens);
     addZUZUREScreens(screens);
     addZorevScreens(screens);
