@@ -3,13 +3,13 @@
 from content.bonus.frame import game, hint, on_machine
 from content.kit import *
 
-WHEEL = 500
+WHEEL = 460
 # By segment tag 101 to 109: the kind is (tag - 101) % 3, cattle, pig, sheep.
 ANIMALS = ("🐄", "🐖", "🐑")
 KIND_COLORS = ((196, 120, 64), (240, 150, 170), (236, 236, 226))
 # By kind: the animal's layout, and its row's first place (places go 1 to 9, three a row).
 ROWS = (("Socre_Zevo_12", 7, "x12"), ("Socre_Zevo_11", 1, "x4"), ("Socre_Zevo_10", 4, "x8"))
-PLACE = 118
+PLACE = 100
 
 
 def tractor(machine):
@@ -62,9 +62,9 @@ def board(machine):
         places = [sprite(art.well(PLACE, PLACE, machine.palette), member=f"anima_node_{first + index}")
                   for index in range(3)]
         win = label(prize, 44, GOLD).play(f"win{prize[1:]}", motion.pulse(0.5, 1.3, 4))
-        rows.append(row(icon(ANIMALS[kind], 64), *places, win, spacing=16))
-    places = column(rows, spacing=22).at(250, -10)
-    wheel = group(member="rouletteNode").at(-280, 0)
+        rows.append(row(icon(ANIMALS[kind], 56), *places, win, spacing=12))
+    places = column(rows, spacing=22).at(240, -10)
+    wheel = group(member="rouletteNode").at(-255, 0)
     game(machine, "BonusZevoGame", "BonusZevoGame", "ANIMAL ROULETTE",
          "Spin the wheel: the first row of three animals wins its multiple of the total bet.", wheel, places,
          timelines={"win4": 2.0, "win8": 2.0, "win12": 2.0})

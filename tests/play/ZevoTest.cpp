@@ -44,6 +44,10 @@ protected:
         if (!game) {
             return -1;
         }
+        wait(1);
+        EXPECT_TRUE(tapLabel("SPIN")) << describe();
+        wait(0.2f);
+        EXPECT_FALSE(game->roulette()->canSpin()) << "the button starts the first spin";
         const bool ended = waitUntil(
             [&] {
                 if (shows("SPIN")) {

@@ -38,7 +38,7 @@ void spinRoulette(Driver& game, bool toTheEnd) {
     constexpr float kLongestRound = 90;
     openRoulette(game);
     game.wait(1);
-    game.tapLabel("SPIN");
+    game.tapMember("menuItem");
     if (!toTheEnd) {
         return;
     }
@@ -61,7 +61,7 @@ void addZevoScreens(ScreenTable& screens) {
     screens.add("zevo/roulette", openRoulette).onMachine("Zevo").shotAfter(1);
     screens.add("zevo/roulette-turning", [](Driver& game) { spinRoulette(game, false); })
         .onMachine("Zevo")
-        .shotAfter(2.5f);
+        .shotAfter(3.5f);
     screens.add("zevo/roulette-result", [](Driver& game) { spinRoulette(game, true); })
         .onMachine("Zevo")
         .shotAfter(1);
