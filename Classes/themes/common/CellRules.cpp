@@ -141,6 +141,12 @@ bool wildsAtStop(Spin& spin, std::span<const MatrixPos> cells, SymbolLinkTypeTag
     return changed;
 }
 
+bool onWinningLine(const Spin& spin, const MatrixPos& cell) {
+    return std::ranges::any_of(spin.wins, [&](const LineInfoTag& win) {
+        return std::ranges::find(win.winCells, cell) != win.winCells.end();
+    });
+}
+
 // ---- Pricing again.
 
 void repeatAddEffect(Spin& spin) {

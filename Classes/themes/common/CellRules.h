@@ -148,6 +148,9 @@ std::vector<MatrixPos> wildReels(SymbolGrid& grid, std::span<const int> reels);
 /// whether a cell changed.
 bool wildsAtStop(Spin& spin, std::span<const MatrixPos> cells, SymbolLinkTypeTag effect);
 
+/// Whether the cell lies on one of the spin's winning lines, as last priced.
+bool onWinningLine(const Spin& spin, const MatrixPos& cell);
+
 // ---- Pricing a rewritten grid again.
 
 /// Prices the lines again as the game does after a rules step (`Spin::evaluateLines`): the end of free spins

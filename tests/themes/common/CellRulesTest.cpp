@@ -154,6 +154,18 @@ TEST_F(CellRulesTest, WildsAtTheStopArePricedAndTheirEffectQueuedAfter) {
     EXPECT_TRUE(spin.effects.empty());
 }
 
+TEST_F(CellRulesTest, ACellIsOnAWinningLineOnlyWithinTheRunThatPays) {
+    // The middle line pays three 1s; its fourth and fifth cells are no part of the win.
+    Spin spin = spinOf({"34567", "11145", "34567"});
+    spin.evaluateLines();
+    ASSERT_EQ(spin.wins.size(), 1U);
+    EXPECT_TRUE(onWinningLine(spin, {.x = 1, .y = 2}));
+    EXPECT_FALSE(onWinningLine(spin, {.x = 1, .y = 3}));
+    EXPECT_FALSE(onWinningLine(spin, {.x = 0, .y = 0})) << "off the line";
+    spin.wins.clear();
+    EXPECT_FALSE(onWinningLine(spin, {.x = 1, .y = 0})) << "as last priced";
+}
+
 TEST_F(CellRulesTest, PricingAgainKeepsTheBonusGameOnlyInItsOwnForm) {
     Spin spin = spinOf({"34567", "11211", "34567"});
     spin.effects.add(EFFECT_BONUS);
