@@ -5,6 +5,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
 #include "themes/dazov/DazovGameLayer.h"
+#include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
@@ -95,6 +96,7 @@ void FactoryTables::fillMachines() {
         {"NilequeenNew", CCbLoaderNilequeenNewGameLayer(), NilequeenNewGameLayer::addScreenHooks},
         {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
+        {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

@@ -120,6 +120,20 @@ void rosesInFreeSpins(Driver& game) {
     enterFreeSpins(game);
 }
 
+void multipliedWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneSymbolRase = {1, 0, 0, 0, 1};
+    });
+    spinOnto(game, {"0W045", "34567", "345W7"}, EFFECT_THEME_87);
+}
+
+/// Free spins whose wild reel is the middle one.
+void drumColumn(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 0, 1, 0, 0}; });
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -149,4 +163,7 @@ void addTransformScreens(ScreenTable& screens) {
     add("SleepingBeauty", "kisses", roses, 1.4f);
     add("SleepingBeauty", "wilds", roses, 3.2f);
     add("SleepingBeauty", "free-spin-big-wild", rosesInFreeSpins, 9);
+    add("DoruZodorUdi", "wilds", multipliedWilds, 0.8f);
+    add("DoruZodorUdi", "free-spin", drumColumn, 5);
+    add("DoruZodorUdi", "big-wild", drumColumn, 8);
 }

@@ -1,0 +1,112 @@
+// Totem Drums played whole: a winning wild turns into the wild of its multiplier and the line pays it; in
+// free spins the drawn reel is wild under a big wild that shows its multiplier, and an owed big win is
+// written on the free spin its schedule chose, with the wild reel on reel 1.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+ProbabilityCtrl& outcome() {
+    return *ProbabilityCtrl::SharedProbaInfo();
+}
+
+class DoruZodorUdiTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("DoruZodorUdi"));
+        finishDailyWinTasks();
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomOneSymbolRase = {1, 0, 0, 0, 1};
+            level.vecFsBigWildFullCol = {1, 0, 0, 1, 0, 0};
+        });
+    }
+    static GameModeDoruZodorUdi& rules() {
+        return *static_cast<GameModeDoruZodorUdi*>(screen().getGameMode());
+    }
+    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
+    static bool shows(const MatrixPos& cell, const std::string& layout) {
+        const SymbolSpriteUnit* sprite = screen().getReelCopySymbol(cell);
+        return sprite && sprite->getCCBName() == layout;
+    }
+};
+
+TEST_F(DoruZodorUdiTest, AWinningWildShowsItsMultiplierAndTheLinePaysIt) {
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"0W045", "34567", "345W7"}));
+    EXPECT_THAT(rules().getvecWildPosStore(), testing::ElementsAre(MatrixPos{.x = 2, .y = 1}))
+        << "the wild off the winning lines gets none";
+    EXPECT_THAT(rules().getvecIMultyStore(), testing::ElementsAre(3));
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeDoruZodorUdi::kSmallWilds); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return shows({.x = 2, .y = 1}, "Socre_DoruZodorUdi_Wild3"); }, 2));
+    EXPECT_FALSE(shows({.x = 0, .y = 3}, "Socre_DoruZodorUdi_Wild3"));
+    const auto& wins = lineLogic().getSpinValidLineInfo();
+    ASSERT_EQ(wins.size(), 1U);
+    EXPECT_EQ(wins.front().lineMultiplier, 3);
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(coins(), before + lastWin()) << "paid once";
+}
+
+TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    // The 9s and 8s make two kinds: the big wild multiplies by 3.
+    ASSERT_TRUE(playRewritten({"00345", "11345", "34567"}));
+    EXPECT_EQ(wildReels(), std::vector<int>{2});
+    EXPECT_EQ(outcome().getFixReelNum(), 2);
+    EXPECT_EQ(rules().getMultyStore(), 3);
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeDoruZodorUdi::kBigWild); })) << describe();
+    const SlotReelLayer* reel = screen().reelLayer(2);
+    ASSERT_TRUE(reel);
+    ASSERT_TRUE(waitUntil(
+        [reel] {
+            const SymbolSpriteUnit* copy = reel->getFixCopySymbol();
+            return copy && copy->getCCBName() == "Score_DoruZodorUdi_Big_Wild_3";
+        },
+        2));
+    for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
+        EXPECT_EQ(win.lineMultiplier, 3) << "every winning row crosses the wild reel";
+    }
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    outcome().setIsInBigWinCtrl(true);
+    rigRewritten({"34567", "45678", "56781"});
+    EXPECT_FALSE(outcome().getIsInBigWinCtrl()) << "the schedule takes the owed win";
+    ASSERT_EQ(rules().rules().bigWins().vecBigWinTimes().size(), 1U);
+    ASSERT_TRUE(waitUntilIdle());
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    int written = 0;
+    for (int spins = 0; spins < 40 && lineLogic().getFreeSpinCount() > 0; ++spins) {
+        if (!waitForNextSpin()) {
+            break;
+        }
+        if (rules().rules().fixCol() == 1) {
+            ++written;
+            EXPECT_TRUE(rules().rules().bigWins().vecBigWinTimes().empty()) << "its count is used up";
+        } else {
+            EXPECT_EQ(rules().rules().fixCol(), 2);
+        }
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+    }
+    EXPECT_EQ(written, 1);
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
+}
+
+} // namespace
