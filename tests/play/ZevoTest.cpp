@@ -1,6 +1,8 @@
 // Tractor Farm (Zevo) played whole: the tractors that turn a moving row's cells wild before the lines show,
-// and the animal roulette, spun to its end, paid once, in the base game and inside free spins.
+// and the animal roulette, spun to its end, paid once, in the base game and inside free spins, each spin
+// stopping with its animal under the mark.
 
+#include "engine/scene/Director.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "tables/CsvUtil.h"
@@ -114,6 +116,31 @@ TEST_F(ZevoTest, TheRouletteInsideFreeSpinsKeepsTheSpinsLeft) {
     ASSERT_TRUE(waitUntil([&] { return !find<BonusZevoGame>(); }, 10));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
     ASSERT_TRUE(playRewritten(kLosing)) << describe();
+}
+
+TEST_F(ZevoTest, EachSpinStopsWithItsAnimalUnderTheMarkAndOnItsRow) {
+    engine::director().pushScene(BonusZevoGame::scene());
+    auto* game = waitFor<BonusZevoGame>(5);
+    ASSERT_TRUE(game) << describe();
+    const std::vector<int> landings = game->round().landings;
+    // Each landing has its own place on its animal's row.
+    std::array<int, ZevoBonusRules::kKinds> placed{};
+    for (const int tag : landings) {
+        const int kind = ZevoBonusRules::kindOf(tag);
+        EXPECT_EQ(game->placeOf(kind, placed[static_cast<std::size_t>(kind)]++)->childCount(), 1U);
+    }
+    game->roulette()->randomSpinResult();
+    for (std::size_t spin = 0; spin < 2 && spin < landings.size(); ++spin) {
+        ASSERT_TRUE(waitUntil([&] { return game->shownCount() == static_cast<int>(spin) + 1; }, 15))
+            << describe();
+        const engine::Node* landed = game->roulette()->segments().front();
+        EXPECT_EQ(landed->tag(), landings[spin]);
+        const engine::Vec2 at = landed->parent()->toWorld(landed->position());
+        const engine::Node* mark = game->roulette()->pointer();
+        const engine::Vec2 centre = mark->parent()->toWorld(mark->position());
+        EXPECT_NEAR(at.x, centre.x, 2) << "spin " << spin;
+        EXPECT_GT(at.y, centre.y) << "the landed animal stands at the top, under the mark";
+    }
 }
 
 } // namespace

@@ -44,6 +44,8 @@ public:
     void randomSpinResult() {}
     /// The segment node under the mark after the last stop, first.
     const std::vector<engine::Node*>& segments() const { return m_segmentList; }
+    /// The fixed mark at the wheel's centre that a result's direction is taken from.
+    engine::Node* pointer() const { return m_pointerNode; }
 
 private:
     void runRotateAction();
