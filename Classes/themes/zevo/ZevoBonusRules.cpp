@@ -10,10 +10,10 @@ namespace ZevoBonusRules {
 Round draw(engine::Random& random) {
     // The draw's 0, 1, 2 give pig, sheep, cattle.
     constexpr std::array kWinnerOfDraw{Pig, Sheep, Cattle};
-    return drawFor(random, kWinnerOfDraw[static_cast<std::size_t>(Draw::below(random, kKinds))]);
+    return randomSymbolOrder(random, kWinnerOfDraw[static_cast<std::size_t>(Draw::below(random, kKinds))]);
 }
 
-Round drawFor(engine::Random& random, int winner) {
+Round randomSymbolOrder(engine::Random& random, int winner) {
     Round round{.winner = winner, .multiplier = kMultipliers[static_cast<std::size_t>(winner)]};
     int closing = 0;
     for (int kind = 0; kind < kKinds; ++kind) {

@@ -36,7 +36,7 @@ struct Round {
 /// the winner's third tag.
 Round draw(engine::Random& random);
 /// The same round with the winner fixed.
-Round drawFor(engine::Random& random, int winner);
+Round randomSymbolOrder(engine::Random& random, int winner);
 
 /// The turn in degrees that brings the segment at `offset` from the pointer under it: five full turns and
 /// the angle between the two, by the quarter the segment lies in.
