@@ -272,10 +272,7 @@ void BonusZevoGame::playUnitAnima() {
         ++m_shownCount;
     }
     if (m_shownCount >= std::ssize(m_animals)) {
-        // The round is over: no spin starts again.
-        if (m_roulette) {
-            m_roulette->unschedule(&BonusZevoRoulette::onSpinMenuCall);
-        }
+        // The round is over; the wheel, which is not allowed to spin again, ignores its timer.
         scheduleOnce(&BonusZevoGame::setGameOverAnimation, kRowShowAfter);
         scheduleOnce(&BonusZevoGame::gameOver, kResultAfter);
     } else {
