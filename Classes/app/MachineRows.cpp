@@ -5,6 +5,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
 #include "themes/dazov/DazovGameLayer.h"
+#include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
@@ -70,6 +71,7 @@ void FactoryTables::fillMachines() {
         {"RuvudArav", CCbLoaderRuvudAravGameLayer(), RuvudAravGameLayer::addScreenHooks},
         {"RivavAvo", CCbLoaderRivavAvoGameLayer(), RivavAvoGameLayer::addScreenHooks},
         {"ZUZURE", CCbLoaderZUZUREGameLayer(), ZUZUREGameLayer::addScreenHooks},
+        {"DoriVezi", CCbLoaderDoriVeziGameLayer(), DoriVeziGameLayer::addScreenHooks},
         {"Zorev", CCbLoaderThiefGameLayer(), ThiefGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},

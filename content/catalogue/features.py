@@ -77,6 +77,24 @@ ROWS = [
             features={
                 "random_choice_symbol_prob": weights(10, 12, 16, 18, 20, 24),  # The symbol the roulette shows.
             }),
+    # Bonus symbols leave wild frames that stay from spin to spin with their bet, and every tenth base spin turns
+    # them all wild; three scatters offer three kinds of free spins whose frames fly onto new cells each spin.
+    Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🪷 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🌟", "🔲", slot_mode=76,
+            lobby_rank=None, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
+            features={
+                "random_special_symbol_prob": weights(80, 15, 5),  # Bonus symbols a base spin gets, 0 to 2.
+                "fs0_comm_symbol_prob_8": 9, "fs0_comm_symbol_prob_1": 0,
+                "fs1_comm_symbol_prob_8": 7, "fs1_comm_symbol_prob_1": 0,
+                "fs2_comm_symbol_prob_8": 11, "fs2_comm_symbol_prob_1": 0,
+                "fs0_big_symbol_prob": [(100, 0, 0)] * 5,
+                "fs1_big_symbol_prob": [(100, 0, 0)] * 5,
+                "fs2_big_symbol_prob": [(100, 0, 0)] * 5,
+            },
+            level_data={
+                "wildsettlement_spinnum": 10, "quickrun_scalenum": 1.08, "quickrun_scaletime": 0.3,
+                "slotmove_time": 0.5, "freespinwildframe_takeofftime": 0.3, "freespinwildframe_movetime": 0.5,
+                "freespinwildframe_landtime": 0.2, "freespinwildframe_num": "8,3,5;12,2,5;5,5,3",
+            }),
     # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
     # thieves on it and the others escape as wilds.
     Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💰 💎", palette(210, GOLD, -10), "🚨", "🚓", "🔑", slot_mode=63,

@@ -44,15 +44,6 @@ protected:
     static TAG_SYMBOL_TYPE shown(const MatrixPos& cell) {
         return reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType;
     }
-    /// What the lines of the grid that the reels show pay, priced afresh.
-    static std::int64_t shownGridWin() {
-        lineLogic().repetCalcLineInfo();
-        std::int64_t win = 0;
-        for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
-            win += screen().settlement().priceLine(line);
-        }
-        return win;
-    }
     static void editLevel(const std::function<void(CsvLevelsInfo&)>& edit) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData(edit);
     }

@@ -1,10 +1,66 @@
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 
+#include "dialogs/PopUpLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "util/SoundEffectControl.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
+
+using namespace machine;
+namespace act = engine::act;
 
 namespace {
 
 constexpr float kOutside = 300;
+constexpr float kFrameStep = 0.2f;
+constexpr float kFrameBecomesWild = 1.3333334f;
+constexpr float kSettleLasts = 1.3f;
+constexpr float kSettleLoop = 1.66f;
+constexpr float kScattersCelebrate = 4.5f;
+constexpr float kTakeOffLasts = 4.0f;
+constexpr float kMusicAfterIntro = 3.0f;
+constexpr int kChooseLayerZOrder = 100;
+constexpr int kTopSymbolAbove = 1000;
+constexpr int kLandEffectZOrder = 2500;
+constexpr int kReelScaleTag = 123;
+
+std::string themed(const char* layout) {
+    return fmt::format(fmt::runtime(layout), levelKey());
+}
+
+/// A frame is the wild's frame, and lies with the wild.
+std::string frameLayout() {
+    return themed("Socre_{}_WildFrame.ccbi");
+}
+
+std::string layeredAs(const std::string& layout) {
+    return layout == frameLayout() ? themed("Socre_{}_Wild.ccbi") : layout;
+}
+
+void sortByCell(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
+    std::ranges::stable_sort(sprites, [](const auto& a, const auto& b) {
+        return DoriVeziRules::sortByPos(a->getSymbolPos(), b->getSymbolPos());
+    });
+}
+
+void removeAll(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
+    for (SymbolSpriteUnit* sprite : std::exchange(sprites, {})) {
+        sprite->removeFromParent();
+    }
+}
 
 /// 0, step, -step, 2 step, -2 step, ...
 float fanned(int k, float step) {
@@ -76,6 +132,589 @@ engine::Vec2 DoriVeziGameLayer::freeSpinFrameStart(int i, engine::Size window) {
     }
 }
 
-void DoriVeziGameLayer::setCurrSpinNum(int /*n*/) {
-    // TODO: the "currspinnum" label, once the screen binds its layout.
+// ---- The screen.
+
+DoriVeziGameLayer::DoriVeziGameLayer() {
+    ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
+    holdLinesFor({DoriVeziRules::kFramesAppear, DoriVeziRules::kFreeSpinFrames, DoriVeziRules::kFramesSettle,
+                  DoriVeziRules::kScatterCelebration, DoriVeziRules::kReelsSlideAway});
+}
+
+// Each effect starts on the next frame, when the reels show their stopped symbols. The measuring tools have
+// nothing to settle: the rules wrote every wild before the spin was paid, and a free-spin choice they make
+// themselves.
+void DoriVeziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(DoriVeziRules::kFramesAppear, nextFrame<&DoriVeziGameLayer::startAddNormalWildFrameSchedule>,
+                [](GameMainLayer&) {})
+        .effect(DoriVeziRules::kFreeSpinFrames, nextFrame<&DoriVeziGameLayer::startFreespinChageWild>,
+                [](GameMainLayer&) {})
+        .effect(DoriVeziRules::kFramesSettle, nextFrame<&DoriVeziGameLayer::startNormalChageWild>,
+                [](GameMainLayer&) {})
+        .effect(DoriVeziRules::kScatterCelebration, nextFrame<&DoriVeziGameLayer::showScatterAction>,
+                [](GameMainLayer&) {})
+        .effect(DoriVeziRules::kReelsSlideAway, nextFrame<&DoriVeziGameLayer::hideSlot>);
+}
+
+void DoriVeziGameLayer::bind(engine::LayoutBinder& layout) {
+    ThemeScreenWith::bind(layout);
+    layout.optionalMember("luoshi", m_luoshi);
+    layout.optionalMember("yanchen", m_yanchen);
+    layout.optionalMember("bottom_node", m_bottomNode);
+    layout.optionalMember("topdescribe", m_topDescribe);
+    layout.optionalMember("currspinnum", m_currSpinNum);
+    layout.optionalMember("settlementspinnum", m_settlementSpinNum);
+    layout.optionalMember("shuzitexiao", m_shuzitexiao);
+}
+
+float DoriVeziGameLayer::levelFloat(const char* key) const {
+    return static_cast<float>(const_cast<DoriVeziGameLayer*>(this)->rules().getLevelData()[key].toDouble(0));
+}
+
+void DoriVeziGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    listen(PopUpLayer::kMsgStarted, &DoriVeziGameLayer::removePopUpLayer);
+    listen(PopUpLayer::kMsgCancelled, &DoriVeziGameLayer::removePopUpLayerCancel);
+    listen(FeatureMessage::kFreeSpinsChosen, &DoriVeziGameLayer::addFreespinNum);
+    listen(FeatureMessage::kFreeSpinChoiceOver, &DoriVeziGameLayer::addFrameTakeOffLayer);
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic(themed("{}_enterlevel_effect.mp3"));
+    after(kMusicAfterIntro, [this] { playBgMusic(); });
+    initWildFrame();
+    m_betGuard.follow(gameState().getLastBetValueIdx());
+    settings().setInt(GameModeDoriVezi::kBetIdxKey, m_betGuard.frameBetIdx());
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setShowReelSymbolType({SYMBOL_SCATTER, SYMBOL_BONUS});
+    }
+    if (m_yanchen) {
+        m_yanchen->playTimeline("quanpingyan");
+    }
+    setCurrSpinNum(-1);
+    setSettlementSpinNum();
+}
+
+void DoriVeziGameLayer::onExit() {
+    ThemeScreenWith::onExit();
+    for (engine::Node* node : {m_yanchen.get(), m_luoshi.get(), m_shuzitexiao.get()}) {
+        if (node) {
+            node->removeFromParent();
+        }
+    }
+}
+
+void DoriVeziGameLayer::playBgMusic() {
+    m_musicFade.fadeIn(themed("{}_normal_bg.mp3"));
+}
+
+/// A frame, bonus or scatter sprite on a cell of the npc layer, layered by its layout and its cell.
+SymbolSpriteUnit* DoriVeziGameLayer::frameAt(const std::string& layout, const MatrixPos& cell,
+                                             int zOrderAbove) {
+    SymbolSpriteUnit* sprite = SymbolSpriteUnit::createWithName(layout);
+    sprite->setPosition(getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+    sprite->setSymbolPos(cell);
+    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(layeredAs(layout));
+    getNpcLayer()->addChild(sprite, cellZOrder(zOrder, cell) + zOrderAbove);
+    return sprite;
+}
+
+/// The stored frames come back on entry, at the bet they were collected at.
+void DoriVeziGameLayer::initWildFrame() {
+    removeNormalAllWildFrame();
+    if (!getNpcLayer()) {
+        return;
+    }
+    for (const MatrixPos& cell : rules().rules().getVecNormalAllWildFramePos()) {
+        SymbolSpriteUnit* frame = frameAt(frameLayout(), cell);
+        frame->runAnimationByName("frameaction");
+        m_normalWildFrames.emplace_back(frame);
+    }
+    const int stored = settings().getInt(GameModeDoriVezi::kBetIdxKey, -1);
+    if (!m_normalWildFrames.empty() && stored >= 0 && stored < std::ssize(reelConfig().getBetCoinNum())) {
+        setBetCoinNum(stored, false);
+    }
+}
+
+void DoriVeziGameLayer::setCurrSpinNum(int n) {
+    if (m_currSpinNum) {
+        m_currSpinNum->setText(std::to_string(n == -1 ? rules().rules().currSpinNum() : n));
+    }
+}
+
+void DoriVeziGameLayer::setSettlementSpinNum() {
+    if (m_settlementSpinNum) {
+        m_settlementSpinNum->setText(std::to_string(rules().settlementSpinNum()));
+    }
+}
+
+void DoriVeziGameLayer::setTopDescribeLabel(int n) {
+    if (m_topDescribe && (n == 0 || n == 1)) {
+        m_topDescribe->setVisible(n == 0);
+    }
+}
+
+void DoriVeziGameLayer::setNormalWildFrameVisible(bool visible) {
+    for (SymbolSpriteUnit* frame : m_normalWildFrames) {
+        frame->setVisible(visible);
+    }
+}
+
+void DoriVeziGameLayer::removeNormalAllWildFrame() {
+    removeAll(m_normalWildFrames);
+}
+
+void DoriVeziGameLayer::removeTopScatter() {
+    removeAll(m_topScatters);
+}
+
+void DoriVeziGameLayer::removeTopSymbol() {
+    removeAll(m_topSymbols);
+}
+
+void DoriVeziGameLayer::removeChangeWildEffect() {
+    removeAll(m_changeWildEffects);
+}
+
+/// A glow under a cell that turns wild; its pieces beyond the window's edges are hidden.
+void DoriVeziGameLayer::addChangeWildEffect(const MatrixPos& cell) {
+    engine::Node* parent = m_bottomNode ? m_bottomNode.get() : getNpcLayer();
+    if (!parent) {
+        return;
+    }
+    SymbolSpriteUnit* glow = SymbolSpriteUnit::createWithName(themed("{}_Bg_guang.ccbi"));
+    glow->setPosition(m_bottomNode ? switchToNodePoint(parent, getNpcLayer()) +
+                                         getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)
+                                   : getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+    for (const int piece :
+         hiddenGlowPieces(cell, reelConfig().getReelRowNum(), reelConfig().getReelColumnNum())) {
+        if (engine::Node* node = glow->layoutChild(piece)) {
+            node->setVisible(false);
+        }
+    }
+    parent->addChild(glow);
+    m_changeWildEffects.emplace_back(glow);
+}
+
+// ---- The spin.
+
+void DoriVeziGameLayer::showGameAnima() {
+    m_betGuard.spinStarted();
+    m_lastStopReel = -1;
+    removeTopScatter();
+    removeTopSymbol();
+    freespinWildFrameTakeOff();
+    // The rules end a finished cycle as the spin is drawn; the frames they no longer hold go with it.
+    if (rules().rules().cycleOver(rules().settlementSpinNum()) ||
+        (rules().rules().getVecNormalAllWildFramePos().empty() && !m_normalWildFrames.empty())) {
+        removeNormalAllWildFrame();
+        rules().removeNormalAllWildFrame();
+        rules().writeWildData();
+    }
+    if (!gameState().freeSpin.isInFreeSpin) {
+        setCurrSpinNum(rules().rules().currSpinNum() + 1);
+        if (m_shuzitexiao) {
+            m_shuzitexiao->playTimeline("blast");
+        }
+    }
+    removeChangeWildEffect();
+}
+
+bool DoriVeziGameLayer::betIsCanChange(BarButton button) {
+    const auto press = static_cast<DoriVeziBetGuard::Press>(button);
+    const DoriVeziBetGuard::Answer answer = m_betGuard.ask(
+        press, gameState().getLastBetValueIdx(), static_cast<int>(reelConfig().getBetCoinNum().size()),
+        !m_normalWildFrames.empty(), rules().rules().cycleOver(rules().settlementSpinNum()));
+    if (answer == DoriVeziBetGuard::Answer::Allow) {
+        return true;
+    }
+    if (PopUpLayer* popup = PopUpLayer::createLayer(themed("{}_Freespin_tishi.ccbi"), 1)) {
+        rootLayer().addChild(popup);
+    }
+    return false;
+}
+
+void DoriVeziGameLayer::removePopUpLayer(const engine::Payload& number) {
+    if (number.asInt() == 1) {
+        m_betGuard.confirm();
+        setBetCoinNum(m_betGuard.targetBetIdx(), true);
+    }
+}
+
+void DoriVeziGameLayer::removePopUpLayerCancel(const engine::Payload& number) {
+    if (number.asInt() == 1) {
+        m_betGuard.cancel();
+    }
+}
+
+void DoriVeziGameLayer::setBetChangeData() {
+    m_betGuard.betChanged(gameState().getLastBetValueIdx());
+}
+
+/// A confirmed bet change gives the frames up, and the spin is drawn again without them.
+void DoriVeziGameLayer::spinAfterChangeData() {
+    if (!m_betGuard.givesFramesUp()) {
+        return;
+    }
+    removeNormalAllWildFrame();
+    rules().removeNormalAllWildFrame();
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->resetSpinAfterSymbolPos();
+        layer->cleanReelSymbolInfo();
+    }
+    lineLogic().setFreeSpinBeginFlag(false);
+    SlotGameModeOne& reels = *gameModeOne();
+    reels.drawUpProb();
+    reels.drawReel();
+    reels.drawBottomProb();
+}
+
+void DoriVeziGameLayer::actionDoneSetGameBgAnima() {
+    for (int reel = m_lastStopReel + 1; reel < reelConfig().getReelColumnNum(); ++reel) {
+        reelStopEffect(reel);
+    }
+    m_betGuard.follow(gameState().getLastBetValueIdx());
+    settings().setInt(GameModeDoriVezi::kBetIdxKey, m_betGuard.frameBetIdx());
+}
+
+/// A scatter that may still lead to free spins celebrates; a bonus symbol where no frame stands shines.
+void DoriVeziGameLayer::reelStopEffect(int reel) {
+    m_lastStopReel = reel;
+    if (engine::Sprite* unit = reelUnit(reel)) {
+        unit->stopAction(kReelScaleTag);
+        unit->setScale(1);
+    }
+    const std::vector<MatrixPos> scatters = grid::holding(grid::byReel(), {SYMBOL_SCATTER});
+    const auto onReel = [reel](const MatrixPos& cell) { return cell.y == reel; };
+    const auto framed = [this](const MatrixPos& cell) {
+        return std::ranges::any_of(m_normalWildFrames,
+                                   [&](const auto& frame) { return frame->getSymbolPos() == cell; });
+    };
+    bool bonusShines = false;
+    for (const MatrixPos& cell : grid::holding(grid::ofReel(reel), {SYMBOL_BONUS})) {
+        if (!framed(cell)) {
+            if (SymbolSpriteUnit* unit = gameState().getSprite(cell.y, cell.x)) {
+                unit->runAnimationByName("buling");
+            }
+            bonusShines = true;
+        }
+    }
+    const auto scatter = std::ranges::find_if(scatters, onReel);
+    if (scatter != scatters.end() && scatterCelebrates(scatters, reel, reelConfig().getReelColumnNum())) {
+        sound().playEffectSound(themed("{}_scatterbulling_effect.mp3"));
+        if (SymbolSpriteUnit* unit = gameState().getSprite(scatter->y, scatter->x)) {
+            unit->runAnimationByName("buling");
+        }
+    } else if (bonusShines) {
+        sound().playEffectSound(themed("{}_bonusbulling_effect.mp3"));
+    }
+}
+
+void DoriVeziGameLayer::showFastReelBg(int reel) {
+    constexpr int kFirstScaledReel = 2;
+    engine::Sprite* unit = reelUnit(reel);
+    const std::vector<MatrixPos> scatters = grid::holding(grid::byReel(), {SYMBOL_SCATTER});
+    if (!unit || reel < kFirstScaledReel || unit->hasAction(kReelScaleTag) ||
+        !scalesInLongRun(scatters, reel, m_lastStopReel)) {
+        return;
+    }
+    unit->run(act::scaleTo(levelFloat("quickrun_scaletime"), levelFloat("quickrun_scalenum")), kReelScaleTag);
+}
+
+void DoriVeziGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    if (effect == DoriVeziRules::kReelsSlideAway) {
+        addFreespinNum(engine::Payload(0));
+    }
+}
+
+// ---- Frames appear (59): one every 0.2 s, each a bonus that becomes a frame 1.33 s later.
+
+void DoriVeziGameLayer::startAddNormalWildFrameSchedule() {
+    m_addFrameIdx = 0;
+    if (rules().rules().getVecNormalAddWildFramePos().empty()) {
+        return showNextEffectTime(0);
+    }
+    addNormalWildFrameStep();
+    runEvery(&DoriVeziGameLayer::addNormalWildFrameStep, kFrameStep);
+}
+
+void DoriVeziGameLayer::addNormalWildFrameStep() {
+    const std::vector<MatrixPos>& cells = rules().rules().getVecNormalAddWildFramePos();
+    if (m_addFrameIdx >= cells.size()) {
+        cancel(&DoriVeziGameLayer::addNormalWildFrameStep);
+        return;
+    }
+    const MatrixPos cell = cells[m_addFrameIdx++];
+    if (SymbolSpriteUnit* unit = getReelCopySymbol(cell)) {
+        unit->setVisible(false);
+    }
+    SymbolSpriteUnit* bonus = frameAt(themed("Socre_{}_Bonus.ccbi"), cell, kTopSymbolAbove);
+    bonus->runAnimationByName("frameaction");
+    m_topSymbols.emplace_back(bonus);
+    sound().playEffectSound(themed("{}_changewildframe_effect.mp3"));
+    after(kFrameBecomesWild, [this, bonus = engine::RefPtr<SymbolSpriteUnit>(bonus), cell] {
+        addNormalWildFrame(bonus.get(), cell);
+    });
+    if (m_addFrameIdx >= cells.size()) {
+        cancel(&DoriVeziGameLayer::addNormalWildFrameStep);
+    }
+}
+
+void DoriVeziGameLayer::addNormalWildFrame(SymbolSpriteUnit* bonus, const MatrixPos& cell) {
+    if (SymbolSpriteUnit* unit = getReelCopySymbol(cell)) {
+        unit->setVisible(true);
+    }
+    bonus->runAnimationByName("idleframe");
+    bonus->setZOrder(bonus->zOrder() - kTopSymbolAbove);
+    SymbolSpriteUnit* frame = frameAt(frameLayout(), cell);
+    frame->runAnimationByName("frameaction");
+    m_normalWildFrames.emplace_back(frame);
+    const std::vector<MatrixPos>& cells = rules().rules().getVecNormalAddWildFramePos();
+    if (!cells.empty() && cells.back() == cell) {
+        showNextEffectTime(0);
+    }
+}
+
+// ---- The settlement (69): every frame bursts into a wild, one every 0.2 s.
+
+void DoriVeziGameLayer::startNormalChageWild() {
+    m_changeWildIdx = 0;
+    sortByCell(m_normalWildFrames);
+    normalChangeWildStep();
+    if (m_changeWildIdx < m_normalWildFrames.size()) {
+        runEvery(&DoriVeziGameLayer::normalChangeWildStep, kFrameStep);
+    }
+}
+
+void DoriVeziGameLayer::normalChangeWildStep() {
+    if (m_changeWildIdx < m_normalWildFrames.size()) {
+        SymbolSpriteUnit* frame = m_normalWildFrames[m_changeWildIdx];
+        frame->runAnimationByName("blast");
+        addChangeWildEffect(frame->getSymbolPos());
+        sound().playEffectSound(fmt::format("{}_changewild{}_effect.mp3", levelKey(),
+                                            changeWildSound(static_cast<int>(m_changeWildIdx))));
+        ++m_changeWildIdx;
+    }
+    if (m_changeWildIdx >= m_normalWildFrames.size()) {
+        cancel(&DoriVeziGameLayer::normalChangeWildStep);
+        showNextEffectTime(kSettleLasts);
+        runLater(&DoriVeziGameLayer::normalPlayWildLoopAction, kSettleLasts + kSettleLoop);
+    }
+}
+
+void DoriVeziGameLayer::normalPlayWildLoopAction() {
+    sound().playEffectSound(themed("{}_wildstartloop_effect.mp3"));
+    for (SymbolSpriteUnit* frame : m_normalWildFrames) {
+        frame->runAnimation(ANIM_ACTION);
+    }
+}
+
+// ---- Free spins: the scatters celebrate (88) and the reels make way for the choice (89).
+
+void DoriVeziGameLayer::showScatterAction() {
+    if (m_topScatters.size() < 3) {
+        removeTopScatter();
+        for (const MatrixPos& cell : rules().rules().getScatterPos()) {
+            m_topScatters.emplace_back(frameAt(themed("Socre_{}_Scatter.ccbi"), cell));
+        }
+    }
+    for (SymbolSpriteUnit* scatter : m_topScatters) {
+        scatter->runAnimation(ANIM_ACTION);
+    }
+    sound().stopBackgroudMusic();
+    sound().playEffectSound(themed("{}_scatter_effect.mp3"));
+    showNextEffectTime(kScattersCelebrate);
+    after(kScattersCelebrate + 0.5f, [this] {
+        for (SymbolSpriteUnit* scatter : m_topScatters) {
+            scatter->runAnimationByName("idleframe");
+        }
+    });
+}
+
+/// The reels dim under the choice of the free-spin options.
+void DoriVeziGameLayer::hideSlot() {
+    if (m_luoshi) {
+        m_luoshi->playTimeline("luoshi");
+    }
+    if (m_yanchen) {
+        m_yanchen->playTimeline("quanpingyan");
+    }
+    sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
+    after(levelFloat("slotmove_time"), [this] { showChooseFSLayer(); });
+}
+
+void DoriVeziGameLayer::showChooseFSLayer() {
+    ChooseFsNumLayer* layer = ChooseFsNumLayer::create(this);
+    if (!layer) {
+        // Without its layout the first option is taken, so that the round still starts.
+        addFreespinNum(engine::Payload(0));
+        return removeChooseFSLayer();
+    }
+    m_chooseLayer = layer;
+    rootLayer().addChild(layer, kChooseLayerZOrder);
+}
+
+/// Applies option n of "freespinwildframe_num". An option that is missing or not three numbers falls back
+/// on the first that is whole; with none the table's award stands, without frames.
+void DoriVeziGameLayer::addFreespinNum(const engine::Payload& index) {
+    const engine::Json& levelData = rules().getLevelData();
+    m_chosenOption = DoriVeziFreeSpinOption::fromLevelData(levelData, index.asInt());
+    int kind = index.asInt();
+    if (!m_chosenOption) {
+        m_chosenOption = DoriVeziFreeSpinOption::fromLevelData(levelData, 0);
+        kind = 0;
+    }
+    if (!m_chosenOption) {
+        rules().rules().setFreeSpinOption(0, 0);
+        return;
+    }
+    rules().rules().setFreeSpinOption(m_chosenOption->frames, m_chosenOption->addSpins);
+    rules().addFreeSpinNum(m_chosenOption->spins, m_chosenOption->addSpins);
+    rules().setProData(kind);
+}
+
+void DoriVeziGameLayer::addFrameTakeOffLayer() {
+    if (m_chooseLayer) {
+        m_chooseLayer->addChild(SymbolSpriteUnit::createWithName(themed("{}_FrameTakeOff.ccbi")));
+        sound().playEffectSound(themed("{}_flywildframe_effect.mp3"));
+    }
+    after(kTakeOffLasts, [this] {
+        if (m_yanchen) {
+            m_yanchen->playTimeline("quanpingyan");
+        }
+        sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
+        removeChooseFSLayer();
+    });
+}
+
+void DoriVeziGameLayer::removeChooseFSLayer() {
+    if (m_chooseLayer) {
+        m_chooseLayer->removeFromParent();
+        m_chooseLayer = nullptr;
+    }
+    showNextEffectTime(0);
+}
+
+/// The round starts without a banner: the frames wait outside the window. A retrigger shows the base's
+/// banner of extra spins.
+void DoriVeziGameLayer::showFreeSpinLayer() {
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Free) {
+        return ThemeScreenWith::showFreeSpinLayer();
+    }
+    setLayerStyleType(1);
+    setTopDescribeLabel(1);
+    addFreespinWildFrame();
+    initFreeSpinTime();
+}
+
+void DoriVeziGameLayer::setFsOverEffectChange() {
+    playBgMusic();
+    setLayerStyleType(2);
+    setTopDescribeLabel(0);
+}
+
+void DoriVeziGameLayer::setLayerStyleType(int style) {
+    if (m_layerStyleType == style) {
+        return;
+    }
+    m_layerStyleType = style;
+    static constexpr const char* kTimelines[] = {"normal", "change_freespin", "change_normal"};
+    if (style >= 0 && style < std::ssize(kTimelines)) {
+        playTimeline(kTimelines[style]);
+    }
+    if (style == 1) {
+        setNormalWildFrameVisible(false);
+    } else if (style == 2) {
+        setNormalWildFrameVisible(true);
+        removeFreespinAllWildFrame();
+    }
+}
+
+void DoriVeziGameLayer::addFreespinWildFrame() {
+    removeFreespinAllWildFrame();
+    if (!getNpcLayer()) {
+        return;
+    }
+    const engine::Size window = engine::director().visibleSize();
+    for (int i = 0; i < rules().rules().fsWildFrameNum(); ++i) {
+        SymbolSpriteUnit* frame = SymbolSpriteUnit::createWithName(frameLayout());
+        frame->runAnimationByName("frameaction");
+        frame->setVisible(false);
+        frame->setPosition(freeSpinFrameStart(i, window));
+        getNpcLayer()->addChild(frame);
+        m_freeSpinWildFrames.emplace_back(frame);
+    }
+}
+
+void DoriVeziGameLayer::removeFreespinAllWildFrame() {
+    removeAll(m_freeSpinWildFrames);
+    removeAll(m_landEffects);
+}
+
+/// At a free spin's start the frames take off, fly to the cells drawn for the spin and land there. A frame
+/// without a cell (more frames than cells) waits where it is.
+void DoriVeziGameLayer::freespinWildFrameTakeOff() {
+    if (!gameState().freeSpin.isInFreeSpin || m_freeSpinWildFrames.empty()) {
+        return;
+    }
+    const std::vector<MatrixPos>& cells = rules().rules().getVecFreespinAllWildFramePos();
+    const float takeOff = levelFloat("freespinwildframe_takeofftime");
+    const float move = levelFloat("freespinwildframe_movetime");
+    const float land = levelFloat("freespinwildframe_landtime");
+    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(themed("Socre_{}_Wild.ccbi"));
+    for (std::size_t i = 0; i < m_freeSpinWildFrames.size(); ++i) {
+        SymbolSpriteUnit* frame = m_freeSpinWildFrames[i];
+        frame->stopAllActions();
+        if (i >= cells.size()) {
+            frame->setVisible(false);
+            continue;
+        }
+        const MatrixPos cell = cells[i];
+        frame->setSymbolPos(cell);
+        frame->setZOrder(cellZOrder(zOrder, cell));
+        frame->runAnimationByName("frameaction");
+        frame->setVisible(true);
+        frame->run(
+            act::sequence(act::scaleTo(takeOff, 1.2f),
+                          act::moveTo(move, getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)),
+                          act::scaleTo(land, 1.0f), act::call([this, i, cell] {
+                              if (m_landEffects.size() <= i) {
+                                  SymbolSpriteUnit* effect =
+                                      SymbolSpriteUnit::createWithName(themed("{}_wild_LDtexiao.ccbi"));
+                                  getNpcLayer()->addChild(effect, kLandEffectZOrder);
+                                  m_landEffects.resize(i + 1);
+                                  m_landEffects[i] = effect;
+                              }
+                              if (SymbolSpriteUnit* effect = m_landEffects[i].get()) {
+                                  effect->setPosition(getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+                                  effect->runAnimation(ANIM_ACTION);
+                              }
+                          })));
+    }
+}
+
+/// The free spin's frames turn their cells wild (64), with a shake of the screen.
+void DoriVeziGameLayer::startFreespinChageWild() {
+    sortByCell(m_freeSpinWildFrames);
+    for (SymbolSpriteUnit* frame : m_freeSpinWildFrames) {
+        if (frame->isVisible()) {
+            frame->runAnimationByName("action");
+            addChangeWildEffect(frame->getSymbolPos());
+        }
+    }
+    after(2.0f, [this] {
+        for (SymbolSpriteUnit* frame : m_freeSpinWildFrames) {
+            frame->runAnimation(ANIM_ACTION);
+        }
+    });
+    slotShake();
+}
+
+void DoriVeziGameLayer::slotShake() {
+    const float base = scale();
+    run(act::sequence(act::scaleTo(0.5f, base * 1.1f), act::delay(1.0f), act::scaleTo(0.5f, base),
+                      act::call([this] { startLine(); })));
+}
+
+void DoriVeziGameLayer::startLine() {
+    runLater(&GameMainLayer::showNewAllEffect);
+    displayValidLine();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Label.h"
+#include "machine/screen/ScreenHooks.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/dorivezi/GameModeDoriVezi.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,19 +38,105 @@ public:
     /// left of, below and right of it, fanning out from the middle.
     static engine::Vec2 freeSpinFrameStart(int i, engine::Size window);
 
+    /// The effects of its rules, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    DoriVeziGameLayer();
+
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override;
+
     /// Shows the cycle's count: -1 for the rules' own.
     void setCurrSpinNum(int n);
+    void setSettlementSpinNum();
+    /// 0 shows the feature's description above the reels, 1 hides it.
+    void setTopDescribeLabel(int n);
+    void setNormalWildFrameVisible(bool visible);
 
-    // TODO: the rest of the screen, which is not yet registered for its level key nor has its catalogue row
-    // and content. Base play: the layout members ("luoshi", "yanchen", "bottom_node", "topdescribe",
-    // "currspinnum", "settlementspinnum", "shuzitexiao"); `onEnter` restoring the frame sprites and the
-    // stored bet (`GameModeDoriVezi::kBetIdxKey`) and the music fade-in; the spin start that clears a
-    // finished cycle
-    // (`rules().rules().cycleOver`) and the frames of a given-up bet (`DoriVeziBetGuard`, with the warning
-    // popup and a fresh draw); the reel stop's scatter and bonus landings; the long-run reel scaling; the
-    // effects 59 (frames appear), 69 (settlement glows); the small-win coin shower. Free spins: 88 (scatter
-    // celebration), 89 (the reels slide away to the option choice, applied through
-    // `DoriVeziFreeSpinOption`, `GameModeDoriVezi::addFreeSpinNum` and `setProData`), the frames' flight at
-    // each free spin start from `freeSpinFrameStart`, 64 (the frames turn wild with a shake), the extra-spins
-    // banner, and the style switches at the start and end of free spins.
+    void showGameAnima() override;
+    void spinAfterChangeData() override;
+    void actionDoneSetGameBgAnima() override;
+    void reelStopEffect(int reel) override;
+    /// A reel that starts its long run grows while it may still bring the third scatter.
+    void showFastReelBg(int reel) override;
+    /// The developer's free-spin test takes the first option at once.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
+    void symbolLinePlayWildAni() override {}
+    bool betIsCanChange(BarButton button) override;
+    void setBetChangeData() override;
+    void showFreeSpinLayer() override;
+    void setFsOverEffectChange() override;
+
+    const DoriVeziBetGuard& betGuard() const { return m_betGuard; }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& normalWildFrames() const {
+        return m_normalWildFrames;
+    }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& freeSpinWildFrames() const {
+        return m_freeSpinWildFrames;
+    }
+    /// The free-spin option chosen last, when the level data had it.
+    const std::optional<DoriVeziFreeSpinOption>& chosenOption() const { return m_chosenOption; }
+
+private:
+    SymbolSpriteUnit* frameAt(const std::string& layout, const MatrixPos& cell, int zOrderAbove = 0);
+    void initWildFrame();
+    void playBgMusic();
+    void removeNormalAllWildFrame();
+    void removeTopScatter();
+    void removeTopSymbol();
+    void removeChangeWildEffect();
+    void addChangeWildEffect(const MatrixPos& cell);
+
+    // The bet's warning.
+    void removePopUpLayer(const engine::Payload& number);
+    void removePopUpLayerCancel(const engine::Payload& number);
+
+    // Frames appear (59) and settle into wilds (69).
+    void startAddNormalWildFrameSchedule();
+    void addNormalWildFrameStep();
+    void addNormalWildFrame(SymbolSpriteUnit* bonus, const MatrixPos& cell);
+    void startNormalChageWild();
+    void normalChangeWildStep();
+    void normalPlayWildLoopAction();
+
+    // Free spins: the scatters (88), the choice (89), the frames' flight and their wilds (64).
+    void showScatterAction();
+    void hideSlot();
+    void showChooseFSLayer();
+    void addFreespinNum(const engine::Payload& index);
+    void addFrameTakeOffLayer();
+    void removeChooseFSLayer();
+    void setLayerStyleType(int style);
+    void addFreespinWildFrame();
+    void removeFreespinAllWildFrame();
+    void freespinWildFrameTakeOff();
+    void startFreespinChageWild();
+    void slotShake();
+    void startLine();
+
+    float levelFloat(const char* key) const;
+
+    DoriVeziBetGuard m_betGuard;
+    int m_lastStopReel = -1;
+    int m_layerStyleType = 0;
+    std::size_t m_addFrameIdx = 0;
+    std::size_t m_changeWildIdx = 0;
+    std::optional<DoriVeziFreeSpinOption> m_chosenOption;
+    engine::RefPtr<engine::Node> m_luoshi;
+    engine::RefPtr<engine::Node> m_yanchen;
+    engine::RefPtr<engine::Node> m_bottomNode;
+    engine::RefPtr<engine::Node> m_topDescribe;
+    engine::RefPtr<engine::Label> m_currSpinNum;
+    engine::RefPtr<engine::Label> m_settlementSpinNum;
+    engine::RefPtr<engine::Node> m_shuzitexiao;
+    engine::RefPtr<engine::Node> m_chooseLayer;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_topScatters;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_topSymbols;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_normalWildFrames;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_freeSpinWildFrames;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_landEffects;
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_changeWildEffects;
 };
+
+using CCbLoaderDoriVeziGameLayer = engine::Loader<DoriVeziGameLayer>;

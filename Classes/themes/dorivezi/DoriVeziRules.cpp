@@ -181,6 +181,11 @@ void DoriVeziRules::drawn(Spin& spin) {
         m_freeSpinFrames =
             Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER}), m_fsWildFrameNum);
     } else {
+        // A cycle that settled (or passed a lowered threshold) ends as the next base spin is drawn, also
+        // where no screen clears it, so frames never pile up and pay on every spin.
+        if (cycleOver(settlementSpins(spin.levelData))) {
+            removeNormalAllWildFrame();
+        }
         // The draw does not look at the frames: a bonus symbol may land on a framed cell.
         const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomSpecialSymbolProb);
         spin.grid.putAll(

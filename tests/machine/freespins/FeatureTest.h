@@ -2,11 +2,13 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -28,6 +30,16 @@ public:
     static std::int64_t lastWin() { return std::stoll(machine::gameState().getLastWin()); }
     static std::int64_t unpaidWin() { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); }
     static bool reelsTurn() { return screen().getSpinStage() != SPIN_STAGE_IDLE; }
+    /// What the lines of the grid that the reels show pay, priced afresh: the pay of a spin whose rules
+    /// rewrote its grid.
+    static std::int64_t shownGridWin() {
+        machine::lineLogic().repetCalcLineInfo();
+        std::int64_t win = 0;
+        for (const LineInfoTag& line : machine::lineLogic().getSpinValidLineInfo()) {
+            win += screen().settlement().priceLine(line);
+        }
+        return win;
+    }
 
     /// Waits for the next spin to start, decides it, and waits for its reels to stop.
     bool playNextSpin(const Grid& grid) {

@@ -155,6 +155,26 @@ TEST_F(DoriVeziRulesTest, AMissingThresholdSettlesEveryBaseSpinAndEndsTheCycleEa
     EXPECT_TRUE(m_rules.cycleOver(DoriVeziRules::settlementSpins(m_levelData)));
 }
 
+TEST_F(DoriVeziRulesTest, TheBaseSpinAfterASettlementStartsANewCycleWithoutFrames) {
+    for (const int threshold : {3, 0}) {
+        SCOPED_TRACE(threshold);
+        settleAt(threshold);
+        (void)stop({"B2678", "34678", "12678"});
+        (void)stop({"12678", "3B678", "12678"});
+        (void)stop({"12678", "34678", "12B78"});
+        ASSERT_TRUE(m_rules.cycleOver(threshold));
+        Spin next = spinOf({"12678", "34678", "12678"});
+        m_rules.drawn(next);
+        m_rules.stopped(next);
+        for (const MatrixPos& cell : {MatrixPos{2, 0}, MatrixPos{1, 1}, MatrixPos{0, 2}}) {
+            EXPECT_NE(next.grid.at(cell), SYMBOL_WILD) << "the last cycle's frames are not paid again";
+        }
+        EXPECT_EQ(m_rules.currSpinNum(), 1);
+        EXPECT_EQ(std::ssize(m_rules.getVecNormalAllWildFramePos()), 0);
+        m_rules.removeNormalAllWildFrame();
+    }
+}
+
 TEST_F(DoriVeziRulesTest, AScatterOnAFrameStillCountsTowardsFreeSpins) {
     settleAt(2);
     m_rules.setFreeSpinOption(5, 4);

@@ -41,6 +41,7 @@ void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
 void addZevoScreens(ScreenTable& screens);
+void addDoriVeziScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -84,5 +85,6 @@ ScreenTable ScreenTable::all() {
     addZUZUREScreens(screens);
     addZorevScreens(screens);
     addZevoScreens(screens);
+    addDoriVeziScreens(screens);
     return screens;
 }

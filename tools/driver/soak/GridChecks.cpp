@@ -1,6 +1,7 @@
 #include "tools/driver/soak/GridChecks.h"
 #include "machine/screen/ScreenRow.h"
 
+#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SlotGameModeTwo.h"
@@ -103,7 +104,16 @@ std::int64_t PricedGrid::priceLine(int lineIndex, const std::vector<MatrixPos>& 
     for (TAG_SYMBOL_TYPE symbol = SYMBOL_SCORE_9; symbol <= SYMBOL_SCORE_1; ++symbol) {
         best = runOf(symbol) > runOf(best) ? symbol : best;
     }
-    if (runOf(best) < kShortestRun) {
+    // A machine whose top symbol pays pairs prices a run of two of it; a longer run of another stays the
+    // best. Two wilds alone are no pair.
+    const bool topInPair =
+        std::any_of(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(2, std::ssize(cells)),
+                    [&](const MatrixPos& cell) { return faceOf(at(cell)) == SYMBOL_SCORE_9; });
+    if (outcomeRow().topSymbolPaysPairs && runOf(best) < kShortestRun && runOf(SYMBOL_SCORE_9) == 2 &&
+        topInPair) {
+        best = SYMBOL_SCORE_9;
+    }
+    if (runOf(best) < (best == SYMBOL_SCORE_9 && outcomeRow().topSymbolPaysPairs ? 2 : kShortestRun)) {
         return 0;
     }
     return std::int64_t{gameState().getSymbolWinRate(best, runOf(best))} * multiplierOf(lineIndex, cells);

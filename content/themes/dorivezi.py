@@ -1,0 +1,94 @@
+"""Frame Fortune (DoriVezi): the cycle's counter over the reels, the wild frames that bonus symbols leave and their
+burst into wilds, the glow under a cell that turns wild, the free spins' flying frames and their landing, and the
+warning before a bet change gives the frames up."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.kit.colors import *
+from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["DoriVezi"]
+
+looks = Looks(MACHINE)
+WIDTH, HEIGHT = MACHINE.cell_size
+
+
+def wild_frame():
+    """A golden frame round a cell (frameaction, idleframe) that bursts into the wild (blast, action) and glows on
+    (actionframe)."""
+    rim = sprite(art.frame(WIDTH - 8, HEIGHT - 8, GOLD, 18, 7, 10), blend="add")
+    rim.play("frameaction", motion.pop_in(0, 0.3), motion.pulse(0.9, 1.05))
+    rim.play(["blast", "action"], motion.pulse(0.3, 1.2), motion.fade_out(0.3, 0.3))
+    rim.play("actionframe", motion.shown(False))
+    wild = sprite(looks.wild(), visible=False)
+    wild.play(["blast", "action"], motion.flip_up(0.2, 0.25))
+    wild.play("actionframe", motion.shown(), motion.pulse(0.8, 1.08))
+    layout("Socre_DoriVezi_WildFrame", group(wild, rim),
+           {"frameaction": 1.2, "idleframe": 0, "blast": 0.6, "action": 0.6, "actionframe": 0.8})
+
+
+def glow():
+    """Nine pieces, three rows of three from the top, round the cell; the screen hides those beyond the window."""
+    pieces = []
+    for piece in range(9):
+        row, column = divmod(piece, 3)
+        pieces.append(sprite(art.glow(WIDTH, HEIGHT, GOLD), blend="add", tag=piece)
+                      .at((column - 1) * WIDTH * 0.5, (1 - row) * HEIGHT * 0.5))
+    layout("DoriVezi_Bg_guang", group(*pieces).play("idleframe", motion.fade_in(0, 0.3)), {"idleframe": 0.3})
+
+
+def landing():
+    ring = sprite(art.glow(WIDTH * 1.6, HEIGHT * 1.6, CREAM), blend="add", visible=False)
+    ring.play("actionframe", motion.shown(), scale=[(0, 0.4), (0.4, 1.3)], opacity=[(0, 255), (0.5, 0)])
+    layout("DoriVezi_wild_LDtexiao", group(ring), {"actionframe": 0.5})
+
+
+def take_off():
+    frames = [sprite(art.frame(120, 120, GOLD, 14, 6, 8), blend="add").at(x, 0) for x in (-220, 0, 220)]
+    for index, frame in enumerate(frames):
+        frame.play("actionframe", move=[(0.2 * index, (frame.keys.get("pos", (0, 0)))), (1.4, (0, 500))],
+                   opacity=[(0, 255), (1.4, 0)])
+    layout("DoriVezi_FrameTakeOff", group(*frames), {"actionframe": 1.6}, autoplay="actionframe")
+
+
+def warning():
+    popup("DoriVezi_Freespin_tishi", cls="PopUpLayer", title="CHANGE THE BET?", opening="actionframestart",
+          closing="actionframeover", palette=MACHINE.palette, body=[
+              sprite(art.frame(110, 110, GOLD, 16, 6, 10)),
+              text("The wild frames belong to this bet. Changing it clears them at the next spin.", width=480),
+              menu(spread([button("KEEP", "button_cancel", color=BLUE), button("CHANGE", "button_star")], 28),
+                   member="menu"),
+          ])
+
+
+def counter():
+    """The cycle's count beside the frame, over the threshold, with its burst when it moves on."""
+    width, height = frame_size(MACHINE)
+    x = width / 2 + 90
+    burst = sprite(art.glow(150, 150, GOLD), blend="add", opacity=0, member="shuzitexiao")
+    burst.play("blast", opacity=[(0, 0), (0.1, 255), (0.5, 0)], scale=[(0, 0.6), (0.5, 1.4)])
+    plate = group(sprite(art.medal(150, 150, MACHINE.palette.dark, GOLD)),
+                  label("0", 52, GOLD, 110, member="currspinnum").at(0, 14),
+                  row(label("OF", 20), label("10", 24, CREAM, 50, member="settlementspinnum"), spacing=6).at(0, -34),
+                  burst)
+    describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
+    return [plate.at(x, REELS_Y), describe.at(0, REELS_Y - height / 2 - 26),
+            group(member="bottom_node").at(0, REELS_Y), group(member="yanchen"), group(member="luoshi")]
+
+
+machine_screen(MACHINE, extras=counter(),
+               timelines={"normal": Timeline(duration=0.1), "change_freespin": Timeline(duration=0.1),
+                          "change_normal": Timeline(duration=0.1)})
+with MACHINE.folder():
+    wild_frame()
+    glow()
+    landing()
+    take_off()
+    warning()
+pay_table(MACHINE, [
+    (looks.bonus(), "A bonus symbol leaves a wild frame on its cell. The frames stay from spin to spin at their bet, "
+                    "and on the tenth spin every frame turns wild."),
+    (looks.scatter(), "Three scatters: choose 8 free spins with 3 frames, 12 with 2, or 5 with 5. The frames land on "
+                      "new cells every free spin and turn them wild.")])

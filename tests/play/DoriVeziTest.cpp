@@ -1,0 +1,159 @@
+// Frame Fortune (DoriVezi) played whole: the wild frames and their count come back after a restart at the bet
+// they belong to, a bet change while they are held asks first and a cancel keeps them, the threshold spin
+// pays every frame as a wild and the next spin clears them, and the free spins' option brings its frames.
+
+#include "dialogs/PopUpLayer.h"
+#include "engine/io/Settings.h"
+#include "lines/GameLineLogic.h"
+#include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/SpinSettlement.h"
+#include "state/Config.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/dorivezi/DoriVeziGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr const char* kKey = "DoriVezi";
+
+class DoriVeziTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine(kKey)); }
+
+    static DoriVeziGameLayer& machineScreen() { return dynamic_cast<DoriVeziGameLayer&>(screen()); }
+    static const DoriVeziRules& rules() { return machineScreen().rules().rules(); }
+    /// No scatter, no top symbol (which pays pairs) and no bonus symbol.
+    static Grid plainGrid() { return {"12345", "23456", "34567"}; }
+    static std::vector<MatrixPos> frameCells() {
+        std::vector<MatrixPos> cells;
+        for (const SymbolSpriteUnit* frame : machineScreen().normalWildFrames()) {
+            cells.push_back(frame->getSymbolPos());
+        }
+        return cells;
+    }
+    /// Opens the machine again with these frames and this count stored at the bet in play, and no bonus
+    /// symbol drawn from then on.
+    bool reopenWith(const std::string& frames, int count) {
+        const int bet = gameState().getLastBetValueIdx();
+        if (!restart()) {
+            return false;
+        }
+        engine::Settings& store = engine::Settings::shared();
+        store.setString(GameModeDoriVezi::kWildDataKey, frames);
+        store.setInt(GameModeDoriVezi::kCurrSpinNumKey, count);
+        store.setInt(GameModeDoriVezi::kBetIdxKey, bet);
+        if (!openMachine(kKey)) {
+            return false;
+        }
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomSpecialSymbolProb = {1, 1};
+        });
+        return true;
+    }
+};
+
+TEST_F(DoriVeziTest, FramesComeBackAfterARestartAtTheirBetAndABetChangeAsksFirst) {
+    screen().bets().press(BarButton::RaiseBet);
+    const int frameBet = gameState().getLastBetValueIdx();
+    ASSERT_TRUE(reopenWith("2,0;0,3", 4));
+    EXPECT_EQ(frameCells(), (std::vector<MatrixPos>{{2, 0}, {0, 3}}));
+    EXPECT_EQ(rules().currSpinNum(), 4);
+    EXPECT_EQ(gameState().getLastBetValueIdx(), frameBet);
+
+    screen().bets().press(BarButton::RaiseBet);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(5)) << describe();
+    EXPECT_EQ(gameState().getLastBetValueIdx(), frameBet) << "the press waits for the answer";
+    wait(1);
+    ASSERT_TRUE(tapLabel("KEEP"));
+    ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
+    EXPECT_EQ(gameState().getLastBetValueIdx(), frameBet) << "a cancel keeps the bet";
+
+    startSpin(plainGrid());
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(frameCells().size(), 2U) << "and the frames";
+    EXPECT_EQ(rules().currSpinNum(), 5);
+    EXPECT_EQ(engine::Settings::shared().getString(GameModeDoriVezi::kWildDataKey), "2,0;0,3");
+
+    screen().bets().press(BarButton::RaiseBet);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(5));
+    wait(1);
+    ASSERT_TRUE(tapLabel("CHANGE"));
+    ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
+    EXPECT_NE(gameState().getLastBetValueIdx(), frameBet);
+    startSpin(plainGrid());
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_TRUE(frameCells().empty()) << "a confirmed change gives the frames up";
+    EXPECT_EQ(engine::Settings::shared().getString(GameModeDoriVezi::kWildDataKey), "");
+    screen().bets().press(BarButton::RaiseBet);
+    EXPECT_FALSE(find<PopUpLayer>()) << "without frames every change passes";
+}
+
+TEST_F(DoriVeziTest, TheThresholdSpinPaysEveryFrameAsAWildAndTheNextSpinClearsThem) {
+    ASSERT_TRUE(reopenWith("1,0;1,1", 9));
+    const std::int64_t before = coins();
+    startSpin(plainGrid());
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    for (const MatrixPos& cell : {MatrixPos{1, 0}, MatrixPos{1, 1}}) {
+        EXPECT_EQ(reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType, SYMBOL_WILD);
+    }
+    EXPECT_GT(lastWin(), 0) << "two wilds on the middle line beside a third symbol";
+    EXPECT_EQ(lastWin(), shownGridWin()) << "the spin pays the grid with the frames' wilds";
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+
+    startSpin(plainGrid());
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_TRUE(frameCells().empty());
+    EXPECT_TRUE(rules().getVecNormalAllWildFramePos().empty());
+    EXPECT_EQ(rules().currSpinNum(), 1) << "a new cycle";
+}
+
+TEST_F(DoriVeziTest, ABonusSymbolLeavesAFrameAndThreeOnALineNeverHoldTheMachineUp) {
+    ASSERT_TRUE(reopenWith("", 0));
+    const std::int64_t before = coins();
+    startSpin({"12345", "BBB56", "34567"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(frameCells().size(), 3U);
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+}
+
+TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild) {
+    ASSERT_TRUE(reopenWith("", 0));
+    const std::int64_t before = coins();
+    startSpin({"12345", "SSS56", "34567"});
+    ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
+    wait(2);
+    ASSERT_TRUE(tapLabel("12"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    ASSERT_TRUE(machineScreen().chosenOption());
+    EXPECT_EQ(machineScreen().chosenOption()->frames, 2);
+    EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 2U);
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    int spins = 0;
+    while (!find<RewardFreespinOver>()) {
+        ASSERT_TRUE(
+            waitUntil([this] { return reelsTurn() || find<RewardFreespinOver>() || collectBigWin(); }, 30))
+            << describe();
+        if (!reelsTurn()) {
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }, 30)) << describe();
+        ++spins;
+        for (const MatrixPos& cell : rules().getVecFreespinAllWildFramePos()) {
+            EXPECT_EQ(reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType, SYMBOL_WILD);
+        }
+        EXPECT_EQ(rules().getVecFreespinAllWildFramePos().size(), 2U);
+    }
+    EXPECT_EQ(spins, 12);
+    const std::int64_t roundWin = lastWin();
+    const std::int64_t beforeCollect = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), beforeCollect + roundWin);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+} // namespace
