@@ -26,6 +26,7 @@
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
 #include "themes/sleepingbeauty/SleepingBeautyGameLayer.h"
+#include "themes/sun/SunGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
@@ -85,6 +86,7 @@ void FactoryTables::fillMachines() {
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
         {"SleepingBeauty", CCbLoaderSleepingBeautyGameLayer(), SleepingBeautyGameLayer::addScreenHooks},
+        {"Sun", CCbLoaderSunGameLayer(), SunGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

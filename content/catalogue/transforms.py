@@ -108,4 +108,8 @@ ROWS = [
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=None, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="tall"),
+    # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
+    Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🌻", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
+            slot_mode=54, lobby_rank=None, pay_scale=0.83,
+            scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
 ]

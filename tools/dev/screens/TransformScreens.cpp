@@ -9,6 +9,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
+#include "themes/sun/GameModeSun.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -134,6 +135,16 @@ void drumColumn(Driver& game) {
     enterFreeSpins(game);
 }
 
+/// Free spins whose three suns start on the last reel, as a series that scatters start.
+void suns(Driver& game) {
+    if (auto* rules = dynamic_cast<GameModeSun*>(GameMainLayer::Instance()->getGameMode())) {
+        for (int row = 0; row < SunRules::kTravellers; ++row) {
+            rules->setSpecialSymbolPos({.x = row, .y = reelConfig().getReelColumnNum() - 1}, row);
+        }
+    }
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -166,4 +177,7 @@ void addTransformScreens(ScreenTable& screens) {
     add("DoruZodorUdi", "wilds", multipliedWilds, 0.8f);
     add("DoruZodorUdi", "free-spin", drumColumn, 5);
     add("DoruZodorUdi", "big-wild", drumColumn, 8);
+    add("Sun", "free-spin", suns, 7.5f);
+    add("Sun", "rolling", suns, 9);
+    add("Sun", "second-free-spin", suns, 14);
 }

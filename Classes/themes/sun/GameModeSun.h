@@ -1,0 +1,21 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/sun/SunRules.h"
+
+/// Sun's rules in play, with the travelling wilds that its screen moves.
+class GameModeSun : public GameModeWith<SunRules> {
+public:
+    static constexpr auto kTravel = SunRules::kTravel;
+
+    const MatrixPos& getSpecialSymbolPos(int index) const { return rules().getSpecialSymbolPos(index); }
+    void setSpecialSymbolPos(const MatrixPos& cell, int index) { rules().setSpecialSymbolPos(cell, index); }
+    /// The travelling wilds have no effect of their own to set: the screen plays them through effect 41.
+    void setSpecialSymbolEffect() {}
+    /// A fixed big-wild reel that the machine keeps for its callers; nothing of its own reads it.
+    virtual int getFixBigWildCol() const { return m_fixBigWildCol; }
+    virtual void setFixBigWildCol(int reel) { m_fixBigWildCol = reel; }
+
+private:
+    int m_fixBigWildCol = 0;
+};
