@@ -199,7 +199,9 @@ void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
     m_totalAddFreespinNum = Draw::weightedAfterFirst(spin.random, spin.level.vecFreeSpinProb);
     if (m_isBigWinFreeSpin) {
         std::vector<int> counts;
-        for (const std::string_view part : partsOf(spin.levelData["bigwin_freespinnum"].toString(), ',')) {
+        // The parts are views into this text, which must outlive them.
+        const std::string listed = spin.levelData["bigwin_freespinnum"].toString();
+        for (const std::string_view part : partsOf(listed, ',')) {
             if (const std::optional<int> count = integerOf(part)) {
                 counts.push_back(*count);
             }
