@@ -5,6 +5,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
 #include "themes/dazov/DazovGameLayer.h"
+#include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
@@ -106,6 +107,7 @@ void FactoryTables::fillMachines() {
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},
         {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
         {"RidEzore", CCbLoaderRidEzoreGameLayer(), RidEzoreGameLayer::addScreenHooks},
+        {"DodAzezar", CCbLoaderDodAzezarGameLayer(), DodAzezarGameLayer::addScreenHooks},
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
         {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
         {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},

@@ -2,7 +2,7 @@
 
 from content.kit.colors import *
 
-from .machine import Machine, weights
+from .machine import Machine, grid, weights
 
 # How many coins a round ends with, when it is planned at its first respin: from the six that start it to the
 # full window of fifteen, above fourteen the Grand.
@@ -136,5 +136,19 @@ ROWS = [
                 "random_change_symbol_prob": weights(0, 60, 30, 10),  # Gems a step of a planned round adds.
                 # A starting gem's multiple less one; every later gem starts at one and grows.
                 "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30),
+            }),
+    # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
+    # handling reads its grid, and it has no respin data for 68 or 69 to reset.
+    Machine("DodAzezar", "Emerald Lock", "🐍 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
+            slot_mode=76, lobby_rank=None, pay_scale=1.0, scene="jungle", frame="jade", **grid("4x5"),
+            features={
+                "random_one_play_type": weights(1, 99),  # A lock respin starts on one spin in 100.
+                "random_one_symbol_num": weights(30, 25, 20, 15, 10, 8, 6, 4, 2, 1),  # 9s it drops outside reel 1.
+                "random_column_prob": weights(60, 30, 10),  # Stacked reels outside it.
+                "random_column_free_prob": weights(40, 40, 20),
+                "random_one_column_prob": weights(0, 20, 20, 20, 20, 20),  # Reel numbers 1 to 5.
+                "random_one_column_free_prob": weights(0, 20, 20, 20, 20, 20),
+                "random_one_row_symbol_prob": weights(0, 40, 35, 20, 5),  # One to four rows high.
+                "random_change_symbol_prob": weights(50, 50),  # Free spins stack the 8 or the 9.
             }),
 ]

@@ -98,6 +98,15 @@ void bigSymbol(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// DodAzezar's lock respin: reel 1 turned to 9s and its first batch locked; later spins start none.
+void lockSeries(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, 0);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, 9);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return gameState().respin.isInRespinMode; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, 1);
+}
+
 } // namespace
 
 void addLinkScreens(ScreenTable& screens) {
@@ -121,6 +130,7 @@ void addLinkScreens(ScreenTable& screens) {
     zidozez("count-up", countUp, 0.4f);
     zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
     zidozez("free-spin-big-coin", bigCoin, 1.0f);
+    on("DodAzezar", "dodazezar")("lock-series", lockSeries, 2.5f);
     const auto ridezore = on("RidEzore", "ridezore");
     ridezore("round-start", roundStarts, 0.5f);
     ridezore("respins", respins, 1.5f);

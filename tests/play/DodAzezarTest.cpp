@@ -1,0 +1,51 @@
+// Emerald Lock (DodAzezar): a lock respin turns reel 1 into 9s, locks more of them over its respins, which
+// cost nothing, and pays the window's lines once when the series ends; the next spin is a plain one.
+
+#include "tests/play/LinkMachineTest.h"
+#include "themes/dodazezar/DodAzezarGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class DodAzezarTest : public LinkMachineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("DodAzezar"));
+        wait(4);
+        ASSERT_NE(dynamic_cast<DodAzezarGameLayer*>(&screen()), nullptr) << "the machine's own screen";
+        setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
+    }
+    static DodAzezarGameLayer& layer() { return dynamic_cast<DodAzezarGameLayer&>(screen()); }
+    static const DodAzezarRules& rules() { return layer().mode().rules(); }
+};
+
+TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWindowOnce) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(8)); // reel 1 and eight more cells of 9s
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !rules().idle(); }, 30));
+    ASSERT_TRUE(waitUntil([] { return gameState().respin.isInRespinMode; }, 30));
+    EXPECT_EQ(coins(), before - totalBet()) << "the trigger pays nothing on its lines";
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120)) << "the series ends";
+    // Read as the series ends: a level reached by its win may credit a reward of its own later.
+    const std::int64_t atEnd = coins();
+    // Its big win's celebration is tapped away.
+    ASSERT_TRUE(
+        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(rules().lockedCells().size(), 12u);
+    EXPECT_EQ(atEnd, before - totalBet() + lastWin()) << "one bet for the trigger, the respins free";
+    EXPECT_FALSE(layer().locks().empty()) << "the locks stay until the next spin";
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(rules().idle());
+    EXPECT_TRUE(layer().locks().empty());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+} // namespace
