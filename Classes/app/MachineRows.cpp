@@ -9,6 +9,7 @@
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
+#include "themes/duzado/DuzadoGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
 #include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
@@ -82,6 +83,7 @@ void FactoryTables::fillMachines() {
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},
         {"RavEzeR", CCbLoaderRavEzeRGameLayer(), RavEzeRGameLayer::addScreenHooks},
+        {"Duzado", CCbLoaderDuzadoGameLayer(), DuzadoGameLayer::addScreenHooks},
         {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},

@@ -54,6 +54,10 @@ ROWS = [
                       "random_change_symbol_prob": _money_boxes},
             lobby_rank=None, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
             face="spartan"),
+    # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
+    Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝 🍯 🌻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
+            features={"rand_change_big_prob": ANY_REEL}, lobby_rank=None, pay_scale=0.41, scene="jungle", frame="wood",
+            tile="arch", letters="candy", face="script"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=None,

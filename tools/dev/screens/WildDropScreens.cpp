@@ -1,5 +1,6 @@
-// The moments of the machines that drop wilds onto their reels, for ./dev shots: Prospector's Luck at rest,
-// its money boxes on a win, the scatters' show, the round's banner and the wilds that fall as it opens.
+// The moments of the machines that drop or turn wilds onto their reels, for ./dev shots: Prospector's Luck at
+// rest, its money boxes on a win, the scatters' show, the round's banner and the wilds that fall as it opens;
+// Butterfly Meadow at rest, a pair, and a free spin with its big wild.
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -61,6 +62,17 @@ void fallingWilds(Driver& game) {
     game.tapLabel("START");
 }
 
+void duzadoPair(Driver& game) {
+    spinOnto(game, {"34567", "45678", "10234"});
+}
+
+void duzadoFreeSpins(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
 } // namespace
 
 void addWildDropScreens(ScreenTable& screens) {
@@ -72,4 +84,7 @@ void addWildDropScreens(ScreenTable& screens) {
     add("scatters", scatters, 1);
     add("banner", scatters, 7);
     add("falling-wilds", fallingWilds, 2);
+    screens.add("duzado/rest", atRest).onMachine("Duzado").shotAfter(1);
+    screens.add("duzado/pair", duzadoPair).onMachine("Duzado").shotAfter(2);
+    screens.add("duzado/free-spin", duzadoFreeSpins).onMachine("Duzado").shotAfter(8);
 }

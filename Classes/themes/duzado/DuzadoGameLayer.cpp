@@ -1,0 +1,168 @@
+#include "themes/duzado/DuzadoGameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Particles.h"
+#include "machine/MachineServices.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "util/SoundEffectControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace machine;
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kNpcZOrder = 1000;
+constexpr int kFrameZOrder = 1;
+constexpr int kFrameTag = 10;
+constexpr float kButterflyScale = 0.5f;
+constexpr float kLandingPause = 0.2f;
+constexpr float kFlightSpeed = 300;
+constexpr float kShortestFlight = 0.7f;
+constexpr float kLongestFlight = 1.8f;
+constexpr float kShortFlightBelow = 0.8f;
+
+} // namespace
+
+DuzadoGameLayer::DuzadoGameLayer() {
+    holdLinesFor({DuzadoRules::kPairs, DuzadoRules::kButterflies});
+}
+
+void DuzadoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(DuzadoRules::kPairs, nextFrame<&DuzadoGameLayer::showDoubles>)
+        .effect(DuzadoRules::kButterflies, now<&DuzadoGameLayer::showButterflies>);
+}
+
+void DuzadoGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+}
+
+void DuzadoGameLayer::showGameAnima() {
+    m_bigWild.spinStarts();
+}
+
+// ---- 42: the pairs.
+
+void DuzadoGameLayer::showDoubles() {
+    m_doubleTargetPos = rules().rules().doublePos();
+    m_wildTargetPos = rules().rules().changeWildPos();
+    sound().playEffectMusic("sound_duzado_double_effect.mp3");
+    if (engine::Node* npc = getNpcLayer()) {
+        npc->setZOrder(kNpcZOrder);
+    }
+    for (std::size_t pair = 0; pair + 1 < m_doubleTargetPos.size(); pair += 2) {
+        const MatrixPos& one = m_doubleTargetPos[pair];
+        const MatrixPos& zero = m_doubleTargetPos[pair + 1];
+        SymbolSpriteUnit* frame = m_frames.add("DuzadoDoubleFrame.ccbi", one.y < zero.y ? one : zero);
+        frame->setZOrder(kFrameZOrder);
+        frame->setTag(kFrameTag);
+        frame->runAnimationByName("actionframe");
+    }
+    runLater(&DuzadoGameLayer::deleteDoubleFrame, kPairSeconds);
+    for (const MatrixPos& cell : m_doubleTargetPos) {
+        putWildOver(cell)->runAnimationByName("actionframe1");
+    }
+    runLater(&GameMainLayer::showNewAllEffect, kPairSeconds);
+    if (m_wildTargetPos.empty()) {
+        runLater(&GameMainLayer::displayValidLine, kLinesAfterPairs);
+    }
+}
+
+// ---- 44: the big wild and its butterflies.
+
+void DuzadoGameLayer::showButterflies() {
+    m_doubleTargetPos = rules().rules().doublePos();
+    m_wildTargetPos = rules().rules().changeWildPos();
+    runLater(&DuzadoGameLayer::showFreeSpinAnimation, kBigWildAfter);
+}
+
+void DuzadoGameLayer::showFreeSpinAnimation() {
+    const bool standing = m_bigWild.wild() != nullptr;
+    SymbolSpriteUnit* wild = m_bigWild.stand();
+    m_bigWild.showInLines();
+    if (!standing && wild) {
+        if (engine::Node* waiting = wild->layoutChild(135)) {
+            waiting->playTimeline("wait");
+        }
+        runLater(&DuzadoGameLayer::playBigWildAniDuzado, kBigWildAfter);
+    } else {
+        playBigWildAniDuzado();
+    }
+}
+
+void DuzadoGameLayer::playBigWildAniDuzado() {
+    if (m_wildTargetPos.empty() || !m_bigWild.wild()) {
+        runLater(&GameMainLayer::showNewAllEffect, kNextAfterButterflies);
+        runLater(&GameMainLayer::displayHideAllLine, kNextAfterButterflies);
+        return;
+    }
+    m_bigWild.wild()->runAnimationByName("actionframe");
+    runLater(&DuzadoGameLayer::playSymbolChangeToWildAniDuzado, kBigWildAfter);
+}
+
+float DuzadoGameLayer::flightSeconds(engine::Vec2 from, engine::Vec2 to) {
+    const float distance = std::hypot(to.x - from.x, to.y - from.y) / kFlightSpeed;
+    if (distance < kShortFlightBelow) {
+        return kShortestFlight;
+    }
+    return std::min(distance, kLongestFlight);
+}
+
+void DuzadoGameLayer::playSymbolChangeToWildAniDuzado() {
+    // From a little left of the big wild's middle, half way up its reel.
+    const SymbolSpriteUnit* bigWild = m_bigWild.wild();
+    engine::Vec2 start = bigWild->positionIn(this);
+    start.y += reelConfig().getOneUnitHeigh() * static_cast<float>(reelConfig().getReelRowNum()) * 0.5f + 10;
+    sound().playEffectMusic("sound_butterfly_begin_fly.mp3");
+    for (std::size_t target = 0; target < m_wildTargetPos.size(); ++target) {
+        const MatrixPos cell = m_wildTargetPos[target];
+        SymbolSpriteUnit* symbol = getReelCopySymbol(cell);
+        if (symbol) {
+            symbol->runAnimationByName("actionframe");
+        }
+        const engine::Vec2 end = symbol ? symbol->positionIn(this) : start;
+        SymbolSpriteUnit* butterfly = SymbolSpriteUnit::createWithName("DuzadoButterfly.ccbi");
+        butterfly->runAnimationByName("actionframe");
+        butterfly->setScale(kButterflyScale);
+        const float seconds = flightSeconds(start, end);
+        auto trail = engine::create<engine::Particles>("hudiefei_xin.plist");
+        trail->setDuration(seconds + 0.1f);
+        butterfly->addChild(trail);
+        butterfly->setPosition(start);
+        addChild(butterfly);
+        const float bend = std::trunc((start.x - end.x) * 0.25f);
+        const engine::Vec2 first{start.x - bend, start.y + std::abs(bend)};
+        const engine::Vec2 second{end.x + bend, end.y + std::abs(bend)};
+        // It turns with its path, and lands level.
+        auto previous = std::make_shared<engine::Vec2>(start);
+        const bool last = target + 1 == m_wildTargetPos.size();
+        butterfly->run(act::sequence(
+            act::spawn(act::bezierTo(seconds, first, second, end), act::scaleTo(seconds, 1),
+                       act::tween(seconds,
+                                  [butterfly, previous, end](float /*done*/) {
+                                      const engine::Vec2 now = butterfly->position();
+                                      butterfly->setRotation(now == end ? 0 : getWildAngle(now, *previous));
+                                      *previous = now;
+                                  })),
+            act::call([butterfly] { butterfly->setRotation(0); }), act::hide(), act::delay(kLandingPause),
+            act::call([this, target, last] {
+                reloadSymbolDuzado(target);
+                if (last) {
+                    runLater(&GameMainLayer::showNewAllEffect, kNextAfterButterflies);
+                    runLater(&GameMainLayer::displayHideAllLine, kNextAfterButterflies);
+                }
+            }),
+            act::removeSelf()));
+    }
+}
+
+void DuzadoGameLayer::reloadSymbolDuzado(std::size_t target) {
+    sound().playEffectMusic("sound_butterfly_change_to_wild.mp3");
+    if (target < m_wildTargetPos.size()) {
+        putWildOver(m_wildTargetPos[target])->runAnimationByName("actionframe2");
+    }
+}

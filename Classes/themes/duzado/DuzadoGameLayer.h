@@ -1,0 +1,46 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/CellOverlays.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/duzado/GameModeDuzado.h"
+#include "themes/fixedreel/FixedBigWild.h"
+
+/// Duzado's screen. A pair is framed and both its cells turn wild (42); in free spins the big wild stands
+/// over the fixed reel and sends a butterfly to every other 1, which turns wild where it lands (44). The
+/// lines wait for both.
+class DuzadoGameLayer : public ThemeScreenWith<GameModeDuzado> {
+public:
+    static constexpr float kPairSeconds = 2;
+    static constexpr float kLinesAfterPairs = 2.3f;
+    static constexpr float kBigWildAfter = 0.5f;
+    static constexpr float kNextAfterButterflies = 1.5f;
+
+    DuzadoGameLayer();
+    /// The pairs and the butterflies, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override;
+    void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
+
+    /// How long a butterfly flies between two points.
+    static float flightSeconds(engine::Vec2 from, engine::Vec2 to);
+    const FixedBigWild& bigWild() const { return m_bigWild; }
+
+private:
+    void showDoubles();
+    void deleteDoubleFrame() { m_frames.clear(); }
+    void showButterflies();
+    void showFreeSpinAnimation();
+    void playBigWildAniDuzado();
+    void playSymbolChangeToWildAniDuzado();
+    void reloadSymbolDuzado(std::size_t target);
+
+    FixedBigWild m_bigWild{*this};
+    CellOverlays m_frames{*this};
+    std::vector<MatrixPos> m_doubleTargetPos;
+    std::vector<MatrixPos> m_wildTargetPos;
+};
+
+using CCbLoaderDuzadoGameLayer = engine::Loader<DuzadoGameLayer>;

@@ -1,0 +1,49 @@
+// Butterfly Meadow (Duzado): a pair turns wild and pays as shown; in free spins the big wild stands over the
+// fixed reel and its butterflies turn the other 1s wild before the lines.
+
+#include "lines/ResultGrid.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/duzado/DuzadoGameLayer.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
+
+using namespace machine;
+
+namespace {
+
+class DuzadoTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Duzado"));
+        finishDailyWinTasks();
+    }
+    static DuzadoGameLayer& layer() { return dynamic_cast<DuzadoGameLayer&>(screen()); }
+};
+
+TEST_F(DuzadoTest, APairTurnsWildWhenTheReelsStopAndTheSpinPaysTheGridShown) {
+    const std::int64_t before = coins();
+    pressSpin();
+    // The 1 and the 0 on the bottom row complete a line of 2s through their wilds.
+    rigRewritten({"34567", "45678", "10234"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(grid::at({.x = 0, .y = 0}), SYMBOL_WILD);
+    EXPECT_EQ(grid::at({.x = 0, .y = 1}), SYMBOL_WILD);
+    const std::int64_t won = lastWin();
+    EXPECT_GT(won, 0) << "W W 2 pays";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(DuzadoTest, FreeSpinsStandTheBigWildOverTheFixedReelAndItsButterfliesTurnTheOtherOnesWild) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    fixedreel::setReelInPlay(4);
+    ASSERT_TRUE(playRewritten({"34561", "41678", "34567"}));
+    EXPECT_EQ(grid::at({.x = 1, .y = 1}), SYMBOL_WILD) << "the lone 1 turned wild";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid::at({.x = row, .y = 4}), SYMBOL_WILD);
+    }
+    ASSERT_TRUE(waitUntil([] { return layer().bigWild().wild() != nullptr; }, 5)) << "the big wild stands";
+}
+
+} // namespace
