@@ -38,6 +38,7 @@
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/vuzid/VaultGameLayer.h"
+#include "themes/wolftotem/WolfTotemGameLayer.h"
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
@@ -104,6 +105,7 @@ void FactoryTables::fillMachines() {
         {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
         {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
+        {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

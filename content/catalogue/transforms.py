@@ -116,4 +116,9 @@ ROWS = [
     Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🌻", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
             slot_mode=54, lobby_rank=None, pay_scale=0.83,
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
+    # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.
+    Machine("WolfTotem", "Wolf Totem", "🐺 🦊 🐻 🦌 🌲", palette(210, SILVER, -16, 0.8), wild="🪶", scatter="🌕",
+            slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
+            lobby_rank=None, pay_scale=0.91, scene="forest", frame="wood", ornament="rivets", tile="shield",
+            letters="wood", face="bookman"),
 ]

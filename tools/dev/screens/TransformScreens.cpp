@@ -145,6 +145,13 @@ void suns(Driver& game) {
     enterFreeSpins(game);
 }
 
+/// Free spins with five wolves on each.
+void wolves(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 0, 0, 1}; });
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -180,4 +187,6 @@ void addTransformScreens(ScreenTable& screens) {
     add("Sun", "free-spin", suns, 7.5f);
     add("Sun", "rolling", suns, 9);
     add("Sun", "second-free-spin", suns, 14);
+    add("WolfTotem", "howl", wolves, 5);
+    add("WolfTotem", "gold", wolves, 7.5f);
 }

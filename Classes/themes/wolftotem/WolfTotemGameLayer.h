@@ -1,0 +1,37 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/wolftotem/GameModeWolfTotem.h"
+
+/// WolfTotem's screen: in free spins the wolves howl and turn gold on the reels (56); the lines wait for
+/// them. The background is night through free spins and day after them.
+class WolfTotemGameLayer : public ThemeScreenWith<GameModeWolfTotem> {
+public:
+    static constexpr float kGoldAfterHowl = 2;
+    static constexpr float kHideUnderGold = 0.2f;
+    static constexpr float kLinesAfterGold = 2;
+
+    WolfTotemGameLayer();
+    /// The gold wolves, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    void onEnter() override;
+    void showGameAnima() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+private:
+    void playGoldWolves();
+    void playWolfHowl();
+    void playWolfChangeGold();
+    void hideCopySp();
+    /// The gold wolves of the last spin go, and the symbols under them show again.
+    void clearGoldWolves();
+
+    std::vector<MatrixPos> m_changePos;
+    std::vector<engine::WeakPtr<SymbolSpriteUnit>> m_gold;
+    std::vector<engine::WeakPtr<SymbolSpriteUnit>> m_covered;
+};
+
+using CCbLoaderWolfTotemGameLayer = engine::Loader<WolfTotemGameLayer>;

@@ -1,0 +1,78 @@
+#include "themes/wolftotem/WolfTotemRules.h"
+
+#include "engine/core/Random.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+
+using namespace rulekit;
+
+namespace {
+
+constexpr TAG_SYMBOL_TYPE kGoldWolf = SYMBOL_SCORE_9;
+constexpr TAG_SYMBOL_TYPE kLastWolf = 3;
+constexpr TAG_SYMBOL_TYPE kFirstOther = 4;
+constexpr TAG_SYMBOL_TYPE kLastOther = 8;
+
+std::vector<MatrixPos> wolvesOf(const SymbolGrid& grid) {
+    return grid.holding({0, 1, 2, kLastWolf});
+}
+
+} // namespace
+
+// ---- While the outcome is drawn.
+
+void WolfTotemRules::drawn(Spin& spin) {
+    m_bigWins.randomBigWinInfo(spin);
+    m_changePos.restart();
+    if (!spin.mode.inFreeSpins) {
+        return;
+    }
+    ctrlChoiceSymbolCount(spin);
+    putSymbolInLine(spin);
+    m_changePos.working() = wolvesOf(spin.grid);
+}
+
+void WolfTotemRules::ctrlChoiceSymbolCount(Spin& spin) {
+    std::vector<MatrixPos> wolves = wolvesOf(spin.grid);
+    const int shown = static_cast<int>(wolves.size());
+    const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
+    if (wanted == shown) {
+        return;
+    }
+    if (wanted < shown) {
+        for (int removed = 0; removed < shown - wanted; ++removed) {
+            spin.grid.put(Draw::take(spin.random, wolves), spin.random.between(kFirstOther, kLastOther));
+        }
+    } else {
+        // An award's scatters stay.
+        std::vector<MatrixPos> free = spin.freeSpins.awarded > 0
+                                          ? spin.grid.notHolding({0, 1, 2, kLastWolf, SYMBOL_SCATTER})
+                                          : spin.grid.notHolding({0, 1, 2, kLastWolf});
+        const int added = std::min(wanted - shown, static_cast<int>(free.size()));
+        for (int count = 0; count < added; ++count) {
+            spin.grid.put(Draw::take(spin.random, free), spin.random.between(kGoldWolf, kLastWolf));
+        }
+    }
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScattersAndBonus;
+}
+
+void WolfTotemRules::putSymbolInLine(Spin& spin) {
+    m_bigWins.writeIfDue(spin);
+}
+
+// ---- When the reels have stopped.
+
+void WolfTotemRules::stopped(Spin& spin) {
+    preStoreEffectDate();
+    changeSymbolType(spin);
+    repeatAddEffect(spin);
+    if (!m_changePos.working().empty()) {
+        spin.effects.add(kGoldWolves);
+    }
+}
+
+void WolfTotemRules::changeSymbolType(Spin& spin) const {
+    spin.grid.putAll(m_changePos.working(), kGoldWolf);
+}
