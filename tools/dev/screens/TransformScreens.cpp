@@ -183,7 +183,7 @@ void addTransformScreens(ScreenTable& screens) {
     add("SleepingBeauty", "free-spin-big-wild", rosesInFreeSpins, 9);
     add("DoruZodorUdi", "wilds", multipliedWilds, 0.8f);
     add("DoruZodorUdi", "free-spin", drumColumn, 5);
-    add("DoruZodorUdi", "big-wild", drumColumn, 8);
+    add("DoruZodorUdi", "free-spin-lines", drumColumn, 6);
     add("Sun", "free-spin", suns, 7.5f);
     add("Sun", "rolling", suns, 9);
     add("Sun", "second-free-spin", suns, 14);
