@@ -117,8 +117,12 @@ void ZoriruRules::stopped(Spin& spin) {
     if (spin.freeSpins.awarded < 1) {
         return;
     }
-    // An owed big win stays owed: the round's first free spin writes it.
-    m_choiceType = spin.bigWinOwed ? Draw::below(spin.random, 2) : getChoiceSymbolType(spin);
+    // The table is drawn from even when an owed big win then takes one of the two best instead. That win
+    // stays owed: the round's first free spin writes it.
+    m_choiceType = getChoiceSymbolType(spin);
+    if (spin.bigWinOwed) {
+        m_choiceType = Draw::below(spin.random, 2);
+    }
     spin.effects.add(kChoiceRoulette);
     if (m_roundBegins) {
         m_fixed.push_back(kFirstFixedCell);

@@ -66,6 +66,15 @@ TEST_F(ZoriruRulesTest, AnOwedBigWinChoosesOneOfTheTwoBestAndStaysOwedForTheRoun
         EXPECT_TRUE(spin.bigWinOwed);
     }
     EXPECT_EQ(chosen, (std::set<int>{0, 1}));
+
+    // The table's pick is drawn first and set aside: the coin is the draw after it.
+    m_random.script({0, 1});
+    Spin scripted = trigger();
+    scripted.bigWinOwed = true;
+    m_rules.stopped(scripted);
+    EXPECT_EQ(m_rules.choiceType(), 1);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    m_random.clearScript();
 }
 
 TEST_F(ZoriruRulesTest, FreeSpinsFixEveryCellOfTheSymbolAndShowOnlyTheNewOnes) {
