@@ -44,6 +44,7 @@
 #include "themes/zaraz/ZarazGameLayer.h"
 #include "themes/zevo/ZevoGameLayer.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
+#include "themes/ziruvidu/ZiruViduGameLayer.h"
 #include "themes/zivevozo/ZivevozoGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "themes/zivudo/ZivUdoGameLayer.h"
@@ -91,6 +92,7 @@ void FactoryTables::fillMachines() {
         {"RuzavezaZid", CCbLoaderRuzavEzaZidGameLayer(), RuzavEzaZidGameLayer::addScreenHooks},
         {"SleepingBeauty", CCbLoaderSleepingBeautyGameLayer(), SleepingBeautyGameLayer::addScreenHooks},
         {"Sun", CCbLoaderSunGameLayer(), SunGameLayer::addScreenHooks},
+        {"ZiruVidu", CCbLoaderZiruViduGameLayer(), ZiruViduGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

@@ -121,4 +121,10 @@ ROWS = [
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.91, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman"),
+    # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
+    Machine("ZiruVidu", "Thunder Drake", "🐲 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
+            slot_mode=76, lobby_rank=None, pay_scale=0.43,
+            features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
+                      "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
+            scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),
 ]

@@ -152,6 +152,14 @@ void wolves(Driver& game) {
     enterFreeSpins(game);
 }
 
+/// A bonus symbol whose drake turns the first and the last reel into big wilds.
+void drakes(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 0, 0, 0, 1};
+    });
+    spinOnto(game, {"12345", "23B56", "34567"}, EFFECT_THEME_87);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -189,4 +197,6 @@ void addTransformScreens(ScreenTable& screens) {
     add("Sun", "second-free-spin", suns, 14);
     add("WolfTotem", "howl", wolves, 5);
     add("WolfTotem", "gold", wolves, 7.5f);
+    add("ZiruVidu", "bonus", drakes, 0.3f);
+    add("ZiruVidu", "big-wilds", drakes, 1.5f);
 }

@@ -1,0 +1,80 @@
+#include "themes/ziruvidu/ZiruViduGameLayer.h"
+
+#include "machine/MachineServices.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "state/CellLists.h"
+#include "state/Config.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+
+namespace {
+
+/// The layout child of the big wild that plays its rise.
+constexpr int kBigWildBody = 135;
+
+} // namespace
+
+ZiruViduGameLayer::ZiruViduGameLayer() {
+    holdLinesFor({GameModeZiruVidu::kBigWilds});
+}
+
+void ZiruViduGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeZiruVidu::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>);
+}
+
+void ZiruViduGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    createClipNpc();
+}
+
+// ---- 87: the big wilds.
+
+void ZiruViduGameLayer::playBigWilds() {
+    m_bonusCells = rules().getBonusPos();
+    m_changeCells = rules().getChangeBigWildPos();
+    runLater(&ZiruViduGameLayer::playBonusAnima);
+}
+
+void ZiruViduGameLayer::playBonusAnima() {
+    for (const MatrixPos& cell : m_bonusCells) {
+        sound().playEffectSound("sound_ziruvidu_bonus.mp3");
+        if (SlotReelLayer* reel = reelLayer(cell.y)) {
+            if (SymbolSpriteUnit* bonus = reel->getSpUnitInRow(cell.x)) {
+                bonus->runAnimation(ANIM_ACTION);
+            }
+        }
+    }
+    runLater(&ZiruViduGameLayer::addBigWildSp, kBigWildAfter);
+}
+
+void ZiruViduGameLayer::addBigWildSp() {
+    sound().playEffectSound("sound_ziruvidu_big_wild.mp3");
+    engine::Node* clip = createClipNpc();
+    for (auto cell = m_changeCells.rbegin(); cell != m_changeCells.rend(); ++cell) {
+        SlotReelLayer* reel = reelLayer(cell->y);
+        const SymbolSpriteUnit* bottom = reel ? reel->getSpUnitInRow(0) : nullptr;
+        SymbolSpriteUnit* wild =
+            clip && bottom && bottom->parent()
+                ? SymbolSpriteUnit::createWithName("Score_" + levelKey() + "_Big_Wild.ccbi")
+                : nullptr;
+        if (!wild) {
+            continue;
+        }
+        engine::Vec2 place = clip->toLocal(bottom->parent()->toWorld(bottom->position()));
+        place.y -= reelConfig().getOneUnitHeigh() * 0.5f;
+        wild->setPosition(place);
+        wild->setSymbolPos(*cell);
+        clip->addChild(wild);
+        if (engine::Node* body = wild->layoutChild(kBigWildBody)) {
+            body->playTimeline("action0");
+        }
+        for (int row = 0; row < reelConfig().getReelSymbolNum(cell->y); ++row) {
+            gameState().pushSprite(wild, cell->y, row);
+        }
+        m_bigWilds.add(wild, cell->y);
+    }
+    showNextEffectTime(kLinesAfter);
+}

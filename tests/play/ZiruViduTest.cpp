@@ -1,0 +1,55 @@
+// Thunder Drake: a bonus symbol calls reels that turn wild at the stop and pay wild, each shown as a big wild
+// that leaves with the next spin.
+
+#include "lines/ResultGrid.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/ziruvidu/ZiruViduGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class ZiruViduTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZiruVidu"));
+        finishDailyWinTasks();
+    }
+    ZiruViduGameLayer& drake() { return dynamic_cast<ZiruViduGameLayer&>(screen()); }
+};
+
+TEST_F(ZiruViduTest, ABonusTurnsTheFirstAndLastReelsIntoBigWildsThatPayOnce) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 0, 0, 0, 1};
+    });
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "23B56", "34567"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{0, 4}));
+    const std::int64_t won = lastWin();
+    EXPECT_GT(won, 0);
+    ASSERT_TRUE(waitUntil([&] { return drake().bigWild(0) && drake().bigWild(4); }, 3));
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + won);
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    EXPECT_EQ(drake().bigWild(0), nullptr) << "gone with the next spin";
+}
+
+TEST_F(ZiruViduTest, FreeSpinsPlaceTheirOwnBonusSymbol) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 0, 1};
+        level.vecShowWildProb = {1, 0, 1};
+    });
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"B2345", "2B456", "34567"}));
+    EXPECT_EQ(drake().rules().getBonusPos().size(), 1U);
+    EXPECT_EQ(wildReels().size(), 1U);
+}
+
+} // namespace
