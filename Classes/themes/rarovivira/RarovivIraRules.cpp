@@ -1,0 +1,100 @@
+#include "themes/rarovivira/RarovivIraRules.h"
+
+#include "util/Draw.h"
+
+#include <algorithm>
+
+using namespace rulekit;
+
+namespace {
+
+bool onAWin(const std::vector<LineInfoTag>& wins, const MatrixPos& cell) {
+    return std::ranges::any_of(wins, [&](const LineInfoTag& win) {
+        return std::ranges::find(win.winCells, cell) != win.winCells.end();
+    });
+}
+
+} // namespace
+
+// ---- While the outcome is drawn.
+
+void RarovivIraRules::drawn(Spin& spin) {
+    spin.multipliedWilds.clear();
+    m_wildPos.clear();
+    m_symbol9Pos.clear();
+    if (!spin.mode.inFreeSpins) {
+        initVecWildPos(spin);
+        return;
+    }
+    m_fixCol = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro);
+    fillReel(spin.grid, m_fixCol, SYMBOL_WILD);
+    initVecScore9Pos(spin);
+    // The free spin pays what it shows.
+    spin.evaluateLines();
+}
+
+void RarovivIraRules::initVecWildPos(Spin& spin) {
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
+    const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
+    std::vector<MatrixPos> candidates;
+    if (!spin.effects.contains(EFFECT_FREE_SPIN)) {
+        candidates = ordinaryCells(spin.grid);
+    } else {
+        // One cell a reel without a scatter, on at most the larger half of those reels.
+        std::vector<int> reels = reelsWithout(spin.grid, {SYMBOL_SCATTER});
+        for (int pass = 1; !reels.empty(); ++pass) {
+            const int reel = Draw::take(spin.random, reels);
+            candidates.push_back({.x = Draw::below(spin.random, spin.grid.rowsOn(reel)), .y = reel});
+            if (pass >= std::ssize(reels)) {
+                break;
+            }
+        }
+    }
+    writeAtRandom(spin.random, spin.grid, std::move(candidates), wanted, SYMBOL_WILD);
+    spin.evaluateLines();
+    for (const MatrixPos& wild : spin.grid.holding({SYMBOL_WILD})) {
+        const bool reelTaken =
+            std::ranges::any_of(m_wildPos, [&](const MatrixPos& cell) { return cell.y == wild.y; });
+        if (!reelTaken && onAWin(spin.wins, wild)) {
+            m_wildPos.push_back(wild);
+        }
+    }
+}
+
+void RarovivIraRules::initVecScore9Pos(Spin& spin) {
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCORE_9);
+    std::vector<MatrixPos> cells = ordinaryCells(spin.grid);
+    int count = Draw::weightedAfterFirst(spin.random, spin.level.vecSymbolFSChangeToWildProb);
+    if (m_fixCol == 0 || m_fixCol == 1) {
+        count = std::min(count, 2);
+    }
+    m_symbol9Pos = writeAtRandom(spin.random, spin.grid, std::move(cells), count, SYMBOL_SCORE_9);
+    const int nines = static_cast<int>(m_symbol9Pos.size());
+    if (nines > 0) {
+        for (int row = 0; row < spin.grid.rowsOn(m_fixCol); ++row) {
+            spin.multipliedWilds.push_back({.row = row, .reel = m_fixCol, .symbolMulti = nines + 1});
+        }
+    }
+}
+
+void RarovivIraRules::preStoreEffectDate() {
+    m_wildPosStore = m_wildPos;
+    m_symbol9PosStore = m_symbol9Pos;
+    m_fixColStore = m_fixCol;
+}
+
+// ---- When the reels have stopped.
+
+void RarovivIraRules::stopped(Spin& spin) {
+    preStoreEffectDate();
+    for (const MatrixPos& cell : m_wildPos) {
+        fillReel(spin.grid, cell.y, SYMBOL_WILD);
+    }
+    repeatAddEffect(spin);
+    if (!m_wildPos.empty()) {
+        spin.effects.add(kWildReels);
+    }
+    if (!m_symbol9Pos.empty()) {
+        spin.effects.add(kNines);
+    }
+}
