@@ -152,7 +152,7 @@ void BonusZevoRoulette::resetRotateSymbolNodeVec() {
     const auto first =
         std::ranges::find_if(m_segmentList, [&](const engine::Node* node) { return node->tag() == tag; });
     if (first != m_segmentList.end()) {
-        std::ranges::rotate(m_segmentList, first);
+        std::rotate(m_segmentList.begin(), first, m_segmentList.end());
     }
     if (m_owner) {
         m_owner->playUnitAnima();

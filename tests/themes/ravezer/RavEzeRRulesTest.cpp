@@ -11,10 +11,8 @@
 #include <set>
 
 using pictures::always;
-using pictures::pictureOf;
 using testing::Each;
 using testing::ElementsAre;
-using testing::Ne;
 
 namespace {
 
