@@ -17,6 +17,8 @@ void fillScenes(const std::string& startMachine);
 /// themes'.
 void fillScreenHooks();
 void fillMachines();
+/// The retired machines' screens, hooks and bonus games (`retiredMachines`): no lobby lists them.
+void fillRetiredMachines();
 void fillBonusGames();
 
 } // namespace FactoryTables

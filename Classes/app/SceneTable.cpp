@@ -16,6 +16,7 @@ void FactoryTables::fill(const std::string& startMachine) {
     fillScenes(startMachine);
     fillScreenHooks();
     fillMachines();
+    fillRetiredMachines();
     fillBonusGames();
 }
 

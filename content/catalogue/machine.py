@@ -54,6 +54,7 @@ class Machine:
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.
     shipped: bool = False  # Comes with the game; the others are downloaded.
+    retired: bool = False  # Kept for developers: no lobby lists it (lobby_rank is None), the tools open it.
     # Its look (content/kit/looks.py has the choices). Each left out follows from the glyphs and the palette.
     scene: str | None = None  # The background's scene.
     frame: str | None = None  # The material of the reel frame, the title's plate and the high symbols' rims.
@@ -61,6 +62,9 @@ class Machine:
     tile: str | None = None  # The shape of the high symbols.
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+
+    def __post_init__(self):
+        assert not self.retired or self.lobby_rank is None, f"{self.key} is retired but ranked for the lobby"
 
     @property
     def pay_glyphs(self):

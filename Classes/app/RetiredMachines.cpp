@@ -1,0 +1,25 @@
+// The retired machines: complete machines that no lobby lists. Their rows stand in themes/retired/, their
+// catalogue rows in content/catalogue/retired.py, and their screens here, apart from the machines that
+// players find (MachineRows.cpp).
+#include "app/RetiredMachines.h"
+
+#include "app/FactoryTables.h"
+#include "machine/screen/GameScene.h"
+#include "state/BonusGameTable.h"
+
+#include <vector>
+
+std::span<const RetiredMachine> retiredMachines() {
+    static const std::vector<RetiredMachine> rows{};
+    return rows;
+}
+
+void FactoryTables::fillRetiredMachines() {
+    for (const RetiredMachine& row : retiredMachines()) {
+        GameScene::registerScreen(row.levelKey, row.screen);
+        row.addScreenHooks(ScreenHooks::shared().machine(row.levelKey));
+        if (row.bonusGame != nullptr) {
+            BonusGameTable::shared()->add(row.levelKey, row.bonusGame);
+        }
+    }
+}

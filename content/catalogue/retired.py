@@ -1,0 +1,44 @@
+"""Retired machines: complete machines that no lobby lists. `./play --machine KEY` and the developer tools open
+them; their screens stand in the game's developer-only registry (Classes/app/RetiredMachines.cpp)."""
+
+from content.kit.colors import *
+
+from .machine import Machine, grid
+
+
+def retired(*fields, **named):
+    """A machine that plays whole but is kept out of the lobby, the carousel and the VIP room."""
+    return Machine(*fields, **named, lobby_rank=None, retired=True)
+
+
+# Each plays in slot mode 76, the plain mode of a machine with rules of its own: the reels draw no big symbols,
+# fixed reels or stacks of their own, so nothing but the machine's rules rewrites the grid.
+ROWS = [
+    # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid.
+    retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
+            slot_mode=76, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
+    # A bonus symbol's discharge pushes half-shown big wilds into place; scatters carry free spins of 1 or 2.
+    retired("Voltaic", "Voltage Express", "🚂 ⚡ 🔋 🛤️ 💡", palette(52, SILVER, 16), wild="🔌", scatter="🎫",
+            bonus="🌩️", slot_mode=76, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
+    # Every winning spin raises a fruit reel of three fruits, whose values multiply each line win.
+    retired("Vovur", "Fruit Rise", "🍉 🍇 🍓 🍋 🍒", palette(330, GOLD, 20), wild="🍍", scatter="🧺",
+            slot_mode=76, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
+    # A bonus symbol pushes half-shown big wilds into place and the board shakes; in free spins every spin does.
+    retired("Zovudirazavi", "Chili Elder", "🌶️ 🧓 🌮 🥑 🌽", palette(8, GOLD, 14), wild="🔥", scatter="🪅",
+            bonus="🌵", slot_mode=76, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),
+    # A bonus symbol draws the wilds of its row towards it; free spins fill reels with the taiji's symbol.
+    retired("Zazariro", "Taiji Harmony", "🐉 🐅 🏯 🎋 🏮", palette(0, GOLD, 10), wild="☯️", scatter="🔔",
+            bonus="🪷", slot_mode=76, scene="temple", frame="jade", tile="octagon", letters="stone", face="regal"),
+    # A bonus symbol rolls three dice and pays their sum times the bet; in free spins a reel may turn wild.
+    retired("Zarer", "Lucky Dice", "🎲 🎩 🍸 💎 🃏", palette(140, GOLD, -12), wild="🌟", scatter="🎰",
+            bonus="🎯", slot_mode=76, scene="stage", frame="gold", tile="diamond", letters="metal", face="deco"),
+    # A bonus symbol gathers one pay symbol and turns it wild; in free spins two wilds roam, doubling up to 8.
+    retired("Rorovur", "Roaming Wilds", "🦁 🦓 🦒 🐘 🦏", palette(34, COPPER, 12), wild="🐾", scatter="🌅",
+            bonus="🥁", slot_mode=76, scene="savanna", frame="bronze", tile="shield", letters="wood", face="spartan"),
+    # Wilds grow and move; four rows.
+    retired("ZezUzu", "Frost Peaks", "🏔️ 🦅 🐐 ❄️ 🎿", palette(196, SILVER, -18, 0.8), slot_mode=76, **grid("4x5"),
+            scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
+    # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round.
+    retired("RuvUdaz", "Fire & Ice Wolf", "🐺 🔥 🧊 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
+            slot_mode=76, **grid("3x6"), scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
+]
