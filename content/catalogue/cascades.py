@@ -8,13 +8,13 @@ FREE_SPIN_LINE = {"bonus_game_prob": weights(70, 30)}  # Whether a free spin is 
 
 ROWS = [
     Machine("Candy", "Sugar Tumble", "🍭 🍩 🧁 🍬 🍫 🍪 🍓 🍦 🍡", BERRY, "🌈", "🎂", "🍯", slot_mode=9,
-            features=FREE_SPIN_LINE, lobby_rank=1, pay_scale=0.806),
+            features=FREE_SPIN_LINE, lobby_rank=51, pay_scale=0.806),
     Machine("Egpyt", "Sands of Time", "🐫 🐍 🪲 🏺 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846),
     Machine("Maya", "Jade Temple", "🐆 🦜 🐸 🌽 🌶️", palette(158), "🗿", "🌞", "🛕", slot_mode=9, bonus_game=True,
-            features=FREE_SPIN_LINE, lobby_rank=21, pay_scale=0.869, scene="temple", frame="jade"),
+            features=FREE_SPIN_LINE, lobby_rank=71, pay_scale=0.869, scene="temple", frame="jade"),
     Machine("Jungle", "Tiger Trail", "🐯 🦧 🐍 🦋 🍍", palette(112, ORANGE, -26), "🌿", "🌺", "🧭", slot_mode=3,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.858),
 ]

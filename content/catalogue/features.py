@@ -7,7 +7,7 @@ from .machine import ANY_REEL, Machine, grid, weights
 ROWS = [
     # Whole special columns send the witch over the reels, and a bonus grid offers free spins or the bottles.
     Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛ 🔮 🍄 🕯️", palette(282, drift=26), "🧹", "🌙", "🧪", slot_mode=2,
-            bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=12, pay_scale=0.66, scene="haunted",
+            bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="haunted",
             frame="silver", ornament="stars", tile="arch", letters="neon",
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
@@ -19,7 +19,7 @@ ROWS = [
     # Every base-game wild is a coin for the tree; from fifty coins the tree may start its jackpot game, and in
     # free spins it drops coins that turn cells wild.
     Machine("ZozoVore", "Coin Tree Fortune", "🐲 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
-            jackpot=True, lobby_rank=None, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
+            jackpot=True, lobby_rank=10, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
             tile="circle", letters="gem",
             features={
                 "random_one_symbol_num": weights(90, 10),  # From fifty coins: no jackpot game, or one.
@@ -28,7 +28,7 @@ ROWS = [
             }),
     # In free spins wilds drop and stomp into the cells beside them, each a wild with a multiplier of its own.
     Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦜 🍌 🥥", palette(118, GOLD, -16), "🐾", "🌋", "🥁", slot_mode=63,
-            lobby_rank=None, pay_scale=0.72, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
+            lobby_rank=26, pay_scale=0.72, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
             features={
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
@@ -37,7 +37,7 @@ ROWS = [
     # Sticky wilds come down a row a spin, fuses blast squares of wilds, Santa's sled drops more from his first bet
     # step on, and three scatters open a pick of falling balls that shows the free spins won.
     Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌 🎄 ⛄ 🧦", palette(352, GREEN, 14), "🌟", "🔔", "🎁",
-            slot_mode=76, lobby_rank=None, pay_scale=0.2, scene="snow", frame="gold", ornament="bulbs", tile="rounded",
+            slot_mode=76, lobby_rank=6, pay_scale=0.2, scene="snow", frame="gold", ornament="bulbs", tile="rounded",
             letters="candy",
             features={
                 "freespin_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 40, 0, 20, 0, 0, 10),  # 8, 10, 12 or 15 spins.
@@ -62,7 +62,7 @@ ROWS = [
             }),
     # A bonus symbol turns and lays a path of wilds; in free spins the centre's symbol calls its like into a rainbow.
     Machine("ZUZURE", "Rainbow Rush", "🦄 🧁 🍭 🎈 🍬", palette(318, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
-            lobby_rank=None, pay_scale=0.45, scene="party", frame="candy", ornament="stars", tile="circle",
+            lobby_rank=16, pay_scale=0.45, scene="party", frame="candy", ornament="stars", tile="circle",
             letters="candy",
             features={
                 "bonus_prob": [240, 18, 1, 0, 0, 0],  # Of a cycle of spins, those with one or two bonus symbols.
@@ -72,7 +72,7 @@ ROWS = [
     # A spin that wins free spins turns the roulette to one of the six best symbols; through the free spins every
     # cell that shows it stays fixed, and keeps it for the rest of the round.
     Machine("Zoriru", "Carnival Roulette", "🎭 🦜 🎺 🎠 🍭", palette(330, GOLD, 18), "🎪", "🎟️", "🎁", slot_mode=55,
-            lobby_rank=None, pay_scale=0.6, scene="stage", frame="gold", ornament="bulbs", tile="diamond",
+            lobby_rank=12, pay_scale=0.6, scene="stage", frame="gold", ornament="bulbs", tile="diamond",
             letters="candy",
             features={
                 "random_choice_symbol_prob": weights(10, 12, 16, 18, 20, 24),  # The symbol the roulette shows.
@@ -80,7 +80,7 @@ ROWS = [
     # Bonus symbols leave wild frames that stay from spin to spin with their bet, and every tenth base spin turns
     # them all wild; three scatters offer three kinds of free spins whose frames fly onto new cells each spin.
     Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🪷 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🌟", "🔲", slot_mode=76,
-            lobby_rank=None, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
+            lobby_rank=31, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
             features={
                 "random_special_symbol_prob": weights(80, 15, 5),  # Bonus symbols a base spin gets, 0 to 2.
                 "fs0_comm_symbol_prob_8": 9, "fs0_comm_symbol_prob_1": 0,
@@ -98,7 +98,7 @@ ROWS = [
     # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
     # thieves on it and the others escape as wilds.
     Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💰 💎", palette(210, GOLD, -10), "🚨", "🚓", "🔑", slot_mode=63,
-            lobby_rank=None, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
+            lobby_rank=21, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
             letters="neon",
             features={
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.

@@ -25,7 +25,7 @@ BIG_SYMBOL_FEATURES = {
 
 ROWS = [
     Machine("ViziRirid", "Thunder Coins", "⚡ 🦅 🐉 🔮 🏺", palette(250, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=32, pay_scale=0.46, scene="space", frame="gold",
+            slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="space", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Beside the middle reel's three.
@@ -39,7 +39,7 @@ ROWS = [
                 "random_big_symbol_length_prob": weights(0, 0, 0, 1),  # Three cells tall.
             }),
     Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 🏆 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
-            slot_mode=73, jackpot=True, lobby_rank=None, pay_scale=0.76, scene="city", frame="silver", ornament="rivets",
+            slot_mode=73, jackpot=True, lobby_rank=7, pay_scale=0.76, scene="city", frame="silver", ornament="rivets",
             tile="octagon",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -60,12 +60,12 @@ ROWS = [
                 "random_big_symbol_length_prob": weights(0, 0, 70, 30),
             }),
     Machine("RorovadArurozav", "Mermaid's Pearls", "🧜 🐚 🦈 🐠 🦀", palette(195, TEAL, -10), wild="🔱", scatter="🌊",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.44, scene="deep", frame="silver",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=13, pay_scale=0.44, scene="deep", frame="silver",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
     Machine("VedavoDeduvu", "Diamond Strike", "💎 💍 🍾 🎩 🔔", palette(300, GOLD, -14), wild="⚡", scatter="🎰",
-            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.6, scene="party", frame="neon",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=36, pay_scale=0.6, scene="party", frame="neon",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,
@@ -79,7 +79,7 @@ ROWS = [
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
     # rules hold; a bonus drawn there is the big special.
     Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺 🪲 ⚱️", palette(40, GOLD, 14), wild="🌞", scatter="🐈‍⬛",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="dunes", frame="gold",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="dunes", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,
@@ -95,7 +95,7 @@ ROWS = [
             }),
     # Slot mode 68, as Diamond Strike, whose rules it shares.
     Machine("RiduzUvuda", "Red Dragon Coins", "🐉 🏮 🧧 🐼 🎋", palette(2, GOLD, 16), wild="🐲", scatter="🎆",
-            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.6, scene="festival", frame="jade",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="festival", frame="jade",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,
@@ -106,13 +106,13 @@ ROWS = [
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
     Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(225, GOLD, -15), wild="⚡", scatter="🌩️",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="temple", frame="gold",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="gold",
             features=dict(BIG_SYMBOL_FEATURES)),
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉", scatter="⛈️",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=None, pay_scale=0.46, scene="jungle", frame="jade",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             features=dict(BIG_SYMBOL_FEATURES)),
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.96, scene="haunted", frame="bronze", tile="arch",
+            slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.96, scene="haunted", frame="bronze", tile="arch",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Three at least land.
@@ -128,7 +128,7 @@ ROWS = [
     # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
     # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
     Machine("RidEzore", "Ruby Hearts", "💍 👑 🌹 🗝️ 🕯️", palette(345, GOLD, -8), wild="💖", scatter="💌",
-            bonus="💎", slot_mode=67, jackpot=False, lobby_rank=None, pay_scale=0.8, scene="castle", frame="gold",
+            bonus="💎", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.8, scene="castle", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 5, 2, 1),  # Gems on a spin.
                 # The whole round's gems less eight.
@@ -140,7 +140,7 @@ ROWS = [
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset.
     Machine("DodAzezar", "Emerald Lock", "🐍 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
-            slot_mode=76, lobby_rank=None, pay_scale=1.0, scene="jungle", frame="jade", **grid("4x5"),
+            slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="jade", **grid("4x5"),
             features={
                 "random_one_play_type": weights(1, 99),  # A lock respin starts on one spin in 100.
                 "random_one_symbol_num": weights(30, 25, 20, 15, 10, 8, 6, 4, 2, 1),  # 9s it drops outside reel 1.

@@ -8,34 +8,34 @@ ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
-            slot_mode=63, bonus_game=True, lobby_rank=None, pay_scale=0.52, scene="sea", frame="gold"),
+            slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="sea", frame="gold"),
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
-            slot_mode=76, lobby_rank=None, pay_scale=0.74, scene="savanna", frame="wood",
+            slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.
     Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(96, GREEN, -24), wild="👾", scatter="🌕", bonus="🛸",
-            slot_mode=76, lobby_rank=None, pay_scale=0.55, scene="hills", frame="neon", tile="circle",
+            slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="hills", frame="neon", tile="circle",
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
     # Slot mode 76: the fixed wild reel is the rules' alone; the reels draw the big wild over it from the row.
     Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🌋 🦴 🥚", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
-            lobby_rank=None, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
+            lobby_rank=29, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
             features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.
                       "rand_change_big_prob": ANY_REEL,
                       "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
     Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(42, PURPLE, 16), wild="💫", scatter="💎", bonus="🪔",
-            slot_mode=52, lobby_rank=None, pay_scale=0.61, scene="dunes", frame="gold", tile="arch", face="regal",
+            slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="gold", tile="arch", face="regal",
             features={**bonuses(6, 1),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
     Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🌻", scatter="🏡", bonus="🚜",
-            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.5, scene="hills", frame="wood", tile="circle",
+            slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="hills", frame="wood", tile="circle",
             features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.
                       "move_row_change_to_wild_prob": weights(0, 40, 35, 25),
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.

@@ -60,10 +60,10 @@ def _features(**more):
 
 ROWS = [
     Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐉 🏮 🎐 🍵", palette(200, SILVER, 24), wild="🌓", scatter="🌀",
-            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=13, pay_scale=0.83, scene="temple",
+            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=4, pay_scale=0.83, scene="temple",
             frame="jade", features=_features()),
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
-            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=18, pay_scale=0.83, scene="peaks",
+            bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=46, pay_scale=0.83, scene="peaks",
             frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10))),
 ]
 
@@ -73,7 +73,7 @@ RUVUDARAV_COUNT_CHANGE = 5.0
 # (one of the three reels left out) grant the round's spins again.
 ROWS.append(
     Machine("RuvudArav", "Chili Rapids", "🌶️ 🌮 🪅 🎸 🌵", palette(8, GOLD, 14), wild="🔥", scatter="🎺", bonus="🫑",
-            rows=3, reels=5, lines=30, slot_mode=76, jackpot=True, lobby_rank=None, pay_scale=0.84, scene="festival",
+            rows=3, reels=5, lines=30, slot_mode=76, jackpot=True, lobby_rank=9, pay_scale=0.84, scene="festival",
             frame="wood", ornament="bulbs", tile="shield", letters="candy",
             features={**_counts_by_tier(RUVUDARAV_COUNT_CHANGE), "fs_add_jackPot_pro": weights(70, 18, 8, 3, 1),
                       "mix_bar_symbol_score": [(0, 0, 2, 6, 15)],  # Mixed bars on three to five reels.

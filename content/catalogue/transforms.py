@@ -31,20 +31,20 @@ def _money_boxes(payout):
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
-            slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=12, pay_scale=0.45,
+            slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
-            slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=None,
+            slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
             pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco"),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie.
     Machine("Zombie", "Zombie Night", "👧 👨 🐕 🧠 🔦", palette(96, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
-            bonus="🪦", slot_mode=58, lobby_rank=None, pay_scale=0.28, scene="city", frame="stone", ornament="rivets",
+            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="city", frame="stone", ornament="rivets",
             tile="shield", letters="stone", face="tall"),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild.
     Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ 🕯️ 🦉", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
             bonus="🌕", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
-            lobby_rank=None, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
+            lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman"),
     # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
@@ -52,26 +52,26 @@ ROWS = [
                       "random_one_column_prob": weights(0, 20, 20, 20, 20, 20),
                       "random_one_row_symbol_prob": weights(0, 50, 35, 15),
                       "random_change_symbol_prob": _money_boxes},
-            lobby_rank=None, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
+            lobby_rank=41, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
             face="spartan"),
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝 🍯 🌻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
-            features={"rand_change_big_prob": ANY_REEL}, lobby_rank=None, pay_scale=0.41, scene="jungle", frame="wood",
+            features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
             tile="arch", letters="candy", face="script"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
-            slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=None,
+            slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
     Machine("RereriNew", "Leaf Spirit", "🧚 🍄 🐸 🦋 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
-            slot_mode=76, bonus_game=True, lobby_rank=None, pay_scale=0.58,
+            slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
     Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🔥 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
-            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.53, **grid("4x5"),
+            bonus="🥚", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),
@@ -84,24 +84,24 @@ ROWS = [
             scene="volcano", frame="stone", ornament="gems", face="tall"),
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
     Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮", palette(2, GOLD, 24), wild="🐃", scatter="🎆", bonus="💰",
-            slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=None, pay_scale=0.58,
+            slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
     Machine("NilequeenNew", "Sun Queen", "👸 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞", scatter="🔺", bonus="🪷",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
-            lobby_rank=None, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),
+            lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
-            slot_mode=76, lobby_rank=None, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic"),
+            slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐉 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
-            **grid("4x5"), features=STACKS, lobby_rank=None, pay_scale=0.6, scene="festival", frame="gold",
+            **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan"),
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
-            bonus="🌹", slot_mode=50, lobby_rank=None, pay_scale=0.33,
+            bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33,
             features={**bonuses(14, 3), "fs_bonus_prob": weights(30, 70), "rand_change_big_prob": weights(25, 75),
                       "random_change_symbol_prob": weights(40, 40, 15, 5)},
             scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
@@ -110,20 +110,20 @@ ROWS = [
     Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿", scatter="🔥",
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
-            lobby_rank=None, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
+            lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="tall"),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
     Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🌻", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
-            slot_mode=54, lobby_rank=None, pay_scale=0.83,
+            slot_mode=54, lobby_rank=30, pay_scale=0.83,
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.
     Machine("WolfTotem", "Wolf Totem", "🐺 🦊 🐻 🦌 🌲", palette(210, SILVER, -16, 0.8), wild="🪶", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
-            lobby_rank=None, pay_scale=0.91, scene="forest", frame="wood", ornament="rivets", tile="shield",
+            lobby_rank=44, pay_scale=0.91, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman"),
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
     Machine("ZiruVidu", "Thunder Drake", "🐲 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
-            slot_mode=76, lobby_rank=None, pay_scale=0.43,
+            slot_mode=76, lobby_rank=45, pay_scale=0.43,
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
             scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),

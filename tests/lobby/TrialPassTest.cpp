@@ -13,7 +13,7 @@
 namespace {
 
 using enum LEVEL_DOWNLOAD_STATUS;
-constexpr const char* kTrial = "Arab";
+constexpr const char* kTrial = "Rovivazad2018"; // The pack offers a trial of the machine at its lobby place.
 
 DataCenter& state() {
     return *DataCenter::SharedDataCenter();

@@ -81,20 +81,20 @@ TEST_F(FullDiskTest, AFullDiskIsReportedAndTheLastSaveStaysSound) {
     EXPECT_TRUE(logged("Cannot write")) << "the settings store's failure is not logged";
 
     // A machine that must be downloaded cannot be.
-    options.machine = "Pirates";
+    options.machine = "Ghost";
     launch();
     ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; })) << describe();
-    EXPECT_TRUE(logged("cannot open the machine Pirates"));
-    EXPECT_FALSE(Files::isFolder(profile() + "Level_Pirates")) << "half a machine is left behind";
+    EXPECT_TRUE(logged("cannot open the machine Ghost"));
+    EXPECT_FALSE(Files::isFolder(profile() + "Level_Ghost")) << "half a machine is left behind";
     // And neither can the lobby's own download of it.
-    const int tile = LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Pirates");
+    const int tile = LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Ghost");
     MachineGate::lobby().startDownload(tile);
     EXPECT_TRUE(waitUntil([&] {
         return DataCenter::SharedDataCenter()->getDownloadStatusForTag(tile) !=
                LEVEL_DOWNLOAD_STATUS::Downloading;
     }));
     EXPECT_TRUE(logged(".zip.part: the download is dropped")) << "the download's failure is not logged";
-    EXPECT_FALSE(Files::isFolder(profile() + "Level_Pirates")) << "half a machine is left behind";
+    EXPECT_FALSE(Files::isFolder(profile() + "Level_Ghost")) << "half a machine is left behind";
     quit();
 
     m_disk.makeRoom();

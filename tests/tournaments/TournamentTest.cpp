@@ -260,7 +260,15 @@ TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
 }
 
 TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
-    ASSERT_TRUE(openTournamentMachine());
+    // Rooms of the lobby without a jackpot, so that entering one clears the jackpot mark.
+    prepare();
+    ASSERT_TRUE(engine::Files::writeFile(
+        profile() + "Orchard_Cvs_Tournament_Info.csv",
+        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost;Vuvuzedoruzur,robots:60,joinTicks:6,"
+        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    m_machine = "Ghost";
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
     find<TournamentGameNode>()->btnClickeGameLayerNode();
     wait(1);
     ASSERT_TRUE(tapMember("spr_change"));
@@ -335,14 +343,14 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
     prepare();
     ASSERT_TRUE(engine::Files::writeFile(
         profile() + "Orchard_Cvs_Tournament_Info.csv",
-        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Candy;OrchardNew,robots:60,joinTicks:6,"
+        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost;OrchardNew,robots:60,joinTicks:6,"
         "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
     // Every tier of the room's table, as a spoilt download would leave them.
     for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
         ASSERT_TRUE(
             engine::Files::writeFile(profile() + "Orchard_Cvs_Config_OrchardNew" + tier + ".csv", ""));
     }
-    m_machine = "Candy";
+    m_machine = "Ghost";
     expectFault("Orchard_tournament_icon_OrchardNew");
     expectFault("Orchard_Cvs_Config_OrchardNew");
     kill();
@@ -363,8 +371,9 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
     engine::MessageBox::current()->choose(0);
     step();
     EXPECT_TRUE(
-        MachineGate::lobby().enter(LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Candy")));
-    EXPECT_TRUE(waitUntil([this] { return GameMainLayer::Instance() != nullptr; })) << "Candy opens again";
+        MachineGate::lobby().enter(LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName("Ghost")));
+    EXPECT_TRUE(waitUntil([this] { return GameMainLayer::Instance() != nullptr; }))
+        << "a machine opens again";
 }
 
 } // namespace

@@ -106,8 +106,10 @@ TEST_F(MachineSceneTest, AThemesScreenIsChosenByItsKey) {
 }
 
 TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
-    ASSERT_TRUE(openMachine());
-    const std::string key = "download_status_" + std::string(kPlainMachine);
+    // A downloaded machine of the lobby, whose tile keeps the download's state.
+    const std::string machine = "Ghost";
+    ASSERT_TRUE(openMachine(machine));
+    const std::string key = "download_status_" + machine;
     ASSERT_NE(settings().getInt(key), 0);
     expectFault("NoSuchScreen");
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
