@@ -35,6 +35,7 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
+#include "themes/vuruv/DeathGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/vuzid/VaultGameLayer.h"
@@ -93,6 +94,7 @@ void FactoryTables::fillMachines() {
         {"SleepingBeauty", CCbLoaderSleepingBeautyGameLayer(), SleepingBeautyGameLayer::addScreenHooks},
         {"Sun", CCbLoaderSunGameLayer(), SunGameLayer::addScreenHooks},
         {"ZiruVidu", CCbLoaderZiruViduGameLayer(), ZiruViduGameLayer::addScreenHooks},
+        {"Vuruv", CCbLoaderDeathGameLayer(), DeathGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

@@ -127,4 +127,10 @@ ROWS = [
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
             scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),
+    # In free spins the reaper strikes: 9s grow into big wilds over their reels, and his fire turns more cells wild.
+    Machine("Vuruv", "Reaper's Night", "💀 🦉 🕯️ 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
+            slot_mode=30, lobby_rank=None, pay_scale=0.5,
+            features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
+                      "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},
+            scene="castle", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
 ]

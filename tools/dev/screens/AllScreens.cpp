@@ -37,6 +37,7 @@ void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
+void addWildReelScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
@@ -81,6 +82,7 @@ ScreenTable ScreenTable::all() {
     addRovivazad2018Screens(screens);
     addVevivOzovivezuScreens(screens);
     addWildDropScreens(screens);
+    addWildReelScreens(screens);
     addWinScreens(screens);
     addZUZUREScreens(screens);
     addZorevScreens(screens);

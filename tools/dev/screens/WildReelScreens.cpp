@@ -1,0 +1,57 @@
+// The moments of the machines whose features turn whole reels wild, for ./dev shots: Reaper's Night's strike
+// in free spins.
+
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/Driver.h"
+
+#include <string>
+
+using namespace machine;
+
+namespace {
+
+/// A weight row of the level table that always draws this index.
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+void enterFreeSpins() {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    // As the spin that awards them would have left it.
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+/// Free spins in which the reaper strikes every spin: one big-wild reel and three further wilds.
+void reaperStrikes(Driver& /*game*/) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFreespinChangeSpecialBigwild = always(1);
+        level.vecSymbolChangeToWildProb = always(3);
+    });
+    enterFreeSpins();
+}
+
+} // namespace
+
+void addWildReelScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& machine, const std::string& name, void (*open)(Driver&),
+                                float seconds) {
+        std::string folder = machine;
+        for (char& letter : folder) {
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
+    };
+    add("Vuruv", "reaper-grows", reaperStrikes, 7);
+    add("Vuruv", "big-wild", reaperStrikes, 8.2f);
+    add("Vuruv", "fire", reaperStrikes, 9.2f);
+    add("Vuruv", "wilds", reaperStrikes, 11);
+}
