@@ -14,6 +14,7 @@
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
 #include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "themes/rarovivira/RarovivIraGameLayer.h"
 #include "themes/ravezer/RavEzeRGameLayer.h"
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
@@ -109,6 +110,7 @@ void FactoryTables::fillMachines() {
         {"NilequeenPlus", CCbLoaderNilequeenPlusGameLayer(), NilequeenPlusGameLayer::addScreenHooks},
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
         {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
+        {"RarovivIra", CCbLoaderRarovivIraGameLayer(), RarovivIraGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},

@@ -21,6 +21,12 @@ TIGER_STACKS = {
 }
 
 
+def _fox_wilds(payout):
+    """How many wilds land on a base spin: the reels that they grow make much of the machine's return, so the tier
+    sets how often none lands."""
+    return weights(max(5, round(30 + 80 * (1.0 - payout))), 40, 20, 10)
+
+
 def _money_boxes(payout):
     """How often a reel's dropped wilds hold money boxes: they make most of the machine's return, so the tier sets
     how often they come."""
@@ -133,4 +139,12 @@ ROWS = [
             features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},
             scene="castle", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
+    # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
+    # the reels raises its multiplier by one.
+    Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎", scatter="🌠",
+            slot_mode=62, features={"rand_change_big_prob": ANY_REEL,
+                                    "random_change_symbol_prob": _fox_wilds,
+                                    "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},
+            lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
+            letters="gem", face="classic"),
 ]

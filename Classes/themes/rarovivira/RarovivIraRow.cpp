@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "RarovivIra",
     .reels = {.clearsMoreReelOverlays = true,
+              .fixedWildIsBigWild = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.listedWildMultipliers = true,

@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 #include "themes/common/CellRules.h"
 
+#include <utility>
 #include <vector>
 
 /// RarovivIra's rules. In the base game a few wilds are scattered over the grid, and every reel whose wild is
@@ -18,12 +19,19 @@ public:
     void stopped(Spin& spin) override;
     void preStoreEffectDate();
 
-    const std::vector<MatrixPos>& getvecWildPos() const { return m_wildPos; }
     const std::vector<MatrixPos>& getvecWildPosStore() const { return m_wildPosStore; }
+    void setvecWildPosStore(std::vector<MatrixPos> cells) { m_wildPosStore = std::move(cells); }
+    const std::vector<MatrixPos>& getvecWildPos() const { return m_wildPos; }
+    void setvecWildPos(std::vector<MatrixPos> cells) { m_wildPos = std::move(cells); }
+    /// The 9s that the stopped free spin showed.
     const std::vector<MatrixPos>& getvecSymbol9Pos() const { return m_symbol9PosStore; }
-    const std::vector<MatrixPos>& nines() const { return m_symbol9Pos; }
+    void setvecSymbol9Pos(std::vector<MatrixPos> cells) { m_symbol9PosStore = std::move(cells); }
     int getiFixCol() const { return m_fixCol; }
+    void setiFixCol(int reel) { m_fixCol = reel; }
     int getiFixColStore() const { return m_fixColStore; }
+    void setiFixColStore(int reel) { m_fixColStore = reel; }
+    /// The 9s placed on the free spin being drawn.
+    const std::vector<MatrixPos>& nines() const { return m_symbol9Pos; }
 
 private:
     void initVecWildPos(Spin& spin);

@@ -160,6 +160,23 @@ void drakes(Driver& game) {
     spinOnto(game, {"12345", "23B56", "34567"}, EFFECT_THEME_87);
 }
 
+/// A base spin of 9s: the one wild that lands wins, and its reel grows a big wild.
+void foxWild(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeSymbolProb = {1, 0, 1};
+    });
+    spinOnto(game, {"00000", "01230", "00000"}, EFFECT_THEME_111);
+}
+
+/// Free spins whose wild reel is the middle one, with two foxes on every spin.
+void foxFreeSpins(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 1, 0, 0};
+        level.vecSymbolFSChangeToWildProb = {1, 0, 0, 1};
+    });
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -198,5 +215,8 @@ void addTransformScreens(ScreenTable& screens) {
     add("WolfTotem", "howl", wolves, 5);
     add("WolfTotem", "gold", wolves, 7.5f);
     add("ZiruVidu", "bonus", drakes, 0.3f);
+    add("RarovivIra", "big-wild", foxWild, 0.6f);
+    add("RarovivIra", "free-spin", foxFreeSpins, 5);
+    add("RarovivIra", "multiplier", foxFreeSpins, 5.6f);
     add("ZiruVidu", "big-wilds", drakes, 1.5f);
 }

@@ -1,0 +1,33 @@
+"""Crystal Fox (RarovivIra): the big wild that a reel grows when its wild wins, and the free spins' fixed big wild
+with the multiplier that the foxes on the reels give it."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["RarovivIra"]
+looks = Looks(MACHINE)
+# One plus the foxes that "symbol_freespin_change_to_wild_prob" can place.
+MULTIPLIERS = range(2, 6)
+COLORS = {2: TEAL, 3: BLUE, 4: PURPLE, 5: PINK}
+
+
+def big_wilds():
+    # A reel whose wild won grows its big wild from the foot ("actionframe1").
+    grown = looks.tall_wild(lighter(BLUE), glyph="❄️")
+    face = sprite(grown).play("actionframe1", scale=[(0, (1, 0.2)), (0.4, (1, 1.06), "backOut"), (0.6, 1)])
+    looks.symbol("Score_%s_Big_Wild1", face, at=(0, grown.size[1] / 2), timelines={"actionframe1": 0.8})
+    # The fixed big wild shows what the foxes made of it, with a shake.
+    for multiplier in MULTIPLIERS:
+        big = looks.tall_wild(COLORS[multiplier], caption=f"WILD x{multiplier}")
+        face = sprite(big).play("actionframe", motion.pop_in(0, 0.3), motion.shake(0.5, 4))
+        looks.symbol(f"Score_%s_Big_Wild{multiplier}", face, at=(0, big.size[1] / 2), timelines={"actionframe": 0.8})
+
+
+big_wilds()
+pay_table(MACHINE, [
+    (looks.wild(), "Wilds land on the reels. When the reels stop, every reel whose wild is on a winning line turns wild "
+                   "from top to bottom."),
+    (looks.pay(0), "In free spins a reel stands wild. Every fox on the reels raises its multiplier by one."),
+])
