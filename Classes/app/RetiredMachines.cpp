@@ -6,11 +6,14 @@
 #include "app/FactoryTables.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
+#include "themes/retired/vovur/VovurGameLayer.h"
 
 #include <vector>
 
 std::span<const RetiredMachine> retiredMachines() {
-    static const std::vector<RetiredMachine> rows{};
+    static const std::vector<RetiredMachine> rows{
+        {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
+    };
     return rows;
 }
 

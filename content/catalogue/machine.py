@@ -54,6 +54,7 @@ class Machine:
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.
     shipped: bool = False  # Comes with the game; the others are downloaded.
+    side_reel: bool = False  # A reel of its own stands beside the reels, which leave it room.
     retired: bool = False  # Kept for developers: no lobby lists it (lobby_rank is None), the tools open it.
     # Its look (content/kit/looks.py has the choices). Each left out follows from the glyphs and the palette.
     scene: str | None = None  # The background's scene.
@@ -84,7 +85,8 @@ class Machine:
     @property
     def cell_size(self):
         height = min(160, REEL_AREA[1] // self.rows)
-        return min(200, REEL_AREA[0] // self.reels, round(WIDEST_CELL * height)), height
+        width = REEL_AREA[0] * self.reels // (self.reels + 1) if self.side_reel else REEL_AREA[0]
+        return min(200, width // self.reels, round(WIDEST_CELL * height)), height
 
     @property
     def matrix_mode(self):

@@ -22,7 +22,7 @@ ROWS = [
             bonus="🌩️", slot_mode=76, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
     # Every winning spin raises a fruit reel of three fruits, whose values multiply each line win.
     retired("Vovur", "Fruit Rise", "🍉 🍇 🍓 🍋 🍒", palette(330, GOLD, 20), wild="🍍", scatter="🧺",
-            slot_mode=76, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
+            slot_mode=76, side_reel=True, pay_scale=0.058, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
     # A bonus symbol pushes half-shown big wilds into place and the board shakes; in free spins every spin does.
     retired("Zovudirazavi", "Chili Elder", "🌶️ 🧓 🌮 🥑 🌽", palette(8, GOLD, 14), wild="🔥", scatter="🪅",
             bonus="🌵", slot_mode=76, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),

@@ -43,6 +43,7 @@ void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
 void addZevoScreens(ScreenTable& screens);
 void addDoriVeziScreens(ScreenTable& screens);
+void addRetiredScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -88,5 +89,6 @@ ScreenTable ScreenTable::all() {
     addZorevScreens(screens);
     addZevoScreens(screens);
     addDoriVeziScreens(screens);
+    addRetiredScreens(screens);
     return screens;
 }

@@ -1,0 +1,81 @@
+// Vovur: every winning spin raises the fruit reel, whose three fruits multiply each line win by their sum.
+
+#include "machine/freespins/FreeSpinLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/retired/vovur/VovurGameLayer.h"
+
+#include <numeric>
+
+using namespace machine;
+
+namespace {
+
+class VovurTest : public FeatureTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine("Vovur")); }
+
+    static VovurGameLayer& vovur() { return dynamic_cast<VovurGameLayer&>(screen()); }
+    static GameModeVovur& rules() { return vovur().rules(); }
+
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the rules
+    /// draw the fruits for it as they would for a drawn one.
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    static int fruitSum() {
+        const std::vector<int>& values = rules().rules().drawnValues();
+        return std::accumulate(values.begin(), values.end(), 0);
+    }
+    /// The layouts that the fruit reel shows, bottom row first.
+    static std::vector<std::string> shownFruits() {
+        std::vector<std::string> layouts;
+        for (const auto& fruit : vovur().shownFruits()) {
+            layouts.push_back(fruit && fruit->isVisible() ? fruit->getCCBName() : "");
+        }
+        return layouts;
+    }
+};
+
+TEST_F(VovurTest, AWinRaisesTheFruitsAndIsPaidOnceTimesTheirSumWhileALossKeepsTheReel) {
+    const std::int64_t before = coins();
+    pressSpin();
+    rigDrawn(smallWinGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const int multiplier = fruitSum();
+    ASSERT_GE(multiplier, 9);
+    EXPECT_EQ(gameState().getFinalMulty(), multiplier);
+    std::vector<std::string> drawn;
+    for (const VovurType type : rules().getVecVovurType()) {
+        drawn.push_back(VovurGameLayer::getRaseVovurCCBName(type));
+    }
+    ASSERT_TRUE(waitUntilIdle());
+    collectBigWin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(lastWin(), smallWin() * multiplier);
+    EXPECT_EQ(coins(), before - totalBet() + smallWin() * multiplier);
+    EXPECT_EQ(shownFruits(), drawn) << "the drawn fruits rest on the rows in draw order, from the bottom up";
+
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(gameState().getFinalMulty(), 1);
+    EXPECT_EQ(lastWin(), 0);
+    EXPECT_EQ(shownFruits(), drawn);
+}
+
+TEST_F(VovurTest, AFreeSpinsWinIsMultipliedToo) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t before = lastWin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn(smallWinGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const int multiplier = fruitSum();
+    ASSERT_TRUE(waitUntil([&] { return lastWin() != before; }));
+    EXPECT_EQ(lastWin(), before + smallWin() * multiplier);
+}
+
+} // namespace
