@@ -51,6 +51,7 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "themes/zivudo/ZivUdoGameLayer.h"
 #include "themes/zizedarora/ZizedAroraGameLayer.h"
+#include "themes/zizo/ZeviGameLayer.h"
 #include "themes/zombie/ZombieGameLayer.h"
 #include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
@@ -88,6 +89,7 @@ void FactoryTables::fillMachines() {
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},
         {"RavEzeR", CCbLoaderRavEzeRGameLayer(), RavEzeRGameLayer::addScreenHooks},
         {"Duzado", CCbLoaderDuzadoGameLayer(), DuzadoGameLayer::addScreenHooks},
+        {"Zizo", CCbLoaderZeviGameLayer(), ZeviGameLayer::addScreenHooks},
         {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},

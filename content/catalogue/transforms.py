@@ -64,6 +64,14 @@ ROWS = [
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝 🍯 🌻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
             features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
             tile="arch", letters="candy", face="script"),
+    # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
+    # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else.
+    Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
+            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.355,
+            features={"symbol_change_to_wild_prob": weights(5, 12, 83),
+                      "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
+                      "rand_change_big_prob": weights(0, 50, 0, 50, 0)},
+            scene="hills", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,

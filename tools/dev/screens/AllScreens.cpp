@@ -38,6 +38,7 @@ void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
+void addWildTransformScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
@@ -84,6 +85,7 @@ ScreenTable ScreenTable::all() {
     addVevivOzovivezuScreens(screens);
     addWildDropScreens(screens);
     addWildReelScreens(screens);
+    addWildTransformScreens(screens);
     addWinScreens(screens);
     addZUZUREScreens(screens);
     addZorevScreens(screens);

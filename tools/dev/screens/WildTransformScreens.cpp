@@ -1,0 +1,63 @@
+// The moments of the first set of wild-transform machines, for ./dev shots: Crow's Harvest at rest, its
+// centre's wild as it spreads, and the crow's big wild in flight and landed.
+
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/zizo/ZizoRules.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+#include <string>
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
+/// of the machine's own.
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
+void atRest(Driver& /*game*/) {}
+
+void zizoSpread(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 0, 1};
+        level.vecRandChangeToWildProb = {1, 0, 0, 0, 0, 1};
+    });
+    spinOnto(game, {"01234", "12345", "23456"}, ZizoRules::kSpread);
+}
+
+void zizoCrow(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 1};
+        level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
+    });
+    spinOnto(game, {"01234", "12345", "23456"}, ZizoRules::kBigWild);
+}
+
+} // namespace
+
+void addWildTransformScreens(ScreenTable& screens) {
+    const auto zizo = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("zizo/" + name, open).onMachine("Zizo").shotAfter(seconds);
+    };
+    zizo("rest", atRest, 1);
+    zizo("centre-wild", zizoSpread, 0.6f);
+    zizo("spread", zizoSpread, 2.4f);
+    zizo("crow", zizoCrow, 1.2f);
+    zizo("big-wild", zizoCrow, 3.2f);
+}
