@@ -35,6 +35,7 @@
 #include "themes/vezedur/VezedurGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+#include "themes/voveveraza/VovEverazaGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/vuruv/DeathGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
@@ -98,6 +99,7 @@ void FactoryTables::fillMachines() {
         {"Sun", CCbLoaderSunGameLayer(), SunGameLayer::addScreenHooks},
         {"ZiruVidu", CCbLoaderZiruViduGameLayer(), ZiruViduGameLayer::addScreenHooks},
         {"Vuruv", CCbLoaderDeathGameLayer(), DeathGameLayer::addScreenHooks},
+        {"VovEveraza", CCbLoaderVovEverazaGameLayer(), VovEverazaGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

@@ -3,10 +3,14 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/RiggedSpin.h"
 
 #include <string>
 
@@ -20,6 +24,18 @@ std::vector<int> always(int index) {
     row.front() = 1;
     row.back() = 1;
     return row;
+}
+
+/// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the effect.
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    constexpr float kLongestSpin = 30;
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }
 
 void enterFreeSpins() {
@@ -39,6 +55,20 @@ void reaperStrikes(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// A viking beside two wilds: two pairs are drawn, and each throws its axe.
+void vikingsThrow(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = always(0); });
+    spinOnto(game, {"1B3W5", "2W4B6", "34567"}, EFFECT_THEME_48);
+}
+
+/// Free spins in which two vikings come each spin.
+void vikingsInFreeSpins(Driver& /*game*/) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolChangeToWildProb = always(2); });
+    enterFreeSpins();
+}
+
 } // namespace
 
 void addWildReelScreens(ScreenTable& screens) {
@@ -50,8 +80,12 @@ void addWildReelScreens(ScreenTable& screens) {
         }
         screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
     };
-    add("Vuruv", "reaper-grows", reaperStrikes, 7);
+    add("Vuruv", "reaper-grows", reaperStrikes, 5.6f);
     add("Vuruv", "big-wild", reaperStrikes, 8.2f);
     add("Vuruv", "fire", reaperStrikes, 9.2f);
     add("Vuruv", "wilds", reaperStrikes, 11);
+    add("VovEveraza", "throw", vikingsThrow, 0.5f);
+    add("VovEveraza", "axes", vikingsThrow, 2.2f);
+    add("VovEveraza", "wild-reels", vikingsThrow, 3.6f);
+    add("VovEveraza", "free-spin", vikingsInFreeSpins, 8);
 }

@@ -1,0 +1,49 @@
+"""Viking Axes (VovEveraza): the viking who throws his axe, pointing the way it flies, and the axe that spins on
+its cell and grows over the whole reel."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["VovEveraza"]
+looks = Looks(MACHINE)
+THROW = 1.0
+GROW = 2.2
+
+
+def vikings():
+    # The viking winds up ("actionframe" on his body, the screen's child 135), then stands facing his throw.
+    for name, lean in (("Socre_%s_Bonus", 0), ("Socre_%s_Bonus2", -12), ("Socre_%s_Bonus4", 12)):
+        body = sprite(looks.bonus())
+        body.play("actionframe", rotation=[(0, 0), (THROW * 0.4, -lean * 2 or 10, "out"), (THROW, lean, "inOut")],
+                  scale=[(0, 1), (THROW * 0.4, 1.15, "out"), (THROW, 1)])
+        if lean:
+            body.play("idleframe", rotation=[(0, lean)])
+        folder_name = f"{MACHINE.key}Viking{abs(lean)}{'L' if lean > 0 else 'R'}"
+        with MACHINE.folder():
+            layout(folder_name, group(body), {"idleframe": 0, "actionframe": THROW})
+        looks.symbol(name, nested(folder_name, tag=135))
+
+
+def axes():
+    # "action<row>" spins the axe on the cell it lands on and stretches it over the reel's three rows.
+    for name, turn in (("Socre_%s_Wild", 360), ("Socre_%s_Wild2", -360)):
+        body = sprite(looks.wild())
+        for row in range(MACHINE.rows):
+            middle = (MACHINE.rows - 1) / 2 - row
+            body.play(f"action{row}", rotation=[(0, 0), (GROW * 0.5, turn, "out"), (GROW * 0.5 + 0.01, 0)],
+                      move=[(0, (0, 0)), (GROW * 0.5, (0, 0)), (GROW, (0, middle * looks.height), "inOut")],
+                      scale=[(0, 0.6), (GROW * 0.5, 1, "out"), (GROW, (1, MACHINE.rows), "inOut")])
+        folder_name = f"{MACHINE.key}Axe{'L' if turn < 0 else 'R'}"
+        with MACHINE.folder():
+            layout(folder_name, group(body), {"idleframe": 0, **{f"action{row}": GROW for row in range(3)}})
+        looks.symbol(name, nested(folder_name, tag=135))
+
+
+vikings()
+axes()
+pay_table(MACHINE, [
+    (looks.bonus(), "A viking beside a wild throws his axe onto another reel, which turns wild from top to bottom. "
+                    "Up to four vikings throw in one spin; in free spins they come by themselves."),
+])
