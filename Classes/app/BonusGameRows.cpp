@@ -5,6 +5,7 @@
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
+#include "themes/vezuriz/BonusVezurizGame.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/zevo/BonusZevoGame.h"
@@ -16,6 +17,7 @@ void FactoryTables::fillBonusGames() {
         }
     }
     BonusGameTable::shared()->add("RereriNew", BonusGameRereriNew::scene);
+    BonusGameTable::shared()->add("Vezuriz", BonusVezurizGame::scene);
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
     BonusGameTable::shared()->add("Vuvuzedoruzur", BonusGdophinGame::scene);
     BonusGameTable::shared()->add("Zevo", BonusZevoGame::scene);
