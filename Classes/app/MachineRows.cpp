@@ -33,6 +33,7 @@
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "themes/vezedur/VezedurGameLayer.h"
+#include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/voveveraza/VovEverazaGameLayer.h"
@@ -116,6 +117,7 @@ void FactoryTables::fillMachines() {
         {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
         {"RarovivIra", CCbLoaderRarovivIraGameLayer(), RarovivIraGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
+        {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

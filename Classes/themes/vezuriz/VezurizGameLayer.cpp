@@ -1,0 +1,97 @@
+#include "themes/vezuriz/VezurizGameLayer.h"
+
+#include "dialogs/NodeSetters.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+
+namespace {
+
+void playOnBackground(const char* timeline) {
+    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
+        background->playTimeline(timeline);
+    }
+}
+
+std::string multiplierWildLayout() {
+    return "Socre_" + themeName() + "_Wild2.ccbi";
+}
+
+} // namespace
+
+VezurizGameLayer::VezurizGameLayer() {
+    holdLinesFor({GameModeVezuriz::kChangeWilds});
+}
+
+void VezurizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    // The reels rebuild their stopped symbols and clear the last overlays after the first effect starts.
+    rows.effect(GameModeVezuriz::kChangeWilds, nextFrame<&VezurizGameLayer::playChangeWilds>);
+}
+
+void VezurizGameLayer::bind(engine::LayoutBinder& layout) {
+    ThemeScreenWith::bind(layout);
+    layout.member("fix_frame", m_pFixFrame);
+}
+
+void VezurizGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    // A screen entered again inside free spins keeps its frame.
+    showIf(m_pFixFrame, gameState().freeSpin.isInFreeSpin);
+}
+
+// ---- 88: the lantern's symbol turns wild.
+
+void VezurizGameLayer::playChangeWilds() {
+    m_vecChangePos = rules().getvecChangePosStore();
+    m_enumType = rules().getenumType();
+    judgeChangeType();
+}
+
+void VezurizGameLayer::judgeChangeType() {
+    if (m_enumType == SYMBOL_WILD) {
+        showWildMutipAni();
+    } else {
+        showChangeWildAni();
+    }
+}
+
+void VezurizGameLayer::showWildMutipAni() {
+    for (const MatrixPos& cell : m_vecChangePos) {
+        if (SymbolSpriteUnit* copy = getReelCopySymbol(cell)) {
+            copy->reLoadeSymbolSprite(SymbolInfoTag::named(multiplierWildLayout()));
+            copy->runAnimationByName("actionframe1");
+        }
+    }
+    showNextEffectTime(kLinesAfterChange);
+}
+
+void VezurizGameLayer::showChangeWildAni() {
+    sound().playEffectMusic("sound_vezuriz_change_wild.mp3");
+    for (const MatrixPos& cell : m_vecChangePos) {
+        putWildOver(cell);
+    }
+    showNextEffectTime(kLinesAfterChange);
+}
+
+// ---- Free spins.
+
+void VezurizGameLayer::setFsEffectChange() {
+    showIf(m_pFixFrame, true);
+    playOnBackground("wildzhuangtai");
+    schedule(&VezurizGameLayer::playFireWorkSound, kLanternSoundEvery, kLanternSoundRepeats,
+             kLanternSoundEvery);
+}
+
+void VezurizGameLayer::setFsOverEffectChange() {
+    showIf(m_pFixFrame, false);
+    playOnBackground("removeAll");
+    unschedule(&VezurizGameLayer::playFireWorkSound);
+}
+
+void VezurizGameLayer::playFireWorkSound() {
+    sound().playEffectMusic("sound_vezuriz_bg_vezuriz.mp3");
+}
