@@ -39,6 +39,12 @@ ROWS = [
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman"),
+    # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
+    # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
+    Machine("Vezuriz", "Lantern Night", "🐉 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
+            slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
+            features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
+            scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,

@@ -36,6 +36,7 @@ void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
+void addVezurizScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
 void addWildTransformScreens(ScreenTable& screens);
@@ -83,6 +84,7 @@ ScreenTable ScreenTable::all() {
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);
     addVevivOzovivezuScreens(screens);
+    addVezurizScreens(screens);
     addWildDropScreens(screens);
     addWildReelScreens(screens);
     addWildTransformScreens(screens);

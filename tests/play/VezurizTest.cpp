@@ -1,0 +1,167 @@
+// Lantern Night played whole: in free spins the lantern cell's symbol spreads and turns wild where the rules
+// put it, after the reels have cleared the last spin's overlays, and the grid shown pays; a wild lantern's
+// wilds of 2 leave nothing doubled behind; the lantern pick pays the total bet times its kind's multiplier
+// once, on the balance in the base game and with the round inside free spins, which keep their spins.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vezuriz/BonusVezurizGame.h"
+#include "themes/vezuriz/VezurizGameLayer.h"
+#include "themes/vezuriz/VezurizReward.h"
+
+using namespace machine;
+
+namespace {
+
+const MachineTest::Grid kLanternOf4{"01423", "56784", "40567", "12356"};
+const MachineTest::Grid kBonusGrid{"12345", "BBB45", "34567", "45678"};
+const MachineTest::Grid kPlain{"12345", "23456", "34567", "45678"};
+
+class VezurizTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Vezuriz"));
+        finishDailyWinTasks();
+        spreadTo(3);
+    }
+    static GameModeVezuriz& rules() { return dynamic_cast<VezurizGameLayer&>(screen()).rules(); }
+    static void spreadTo(int cells) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([cells](CsvLevelsInfo& level) {
+            level.vecRandomChangeSymbolProb.assign(static_cast<std::size_t>(cells) + 2, 0);
+            level.vecRandomChangeSymbolProb.front() = 1;
+            level.vecRandomChangeSymbolProb.back() = 1;
+        });
+    }
+    /// The wilds laid over stopped cells, by the layout they show.
+    std::vector<SymbolSpriteUnit*> overlays(const std::string& layout) const {
+        std::vector<SymbolSpriteUnit*> found;
+        for (SymbolSpriteUnit* unit : findAll<SymbolSpriteUnit>()) {
+            if (unit->getCCBName() == layout &&
+                (unit->tag() == ReelTag::kRowOverlay || layout.ends_with("2.ccbi"))) {
+                found.push_back(unit);
+            }
+        }
+        return found;
+    }
+    engine::Node* fixFrame() const { return find("fix_frame"); }
+
+    /// Picks lanterns in the board's order until a kind is complete; gives the kind.
+    int pickUntilAKindIsFound() {
+        EXPECT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+        BonusVezurizGame* game = find<BonusVezurizGame>();
+        EXPECT_EQ(game->lanterns().size(), 18U) << "one lantern a placeholder";
+        wait(BonusVezurizGame::kCurtainShield + 0.2f);
+        std::array<int, VezurizBonusRules::kKinds> picks{};
+        for (VezurizReward* lantern : game->lanterns()) {
+            EXPECT_TRUE(tap(find("touchSp", lantern)));
+            ++picks[static_cast<std::size_t>(lantern->getSymbolType())];
+            wait(BonusVezurizGame::kFlight + 0.3f);
+            if (game->multiplier() != 0) {
+                break;
+            }
+        }
+        const std::optional<int> kind = VezurizBonusRules::completedKind(picks);
+        EXPECT_TRUE(kind.has_value());
+        EXPECT_EQ(game->multiplier(), VezurizBonusRules::multiplierOf(kind.value_or(0)));
+        for (int each = 0; each < VezurizBonusRules::kKinds; ++each) {
+            EXPECT_EQ(game->picksOf(each), picks[static_cast<std::size_t>(each)]);
+        }
+        EXPECT_TRUE(waitUntil([&] { return game->bonusWin() > 0; }, 5));
+        wait(BonusVezurizGame::kResultAfter + 0.8f);
+        return kind.value_or(0);
+    }
+};
+
+TEST_F(VezurizTest, AFreeSpinsLanternSpreadsItsSymbolWhichTurnsWildWhereTheRulesPutItAndPays) {
+    EXPECT_FALSE(fixFrame()->isVisible());
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_TRUE(fixFrame()->isVisible()) << "the lantern cell is lit through free spins";
+    ASSERT_TRUE(playRewritten(kLanternOf4));
+    const std::vector<MatrixPos> cells = rules().getvecChangePosStore();
+    ASSERT_EQ(cells.size(), 4U) << "the lantern and the three drawn cells";
+    EXPECT_EQ(rules().getenumType(), 4);
+    for (const MatrixPos& cell : cells) {
+        EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays shows the wilds";
+    }
+    const std::string wild = "Socre_Vezuriz_Wild.ccbi";
+    // Laid on the frame after the reels cleared the last overlays, they stay.
+    ASSERT_TRUE(waitUntil([&] { return overlays(wild).size() == cells.size(); }, 4)) << describe();
+    wait(1.5f);
+    EXPECT_EQ(overlays(wild).size(), cells.size());
+    EXPECT_EQ(lastWin(), shownGridWin()) << "the pay is that of the grid shown";
+}
+
+TEST_F(VezurizTest, AWildLanternsSpreadWildsDoubleTheirLinesAndNothingIsLeftDoubledAfter) {
+    spreadTo(2);
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"01W23", "56784", "40567", "12356"}));
+    const std::vector<MatrixPos> cells = rules().getvecChangePosStore();
+    ASSERT_EQ(cells.size(), 2U);
+    EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().size(), 2U);
+    ASSERT_TRUE(waitUntil([&] { return overlays("Socre_Vezuriz_Wild2.ccbi").size() == 2; }, 4)) << describe();
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
+                waitForPopup<RewardFreespinOver>())
+        << describe();
+    ASSERT_TRUE(collect());
+    EXPECT_FALSE(fixFrame()->isVisible()) << "and goes dark when they end";
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten(kPlain);
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().empty())
+        << "a base spin doubles no wild of the free spins";
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(VezurizTest, ThreeBonusSymbolsOpenTheLanternPickWhichPaysTheBetTimesTheKindOnce) {
+    const std::int64_t before = coins();
+    const std::int64_t bet = totalBet();
+    startSpin(kBonusGrid);
+    const int kind = pickUntilAKindIsFound();
+    const std::int64_t win = bet * VezurizBonusRules::multiplierOf(kind);
+    EXPECT_EQ(find<BonusVezurizGame>()->bonusWin(), win);
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    const std::int64_t paid = coins();
+    EXPECT_GE(paid, before - bet + win);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+TEST_F(VezurizTest, TheLanternPickInsideFreeSpinsKeepsTheSpinsAndJoinsTheRoundOnce) {
+    const std::int64_t before = coins();
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten(kBonusGrid));
+    const int left = lineLogic().getFreeSpinCount();
+    const int kind = pickUntilAKindIsFound();
+    const std::int64_t win = totalBet() * VezurizBonusRules::multiplierOf(kind);
+    EXPECT_EQ(coins(), before) << "the round pays it with its own";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    EXPECT_TRUE(isFreeSpinning());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the spins left are kept";
+    EXPECT_TRUE(fixFrame()->isVisible());
+
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
+                waitForPopup<RewardFreespinOver>())
+        << describe();
+    const std::int64_t roundWin = unpaidWin();
+    EXPECT_GE(roundWin, win);
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + roundWin) << "the pick's win paid once, with the round";
+}
+
+} // namespace
