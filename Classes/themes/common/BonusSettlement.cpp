@@ -21,11 +21,11 @@ constexpr int kWheelZ = 1010;
 } // namespace
 
 void BonusSettlement::bind(engine::LayoutBinder& layout) {
-    layout.member("bonus_bet", m_betLabel);
-    layout.member("bonus_multy", m_totalLabel);
-    layout.member("bonus_win", m_winLabel);
-    layout.member("collect", m_collect);
-    layout.member("increase", m_increase);
+    layout.member(m_members.bet, m_betLabel);
+    layout.member(m_members.total, m_totalLabel);
+    layout.member(m_members.win, m_winLabel);
+    layout.member(m_members.collect, m_collect);
+    layout.member(m_members.increase, m_increase);
     layout.member("spr_multi", m_wheelBadge);
     layout.member("lab_wheelnum", m_wheelCount);
 }
@@ -75,13 +75,14 @@ void BonusSettlement::buttonCollect() {
     engine::post(FeatureMessage::kBonusOver);
 }
 
-void BonusSettlement::buttonRelease() {
+engine::Node* BonusSettlement::buttonRelease() {
     // The wheel pays what it adds by the same rule, and ends the game when it closes.
     BigWinEnhance* wheel =
         parent() ? BigWinEnhance::create(parent(), NODE_ROULETTE_TYPE::BonusGame, m_win) : nullptr;
     if (!wheel) {
         engine::post(FeatureMessage::kBonusOver);
-        return;
+        return nullptr;
     }
     parent()->addChild(wheel, kWheelZ);
+    return wheel;
 }

@@ -15,10 +15,23 @@ class Sprite;
 /// game ("bonusover"), or spins the win multiplier wheel over the scene, which ends it when it closes.
 /// Leaving by either pays nothing more.
 ///
-/// Its plain-sprite buttons "collect" and "increase" answer one touch. "spr_multi" shows only while the
-/// player owns wheels, and "lab_wheelnum" counts them.
+/// Its buttons "collect" and "increase" (plain nodes with a size) answer one touch; a machine's layout may
+/// name them and the three labels otherwise (`Members`). "spr_multi" shows only while the player owns wheels,
+/// and "lab_wheelnum" counts them.
 class BonusSettlement : public CustomerLayer {
 public:
+    /// The layout's names of the labels and the buttons.
+    struct Members {
+        const char* bet = "bonus_bet";
+        const char* total = "bonus_multy";
+        const char* win = "bonus_win";
+        const char* collect = "collect";
+        const char* increase = "increase";
+    };
+
+    BonusSettlement() = default;
+    explicit BonusSettlement(const Members& members) : m_members(members) {}
+
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
     void onEnter() override;
@@ -36,10 +49,15 @@ protected:
     virtual std::string totalText(std::int64_t total) const;
 
     void buttonCollect();
-    void buttonRelease();
+    /// The wheel, over the settlement's parent; null when it could not be made, and the game has ended.
+    engine::Node* buttonRelease();
+    engine::Node* collectButton() const { return m_collect.get(); }
+    engine::Node* increaseButton() const { return m_increase.get(); }
 
 private:
     void intSocreLable();
+
+    Members m_members;
 
     std::int64_t m_bet = 0;
     std::int64_t m_total = 0;
@@ -49,8 +67,8 @@ private:
     engine::RefPtr<engine::Label> m_betLabel;
     engine::RefPtr<engine::Label> m_totalLabel;
     engine::RefPtr<engine::Label> m_winLabel;
-    engine::RefPtr<engine::Sprite> m_collect;
-    engine::RefPtr<engine::Sprite> m_increase;
+    engine::RefPtr<engine::Node> m_collect;
+    engine::RefPtr<engine::Node> m_increase;
     engine::RefPtr<engine::Sprite> m_wheelBadge;
     engine::RefPtr<engine::Label> m_wheelCount;
 };
