@@ -4,6 +4,7 @@
 #include "bonus/ClassicBonusGames.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "state/BonusGameTable.h"
+#include "themes/dazov/DazovBonusGame.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
 #include "themes/vovaro/BonusGameVovaro.h"
@@ -16,6 +17,7 @@ void FactoryTables::fillBonusGames() {
             BonusGameTable::shared()->add(game.name, game.scene);
         }
     }
+    BonusGameTable::shared()->add("Dazov", DazovBonusGame::scene);
     BonusGameTable::shared()->add("RereriNew", BonusGameRereriNew::scene);
     BonusGameTable::shared()->add("Vezuriz", BonusVezurizGame::scene);
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);

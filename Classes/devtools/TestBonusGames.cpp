@@ -376,20 +376,18 @@ std::int64_t sunBonusGame(const Stake& stake) {
 
 std::int64_t dazovBonusGame(const Stake& stake) {
     using namespace DazovBonusRules;
-    std::array bag = kBag;
-    std::int64_t total = 0;
-    int position = 0;
-    for (int roll = 0; roll < kRolls; ++roll) {
-        position += draw(kDieFaces) + 1;
-        const int cell = kCells[static_cast<std::size_t>(position - 1)];
-        if (cell != 0) {
-            total += cell;
-        } else {
-            shuffleForward(bag);
-            total += std::accumulate(bag.begin(), bag.begin() + kBagDraws, 0);
+    std::int64_t points = 0;
+    int cell = 0;
+    for (int thrown = 0; thrown < kThrows; ++thrown) {
+        cell = std::min(cell + draw(kDieFaces) + 1, kLastCell);
+        points += valueOf(cell);
+        if (opensBoxPick(cell)) {
+            std::array boxes = kBoxes;
+            shuffleForward(boxes);
+            points += std::accumulate(boxes.begin(), boxes.begin() + kBoxPicks, 0);
         }
     }
-    return stake.lineBet * total * stake.tableLines;
+    return stake.lineBet * points * stake.tableLines;
 }
 
 std::int64_t rererinewBonusGame(const Stake& stake) {

@@ -105,9 +105,9 @@ ROWS = [
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
             }),
     # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
-    # multiplier wilds onto them.
+    # multiplier wilds onto them. Three bonus symbols on a line open the dice board.
     Machine("Dazov", "Frosty Dice", "⛄ 🦌 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,
-            lobby_rank=None, pay_scale=0.24, scene="peaks", frame="silver", ornament="stars", tile="shield",
+            bonus_game=True, lobby_rank=None, pay_scale=0.24, scene="peaks", frame="silver", ornament="stars", tile="shield",
             letters="gem",
             features={
                 "random_one_bool_tag": weights(55, 45),  # A free spin whose sled throws wilds, or not.

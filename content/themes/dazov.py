@@ -14,7 +14,7 @@ EDGE = frame_size(MACHINE)[0] / 2 + 120  # The sled enters left of the frame and
 looks = Looks(MACHINE)
 
 
-def screen():
+def machine():
     snow = group(member="dazov_particle").at(0, REELS_Y + frame_size(MACHINE)[1] / 2)
     start = group(member="startPos").at(-EDGE, REELS_Y + 60)
     end = group(member="endPos").at(EDGE, REELS_Y + 60)
@@ -41,10 +41,131 @@ def wilds():
         looks.symbol(f"Socre_Dazov_Wild{multiplier}", face, timelines={"actionframe1": 0.6})
 
 
-screen()
+machine()
 sled()
 wilds()
 pay_table(MACHINE, [
     (looks.wild(None, "x3"), "Every wild that lands multiplies the wins of its lines, by 2 or 3."),
     (art.emoji(200, 200, "🦌"), "In free spins the reindeer may cross the reels and throw multiplier wilds onto them."),
+    (art.emoji(200, 200, "🎲"), "Three bonus symbols on a line start the dice board: three throws, each cell's points "
+                                "times the total bet, and a box pick on the gifts."),
 ])
+
+
+# ---- The bonus game: the dice board, the box pick and the settlement.
+
+CELL = 104
+PITCH = 128
+BOX = 150
+STAR_CELLS, BOX_CELLS = (7, 10, 18), (1, 14)
+CELL_VALUES = (0, 0, 1, 2, 2, 1, 1, 4, 3, 2, 6, 2, 3, 2, 0, 5, 3, 4, 10)
+# A die face's pips, from its middle, in thirds of the face.
+PIPS = {1: [(0, 0)], 2: [(-1, 1), (1, -1)], 3: [(-1, 1), (0, 0), (1, -1)], 4: [(-1, 1), (1, 1), (-1, -1), (1, -1)],
+        5: [(-1, 1), (1, 1), (0, 0), (-1, -1), (1, -1)], 6: [(-1, 1), (1, 1), (-1, 0), (1, 0), (-1, -1), (1, -1)]}
+
+
+def path():
+    """Where each cell stands: seven along the foot, six back over the middle, six out along the top."""
+    places = [(-390 + PITCH * index, -170) for index in range(7)]
+    places += [(390 - PITCH * index, -25) for index in range(6)]
+    places += [(-390 + PITCH * index, 120) for index in range(6)]
+    return places
+
+
+def die_face(size, face):
+    pip = size * 0.18
+    return art.layered(size, size, art.card(size, size, MACHINE.palette),
+                       *[(art.medal(pip, pip, (40, 60, 120), WHITE), x * size * 0.26, y * size * 0.26)
+                         for x, y in PIPS[face]])
+
+
+def board_pieces():
+    bump = motion.pulse(0.5, 1.25)
+    value = label("0", 44, GOLD, CELL - 20, tag=1234).at(0, 8)
+    coins = label("0", 22, CREAM, CELL - 20, tag=1235).at(0, -30)
+    layout("DazovBonusGame_Score", group(value, coins).play("actionframe", bump), {"actionframe": 0.5})
+    star = sprite(art.star(CELL, CELL, GOLD)).play("actionframe", motion.pulse(0.6, 1.3, beats=2))
+    points = label("0", 36, INK, CELL * 0.5, outline=None, tag=1234).at(0, -4).play("actionframe", motion.pulse(0.6, 1.3, beats=2))
+    layout("DazovBonusGame_Xing", group(star, points), {"actionframe": 1.2})
+    gift = sprite(art.layered(CELL, CELL, art.glow(CELL, CELL, (180, 220, 255), 1.4), art.emoji(CELL * 0.8, CELL * 0.8, "🎁")))
+    layout("DazovBonusGame_Game", group(gift.play("actionframe", motion.shake(0.6, 10))), {"actionframe": 0.6})
+    snowman = icon("⛄", 120).at(0, 40)
+    snowman.play("actionframe2", motion.bob(0.5, 14))
+    layout("DazovBonusGame_SnowPerson", group(snowman), {"actionframe2": 0.5})
+    deer = icon("🦌", 150)
+    deer.play("actionframe2", motion.pulse(0.6, 1.2, beats=2), motion.shake(0.6, 8))
+    layout("DazovBonusGame_OldPerosn", group(deer), {"actionframe2": 1.2})
+    face = sprite("Dazov_bonus2_guzi14.png", extent=(120, 120), tag=101)
+    for turn in (1, 2, 3):
+        face.play(f"actionframe{turn}", motion.shake(1.2, 25 + 5 * turn), motion.pulse(1.2, 1.2, beats=3))
+    layout("DazovBonusGame_Guzi", group(face), {f"actionframe{turn}": 1.2 for turn in (1, 2, 3)})
+    for face_number in range(1, 7):
+        die_face(120, face_number).named(f"Dazov_bonus2_guzi{face_number + 8}.png")
+    throw = sprite(art.button(250, 92, ORANGE), label("THROW", 44, WHITE, 220), tag=100)
+    throw.play("actionframe1", motion.pulse(0.3, 0.9))
+    layout("DazovBonusGame_Start", group(throw), {"actionframe1": 0.3})
+    art.layered(CELL, CELL, art.well(CELL, CELL, MACHINE.palette),
+                art.emoji(CELL * 0.5, CELL * 0.5, "❄️")).named("Dazov_bonus_xiaokuai.png")
+
+
+def board():
+    tile = art.card(CELL, CELL, MACHINE.palette)
+    places = path()
+    # The markers stand in walking order, save that the last cell and the third from last change places.
+    order = list(range(19))
+    order[16], order[18] = 18, 16
+    markers = group([sprite(tile, label("START", 26, CREAM, CELL - 16) if cell == 0 else None).at(*places[cell])
+                     for cell in order], member="reward_pos")
+    board_nodes = group(markers, member="scale_node").at(0, -10)
+    cheer = group(group(member="old_person").at(430, 150), group(member="dazov_guzi").at(-440, 255),
+                  group(member="dazov_start").at(0, -265), member="scale_node1")
+    figures = row(column(label("THROWS LEFT", 24), label("3", 44, GOLD, 120, member="label_step"), spacing=2),
+                  column(label("POINTS", 24), amount("label_win", size=44, width=220, symbol=None), spacing=2),
+                  spacing=60, member="scale_node2").at(0, 225)
+    flash = sprite(art.glow(900, 500, (200, 230, 255), 1.2), blend="add", visible=False)
+    for timeline in ("actionframe", "actionframe1", "actionframe2"):
+        flash.play(timeline, motion.shown(), motion.fade_out(0.6, 0.4))
+    screen("DazovBonusGame", board_nodes, cheer, figures, flash, cls="dazov_bonus_game", palette=MACHINE.palette,
+           scenery=machine_scenery(MACHINE), timelines={"actionframe": 1.0, "actionframe1": 1.0, "actionframe2": 1.0})
+
+
+def box_pick():
+    cover = sprite(art.layered(BOX, BOX, art.card(BOX, BOX, MACHINE.palette), art.emoji(BOX * 0.7, BOX * 0.7, "🎁")))
+    cover.play(["actionframe2", "actionframe3"], motion.flip_away())
+    cover.play("actionframe", motion.shake(0.6, 8)).play("actionframe4", motion.pulse(0.6, 1.1))
+    picked = sprite(art.well(BOX, BOX, MACHINE.palette), label("0", 64, GOLD, BOX - 30, member="label_score"),
+                    visible=False).play("actionframe2", motion.flip_up())
+    passed = sprite(art.well(BOX, BOX, MACHINE.palette), label("0", 56, SILVER, BOX - 30, member="label_score_hui"),
+                    visible=False).play("actionframe3", motion.flip_up())
+    layout("DazovBonusGame_Xiangzi", layer(sprite(art.blank(BOX, BOX), member="touch_sprite"), cover, picked, passed,
+                                          cls="bonus_reward", size=(0, 0)),
+           {"actionframe": 0.6, "actionframe2": 0.6, "actionframe3": 0.6, "actionframe4": 0.6})
+    rows = [group([group().at(-220 + 220 * index, 0) for index in range(3)], member=member).at(0, y)
+            for member, y in (("touch_node", 80), ("touch_node1", -130))]
+    figures = row(column(label("PICKS LEFT", 24), label("3", 44, GOLD, 120, member="bonus_step"), spacing=2),
+                  column(label("POINTS", 24), label("0", 44, GOLD, 160, member="bonus_win"), spacing=2),
+                  spacing=80, member="scale_node").at(0, 250)
+    heading_bar = sprite(art.ribbon(700, 70, MACHINE.palette.mid), label("OPEN THREE OF SIX", 36, WHITE, 600),
+                         member="scale_node1").at(0, -300)
+    screen("DazovBonusGame2", rows, figures, heading_bar, group(member="dazov_bonus_particle").pin("top", 0, 0),
+           cls="dazov_bonus_game_2", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
+
+
+def settlement():
+    for name, caption, color in (("Continue", "COLLECT", GREEN), ("Release", "MULTIPLY", BLUE)):
+        face = sprite(art.button(250, 84, color), label(caption, 38, WHITE, 220))
+        layout(f"DazovBonusGame_{name}", group(face.play("actionframe", motion.pulse(0.3, 0.9))), {"actionframe": 0.3})
+    holders = row([group(member=member, size=(250, 84), anchor=(0.5, 0.5)) for member in ("continuepos", "releasepos")],
+                  spacing=60)
+    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(150, 30)
+    figures = row([column(label(caption, 28), amount(member, size=44, width=260, symbol=None), spacing=4)
+                   for caption, member in (("TOTAL BET", "labelbet"), ("POINTS", "labelmulty"))], spacing=30)
+    popup("DazovBonusGame3", cls="DazovBonusGame_jiesuan", title="THE SNOWMAN PAYS",
+          body=[figures, amount("labelwin", size=64, width=560), group(holders, wheels)], palette=MACHINE.palette)
+
+
+with MACHINE.folder():
+    board_pieces()
+    board()
+    box_pick()
+    settlement()

@@ -1,17 +1,28 @@
-// Frosty Dice (Dazov) played whole: a landed wild shows its multiplier and multiplies its line, and in free
-// spins the sled crosses the reels and throws multiplier wilds, which the spin pays and the round keeps.
+// Frosty Dice (Dazov) played whole: a landed wild shows its multiplier and multiplies its line, in free
+// spins the sled crosses the reels and throws multiplier wilds, which the spin pays and the round keeps, and
+// three bonus symbols open the dice board, with its box pick, played to its settlement.
 
+#include "engine/scene/Director.h"
+#include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/dazov/DazovBonusGame.h"
+#include "themes/dazov/DazovBonusGameChoose.h"
+#include "themes/dazov/DazovBonusGameJiesuan.h"
+#include "themes/dazov/DazovBonusRules.h"
 #include "themes/dazov/DazovGameLayer.h"
 
 using namespace machine;
 
 namespace {
+
+/// Three bonus symbols on the middle row, no wild and no line win.
+const MachineTest::Grid kBonusLine{"01234", "BBB40", "23401"};
+const MachineTest::Grid kLosing{"01234", "12340", "23401"};
 
 class DazovTest : public FeatureTest {
 protected:
@@ -27,6 +38,44 @@ protected:
     }
 
     static DazovGameLayer& dazov() { return dynamic_cast<DazovGameLayer&>(screen()); }
+
+    /// Throws as soon as the board lets it, opening any box pick's first three boxes on the way, until the
+    /// settlement shows. `firstFace` is the first throw's face. Gives the board's points.
+    std::int64_t throwToTheEnd(std::optional<int> firstFace = {}) {
+        auto* board = waitFor<DazovBonusGame>(30);
+        EXPECT_TRUE(board) << describe();
+        if (!board) {
+            return -1;
+        }
+        const bool settled = waitUntil(
+            [&] {
+                if (auto* choose = find<DazovBonusGameChoose>()) {
+                    for (DazovBonusReward* box : choose->boxes()) {
+                        tap(box->worldPosition());
+                    }
+                } else if (board->canThrow() && board->throwButtonArea()) {
+                    if (std::exchange(firstFace, std::nullopt)) {
+                        scriptDraws({0});
+                    }
+                    tap(board->throwButtonArea()->worldPosition());
+                }
+                step(6);
+                return find<DazovBonusGameJiesuan>() != nullptr;
+            },
+            120);
+        EXPECT_TRUE(settled) << describe();
+        return board->totalScore();
+    }
+
+    /// Collects, and waits for the machine.
+    bool collectSettlement() {
+        auto* settlement = find<DazovBonusGameJiesuan>();
+        if (!settlement || !waitUntil([&] { return settlement->canTouch(); }, 2)) {
+            return false;
+        }
+        tapLabel("COLLECT");
+        return waitUntil([&] { return !find<DazovBonusGame>(); }, 10);
+    }
 
     /// Writes the grid over the drawn one, and has the rules decide its wilds as they would a drawn one's.
     bool playDrawn(const Grid& grid) {
@@ -78,6 +127,86 @@ TEST_F(DazovTest, InFreeSpinsTheSledThrowsMultiplierWildsThatPayAndTheRoundKeeps
     EXPECT_EQ(coins(), coinsBefore) << "the round pays its wins at its end";
     wait(DazovGameLayer::kFlight + 0.5f);
     EXPECT_FALSE(dazov().flyPerson()->isVisible()) << "the sled has left";
+}
+
+TEST_F(DazovTest, ThreeBonusSymbolsOpenTheDiceBoardWhichPaysItsPointsTimesTheBetOnce) {
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(playDrawn(kBonusLine)) << describe();
+    const std::int64_t points = throwToTheEnd();
+    ASSERT_GT(points, 0);
+    const std::int64_t win = points * totalBet();
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    EXPECT_EQ(coins(), before + win) << "paid when the settlement opens";
+    auto* board = find<DazovBonusGame>();
+    EXPECT_EQ(board->stepNum(), 0);
+    EXPECT_LE(board->curIndex(), DazovBonusRules::kLastCell);
+    ASSERT_TRUE(collectSettlement()) << describe();
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), before + win) << "and not again on the way back";
+    EXPECT_EQ(savedCoins(), coins());
+    pressSpin();
+    ASSERT_TRUE(playDrawn(kLosing)) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+TEST_F(DazovTest, AGiftCellOpensTheBoxPickWhosePointsJoinTheBoard) {
+    engine::director().pushScene(DazovBonusGame::scene());
+    auto* board = waitFor<DazovBonusGame>(5);
+    ASSERT_TRUE(board);
+    wait(0.5f);
+    scriptDraws({0});
+    tap(board->throwButtonArea()->worldPosition());
+    EXPECT_FALSE(board->canThrow()) << "one throw at a time";
+    auto* choose = waitFor<DazovBonusGameChoose>(10);
+    ASSERT_TRUE(choose) << "a one lands on the first gift" << describe();
+    EXPECT_EQ(board->curIndex(), 1);
+    wait(DazovBonusGameChoose::kTouchableAfter + 0.1f);
+    std::vector<int> values;
+    for (DazovBonusReward* box : choose->boxes()) {
+        values.push_back(box->getScore());
+    }
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector{1, 1, 2, 2, 4, 4}));
+
+    const std::vector<engine::RefPtr<DazovBonusReward>> boxes = choose->boxes();
+    tap(boxes[0]->worldPosition());
+    tap(boxes[0]->worldPosition());
+    tap(boxes[1]->worldPosition());
+    EXPECT_EQ(choose->stepNum(), 2) << "an open box, and a tap under the shield, take nothing";
+    wait(DazovBonusGameChoose::kNextPickAfter + 0.1f);
+    tap(boxes[1]->worldPosition());
+    wait(DazovBonusGameChoose::kNextPickAfter + 0.1f);
+    tap(boxes[2]->worldPosition());
+    const std::int64_t picked = boxes[0]->getScore() + boxes[1]->getScore() + boxes[2]->getScore();
+    EXPECT_EQ(choose->totalScore(), picked);
+    ASSERT_TRUE(waitUntil([&] { return !find<DazovBonusGameChoose>(); }, 5)) << describe();
+    for (const auto& box : boxes) {
+        EXPECT_TRUE(box->getHavetouch()) << "the rest are shown";
+    }
+    EXPECT_EQ(board->totalScore(), picked) << "a gift cell is worth nothing of its own";
+    EXPECT_EQ(board->stepNum(), DazovBonusRules::kThrows - 1);
+    EXPECT_TRUE(waitUntil([&] { return board->canThrow(); }, 2)) << "the next throw";
+}
+
+TEST_F(DazovTest, TheDiceBoardInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) {
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 1, 0};
+    });
+    const std::int64_t coinsBefore = coins();
+    ASSERT_TRUE(playDrawn(kBonusLine)) << describe();
+    const int left = lineLogic().getFreeSpinCount();
+    const std::int64_t points = throwToTheEnd(1);
+    ASSERT_GT(points, 0);
+    EXPECT_EQ(coins(), coinsBefore) << "the round pays the board with its own win";
+    EXPECT_GE(lastWin(), points * totalBet());
+    ASSERT_TRUE(collectSettlement()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
+    ASSERT_TRUE(isFreeSpinning());
+    ASSERT_TRUE(playDrawn(kLosing)) << describe();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -5,6 +6,8 @@
 #include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/dazov/DazovBonusGame.h"
+#include "themes/dazov/DazovBonusGameChoose.h"
 #include "themes/dazov/GameModeDazov.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -46,6 +49,38 @@ void sledThrows(Driver& game) {
                    kLongestSpin);
 }
 
+void openBoard(Driver& game) {
+    engine::director().pushScene(DazovBonusGame::scene());
+    game.step();
+}
+
+/// The board after its throws, each tapped as soon as it may be; a box pick on the way is played too.
+void throwAll(Driver& game, int throws) {
+    constexpr float kLongestThrow = 20;
+    openBoard(game);
+    for (int thrown = 0; thrown < throws; ++thrown) {
+        game.waitUntil(
+            [&] {
+                if (auto* choose = game.find<DazovBonusGameChoose>()) {
+                    for (DazovBonusReward* box : choose->boxes()) {
+                        game.tap(box->worldPosition());
+                    }
+                }
+                auto* board = game.find<DazovBonusGame>();
+                return board && board->canThrow();
+            },
+            kLongestThrow);
+        if (auto* board = game.find<DazovBonusGame>(); board && board->throwButtonArea()) {
+            game.tap(board->throwButtonArea()->worldPosition());
+        }
+    }
+}
+
+void openBoxPick(Driver& game) {
+    engine::director().pushScene(DazovBonusGameChoose::scene());
+    game.step();
+}
+
 } // namespace
 
 void addDazovScreens(ScreenTable& screens) {
@@ -58,4 +93,20 @@ void addDazovScreens(ScreenTable& screens) {
     add("multiplier-wilds", multiplierWild, 3.6f);
     add("sled", sledThrows, 1.2f);
     add("sled-wilds", sledThrows, 4.2f);
+    add("board", openBoard, 1);
+    add(
+        "board-walk", [](Driver& game) { throwAll(game, 1); }, 2.5f);
+    add("box-pick", openBoxPick, 1);
+    add(
+        "box-pick-open",
+        [](Driver& game) {
+            openBoxPick(game);
+            game.wait(1);
+            for (DazovBonusReward* box : game.find<DazovBonusGameChoose>()->boxes()) {
+                game.tap(box->worldPosition());
+            }
+        },
+        3.5f);
+    add(
+        "settlement", [](Driver& game) { throwAll(game, 3); }, 8);
 }

@@ -1,0 +1,187 @@
+#include "themes/dazov/DazovBonusGameChoose.h"
+
+#include "dialogs/NodeSetters.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Scene.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
+#include "state/DataCenter.h"
+#include "themes/dazov/DazovBonusRules.h"
+#include "util/BaseUtil.h"
+#include "util/Draw.h"
+#include "util/SoundEffectControl.h"
+
+namespace act = engine::act;
+using namespace machine;
+
+namespace {
+
+constexpr int kBoxesARow = 3;
+constexpr int kIdleCues = 6;
+constexpr float kPulseIn = 0.1f;
+constexpr float kPulseOut = 0.2f;
+
+} // namespace
+
+// ---- A box.
+
+DazovBonusReward* DazovBonusReward::createReward(engine::Node* owner, std::string_view layoutFile) {
+    auto* box = load<DazovBonusReward>(layoutFile);
+    if (box) {
+        box->setOwner(owner);
+        box->setCantouch(false);
+    }
+    return box;
+}
+
+void DazovBonusReward::bind(engine::LayoutBinder& layout) {
+    ShieldedPickItem::bind(layout);
+    layout.member("label_score", m_scoreLabel);
+    layout.member("label_score_hui", m_greyScoreLabel);
+}
+
+void DazovBonusReward::setLableSocre(int points) {
+    setValue(points);
+    setLabel(m_scoreLabel, std::to_string(points));
+    setLabel(m_greyScoreLabel, std::to_string(points));
+}
+
+void DazovBonusReward::onTapped() {
+    sound().playEffectMusic("sound_dazov_box_boom.mp3");
+}
+
+// ---- The pick.
+
+engine::Scene* DazovBonusGameChoose::scene() {
+    auto* scene = engine::create<engine::Scene>();
+    if (auto* game = engine::loadLayoutAs<DazovBonusGameChoose>("dazov_bonus_game_2", "DazovBonusGame2")) {
+        scene->addChild(game);
+    } else {
+        scene->after(0, [] { engine::director().popScene(); });
+    }
+    return scene;
+}
+
+void DazovBonusGameChoose::bind(engine::LayoutBinder& layout) {
+    layout.member("touch_node", m_touchNode);
+    layout.member("touch_node1", m_touchNode1);
+    layout.member("scale_node", m_scaleNode);
+    layout.member("scale_node1", m_scaleNode1);
+    layout.member("bonus_win", m_winLabel);
+    layout.member("bonus_step", m_stepLabel);
+    layout.member("dazov_bonus_particle", m_particleNode);
+}
+
+void DazovBonusGameChoose::onEnter() {
+    const float scale = engine::visibleSize().width / kDesignWidth;
+    for (engine::Node* node : {m_scaleNode.get(), m_touchNode1.get()}) {
+        if (node) {
+            node->setScale(scale);
+        }
+    }
+    if (m_scaleNode1) {
+        m_scaleNode1->setScaleX(scale);
+    }
+    if (m_vecReward.empty()) {
+        createRewardSymbol();
+    }
+    ResultSteps::showAmount(m_winLabel, m_totalScore);
+    ResultSteps::showAmount(m_stepLabel, m_stepNum);
+    if (m_particleNode && !m_snowParticle) {
+        m_snowParticle = m_particleNode->add<engine::Particles>("Dazov_xuelizi.plist");
+        m_snowParticle->setAnchor({0.5f, 0.5f});
+        m_snowParticle->setPosition({0, 0});
+    }
+    scheduleOnce(&DazovBonusGameChoose::setAllSymbolCanTouch, kTouchableAfter);
+}
+
+void DazovBonusGameChoose::onExit() {
+    unschedule(&DazovBonusGameChoose::showWaitAi);
+}
+
+void DazovBonusGameChoose::createRewardSymbol() {
+    for (engine::Node* markers : {m_touchNode.get(), m_touchNode1.get()}) {
+        const std::vector<engine::Node*> places =
+            markers ? markers->childrenOf() : std::vector<engine::Node*>{};
+        for (int index = 0; index < kBoxesARow && index < std::ssize(places); ++index) {
+            engine::Node* place = places[static_cast<std::size_t>(index)];
+            if (DazovBonusReward* box = DazovBonusReward::createReward(this, "DazovBonusGame_Xiangzi")) {
+                box->setPosition(place->position());
+                place->parent()->addChild(box);
+                m_vecReward.emplace_back(box);
+            }
+        }
+    }
+    Draw::shuffle(m_vecReward);
+    for (std::size_t box = 0; box < m_vecReward.size() && box < DazovBonusRules::kBoxes.size(); ++box) {
+        m_vecReward[box]->setLableSocre(DazovBonusRules::kBoxes[box]);
+    }
+    showWaitAi();
+}
+
+void DazovBonusGameChoose::showWaitAi() {
+    if (m_vecReward.size() < 2) {
+        return;
+    }
+    for (int cue = 0; cue < kIdleCues; ++cue) {
+        if (Draw::below(2) == 1) {
+            m_vecReward[1]->runAnimationByName("actionframe4");
+        } else {
+            m_vecReward[0]->runAnimationByName("actionframe");
+        }
+    }
+}
+
+void DazovBonusGameChoose::setAllSymbolCanTouch() {
+    for (DazovBonusReward* box : m_vecReward) {
+        box->setCantouch(true);
+    }
+}
+
+void DazovBonusGameChoose::touchRewardSymble(int points) {
+    --m_stepNum;
+    m_totalScore += points;
+    sound().playEffectMusic("sound_dazov_two_bonus_add_coin.mp3");
+    if (m_stepLabel) {
+        m_stepLabel->run(
+            act::sequence(act::scaleTo(kPulseIn, 1.2f), act::call(this, &DazovBonusGameChoose::showStep)));
+    }
+    if (m_winLabel) {
+        m_winLabel->run(
+            act::sequence(act::scaleTo(kPulseIn, 2.0f), act::call(this, &DazovBonusGameChoose::showWin)));
+    }
+    if (m_stepNum > 0) {
+        scheduleOnce(&DazovBonusGameChoose::removeSwallowLayer, kNextPickAfter);
+    } else {
+        scheduleOnce(&DazovBonusGameChoose::showOtherSymbol, kRevealAfter);
+    }
+}
+
+void DazovBonusGameChoose::showStep() {
+    ResultSteps::showAmount(m_stepLabel, m_stepNum);
+    m_stepLabel->run(act::after(kPulseIn, act::scaleTo(kPulseOut, 0.7f)));
+}
+
+void DazovBonusGameChoose::showWin() {
+    ResultSteps::showAmount(m_winLabel, m_totalScore);
+    m_winLabel->run(act::after(kPulseIn, act::scaleTo(kPulseOut, 1.5f)));
+}
+
+void DazovBonusGameChoose::showOtherSymbol() {
+    removeSwallowLayer();
+    for (DazovBonusReward* box : m_vecReward) {
+        if (!box->getHavetouch()) {
+            box->setHavetouch(true);
+            box->runAnimationByName("actionframe3");
+        }
+    }
+    scheduleOnce(&DazovBonusGameChoose::addLastWinScore, kPopAfter);
+}
+
+void DazovBonusGameChoose::addLastWinScore() {
+    gameState().bonus.bonusGameWin = m_totalScore;
+    engine::director().popScene();
+}
