@@ -107,7 +107,7 @@ ROWS = [
     # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
     # multiplier wilds onto them. Three bonus symbols on a line open the dice board.
     Machine("Dazov", "Frosty Dice", "⛄ 🦌 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,
-            bonus_game=True, lobby_rank=None, pay_scale=0.24, scene="peaks", frame="silver", ornament="stars", tile="shield",
+            bonus_game=True, lobby_rank=None, pay_scale=0.25, scene="peaks", frame="silver", ornament="stars", tile="shield",
             letters="gem",
             features={
                 "random_one_bool_tag": weights(55, 45),  # A free spin whose sled throws wilds, or not.
