@@ -40,6 +40,7 @@
 #include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/vuruv/DeathGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
+#include "themes/vuvizo/CircusGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "themes/wolftotem/WolfTotemGameLayer.h"
@@ -92,6 +93,7 @@ void FactoryTables::fillMachines() {
         {"RavEzeR", CCbLoaderRavEzeRGameLayer(), RavEzeRGameLayer::addScreenHooks},
         {"Duzado", CCbLoaderDuzadoGameLayer(), DuzadoGameLayer::addScreenHooks},
         {"Zizo", CCbLoaderZeviGameLayer(), ZeviGameLayer::addScreenHooks},
+        {"Vuvizo", CCbLoaderCircusGameLayer(), CircusGameLayer::addScreenHooks},
         {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},

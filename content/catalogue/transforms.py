@@ -78,6 +78,13 @@ ROWS = [
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
                       "rand_change_big_prob": weights(0, 50, 0, 50, 0)},
             scene="hills", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman"),
+    # A bonus symbol calls the cannon, whose balls turn drawn cells wild; in free spins they turn whole reels wild.
+    Machine("Vuvizo", "Circus Cannon", "🤡 🐘 🦁 🎪 🎩", palette(354, GOLD, 16), wild="🎯", scatter="🎟️", bonus="💣",
+            slot_mode=76, lobby_rank=None, pay_scale=0.32,
+            features={**bonuses(14, 3), "rand_change_to_wild_prob": weights(0, 30, 35, 25, 10),
+                      "free_spin_bonus_change_big_wild_prob": weights(0, 60, 30, 10),
+                      "random_special_show_col_prob": ANY_REEL},
+            scene="stage", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,

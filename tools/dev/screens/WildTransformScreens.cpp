@@ -1,5 +1,6 @@
 // The moments of the first set of wild-transform machines, for ./dev shots: Crow's Harvest at rest, its
-// centre's wild as it spreads, and the crow's big wild in flight and landed.
+// centre's wild as it spreads, and the crow's big wild in flight and landed; Circus Cannon at rest, its
+// cannon firing at a bonus symbol's cells and the wilds left, and a free spin's big wilds.
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -7,6 +8,7 @@
 #include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/vuvizo/VuvizoRules.h"
 #include "themes/zizo/ZizoRules.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -49,6 +51,29 @@ void zizoCrow(Driver& game) {
     spinOnto(game, {"01234", "12345", "23456"}, ZizoRules::kBigWild);
 }
 
+/// Every bonus symbol calls three balls, and every free spin two, onto reels 2 and 4.
+void vuvizoAims() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+        level.vecRandomFSBonusChangeBigWild = {1, 0, 0, 1};
+        level.vecSpecialShowColProb = {1, 0, 1, 0, 1, 0};
+    });
+}
+
+void vuvizoCannon(Driver& game) {
+    vuvizoAims();
+    spinOnto(game, {"01234", "1B345", "23456"}, VuvizoRules::kCannon);
+}
+
+void vuvizoFreeSpin(Driver& game) {
+    vuvizoAims();
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VuvizoRules::kCannon; }, kLongestSpin);
+}
+
 } // namespace
 
 void addWildTransformScreens(ScreenTable& screens) {
@@ -60,4 +85,11 @@ void addWildTransformScreens(ScreenTable& screens) {
     zizo("spread", zizoSpread, 2.4f);
     zizo("crow", zizoCrow, 1.2f);
     zizo("big-wild", zizoCrow, 3.2f);
+    const auto vuvizo = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vuvizo/" + name, open).onMachine("Vuvizo").shotAfter(seconds);
+    };
+    vuvizo("rest", atRest, 1);
+    vuvizo("cannon", vuvizoCannon, 2.2f);
+    vuvizo("wilds", vuvizoCannon, 5.5f);
+    vuvizo("free-spin", vuvizoFreeSpin, 2.6f);
 }

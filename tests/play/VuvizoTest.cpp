@@ -1,0 +1,88 @@
+// Circus Cannon (Vuvizo): a bonus symbol calls the cannon, whose balls turn the cells the rules chose wild;
+// in free spins its balls raise big wilds over whole reels, the cannon stays, and the round pays once.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vuvizo/CircusGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class VuvizoTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Vuvizo"));
+        finishDailyWinTasks();
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+            level.vecRandomFSBonusChangeBigWild = {1, 0, 0, 1};
+            level.vecSpecialShowColProb = {1, 0, 1, 0, 1, 0};
+        });
+    }
+    static CircusGameLayer& circus() { return dynamic_cast<CircusGameLayer&>(screen()); }
+    static bool showsWild(const MatrixPos& cell) {
+        const SymbolSpriteUnit* shown = screen().getReelCopySymbol(cell);
+        return shown && shown->getCCBName() == "Socre_" + themeName() + "_Wild.ccbi";
+    }
+};
+
+TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridShownOnce) {
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+    const std::vector<MatrixPos> targets = circus().rules().rules().changeWildStorePos();
+    ASSERT_EQ(targets.size(), 3U);
+    for (const MatrixPos& cell : targets) {
+        EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
+    }
+    EXPECT_EQ(grid::at({.x = 1, .y = 1}), SYMBOL_BONUS) << "the bonus symbol is never a target";
+    const std::int64_t won = lastWin();
+    EXPECT_EQ(won, shownGridWin());
+
+    ASSERT_TRUE(waitUntil([] { return circus().cannon() && circus().cannon()->isVisible(); }, 3))
+        << "it rises";
+    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6)) << "every ball lands";
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(targets, showsWild); }, 3))
+        << "each target shows the wild where the rules put it";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + won);
+
+    // The next spin in the base game sends the cannon off.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 1};
+    });
+    pressSpin();
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    EXPECT_TRUE(waitUntil([] { return !circus().cannon()->isVisible(); }, 2));
+}
+
+TEST_F(VuvizoTest, FreeSpinBallsRaiseBigWildsOverTheChosenReelsAndTheRoundPaysOnce) {
+    const std::int64_t before = coins();
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    std::int64_t shown = 0;
+    for (int spin = 0; spin < 2; ++spin) {
+        const std::int64_t earlier = lastWin();
+        ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+        EXPECT_EQ(wildReels(), (std::vector<int>{1, 3}));
+        EXPECT_FALSE(grid::shows(SYMBOL_BONUS)) << "no bonus symbol shows in free spins";
+        shown += shownGridWin();
+        EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown";
+        ASSERT_TRUE(waitUntil([] { return circus().bigWild(1) && circus().bigWild(3); }, 6))
+            << "a big wild stands over each chosen reel";
+        EXPECT_EQ(gameState().getSprite(1, 2), circus().bigWild(1)) << "registered for every row";
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+    EXPECT_TRUE(circus().cannon()->isVisible()) << "the cannon stays through the round";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    EXPECT_EQ(coins(), before) << "nothing is paid before the round's result";
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + shown);
+}
+
+} // namespace
