@@ -7,12 +7,14 @@
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
+#include "themes/retired/zarer/ZarerGameLayer.h"
 
 #include <vector>
 
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
+        {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
     };
     return rows;
 }

@@ -3,7 +3,7 @@ them; their screens stand in the game's developer-only registry (Classes/app/Ret
 
 from content.kit.colors import *
 
-from .machine import Machine, grid
+from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
 
 def retired(*fields, **named):
@@ -30,8 +30,9 @@ ROWS = [
     retired("Zazariro", "Taiji Harmony", "🐉 🐅 🏯 🎋 🏮", palette(0, GOLD, 10), wild="☯️", scatter="🔔",
             bonus="🪷", slot_mode=76, scene="temple", frame="jade", tile="octagon", letters="stone", face="regal"),
     # A bonus symbol rolls three dice and pays their sum times the bet; in free spins a reel may turn wild.
-    retired("Zarer", "Lucky Dice", "🎲 🎩 🍸 💎 🃏", palette(140, GOLD, -12), wild="🌟", scatter="🎰",
-            bonus="🎯", slot_mode=76, scene="stage", frame="gold", tile="diamond", letters="metal", face="deco"),
+    retired("Zarer", "Lucky Dice", "🎩 🍸 💎 🎺 🌹", palette(140, GOLD, -12), wild="🌟", scatter="🎰",
+            bonus="🎲", slot_mode=76, features={**bonuses(3), "fs_bonus_prob": weights(70, 30), "rand_change_big_prob": ANY_REEL},
+            pay_scale=0.71, scene="stage", frame="gold", tile="diamond", letters="metal", face="deco"),
     # A bonus symbol gathers one pay symbol and turns it wild; in free spins two wilds roam, doubling up to 8.
     retired("Rorovur", "Roaming Wilds", "🦁 🦓 🦒 🐘 🦏", palette(34, COPPER, 12), wild="🐾", scatter="🌅",
             bonus="🥁", slot_mode=76, scene="savanna", frame="bronze", tile="shield", letters="wood", face="spartan"),

@@ -2,7 +2,10 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "themes/retired/vovur/GameModeVovur.h"
+#include "themes/retired/zarer/GameModeZarer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -28,9 +31,27 @@ void riseFruitReel(Driver& game) {
     spinUntilEffect(game, smallWinOnFirstLine(), GameModeVovur::kFruitRise);
 }
 
+void rollDice(Driver& game) {
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZarer::kDice);
+}
+
+/// Free spins whose every spin turns its middle reel into a big wild.
+void playWildReels(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBonusProb = {1, 0, 1};
+        level.vecRandomChangeBigPro = {1, 0, 0, 1, 0, 0};
+    });
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
     screens.add("vovur/rise", riseFruitReel).onMachine("Vovur").shotAfter(0.7f);
     screens.add("vovur/raised", riseFruitReel).onMachine("Vovur").shotAfter(1.6f);
+    screens.add("zarer/dice", rollDice).onMachine("Zarer").shotAfter(2.2f);
+    screens.add("zarer/wild-reel", playWildReels).onMachine("Zarer").shotAfter(7.5f);
 }
