@@ -27,6 +27,7 @@
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
+#include "themes/ruzereraveva/RuzereraVevaGameLayer.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
 #include "themes/sleepingbeauty/SleepingBeautyGameLayer.h"
 #include "themes/sun/SunGameLayer.h"
@@ -118,6 +119,7 @@ void FactoryTables::fillMachines() {
         {"Dragonfist", CCbLoaderDragonfistGameLayer(), DragonfistGameLayer::addScreenHooks},
         {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
         {"RarovivIra", CCbLoaderRarovivIraGameLayer(), RarovivIraGameLayer::addScreenHooks},
+        {"RuzereraVeva", CCbLoaderRuzereraVevaGameLayer(), RuzereraVevaGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},

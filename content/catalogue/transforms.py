@@ -27,6 +27,13 @@ def _fox_wilds(payout):
     return weights(max(5, round(30 + 80 * (1.0 - payout))), 40, 20, 10)
 
 
+def _lava_features(payout):
+    """How often a spin starts the fire ball or the volcano, which make much of the machine's return."""
+    share = max(0.2, payout)
+    fire, volcano = round(50 * share), round(40 * share)
+    return weights(fire, volcano, 1000 - fire - volcano)
+
+
 def _money_boxes(payout):
     """How often a reel's dropped wilds hold money boxes: they make most of the machine's return, so the tier sets
     how often they come."""
@@ -160,6 +167,14 @@ ROWS = [
             features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},
             scene="castle", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
+    # A fire ball's bonus symbol rains stones that turn cells wild on a reward spin; the volcano fills reel 0 with
+    # its best symbol and collects more over reward spins, and a reel full of them stands as one.
+    Machine("RuzereraVeva", "Lava Peak", "🌋 🦖 🦕 🪨 🦴", palette(14, COPPER, 10), wild="🔥", scatter="💎", bonus="☄️",
+            slot_mode=76, lobby_rank=None, pay_scale=0.14,
+            features={"random_one_play_type": _lava_features,
+                      "random_one_symbol_num": weights(0, 0, 0, 8, 12, 16, 18, 16, 12, 8, 5, 3, 2),
+                      "random_change_symbol_prob": weights(0, 0, 35, 30, 20, 15)},
+            scene="volcano", frame="bronze", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
     Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎", scatter="🌠",

@@ -177,6 +177,33 @@ void foxFreeSpins(Driver& game) {
     enterFreeSpins(game);
 }
 
+/// A spin that starts one of Lava Peak's two features: 0 the fire ball, 1 the volcano (of twelve 9s).
+void lavaPeak(Driver& game, int play) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([play](CsvLevelsInfo& level) {
+        level.vecRandomOnePlayType = {1, play == 0 ? 1 : 0, play == 1 ? 1 : 0};
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 0, 1};
+        level.vecRandomOneSymbolNum = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    // The spin drawn before the grid is rigged may have started a feature: the rigged one starts it afresh.
+    gameState().respin.rewardSpinNum = 0;
+    rigSpin({"12345", "23456", "34567"});
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    const SymbolLinkTypeTag effect = play == 0 ? EFFECT_THEME_130 : EFFECT_THEME_88;
+    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
+void fireBall(Driver& game) {
+    lavaPeak(game, 0);
+}
+
+void volcano(Driver& game) {
+    lavaPeak(game, 1);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -216,6 +243,11 @@ void addTransformScreens(ScreenTable& screens) {
     add("WolfTotem", "gold", wolves, 7.5f);
     add("ZiruVidu", "bonus", drakes, 0.3f);
     add("RarovivIra", "big-wild", foxWild, 0.6f);
+    add("RuzereraVeva", "fire-ball", fireBall, 0.5f);
+    add("RuzereraVeva", "stones", fireBall, 1.6f);
+    add("RuzereraVeva", "volcano", volcano, 1.2f);
+    add("RuzereraVeva", "collection", volcano, 6);
+    add("RuzereraVeva", "volcano-end", volcano, 24);
     add("RarovivIra", "free-spin", foxFreeSpins, 5);
     add("RarovivIra", "multiplier", foxFreeSpins, 5.6f);
     add("ZiruVidu", "big-wilds", drakes, 1.5f);
