@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/dazov/DazovGameLayer.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
+#include "themes/dodozader/DodozadERGameLayer.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
@@ -88,6 +89,7 @@ void FactoryTables::fillMachines() {
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
         {"Dazov", CCbLoaderDazovGameLayer(), DazovGameLayer::addScreenHooks},
+        {"DodozadER", CCbLoaderDodozadERGameLayer(), DodozadERGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},

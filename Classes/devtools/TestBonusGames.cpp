@@ -17,6 +17,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/common/JackpotDeal.h"
 #include "themes/dazov/DazovBonusRules.h"
+#include "themes/dodozader/DodozadERBonusRules.h"
 #include "themes/orchard/OrchardHarvest.h"
 #include "themes/ravo/RavoBonusRules.h"
 #include "themes/rererinew/RereriNewBonusRules.h"
@@ -350,13 +351,12 @@ std::int64_t vovaroBonusGame(const Stake& stake) {
 }
 
 std::int64_t dodozadERBonusGame(const Stake&) {
-    const CsvLevelsInfo& table = *CsvUtil::sharedCsvUtil()->getCsvLevelData();
-    const int passes = WeightedPickers::getRandomProb(table.vecRandomOneSymbolType);
-    std::int64_t total = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        total += WeightedPickers::getRandomProb(table.vecRandomBounsGameRase);
+    DodozadERBonusRules::Round round =
+        DodozadERBonusRules::Round::draw(*CsvUtil::sharedCsvUtil()->getCsvLevelData(), engine::Random::get());
+    while (!round.over()) {
+        round.pick();
     }
-    return settings().getInt64(kCollectedPotKey) * total;
+    return settings().getInt64(kCollectedPotKey) * round.multiplier();
 }
 
 // ---- The other games.

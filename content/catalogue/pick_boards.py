@@ -39,4 +39,19 @@ ROWS = [
             features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.
                       "move_row_change_to_wild_prob": weights(0, 40, 35, 25),
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.
+    # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
+    # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
+    Machine("DodozadER", "Slipper Castle", "👸 🎃 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
+            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="castle", frame="gold", tile="arch",
+            face="regal",
+            features={
+                "random_special_symbol_prob": weights(330, 300, 200, 100, 60, 6),  # Fairy stars; five make a chain.
+                "random_special_symbol_prob_free": weights(300, 300, 220, 120, 60, 4),
+                "random_change_symbol_prob": weights(70, 25, 5),  # Stars added to those drawn.
+                "random_one_bool_tag": weights(60, 40),  # A star that turns into a wand wild.
+                "random_inrs_special_symbol_prob": weights(55, 25, 12, 5, 2, 1),  # Slippers a paid spin lands.
+                "symbol_show_col": weights(50, 50),  # Four or more slippers stack on one of the first reels.
+                "random_one_symbol_type": weights(0, 0, 20, 40, 25, 10, 5),  # Picks of the castle's bonus.
+                "random_bouns_game_rase": weights(5, 25, 30, 25, 10, 5),  # What each pick adds to the multiplier.
+            }),
 ]

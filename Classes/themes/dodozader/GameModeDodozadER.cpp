@@ -1,7 +1,9 @@
 #include "themes/dodozader/GameModeDodozadER.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "state/DataCenter.h"
+#include "themes/common/FeatureCredit.h"
 
 using namespace machine;
 
@@ -46,4 +48,14 @@ std::int64_t GameModeDodozadER::collectedMoney() {
 void GameModeDodozadER::resetCollectPath() {
     settings().setInt64(kMoneyKey, 0);
     settings().setInt(kStepsKey, 0);
+}
+
+std::int64_t GameModeDodozadER::payOutCollectPath(std::int64_t base, int multiplier) {
+    const std::int64_t win = base * multiplier;
+    FeatureCredit::payBonusGame(win);
+    ResultSteps::feedOddsPool(win);
+    resetCollectPath();
+    settings().setInt64(kQuestWinKey, win);
+    settings().flush();
+    return win;
 }

@@ -9,6 +9,8 @@ class GameModeDodozadER : public GameModeWith<DodozadERRules> {
 public:
     static constexpr const char* kStepsKey = "collect_bouns_key";
     static constexpr const char* kMoneyKey = "collect_total_money_num";
+    /// The bonus's last win, kept until a quest of this machine counts it.
+    static constexpr const char* kQuestWinKey = "Dodozader_bonus_win_money";
     /// The steps of a full path, which opens the bonus.
     static constexpr int kPathSteps = 200;
 
@@ -24,4 +26,7 @@ public:
     static std::int64_t collectedMoney();
     /// After the bonus has paid the path out.
     static void resetCollectPath();
+    /// Pays `base` times the bonus's multiplier as a bonus game's win, keeps it for the quests, and empties
+    /// the path in the same step, so that no path is paid twice. Gives the win.
+    static std::int64_t payOutCollectPath(std::int64_t base, int multiplier);
 };

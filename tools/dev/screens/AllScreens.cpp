@@ -32,6 +32,7 @@ void addTransformScreens(ScreenTable& screens);
 void addVovaroScreens(ScreenTable& screens);
 void addZoriruScreens(ScreenTable& screens);
 void addDazovScreens(ScreenTable& screens);
+void addDodozadERScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
@@ -80,6 +81,7 @@ ScreenTable ScreenTable::all() {
     addVovaroScreens(screens);
     addZoriruScreens(screens);
     addDazovScreens(screens);
+    addDodozadERScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);

@@ -1,0 +1,123 @@
+"""Slipper Castle (DodozadER): the fairy stars that chain from the first reel into free spins, their wand wilds, the
+slippers that walk the princess along the collect path to her castle, and the castle's multiplier pick."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.screen import machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["DodozadER"]
+BAR = (800, 78)
+PATH_START, PATH_END, CASTLE_X = -349, 309, 352  # 200 steps of 3.29 points from the start reach the end.
+ITEM = 128
+
+looks = Looks(MACHINE)
+
+
+def specials():
+    """The fairy star (a special scatter), its wand wild, and the slipper (a special bonus) with its coins."""
+    star = sprite(art.layered(*looks.cell, art.glow(*looks.cell, (255, 220, 120), 1.5),
+                              art.emoji(looks.cell[0] * 0.7, looks.cell[1] * 0.7, "🌟")))
+    star.play("bulingaction", motion.pulse(0.5, 1.25)).play("actionframe", motion.pulse(0.6, 1.2, beats=3))
+    looks.symbol("Socre_%s_Special_1", star, timelines={"bulingaction": 0.5, "actionframe": 1.8})
+    # A wand star looks like a star until the round's trigger turns it wild.
+    wand_star = sprite(art.layered(*looks.cell, art.glow(*looks.cell, (255, 170, 230), 1.5),
+                                   art.emoji(looks.cell[0] * 0.66, looks.cell[1] * 0.66, "🌟"),
+                                   (art.emoji(looks.cell[0] * 0.36, looks.cell[1] * 0.36, "🪄"),
+                                    looks.cell[0] * 0.24, -looks.cell[1] * 0.22)))
+    wand_star.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=3))
+    wand_star.play("bulingaction", motion.pulse(0.5, 1.25))
+    looks.symbol("Socre_%s_Special_Rase", wand_star, timelines={"buling": 1.0, "actionframe": 1.8, "bulingaction": 0.5})
+    wand = sprite(looks.wild(PINK, "WILD"))
+    wand.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=2))
+    looks.symbol("Socre_%s_Wild", wand, timelines={"buling": 1.0, "actionframe": 1.2})
+    for name in ("Socre_%s_Special_2", "Socre_%s_Special_3"):
+        shoe = sprite(art.layered(*looks.cell, art.medal(*looks.cell, PINK, GOLD),
+                                  art.emoji(looks.cell[0] * 0.55, looks.cell[1] * 0.55, "👠")))
+        value = looks.value_label().at(0, -looks.cell[1] * 0.3)
+        for node in (shoe, value):
+            node.play("xiaoshi", motion.pop_out(0.1, 0.3)).play("actionframe", motion.pulse(0.5, 1.2))
+        looks.symbol(name, shoe, value, timelines={"xiaoshi": 0.4, "actionframe": 0.5})
+
+
+def top_bar():
+    """The collect path: the princess (tag 100) walks from its start to the castle (102); 101 is the money."""
+    with MACHINE.folder():
+        plate = sprite(art.panel(*BAR, MACHINE.palette, radius=36))
+        path = sprite(art.box(PATH_END - PATH_START, 8, MACHINE.palette.light, 4), opacity=150).at(
+            (PATH_START + PATH_END) / 2, -14)
+        lock = group(icon("🔒", 40), label("FREE SPINS", 22, CREAM, 180).at(90, 0), visible=False).at(0, -14)
+        lock.play("idleframe_down", motion.shown())
+        castle = group(icon("🏰", 82), tag=102).at(CASTLE_X, 4)
+        castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
+        money = label("0", 30, GOLD, 180, tag=101).at(0, 20)
+        money.play("actionframe", motion.pulse(0.4, 1.3))
+        figure = group(tag=100).at(PATH_START, -4)
+        glow = sprite(art.glow(*BAR, (255, 200, 240), 1.3), blend="add", visible=False)
+        glow.play("actionframe", motion.shown(), motion.fade_out(0.3, 0.4))
+        layout("Socre_DodozadER_Top", group(plate, path, lock, money, castle, figure, glow),
+               {"idleframe": 0, "idleframe_down": 0, "actionframe": 0.7, "actionframe1": 2.4})
+        princess = icon("👸", 62).at(0, 14)
+        princess.play("actionframe", motion.bob(0.5, 10)).play("actionframe1", motion.bob(0.33, 12, beats=4))
+        layout("DodozadER_Top_D", group(princess), {"idleframe": 0, "actionframe": 0.5, "actionframe1": 1.36})
+        slipper = group(particles(effects.trail("DodozadER_slipper_trail.plist", PINK)), icon("👠", 70))
+        layout("Socre_DodozadER_Bonusfly", group(slipper.play("actionframe", motion.pulse(0.5, 1.2))),
+               {"actionframe": 0.5})
+
+
+def machine():
+    shoes = group(member="shoesLayer").at(0, 0)
+    machine_screen(MACHINE, header=group(group(member="topLayer"), shoes))
+
+
+def bonus_game():
+    with MACHINE.folder():
+        cover = sprite(art.layered(ITEM, ITEM, art.card(ITEM, ITEM, MACHINE.palette), art.emoji(ITEM * 0.6, ITEM * 0.6, "👠")))
+        cover.play(["actionframe", "actionframe1", "down", "down1"], motion.flip_away())
+        face = sprite(art.well(ITEM, ITEM, MACHINE.palette), label("", 52, GOLD, ITEM - 24, member="multipleLab"),
+                      visible=False)
+        face.play(["actionframe", "actionframe1"], motion.flip_up()).play("actionframe", motion.pulse(0.5, 1.3, beats=2))
+        face.play(["down", "down1"], motion.flip_up(), opacity=[(0.3, 140)])
+        hit = menu(hit_box((ITEM, ITEM), callback="button"), member="menu")
+        layout("DodozadER_BonusItem", layer(sprite(art.blank(ITEM, ITEM), member="touch_sprite"), cover, face, hit,
+                                           cls="bonus_reward", size=(0, 0)),
+               {"actionframe": 1.2, "actionframe1": 0.8, "down": 0.6, "down1": 0.9})
+
+        holders = group([group(member=f"BonusItem{number + 1}").at(*place)
+                         for number, place in enumerate(
+                             [(-412 + 165 * (index % 6), 70 - 165 * (index // 6)) for index in range(12)])]).at(0, -45)
+        multiplier = column(label("MULTIPLIER", 26), label("x1", 56, GOLD, 200, member="multipleLab"), spacing=2)
+        total = column(label("TOTAL WIN", 26), label("0", 56, GOLD, 300, member="totalWinLab"), spacing=2)
+        figures = row(multiplier, total, spacing=90).at(0, 200)
+        flash = sprite(art.glow(700, 200, (255, 210, 240), 1.3), blend="add", visible=False).at(0, 200)
+        for timeline in ("actionframe", "actionframe1"):
+            flash.play(timeline, motion.shown(), motion.fade_out(0.4, 0.4))
+        fade = shade(0, visible=False, z=50)
+        fade.play("over", motion.shown(), opacity=[(0, 0), (0.6, 255)])
+        screen("DodozadER_BonusGame", heading("THE CASTLE'S SLIPPERS", 44).at(0, 320),
+               text("Each slipper adds its multiplier to the collected coins.", 25, width=900, lines=1).at(0, 282),
+               figures, flash, holders, group(member="GameOver", z=100).pin("bottom-left"), fade, cls="DodozadERBonusLayer",
+               palette=MACHINE.palette, scenery=machine_scenery(MACHINE),
+               timelines={"start": 0.5, "actionframe": 0.8, "actionframe1": 0.8, "over": 0.6})
+
+        figures = column(
+            row(column(label("COLLECTED", 26), label("0", 44, GOLD, 260, member="WinCoinBase"), spacing=2),
+                column(label("MULTIPLIER", 26), label("x1", 44, GOLD, 160, member="Multiplier"), spacing=2),
+                spacing=50),
+            label("0", 72, GOLD, 560, member="TotalWinCoin"),
+            menu(button("COLLECT", callback="button"), member="menu"), spacing=24)
+        popup("DodozadER_BonusGameOver", cls="BonusGameOverDodozadER", title="THE CASTLE PAYS", body=[figures],
+              palette=MACHINE.palette)
+
+
+specials()
+top_bar()
+machine()
+bonus_game()
+pay_table(MACHINE, [
+    (art.emoji(200, 200, "🌟"), "Five or more fairy stars in a chain from the first reel give 5 free spins, and 5 "
+                               "more for each further star; the wand stars stay wild for the whole round."),
+    (art.emoji(200, 200, "👠"), "Each slipper outside free spins walks the princess a step to her castle and adds a "
+                               "hundredth of the bet to her coins; at the castle, slippers multiply them."),
+])

@@ -1,0 +1,157 @@
+// Slipper Castle (DodozadER) played whole: the slippers that walk the princess along the collect path, the
+// castle's multiplier pick at its end, paid once and emptying the path as it pays, and the fairy stars' chain
+// into free spins, whose wand wilds stand in every free spin, a chain inside the round going on with the
+// queue.
+
+#include "engine/io/Settings.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/pick/BonusRewardDodozadER.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/dodozader/BonusGameDodozadER.h"
+#include "themes/dodozader/DodozadERGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// A weight row that always draws `index`.
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+class DodozadERTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        settings().setInt(GameModeDodozadER::kStepsKey, 0);
+        settings().setInt64(GameModeDodozadER::kMoneyKey, 0);
+        ASSERT_TRUE(openMachine("DodozadER"));
+        finishDailyWinTasks();
+        draw([](CsvLevelsInfo& level) {
+            level.vecRandomSpecialSymbolProb = always(0);
+            level.vecRandomSpecialSymbolProbFree = always(0);
+            level.vecRandomChangeSymbolProb = always(0);
+            level.vecRandomInrsSpecialSymbolProb = always(0);
+        });
+    }
+
+    static DodozadERGameLayer& castle() { return dynamic_cast<DodozadERGameLayer&>(screen()); }
+    static void draw(const std::function<void(CsvLevelsInfo&)>& edit) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(edit);
+    }
+    static float figureX() { return castle().figureNode()->position().x; }
+
+    /// Picks the items as soon as they may be picked, until the result shows.
+    bool pickToTheResult(BonusGameDodozadER& game) {
+        return waitUntil(
+            [&] {
+                for (BonusRewardDodozadER* item : game.items()) {
+                    if (item->getCantouch() && item->getIsClick()) {
+                        tap(item->worldPosition());
+                        break;
+                    }
+                }
+                step(6);
+                return find<BonusGameOverDodozadER>() != nullptr;
+            },
+            120);
+    }
+};
+
+TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) {
+    ASSERT_TRUE(castle().figureNode()) << describe();
+    const float start = castle().figureStartX();
+    EXPECT_FLOAT_EQ(figureX(), start);
+    draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(GameModeDodozadER::collectedSteps(), 3);
+    EXPECT_EQ(GameModeDodozadER::collectedMoney(), 3 * (totalBet() / 100));
+    EXPECT_NEAR(figureX(), start + 3 * DodozadERGameLayer::kStep, 0.01);
+    EXPECT_EQ(coins(), before + lastWin()) << "the path pays nothing yet";
+
+    // The figure stands where the steps say, however many, and never past the path's end.
+    settings().setInt(GameModeDodozadER::kStepsKey, 230);
+    quit();
+    ASSERT_TRUE(openMachine("DodozadER"));
+    EXPECT_NEAR(figureX(), start + GameModeDodozadER::kPathSteps * DodozadERGameLayer::kStep, 0.01);
+    EXPECT_NEAR(figureX(), DodozadERGameLayer::kPathEnd, 0.01) << "the layout starts the figure there";
+}
+
+TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePathAsItPays) {
+    const std::int64_t collected = 5'000;
+    settings().setInt(GameModeDodozadER::kStepsKey, GameModeDodozadER::kPathSteps - 2);
+    settings().setInt64(GameModeDodozadER::kMoneyKey, collected);
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomInrsSpecialSymbolProb = always(3);
+        level.vecRandomOneSymbolType = always(3);
+        level.vecRandomBounsGameRase = always(2);
+    });
+    const std::int64_t base = collected + 3 * (totalBet() / 100);
+    const std::int64_t before = coins() - totalBet();
+    DodozadERGameLayer* machine = &castle();
+    pressSpin();
+    auto* game = waitFor<BonusGameDodozadER>(40);
+    ASSERT_TRUE(game) << describe();
+    EXPECT_TRUE(machine->castleWalk());
+    const std::int64_t lineWin = lastWin();
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    EXPECT_EQ(game->multiplierTotal(), 1 + 3 * 2);
+    const std::int64_t win = base * 7;
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    EXPECT_EQ(coins(), before + lineWin + win) << "paid as the result shows";
+    EXPECT_EQ(GameModeDodozadER::collectedSteps(), 0) << "a kill now cannot pay the path again";
+    EXPECT_EQ(GameModeDodozadER::collectedMoney(), 0);
+    std::size_t revealed = 0;
+    for (BonusRewardDodozadER* item : game->items()) {
+        revealed += item->getIsClick() ? 1 : 0;
+    }
+    EXPECT_EQ(revealed, 9U) << "nine items were not picked";
+
+    ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+    tapLabel("COLLECT");
+    ASSERT_TRUE(waitUntil([&] { return !find<BonusGameDodozadER>(); }, 5)) << describe();
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), before + lineWin + win) << "and not again on the way back";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_NEAR(figureX(), castle().figureStartX(), 0.01) << "the path starts again";
+    draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(0); });
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin) {
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(5);
+        level.vecRandomChangeSymbolProb = always(1);
+        level.vecRandomOneBoolTag = {1, 0, 1};
+    });
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return find<CustomFreeSpinLayer>() != nullptr; }, 20)) << describe();
+    const std::vector<MatrixPos> wilds = castle().rules().rules().fsWildCells();
+    ASSERT_EQ(wilds.size(), 6U) << "every star of the chain was tagged";
+    EXPECT_EQ(castle().wildOverlays().size(), 6U);
+    EXPECT_TRUE(shows("10")) << "six stars give ten spins";
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(0); });
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("START"); }, 5)) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 10)) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 10);
+
+    // A chain inside the round gives no spins, and the queue goes on past it.
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProbFree = always(5); });
+    ASSERT_TRUE(waitUntil(reelsTurn, 10)) << describe();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 10));
+    for (const MatrixPos& cell : wilds) {
+        EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;
+    }
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProbFree = always(0); });
+    ASSERT_TRUE(waitPastBigWins([] { return lineLogic().getFreeSpinCount() <= 8; }, 30)) << describe();
+    EXPECT_FALSE(castle().firstTrigger());
+}
+
+} // namespace

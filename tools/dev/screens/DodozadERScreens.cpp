@@ -1,0 +1,102 @@
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/pick/BonusRewardDodozadER.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/dodozader/BonusGameDodozadER.h"
+#include "themes/dodozader/GameModeDodozadER.h"
+#include "tools/dev/ScreenTable.h"
+
+using namespace machine;
+
+namespace {
+
+/// A weight row that always draws `index`.
+std::vector<int> always(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+/// A paid spin whose draw lands this many fairy stars (five or more chain) and slippers.
+void spinWith(Driver& game, int stars, int slippers) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([=](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(stars);
+        level.vecRandomChangeSymbolProb = always(0);
+        level.vecRandomOneBoolTag = {1, 1, 1};
+        level.vecRandomInrsSpecialSymbolProb = always(slippers);
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+}
+
+void fillPath(int steps) {
+    settings().setInt(GameModeDodozadER::kStepsKey, steps);
+    settings().setInt64(GameModeDodozadER::kMoneyKey, 2'000'000);
+}
+
+void openBonus(Driver& game) {
+    fillPath(GameModeDodozadER::kPathSteps);
+    engine::director().pushScene(BonusGameDodozadER::scene());
+    game.step();
+}
+
+/// The pick, each item tapped as soon as it may be, until the result shows.
+void pickAll(Driver& game) {
+    constexpr float kLongestGame = 60;
+    openBonus(game);
+    game.waitUntil(
+        [&] {
+            if (auto* board = game.find<BonusGameDodozadER>()) {
+                for (BonusRewardDodozadER* item : board->items()) {
+                    if (item->getCantouch() && item->getIsClick()) {
+                        game.tap(item->worldPosition());
+                        break;
+                    }
+                }
+            }
+            return game.find<BonusGameOverDodozadER>() != nullptr;
+        },
+        kLongestGame);
+}
+
+} // namespace
+
+void addDodozadERScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
+        screens.add("dodozader/" + name, std::move(open)).onMachine("DodozadER").shotAfter(seconds);
+    };
+    add(
+        "rest", [](Driver& /*game*/) { fillPath(120); }, 1);
+    add(
+        "slippers", [](Driver& game) { spinWith(game, 2, 4); }, 3.2f);
+    add(
+        "collect-walk", [](Driver& game) { spinWith(game, 2, 4); }, 4.6f);
+    add(
+        "castle-walk",
+        [](Driver& game) {
+            fillPath(GameModeDodozadER::kPathSteps - 2);
+            spinWith(game, 0, 3);
+        },
+        6.5f);
+    add(
+        "trigger", [](Driver& game) { spinWith(game, 5, 0); }, 3.5f);
+    add(
+        "wand-wilds", [](Driver& game) { spinWith(game, 5, 0); }, 9.2f);
+    add(
+        "banner", [](Driver& game) { spinWith(game, 5, 0); }, 11.5f);
+    add("pick", openBonus, 2);
+    add(
+        "pick-revealed",
+        [](Driver& game) {
+            openBonus(game);
+            game.wait(BonusGameDodozadER::kTouchableAfter + 0.1f);
+            game.tap(game.find<BonusGameDodozadER>()->items().front()->worldPosition());
+        },
+        2);
+    add("result", pickAll, 1.5f);
+}
