@@ -49,6 +49,7 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
+#include "themes/zazaro/ZazaroGameLayer.h"
 #include "themes/zevo/ZevoGameLayer.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
 #include "themes/ziruvidu/ZiruViduGameLayer.h"
@@ -97,6 +98,7 @@ void FactoryTables::fillMachines() {
         {"Duzado", CCbLoaderDuzadoGameLayer(), DuzadoGameLayer::addScreenHooks},
         {"Zizo", CCbLoaderZeviGameLayer(), ZeviGameLayer::addScreenHooks},
         {"Vuvizo", CCbLoaderCircusGameLayer(), CircusGameLayer::addScreenHooks},
+        {"Zazaro", CCbLoaderZazaroGameLayer(), ZazaroGameLayer::addScreenHooks},
         {"ZadavivaDiz", CCbLoaderWerewolfGameLayer(), WerewolfGameLayer::addScreenHooks},
         {"ZizedArora", CCbLoaderZizedAroraGameLayer(), ZizedAroraGameLayer::addScreenHooks},
         {"RereriNew", CCbLoaderRereriNewGameLayer(), RereriNewGameLayer::addScreenHooks},

@@ -92,6 +92,13 @@ ROWS = [
                       "free_spin_bonus_change_big_wild_prob": weights(0, 60, 30, 10),
                       "random_special_show_col_prob": ANY_REEL},
             scene="stage", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
+    # A bonus symbol lays the magnifier on the reels: it searches a square of four cells, up to four of which turn
+    # wild; in free spins a bonus symbol may be added.
+    Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩 🗝️ 📜 🕯️", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",
+            bonus="🧩", slot_mode=56, lobby_rank=None, pay_scale=0.5,
+            features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
+                      "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
+            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,

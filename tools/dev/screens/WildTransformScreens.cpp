@@ -1,6 +1,7 @@
 // The moments of the first set of wild-transform machines, for ./dev shots: Crow's Harvest at rest, its
 // centre's wild as it spreads, and the crow's big wild in flight and landed; Circus Cannon at rest, its
-// cannon firing at a bonus symbol's cells and the wilds left, and a free spin's big wilds.
+// cannon firing at a bonus symbol's cells and the wilds left, and a free spin's big wilds; Sleuth's Lens at
+// rest, its magnifier laid on a bonus symbol, searching its window, and the wilds it found.
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -9,6 +10,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vuvizo/VuvizoRules.h"
+#include "themes/zazaro/ZazaroRules.h"
 #include "themes/zizo/ZizoRules.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -74,6 +76,13 @@ void vuvizoFreeSpin(Driver& game) {
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VuvizoRules::kCannon; }, kLongestSpin);
 }
 
+void zazaroSearch(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeWildProb = {1, 0, 0, 0, 1};
+    });
+    spinOnto(game, {"01234", "12B45", "23456"}, ZazaroRules::kMagnifier);
+}
+
 } // namespace
 
 void addWildTransformScreens(ScreenTable& screens) {
@@ -92,4 +101,11 @@ void addWildTransformScreens(ScreenTable& screens) {
     vuvizo("cannon", vuvizoCannon, 2.2f);
     vuvizo("wilds", vuvizoCannon, 5.5f);
     vuvizo("free-spin", vuvizoFreeSpin, 2.6f);
+    const auto zazaro = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("zazaro/" + name, open).onMachine("Zazaro").shotAfter(seconds);
+    };
+    zazaro("rest", atRest, 1);
+    zazaro("magnifier", zazaroSearch, 1);
+    zazaro("search", zazaroSearch, 3.6f);
+    zazaro("wilds", zazaroSearch, 5.2f);
 }
