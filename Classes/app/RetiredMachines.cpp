@@ -6,6 +6,7 @@
 #include "app/FactoryTables.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
+#include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
 
@@ -15,6 +16,7 @@ std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
         {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
+        {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},
     };
     return rows;
 }

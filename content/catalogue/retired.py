@@ -35,7 +35,8 @@ ROWS = [
             pay_scale=0.71, scene="stage", frame="gold", tile="diamond", letters="metal", face="deco"),
     # A bonus symbol gathers one pay symbol and turns it wild; in free spins two wilds roam, doubling up to 8.
     retired("Rorovur", "Roaming Wilds", "🦁 🦓 🦒 🐘 🦏", palette(34, COPPER, 12), wild="🐾", scatter="🌅",
-            bonus="🥁", slot_mode=76, scene="savanna", frame="bronze", tile="shield", letters="wood", face="spartan"),
+            bonus="🥁", slot_mode=76, features={**bonuses(10), "rand_change_to_wild_prob": weights(0, 10, 30, 30, 20, 10)},
+            pay_scale=0.5, scene="savanna", frame="bronze", tile="shield", letters="wood", face="spartan"),
     # Wilds grow and move; four rows.
     retired("ZezUzu", "Frost Peaks", "🏔️ 🦅 🐐 ❄️ 🎿", palette(196, SILVER, -18, 0.8), slot_mode=76, **grid("4x5"),
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),

@@ -4,6 +4,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zarer/GameModeZarer.h"
 #include "tools/dev/ScreenTable.h"
@@ -35,16 +36,25 @@ void rollDice(Driver& game) {
     spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZarer::kDice);
 }
 
-/// Free spins whose every spin turns its middle reel into a big wild.
-void playWildReels(Driver& /*game*/) {
+/// A round of free spins, started without the spin that awards it.
+void playFreeSpins(Driver& /*game*/) {
     constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+/// Free spins whose every spin turns its middle reel into a big wild.
+void playWildReels(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecFsBonusProb = {1, 0, 1};
         level.vecRandomChangeBigPro = {1, 0, 0, 1, 0, 0};
     });
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    playFreeSpins(game);
+}
+
+void gatherSymbol(Driver& game) {
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeRorovur::kChangeToWild);
 }
 
 } // namespace
@@ -54,4 +64,8 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("vovur/raised", riseFruitReel).onMachine("Vovur").shotAfter(1.6f);
     screens.add("zarer/dice", rollDice).onMachine("Zarer").shotAfter(2.2f);
     screens.add("zarer/wild-reel", playWildReels).onMachine("Zarer").shotAfter(7.5f);
+    screens.add("rorovur/gather", gatherSymbol).onMachine("Rorovur").shotAfter(0.8f);
+    screens.add("rorovur/wilds", gatherSymbol).onMachine("Rorovur").shotAfter(2.2f);
+    screens.add("rorovur/moving-wilds", playFreeSpins).onMachine("Rorovur").shotAfter(7);
+    screens.add("rorovur/moved", playFreeSpins).onMachine("Rorovur").shotAfter(13);
 }
