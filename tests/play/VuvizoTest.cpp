@@ -47,6 +47,10 @@ TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridSho
     ASSERT_TRUE(waitUntil([] { return circus().cannon() && circus().cannon()->isVisible(); }, 3))
         << "it rises";
     ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6)) << "every ball lands";
+    EXPECT_EQ(circus().cannon()->fireCount(), 3) << "one shot a target";
+    ASSERT_TRUE(
+        waitUntil([] { return circus().cannon()->barrel()->rotation() == CircusCannon::kRestRotation; }, 3))
+        << "the barrel turns back to rest";
     ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(targets, showsWild); }, 3))
         << "each target shows the wild where the rules put it";
     ASSERT_TRUE(idlePastBigWins());
@@ -59,6 +63,13 @@ TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridSho
     pressSpin();
     ASSERT_TRUE(playRewritten(losingGrid()));
     EXPECT_TRUE(waitUntil([] { return !circus().cannon()->isVisible(); }, 2));
+}
+
+TEST(CircusCannonTest, ATurnTakesItsTimeFromTheAngleItCoversAndNeverNone) {
+    EXPECT_FLOAT_EQ(CircusCannon::turnSeconds(-15, -15), CircusCannon::kShortestTurn);
+    EXPECT_FLOAT_EQ(CircusCannon::turnSeconds(-20, -60), 0.2f);
+    EXPECT_FLOAT_EQ(CircusCannon::turnSeconds(-20, 20), CircusCannon::kShortestTurn)
+        << "by the sizes of the angles";
 }
 
 TEST_F(VuvizoTest, FreeSpinBallsRaiseBigWildsOverTheChosenReelsAndTheRoundPaysOnce) {
