@@ -26,6 +26,7 @@
 #include "themes/rizozur/RizozurGameLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
+#include "themes/rureru/RureruGameLayer.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 #include "themes/ruzereraveva/RuzereraVevaGameLayer.h"
@@ -37,6 +38,7 @@
 #include "themes/vezedur/VezedurGameLayer.h"
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
+#include "themes/vodizido/VodizidoGameLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/voveveraza/VovEverazaGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
@@ -126,6 +128,8 @@ void FactoryTables::fillMachines() {
         {"RuzereraVeva", CCbLoaderRuzereraVevaGameLayer(), RuzereraVevaGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
+        {"Rureru", CCbLoaderRureruGameLayer(), RureruGameLayer::addScreenHooks},
+        {"Vodizido", CCbLoaderVodizidoGameLayer(), VodizidoGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

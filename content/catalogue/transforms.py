@@ -41,6 +41,16 @@ def _money_boxes(payout):
     return weights(100 - boxes, boxes)
 
 
+def _pairs(payout):
+    """How many spins of a thousand place one pair or two: pairs make most of Rureru's return, so they grow with the
+    tier."""
+    return weights(1000 - round(30 * payout), round(28 * payout), round(2 * payout))
+
+
+def _free_spin_pairs(payout):
+    return weights(100 - round(40 * payout), round(35 * payout), round(5 * payout))
+
+
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
@@ -52,6 +62,19 @@ ROWS = [
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
             scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script"),
+    # Romeo (type 0) and his rose (type 1) fill neighbouring reels before the reels run, and pay as one wild two
+    # reels wide; the Romeo reel is never the first.
+    Machine("Rureru", "Rose & Romeo", "🤴 👸 🌹 💌 🏰", palette(342, GOLD, 14), wild="💞", scatter="🌙", slot_mode=76,
+            features={"random_symbol_pair_prob": _pairs, "random_symbol_fs_pair_prob": _free_spin_pairs,
+                      "random_special_show_col_prob": weights(0, 10, 20, 30, 40)},
+            lobby_rank=None, pay_scale=0.3, scene="castle", frame="gold", ornament="gems", tile="arch",
+            letters="gem", face="script"),
+    # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
+    # an owed big win comes on two free spins chosen for it.
+    Machine("Vodizido", "Dragon Hatchery", "🐉 🦖 🐲 🦎 💎", palette(150, GOLD, 16), wild="🔥", scatter="🌋", slot_mode=65,
+            features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
+            lobby_rank=None, pay_scale=0.75, scene="volcano", frame="jade", ornament="gems", tile="hexagon",
+            letters="gem", face="regal"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,

@@ -12,6 +12,8 @@ void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
 void addGhostScreens(ScreenTable& screens);
+void addRureruScreens(ScreenTable& screens);
+void addVodizidoScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
 void addFixedReelScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
@@ -61,6 +63,8 @@ ScreenTable ScreenTable::all() {
     addMachineScreens(screens);
     addNetScreens(screens);
     addGhostScreens(screens);
+    addRureruScreens(screens);
+    addVodizidoScreens(screens);
     addLinkScreens(screens);
     addFixedReelScreens(screens);
     addOrchardScreens(screens);

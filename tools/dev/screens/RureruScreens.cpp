@@ -1,0 +1,49 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/rureru/RureruGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+/// Spins onto a grid on which the rules place one pair, Romeo on reel 2, that every row's line crosses.
+void placePair(Driver& game) {
+    constexpr float kLongestSpin = 30;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecPairSymbolProb = {1, 0, 1};
+        level.vecSpecialShowColProb = {1, 0, 0, 1};
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"34567", "45678", "56782"});
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRureru::kPair; }, kLongestSpin);
+}
+
+void playFreeSpin(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    // As the stop that awards them would, so that the rules play free spins.
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+} // namespace
+
+void addRureruScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("rureru/" + name, open).onMachine("Rureru").shotAfter(seconds);
+    };
+    add("reach", placePair, 1.0f);
+    add("rising", placePair, 2.6f);
+    add("big-wild", placePair, 3.6f);
+    add("lines", placePair, 8.0f);
+    add("free-spin", playFreeSpin, 6.5f);
+}

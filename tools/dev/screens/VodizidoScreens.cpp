@@ -1,0 +1,59 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/vodizido/VodizidoGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+/// Spins onto the grid and lets the rules choose its eggs.
+void spinDrawn(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+}
+
+/// Two stacks of 9s, one of them on the middle line, which hatch.
+void hatchEggs(Driver& game) {
+    spinDrawn(game, {"04567", "00078", "06781"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVodizido::kEggs; },
+                   kLongestSpin);
+}
+
+void winLines(Driver& game) {
+    spinDrawn(game, {"12345", "66667", "34567"});
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
+}
+
+void playFreeSpin(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBigWildFullCol = {1, 0, 0, 1};
+    });
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    // As the stop that awards them would, so that the rules play free spins.
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+} // namespace
+
+void addVodizidoScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vodizido/" + name, open).onMachine("Vodizido").shotAfter(seconds);
+    };
+    add("eggs", hatchEggs, 0.4f);
+    add("hatched", hatchEggs, 1.6f);
+    add("win", winLines, 1.0f);
+    add("free-spin", playFreeSpin, 6.5f);
+}
