@@ -64,6 +64,7 @@
 #include "themes/zorev/ThiefGameLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
+#include "themes/zudeviviveved/ZudevivIvEvedGameLayer.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
 namespace {
@@ -110,6 +111,7 @@ void FactoryTables::fillMachines() {
         {"ZiruVidu", CCbLoaderZiruViduGameLayer(), ZiruViduGameLayer::addScreenHooks},
         {"Vuruv", CCbLoaderDeathGameLayer(), DeathGameLayer::addScreenHooks},
         {"VovEveraza", CCbLoaderVovEverazaGameLayer(), VovEverazaGameLayer::addScreenHooks},
+        {"ZudevivIvEved", CCbLoaderZudevivIvEvedGameLayer(), ZudevivIvEvedGameLayer::addScreenHooks},
         {"VovivuzidAri", CCbLoaderVovododozGameLayer(), VovododozGameLayer::addScreenHooks},
         {"ZozoVore", CCbLoaderZozoVoreGameLayer(), ZozoVoreGameLayer::addScreenHooks},
         {"Zaraz", CCbLoaderZarazGameLayer(), ZarazGameLayer::addScreenHooks},

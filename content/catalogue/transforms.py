@@ -219,4 +219,13 @@ ROWS = [
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},
             scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan"),
+    # Six reels. A spin may call the emperor and the empress onto two reels, which stay wild through a respin; in free
+    # spins the two stand wild on the outer reels.
+    Machine("ZudevivIvEved", "Dragon Throne", "🐉 🏯 🏮 🪭 🍵", palette(350, GOLD, 10), wild="🤴", scatter="🧧", slot_mode=76,
+            **grid("3x6"), lobby_rank=None, pay_scale=0.225,
+            features={"normal_special_play_prob": weights(92, 8), "normal_wild1_pos_prob": weights(10, 20, 20, 20, 20, 10),
+                      "normal_wild2_pos_prob": weights(10, 20, 20, 20, 20, 10),
+                      # The figures stand as tall as a reel, so they come only with the reels that they cover.
+                      "comm_small_wild_prob": [-1] * 6},
+            scene="temple", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal"),
 ]

@@ -69,6 +69,24 @@ void vikingsInFreeSpins(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// Free spins as the machine draws them.
+void freeSpins(Driver& /*game*/) {
+    enterFreeSpins();
+}
+
+/// A special play on reels 1 and 4, whose figures stand through the respin.
+void specialPlay(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecNormalSpecialPlayProb = always(1);
+        level.vecNormalWild1PosProb = always(1);
+        level.vecNormalWild2PosProb = always(4);
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecNormalSpecialPlayProb = always(0); });
+}
+
 } // namespace
 
 void addWildReelScreens(ScreenTable& screens) {
@@ -88,4 +106,7 @@ void addWildReelScreens(ScreenTable& screens) {
     add("VovEveraza", "axes", vikingsThrow, 2.2f);
     add("VovEveraza", "wild-reels", vikingsThrow, 3.6f);
     add("VovEveraza", "free-spin", vikingsInFreeSpins, 8);
+    add("ZudevivIvEved", "special-play", specialPlay, 4);
+    add("ZudevivIvEved", "respin", specialPlay, 7);
+    add("ZudevivIvEved", "free-spin", freeSpins, 8);
 }

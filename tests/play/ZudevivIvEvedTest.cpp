@@ -1,0 +1,104 @@
+// Dragon Throne: the special play's two figures stand over their wild reels through a free respin and are
+// then handed to the reels; in free spins the figures stand over the outer reels; every spin pays the grid
+// shown, once, and no reel is left silent after its feature.
+
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "state/Config.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zudeviviveved/ZudevivIvEvedGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class ZudevivIvEvedTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZudevivIvEved"));
+        finishDailyWinTasks();
+    }
+    ZudevivIvEvedGameLayer& throne() { return dynamic_cast<ZudevivIvEvedGameLayer&>(screen()); }
+    static void drawSpecialPlay(bool drawn) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([drawn](CsvLevelsInfo& level) {
+            level.vecNormalSpecialPlayProb = drawn ? std::vector<int>{1, 0, 1} : std::vector<int>{1, 1, 0};
+            level.vecNormalWild1PosProb = {1, 0, 1, 0, 0, 0, 0};
+            level.vecNormalWild2PosProb = {1, 0, 0, 0, 0, 1, 0};
+        });
+    }
+    static bool everyReelSounds() {
+        for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+            if (!reelConfig().getReelSoundIsPlay(reel)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(ZudevivIvEvedTest, TheSpecialPlaysTwoReelsStayWildThroughTheRespinAndEachSpinPaysItsGridOnce) {
+    drawSpecialPlay(true);
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    drawSpecialPlay(false);
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(wildReels(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 1);
+    const std::int64_t first = lastWin();
+    EXPECT_EQ(first, shownGridWin());
+    ASSERT_TRUE(waitUntil([&] { return throne().firstBigWild() && throne().secondBigWild(); }, 3));
+    EXPECT_EQ(throne().firstBigWildCol(), 1);
+    EXPECT_EQ(throne().secondBigWildCol(), 4);
+
+    // The respin starts by itself, costs nothing, and holds the same two reels wild.
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    const std::int64_t beforeRespin = coins();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_EQ(wildReels(), (std::vector<int>{1, 4}));
+    EXPECT_FALSE(reelConfig().getReelSoundIsPlay(1)) << "a held reel stops without its sound";
+    // The last win still shows the spin that granted it; the respin's own win is what the balance gains.
+    const std::int64_t second = coins() - beforeRespin;
+    EXPECT_EQ(second, shownGridWin());
+    ASSERT_TRUE(waitUntil([&] { return !throne().firstBigWild() && !throne().secondBigWild(); }, 3))
+        << "handed to the reels once the respin is played";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + first + second);
+
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    EXPECT_TRUE(everyReelSounds()) << "the next spin gives the held reels their sound back";
+}
+
+TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIsPaidOnce) {
+    drawSpecialPlay(false);
+    const std::int64_t before = coins();
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"012345", "1W3450", "234501"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{0, 5}));
+    EXPECT_NE(grid::at({.x = 1, .y = 1}), SYMBOL_WILD) << "no wild off the outer reels";
+    EXPECT_EQ(lastWin(), shownGridWin());
+    ASSERT_TRUE(waitUntil([&] { return throne().firstBigWild() && throne().secondBigWild(); }, 3));
+    EXPECT_EQ(throne().firstBigWildCol(), 0);
+    EXPECT_EQ(throne().secondBigWildCol(), 5);
+
+    ASSERT_TRUE(playRewritten({"012345", "123450", "234501"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{0, 5}));
+    const std::int64_t round = lastWin();
+    EXPECT_EQ(throne().firstBigWild(), nullptr) << "the last free spin takes the figures away";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    EXPECT_EQ(coins(), before);
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + round);
+
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    EXPECT_TRUE(everyReelSounds());
+}
+
+} // namespace
