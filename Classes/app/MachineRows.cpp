@@ -42,6 +42,7 @@
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "themes/voveveraza/VovEverazaGameLayer.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
+#include "themes/voziz/VozizGameLayer.h"
 #include "themes/vuruv/DeathGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "themes/vuvizo/CircusGameLayer.h"
@@ -128,6 +129,7 @@ void FactoryTables::fillMachines() {
         {"DoruZodorUdi", CCbLoaderDoruZodorUdiGameLayer(), DoruZodorUdiGameLayer::addScreenHooks},
         {"RarovivIra", CCbLoaderRarovivIraGameLayer(), RarovivIraGameLayer::addScreenHooks},
         {"RuzereraVeva", CCbLoaderRuzereraVevaGameLayer(), RuzereraVevaGameLayer::addScreenHooks},
+        {"Voziz", CCbLoaderVozizGameLayer(), VozizGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
         {"Rureru", CCbLoaderRureruGameLayer(), RureruGameLayer::addScreenHooks},

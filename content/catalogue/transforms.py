@@ -205,6 +205,13 @@ ROWS = [
                       "random_one_symbol_num": weights(0, 0, 0, 8, 12, 16, 18, 16, 12, 8, 5, 3, 2),
                       "random_change_symbol_prob": weights(0, 0, 35, 30, 20, 15)},
             scene="volcano", frame="bronze", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),
+    # A bonus symbol calls a shark, which turns its reel into a big wild; in free spins the sharks leap over drawn
+    # reels instead.
+    Machine("Voziz", "Shark Storm", "🦈 🐙 🐠 🐢 🐚", palette(206, SILVER, -14), wild="🌊", scatter="⚓", bonus="🦷",
+            slot_mode=76, lobby_rank=None, pay_scale=0.34,
+            features={**bonuses(14, 3), "free_spin_bonus_change_big_wild_prob": weights(30, 45, 20, 5),
+                      "symbol_change_to_wild_prob": ANY_REEL},
+            scene="sea", frame="silver", ornament="rivets", tile="circle", letters="metal", face="tall"),
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
     Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎", scatter="🌠",

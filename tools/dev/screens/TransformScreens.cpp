@@ -204,6 +204,20 @@ void volcano(Driver& game) {
     lavaPeak(game, 1);
 }
 
+/// Two bonus symbols, on reels 1 and 3, which call their sharks.
+void sharks(Driver& game) {
+    spinOnto(game, {"1B345", "23456", "345B7"}, EFFECT_THEME_111);
+}
+
+/// Free spins in which the sharks leap over reels 1 and 3.
+void sharkStorm(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomFSBonusChangeBigWild = {1, 0, 0, 1};
+        level.vecSymbolChangeToWildProb = {1, 0, 1, 0, 1, 0};
+    });
+    enterFreeSpins(game);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -243,6 +257,10 @@ void addTransformScreens(ScreenTable& screens) {
     add("WolfTotem", "gold", wolves, 7.5f);
     add("ZiruVidu", "bonus", drakes, 0.3f);
     add("RarovivIra", "big-wild", foxWild, 0.6f);
+    add("Voziz", "sharks", sharks, 1.4f);
+    add("Voziz", "big-wilds", sharks, 2.4f);
+    add("Voziz", "free-spin", sharkStorm, 6.5f);
+    add("Voziz", "free-spin-big-wilds", sharkStorm, 8.5f);
     add("RuzereraVeva", "fire-ball", fireBall, 0.5f);
     add("RuzereraVeva", "stones", fireBall, 1.6f);
     add("RuzereraVeva", "volcano", volcano, 1.2f);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/voziz/VozizRules.h"
+
+/// Voziz's rules in play: no fixed reel, and the spin's big wild reels handed between rules and screen
+/// through the cell store.
+class GameModeVoziz : public GameModeWith<VozizRules> {
+public:
+    static constexpr auto kBonusReels = VozizRules::kBonusReels;
+    static constexpr auto kFreeSpinReels = VozizRules::kFreeSpinReels;
+
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+};

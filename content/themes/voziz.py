@@ -1,0 +1,57 @@
+"""Shark Storm (Voziz): the sharks that leap over the reels that turn wild, the big wilds they leave, and the storm
+of the free spins: a darker sky, the rain and the swaying kelp."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["Voziz"]
+looks = Looks(MACHINE)
+LEAP = 1.2
+
+
+def shark():
+    # The shark rises from the reel's foot, arcs over it and dives away: its timeline ends with it gone.
+    height = looks.height * MACHINE.rows
+    fish = icon("🦈", round(looks.width * 1.1), visible=False)
+    fish.play("actionframe", visible=[(0, True), (LEAP, False)], opacity=[(0, 0), (0.15, 255), (LEAP - 0.2, 255),
+                                                                         (LEAP, 0)],
+              move=[(0, (0, -height / 2)), (LEAP / 2, (0, height / 6), "out"), (LEAP, (0, -height / 2), "in")],
+              rotation=[(0, -30), (LEAP, 40)])
+    with MACHINE.folder():
+        layout("Score_Voziz_Big_Wild2", group(fish), {"idleframe": 0, "actionframe": LEAP})
+
+
+def big_wilds():
+    # Laid on the reel's lowest cell, they rise over the whole reel ("actionframe2").
+    looks.rising("Score_%s_Big_Wild", looks.tall_wild(glyph="🦈"))
+    looks.rising("Score_%s_Big_Wild3", looks.tall_wild(TEAL, glyph="🦈", caption="STORM"))
+
+
+def storm():
+    width, height = frame_size(MACHINE)
+    kelp = group(icon("🌿", 140).at(-width / 2 - 60, REELS_Y - height / 2 + 40),
+                 icon("🌿", 140, scale=(-1, 1)).at(width / 2 + 60, REELS_Y - height / 2 + 40), opacity=160)
+    kelp.play("jin", motion.fade_in(time=0.6), motion.bob(1.6, 10, beats=2)).play("chu", motion.fade_in(time=0.6, to=160))
+    with MACHINE.folder():
+        layout("Voziz_RioFan", group(kelp), {"jin": 1.6, "chu": 0.6})
+    lightning = sprite(art.box(*art.SCREEN, WHITE), opacity=0)
+    lightning.play("thunder", opacity=[(0, 0), (0.05, 200), (0.2, 0), (0.3, 140), (0.5, 0)])
+    machine_screen(MACHINE, extras=[nested("Voziz_RioFan", member="rio_fan")], timelines={"xing": 0})
+    gloom = sprite(art.box(*art.SCREEN, INK), opacity=0)
+    gloom.play("jin", motion.fade_in(time=0.8, to=140)).play("chu", motion.fade_out(time=0.8, opacity=140))
+    machine_backdrop(MACHINE, extras=[gloom, lightning], timelines={"jin": 0.8, "chu": 0.8, "thunder": 0.5})
+    effects.sparkles("Voziz_rain.plist", lighter(BLUE), area=(1400, 40), count=160, speed=700, angle=260, spread=4,
+                     life=1.4, size=(16, 12), additive=False)
+
+
+shark()
+big_wilds()
+storm()
+pay_table(MACHINE, [
+    (looks.bonus(), "A shark tooth calls a shark when the reels stop: its reel turns into a big wild. Bonus symbols "
+                    "open no game."),
+    (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins the sharks leap over drawn reels instead."),
+])

@@ -1,0 +1,87 @@
+// Shark Storm played whole: a bonus symbol's reel turns wild under the big wild its shark leaves, the grid
+// shown pays once and the sharks go as the next spin starts; bonus symbols open no game; in free spins the
+// drawn reels turn wild in the rain; an owed big win is not carried to the next machine.
+
+#include "lines/ResultGrid.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelTags.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/voziz/VozizGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class VozizTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Voziz"));
+        finishDailyWinTasks();
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomFSBonusChangeBigWild = {1, 0, 0, 1};
+            level.vecSymbolChangeToWildProb = {1, 0, 1, 0, 1, 0};
+        });
+    }
+    static VozizGameLayer& layer() { return static_cast<VozizGameLayer&>(screen()); }
+    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
+    std::size_t overlays(const std::string& layout) const {
+        return std::ranges::count_if(findAll<SymbolSpriteUnit>(), [&](const SymbolSpriteUnit* unit) {
+            return unit->getCCBName() == layout && unit->tag() == ReelTag::kRowOverlay;
+        });
+    }
+    static bool sharkShows(int reel) { return layer().shark(reel) && layer().shark(reel)->isVisible(); }
+};
+
+TEST_F(VozizTest, ABonusSymbolsReelTurnsWildUnderItsSharksBigWildAndPaysOnce) {
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"1B345", "23456", "345B7"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{1, 3}));
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeVoziz::kBonusReels); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return sharkShows(1) && sharkShows(3); }, 3));
+    EXPECT_FALSE(sharkShows(0));
+    ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild.ccbi") == 2; }, 3));
+    EXPECT_EQ(lastWin(), shownGridWin());
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before + lastWin()) << "paid once";
+
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    ASSERT_TRUE(waitUntil([] { return !sharkShows(1) && !sharkShows(3); }, 1))
+        << "the sharks go with the spin";
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(VozizTest, ThreeBonusSymbolsOpenNoGame) {
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"1B3B5", "23456", "B4567"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{0, 1, 3}));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(EFFECT_BONUS));
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+}
+
+TEST_F(VozizTest, AFreeSpinsDrawnReelsTurnWildInTheRain) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(waitUntil([] { return layer().rains(); }, 5)) << "the storm comes with the free spins";
+    ASSERT_TRUE(playRewritten({"1B345", "23456", "34567"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(grid::holding(grid::visible(), {SYMBOL_BONUS}).empty());
+    ASSERT_TRUE(waitUntil([] { return playing(GameModeVoziz::kFreeSpinReels); })) << describe();
+    ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild3.ccbi") == 2; }, 4));
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(VozizTest, AnOwedBigWinIsNotCarriedToTheNextMachine) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    rigRewritten({"SSS45", "23456", "34567"});
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+}
+
+} // namespace
