@@ -8,7 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "ZudevivIvEved",
     .reels = {.twoWildFigures = true,
               .clearsReelOverlays = true,
-              .firstOpening = ReelRow::Opening::NoBonus,
+              .firstOpening = ReelRow::Opening::NoBonusOrWild,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
               .frameScales = {ReelRow::FrameScale{.x = 0.85f}}},
     .outcome = {.noFiveOfKindEffect = true},

@@ -11,6 +11,7 @@
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/sun/GameModeSun.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 #include <string>
@@ -21,25 +22,8 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
-/// of the machine's own.
-void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
-}
-
-void enterFreeSpins(Driver& /*game*/) {
-    constexpr int kFreeSpins = 10;
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    // As the spin that awards them would have left it.
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
-}
+using moments::enterFreeSpins;
+using moments::spinOnto;
 
 /// Free spins in which every spin draws this many of the machine's feature.
 void freeSpinsWith(Driver& game, int count) {
@@ -222,13 +206,7 @@ void sharkStorm(Driver& game) {
 
 void addTransformScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& machine, const std::string& name, void (*open)(Driver&),
-                                float seconds) {
-        std::string folder = machine;
-        for (char& letter : folder) {
-            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        }
-        screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
-    };
+                                float seconds) { moments::addMoment(screens, machine, name, open, seconds); };
     add("WoolBall", "balls", woolBalls, 8);
     add("WoolBall", "copies", woolBalls, 10.5f);
     add("Zombie", "bite", zombieBite, 1.2f);

@@ -1,0 +1,52 @@
+#include "tools/dev/screens/ThemeMoments.h"
+
+#include "engine/core/Notifications.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/Driver.h"
+
+#include <cctype>
+
+using namespace machine;
+
+namespace moments {
+
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    constexpr float kLongestSpin = 30;
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
+void enterFreeSpins(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+std::vector<int> drawsAlways(int index) {
+    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
+               void (*open)(Driver&), float seconds) {
+    std::string folder = machine;
+    for (char& letter : folder) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
+}
+
+} // namespace moments

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the themed machines' moments for ./dev shots share: a rigged spin up to one of the machine's effects,
+// a round of free spins entered as a winning spin would leave it, a level-table row that always draws one
+// index, and the name of a moment under the machine's folder.
+
+#include "lines/SymbolLinkType.h"
+#include "tools/driver/RiggedSpin.h"
+
+#include <string>
+#include <vector>
+
+class Driver;
+class ScreenTable;
+
+namespace moments {
+
+/// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
+/// `effect`.
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect);
+/// Ten free spins, as the spin that awards them would have left the game.
+void enterFreeSpins(Driver& game);
+/// A level table's weight row (its first number the total) that always draws this index.
+std::vector<int> drawsAlways(int index);
+/// Adds a moment of the machine as "<key in lower case>/<name>", shot `seconds` after it opens.
+void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
+               void (*open)(Driver&), float seconds);
+
+} // namespace moments
