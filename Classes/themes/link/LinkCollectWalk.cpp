@@ -13,10 +13,11 @@ constexpr const char* kLandKey = "link_walk_land";
 
 std::vector<LinkCollectWalk::Coin>
 LinkCollectWalk::pair(const std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites,
-                      const std::vector<specialSymbolRaseInfo>& lockedOrder, const LinkPayout& paid,
+                      const std::vector<specialSymbolRaseInfo>& lockedOrder,
+                      const std::vector<specialSymbolRaseInfo>& paidSpecials, const LinkPayout& paid,
                       LinkWalk walk) {
     std::vector<Coin> coins;
-    const std::vector<specialSymbolRaseInfo> ordered = linkWalkOrder(lockedOrder, walk);
+    const std::vector<specialSymbolRaseInfo> ordered = linkWalkOrder(paidSpecials, walk);
     for (std::size_t index = 0; index < ordered.size(); ++index) {
         Coin coin{.special = ordered[index], .amount = index < paid.amounts.size() ? paid.amounts[index] : 0};
         // The sprite locked on the same cell; a cell is locked once in a round.

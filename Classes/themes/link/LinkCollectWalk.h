@@ -59,9 +59,11 @@ public:
     LinkCollectWalk& operator=(const LinkCollectWalk&) = delete;
     ~LinkCollectWalk() { stop(); }
 
-    /// The coins of a round and what each paid, paired in the walk's order.
+    /// The coins of a round that were paid (`LinkRules::paidSpecials`) and what each paid, paired in the
+    /// walk's order with the sprites locked on their cells (`sprites` in the order of `lockedOrder`).
     static std::vector<Coin> pair(const std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites,
                                   const std::vector<specialSymbolRaseInfo>& lockedOrder,
+                                  const std::vector<specialSymbolRaseInfo>& paidSpecials,
                                   const LinkPayout& paid, LinkWalk walk);
 
     /// Walks the coins; `step` hears each lift and landing, `done` comes once after the last landing.

@@ -66,7 +66,7 @@ std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseIn
 
 LinkPayout linkPayout(LinkRules& rules, LinkGame& game, LinkWalk walk) {
     LinkPayout payout;
-    for (const specialSymbolRaseInfo& special : linkWalkOrder(rules.roundSpecials(), walk)) {
+    for (const specialSymbolRaseInfo& special : linkWalkOrder(rules.paidSpecials(), walk)) {
         payout.amounts.push_back(linkPays(special, game, true));
         payout.total += payout.amounts.back();
     }

@@ -65,7 +65,7 @@ void LinkRules::drawn(Spin& spin) {
     armForcedBigWin(spin);
     m_newSpecials.clear();
     // The count is cut to the cells left free: a round starts only with the specials that landed.
-    const int count = placeSpecials(spin, counter, followPlan(spin, counter, countToPlace(spin, counter)));
+    const int count = drawSpecials(spin, counter);
     startRound(spin, count);
     if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
         // No scatter stays on the grid while respins are left.
@@ -84,6 +84,22 @@ void LinkRules::drawn(Spin& spin) {
         spin.reelRuns = ReelRuns::FromScatters;
     }
     afterPricing(spin);
+}
+
+int LinkRules::drawSpecials(Spin& spin, int counter) {
+    return placeSpecials(spin, counter, followPlan(spin, counter, countToPlace(spin, counter)));
+}
+
+void LinkRules::forgetRound(const Spin& spin) {
+    m_locked = heldCells(spin);
+    m_roundSpecials.clear();
+    m_majorDrawn = false;
+}
+
+void LinkRules::placeSpecial(Spin& spin, const MatrixPos& cell, int value) {
+    m_locked.push_back(cell);
+    m_newSpecials.push_back(linkvalue::special(cell, value));
+    spin.grid.put(cell, symbolOf(m_newSpecials.back(), false));
 }
 
 void LinkRules::armForcedBigWin(Spin& spin) {
@@ -177,9 +193,7 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
             ? (counter == 0 ? level.vecRandomSpecialSymbolProbFree : level.vecRandomInrsSpecialSymbolProbFree)
             : (counter == 0 ? level.vecRandomSpecialSymbolProb : level.vecRandomInrsSpecialSymbolProb);
     if (counter == 0) {
-        m_locked = heldCells(spin);
-        m_roundSpecials.clear();
-        m_majorDrawn = false;
+        forgetRound(spin);
     }
     int count = Draw::weightedAfterFirst(spin.random, weights);
     if (m_row.fewSpecialsWithFreeSpins && spin.freeSpins.awarded > 4 && counter == 0) {
@@ -543,7 +557,7 @@ void LinkRules::endRound(Spin& spin) {
 
 std::int64_t LinkRules::roundWorth() {
     std::int64_t worth = 0;
-    for (const specialSymbolRaseInfo& special : m_roundSpecials) {
+    for (const specialSymbolRaseInfo& special : paidSpecials()) {
         worth += linkPays(special, m_game, false);
     }
     for (const LinkExtra& extra : roundExtras()) {

@@ -275,6 +275,9 @@ public:
     const std::vector<MatrixPos>& lockedCells() const { return m_locked; }
     /// Every special of the running round, the starting spin's included, in landing order.
     const std::vector<specialSymbolRaseInfo>& roundSpecials() const { return m_roundSpecials; }
+    /// The specials that the round pays, in landing order: by default every one of them; a machine on which
+    /// only some pay (a lit group) gives those.
+    virtual std::vector<specialSymbolRaseInfo> paidSpecials() const { return m_roundSpecials; }
     /// What the ended round pays: bet times its multiples plus its pools read without a reset. Set on the
     /// stop that ends it and kept until the next round starts.
     std::int64_t roundTotal() const { return m_roundTotal; }
@@ -330,6 +333,24 @@ protected:
     /// The cells that a round in this spin holds from its start, which no special takes: in free spins the
     /// middle reel, on a machine whose row says so.
     virtual std::vector<MatrixPos> heldCells(const Spin& spin) const;
+
+    /// Places the spin's specials on the drawn grid and gives the number placed: by default a count drawn
+    /// from the row's weights, cut to the round's plan, on cells drawn at random. A machine that plans where
+    /// its specials land as well as how many places them itself, through `placeSpecial`, after
+    /// `forgetRound` on a spin outside a round, and sets `roundPlan().triggerCount` on a spin that starts
+    /// one.
+    virtual int drawSpecials(Spin& spin, int counter);
+
+    /// A spin outside a round: the cells and specials of the last round are forgotten, and the cells held
+    /// from a round's start (`heldCells`) are locked.
+    void forgetRound(const Spin& spin);
+    /// Places one special of a value code on a cell, locks the cell and writes the special's symbol.
+    void placeSpecial(Spin& spin, const MatrixPos& cell, int value);
+    LinkPlan& roundPlan() { return m_plan; }
+    /// The running round ends in the Grand.
+    void markGrand() { m_grand = true; }
+    /// The specials of the running round, for a machine whose specials change their value as it runs.
+    std::vector<specialSymbolRaseInfo>& roundSpecialsInPlay() { return m_roundSpecials; }
 
     LinkGame& game() { return m_game; }
     const LinkGame& game() const { return m_game; }

@@ -273,7 +273,8 @@ void LinkScreen::collectRound() {
     m_grandShown = false;
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
     redrawCoinsIntoReels();
-    m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), paid, m_look.walk.walk);
+    m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), linkRules().paidSpecials(),
+                                        paid, m_look.walk.walk);
     if (const LinkBigSymbolRules* rules = bigSymbolRules();
         rules && rules->bigCoinRound() && !paid.extras.empty()) {
         // The big coin is collected last.
