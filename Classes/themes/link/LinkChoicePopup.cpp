@@ -78,6 +78,9 @@ void LinkChoiceFlow::displayChooseView(LinkChoice choice) {
     if (choice == LinkChoice::Round) {
         m_rules.forceRound();
     }
+    if (m_heard) {
+        m_heard(choice);
+    }
     m_screen.after(m_answerDelay, [this] { carryOut(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "themes/common/TwoWayChoice.h"
 
+#include <functional>
 #include <string_view>
 
 class GameMainLayer;
@@ -84,6 +85,8 @@ public:
 
     /// Opens the popup; without its layout the machine plays on with the free spins it offered.
     void open(int offeredFreeSpins);
+    /// What the machine does as soon as the player has chosen, before the answer is carried out.
+    void onAnswer(std::function<void(LinkChoice)> heard) { m_heard = std::move(heard); }
     void displayChooseView(LinkChoice choice) override;
     /// The popup while it is open.
     LinkChoicePopup* popup() const { return m_popup; }
@@ -97,4 +100,5 @@ private:
     float m_answerDelay;
     engine::RefPtr<LinkChoicePopup> m_popup;
     LinkChoice m_choice = LinkChoice::None;
+    std::function<void(LinkChoice)> m_heard;
 };

@@ -36,7 +36,6 @@ constexpr int kBannerZ = 200;
 constexpr int kFrameTag = 114;
 constexpr int kFramePanelTag = 100;
 constexpr int kFrameLabelTag = 113;
-constexpr float kEndingPause = 0.5f;
 constexpr float kFinishPause = 0.5f;
 constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
@@ -483,7 +482,7 @@ void LinkScreen::finishRound() {
 
 void LinkScreen::endRoundShow() {
     playCoinsEnding();
-    showNextEffectTime(kEndingPause);
+    showNextEffectTime(m_look.endingPause);
 }
 
 void LinkScreen::playCoinsEnding() {
@@ -537,14 +536,19 @@ void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) 
 
 void LinkScreen::showScatters(float seconds) {
     displayValidLineSequenceLightning();
-    if (gameState().getCurrSpinMode() != SPIN_MODE::Free) {
-        for (const MatrixPos& cell : linkRules().scatterCells()) {
-            if (SymbolSpriteUnit* copy = m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
-                copy->runAnimationByName("actionframe");
-            }
+    layScatterCopies();
+    endEffectCallBack(seconds);
+}
+
+void LinkScreen::layScatterCopies() {
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Free) {
+        return;
+    }
+    for (const MatrixPos& cell : linkRules().scatterCells()) {
+        if (SymbolSpriteUnit* copy = m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
+            copy->runAnimationByName("actionframe");
         }
     }
-    endEffectCallBack(seconds);
 }
 
 void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale,

@@ -98,6 +98,8 @@ struct LinkLook {
     /// both back.
     bool freeSpinLooks = false;
     float endPause = 2.0f;
+    /// From the coins' ending (effect 132) to the queue going on.
+    float endingPause = 0.5f;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
     /// The machine's own music, faded in when a round ends (and 4 s after entry).
@@ -154,6 +156,8 @@ public:
     /// The show of three to five scatters (effect 88): the lightning line show, and outside free spins a copy
     /// of each scatter playing over it until the next spin; the queue goes on after `seconds`.
     void showScatters(float seconds);
+    /// Outside free spins, a copy of each scatter of the stop plays over it until the next spin.
+    void layScatterCopies();
 
     // ---- The round's steps, as the effects reach them.
 
