@@ -10,6 +10,7 @@
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 #include "themes/dragonfist/DragonfistGameLayer.h"
+#include "themes/dudorederav/DudorEderavGameLayer.h"
 #include "themes/duzado/DuzadoGameLayer.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
@@ -140,6 +141,7 @@ void FactoryTables::fillMachines() {
         {"RiduzUvuda", CCbLoaderRiduzUvudaGameLayer(), RiduzUvudaGameLayer::addScreenHooks},
         {"RidEzore", CCbLoaderRidEzoreGameLayer(), RidEzoreGameLayer::addScreenHooks},
         {"DodAzezar", CCbLoaderDodAzezarGameLayer(), DodAzezarGameLayer::addScreenHooks},
+        {"DudorEderav", CCbLoaderDudorEderavGameLayer(), DudorEderavGameLayer::addScreenHooks},
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
         {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
         {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},

@@ -137,6 +137,22 @@ ROWS = [
                 # A starting gem's multiple less one; every later gem starts at one and grows.
                 "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30),
             }),
+    # Slot mode 68: its screen restarts a bought repeat of free spins itself, and a granted spin is free, so the
+    # round chosen over the scatters' free spins costs nothing. Three coins start a round; only the lit group pays.
+    Machine("DudorEderav", "Firefly Hollow", "🦉 🍄 🐸 🦔 🌻", palette(95, GOLD, -16), wild="🌳", scatter="🌙",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.7, scene="forest", frame="wood",
+            tile="circle",
+            features={
+                "random_special_symbol_prob": weights(700, 200, 60, 14, 4, 2),  # Coins on a spin; three start a round.
+                # The round's whole count, from five to the full window.
+                "random_inrs_special_symbol_prob": weights(0, 0, 0, 0, 0, 300, 250, 180, 120, 70, 40, 20, 10, 5, 3, 2),
+                "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins one plan of the round lands.
+                # A coin's value less one outside a round: 1 to 6 times the bet, then the Mini to the Grand; in a
+                # round every coin is worth one and grows, and the jackpots keep their tier.
+                "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30, 25, 10, 4, 1),
+                "random_change_big_symbol_prob": weights(60, 30, 10),  # Moving wilds in a free spin.
+                "random_big_symbol_length_prob": weights(5, 20, 30, 45),  # Where one enters: above, or rows 2 to 0.
+            }),
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset.
     Machine("DodAzezar", "Emerald Lock", "🐍 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",

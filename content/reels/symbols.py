@@ -252,12 +252,14 @@ def _big_wilds(looks):
 
 # The link machines whose "Special_2" is the lightning pearl that opens a round (content/themes/linkbolts.py).
 PEARL_INTROS = ("VuvedIveru", "RuzeZirur")
+# And those whose "Special_2" is a layout of their own (content/themes/dudorederav.py: the round's tip).
+OWN_SPECIAL_2 = (*PEARL_INTROS, "DudorEderav")
 
 
 def _link_symbols(looks):
     lit = looks.machine.key == "ViziRirid"
     coins = ("Bonus_Light_a", "Bonus_Light_b", "BonusStart", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
-        "Special_1", "Special_3") if looks.machine.key in PEARL_INTROS else ("Special_1", "Special_2", "Special_3")
+        "Special_1", "Special_3") if looks.machine.key in OWN_SPECIAL_2 else ("Special_1", "Special_2", "Special_3")
     for name in (*coins, "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}")
     for number, jackpot in enumerate(JACKPOTS, 1):

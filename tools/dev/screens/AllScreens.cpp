@@ -15,6 +15,7 @@ void addGhostScreens(ScreenTable& screens);
 void addRureruScreens(ScreenTable& screens);
 void addVodizidoScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
+void addDudorEderavScreens(ScreenTable& screens);
 void addFixedReelScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
@@ -66,6 +67,7 @@ ScreenTable ScreenTable::all() {
     addRureruScreens(screens);
     addVodizidoScreens(screens);
     addLinkScreens(screens);
+    addDudorEderavScreens(screens);
     addFixedReelScreens(screens);
     addOrchardScreens(screens);
     addPickBoardScreens(screens);

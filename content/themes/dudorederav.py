@@ -1,0 +1,135 @@
+"""Firefly Hollow (DudorEderav): three coins lock for a round of respins; the coins joined to them light up inside a
+glowing outline and grow, and only they pay. The scatters offer free spins or a round; in free spins wilds slide
+down onto whole reels."""
+
+from content.catalogue import BY_KEY
+from content.jackpots.link import tagged_pools
+from content.kit import *
+from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.symbols import VALUE_TAG, Looks
+
+MACHINE = BY_KEY["DudorEderav"]
+KEY = MACHINE.key
+WIDTH, HEIGHT = MACHINE.cell_size
+GLOW = (255, 236, 120)
+RESPINS = 3
+
+
+def lanterns():
+    """The coins: a firefly lantern whose value shows on a plate below its light once it is lit (the plate is the
+    value's own layout, laid on the lantern's anchor, tag 1234); and the wild that slides down a reel, three
+    cells tall from the cell it enters at."""
+    looks = Looks(MACHINE)
+    side = min(WIDTH, HEIGHT)
+    face = art.layered(WIDTH, HEIGHT, art.glow(side, side, GLOW, 1.4), (art.coin(side * 0.8, side * 0.8, GREEN), 0, 0),
+                       (art.emoji(side * 0.46, side * 0.46, "🪔"), 0, side * 0.12))
+    lantern = sprite(face).play("jump", motion.bob(0.5, 8)).play("jump2", motion.pulse(0.6, 1.15))
+    lantern.play("actionframe", motion.flash(0.5))
+    anchor = group(tag=VALUE_TAG).at(0, -side * 0.24)
+    looks.symbol("Socre_%s_Special_1", lantern, anchor,
+                 timelines={"jump": 0.5, "jump2": 0.6, "actionframe": 0.5, "buling": 0.3, "end": 0})
+    plate = sprite(art.panel(side * 0.78, side * 0.3, MACHINE.palette, 12, 2))
+    value = label("", round(side * 0.2), GOLD, width=round(side * 0.68), tag=VALUE_TAG)
+    for node in (plate, value):
+        node.play("scale", motion.pop_in(0, 0.3)).play("scale2", motion.pulse(0.4, 1.2))
+    looks.symbol("Socre_%s_Special_Rase", plate, value, timelines={"scale": 0.3, "scale2": 0.4})
+    looks.standing("Socre_%s_Wild2_Move", looks.tall_wild(PINK, 3))
+
+
+def free_spins_count():
+    """The free spins left, on the pools' panel (child 1, then 2, then the label 108), shown in free spins."""
+    count = label("0", 30, GOLD, 70, tag=108).at(60, 0)
+    caption = label("FREE SPINS", 18, CREAM).at(-30, 0)
+    plate = sprite(art.panel(200, 44, MACHINE.palette, 16, 3))
+    return group(group(plate, caption, count, tag=2), tag=1, visible=False).at(-525, 0)
+
+
+def lit_group():
+    """The outline round the lit coins, a piece a side of a cell, and the backdrops a reel behind them."""
+    bar = 10
+    pieces = {"Up": ((WIDTH, bar), (0, HEIGHT / 2 - bar / 2)), "Down": ((WIDTH, bar), (0, -HEIGHT / 2 + bar / 2)),
+              "Right": ((bar, HEIGHT), (WIDTH / 2 - bar / 2, 0)), "Left": ((bar, HEIGHT), (-WIDTH / 2 + bar / 2, 0))}
+    with MACHINE.folder():
+        for side, ((width, height), (x, y)) in pieces.items():
+            glow = sprite(art.glow(width + 16, height + 16, GLOW), blend="add").at(x, y)
+            edge = sprite(art.box(width, height, GOLD, 4)).at(x, y)
+            layout(f"Socre_{KEY}_Border{side}", group(glow, edge).play("idle", motion.blink(1.2, 170, 255)),
+                   {"idle": Timeline(loop=True)}, "idle")
+        # Laid at the lowest lit cell of a reel, rising over the cells above it.
+        for count in (1, 2, 3):
+            tall = HEIGHT * count
+            back = sprite(art.box(WIDTH - 6, tall - 6, lighter(MACHINE.palette.dark, 0.2), 18, 0.8)).at(0, (tall - HEIGHT) / 2)
+            layout(f"Socre_{KEY}_Symbol_Bg_{count}", group(back))
+        apart = [sprite(art.box(WIDTH - 6, HEIGHT - 6, lighter(MACHINE.palette.dark, 0.2), 18, 0.8)).at(0, row * HEIGHT)
+                 for row in (0, 2)]
+        layout(f"Socre_{KEY}_Symbol_Bg_2_Empty", group(*apart))
+
+
+def round_pieces():
+    """The round's tip, its counter bar, the collect's flash and the round's win panel."""
+    with MACHINE.folder():
+        banner(f"Socre_{KEY}_Special_2", "FIREFLY RESPINS!", glyph="✨", color=GOLD, timeline="show", hold=3.4,
+               centred=True)
+        plate = sprite(art.panel(420, 84, MACHINE.palette, 24, 4))
+        caption = label("RESPINS LEFT", 22, CREAM).at(-70, 0)
+        holder = group(tag=109).at(120, 0)
+        bar = group(plate, caption, holder).play("hide", motion.pop_out(0, 0.3))
+        layout(f"Socre_{KEY}_Middlebar", bar, {"hide": 0.3})
+        # The counter: one timeline a change, from the count before to the count after.
+        digits = [label(str(count), 54, GOLD, 70, visible=count == 0) for count in range(RESPINS + 1)]
+        changes = {}
+        for before in range(RESPINS + 1):
+            for after in range(RESPINS + 1):
+                name = f"{before}_{after}"
+                for count, digit in enumerate(digits):
+                    digit.play(name, motion.shown(count == after))
+                changes[name] = 0.3
+        counter = group(*digits).play(list(changes), motion.pulse(0.3, 1.2))
+        layout(f"Socre_{KEY}_Middlebar2", counter, changes)
+
+        flash = sprite(art.glow(260, 120, GLOW), blend="add").play("actionframe", motion.flash(0.5))
+        layout(f"{KEY}_Specialrim", group(flash), {"actionframe": 0.5})
+
+        win = label("0", 64, GOLD, 520, tag=101)
+        panel = group(sprite(art.panel(620, 260, MACHINE.palette)), heading("FIREFLY WIN", 50, GOLD).at(0, 70),
+                      group(win, tag=1).at(0, -30)).play("start", motion.pop_in())
+        layout(f"Socre_{KEY}_WinLayer", panel, {"start": 0.3}, "start")
+
+
+def free_spins():
+    """The first free spin's banner with its count (child 1, then 2, then 113), the moving wilds' sign under the
+    pools, and the dust where a moving wild reaches the bottom."""
+    with MACHINE.folder():
+        count = group(group(label("5", 96, GOLD, 200, tag=113), tag=2), tag=1)
+        banner(f"Socre_{KEY}_Freespin", "FREE SPINS", glyph=MACHINE.scatter, body=[count], color=GOLD, hold=3.6,
+               centred=True)
+        sign = group(sprite(art.panel(340, 60, MACHINE.palette, 20, 3)), label("WILDS SLIDE IN!", 26, GOLD))
+        layout(f"Socre_{KEY}_Freespin_2", sign.play("idle", motion.pulse(0.8, 1.06)), {"idle": Timeline(loop=True)}, "idle")
+        dust = sprite(art.glow(WIDTH + 40, 80, GLOW), blend="add").play("actionframe", motion.flash(0.6))
+        layout(f"Socre_{KEY}_Wild2_Effect", group(dust), {"actionframe": 0.6}, "actionframe")
+
+
+def choice():
+    cards = []
+    for member, glyph, caption, timeline in (("touch_sprite1", MACHINE.scatter, "FREE SPINS", "freespin"),
+                                             ("touch_sprite2", "✨", "FIREFLY RESPINS", "lock")):
+        card = sprite(art.layered(300, 360, art.panel(300, 360, MACHINE.palette), (art.emoji(170, 170, glyph), 0, 40),
+                                  (art.words(270, 54, caption, GOLD), 0, -110)), member=member)
+        card.play(timeline, motion.pulse(0.5, 1.15))
+        cards.append(card)
+    offer = label("5", 44, GOLD, 90, member="freespin_num").at(-195, -185)
+    overlay("GameScreenDudorEderavChoose", [heading("LIGHT YOUR WAY", 56).at(0, 250), row(*cards, spacing=90).at(0, -30),
+                                            offer],
+            cls="game_screen_choose", timelines={"freespin": 1.0, "lock": 1.0})
+
+
+# The counter bar stands where the pools do, which make way for it; the moving wilds' sign below the reels.
+_, FRAME_HEIGHT = frame_size(MACHINE)
+machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()]),
+               extras=[group(group(member="node_middlebar"), member="node_middleshow").at(0, REELS_Y + FRAME_HEIGHT / 2 + 20),
+                       group(member="node_addwild").at(0, REELS_Y - FRAME_HEIGHT / 2 - 40)])
+lanterns()
+lit_group()
+round_pieces()
+free_spins()
+choice()

@@ -1,0 +1,115 @@
+// Firefly Hollow (DudorEderav): three coins start a round in which only the lit group pays, once; the
+// scatters offer free spins or a round that costs nothing; free spins slide wilds onto whole reels.
+
+#include "lines/GameLineLogic.h"
+#include "reels/SlotReelLayer.h"
+#include "tests/play/LinkMachineTest.h"
+#include "themes/dudorederav/DudorEderavGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class DudorEderavTest : public LinkMachineTest {
+protected:
+    void SetUp() override {
+        open("DudorEderav");
+        ASSERT_NE(dynamic_cast<DudorEderavGameLayer*>(&screen()), nullptr) << "the machine's own screen";
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0)); // coins worth one, no jackpot
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+    }
+
+    static DudorEderavGameLayer& machine() { return dynamic_cast<DudorEderavGameLayer&>(screen()); }
+    static DudorEderavRules& rules() { return machine().lamps(); }
+
+    /// What the lit coins of the ended round are worth, in coins.
+    static std::int64_t litWorth() {
+        std::int64_t worth = 0;
+        for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
+            if (rules().isLit(coin.pos)) {
+                worth += coin.value * totalBet();
+            }
+        }
+        return worth;
+    }
+};
+
+TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNextSpinIsPlain) {
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    EXPECT_FALSE(machine().borders().empty()) << "the lit group has its outline";
+    EXPECT_FALSE(machine().backdrops().empty());
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+
+    const LinkPayout& payout = paid();
+    EXPECT_EQ(payout.total, litWorth());
+    EXPECT_EQ(payout.amounts.size(), rules().litCells().size()) << "the walk visits the lit coins";
+    EXPECT_GE(rules().litCells().size(), 3u);
+    EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the respins cost nothing, and no line pays";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(counts.back(), 0);
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(machine().round().coins().empty()) << "the coins go with the next spin";
+    EXPECT_TRUE(machine().borders().empty());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    const LinkPayout& payout = paid();
+    EXPECT_GT(payout.grand, 0);
+    EXPECT_EQ(payout.total, litWorth() + payout.grand);
+    EXPECT_EQ(coins(), before - totalBet() + payout.total);
+    EXPECT_FALSE(rules().grandMarked());
+}
+
+TEST_F(DudorEderavTest, ARoundChosenOverTheScattersFreeSpinsLandsThreeLitCoinsOnASpinThatCostsNothing) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(3));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    EXPECT_EQ(machine().chooseLayer()->offeredFreeSpins(), 5);
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20));
+    EXPECT_THAT(rules().lockedCells(),
+                testing::UnorderedElementsAre(MatrixPos{2, 1}, MatrixPos{2, 2}, MatrixPos{2, 3}));
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(coins(), balance + paid().total) << "the round's spin took no bet";
+}
+
+TEST_F(DudorEderavTest, FreeSpinsChosenSlideWildsOntoWholeReelsAndLandNoCoins) {
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, always(2)); // enters at row 1
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    landCoins(5);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_THAT(rules().stopSpecials(), testing::IsEmpty());
+    ASSERT_THAT(rules().getChangeBigSymbolInfo(), testing::SizeIs(1));
+    const int reel = rules().getChangeBigSymbolInfo().front().start.y;
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid::at({row, reel}), SYMBOL_WILD) << row;
+    }
+    EXPECT_EQ(screen().reelLayer(reel)->getCopyMoveLayer(), nullptr)
+        << "the slide is over and the reel shows its wilds";
+}
+
+} // namespace

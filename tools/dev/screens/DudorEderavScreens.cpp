@@ -1,0 +1,107 @@
+// Firefly Hollow's moments: a round's start and its tip, the respins with the lit group's outline, the
+// count-up and the round's win panel, the scatters' choice, and a free spin's wild sliding onto its reel.
+
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/dudorederav/DudorEderavGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestRound = 90;
+
+CsvLevelsInfo::Row always(int index) {
+    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
+    row.front() = 1;
+    row.back() = 1;
+    return row;
+}
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
+}
+
+DudorEderavGameLayer* hollow() {
+    return dynamic_cast<DudorEderavGameLayer*>(GameMainLayer::Instance());
+}
+
+/// Spins with three coins in a round that ends with `total`; from then on spins land none of their own.
+void startRound(Driver& game, int total) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 2);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, 0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return hollow() && hollow()->lamps().roundRunning(); }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+}
+
+void roundStarts(Driver& game) {
+    startRound(game, 10);
+}
+
+/// The respins, once the lit group has grown.
+void respins(Driver& game) {
+    startRound(game, 12);
+    game.waitUntil(
+        [] {
+            return hollow() && hollow()->lamps().litCells().size() > 4 && gameState().respin.isInRespinMode;
+        },
+        kLongestRound);
+}
+
+void countUp(Driver& game) {
+    startRound(game, 11);
+    game.waitUntil([] { return hollow() && hollow()->walk().running(); }, kLongestRound);
+}
+
+void winPanel(Driver& game) {
+    startRound(game, 9);
+    game.waitUntil([] { return hollow() && hollow()->roundShown(); }, kLongestRound);
+}
+
+/// Three scatters: five free spins, or a round at once.
+void offerChoice(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "01234"});
+    game.waitUntil([] { return hollow() && hollow()->chooseLayer(); }, kLongestRound);
+}
+
+/// The free spins chosen: a wild enters reel by its top row and slides down onto the whole reel.
+void movingWild(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
+    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, 1);
+    offerChoice(game);
+    game.wait(1);
+    game.tapMember("touch_sprite1");
+    game.waitUntil(
+        [] {
+            return gameState().getCurrSpinMode() == SPIN_MODE::Free && hollow() &&
+                   !hollow()->lamps().getChangeBigSymbolInfo().empty() &&
+                   !hollow()->spinState().areGatesOpen();
+        },
+        kLongestRound);
+}
+
+} // namespace
+
+void addDudorEderavScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("dudorederav/" + name, open).onMachine("DudorEderav").shotAfter(seconds);
+    };
+    add("round-start", roundStarts, 0.6f);
+    add("round-tip", roundStarts, 3.5f);
+    add("respins", respins, 1.0f);
+    add("count-up", countUp, 0.5f);
+    add("win-panel", winPanel, 1.0f);
+    add("choice", offerChoice, 1.0f);
+    add("moving-wild", movingWild, 1.2f);
+}
