@@ -1,0 +1,267 @@
+#include "themes/zazadozuraviz/ZazadozurAvizRules.h"
+
+#include "themes/common/CellRules.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// The cells of a losing line that the guaranteed line is written on.
+constexpr std::size_t kLineLength = 3;
+/// The random changes of a big win: six runs of two.
+constexpr int kBigWinChanges = 6;
+constexpr int kBigWinLength = 2;
+/// In a hundred: a change is wild, else the top symbol.
+constexpr int kWildShare = 40;
+constexpr int kWildShareRich = 60;
+/// Reel 0's rows that free spins keep from showing the top symbol all together.
+constexpr int kFirstReelRows = 3;
+
+bool onWinningLine(const Spin& spin, const MatrixPos& cell) {
+    return std::ranges::any_of(spin.wins, [&cell](const LineInfoTag& win) {
+        return std::ranges::find(win.winCells, cell) != win.winCells.end();
+    });
+}
+
+ZazadozurAvizChangeInfo runOf(std::vector<MatrixPos> cells) {
+    const MatrixPos first = cells.front();
+    const int count = static_cast<int>(cells.size());
+    return {.cells = std::move(cells), .cellCount = count, .firstCell = first};
+}
+
+/// A pay symbol other than the top one.
+TAG_SYMBOL_TYPE lowerPaySymbol(engine::Random& random) {
+    return SYMBOL_SCORE_9 + 1 + Draw::below(random, kPaySymbolCount - 1);
+}
+
+} // namespace
+
+void ZazadozurAvizRules::drawn(Spin& spin) {
+    getIsInBigWin(spin);
+    m_changes.clear();
+    randomRewardAutoSpinCtrl(spin);
+    gameModeOneChangBigSymbol(spin);
+    getAllowSetChangeInfo(spin);
+    randomChangeType(spin);
+    if (spin.mode.inFreeSpins) {
+        rewardFiveSixColumnWild(spin);
+    }
+    m_changes.clear();
+    gameModeOneChangBigSymbol(spin);
+    getSpecialSymboilPos(spin);
+}
+
+void ZazadozurAvizRules::getIsInBigWin(const Spin& spin) {
+    if (!spin.bigWinOwed) {
+        m_bigWin = false;
+    } else if (spin.freeSpins.awarded == 0 && !spin.mode.inFreeSpins) {
+        m_bigWin = true;
+    }
+}
+
+void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
+    if (spin.respins.left == 0) {
+        // The round, if any, is over.
+        m_rewardOn = false;
+        m_teases = false;
+        m_fixed.clear();
+    }
+    if (m_rewardOn) {
+        rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
+        spin.reelRuns = ReelRuns::FromScatters;
+        for (const MatrixPos& cell : m_fixed) {
+            spin.grid.put(cell, cell.stateA);
+        }
+        return;
+    }
+    // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
+    const std::vector<MatrixPos> first = rulekit::cellsOfReel(spin.grid, 0);
+    if (!first.empty() &&
+        std::ranges::all_of(first, [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == kStack; })) {
+        spin.grid.put(first[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(first)))],
+                      lowerPaySymbol(spin.random));
+    }
+    const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
+                                spin.freeSpins.awarded > 0 || spin.effects.contains(EFFECT_FREE_SPIN) ||
+                                m_lastStopAwarded;
+    if (!freeSpinsAhead) {
+        const bool chance = !spin.level.vecRewardAutoSpinProb.empty() &&
+                            Draw::below(spin.random, 100) < spin.level.vecRewardAutoSpinProb.front();
+        if (chance || m_bigWin) {
+            m_rewardOn = true;
+            spin.respins.left = kRewardSpins;
+            rulekit::fillReel(spin.grid, 0, kStack);
+        }
+    }
+    m_teases = !spin.level.vecInvaildRewardAutoSpinProb.empty() &&
+               Draw::below(spin.random, 100) < spin.level.vecInvaildRewardAutoSpinProb.front();
+}
+
+void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
+    if (spin.respins.left == kRewardSpins && m_rewardOn) {
+        // The round's start and its first reward spin pay nothing: their runs show nothing.
+        return;
+    }
+    spin.evaluateLines();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        const auto stacks = [&](const MatrixPos& cell) {
+            const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
+            return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
+        };
+        for (std::vector<MatrixPos>& run : rulekit::runsOfReel(spin.grid, reel, 2, stacks)) {
+            if (std::ranges::any_of(run,
+                                    [&spin](const MatrixPos& cell) { return onWinningLine(spin, cell); })) {
+                m_changes.push_back(runOf(std::move(run)));
+            }
+        }
+    }
+}
+
+bool ZazadozurAvizRules::isAreadySetChangeInfoInCol(int reel) const {
+    return std::ranges::any_of(m_changes, [reel](const ZazadozurAvizChangeInfo& run) {
+        return std::ranges::any_of(run.cells, [reel](const MatrixPos& cell) { return cell.y == reel; });
+    });
+}
+
+void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
+    m_candidates.clear();
+    const bool awarded = spin.freeSpins.awarded > 0;
+    for (int reel = awarded ? 0 : 1; reel < spin.grid.reels(); ++reel) {
+        if (isAreadySetChangeInfoInCol(reel)) {
+            continue;
+        }
+        const auto open = [&](const MatrixPos& cell) {
+            const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
+            if (m_rewardOn) {
+                return type != kStack && type != SYMBOL_WILD;
+            }
+            return !awarded || (type != SYMBOL_SCATTER && type != SYMBOL_WILD);
+        };
+        for (std::vector<MatrixPos>& run : rulekit::runsOfReel(spin.grid, reel, 2, open)) {
+            m_candidates.push_back(runOf(std::move(run)));
+        }
+    }
+}
+
+void ZazadozurAvizRules::randomChangeType(Spin& spin) {
+    const bool free = spin.mode.inFreeSpins;
+    int changes = Draw::weightedAfterFirst(spin.random, free ? spin.level.vecRandomFsChangeBigSymbolProb
+                                                             : spin.level.vecRandomChangeBigSymbolProb);
+    if (m_bigWin) {
+        changes = kBigWinChanges;
+    }
+    changes = std::min(changes, static_cast<int>(m_candidates.size()));
+    for (int k = 0; k < changes; ++k) {
+        const ZazadozurAvizChangeInfo run = Draw::take(spin.random, m_candidates);
+        int length = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomBigSymbolLengthProb);
+        if (m_bigWin) {
+            length = kBigWinLength;
+        }
+        length = std::min(length, run.cellCount);
+        const int begin = Draw::below(spin.random, run.cellCount - length + 1);
+        const TAG_SYMBOL_TYPE type =
+            Draw::below(spin.random, 100) < (free || m_bigWin ? kWildShareRich : kWildShare) ? SYMBOL_WILD
+                                                                                             : kStack;
+        for (int j = begin; j < begin + length; ++j) {
+            spin.grid.put(run.cells[static_cast<std::size_t>(j)], type);
+        }
+    }
+    if (free) {
+        const std::vector<MatrixPos> first = rulekit::cellsOfReel(spin.grid, 0);
+        if (std::ssize(first) >= kFirstReelRows &&
+            std::all_of(first.begin(), first.begin() + kFirstReelRows,
+                        [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == kStack; })) {
+            spin.grid.put(first[static_cast<std::size_t>(Draw::below(spin.random, kFirstReelRows))],
+                          SYMBOL_WILD);
+        }
+    }
+    spin.evaluateLines();
+    respinAddVaildLine(spin);
+}
+
+void ZazadozurAvizRules::respinAddVaildLine(Spin& spin) const {
+    if (!m_rewardOn || !spin.wins.empty() || spin.respins.left != 1) {
+        return;
+    }
+    std::vector<std::vector<MatrixPos>> losing;
+    for (const LineTypeTag& line : spin.lines.payLines()) {
+        std::vector<MatrixPos> cells;
+        for (std::size_t reel = 0; reel < kLineLength && std::cmp_less(reel, spin.grid.reels()); ++reel) {
+            cells.push_back({.x = line.rowOnReel[reel], .y = static_cast<int>(reel)});
+        }
+        if (cells.size() == kLineLength) {
+            losing.push_back(std::move(cells));
+        }
+    }
+    if (losing.empty()) {
+        return;
+    }
+    // Reel 0 holds the top symbol: two more of it make the line.
+    const std::vector<MatrixPos> cells = Draw::pick(spin.random, losing);
+    if (spin.grid.at(cells[1]) != kStack) {
+        spin.grid.put(cells[1], kStack);
+    }
+    spin.grid.put(cells[2], kStack);
+    spin.evaluateLines();
+}
+
+void ZazadozurAvizRules::rewardFiveSixColumnWild(Spin& spin) const {
+    for (int reel = kFirstWildReel; reel < spin.grid.reels(); ++reel) {
+        rulekit::fillReel(spin.grid, reel, SYMBOL_WILD);
+    }
+}
+
+void ZazadozurAvizRules::getSpecialSymboilPos(const Spin& spin) {
+    if (!m_rewardOn) {
+        return;
+    }
+    m_fixed.clear();
+    for (const MatrixPos& cell : spin.grid.cells()) {
+        const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
+        if (type == SYMBOL_WILD || type == kStack) {
+            m_fixed.push_back({.x = cell.x, .y = cell.y, .stateA = type, .stateB = 1});
+        }
+    }
+}
+
+void ZazadozurAvizRules::preStoreEffectDate() {
+    m_shownChanges = m_changes;
+    m_shownFixed = m_fixed;
+}
+
+void ZazadozurAvizRules::stopped(Spin& spin) {
+    preStoreEffectDate();
+    m_lastStopAwarded = spin.effects.contains(EFFECT_FREE_SPIN);
+    if (!spin.mode.inFreeSpins && !m_fixed.empty()) {
+        for (const MatrixPos& cell : m_fixed) {
+            spin.grid.put(cell, cell.stateA);
+        }
+        spin.evaluateLines();
+        spin.effects.add(kRewardStep);
+    }
+    if (m_rewardOn) {
+        const bool levelUp = spin.effects.contains(EFFECT_LEVELUP);
+        if (spin.respins.left != 0) {
+            // The round's start and its first reward spin pay nothing.
+            spin.wins.clear();
+            spin.effects.clear();
+            spin.effects.add(kRewardStep);
+        } else {
+            if (!m_changes.empty()) {
+                spin.effects.add(kBigSymbols);
+            }
+            // The round gave the big win that was owed.
+            spin.bigWinOwed = false;
+        }
+        if (spin.respins.left == kRewardSpins && levelUp) {
+            spin.effects.add(EFFECT_LEVELUP);
+        }
+        return;
+    }
+    if (!m_changes.empty()) {
+        spin.evaluateLines();
+        spin.effects.add(kBigSymbols);
+    }
+}

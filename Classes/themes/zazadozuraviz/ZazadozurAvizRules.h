@@ -1,0 +1,83 @@
+#pragma once
+
+#include "outcome/SpinRules.h"
+
+#include <vector>
+
+/// One vertical run of cells in one reel, bottom row first.
+struct ZazadozurAvizChangeInfo {
+    std::vector<MatrixPos> cells;
+    int cellCount = 0;
+    /// The lowest cell; row and reel -1 before it is set.
+    MatrixPos firstCell{.x = -1, .y = -1};
+};
+
+/// ZazadozurAviz's rules, as plain rules over the spin. The top symbol (type 0) stacks: every run of two or
+/// more of it down a reel (of wilds too while the reward round runs) that lies on a winning line shows as one
+/// tall symbol, and every spin may turn drawn segments of reels into such runs or into wild runs. Now and
+/// then (always when the outcome control owes a big win) reel 0 fills with the top symbol and two reward
+/// spins follow, in which every top-symbol and wild cell stays fixed and the fixed set grows; only the last
+/// of them pays, and it never ends without a line. In free spins the fifth reel onwards is wild.
+///
+/// Of the link round it shares only the respin counter (`Spin::respins.left`: two as the round starts,
+/// lowered after each reward spin's draw); the reward round's state (on, and teasing the strips) is its own,
+/// which the game mode hands to the outcome control.
+class ZazadozurAvizRules : public SpinRules {
+public:
+    /// The reward round's step: fix the cells, or end the round.
+    static constexpr auto kRewardStep = EFFECT_THEME_100;
+    /// The big symbols of the stop presented.
+    static constexpr auto kBigSymbols = EFFECT_THEME_103;
+    static constexpr int kRewardSpins = 2;
+    /// The top symbol, which stacks and fills reel 0 for the round.
+    static constexpr TAG_SYMBOL_TYPE kStack = SYMBOL_SCORE_9;
+    /// The first reel that free spins turn wild.
+    static constexpr int kFirstWildReel = 4;
+
+    void drawn(Spin& spin) override;
+    void stopped(Spin& spin) override;
+
+    // The steps of the draw, in their order.
+    void getIsInBigWin(const Spin& spin);
+    void randomRewardAutoSpinCtrl(Spin& spin);
+    void gameModeOneChangBigSymbol(Spin& spin);
+    void getAllowSetChangeInfo(const Spin& spin);
+    void randomChangeType(Spin& spin);
+    void rewardFiveSixColumnWild(Spin& spin) const;
+    void getSpecialSymboilPos(const Spin& spin);
+    /// On the last reward spin without a line: the first three cells of a losing line show the top symbol.
+    void respinAddVaildLine(Spin& spin) const;
+
+    /// A copy of the runs of the stop presented, and of its fixed cells (the third word of each is its type).
+    std::vector<ZazadozurAvizChangeInfo> getChangeBigSymbolInfo() const { return m_shownChanges; }
+    std::vector<MatrixPos> getSpecialWildPos() const { return m_shownFixed; }
+    /// Whether a run of the spin being drawn has a cell on that reel.
+    bool isAreadySetChangeInfoInCol(int reel) const;
+    /// Every type but the scatter and the wild may be written by a change.
+    static bool isAllowSetSpecialSymbol(TAG_SYMBOL_TYPE type) {
+        return type != SYMBOL_SCATTER && type != SYMBOL_WILD;
+    }
+
+    /// The reward round runs (the outcome control's reward-spin state).
+    bool rewardOn() const { return m_rewardOn; }
+    /// The strips may tease a round that does not come (the outcome control's non-paying reward flag).
+    bool teases() const { return m_teases; }
+    /// The spin gives the big win that the outcome control owes, as a reward round with more changes.
+    bool bigWinFlag() const { return m_bigWin; }
+    const std::vector<MatrixPos>& fixedCells() const { return m_fixed; }
+    const std::vector<ZazadozurAvizChangeInfo>& candidates() const { return m_candidates; }
+
+private:
+    void preStoreEffectDate();
+
+    std::vector<ZazadozurAvizChangeInfo> m_changes;
+    std::vector<ZazadozurAvizChangeInfo> m_shownChanges;
+    std::vector<ZazadozurAvizChangeInfo> m_candidates;
+    std::vector<MatrixPos> m_fixed;
+    std::vector<MatrixPos> m_shownFixed;
+    bool m_bigWin = false;
+    bool m_rewardOn = false;
+    bool m_teases = false;
+    /// The stop before queued free spins: a reward round does not start on the spin after it.
+    bool m_lastStopAwarded = false;
+};

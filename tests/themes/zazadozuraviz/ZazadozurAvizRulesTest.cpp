@@ -1,0 +1,170 @@
+// ZazadozurAviz's rules on grids that the test draws: the tall top-symbol runs, the reward round of two
+// respins with its fixed cells, and free spins' wild reel.
+
+#include "themes/zazadozuraviz/ZazadozurAvizRules.h"
+
+#include "tests/themes/common/SpinFixture.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+namespace {
+
+using namespace pictures;
+
+// Four rows, five reels; nothing pays along the rows.
+const Picture kLosing{"12345", "23456", "34567", "45678"};
+
+class ZazadozurAvizRulesTest : public testing::Test {
+protected:
+    ZazadozurAvizRulesTest() {
+        m_fixture.m_level.vecRewardAutoSpinProb = {0};
+        m_fixture.m_level.vecRandomChangeBigSymbolProb = always(0);
+        m_fixture.m_level.vecRandomFsChangeBigSymbolProb = always(0);
+        m_fixture.m_level.vecRandomBigSymbolLengthProb = always(2);
+    }
+
+    /// Draws and stops a spin as the game plays it: a reward spin's counter is lowered between the two.
+    Spin play(const Picture& picture, SpinKind kind = SpinKind::Paid) {
+        Spin spin = m_fixture.spinOf(picture, kind);
+        spin.respins.left = m_left;
+        spin.bigWinOwed = m_bigWinOwed;
+        const bool reward = m_left > 0;
+        m_rules.drawn(spin);
+        m_drawn = spin.grid;
+        if (reward) {
+            --spin.respins.left;
+        }
+        spin.effects.clear();
+        spin.effects.add(m_queuedAtStop);
+        m_rules.stopped(spin);
+        m_left = spin.respins.left;
+        m_bigWinOwed = spin.bigWinOwed;
+        return spin;
+    }
+
+    SpinFixture m_fixture{7, 4};
+    ZazadozurAvizRules m_rules;
+    SymbolGrid m_drawn{4, 5};
+    int m_left = 0;
+    bool m_bigWinOwed = false;
+    SymbolLinkTypeTag m_queuedAtStop = EFFECT_THEME_2;
+};
+
+TEST_F(ZazadozurAvizRulesTest, ARewardRoundFillsReelZeroFixesItsCellsAndOnlyItsLastSpinPays) {
+    m_fixture.m_level.vecRewardAutoSpinProb = {100};
+    const Spin start = play(kLosing);
+    ASSERT_TRUE(m_rules.rewardOn());
+    EXPECT_EQ(start.respins.left, 2);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(start.grid.at({row, 0}), ZazadozurAvizRules::kStack);
+    }
+    EXPECT_THAT(start.wins, IsEmpty());
+    EXPECT_TRUE(start.effects.contains(ZazadozurAvizRules::kRewardStep));
+    const std::vector<MatrixPos> fixedAtStart = m_rules.getSpecialWildPos();
+    EXPECT_THAT(fixedAtStart, SizeIs(4));
+
+    // A first reward spin on a grid that would pay: no scatter stays, the fixed cells keep their type, and it
+    // pays nothing.
+    m_fixture.m_level.vecRandomChangeBigSymbolProb = always(3);
+    const Spin first = play({"S0000", "1S345", "23S56", "34567"}, SpinKind::Respin);
+    EXPECT_EQ(first.respins.left, 1);
+    EXPECT_THAT(m_drawn.holding({SYMBOL_SCATTER}), IsEmpty());
+    EXPECT_THAT(m_rules.getSpecialWildPos(), IsSupersetOf(fixedAtStart));
+    EXPECT_THAT(first.wins, IsEmpty());
+    EXPECT_THAT(m_rules.getChangeBigSymbolInfo(), IsEmpty()) << "no tall symbols until the last reward spin";
+    for (const MatrixPos& cell : m_rules.getSpecialWildPos()) {
+        EXPECT_EQ(first.grid.at(cell), cell.stateA);
+    }
+
+    // The last one never ends without a line, and pays.
+    m_fixture.m_level.vecRandomChangeBigSymbolProb = always(0);
+    const std::vector<MatrixPos> fixedBefore = m_rules.getSpecialWildPos();
+    const Spin last = play(kLosing, SpinKind::Respin);
+    EXPECT_EQ(last.respins.left, 0);
+    EXPECT_THAT(last.wins, testing::Not(IsEmpty()));
+    EXPECT_TRUE(last.effects.contains(ZazadozurAvizRules::kRewardStep));
+    for (const MatrixPos& cell : fixedBefore) {
+        EXPECT_EQ(last.grid.at(cell), cell.stateA) << cell.x << "," << cell.y;
+    }
+
+    m_fixture.m_level.vecRewardAutoSpinProb = {0};
+    const Spin after = play(kLosing);
+    EXPECT_FALSE(m_rules.rewardOn());
+    EXPECT_THAT(m_rules.fixedCells(), IsEmpty());
+    EXPECT_FALSE(after.effects.contains(ZazadozurAvizRules::kRewardStep));
+}
+
+TEST_F(ZazadozurAvizRulesTest, OnlyARunOfTheTopSymbolOnAWinningLineStandsTall) {
+    // Reel 1's pair lies on the bottom row's win (0 0 0 on reels 0 to 2); reel 4's pair on no win.
+    const Spin spin = play({"12340", "23450", "30567", "00078"});
+    ASSERT_THAT(m_rules.getChangeBigSymbolInfo(), SizeIs(1));
+    const ZazadozurAvizChangeInfo& run = m_rules.getChangeBigSymbolInfo().front();
+    EXPECT_EQ(run.firstCell, (MatrixPos{0, 1}));
+    EXPECT_EQ(run.cellCount, 2);
+    EXPECT_TRUE(spin.effects.contains(ZazadozurAvizRules::kBigSymbols));
+    EXPECT_FALSE(m_rules.rewardOn());
+}
+
+TEST_F(ZazadozurAvizRulesTest, ChangesSpareReelZeroAndTheReelsThatStandTallAndBreakADrawnFullFirstReel) {
+    m_fixture.m_level.vecRandomChangeBigSymbolProb = always(9);
+    m_fixture.m_level.vecRandomBigSymbolLengthProb = always(9);
+    play({"02345", "03456", "04567", "05678"});
+    int fullOfZero = 0;
+    for (int row = 0; row < 4; ++row) {
+        fullOfZero += m_drawn.at({row, 0}) == ZazadozurAvizRules::kStack;
+    }
+    EXPECT_EQ(fullOfZero, 3) << "a full reel 0 that was drawn is broken up, and no change touches it";
+    for (const ZazadozurAvizChangeInfo& candidate : m_rules.candidates()) {
+        EXPECT_NE(candidate.firstCell.y, 0);
+    }
+    // Every other reel was changed whole: the longest change is the reel.
+    for (int reel = 1; reel < 5; ++reel) {
+        const TAG_SYMBOL_TYPE type = m_drawn.at({0, reel});
+        for (int row = 1; row < 4; ++row) {
+            EXPECT_EQ(m_drawn.at({row, reel}), type) << reel;
+        }
+    }
+}
+
+TEST_F(ZazadozurAvizRulesTest, FreeSpinsHoldTheFifthReelWildAndNeverThreeTopSymbolsLowOnReelZero) {
+    m_fixture.m_level.vecRandomFsChangeBigSymbolProb = always(0);
+    for (int spin = 0; spin < 20; ++spin) {
+        const Spin free = play({"02345", "03456", "04567", "05678"}, SpinKind::Free);
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(m_drawn.at({row, 4}), SYMBOL_WILD);
+        }
+        const int low = (m_drawn.at({0, 0}) == 0) + (m_drawn.at({1, 0}) == 0) + (m_drawn.at({2, 0}) == 0);
+        EXPECT_LT(low, 3);
+        EXPECT_FALSE(m_rules.rewardOn()) << "no reward round in free spins";
+        EXPECT_FALSE(free.effects.contains(ZazadozurAvizRules::kRewardStep));
+    }
+}
+
+TEST_F(ZazadozurAvizRulesTest, AnOwedBigWinStartsTheRoundWhichTakesIt) {
+    m_bigWinOwed = true;
+    play(kLosing);
+    EXPECT_TRUE(m_rules.bigWinFlag());
+    ASSERT_TRUE(m_rules.rewardOn());
+    play(kLosing, SpinKind::Respin);
+    EXPECT_TRUE(m_bigWinOwed) << "owed until the round has paid";
+    const Spin last = play(kLosing, SpinKind::Respin);
+    EXPECT_FALSE(m_bigWinOwed);
+    EXPECT_THAT(last.wins, testing::Not(IsEmpty()));
+
+    // Free spins won on a stop keep the next spin from starting a round, whatever its chance.
+    m_queuedAtStop = EFFECT_FREE_SPIN;
+    play(kLosing);
+    m_queuedAtStop = EFFECT_THEME_2;
+    m_fixture.m_level.vecRewardAutoSpinProb = {100};
+    play(kLosing);
+    EXPECT_FALSE(m_rules.rewardOn())
+        << "a sure chance, but the scatters' award of the stop before comes first";
+    play(kLosing);
+    EXPECT_TRUE(m_rules.rewardOn());
+}
+
+} // namespace
