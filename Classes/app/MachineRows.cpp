@@ -53,6 +53,7 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
 #include "themes/zaraz/ZarazGameLayer.h"
+#include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 #include "themes/zazaro/ZazaroGameLayer.h"
 #include "themes/zevo/ZevoGameLayer.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
@@ -142,6 +143,7 @@ void FactoryTables::fillMachines() {
         {"RidEzore", CCbLoaderRidEzoreGameLayer(), RidEzoreGameLayer::addScreenHooks},
         {"DodAzezar", CCbLoaderDodAzezarGameLayer(), DodAzezarGameLayer::addScreenHooks},
         {"DudorEderav", CCbLoaderDudorEderavGameLayer(), DudorEderavGameLayer::addScreenHooks},
+        {"ZazadozurAviz", CCbLoaderZazadozurAvizGameLayer(), ZazadozurAvizGameLayer::addScreenHooks},
         {"Rizozur", CCbLoaderRizozurGameLayer(), RizozurGameLayer::addScreenHooks},
         {"VuvedIveru", CCbLoaderVuvedIveruGameLayer(), VuvedIveruGameLayer::addScreenHooks},
         {"RuzeZirur", CCbLoaderRuzeZirurGameLayer(), RuzeZirurGameLayer::addScreenHooks},

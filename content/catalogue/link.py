@@ -153,6 +153,19 @@ ROWS = [
                 "random_change_big_symbol_prob": weights(60, 30, 10),  # Moving wilds in a free spin.
                 "random_big_symbol_length_prob": weights(5, 20, 30, 45),  # Where one enters: above, or rows 2 to 0.
             }),
+    # Slot mode 76, the plain new-level mode: its reward round fixes pay symbols and wilds, not coins, and its rules
+    # draw its tall runs themselves, so no mode's own feature reads its grid; it has no respin data to reset.
+    Machine("ZazadozurAviz", "Storm Totem", "🗿 🦅 🐺 🪶 🔥", palette(210, GOLD, 12), wild="⚡", scatter="🌪️",
+            slot_mode=76, lobby_rank=None, pay_scale=0.38, scene="canyon", frame="stone", tile="shield",
+            **grid("3-4-5-6-7-7"),
+            features={
+                "random_change_big_symbol_prob": weights(80, 16, 4),  # Runs of a reel rewritten on a spin.
+                "random_fs_change_big_symbol_prob": weights(70, 25, 5),
+                "random_big_symbol_length_prob": weights(0, 0, 50, 30, 20),  # Two to four cells long.
+                # In a hundred: a spin starts the reward round; the strips tease one.
+                "reward_autospin_symbol_prob": [2],
+                "invaild_reward_autospin_symbol_prob": [10],
+            }),
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset.
     Machine("DodAzezar", "Emerald Lock", "🐍 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",

@@ -16,7 +16,8 @@ def weights(*outcomes):
 
 def grid(matrix):
     """The fields of a machine whose grid is not 3x5, with the pay lines that the game has for it."""
-    lines = {"4x5": 50, "4x6": 50, "3x6": 30, "3-4-4-4-3": 40, "3-4-3-4-3": 30, "3-4-5-4-3": 50, "4-3-3-3-4": 40}[matrix]
+    lines = {"4x5": 50, "4x6": 50, "3x6": 30, "3-4-4-4-3": 40, "3-4-3-4-3": 30, "3-4-5-4-3": 50, "4-3-3-3-4": 40,
+             "3-4-5-6-7-7": 80}[matrix]
     if "x" in matrix:
         rows, reels = map(int, matrix.split("x"))
         return {"rows": rows, "reels": reels, "lines": lines}

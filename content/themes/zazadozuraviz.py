@@ -1,0 +1,38 @@
+"""Storm Totem (ZazadozurAviz): runs of the totem down a reel that win stand as one tall totem; now and then reel 0
+turns to totems for two reward spins in which every totem and wild stays fixed, and the last of them pays."""
+
+from content.catalogue import BY_KEY
+from content.kit import *
+from content.machine.screen import machine_screen
+from content.reels.symbols import Looks
+
+MACHINE = BY_KEY["ZazadozurAviz"]
+KEY = MACHINE.key
+TOTEM = MACHINE.pay_glyphs[0]
+
+
+def tall_totems():
+    """The tall totem of a run of two to seven cells, whose origin is the centre of its lowest cell."""
+    looks = Looks(MACHINE)
+    for cells in range(2, 8):
+        picture = looks.tall_wild(GOLD, cells, TOTEM, "")
+        looks.rising(f"Score_%s_Big_Symbol{cells}", picture, timelines={"actionframe2": 0.6})
+
+
+def reward_tips():
+    """The reward round's tips over the reels: its start ("xing"), the first and the second reward spin, and
+    its close ("20f2chu")."""
+    tips = []
+    for caption, shown_in in (("REWARD ROUND!", "xing"), ("REWARD SPIN 1 OF 2", "10f2jin"),
+                              ("REWARD SPIN 2 OF 2", "20f2jin")):
+        tip = group(sprite(art.panel(460, 70, MACHINE.palette, 22, 3)), label(caption, 30, GOLD, 420), visible=False)
+        for timeline in ("xing", "10f2jin", "20f2jin", "20f2chu"):
+            tip.play(timeline, motion.shown(timeline == shown_in))
+        tip.play(shown_in, motion.pulse(0.5, 1.1))
+        tips.append(tip)
+    return group(*tips).pin("top", 0, -150)
+
+
+tall_totems()
+machine_screen(MACHINE, extras=[reward_tips()],
+               timelines={"xing": 0.5, "10f2jin": 0.5, "20f2jin": 0.5, "20f2chu": 0.3})

@@ -1,0 +1,113 @@
+// Storm Totem (ZazadozurAviz): the reward round fixes reel 0's totems and every totem and wild after it over
+// two reward spins, of which only the last pays, once; winning runs of totems stand tall until the next stop;
+// free spins hold the fifth and sixth reels wild.
+
+#include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class ZazadozurAvizTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZazadozurAviz"));
+        ASSERT_NE(dynamic_cast<ZazadozurAvizGameLayer*>(&screen()), nullptr) << "the machine's own screen";
+        setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
+        setRow(&CsvLevelsInfo::vecRandomFsChangeBigSymbolProb, {1, 1});
+    }
+
+    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    }
+    static ZazadozurAvizGameLayer& machine() { return dynamic_cast<ZazadozurAvizGameLayer&>(screen()); }
+    static ZazadozurAvizRules& rules() { return machine().stacks(); }
+    static int rewardSpinsLeft() { return gameState().respin.rewardSpinNum; }
+
+    /// Plays a paid spin to its end, its big win's celebration collected.
+    bool playSpin() {
+        pressSpin();
+        if (!waitUntil(reelsTurn, 5) || !waitUntil([] { return !reelsTurn(); }, 20)) {
+            return false;
+        }
+        for (int popups = 0; popups < 3 && !waitUntilIdle(10); ++popups) {
+            collectBigWin();
+        }
+        return waitUntilIdle();
+    }
+};
+
+TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheLastPaysOnce) {
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {100});
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().rewardOn() && !reelsTurn(); }, 20));
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
+    EXPECT_EQ(rewardSpinsLeft(), 2);
+    EXPECT_EQ(lastWin(), 0) << "the round's start pays nothing";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid::at({row, 0}), ZazadozurAvizRules::kStack);
+    }
+    ASSERT_TRUE(
+        waitUntil([] { return machine().firstReelBigSymbol() && !machine().fixedSprites().empty(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 1 && !reelsTurn(); }, 30))
+        << "the first reward spin starts by itself";
+    EXPECT_EQ(lastWin(), 0) << "nor does the first reward spin";
+    EXPECT_EQ(coins(), before - totalBet());
+    ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 0 && !reelsTurn(); }, 30));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_GT(lastWin(), 0) << "the last reward spin never ends without a line";
+    EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "paid once, and the reward spins cost nothing";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_TRUE(machine().fixedSprites().empty());
+    ASSERT_TRUE(waitUntil([] { return machine().firstReelBigSymbol() == nullptr; }, 5));
+
+    const std::int64_t after = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(rules().rewardOn());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(ZazadozurAvizTest, WinningRunsOfTotemsStandTallUntilTheNextSpinsReelsStop) {
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 0, 0, 0, 0, 1});
+    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, {1, 0, 0, 0, 1});
+    int spins = 0;
+    for (; spins < 30 && rules().getChangeBigSymbolInfo().empty(); ++spins) {
+        ASSERT_TRUE(playSpin()) << spins;
+    }
+    ASSERT_FALSE(rules().getChangeBigSymbolInfo().empty()) << "in " << spins << " spins";
+    ASSERT_EQ(machine().bigSymbols().size(), rules().getChangeBigSymbolInfo().size());
+    std::vector<engine::WeakPtr<SymbolSpriteUnit>> shown;
+    for (const auto& big : machine().bigSymbols()) {
+        EXPECT_NE(big->parent(), nullptr);
+        shown.emplace_back(big.get());
+    }
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
+    ASSERT_TRUE(playSpin());
+    for (const auto& big : shown) {
+        EXPECT_TRUE(!big.get() || !big->parent()) << "they leave with the reels of the next spin";
+    }
+}
+
+TEST_F(ZazadozurAvizTest, FreeSpinsHoldTheLastTwoReelsWild) {
+    lineLogic().setFreeSpinCount(3);
+    gameState().freeSpin.isInFreeSpin = true;
+    screen().initFreeSpinTime();
+    ASSERT_TRUE(waitUntil([] { return reelsTurn(); }, 10));
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 20));
+    for (int reel = 4; reel < 6; ++reel) {
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_EQ(grid::at({row, reel}), SYMBOL_WILD) << reel << "," << row;
+        }
+    }
+    EXPECT_FALSE(rules().rewardOn()) << "no reward round in free spins";
+}
+
+} // namespace
