@@ -45,8 +45,8 @@ void VovEverazaRules::sortUp(std::vector<MatrixPos>& cells) {
 
 void VovEverazaRules::drawn(Spin& spin) {
     const SymbolGrid drawnGrid = spin.grid;
-    m_changeWild.clear();
-    m_bonus.clear();
+    m_vecChangeWildPos.clear();
+    m_vecBonusSymbolPos.clear();
     if (m_lineForced) {
         fsWinZoreRemoveSymbol(spin);
     }
@@ -57,22 +57,25 @@ void VovEverazaRules::drawn(Spin& spin) {
                 continue;
             }
             if (spin.grid.at(cell) == SYMBOL_BONUS) {
-                m_bonus.push_back(cell);
+                m_vecBonusSymbolPos.push_back(cell);
             } else if (spin.grid.at(cell) == SYMBOL_WILD) {
-                m_changeWild.push_back(cell);
+                m_vecChangeWildPos.push_back(cell);
             }
         }
     }
     if (spin.mode.inFreeSpins) {
         placeFreeSpinPairs(spin);
-    } else if (!m_bonus.empty() && drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb) == 1) {
-        const auto missing = static_cast<int>(m_bonus.size() - std::min(m_bonus.size(), m_changeWild.size()));
-        std::ranges::copy(placeOnFreeCells(spin, missing, SYMBOL_WILD), std::back_inserter(m_changeWild));
+    } else if (!m_vecBonusSymbolPos.empty() &&
+               drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb) == 1) {
+        const auto missing = static_cast<int>(
+            m_vecBonusSymbolPos.size() - std::min(m_vecBonusSymbolPos.size(), m_vecChangeWildPos.size()));
+        std::ranges::copy(placeOnFreeCells(spin, missing, SYMBOL_WILD),
+                          std::back_inserter(m_vecChangeWildPos));
     }
-    bool pairs = !m_changeWild.empty() && !m_bonus.empty();
+    bool pairs = !m_vecChangeWildPos.empty() && !m_vecBonusSymbolPos.empty();
     if (pairs && spin.effects.contains(EFFECT_FREE_SPIN)) {
         // A spin that wins free spins keeps its wilds and loses its bonus symbols.
-        for (const MatrixPos& cell : m_bonus) {
+        for (const MatrixPos& cell : m_vecBonusSymbolPos) {
             spin.grid.put(cell, commonSymbol(spin.random));
         }
         pairs = false;
@@ -81,9 +84,9 @@ void VovEverazaRules::drawn(Spin& spin) {
         pair(spin);
         setDirection();
     } else {
-        m_changeWild.clear();
-        m_bonus.clear();
-        m_bonusDir.clear();
+        m_vecChangeWildPos.clear();
+        m_vecBonusSymbolPos.clear();
+        m_vecBonusSymbolDir.clear();
     }
     // A pay belongs to the grid that the reels stop on.
     if (repeatAddEffectIfChanged(spin, drawnGrid)) {
@@ -107,25 +110,25 @@ void VovEverazaRules::fsWinZoreRemoveSymbol(Spin& spin) const {
 void VovEverazaRules::placeFreeSpinPairs(Spin& spin) {
     clearPairs(spin);
     const int count = m_lineForced ? 0 : drawAgainstFirst(spin.random, spin.level.vecSymbolChangeToWildProb);
-    m_bonus = placeOnFreeCells(spin, count, SYMBOL_BONUS);
-    m_changeWild = placeOnFreeCells(spin, count, SYMBOL_WILD);
+    m_vecBonusSymbolPos = placeOnFreeCells(spin, count, SYMBOL_BONUS);
+    m_vecChangeWildPos = placeOnFreeCells(spin, count, SYMBOL_WILD);
 }
 
 void VovEverazaRules::clearPairs(Spin& spin) {
-    for (const std::vector<MatrixPos>* cells : {&m_bonus, &m_changeWild}) {
+    for (const std::vector<MatrixPos>* cells : {&m_vecBonusSymbolPos, &m_vecChangeWildPos}) {
         for (const MatrixPos& cell : *cells) {
             spin.grid.put(cell, commonSymbol(spin.random));
         }
     }
-    m_bonus.clear();
-    m_changeWild.clear();
+    m_vecBonusSymbolPos.clear();
+    m_vecChangeWildPos.clear();
 }
 
 void VovEverazaRules::pair(Spin& spin) {
     const int rows = spin.grid.rows();
     const int reelCount = spin.grid.reels();
-    int pairs =
-        std::min({static_cast<int>(m_changeWild.size()), static_cast<int>(m_bonus.size()), kMostPairs});
+    int pairs = std::min({static_cast<int>(m_vecChangeWildPos.size()),
+                          static_cast<int>(m_vecBonusSymbolPos.size()), kMostPairs});
     // The bonus symbols need as many cells on the reels that hold no paired wild.
     while (pairs > 0 && (reelCount - pairs) * rows < pairs) {
         --pairs;
@@ -138,7 +141,7 @@ void VovEverazaRules::pair(Spin& spin) {
     for (int placed = 0; placed < pairs; ++placed) {
         const int reel = Draw::take(spin.random, reels);
         const MatrixPos cell{.x = Draw::below(spin.random, spin.grid.rowsOn(reel)), .y = reel};
-        m_changeWild.push_back(cell);
+        m_vecChangeWildPos.push_back(cell);
         spin.grid.put(cell, SYMBOL_WILD);
     }
     std::vector<MatrixPos> cells;
@@ -147,23 +150,23 @@ void VovEverazaRules::pair(Spin& spin) {
     }
     for (int placed = 0; placed < pairs && !cells.empty(); ++placed) {
         const MatrixPos cell = Draw::take(spin.random, cells);
-        m_bonus.push_back(cell);
+        m_vecBonusSymbolPos.push_back(cell);
         spin.grid.put(cell, SYMBOL_BONUS);
     }
 }
 
 void VovEverazaRules::setDirection() {
-    std::vector<MatrixPos> bonuses = m_bonus;
-    std::vector<MatrixPos> wilds = m_changeWild;
+    std::vector<MatrixPos> bonuses = m_vecBonusSymbolPos;
+    std::vector<MatrixPos> wilds = m_vecChangeWildPos;
     sortUp(bonuses);
     sortUp(wilds);
-    m_bonusDir.clear();
-    m_wildDir.clear();
+    m_vecBonusSymbolDir.clear();
+    m_vecWildSymbolDir.clear();
     for (std::size_t index = 0; index < bonuses.size() && index < wilds.size(); ++index) {
         if (wilds[index].y < bonuses[index].y) {
-            m_bonusDir.push_back(bonuses[index]);
+            m_vecBonusSymbolDir.push_back(bonuses[index]);
         } else {
-            m_wildDir.push_back(wilds[index]);
+            m_vecWildSymbolDir.push_back(wilds[index]);
         }
     }
 }
@@ -171,11 +174,11 @@ void VovEverazaRules::setDirection() {
 // ---- When the reels have stopped.
 
 void VovEverazaRules::stopped(Spin& spin) {
-    if (m_changeWild.empty() || m_bonus.empty()) {
+    if (m_vecChangeWildPos.empty() || m_vecBonusSymbolPos.empty()) {
         return;
     }
     std::vector<MatrixPos> wilds;
-    for (const MatrixPos& cell : m_changeWild) {
+    for (const MatrixPos& cell : m_vecChangeWildPos) {
         std::ranges::copy(cellsOfReel(spin.grid, cell.y), std::back_inserter(wilds));
     }
     wildsAtStop(spin, wilds, kThrow);

@@ -27,13 +27,13 @@ public:
     void setLineForced(bool forced) { m_lineForced = forced; }
 
     /// The paired wilds, one a reel ("changeWildPos").
-    const std::vector<MatrixPos>& changeWildCells() const { return m_changeWild; }
+    const std::vector<MatrixPos>& changeWildCells() const { return m_vecChangeWildPos; }
     /// The paired bonus symbols ("bonusSymbolPos").
-    const std::vector<MatrixPos>& bonusCells() const { return m_bonus; }
+    const std::vector<MatrixPos>& bonusCells() const { return m_vecBonusSymbolPos; }
     /// The bonus cells of the pairs whose wild stands on a lower reel ("bonusSymbolDir").
-    const std::vector<MatrixPos>& bonusDirCells() const { return m_bonusDir; }
+    const std::vector<MatrixPos>& bonusDirCells() const { return m_vecBonusSymbolDir; }
     /// The wild cells of the other pairs ("wildSymbolDir").
-    const std::vector<MatrixPos>& wildDirCells() const { return m_wildDir; }
+    const std::vector<MatrixPos>& wildDirCells() const { return m_vecWildSymbolDir; }
 
     /// Orders cells by reel, lowest first; cells on one reel keep their order.
     static void sortUp(std::vector<MatrixPos>& cells);
@@ -50,9 +50,9 @@ private:
     /// Gives the cells of both lists pay symbols, and empties the lists.
     void clearPairs(Spin& spin);
 
-    std::vector<MatrixPos> m_changeWild;
-    std::vector<MatrixPos> m_bonus;
-    std::vector<MatrixPos> m_bonusDir;
-    std::vector<MatrixPos> m_wildDir;
+    std::vector<MatrixPos> m_vecChangeWildPos;
+    std::vector<MatrixPos> m_vecBonusSymbolPos;
+    std::vector<MatrixPos> m_vecBonusSymbolDir;
+    std::vector<MatrixPos> m_vecWildSymbolDir;
     bool m_lineForced = false;
 };

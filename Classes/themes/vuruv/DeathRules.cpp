@@ -23,8 +23,8 @@ TAG_SYMBOL_TYPE cleanSymbol(engine::Random& random) {
 // ---- While the outcome is drawn.
 
 void DeathRules::drawn(Spin& spin) {
-    m_bigWildCells.restart();
-    m_changeToWildCells.restart();
+    m_vecFreespinChangeBigWild.restart();
+    m_vecSymbolChangeToWildPos.restart();
     if (!spin.mode.inFreeSpins) {
         return;
     }
@@ -33,7 +33,7 @@ void DeathRules::drawn(Spin& spin) {
     // A spin that wins more free spins only loses its wilds and 9s.
     if (spin.freeSpins.awarded < 1) {
         placeBigWildCells(spin, freeReels);
-        if (!m_bigWildCells.working().empty()) {
+        if (!m_vecFreespinChangeBigWild.working().empty()) {
             drawChangeToWildCells(spin, freeReels);
         }
     }
@@ -72,7 +72,7 @@ void DeathRules::placeBigWildCells(Spin& spin, std::vector<int>& freeReels) {
         const MatrixPos cell{.x = std::min(row, spin.grid.rowsOn(*reel) - 1), .y = *reel};
         spin.grid.put(cell, SYMBOL_SCORE_9);
         std::erase(freeReels, *reel);
-        m_bigWildCells.working().push_back(cell);
+        m_vecFreespinChangeBigWild.working().push_back(cell);
     }
 }
 
@@ -93,7 +93,7 @@ void DeathRules::drawChangeToWildCells(Spin& spin, const std::vector<int>& freeR
     }
     count = std::min(count, static_cast<int>(candidates.size()));
     for (int taken = 0; taken < count; ++taken) {
-        m_changeToWildCells.working().push_back(Draw::take(spin.random, candidates));
+        m_vecSymbolChangeToWildPos.working().push_back(Draw::take(spin.random, candidates));
     }
 }
 
@@ -101,9 +101,9 @@ void DeathRules::drawChangeToWildCells(Spin& spin, const std::vector<int>& freeR
 
 void DeathRules::stopped(Spin& spin) {
     present();
-    if (!m_bigWildCells.working().empty()) {
-        std::vector<MatrixPos> wilds = m_changeToWildCells.working();
-        for (const MatrixPos& cell : m_bigWildCells.working()) {
+    if (!m_vecFreespinChangeBigWild.working().empty()) {
+        std::vector<MatrixPos> wilds = m_vecSymbolChangeToWildPos.working();
+        for (const MatrixPos& cell : m_vecFreespinChangeBigWild.working()) {
             std::ranges::copy(cellsOfReel(spin.grid, cell.y), std::back_inserter(wilds));
         }
         wildsAtStop(spin, wilds, kStrike);

@@ -20,18 +20,20 @@ public:
 
     /// Hands the spin's cells to the screen.
     void present() {
-        m_bigWildCells.present();
-        m_changeToWildCells.present();
+        m_vecFreespinChangeBigWild.present();
+        m_vecSymbolChangeToWildPos.present();
     }
 
     /// One cell a big-wild reel: the 9 that grows into the big wild of its reel.
-    const std::vector<MatrixPos>& bigWildCells() const { return m_bigWildCells.working(); }
+    const std::vector<MatrixPos>& bigWildCells() const { return m_vecFreespinChangeBigWild.working(); }
     /// The further cells that turn wild when the reels stop.
-    const std::vector<MatrixPos>& changeToWildCells() const { return m_changeToWildCells.working(); }
+    const std::vector<MatrixPos>& changeToWildCells() const { return m_vecSymbolChangeToWildPos.working(); }
     /// Those of the spin that has stopped, for the screen; good until the next one stops.
-    const std::vector<MatrixPos>& presentedBigWildCells() const { return m_bigWildCells.presented(); }
+    const std::vector<MatrixPos>& presentedBigWildCells() const {
+        return m_vecFreespinChangeBigWild.presented();
+    }
     const std::vector<MatrixPos>& presentedChangeToWildCells() const {
-        return m_changeToWildCells.presented();
+        return m_vecSymbolChangeToWildPos.presented();
     }
 
 private:
@@ -42,6 +44,6 @@ private:
     /// Draws the further cells on the free reels, none of them a bonus symbol.
     void drawChangeToWildCells(Spin& spin, const std::vector<int>& freeReels);
 
-    rulekit::Presented<std::vector<MatrixPos>> m_bigWildCells;
-    rulekit::Presented<std::vector<MatrixPos>> m_changeToWildCells;
+    rulekit::Presented<std::vector<MatrixPos>> m_vecFreespinChangeBigWild;
+    rulekit::Presented<std::vector<MatrixPos>> m_vecSymbolChangeToWildPos;
 };
