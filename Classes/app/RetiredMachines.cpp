@@ -9,6 +9,7 @@
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
+#include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
         {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},
+        {"ZezUzu", CCbLoaderZezUzuGameLayer(), ZezUzuGameLayer::addScreenHooks},
     };
     return rows;
 }

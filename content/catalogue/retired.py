@@ -37,8 +37,10 @@ ROWS = [
     retired("Rorovur", "Roaming Wilds", "🦁 🦓 🦒 🐘 🦏", palette(34, COPPER, 12), wild="🐾", scatter="🌅",
             bonus="🥁", slot_mode=76, features={**bonuses(10), "rand_change_to_wild_prob": weights(0, 10, 30, 30, 20, 10)},
             pay_scale=0.5, scene="savanna", frame="bronze", tile="shield", letters="wood", face="spartan"),
-    # Wilds grow and move; four rows.
-    retired("ZezUzu", "Frost Peaks", "🏔️ 🦅 🐐 ❄️ 🎿", palette(196, SILVER, -18, 0.8), slot_mode=76, **grid("4x5"),
+    # Every win freezes the cells that won nothing and respins the others; a bonus reel turns into a big wild.
+    retired("ZezUzu", "Frost Peaks", "🏔️ 🦅 🐐 ❄️ 🎿", palette(196, SILVER, -18, 0.8), wild="⛄", scatter="🌨️",
+            bonus="🧊", slot_mode=76, **grid("4x5"), features={**bonuses(6), "symbol_show_col": ANY_REEL},
+            pay_scale=0.69,
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
     # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round.
     retired("RuvUdaz", "Fire & Ice Wolf", "🐺 🔥 🧊 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",

@@ -7,6 +7,7 @@
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zarer/GameModeZarer.h"
+#include "themes/retired/zezuzu/GameModeZezUzu.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -57,6 +58,16 @@ void gatherSymbol(Driver& game) {
     spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeRorovur::kChangeToWild);
 }
 
+void freezeCells(Driver& game) {
+    spinUntilEffect(game, {"01234", "56780", "88834", "12345"}, GameModeZezUzu::kFreeze);
+}
+
+void bonusReel(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    spinUntilEffect(game, {"01234", "5B780", "12345", "23456"}, GameModeZezUzu::kBigWildReel);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -68,4 +79,7 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("rorovur/wilds", gatherSymbol).onMachine("Rorovur").shotAfter(2.2f);
     screens.add("rorovur/moving-wilds", playFreeSpins).onMachine("Rorovur").shotAfter(7);
     screens.add("rorovur/moved", playFreeSpins).onMachine("Rorovur").shotAfter(13);
+    screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
+    screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
+    screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);
 }

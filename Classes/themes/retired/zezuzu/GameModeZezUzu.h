@@ -1,0 +1,19 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/zezuzu/ZezUzuRules.h"
+
+/// ZezUzu's rules in play: `ZezUzuRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+class GameModeZezUzu : public GameModeWith<ZezUzuRules> {
+public:
+    static constexpr auto kBigWildReel = ZezUzuRules::kBigWildReel;
+    static constexpr auto kFreeze = ZezUzuRules::kFreeze;
+
+    void preStoreEffectDate() override { rules().present(); }
+
+    std::vector<MatrixPos> getNotInLinePos() const { return rules().getNotInLinePos(); }
+    void setNotInLinePos(std::vector<MatrixPos> cells) { rules().setNotInLinePos(std::move(cells)); }
+    const MatrixPos& getBonusPosStore() const { return rules().getBonusPosStore(); }
+    void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }
+};

@@ -1,0 +1,193 @@
+#include "themes/retired/zezuzu/ZezUzuGameLayer.h"
+
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/SpinState.h"
+#include "machine/setpieces/symbols/MoveAllPiece.h"
+#include "reels/SymbolSpriteUnit.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kBonusAfter = 1;
+constexpr float kBigWildAfter = 1;
+constexpr int kBigWildZOrder = 100005;
+constexpr int kIceZOrder = 2;
+constexpr int kCopyZOrder = 1;
+constexpr float kRespinPollSeconds = 0.5f;
+
+bool inWindow(const MatrixPos& cell) {
+    return cell.x >= 0 && cell.x < ZezUzuGameLayer::kRows && cell.y >= 0 && cell.y < ZezUzuGameLayer::kReels;
+}
+
+} // namespace
+
+void ZezUzuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeZezUzu::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>)
+        .effect(GameModeZezUzu::kFreeze, now<&ZezUzuGameLayer::playFreeze>, settleFreeze);
+}
+
+bool ZezUzuGameLayer::init() {
+    if (!ThemeScreenWith::init()) {
+        return false;
+    }
+    holdLinesFor({GameModeZezUzu::kBigWildReel, GameModeZezUzu::kFreeze});
+    return true;
+}
+
+void ZezUzuGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    engine::Node* npc = getNpcLayer();
+    if (!npc || m_iceSprites[0][0]) {
+        return;
+    }
+    const SymbolInfoTag ice = SymbolInfoTag::named("Socre_ZezUzu_special.ccbi");
+    for (int row = 0; row < kRows && row < reelConfig().getReelRowNum(); ++row) {
+        for (int reel = 0; reel < kReels && reel < reelConfig().getReelColumnNum(); ++reel) {
+            const SymbolSpriteUnit* stopped = getReelCopySymbol({row, reel});
+            if (!stopped) {
+                continue;
+            }
+            SymbolSpriteUnit* sprite = SymbolSpriteUnit::create(ice);
+            sprite->setPosition(stopped->positionIn(npc));
+            if (const engine::Sprite* unit = reelUnit(0)) {
+                sprite->setScale(unit->scale());
+            }
+            sprite->setVisible(false);
+            npc->addChild(sprite, kIceZOrder);
+            m_iceSprites.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(reel)) = sprite;
+        }
+    }
+}
+
+SymbolSpriteUnit* ZezUzuGameLayer::iceOver(const MatrixPos& cell) const {
+    return inWindow(cell)
+               ? m_iceSprites.at(static_cast<std::size_t>(cell.x)).at(static_cast<std::size_t>(cell.y)).get()
+               : nullptr;
+}
+
+SymbolSpriteUnit* ZezUzuGameLayer::frozenCopy(const MatrixPos& cell) const {
+    return inWindow(cell) ? m_frozenCopies.at(static_cast<std::size_t>(cell.y))
+                                .at(static_cast<std::size_t>(cell.x))
+                                .get()
+                          : nullptr;
+}
+
+// ---- The bonus reel.
+
+void ZezUzuGameLayer::playBigWildReel() {
+    m_effectPos = rules().getBonusPosStore();
+    m_frozenCells.clear();
+    runLater(&ZezUzuGameLayer::showBonusAni, kBonusAfter);
+}
+
+void ZezUzuGameLayer::showBonusAni() {
+    if (SymbolSpriteUnit* bonus = getReelCopySymbol(m_effectPos)) {
+        bonus->runAnimation(ANIM_ACTION);
+    }
+    runLater(&ZezUzuGameLayer::showChangeToBigWildAni, kBigWildAfter);
+}
+
+void ZezUzuGameLayer::showChangeToBigWildAni() {
+    SymbolSpriteUnit* bonus = getReelCopySymbol(m_effectPos);
+    if (bonus && bonus->parent()) {
+        SymbolSpriteUnit* wild = createBigSymbol(m_effectPos.y, bonus->parent());
+        wild->setZOrder(kBigWildZOrder);
+        wild->runAnimation(ANIM_ACTION_1);
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            gameState().pushSprite(wild, m_effectPos.y, row);
+        }
+    }
+    showNextEffectTime(1);
+}
+
+// ---- The freeze.
+
+void ZezUzuGameLayer::playFreeze() {
+    m_effectPos = {.x = -1, .y = -1};
+    m_frozenCells = rules().getNotInLinePos();
+    playDrawInVaildBigWild();
+    showIceSymbol();
+}
+
+/// The measuring tools play the respin next.
+void ZezUzuGameLayer::settleFreeze(GameMainLayer& screen) {
+    screen.spinState().m_bMoveAllSymbolPending = true;
+}
+
+void ZezUzuGameLayer::playDrawInVaildBigWild() {
+    SpinState& spin = spinState();
+    spin.m_bMoveAllSymbolPending = true;
+    endAutoSpin();
+    spin.m_bResumeFreeSpinMusic = true;
+    runLater(&ZezUzuGameLayer::addMoveAllSymbol);
+}
+
+void ZezUzuGameLayer::showIceSymbol() {
+    for (const MatrixPos& cell : m_frozenCells) {
+        if (SymbolSpriteUnit* ice = iceOver(cell)) {
+            ice->setVisible(true);
+            ice->runAnimation(ANIM_ACTION_1);
+        }
+    }
+}
+
+void ZezUzuGameLayer::addMoveAllSymbol() {
+    engine::Node* npc = getNpcLayer();
+    const engine::Sprite* firstReel = reelUnit(0);
+    for (int reel = 0; reel < kReels && reel < reelConfig().getReelColumnNum(); ++reel) {
+        SymbolSpriteUnit* wildCopy = nullptr;
+        for (int row = 0; row < kRows && row < reelConfig().getReelRowNum(); ++row) {
+            const MatrixPos cell{row, reel};
+            SymbolSpriteUnit* sprite = gameState().getSprite(reel, row);
+            if (!npc || !sprite || std::ranges::find(m_frozenCells, cell) == m_frozenCells.end()) {
+                continue;
+            }
+            const bool wild = sprite->symbolType() == SYMBOL_WILD;
+            // A tall wild is one sprite: the first frozen wild of the reel stands for the others.
+            if (wild && wildCopy) {
+                gameState().pushSprite(wildCopy, reel, row);
+                continue;
+            }
+            SymbolSpriteUnit* copy = SymbolSpriteUnit::create(sprite->getEnumSymbolSel());
+            if (firstReel) {
+                copy->setScale(firstReel->scale());
+            }
+            copy->setPosition(sprite->positionIn(npc));
+            npc->addChild(copy, kCopyZOrder);
+            m_frozenCopies.at(static_cast<std::size_t>(reel)).at(static_cast<std::size_t>(row)) = copy;
+            gameState().pushSprite(copy, reel, row);
+            if (wild) {
+                wildCopy = copy;
+            }
+        }
+    }
+    runLater(&GameMainLayer::displayHideAllLine);
+    runLater(&GameMainLayer::showNewAllEffect, 1);
+    if (!spinState().m_bMoveAllSymbolAutoArmed) {
+        runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kRespinPollSeconds);
+    }
+}
+
+void ZezUzuGameLayer::actionDoneSetGameBgAnima() {
+    clearRunCopySymbol();
+    for (const MatrixPos& cell : m_frozenCells) {
+        if (SymbolSpriteUnit* ice = iceOver(cell)) {
+            ice->runAnimation(ANIM_ACTION);
+        }
+    }
+    m_frozenCells.clear();
+}
+
+void ZezUzuGameLayer::clearRunCopySymbol() {
+    for (auto& reel : m_frozenCopies) {
+        for (auto& copy : reel) {
+            if (copy) {
+                copy->removeFromParent();
+            }
+            copy.reset();
+        }
+    }
+}

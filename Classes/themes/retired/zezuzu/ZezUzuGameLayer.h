@@ -1,0 +1,49 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/retired/zezuzu/GameModeZezUzu.h"
+
+#include <array>
+
+/// ZezUzu's screen: the bonus reel's big wild, and the frozen respin: the cells that won nothing freeze under
+/// ice, with copies of their symbols over the reels, while the respin draws the winning cells anew.
+class ZezUzuGameLayer : public ThemeScreenWith<GameModeZezUzu> {
+public:
+    static constexpr int kRows = 4;
+    static constexpr int kReels = 5;
+
+    /// The big wild and the freeze, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    bool init() override;
+    void onEnter() override;
+    /// The respin has stopped: the frozen copies go and the ice thaws.
+    void actionDoneSetGameBgAnima() override;
+    void clearRunCopySymbol() override;
+
+    /// Copies the frozen cells' symbols over the reels and arms the respin.
+    virtual void addMoveAllSymbol();
+
+    /// The ice over a cell, made as the screen enters.
+    SymbolSpriteUnit* iceOver(const MatrixPos& cell) const;
+    /// The copy of a frozen cell's symbol, null when the cell is not frozen.
+    SymbolSpriteUnit* frozenCopy(const MatrixPos& cell) const;
+
+private:
+    void playBigWildReel();
+    void playFreeze();
+    static void settleFreeze(GameMainLayer& screen);
+
+    void showBonusAni();
+    void showChangeToBigWildAni();
+    void playDrawInVaildBigWild();
+    void showIceSymbol();
+
+    MatrixPos m_effectPos{.x = -1, .y = -1};
+    std::vector<MatrixPos> m_frozenCells;
+    std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kReels>, kRows> m_iceSprites;
+    std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kRows>, kReels> m_frozenCopies;
+};
+
+using CCbLoaderZezUzuGameLayer = engine::Loader<ZezUzuGameLayer>;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "outcome/SpinRules.h"
+
+#include <optional>
+#include <vector>
+
+/// ZezUzu's rules. Every spin that wins is followed by a free respin in which each cell that took no part in
+/// a win stays as it was, frozen, while the winning cells are drawn anew; the chain goes on while the respins
+/// win. A bonus symbol that lands is moved to one reel drawn by weight, which turns into a big wild.
+class ZezUzuRules : public SpinRules {
+public:
+    /// The bonus reel turns into a big wild.
+    static constexpr auto kBigWildReel = EFFECT_THEME_87;
+    /// The cells that won nothing freeze, and the respin starts.
+    static constexpr auto kFreeze = EFFECT_THEME_88;
+
+    void drawn(Spin& spin) override;
+    void stopped(Spin& spin) override;
+
+    /// The stopped spin's bonus cell becomes the one the screen shows.
+    void present() { m_bonusPosStore = m_bonusPos; }
+
+    /// Whether the next draw keeps the cells that won nothing.
+    bool repeatsNext() const { return m_repeatNext; }
+    const std::vector<MatrixPos>& inLinePos() const { return m_inLinePos; }
+
+    const std::vector<MatrixPos>& getNotInLinePos() const { return m_notInLinePos; }
+    void setNotInLinePos(std::vector<MatrixPos> cells) { m_notInLinePos = std::move(cells); }
+    const MatrixPos& getBonusPosStore() const { return m_bonusPosStore; }
+    void setBonusPosStore(const MatrixPos& cell) { m_bonusPosStore = cell; }
+
+private:
+    /// The respin's draw: the drawn wilds go, and every cell that won nothing shows the kept grid again.
+    void repeatValidSymbolToNextData(Spin& spin) const;
+    /// Sorts the stopped grid's cells into those of a winning line (with the wilds of their reels that join
+    /// them) and the others.
+    void JudgeAllPosIsInLine(const Spin& spin);
+    /// Keeps the whole grid of the winning spin for the respin.
+    void setVecValidSymbolInfo(const Spin& spin) { m_keptGrid = spin.grid; }
+
+    static constexpr MatrixPos kNoCell{.x = -1, .y = -1};
+
+    std::vector<MatrixPos> m_notInLinePos;
+    MatrixPos m_bonusPosStore = kNoCell;
+    MatrixPos m_bonusPos = kNoCell;
+    std::vector<MatrixPos> m_inLinePos;
+    bool m_repeatNext = false;
+    std::optional<SymbolGrid> m_keptGrid;
+};

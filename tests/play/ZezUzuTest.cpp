@@ -1,0 +1,66 @@
+// ZezUzu: a win freezes the cells that won nothing, and a free respin draws the others while the frozen ones
+// keep their symbols; the chain ends on a respin without a win.
+
+#include "lines/ResultGrid.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/retired/zezuzu/ZezUzuGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+class ZezUzuTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZezUzu"));
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+    }
+
+    static ZezUzuGameLayer& zezuzu() { return dynamic_cast<ZezUzuGameLayer&>(screen()); }
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+};
+
+TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNothing) {
+    const std::int64_t before = coins();
+    pressSpin();
+    rigDrawn({"01234", "56780", "88834", "12345"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    std::map<std::pair<int, int>, TAG_SYMBOL_TYPE> frozen;
+    for (const MatrixPos& cell : zezuzu().rules().getNotInLinePos()) {
+        frozen[{cell.x, cell.y}] = grid::at(cell);
+    }
+    ASSERT_EQ(frozen.size(), 17U);
+    const std::int64_t firstWin = lastWin();
+    ASSERT_GT(firstWin, 0);
+
+    // The respin starts by itself; the ice and the frozen copies stand over the reels as it turns.
+    ASSERT_TRUE(waitUntil(reelsTurn, 20));
+    const MatrixPos aFrozenCell{.x = 3, .y = 0};
+    EXPECT_TRUE(zezuzu().iceOver(aFrozenCell)->isVisible());
+    EXPECT_NE(zezuzu().frozenCopy(aFrozenCell), nullptr);
+    rigDrawn({"66666", "66666", "66666", "66666"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    for (const auto& [cell, type] : frozen) {
+        EXPECT_EQ(grid::at({cell.first, cell.second}), type);
+    }
+    EXPECT_EQ(zezuzu().frozenCopy(aFrozenCell), nullptr) << "the copies go as the respin stops";
+
+    ASSERT_TRUE(waitUntilIdle(40));
+    EXPECT_FALSE(screen().spinState().m_bMoveAllSymbolPending);
+    // The respin won on its redrawn cells, so the chain went on with drawn respins until one won nothing.
+    EXPECT_GT(lastWin(), firstWin) << "the last win is the whole chain's";
+    EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "one bet for the spin and all its respins";
+}
+
+} // namespace

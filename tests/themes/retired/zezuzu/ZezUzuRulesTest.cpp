@@ -1,0 +1,87 @@
+// ZezUzu's rules as plain functions of a spin that the test writes: the frozen respin after every win and the
+// bonus symbol moved to a weighted reel, which turns wild.
+
+#include "themes/retired/zezuzu/ZezUzuRules.h"
+
+#include "tests/themes/common/SpinFixture.h"
+
+#include <gmock/gmock.h>
+
+using pictures::always;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class ZezUzuRulesTest : public testing::Test, public pictures::SpinFixture {
+public:
+    ZezUzuRulesTest() : SpinFixture(5, 4) {}
+
+    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
+        Spin spin = spinOf(picture, kind, 5);
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+        return spin;
+    }
+
+    ZezUzuRules m_rules;
+};
+
+TEST_F(ZezUzuRulesTest, AWinFreezesTheCellsThatWonNothingAndTheRespinKeepsThemWhileRedrawingTheOthers) {
+    const Spin won = play({"01234", "56780", "88834", "12345"});
+    EXPECT_TRUE(won.effects.contains(ZezUzuRules::kFreeze));
+    EXPECT_TRUE(m_rules.repeatsNext());
+    EXPECT_THAT(m_rules.inLinePos(), SizeIs(3));
+    EXPECT_THAT(m_rules.getNotInLinePos(), SizeIs(17));
+
+    // The respin's drawn grid: its frozen cells show the won spin's symbols again, its wilds go.
+    Spin respin = spinOf({"W6666", "66666", "66666", "66666"});
+    m_rules.drawn(respin);
+    for (const MatrixPos& cell : m_rules.getNotInLinePos()) {
+        EXPECT_EQ(respin.grid.at(cell), won.grid.at(cell));
+    }
+    for (const MatrixPos& cell : m_rules.inLinePos()) {
+        EXPECT_EQ(respin.grid.at(cell), 6) << "a winning cell is drawn anew";
+    }
+    m_rules.stopped(respin);
+
+    // A spin without a win ends the chain and keeps nothing.
+    const Spin lost = play({"01234", "56780", "12345", "23456"});
+    ASSERT_THAT(lost.wins, IsEmpty());
+    EXPECT_FALSE(m_rules.repeatsNext());
+    EXPECT_FALSE(lost.effects.contains(ZezUzuRules::kFreeze));
+    Spin next = spinOf({"66666", "66666", "66666", "66666"});
+    m_rules.drawn(next);
+    EXPECT_FALSE(next.grid.shows(0)) << "nothing of the lost spin comes back";
+}
+
+TEST_F(ZezUzuRulesTest, AWholeWinningGridFreezesNothingAndAWinningWildTakesItsReelsOtherWildsAlong) {
+    play({"00000", "00000", "00000", "00000"});
+    EXPECT_TRUE(m_rules.repeatsNext());
+    EXPECT_THAT(m_rules.getNotInLinePos(), IsEmpty());
+
+    // A first spin (not a respin, which would take the drawn wilds away): the bottom row wins through the
+    // wild of reel 0, whose other wild, on the top row, wins nothing of its own.
+    m_rules = ZezUzuRules{};
+    play({"W1234", "56780", "12345", "W8834"});
+    EXPECT_NE(std::ranges::find(m_rules.inLinePos(), MatrixPos{.x = 3, .y = 0}), m_rules.inLinePos().end());
+    EXPECT_EQ(std::ranges::find(m_rules.getNotInLinePos(), MatrixPos{.x = 3, .y = 0}),
+              m_rules.getNotInLinePos().end());
+}
+
+TEST_F(ZezUzuRulesTest, BonusSymbolsLeaveOneOnTheWeightedReelWhichTurnsWildOrNoneWhenThatReelHasNoRoom) {
+    m_level.vecSymbolShowCol = always(2);
+    const Spin spin = play({"B1234", "5678B", "1B345", "23456"});
+    EXPECT_EQ(m_rules.getBonusPosStore().y, 2);
+    EXPECT_TRUE(spin.grid.reelShows(2, SYMBOL_WILD));
+    EXPECT_THAT(spin.grid.holding({SYMBOL_WILD}), SizeIs(4));
+    EXPECT_FALSE(spin.grid.shows(SYMBOL_BONUS));
+    EXPECT_TRUE(spin.effects.contains(ZezUzuRules::kBigWildReel));
+
+    const Spin full = play({"B1S34", "56S8B", "1BS45", "23S56"});
+    EXPECT_EQ(m_rules.getBonusPosStore().x, -1) << "reel 2 shows only scatters";
+    EXPECT_FALSE(full.grid.shows(SYMBOL_BONUS));
+    EXPECT_FALSE(full.effects.contains(ZezUzuRules::kBigWildReel));
+}
+
+} // namespace
