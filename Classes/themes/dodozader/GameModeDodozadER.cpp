@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/DataCenter.h"
 #include "themes/common/FeatureCredit.h"
 
@@ -19,6 +20,11 @@ void GameModeDodozadER::operatNextSpinInfo() {
     GameModeWith::operatNextSpinInfo();
     // The reels draw the special bonuses from the spin's list, as they draw the scatters from theirs.
     gameState().respin.spinBonusInfo = rules().working().bonuses;
+    // No big symbol changes in a paid spin outside a round of respins.
+    if (!gameState().freeSpin.isInFreeSpin && gameState().respin.rewardSpinNum <= 0) {
+        ProbabilityCtrl::SharedProbaInfo()->setIsCanChange();
+        ProbabilityCtrl::SharedProbaInfo()->setIsInVaildChange();
+    }
 }
 
 void GameModeDodozadER::setNowSpinEffect() {
