@@ -10,6 +10,7 @@
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/zevo/BonusZevoGame.h"
+#include "themes/zurozarore/ZurozarOreBonusGame.h"
 
 void FactoryTables::fillBonusGames() {
     for (const ClassicBonusGame& game : classicBonusGames()) {
@@ -23,6 +24,7 @@ void FactoryTables::fillBonusGames() {
     BonusGameTable::shared()->add("Vovaro", BonusGameVovaro::scene);
     BonusGameTable::shared()->add("Vuvuzedoruzur", BonusGdophinGame::scene);
     BonusGameTable::shared()->add("Zevo", BonusZevoGame::scene);
+    BonusGameTable::shared()->add("ZurozarOre", ZurozarOreBonusGame::scene);
     BonusGameTable::shared()->addJackpot("Vuzod", JackpotBonusVuzodGame::scene);
     BonusGameTable::shared()->addJackpot("Classical", JackpotBonusClassicalGame::scene);
     BonusGameTable::shared()->addJackpot("Pharaoh", JackpotBonusPharaohGame::scene);

@@ -68,6 +68,7 @@
 #include "themes/zoriru/ZoriruGameLayer.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zudeviviveved/ZudevivIvEvedGameLayer.h"
+#include "themes/zurozarore/ZurozarOreGameLayer.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
 namespace {
@@ -97,6 +98,7 @@ void FactoryTables::fillMachines() {
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
         {"Dazov", CCbLoaderDazovGameLayer(), DazovGameLayer::addScreenHooks},
         {"DodozadER", CCbLoaderDodozadERGameLayer(), DodozadERGameLayer::addScreenHooks},
+        {"ZurozarOre", CCbLoaderZurozarOreGameLayer(), ZurozarOreGameLayer::addScreenHooks},
         {"Vuvuzedoruzur", CCbLoaderVuvuzedoruzurGameLayer(), VuvuzedoruzurGameLayer::addScreenHooks},
         {"WoolBall", CCbLoaderWoolBallGameLayer(), WoolBallGameLayer::addScreenHooks},
         {"Zombie", CCbLoaderZombieGameLayer(), ZombieGameLayer::addScreenHooks},

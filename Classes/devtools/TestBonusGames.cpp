@@ -99,11 +99,9 @@ struct VezedurBoard {
 // ---- The games that are no family's.
 
 std::int64_t VampireBonusGame(const Stake& stake) {
-    const int roll = draw(ZurozarOreBonusRules::kRoll);
-    const auto band =
-        std::ranges::find_if(ZurozarOreBonusRules::kBands,
-                             [&](const ZurozarOreBonusRules::Band& band) { return roll < band.below; });
-    return stake.lineBet * band->multiplier * stake.tableLines;
+    const int multiplier =
+        ZurozarOreBonusRules::multiplierOf(ZurozarOreBonusRules::pickResults(engine::Random::get()));
+    return stake.lineBet * multiplier * stake.tableLines;
 }
 
 /// The lamps climb as a ladder does, but pay only what they light.

@@ -115,4 +115,16 @@ ROWS = [
                 "random_one_symbol_rase": weights(0, 0, 85, 15),  # A landed wild's multiplier, 2 or 3.
                 "random_one_symbol_rase_freespin": weights(0, 0, 70, 25, 5),  # A thrown wild's.
             }),
+    # Slot mode 74, whose wilds land only as big symbols and whose rules hook runs: a whole tall symbol on a middle
+    # reel is the base game's big wild column, and the free spins' big wild is the rules' own. Three bonus symbols on
+    # a line open the coffin pick.
+    Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
+            bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="castle", frame="silver",
+            tile="shield", letters="gem", **grid("3-4-5-4-3"),
+            features={
+                "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
+                "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.
+                "fs_big_wild_full_col": weights(0, 30, 40, 30, 0),  # The reel of the free spins' first big wild.
+                "random_one_bool_tag": weights(90, 10),  # A row of a searched reel that takes the partner.
+            }),
 ]

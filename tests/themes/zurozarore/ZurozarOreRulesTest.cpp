@@ -1,7 +1,9 @@
 // ZurozarOre's rules on the 3-4-5-4-3 window that the test draws: the base game's big wild columns and their
-// small wilds, and the free spins' big wild that stands, hunts its partner and jumps.
+// small wilds, and the free spins' big wild that stands, hunts its partner and jumps; and the coffin pick's
+// prepared results.
 
 #include "themes/zurozarore/ZurozarOreRules.h"
+#include "themes/zurozarore/ZurozarOreBonusRules.h"
 
 #include "engine/core/Random.h"
 #include "tests/themes/common/RulesFixture.h"
@@ -172,6 +174,40 @@ TEST_F(ZurozarOreRulesTest, LaterFreeSpinsShowNoPartnerOnTheOuterReelsAndTurnAHu
     EXPECT_EQ(spin.grid.at({3, 1}), SYMBOL_SCORE_1);
     EXPECT_EQ(spin.grid.at({3, 3}), SYMBOL_SCORE_1);
     EXPECT_FALSE(spin.effects.contains(ZurozarOreRules::kBigWildJumps));
+}
+
+// ---- The pick with lives.
+
+TEST(ZurozarOreBonusRulesTest, TheThirdLostLifeFallsOnTheRolledPickAndSetsTheMultiplier) {
+    using namespace ZurozarOreBonusRules;
+    // Roll, then the two earlier lives: the pick at which the game ends, and what stands then.
+    const struct {
+        std::uint32_t roll;
+        int lastPick;
+        int multiplier;
+    } cases[] = {{0, 3, 20}, {2, 4, 20}, {3, 5, 15}, {18, 6, 15}, {19, 7, 10}, {86, 8, 10}, {99, 9, 10}};
+    for (const auto& test : cases) {
+        for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(test.lastPick - 1); ++first) {
+            engine::Random random(1);
+            random.script({test.roll, first, 0});
+            const std::vector<int> results = pickResults(random);
+            ASSERT_EQ(results.size(), static_cast<std::size_t>(kItems));
+            const auto lost = [&](std::size_t upTo) {
+                return std::count(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(upTo),
+                                  kLifeLost);
+            };
+            EXPECT_EQ(lost(static_cast<std::size_t>(test.lastPick) - 1), 2) << test.roll << " " << first;
+            EXPECT_EQ(results[static_cast<std::size_t>(test.lastPick) - 1], kLifeLost) << test.roll;
+            EXPECT_EQ(lost(results.size()), 3) << "the rest are steps";
+            EXPECT_EQ(multiplierOf(results), test.multiplier) << test.roll;
+        }
+    }
+}
+
+TEST(ZurozarOreBonusRulesTest, StepsAloneEndTheGameAtTheLowestMultiplier) {
+    using namespace ZurozarOreBonusRules;
+    EXPECT_EQ(multiplierOf(std::vector<int>(kItems, kStep)), 5);
+    EXPECT_EQ(multiplierOf({kLifeLost, kLifeLost, kLifeLost}), 20) << "the bar untouched";
 }
 
 } // namespace

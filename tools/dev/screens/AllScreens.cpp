@@ -36,6 +36,7 @@ void addVovaroScreens(ScreenTable& screens);
 void addZoriruScreens(ScreenTable& screens);
 void addDazovScreens(ScreenTable& screens);
 void addDodozadERScreens(ScreenTable& screens);
+void addZurozarOreScreens(ScreenTable& screens);
 void addZozoVoreScreens(ScreenTable& screens);
 void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
@@ -88,6 +89,7 @@ ScreenTable ScreenTable::all() {
     addZoriruScreens(screens);
     addDazovScreens(screens);
     addDodozadERScreens(screens);
+    addZurozarOreScreens(screens);
     addZozoVoreScreens(screens);
     addVuzidScreens(screens);
     addRovivazad2018Screens(screens);

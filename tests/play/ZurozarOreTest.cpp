@@ -1,0 +1,135 @@
+// Crimson Night (ZurozarOre) played whole: three bonus symbols open the coffin pick, whose description a
+// first touch puts away; a pick shields the board at once, so that taps before its reveal, and after the
+// third lost life, pick nothing; the result pays the total bet times the multiplier once, and inside free
+// spins the round keeps its spins.
+
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/zurozarore/ZurozarOreBonusGame.h"
+#include "themes/zurozarore/ZurozarOreBonusRules.h"
+#include "themes/zurozarore/ZurozarOreGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// Bonus symbols on every cell of the first three reels, and no line win on the others.
+const MachineTest::Grid kBonusReels{"BBB56", "BBB78", "BBB56", "BBB78", "BBB56"};
+
+class ZurozarOreTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZurozarOre"));
+        finishDailyWinTasks();
+    }
+
+    /// Puts the description away, and waits for the items.
+    ZurozarOreBonusGame* openCoffins() {
+        auto* game = waitFor<ZurozarOreBonusGame>(40);
+        EXPECT_TRUE(game) << describe();
+        if (!game) {
+            return nullptr;
+        }
+        wait(ZurozarOreBonusGame::kTouchesAfter + 0.1f);
+        tap(engine::screenCenter());
+        EXPECT_TRUE(game->descriptionDismissed());
+        wait(ZurozarOreBonusGame::kItemsAfterDescription + 0.1f);
+        return game;
+    }
+
+    /// Picks the items in order, each as soon as the board lets it, until the result shows.
+    bool pickToTheResult(ZurozarOreBonusGame& game) {
+        return waitUntil(
+            [&] {
+                for (ZurozarOreBonusReward* item : game.items()) {
+                    if (item->getCantouch()) {
+                        tap(item->worldPosition());
+                        break;
+                    }
+                }
+                step(6);
+                return find<BonusGameOver>() != nullptr;
+            },
+            60);
+    }
+};
+
+TEST_F(ZurozarOreTest, TheCoffinPickPaysTheMultiplierThatStandsAtTheThirdLostLifeOnce) {
+    ASSERT_TRUE(dynamic_cast<ZurozarOreGameLayer*>(&screen()));
+    const std::int64_t before = coins() - totalBet();
+    startSpin(kBonusReels);
+    ZurozarOreBonusGame* game = openCoffins();
+    ASSERT_TRUE(game);
+    const std::vector<int> results = game->pendingResults();
+    EXPECT_EQ(game->bonusMulty(), 20) << "the prize starts at its top";
+
+    const auto items = game->items();
+    tap(items[0]->worldPosition());
+    tap(items[1]->worldPosition());
+    EXPECT_TRUE(items[0]->getHavetouch());
+    EXPECT_FALSE(items[1]->getHavetouch()) << "the first pick shields the board at once";
+    EXPECT_EQ(game->pendingResults().size(), results.size() - 1);
+
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    const std::int64_t win = totalBet() * ZurozarOreBonusRules::multiplierOf(results);
+    EXPECT_TRUE(game->lifeNum() == 0 || game->stepIdx() == ZurozarOreBonusRules::kLastStep);
+    EXPECT_EQ(game->bonusWin(), win);
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    for (ZurozarOreBonusReward* item : game->items()) {
+        EXPECT_TRUE(item->getHavetouch()) << "the rest are shown, and none is left to pick";
+    }
+    EXPECT_TRUE(game->pendingResults().empty()) << "twelve results, one for each item";
+    EXPECT_EQ(coins(), before + win);
+
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<ZurozarOreBonusGame>(); }, 10));
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), before + win) << "paid once";
+    EXPECT_EQ(savedCoins(), coins());
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+TEST_F(ZurozarOreTest, TheCoffinPickInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) {
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t coinsBefore = coins();
+    ASSERT_TRUE(playNextSpin(kBonusReels)) << describe();
+    ZurozarOreBonusGame* game = openCoffins();
+    ASSERT_TRUE(game);
+    const int left = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    EXPECT_EQ(coins(), coinsBefore) << "the round pays it with its own win";
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<ZurozarOreBonusGame>(); }, 10));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
+    ASSERT_TRUE(isFreeSpinning());
+    ASSERT_TRUE(waitPastBigWins(reelsTurn)) << "the next free spin starts" << describe();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZurozarOreTest, TheFirstFreeSpinStandsABigWildOverAMiddleReel) {
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntil(reelsTurn, 20)) << describe();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 10));
+    auto& night = dynamic_cast<ZurozarOreGameLayer&>(screen());
+    const std::vector<MatrixPos> anchors = night.rules().getVecChangeToBigWildPosStore();
+    ASSERT_EQ(anchors.size(), 1U);
+    const MatrixPos anchor = anchors.front();
+    EXPECT_GE(anchor.y, 1);
+    EXPECT_LE(anchor.y, 3);
+    for (int row = anchor.x; row < anchor.x + ZurozarOreRules::kBigWildRows; ++row) {
+        EXPECT_EQ(reelConfig().symbolAt(row, anchor.y), SYMBOL_WILD) << row;
+    }
+    ASSERT_TRUE(waitUntil([&] { return night.bigWildSprites().front()->isVisible(); }, 5)) << describe();
+    EXPECT_EQ(night.preBigWildPos(), anchors);
+}
+
+} // namespace
