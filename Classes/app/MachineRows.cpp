@@ -56,6 +56,7 @@
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 #include "themes/zazaro/ZazaroGameLayer.h"
 #include "themes/zevo/ZevoGameLayer.h"
+#include "themes/zezodidod/ZezodidodGameLayer.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
 #include "themes/ziruvidu/ZiruViduGameLayer.h"
 #include "themes/zivevozo/ZivevozoGameLayer.h"
@@ -134,6 +135,7 @@ void FactoryTables::fillMachines() {
         {"RarovivIra", CCbLoaderRarovivIraGameLayer(), RarovivIraGameLayer::addScreenHooks},
         {"RuzereraVeva", CCbLoaderRuzereraVevaGameLayer(), RuzereraVevaGameLayer::addScreenHooks},
         {"Voziz", CCbLoaderVozizGameLayer(), VozizGameLayer::addScreenHooks},
+        {"Zezodidod", CCbLoaderZezodidodGameLayer(), ZezodidodGameLayer::addScreenHooks},
         {"WolfTotem", CCbLoaderWolfTotemGameLayer(), WolfTotemGameLayer::addScreenHooks},
         {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
         {"Rureru", CCbLoaderRureruGameLayer(), RureruGameLayer::addScreenHooks},

@@ -202,6 +202,15 @@ void sharkStorm(Driver& game) {
     enterFreeSpins(game);
 }
 
+/// A paw print that moves to the middle reel, which turns wild with two cells beside it.
+void claws(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFreespinChangeSpecialBigwild = {1, 0, 0, 1, 0, 0};
+        level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
+    });
+    spinOnto(game, {"1B345", "23456", "34567"}, EFFECT_THEME_43);
+}
+
 } // namespace
 
 void addTransformScreens(ScreenTable& screens) {
@@ -235,6 +244,10 @@ void addTransformScreens(ScreenTable& screens) {
     add("WolfTotem", "gold", wolves, 7.5f);
     add("ZiruVidu", "bonus", drakes, 0.3f);
     add("RarovivIra", "big-wild", foxWild, 0.6f);
+    add("Zezodidod", "claw", claws, 0.7f);
+    add("Zezodidod", "wolf", claws, 2.5f);
+    add("Zezodidod", "scratches", claws, 5);
+    add("Zezodidod", "free-spin", enterFreeSpins, 8);
     add("Voziz", "sharks", sharks, 1.4f);
     add("Voziz", "big-wilds", sharks, 2.4f);
     add("Voziz", "free-spin", sharkStorm, 6.5f);
