@@ -90,7 +90,8 @@ void RewardSpins::rewardAutoSpin() {
     spin.m_bRewardSpinMode = false;
     m_screen.gameModeOne()->SpinBtnEnProc();
 
-    if (--gameState().respin.rewardSpinNum == 0) {
+    // A feature that grants its spins one at a time may start one with none counted: the count stays at none.
+    if (int& left = gameState().respin.rewardSpinNum; left > 0 && --left == 0) {
         m_timerRuns = false;
     }
     // Every machine tells the spin button; the machines that count them also show it on their own counters.
