@@ -21,6 +21,7 @@
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+#include "themes/revaveri/RevaveriGameLayer.h"
 #include "themes/ridezore/RidEzoreGameLayer.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
@@ -140,6 +141,7 @@ void FactoryTables::fillMachines() {
         {"Vezuriz", CCbLoaderVezurizGameLayer(), VezurizGameLayer::addScreenHooks},
         {"Rureru", CCbLoaderRureruGameLayer(), RureruGameLayer::addScreenHooks},
         {"Vodizido", CCbLoaderVodizidoGameLayer(), VodizidoGameLayer::addScreenHooks},
+        {"Revaveri", CCbLoaderRevaveriGameLayer(), RevaveriGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

@@ -47,6 +47,12 @@ def _pairs(payout):
     return weights(1000 - round(30 * payout), round(28 * payout), round(2 * payout))
 
 
+def _stamps(payout):
+    """How many spins of a thousand the elephant stamps a reel wild on: its respins make much of Revaveri's return, so
+    they grow with the tier."""
+    return weights(1000 - round(70 * payout**2), round(70 * payout**2))
+
+
 def _free_spin_pairs(payout):
     return weights(100 - round(40 * payout), round(35 * payout), round(5 * payout))
 
@@ -75,6 +81,14 @@ ROWS = [
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
             lobby_rank=None, pay_scale=0.75, scene="volcano", frame="jade", ornament="gems", tile="hexagon",
             letters="gem", face="regal"),
+    # The elephant stamps a drawn reel wild and holds it through up to three respins until it pays; in free spins a
+    # reel is wild and ice covers cells of one drawn symbol.
+    Machine("Revaveri", "Frost Elephant", "🐘 🐻‍❄️ 🦌 🐺 🏔️", palette(200, SILVER, 18), wild="❄️", scatter="🌨️",
+            slot_mode=65, features={"fs_bonus_prob": _stamps, "symbol_change_to_wild_prob": ANY_REEL,
+                                    "rand_change_big_prob": ANY_REEL,
+                                    "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
+            lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="gem",
+            face="tall"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,

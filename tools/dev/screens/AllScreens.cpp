@@ -14,6 +14,7 @@ void addNetScreens(ScreenTable& screens);
 void addGhostScreens(ScreenTable& screens);
 void addRureruScreens(ScreenTable& screens);
 void addVodizidoScreens(ScreenTable& screens);
+void addRevaveriScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
 void addDudorEderavScreens(ScreenTable& screens);
 void addFixedReelScreens(ScreenTable& screens);
@@ -67,6 +68,7 @@ ScreenTable ScreenTable::all() {
     addGhostScreens(screens);
     addRureruScreens(screens);
     addVodizidoScreens(screens);
+    addRevaveriScreens(screens);
     addLinkScreens(screens);
     addDudorEderavScreens(screens);
     addFixedReelScreens(screens);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/revaveri/RevaveriRules.h"
+
+/// Revaveri's rules in play. They hear which reels the outcome control drew a big symbol on and whether it
+/// wrote the free spins' winning line; the big-wild reel is the reels' one big symbol, the reel that the
+/// respins hold is the outcome control's fixed reel, and the free spin's ice cells are the game's cell list
+/// of the spin, which the reels cover with ice as they stop.
+class GameModeRevaveri : public GameModeWith<RevaveriRules> {
+public:
+    static constexpr auto kIce = RevaveriRules::kIce;
+    static constexpr auto kRespin = RevaveriRules::kRespin;
+
+    /// No respin, held reel or reward spin is left over from another machine.
+    GameModeRevaveri();
+    ~GameModeRevaveri() override;
+    GameModeRevaveri(const GameModeRevaveri&) = delete;
+    GameModeRevaveri& operator=(const GameModeRevaveri&) = delete;
+
+    void operatNextSpinInfo() override;
+    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
+
+    int getBigWildIdx() const { return rules().getBigWildIdx(); }
+    void setBigWildIdx(int reel) { rules().setBigWildIdx(reel); }
+    int getBigWildIdxStore() const { return rules().getBigWildIdxStore(); }
+    void setBigWildIdxStore(int reel) { rules().setBigWildIdxStore(reel); }
+    int getMultyNum() const { return rules().getMultyNum(); }
+    void setMultyNum(int multiplier) { rules().setMultyNum(multiplier); }
+    bool getBigWildWinCoin() const { return rules().getBigWildWinCoin(); }
+    void setBigWildWinCoin(bool paid) { rules().setBigWildWinCoin(paid); }
+    bool getBigWildWinCoinStore() const { return rules().getBigWildWinCoinStore(); }
+    void setBigWildWinCoinStore(bool paid) { rules().setBigWildWinCoinStore(paid); }
+    std::vector<MatrixPos> get789Symbol() const { return rules().get789Symbol(); }
+};

@@ -1,0 +1,67 @@
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/revaveri/RevaveriGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+void rigDrawn(const RiggedGrid& grid) {
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        ProbabilityCtrl::SharedProbaInfo()->setBigSymLocalDataNull(reel);
+    }
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+}
+
+/// Reel 2 stamped wild on a grid that it does not make pay, so that the respins follow.
+void stampReel(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBonusProb = {1, 0, 1};
+        level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
+    });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigDrawn({"05312", "16423", "27534"});
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBonusProb = {1, 1, 0};
+    });
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRevaveri::kRespin; },
+                   kLongestSpin);
+}
+
+void playFreeSpin(Driver& game) {
+    constexpr int kFreeSpins = 10;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 0, 1};
+        level.vecSymbolFSChangeToWildProb = {1, 0, 0, 0, 0, 1};
+    });
+    lineLogic().setFreeSpinCount(kFreeSpins);
+    // As the stop that awards them would, so that the rules play free spins.
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRevaveri::kIce; }, kLongestSpin);
+}
+
+} // namespace
+
+void addRevaveriScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("revaveri/" + name, open).onMachine("Revaveri").shotAfter(seconds);
+    };
+    add("stamp", stampReel, 0.3f);
+    add("stamp-shake", stampReel, 1.9f);
+    add("respin", stampReel, 3.5f);
+    add("ice", playFreeSpin, 0.3f);
+    add("ice-broken", playFreeSpin, 1.6f);
+}
