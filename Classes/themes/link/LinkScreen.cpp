@@ -14,7 +14,9 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
@@ -589,6 +591,34 @@ void LinkScreen::coverReels() {
 void LinkScreen::uncoverReels() {
     for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
         layer->newEffectRemoveCover();
+    }
+}
+
+void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code) {
+    RespinFields& respin = gameState().respin;
+    if (effect == LinkRules::kRoundStarts) {
+        respin.isInRespinMode = true;
+    } else if (effect == LinkRules::kRoundEnds) {
+        respin.isInRespinMode = false;
+    }
+    if (std::ranges::find(code.passedOver, effect) != code.passedOver.end()) {
+        return;
+    }
+    if (linkRules().respinsLeft() != 0) {
+        spinState().m_bRewardSpinMode = true;
+        return;
+    }
+    spinState().m_bRewardSpinMode = false;
+    respin.isInRespinMode = false;
+    const std::int64_t won = linkRules().roundTotal();
+    gameState().addTestTotalWinCoinNum(won);
+    gameState().addTestModeWinCoinRatioCount(won);
+    OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
+    if (code.clearsLocks) {
+        respin.isRespinReelMode = false;
+        if (respin.bigWinCtrlWin > 0) {
+            respin.bigWinCtrlWin = 0;
+        }
     }
 }
 

@@ -230,6 +230,18 @@ protected:
     /// hands the queue back after `seconds`, at once when there is none. They leave with their reels.
     void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale, float seconds,
                        const char* sound);
+    /// What a machine's developer hook (`addLevelModeTestCode`, which no path calls) does with a round's
+    /// effect.
+    struct RoundTestCode {
+        /// Effects after which it does nothing more.
+        std::initializer_list<SymbolLinkTypeTag> passedOver;
+        /// The round's end also clears the specials' lock and the forced big win's mark.
+        bool clearsLocks = true;
+    };
+    /// The link machines' developer hook: 66 enters the round and 68 leaves it; then, while respins are left,
+    /// the reward spins are held running; otherwise the round is left and what it paid is counted in the
+    /// developer counters and the odds.
+    void addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code);
     /// Covers the reels with the dark cover, and takes it away.
     void coverReels();
     void uncoverReels();

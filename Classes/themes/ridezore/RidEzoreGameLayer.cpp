@@ -45,3 +45,7 @@ void RidEzoreGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& spec
             linkName(starting ? "sound_{lower}_start_respin.mp3" : "sound_{lower}_fix_new_symbol.mp3"));
     }
 }
+
+void RidEzoreGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect, {.passedOver = {}, .clearsLocks = false});
+}

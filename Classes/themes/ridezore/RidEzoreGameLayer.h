@@ -13,6 +13,8 @@ public:
     RidEzoreGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
+    /// A developer's hook, which nothing calls: a round's effect played without its pictures.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
 protected:
     /// Locks the stop's gems, and shows the raised value of every gem locked before them.

@@ -65,3 +65,8 @@ void RiduzUvudaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void RiduzUvudaGameLayer::showScatterShow() {
     showScatters(kScatterShow);
 }
+
+void RiduzUvudaGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect,
+                     {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}

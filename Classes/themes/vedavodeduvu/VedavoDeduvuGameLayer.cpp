@@ -89,3 +89,8 @@ void VedavoDeduvuGameLayer::showMoreFreeSpins() {
         rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     }
 }
+
+void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect,
+                     {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}

@@ -14,6 +14,8 @@ public:
     VedavoDeduvuGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
+    /// A developer's hook, which nothing calls: a round's effect played without its pictures.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
 
