@@ -25,12 +25,13 @@ def reward_tips():
     tips = []
     for caption, shown_in in (("REWARD ROUND!", "xing"), ("REWARD SPIN 1 OF 2", "10f2jin"),
                               ("REWARD SPIN 2 OF 2", "20f2jin")):
-        tip = group(sprite(art.panel(460, 70, MACHINE.palette, 22, 3)), label(caption, 30, GOLD, 420), visible=False)
+        tip = group(sprite(art.panel(300, 90, MACHINE.palette, 22, 3)), label(caption, 24, GOLD, 270), visible=False)
         for timeline in ("xing", "10f2jin", "20f2jin", "20f2chu"):
             tip.play(timeline, motion.shown(timeline == shown_in))
         tip.play(shown_in, motion.pulse(0.5, 1.1))
         tips.append(tip)
-    return group(*tips).pin("top", 0, -150)
+    # Beside the reels, on the left, where the scene is clear.
+    return group(*tips).at(-520, 120)
 
 
 tall_totems()

@@ -17,6 +17,7 @@ void addVodizidoScreens(ScreenTable& screens);
 void addRevaveriScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
 void addDudorEderavScreens(ScreenTable& screens);
+void addZazadozurAvizScreens(ScreenTable& screens);
 void addFixedReelScreens(ScreenTable& screens);
 void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
@@ -71,6 +72,7 @@ ScreenTable ScreenTable::all() {
     addRevaveriScreens(screens);
     addLinkScreens(screens);
     addDudorEderavScreens(screens);
+    addZazadozurAvizScreens(screens);
     addFixedReelScreens(screens);
     addOrchardScreens(screens);
     addPickBoardScreens(screens);
