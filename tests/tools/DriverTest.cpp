@@ -5,6 +5,7 @@
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -43,6 +44,28 @@ TEST_F(DriverTest, ARequestIsAnsweredInTheNextFrameUnlessItIsStalledAndOnceTheSt
     EXPECT_EQ(server().stalledCount(), 0);
     step();
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(DriverTest, AStallHoldsAsManyRequestsAsTheGameHasUnderWayAndTheFramesGoOn) {
+    // More than a fixed pool of server threads would take: each held request keeps one.
+    constexpr int kRequests = 48;
+    int answers = 0;
+    server().setFault(standin::Server::Fault::Stall);
+    for (int request = 0; request < kRequests; ++request) {
+        engine::Http::shared().get(server().origin() + "/any/" + std::to_string(request),
+                                   [&](const engine::HttpResponse&) { ++answers; });
+    }
+    const auto started = std::chrono::steady_clock::now();
+    step();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
+        << "the frame waited on the stall";
+    EXPECT_FALSE(engine::director().hasEnded());
+    EXPECT_EQ(server().stalledCount(), kRequests);
+    EXPECT_EQ(answers, 0);
+
+    server().setFault(standin::Server::Fault::None);
+    step();
+    EXPECT_EQ(answers, kRequests);
 }
 
 TEST_F(DriverTest, AStallLiftedAndLaidAgainBeforeAFrameHasLetGoOfWhatItHeld) {

@@ -13,10 +13,13 @@
 #include <charconv>
 #include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <map>
+#include <mutex>
 #include <thread>
 
 using engine::Files;
@@ -28,8 +31,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kSignedCalls = "/support/v3/";
-/// Enough for the requests that one game can have under way while a stall holds them all.
-constexpr std::size_t kWorkerCount = 32;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kFilePiece = 64 << 10;
 constexpr const char* kDatingSuffix = ".dated.json";
@@ -52,6 +53,57 @@ std::uint64_t markOf(const Request& request) {
     }
     return mark;
 }
+
+/// Serves every connection at once: a thread more whenever all are busy, so that requests held by a stall
+/// never keep the next one from being seen, however many a game has under way.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (m_tasks.size() > m_idle) {
+            m_threads.emplace_back([this] { work(); });
+        } else {
+            m_ready.notify_one();
+        }
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_ready.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_ready.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            --m_idle;
+            if (m_tasks.empty()) {
+                return;
+            }
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<std::function<void()>> m_tasks;
+    std::vector<std::thread> m_threads; ///< Only enqueue adds to it, and only shutdown reads it after that.
+    std::size_t m_idle = 0;
+    bool m_stopping = false;
+};
 
 bool isSignedWith(const Request& request, const std::string& salt) {
     const auto nonce = request.headers.find("Nonce");
@@ -169,7 +221,7 @@ private:
             }
         };
         m_listener->Get(".*", serve).Post(".*", serve);
-        m_listener->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+        m_listener->new_task_queue = [] { return new GrowingPool(); };
         // An idle connection that was kept alive would hold up stopping.
         m_listener->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
 
