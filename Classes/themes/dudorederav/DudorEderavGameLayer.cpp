@@ -50,7 +50,7 @@ constexpr LinkLook kLook{
              .flightSeconds = 0.5f,
              .lift = "actionframe",
              .liftSound = "music_{lower}_boom.mp3"},
-    .collectPause = 1.0f,
+    .collectPause = 0.0f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,
@@ -105,6 +105,8 @@ constexpr int kMoreSpinsTag = 10005;
 constexpr float kMoreSpinsSeconds = 3.5f;
 constexpr float kMoreSpinsPause = 4.0f;
 constexpr float kSwallowSeconds = 4.0f;
+constexpr float kCountUpDelay = 1.0f;
+constexpr float kJackpotRefresh = 0.1f;
 
 // The moving wilds: they slide at 600 points a second after half a second, and their reels are wild after.
 constexpr float kSlideDelay = 0.5f;
@@ -182,6 +184,24 @@ void DudorEderavGameLayer::onEnter() {
     listen(FeatureMessage::kRepeatOwnRound, &DudorEderavGameLayer::resetNextDataForRespin);
     if (m_middleShow) {
         m_middleShow->setVisible(false);
+    }
+    runEvery(&DudorEderavGameLayer::updateJackpotData, kJackpotRefresh);
+}
+
+void DudorEderavGameLayer::updateJackpotData() {
+    // The upper labels by the Grand, the lower ones by the Minor.
+    constexpr std::int64_t kBillion = 1'000'000'000;
+    constexpr std::int64_t kTenMillion = 10'000'000;
+    LinkGame& game = rules().game();
+    const std::int64_t grand = game.pool(JACKPOT_GRAND, false);
+    const std::int64_t minor = game.pool(JACKPOT_MINOR, false);
+    // In proportion to the labels' own size (1.6 and 1.2), which the panel's art is drawn for.
+    const float upper = (grand > kBillion ? 1.15f : grand > kTenMillion ? 1.35f : 1.6f) / 1.6f;
+    const float lower = (minor > kBillion ? 1.1f : 1.2f) / 1.2f;
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+        if (engine::Label* label = m_jackpotLabels.label(tier)) {
+            label->setScale(tier >= JACKPOT_MAJOR ? upper : lower);
+        }
     }
 }
 
@@ -592,6 +612,26 @@ void DudorEderavGameLayer::closeMiddleBar() {
     }
     m_counter = nullptr;
     m_shownCount = 0;
+}
+
+void DudorEderavGameLayer::showRoundExtras() {
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_dudorederav_freespin_over.mp3");
+    after(kCountUpDelay, [this] { startCountUp(); });
+}
+
+void DudorEderavGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    sound().playEffectMusic("music_dudorederav_jackpotwinframe.mp3");
+    LinkScreenWith::showJackpotCoin(tier, amount);
+}
+
+void DudorEderavGameLayer::showGrand(std::int64_t amount) {
+    sound().playEffectMusic("music_dudorederav_jackpotwinframe.mp3");
+    LinkScreenWith::showGrand(amount);
+}
+
+void DudorEderavGameLayer::addLastWinEffect() {
+    updateFSOverAddCoin();
 }
 
 void DudorEderavGameLayer::showResult(std::int64_t /*total*/) {

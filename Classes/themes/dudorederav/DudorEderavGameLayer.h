@@ -37,6 +37,8 @@ public:
     const std::vector<engine::RefPtr<engine::Node>>& backdrops() const { return m_backdrops; }
     /// The counter's last value shown.
     int shownCount() const { return m_shownCount; }
+    /// Shows the last win as the walk has collected it so far, on its own; nothing calls it.
+    void addLastWinEffect();
 
 protected:
     /// Locks the stop's coins over their cells, each with its value hidden until it is lit (shown at the
@@ -45,6 +47,11 @@ protected:
     /// The round's music, the tip, then the counter bar; ends with `beginRespins()`.
     void introduceRound() override;
     void showRewardSpinNum() override;
+    /// The round is paid: the music stops for the collect's sound, and the count-up starts a second later.
+    void showRoundExtras() override;
+    /// A jackpot coin's popup, and the Grand's, with the machine's sound.
+    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
+    void showGrand(std::int64_t amount) override;
     void showResult(std::int64_t total) override;
     /// The lit coins jump once more, and the round's win panel shows.
     void playCoinsEnding() override;
@@ -60,6 +67,8 @@ private:
     void animationCallBack();
     SymbolSpriteUnit* coinAt(const MatrixPos& cell) const;
     std::int64_t coinAmount(const MatrixPos& cell);
+    /// The pools' labels shrink as the pools grow.
+    void updateJackpotData();
     // The round's entry and counter.
     void rewardSpinTipFrameStart();
     void rewardSpinTipFrameEnd();

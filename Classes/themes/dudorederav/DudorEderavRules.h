@@ -44,6 +44,15 @@ struct DudorEderavChangeInfo {
 /// group grows raises the coins lit before it by one multiple. Free spins turn one or more reels without
 /// scatters into moving wilds; three to five scatters outside free spins offer the choice of five free spins
 /// or a round.
+///
+/// Where the link core names a step of these rules: the stored new specials and their values are
+/// `stopSpecials` (each record carries its value), the respins left `respinsLeft` (`getRewardAutoSpinNum`),
+/// the grand `grandMarked` and `clearGrand` (`getIsGrandJackpot`, `setGrandJackpot`), a pool read and won
+/// `LinkGame::pool` (`getJackpotWinMoney`), a value's jackpot tier `linkvalue::special`
+/// (`setJackpotSymbolInfo`); the edge neighbours are `dudorederav::neighbours` (`getAdjacentPosInfo`) and the
+/// window's test `dudorederav::Window::holds` (`adjustPosBeUp`); a cell taken at random from a list is
+/// `Draw::take`
+/// (`getFinalPushPos`), and a value at the bet is the value itself (`getCurrBetReturnRase`).
 class DudorEderavRules : public LinkRules {
 public:
     /// The lit group grew: the coins show their raised values (queued by the screen).
