@@ -196,6 +196,9 @@ void DazovBonusGame::playGuziAni() {
     }
     if (steps > 0) {
         schedule(&DazovBonusGame::playXuerenAni, kStepEvery, steps - 1, kFirstStepAfter);
+    } else {
+        // At the end of the path already: the throw lands where the figure stands.
+        scheduleOnce(&DazovBonusGame::updateLabelDazov, kFirstStepAfter);
     }
     m_totalScore += valueOf(m_targetIndex);
 }
