@@ -27,15 +27,19 @@ def vikings():
 
 
 def axes():
-    # "action<row>" spins the axe on the cell it lands on and stretches it over the reel's three rows.
-    for name, turn in (("Socre_%s_Wild", 360), ("Socre_%s_Wild2", -360)):
+    # "action<row>" flies the axe in from its thrower's side, spinning, onto the cell it lands on, and then
+    # stretches it over the reel's three rows. The second axe is thrown from the left, the first from the right.
+    for name, side in (("Socre_%s_Wild", 1), ("Socre_%s_Wild2", -1)):
         body = sprite(looks.wild())
+        start = (side * looks.width * 1.5, looks.height * 0.6)
         for row in range(MACHINE.rows):
             middle = (MACHINE.rows - 1) / 2 - row
-            body.play(f"action{row}", rotation=[(0, 0), (GROW * 0.5, turn, "out"), (GROW * 0.5 + 0.01, 0)],
-                      move=[(0, (0, 0)), (GROW * 0.5, (0, 0)), (GROW, (0, middle * looks.height), "inOut")],
-                      scale=[(0, 0.6), (GROW * 0.5, 1, "out"), (GROW, (1, MACHINE.rows), "inOut")])
-        folder_name = f"{MACHINE.key}Axe{'L' if turn < 0 else 'R'}"
+            body.play(f"action{row}",
+                      rotation=[(0, 0), (GROW * 0.4, -side * 720, "out"), (GROW * 0.4 + 0.01, 0)],
+                      move=[(0, start), (GROW * 0.4, (0, 0), "out"), (GROW * 0.5, (0, 0)),
+                            (GROW, (0, middle * looks.height), "inOut")],
+                      scale=[(0, 0.6), (GROW * 0.4, 1, "out"), (GROW * 0.5, 1), (GROW, (1, MACHINE.rows), "inOut")])
+        folder_name = f"{MACHINE.key}Axe{'L' if side < 0 else 'R'}"
         with MACHINE.folder():
             layout(folder_name, group(body), {"idleframe": 0, **{f"action{row}": GROW for row in range(3)}})
         looks.symbol(name, nested(folder_name, tag=135))

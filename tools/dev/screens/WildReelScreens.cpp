@@ -57,6 +57,7 @@ void addWildReelScreens(ScreenTable& screens) {
     addMoment(screens, "Vuruv", "fire", reaperStrikes, 9.2f);
     addMoment(screens, "Vuruv", "wilds", reaperStrikes, 11);
     addMoment(screens, "VovEveraza", "throw", vikingsThrow, 0.5f);
+    addMoment(screens, "VovEveraza", "axes-fly", vikingsThrow, 1.4f);
     addMoment(screens, "VovEveraza", "axes", vikingsThrow, 2.2f);
     addMoment(screens, "VovEveraza", "wild-reels", vikingsThrow, 3.6f);
     addMoment(screens, "VovEveraza", "free-spin", vikingsInFreeSpins, 8);
