@@ -100,4 +100,13 @@ TEST_F(RarovivIraTest, AFreeSpinsFixedReelShowsTheMultiplierOfItsFoxes) {
     ASSERT_TRUE(idlePastBigWins());
 }
 
+TEST_F(RarovivIraTest, TheMultiplierWithoutAFixedCopyStillHandsTheQueueBack) {
+    // Outside free spins the reels hold no copy over the fixed reel: there is nothing to show it on.
+    rules().setvecSymbol9Pos({{.x = 0, .y = 1}});
+    rules().setiFixColStore(2);
+    ASSERT_EQ(screen().reelLayer(2)->getFixCopySymbol(), nullptr);
+    playEffects({GameModeRarovivIra::kNines});
+    EXPECT_TRUE(waitUntilIdle()) << describe();
+}
+
 } // namespace
