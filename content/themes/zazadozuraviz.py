@@ -34,6 +34,20 @@ def reward_tips():
     return group(*tips).at(-520, 120)
 
 
+def storm_overlay():
+    """Lightning over the canyon on both sides of the reels, which the screen lays over itself and plays."""
+    bolts = []
+    for x in (170, 1200):
+        bolt = sprite(art.glow(120, 200, (200, 220, 255)), blend="add").at(x, 560)
+        bolt.play("actionframe", motion.blink(2.4, 0, 200, beats=2))
+        bolts.append(bolt)
+        bolts.append(icon("⚡", 70).at(x, 560).play("actionframe", motion.blink(2.4, 0, 255, beats=2)))
+    with MACHINE.folder():
+        layout("GameScreenZazadozurAviz2", group(*bolts), {"actionframe": Timeline(duration=2.4, loop=True)},
+               "actionframe")
+
+
 tall_totems()
+storm_overlay()
 machine_screen(MACHINE, extras=[reward_tips()],
                timelines={"xing": 0.5, "10f2jin": 0.5, "20f2jin": 0.5, "20f2chu": 0.3})

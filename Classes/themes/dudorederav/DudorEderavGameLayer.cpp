@@ -150,6 +150,27 @@ DudorEderavGameLayer::DudorEderavGameLayer()
                   LinkRules::kRoundEnds, LinkRules::kRoundShown, LinkRules::kFreeSpinsAdded,
                   DudorEderavRules::kLitGroupGrew, DudorEderavRules::kMovingWilds});
     m_choice.onAnswer([this](LinkChoice /*choice*/) { lamps().resetNextData(true); });
+    initSlotSymboLTypeMap();
+}
+
+void DudorEderavGameLayer::initSlotSymboLTypeMap() {
+    constexpr int kPlain = 190;
+    constexpr int kSpecial = 210;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        m_symbolZOrders[type] = kPlain;
+    }
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_1 + 1, SYMBOL_SPECIAL_1 + 2}) {
+        m_symbolZOrders[type] = kSpecial;
+    }
+    for (int tier = JACKPOT_MINI; tier <= JACKPOT_GRAND; ++tier) {
+        m_symbolZOrders[SYMBOL_SPECIAL_JACKPOT_MINI + tier] = kSpecial;
+    }
+}
+
+void DudorEderavGameLayer::giveReelsSymbolDepths() {
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setSymbolTypeZoderMap(m_symbolZOrders);
+    }
 }
 
 void DudorEderavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
@@ -186,6 +207,7 @@ void DudorEderavGameLayer::onEnter() {
         m_middleShow->setVisible(false);
     }
     runEvery(&DudorEderavGameLayer::updateJackpotData, kJackpotRefresh);
+    giveReelsSymbolDepths();
 }
 
 void DudorEderavGameLayer::updateJackpotData() {
@@ -516,6 +538,7 @@ void DudorEderavGameLayer::animationCallBack() {
 // ---- The round's entry, counter and end.
 
 void DudorEderavGameLayer::introduceRound() {
+    giveReelsSymbolDepths();
     sound().playEffectMusic("music_dudorederav_goin_link.mp3");
     if (gameState().freeSpin.isInFreeSpin) {
         sound().stopBackgroudMusic();

@@ -4,6 +4,7 @@
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
 
+#include <map>
 #include <vector>
 
 /// DudorEderav's screen: three coins lock a round over darkened reels; the coins of the start are lit, and
@@ -67,6 +68,9 @@ private:
     void animationCallBack();
     SymbolSpriteUnit* coinAt(const MatrixPos& cell) const;
     std::int64_t coinAmount(const MatrixPos& cell);
+    /// The symbols' depth on the reels: the specials over the others.
+    void initSlotSymboLTypeMap();
+    void giveReelsSymbolDepths();
     /// The pools' labels shrink as the pools grow.
     void updateJackpotData();
     // The round's entry and counter.
@@ -88,6 +92,7 @@ private:
     void resetNextDataForRespin();
 
     LinkChoiceFlow m_choice;
+    std::map<TAG_SYMBOL_TYPE, int> m_symbolZOrders;
     engine::RefPtr<engine::Node> m_middleShow;
     engine::RefPtr<engine::Node> m_middleBar;
     engine::RefPtr<engine::Node> m_addWild;
