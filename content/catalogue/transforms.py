@@ -64,7 +64,7 @@ ROWS = [
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
-    Machine("Vezuriz", "Lantern Night", "🐉 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
+    Machine("Vezuriz", "Koi Lanterns", "🐉 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
             scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script"),

@@ -1,4 +1,4 @@
-"""Lantern Night (Vezuriz): the lantern cell of the free spins, whose symbol spreads and turns wild, its wild of 2,
+"""Koi Lanterns (Vezuriz): the lantern cell of the free spins, whose symbol spreads and turns wild, its wild of 2,
 and the lantern pick: eighteen lanterns, three of each of six kinds, and the table where each kind is collected."""
 
 from content.bonus.frame import hint, in_rows, markers, on_machine

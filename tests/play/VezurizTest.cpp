@@ -1,4 +1,4 @@
-// Lantern Night played whole: in free spins the lantern cell's symbol spreads and turns wild where the rules
+// Koi Lanterns played whole: in free spins the lantern cell's symbol spreads and turns wild where the rules
 // put it, after the reels have cleared the last spin's overlays, and the grid shown pays; a wild lantern's
 // wilds of 2 leave nothing doubled behind; the lantern pick pays the total bet times its kind's multiplier
 // once, on the balance in the base game and with the round inside free spins, which keep their spins.

@@ -1,4 +1,4 @@
-// Lantern Night's moments for ./dev shots: the lantern cell lit in free spins, its symbol turning wild, the
+// Koi Lanterns's moments for ./dev shots: the lantern cell lit in free spins, its symbol turning wild, the
 // wilds of 2 of a wild lantern, and the lantern pick from its curtain to its result.
 
 #include "machine/MachineServices.h"
