@@ -2,6 +2,8 @@
 // scatters offer free spins or a round that costs nothing; free spins slide wilds onto whole reels.
 
 #include "lines/GameLineLogic.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dudorederav/DudorEderavGameLayer.h"
@@ -110,6 +112,34 @@ TEST_F(DudorEderavTest, FreeSpinsChosenSlideWildsOntoWholeReelsAndLandNoCoins) {
     }
     EXPECT_EQ(screen().reelLayer(reel)->getCopyMoveLayer(), nullptr)
         << "the slide is over and the reel shows its wilds";
+}
+
+TEST_F(DudorEderavTest, AnOwedBigWinInFreeSpinsIsARoundWhoseWinJoinsTheFreeSpinsOnce) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(rules().roundRunning()) << "free spins land coins only for an owed big win";
+    EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl()) << "the round gave the big win";
+    const std::int64_t round = paid().total;
+    EXPECT_EQ(round, litWorth());
+    EXPECT_LT(coins(), balance + round) << "the round's win waits for the end of free spins";
+    EXPECT_GE(unpaidWin(), before + round) << "the free spins' kept win holds the round's";
+    for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_GE(unpaidWin(), before + round);
 }
 
 } // namespace
