@@ -6,6 +6,7 @@
 #include "app/FactoryTables.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
+#include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
@@ -19,6 +20,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},
         {"ZezUzu", CCbLoaderZezUzuGameLayer(), ZezUzuGameLayer::addScreenHooks},
+        {"Dedad", CCbLoaderDedadGameLayer(), DedadGameLayer::addScreenHooks},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/retired/dedad/GameModeDedad.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zarer/GameModeZarer.h"
@@ -68,6 +69,10 @@ void bonusReel(Driver& game) {
     spinUntilEffect(game, {"01234", "5B780", "12345", "23456"}, GameModeZezUzu::kBigWildReel);
 }
 
+void sendWave(Driver& game) {
+    spinUntilEffect(game, {"01234", "88834", "56780"}, GameModeDedad::kWave);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -79,6 +84,9 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("rorovur/wilds", gatherSymbol).onMachine("Rorovur").shotAfter(2.2f);
     screens.add("rorovur/moving-wilds", playFreeSpins).onMachine("Rorovur").shotAfter(7);
     screens.add("rorovur/moved", playFreeSpins).onMachine("Rorovur").shotAfter(13);
+    screens.add("dedad/wave", sendWave).onMachine("Dedad").shotAfter(1);
+    screens.add("dedad/moving", sendWave).onMachine("Dedad").shotAfter(4.7f);
+    screens.add("dedad/badge", playFreeSpins).onMachine("Dedad").shotAfter(6.5f);
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);

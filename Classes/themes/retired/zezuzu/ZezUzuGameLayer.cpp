@@ -166,9 +166,9 @@ void ZezUzuGameLayer::addMoveAllSymbol() {
     }
     runLater(&GameMainLayer::displayHideAllLine);
     runLater(&GameMainLayer::showNewAllEffect, 1);
-    if (!spinState().m_bMoveAllSymbolAutoArmed) {
-        runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kRespinPollSeconds);
-    }
+    // Started afresh: a poller that the end of free spins stopped may have left the spin armed.
+    cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
+    runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kRespinPollSeconds);
 }
 
 void ZezUzuGameLayer::actionDoneSetGameBgAnima() {

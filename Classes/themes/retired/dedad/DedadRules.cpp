@@ -1,0 +1,85 @@
+#include "themes/retired/dedad/DedadRules.h"
+
+#include "themes/common/CellRules.h"
+
+#include <algorithm>
+
+using namespace rulekit;
+
+// ---- While the outcome is drawn.
+
+void DedadRules::drawn(Spin& spin) {
+    if (m_wavePending) {
+        replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
+        shiftKeptGrid(spin);
+    } else if (spin.freeSpins.awarded > 0) {
+        replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
+        breakFirstTwoReels(spin);
+    }
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScatters;
+}
+
+void DedadRules::shiftKeptGrid(Spin& spin) const {
+    if (!m_keptGrid) {
+        return;
+    }
+    for (int reel = spin.grid.reels() - 1; reel >= 1; --reel) {
+        for (const MatrixPos& cell : cellsOfReel(spin.grid, reel)) {
+            const MatrixPos from{.x = cell.x, .y = reel - 1};
+            if (m_keptGrid->contains(from)) {
+                spin.grid.put(cell, m_keptGrid->at(from));
+            }
+        }
+    }
+}
+
+void DedadRules::breakFirstTwoReels(Spin& spin) {
+    std::vector<TAG_SYMBOL_TYPE> first;
+    for (const MatrixPos& cell : cellsOfReel(spin.grid, 0)) {
+        if (const TAG_SYMBOL_TYPE type = spin.grid.at(cell); type != SYMBOL_SCATTER) {
+            first.push_back(type);
+        }
+    }
+    const auto shared = [&first](int type) { return std::ranges::find(first, type) != first.end(); };
+    for (const MatrixPos& cell : cellsOfReel(spin.grid, 1)) {
+        if (shared(spin.grid.at(cell))) {
+            // Reel 0 shows three symbols at most, so six pay symbols are always left to draw from.
+            if (const std::optional<int> type = drawBelowFitting(
+                    spin.random, kPaySymbolCount, [&shared](int drawn) { return !shared(drawn); })) {
+                spin.grid.put(cell, *type);
+            }
+        }
+    }
+}
+
+// ---- When the reels have stopped.
+
+void DedadRules::stopped(Spin& spin) {
+    const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
+    const bool ends = spin.effects.contains(EFFECT_FREE_SPIN_OVER);
+    spin.evaluateLines();
+    if (ends && !awarded) {
+        m_freeSpinEndDeferred = true;
+        spin.effects.remove(EFFECT_FREE_SPIN_OVER);
+    }
+    m_inFreeSpin = spin.mode.inFreeSpins || m_freeSpinEndDeferred;
+    if (awarded) {
+        return;
+    }
+    if (!spin.wins.empty()) {
+        m_wavePending = true;
+        ++m_multiple;
+        spin.effects.add(kMultiplierBadge);
+        spin.effects.add(kWave);
+        m_keptGrid = spin.grid;
+        return;
+    }
+    if (m_freeSpinEndDeferred) {
+        spin.effects.add(EFFECT_FREE_SPIN_OVER);
+    }
+    m_freeSpinEndDeferred = false;
+    m_wavePending = false;
+    m_multiple = 0;
+    m_keptGrid.reset();
+}

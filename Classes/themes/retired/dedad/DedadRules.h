@@ -1,0 +1,43 @@
+#pragma once
+
+#include "outcome/SpinRules.h"
+
+#include <optional>
+
+/// Dedad's rules: every spin that wins sends a wave that pushes all symbols one reel to the right and plays
+/// the shifted grid as a free follow-up spin, in which only the first reel is drawn anew; again and again
+/// while the shifted grids win. The spin that awards free spins starts no wave, and the end of free spins
+/// waits for the chain. In free spins a badge counts the winning waves in a row.
+class DedadRules : public SpinRules {
+public:
+    /// The badge shows the count of winning waves.
+    static constexpr auto kMultiplierBadge = EFFECT_THEME_111;
+    /// The wave pushes the grid one reel on.
+    static constexpr auto kWave = EFFECT_THEME_130;
+
+    void drawn(Spin& spin) override;
+    void stopped(Spin& spin) override;
+
+    int getMultipleNum() const { return m_multiple; }
+    void setMultipleNum(int multiple) { m_multiple = multiple; }
+    bool getIsInFreeSpin() const { return m_inFreeSpin; }
+    void setIsInFreeSpin(bool inFreeSpin) { m_inFreeSpin = inFreeSpin; }
+
+    /// The next spin is the wave's follow-up.
+    bool wavePending() const { return m_wavePending; }
+    bool freeSpinEndDeferred() const { return m_freeSpinEndDeferred; }
+    /// The grid that the wave pushes on, kept when a spin wins; none after a spin without a win.
+    const std::optional<SymbolGrid>& keptGrid() const { return m_keptGrid; }
+
+private:
+    /// The follow-up's grid: the kept one, one reel on, and the first reel as drawn, without scatters.
+    void shiftKeptGrid(Spin& spin) const;
+    /// The spin that awards free spins pays no line through the first two reels.
+    static void breakFirstTwoReels(Spin& spin);
+
+    int m_multiple = 1;
+    bool m_inFreeSpin = false;
+    bool m_wavePending = false;
+    bool m_freeSpinEndDeferred = false;
+    std::optional<SymbolGrid> m_keptGrid;
+};

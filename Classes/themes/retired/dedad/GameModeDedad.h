@@ -1,0 +1,24 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/dedad/DedadRules.h"
+
+/// Dedad's rules in play: `DedadRules` over the game's spin. The outcome control keeps the grid that the wave
+/// pushes on, which tells the reels to run the follow-up as a move of the whole grid (only the first reel
+/// spins).
+class GameModeDedad : public GameModeWith<DedadRules> {
+public:
+    static constexpr auto kMultiplierBadge = DedadRules::kMultiplierBadge;
+    static constexpr auto kWave = DedadRules::kWave;
+
+    /// No move is counted, and nothing of another machine's grid is kept.
+    GameModeDedad();
+
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+
+    int getMultipleNum() const { return rules().getMultipleNum(); }
+    void setMultipleNum(int multiple) { rules().setMultipleNum(multiple); }
+    bool getIsInFreeSpin() const { return rules().getIsInFreeSpin(); }
+    void setIsInFreeSpin(bool inFreeSpin) { rules().setIsInFreeSpin(inFreeSpin); }
+};

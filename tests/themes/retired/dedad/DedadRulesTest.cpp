@@ -1,0 +1,110 @@
+// Dedad's rules as plain functions of a spin that the test writes: the wave after every win, which pushes the
+// grid one reel on, the multiplier of winning waves, and the end of free spins that waits for the chain.
+
+#include "themes/retired/dedad/DedadRules.h"
+
+#include "tests/themes/common/SpinFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class DedadRulesTest : public testing::Test, public pictures::SpinFixture {
+public:
+    DedadRulesTest() : SpinFixture(3) {}
+
+    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, bool freeSpinsEnd = false) {
+        Spin spin = spinOf(picture, kind, 5);
+        m_rules.drawn(spin);
+        if (freeSpinsEnd) {
+            spin.effects.add(EFFECT_FREE_SPIN_OVER);
+        }
+        m_rules.stopped(spin);
+        return spin;
+    }
+
+    /// A spin whose grid, after the rules drew it, is the picture: a follow-up's shifted grid written over.
+    Spin playShown(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
+        Spin spin = spinOf(picture, kind, 5);
+        m_rules.drawn(spin);
+        spin.grid = pictures::gridOf(picture);
+        spin.evaluateLines();
+        m_rules.stopped(spin);
+        return spin;
+    }
+
+    DedadRules m_rules;
+};
+
+TEST_F(DedadRulesTest, AWinSendsAWaveWhoseFollowUpShowsTheGridOneReelOnWithAFreshScatterFreeFirstReel) {
+    const Spin won = play({"01234", "88834", "56780"});
+    EXPECT_TRUE(won.effects.contains(DedadRules::kWave));
+    EXPECT_TRUE(won.effects.contains(DedadRules::kMultiplierBadge));
+    EXPECT_TRUE(m_rules.wavePending());
+    EXPECT_EQ(m_rules.getMultipleNum(), 2) << "the first winning wave after the rules are built";
+
+    Spin follow = spinOf({"S6666", "S6666", "S6666"});
+    m_rules.drawn(follow);
+    for (int reel = 1; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(follow.grid.at({row, reel}), won.grid.at({row, reel - 1})) << row << "," << reel;
+        }
+    }
+    EXPECT_FALSE(follow.grid.reelShows(0, SYMBOL_SCATTER))
+        << "the first reel is drawn anew, without scatters";
+}
+
+TEST_F(DedadRulesTest, ALossEndsTheChainAndTheMultiplierCountsWinningWavesUpFromOne) {
+    play({"01234", "88834", "56780"});
+    play({"01234", "88834", "56780"});
+    play({"01234", "88834", "56780"});
+    EXPECT_EQ(m_rules.getMultipleNum(), 4);
+    const Spin lost = playShown({"01234", "12340", "23401"});
+    EXPECT_FALSE(m_rules.wavePending());
+    EXPECT_EQ(m_rules.getMultipleNum(), 0);
+    EXPECT_FALSE(lost.effects.contains(DedadRules::kWave));
+    EXPECT_FALSE(m_rules.keptGrid());
+    Spin fresh = spinOf({"S6666", "S6666", "S6666"});
+    m_rules.drawn(fresh);
+    EXPECT_TRUE(fresh.grid.reelShows(0, SYMBOL_SCATTER)) << "no wave: the grid stays as drawn";
+
+    play({"01234", "88834", "56780"}, SpinKind::Free);
+    EXPECT_EQ(m_rules.getMultipleNum(), 1) << "after a loss the next winning wave counts one";
+    EXPECT_TRUE(m_rules.getIsInFreeSpin());
+}
+
+TEST_F(DedadRulesTest, TheEndOfFreeSpinsWaitsForTheChainsFirstLoss) {
+    const Spin last = play({"01234", "88834", "56780"}, SpinKind::Free, true);
+    EXPECT_FALSE(last.effects.contains(EFFECT_FREE_SPIN_OVER));
+    EXPECT_TRUE(last.effects.contains(DedadRules::kWave));
+    EXPECT_TRUE(m_rules.freeSpinEndDeferred());
+    EXPECT_TRUE(m_rules.getIsInFreeSpin());
+
+    const Spin lost = playShown({"01234", "12340", "23401"});
+    EXPECT_TRUE(lost.effects.contains(EFFECT_FREE_SPIN_OVER));
+    EXPECT_FALSE(m_rules.freeSpinEndDeferred());
+}
+
+TEST_F(DedadRulesTest, TheSpinThatAwardsFreeSpinsStartsNoWaveAndItsFirstTwoReelsShareNoSymbol) {
+    for (int trial = 0; trial < 20; ++trial) {
+        DedadRules rules;
+        Spin spin = spinOf({"S1W34", "0S234", "01S34"});
+        spin.freeSpins.awarded = 10;
+        rules.drawn(spin);
+        EXPECT_FALSE(spin.grid.shows(SYMBOL_WILD));
+        for (int row = 0; row < 3; ++row) {
+            const TAG_SYMBOL_TYPE second = spin.grid.at({row, 1});
+            for (int first = 0; first < 3; ++first) {
+                if (spin.grid.at({first, 0}) != SYMBOL_SCATTER) {
+                    EXPECT_NE(second, spin.grid.at({first, 0}));
+                }
+            }
+        }
+        spin.effects.add(EFFECT_FREE_SPIN);
+        rules.stopped(spin);
+        EXPECT_FALSE(spin.effects.contains(DedadRules::kWave));
+        EXPECT_FALSE(rules.wavePending());
+    }
+}
+
+} // namespace
