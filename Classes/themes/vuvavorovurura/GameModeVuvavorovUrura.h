@@ -1,0 +1,26 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/vuvavorovurura/VuvavorovUruraRules.h"
+
+/// VuvavorovUrura's rules in play: `VuvavorovUruraRules` over the game's spin. A reload of the outcome
+/// control's schedules starts a new cycle, and reward spins hold an owed big win back.
+class GameModeVuvavorovUrura : public GameModeWith<VuvavorovUruraRules> {
+public:
+    static constexpr auto kSpecialLine = VuvavorovUruraRules::kSpecialLine;
+    static constexpr auto kSpecialLineInFreeSpins = VuvavorovUruraRules::kSpecialLineInFreeSpins;
+
+    void operatNextSpinInfo() override;
+    /// Nothing is kept for the screen beyond what the rules hold until the next spin.
+    void preStoreEffectDate() override {}
+
+    /// The offer for the free spins left, or for those that the spin on show awards when none is left.
+    std::int64_t adjustRewardCoinPro();
+
+    std::vector<MatrixPos> getInLineSpecSymbolPos() const { return rules().getInLineSpecSymbolPos(); }
+    int specLineFreespinNum() const { return rules().specLineFreespinNum(); }
+    void setSpecLineFreespinNum(int spins) { rules().setSpecLineFreespinNum(spins); }
+    int specLineFreespinTotal() const { return rules().specLineFreespinTotal(); }
+    void setSpecLineFreespinTotal(int spins) { rules().setSpecLineFreespinTotal(spins); }
+    std::int64_t covertRewardCoin() const { return rules().covertRewardCoin(); }
+};
