@@ -46,6 +46,7 @@
 #include "themes/vovivuzidari/VovododozGameLayer.h"
 #include "themes/voziz/VozizGameLayer.h"
 #include "themes/vuruv/DeathGameLayer.h"
+#include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "themes/vuvizo/CircusGameLayer.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
@@ -142,6 +143,7 @@ void FactoryTables::fillMachines() {
         {"Rureru", CCbLoaderRureruGameLayer(), RureruGameLayer::addScreenHooks},
         {"Vodizido", CCbLoaderVodizidoGameLayer(), VodizidoGameLayer::addScreenHooks},
         {"Revaveri", CCbLoaderRevaveriGameLayer(), RevaveriGameLayer::addScreenHooks},
+        {"VuvavorovUrura", CCbLoaderVuvavorovUruraGameLayer(), VuvavorovUruraGameLayer::addScreenHooks},
         {"Rovivazad2018", CCbLoaderRovivazad2018GameLayer(), Rovivazad2018GameLayer::addScreenHooks},
         {"VedavoDeduvu", CCbLoaderVedavoDeduvuGameLayer(), VedavoDeduvuGameLayer::addScreenHooks},
         {"ZiDozez", CCbLoaderZiDozezGameLayer(), ZiDozezGameLayer::addScreenHooks},

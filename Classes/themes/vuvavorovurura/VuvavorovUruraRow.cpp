@@ -8,6 +8,8 @@ constexpr MachineRow kRow{
     .levelKey = "VuvavorovUrura",
     .reels = {.opensOnPaySymbols = true, .reelStopHook = true},
     .outcome = {.reliefByOwnRules = true},
+    // Every line of a round of free spins pays twice.
+    .screen = {.finalMultiplier = true},
     .wins = {.numberedWinSounds = true},
     .freeSpins = {.animatedRespinWin = true},
     .banner = {.sound = BannerRow::OpeningSound::Themed},

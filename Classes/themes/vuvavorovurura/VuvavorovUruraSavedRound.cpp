@@ -1,0 +1,82 @@
+#include "themes/vuvavorovurura/VuvavorovUruraSavedRound.h"
+
+#include "engine/io/Settings.h"
+#include "lines/GameLineLogic.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenControls.h"
+#include "machine/screen/SpinBtnNode.h"
+#include "outcome/OddsManager.h"
+#include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
+
+#include <algorithm>
+
+using namespace machine;
+
+namespace {
+
+std::string winKey() {
+    return VuvavorovUruraSavedRound::kWinKeyPrefix + levelKey();
+}
+
+} // namespace
+
+void VuvavorovUruraSavedRound::saveRound() {
+    m_screen.displaySpecLineActionEnd();
+    m_screen.trade().setFreeSpinInterrupted(false);
+    if (!gameState().freeSpin.isInFreeSpin) {
+        return;
+    }
+    engine::Settings& store = settings();
+    // Counted before this spin is taken off: what is left once it has played.
+    store.setInt(kSpinsLeftKey, std::max(lineLogic().getFreeSpinCount() - 1, 0));
+    store.setInt(kBetKey, gameState().getLastBetValueIdx());
+    store.setInt(kAwardsKey, m_screen.rules().specLineFreespinTotal());
+    store.flush();
+}
+
+void VuvavorovUruraSavedRound::resumeOrChooseMode() {
+    const engine::Settings& store = settings();
+    const int awards = store.getInt(kAwardsKey);
+    const int spinsLeft = store.getInt(kSpinsLeftKey);
+    const int bet = store.getInt(kBetKey);
+    const std::int64_t win = store.getInt64(winKey());
+    if (spinsLeft < 1) {
+        m_screen.modeSwitch().openModePopup();
+        return;
+    }
+    DataCenter& state = gameState();
+    state.setLastBetValueIdx(bet);
+    m_screen.updateBetLable();
+    m_screen.setBetChangeData();
+    OddsManager::getInstance()->updateInfoByBet();
+    m_screen.rules().setSpecLineFreespinTotal(awards);
+    if (bet < VuvavorovUruraModeSwitch::kFirstTallBet) {
+        m_screen.modeSwitch().updateReelData();
+    }
+    if (win > 0) {
+        state.addLastWin(win);
+        m_screen.updateFSOverAddCoin();
+        m_resumedWin = win;
+    }
+    if (SpinBtnNode* button = m_screen.part<ScreenControls>().spinButton()) {
+        button->hideEffect();
+    }
+    m_screen.rules().setSpecLineFreespinNum(spinsLeft);
+    lineLogic().setCurrFreeSpinTimes(spinsLeft);
+    m_screen.addShieldLayer();
+    m_screen.showFreeSpinView();
+}
+
+void VuvavorovUruraSavedRound::forget() {
+    engine::Settings& store = settings();
+    store.setInt64(winKey(), 0);
+    store.setInt(kSpinsLeftKey, 0);
+    store.flush();
+}
+
+void VuvavorovUruraSavedRound::roundStarted() {
+    if (std::exchange(m_resumedWin, 0) > 0) {
+        // The round's win so far stays the round's: nothing of it was paid at its start.
+        gameState().freeSpin.isFirstFreeSpin = false;
+    }
+}

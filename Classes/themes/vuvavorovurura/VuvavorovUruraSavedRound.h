@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+class VuvavorovUruraGameLayer;
+
+/// VuvavorovUrura's free spins outlive a visit: each free spin stores the spins left after it, the bet and
+/// the round's awards in the settings, the game state keeps the round's win, and the next entry resumes the
+/// round at that bet with that win, or, with nothing stored, opens the mode popup.
+class VuvavorovUruraSavedRound {
+public:
+    static constexpr const char* kSpinsLeftKey = "vuvavorovurura_last_freespin_times";
+    static constexpr const char* kBetKey = "vuvavorovurura_last_choose_bet_index";
+    static constexpr const char* kAwardsKey = "vuvavorovurura_last_freespin_total_times";
+    /// Followed by the level key: the round's win so far, which the game state stores.
+    static constexpr const char* kWinKeyPrefix = "freespin_continue_level_win_";
+
+    explicit VuvavorovUruraSavedRound(VuvavorovUruraGameLayer& screen) : m_screen(screen) {}
+
+    /// At the start of every spin: in free spins, the round as it stands after this spin.
+    void saveRound();
+    /// At entry: resumes a stored round, or opens the mode popup.
+    void resumeOrChooseMode();
+    /// The player took the coins: nothing is left to resume.
+    void forget();
+
+    /// The win of a resumed round, which the round still owes; 0 once it is paid or the round has started.
+    std::int64_t resumedWin() const { return m_resumedWin; }
+    /// The resumed round has started: its win is the round's again.
+    void roundStarted();
+    /// The resumed round's win has been paid with the coins.
+    void resumedWinPaid() { m_resumedWin = 0; }
+
+private:
+    VuvavorovUruraGameLayer& m_screen;
+    std::int64_t m_resumedWin = 0;
+};

@@ -1,0 +1,164 @@
+#include "themes/vuvavorovurura/VuvavorovUruraTrade.h"
+
+#include "dialogs/NodeSetters.h"
+#include "engine/io/Settings.h"
+#include "lines/GameLineLogic.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/ResultSteps.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinSettlement.h"
+#include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
+#include "outcome/OddsManager.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
+#include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+
+// ---- Offering.
+
+void VuvavorovUruraTrade::pressTradeButton() {
+    if (m_screen.getSpinStage() != SPIN_STAGE_IDLE) {
+        return;
+    }
+    m_isFreeSpinInterrupted = true;
+    m_screen.cancel(&FreeSpinRound::generatorFreeSpin);
+    m_screen.cancel(&FreeSpinRound::freeSpinAction);
+    m_screen.spinState().m_bDoneCallBackOver = true;
+    displayChooseGameRewardView();
+    m_screen.setButtonLock(true);
+}
+
+void VuvavorovUruraTrade::displayChooseGameRewardView() {
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_vuvavorovurura_normal_frame.mp3");
+    m_screen.setButtonLock(false);
+    m_screen.rules().adjustRewardCoinPro();
+    if (VuvavorovUruraChooseGameReward* offer = VuvavorovUruraChooseGameReward::create(&m_screen)) {
+        offer->setCovertReward(m_screen.rules().covertRewardCoin());
+        rootLayer().addChild(offer);
+    } else {
+        // Without the offer the player keeps the spins.
+        setChooseGameRewardMode(kKeepSpins, 0);
+        chooseGameRewardCallBack();
+    }
+}
+
+void VuvavorovUruraTrade::showTradeButton(bool shown) {
+    showIf(m_screen.chooseMenuNode(), shown);
+}
+
+void VuvavorovUruraTrade::updateFreeSpinCallBack() {
+    if (lineLogic().getFreeSpinCount() <= VuvavorovUruraGameLayer::kSpinsWithoutOffer) {
+        showTradeButton(false);
+    }
+}
+
+// ---- The answer.
+
+void VuvavorovUruraTrade::chooseGameRewardCallBack() {
+    m_screen.setButtonLock(false);
+    if (m_chooseGameRewardMode == kTakeCoins) {
+        takeCoins();
+    } else if (m_chooseGameRewardMode == kKeepSpins) {
+        keepSpins();
+    }
+}
+
+void VuvavorovUruraTrade::takeCoins() {
+    sound().playEffectMusic("music_vuvavorovurura_winframe.mp3");
+    m_screen.rules().setSpecLineFreespinTotal(0);
+    m_screen.displaySpecLineActionEnd();
+    DataCenter& state = gameState();
+    if (state.freeSpin.isInFreeSpin) {
+        lineLogic().setFreeSpinCount(0);
+        lineLogic().setNextFreeTimes(0);
+        showTradeButton(false);
+        m_isKeepFreeSpin = false;
+        state.setCurrSpinMode(SPIN_MODE::Normal);
+        m_screen.spinState().m_bIsFreeSpinGeneratorBegan = false;
+        m_screen.spinState().m_bDoneCallBackOver = true;
+        m_isConvertPending = true;
+        state.freeSpin.isInFreeSpin = false;
+        engine::post(ScreenMessage::kShowFreeSpins);
+        m_screen.setFsOverEffectChange();
+    } else if (m_screen.savedRound().resumedWin() > 0) {
+        // A round brought back from an earlier visit has won before: that win is paid with the coins.
+        m_isConvertPending = true;
+        m_screen.removeShieldLayer();
+    }
+    if (settings().getInt(VuvavorovUruraSavedRound::kSpinsLeftKey) > 0) {
+        m_screen.savedRound().forget();
+    }
+    if (CustomRespinWinLayer* coins = CustomRespinWinLayer::create(
+            &m_screen, "VuvavorovUrura_CustomRespinWinLayer.ccbi", CustomRespinWinLayer::kClassName)) {
+        coins->setWinNum(m_chooseGameRewardCoin);
+        rootLayer().addChild(coins);
+    } else {
+        convertRewardCollectCallBack();
+    }
+}
+
+void VuvavorovUruraTrade::keepSpins() {
+    DataCenter& state = gameState();
+    if (state.freeSpin.isInFreeSpin) {
+        m_isKeepFreeSpin = true;
+        showTradeButton(true);
+        m_screen.showNextEffectTime(0);
+        SpinState& spin = m_screen.spinState();
+        if (isFreeSpinning() && spin.areGatesOpen()) {
+            // As the round's own timer would, so that it does not start the same spin again.
+            spin.closeGates();
+            spin.m_bIsFreeSpinGeneratorBegan = true;
+            m_screen.runLater(&FreeSpinRound::freeSpinAction, kFreeSpinPause);
+        }
+        m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kFreeSpinPause);
+        if (std::exchange(m_isFreeSpinInterrupted, false)) {
+            sound().playBackgroudMusic("sound_vuvavorovurura_freespin_bg.mp3");
+        }
+        return;
+    }
+    if (m_isKeepFreeSpin) {
+        return;
+    }
+    m_isKeepFreeSpin = true;
+    state.freeSpin.isInFreeSpin = true;
+    // A resumed round goes on with its win; a new one starts from nothing.
+    if (m_screen.savedRound().resumedWin() == 0) {
+        state.freeSpin.isFirstFreeSpin = true;
+    }
+    m_screen.playFreeSpinEffect();
+    showTradeButton(true);
+}
+
+// ---- The coins.
+
+void VuvavorovUruraTrade::convertRewardCollectCallBack() {
+    const std::int64_t coin = m_chooseGameRewardCoin;
+    if (!m_isConvertPending) {
+        m_screen.playBgMusic();
+    }
+    DataCenter& state = gameState();
+    const std::int64_t roundWin = std::stoll(state.getLastWin());
+    if (roundWin > 0 && std::exchange(m_isConvertPending, false)) {
+        // What the round won before the trade.
+        ResultSteps::payRoundWin(roundWin);
+        m_screen.savedRound().resumedWinPaid();
+    }
+    m_isConvertPending = false;
+    EventHooks::countQuestTask("FreeSpinWin", coin);
+    state.addTotalCoinNum(coin);
+    state.saveTotalCoinNumToXml();
+    state.addLastWin(coin);
+    m_screen.updateFSOverAddCoin();
+    engine::post(ScreenMessage::kBalanceGained);
+    m_screen.sendSpinInfoLog(coin, "freeSpin");
+    OddsManager::getInstance()->updateAfterSpin(
+        state.freeSpin.isInFreeSpin ? state.getTotalBetNum() + coin : coin, false);
+    // The trade's coins are the spin's win for the visit, the quests and the tournament.
+    m_screen.settlement().bookBonusWin(coin);
+    m_screen.showNextEffectTime(0);
+}
