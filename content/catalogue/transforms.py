@@ -89,6 +89,15 @@ ROWS = [
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="gem",
             face="tall"),
+    # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
+    # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
+    Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
+            scatter="⏳", bonus="🔩", slot_mode=71, rows=3, reels=5, lines=30, matrix="3-3-6-3-3", lobby_rank=None,
+            pay_scale=0.49, change_reel={"line_num": 60},
+            features={"freespin_prob": [120, 1, 6], "rand_add_spec_symbol_num": weights(0, 0, 0, 70, 20, 10),
+                      "rand_add_invalid_spec_symbol_num": weights(0, 20, 50, 30),
+                      "scatter_prob": [240, 0, 0, 0, 0, 0]},
+            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="deco"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,

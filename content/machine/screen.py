@@ -19,6 +19,7 @@ FRAME_INSET = RIM + 10
 POST_WIDTH = 34
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
+TALL_REEL_MODE = 71  # Its middle reel's six rows are half as high: the reel is as tall as the others.
 MOVE_ALL_SYMBOL_MODE = 18
 NIGHT = colors.palette(262, drift=34)
 CASED_FACES = ("script",)  # Faces whose capitals alone do not read: titles keep their small letters.
@@ -27,7 +28,9 @@ _screens, _backdrops = set(), set()
 
 
 def rows_of(machine):
-    """The rows of each reel."""
+    """The rows of each reel, as tall as they stand."""
+    if machine.slot_mode == TALL_REEL_MODE:
+        return [machine.rows] * machine.reels
     return [int(rows) for rows in machine.matrix.split("-")] if "-" in machine.matrix else [machine.rows] * machine.reels
 
 

@@ -44,6 +44,7 @@ void addVuzidScreens(ScreenTable& screens);
 void addRovivazad2018Screens(ScreenTable& screens);
 void addVevivOzovivezuScreens(ScreenTable& screens);
 void addVezurizScreens(ScreenTable& screens);
+void addVuvavorovUruraScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
 void addWildTransformScreens(ScreenTable& screens);
@@ -99,6 +100,7 @@ ScreenTable ScreenTable::all() {
     addRovivazad2018Screens(screens);
     addVevivOzovivezuScreens(screens);
     addVezurizScreens(screens);
+    addVuvavorovUruraScreens(screens);
     addWildDropScreens(screens);
     addWildReelScreens(screens);
     addWildTransformScreens(screens);

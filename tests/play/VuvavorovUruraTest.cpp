@@ -1,0 +1,242 @@
+// Clockwork Tower played whole: the mode popup at entry and the tall middle reel that the bet switches; a
+// special line that starts free spins whose lines pay twice; an award of 16 spins or more offered as coins,
+// taken or kept; and a round left on an earlier visit, resumed with its win, which is paid once whichever the
+// player chooses.
+
+#include "engine/io/Settings.h"
+#include "lines/ResultGrid.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "state/Config.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
+#include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr TAG_SYMBOL_TYPE kGear = VuvavorovUruraRules::kSpecialSymbol;
+const MachineTest::Grid kPlain{"12345", "23456", "34567"};
+
+class VuvavorovUruraTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        CsvUtil::sharedCsvUtil();
+        ASSERT_TRUE(open());
+    }
+    bool open() {
+        if (!openMachine("VuvavorovUrura")) {
+            return false;
+        }
+        finishDailyWinTasks();
+        planNoSpins();
+        return true;
+    }
+    /// No spin is planned: the tests write their own gears. The level table is read again as the mode
+    /// changes.
+    static void planNoSpins() {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecFreeSpinProb = {4, 0, 0};
+        });
+    }
+    static VuvavorovUruraGameLayer& tower() { return dynamic_cast<VuvavorovUruraGameLayer&>(screen()); }
+    bool chooseClassic() {
+        const bool chosen = waitForPopup<VuvavorovUruraChooseLayer>(5) && tapLabel("PLAY CLASSIC") &&
+                            waitUntil([this] { return find<VuvavorovUruraChooseLayer>() == nullptr; }, 5);
+        planNoSpins();
+        return chosen;
+    }
+    /// The next spin shows gears along whole rows (0 is the bottom one), which the rules count as special
+    /// lines of five.
+    static void rigGearRows(std::initializer_list<int> rows) {
+        rig(kPlain);
+        for (const int row : rows) {
+            for (int reel = 0; reel < grid::reels(); ++reel) {
+                grid::put({.x = row, .y = reel}, kGear);
+            }
+        }
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+    bool spinGearRows(std::initializer_list<int> rows) {
+        pressSpin();
+        if (!waitUntil(reelsTurn)) {
+            return false;
+        }
+        rigGearRows(rows);
+        return waitUntil([] { return !reelsTurn(); });
+    }
+    bool startTheRound() {
+        return waitForPopup<CustomFreeSpinLayer>(10) && tapLabel("START") && waitUntil(isFreeSpinning, 5);
+    }
+    /// Collects the traded coins, once their popup has gone.
+    bool collectCoins() {
+        return tapLabel("COLLECT") &&
+               waitUntil([this] { return find<CustomRespinWinLayer>() == nullptr; }, 5) && idlePastBigWins();
+    }
+    static int storedSpinsLeft() { return settings().getInt(VuvavorovUruraSavedRound::kSpinsLeftKey); }
+};
+
+TEST_F(VuvavorovUruraTest, TheModePopupSetsTheBetAndTheBetSwitchesTheTallReel) {
+    ASSERT_TRUE(chooseClassic());
+    EXPECT_LT(gameState().getLastBetValueIdx(), VuvavorovUruraModeSwitch::kFirstTallBet);
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
+    EXPECT_EQ(reelConfig().getReelSymbolNum(2), 3);
+
+    gameState().setLastBetValueIdx(VuvavorovUruraModeSwitch::kFirstTallBet);
+    tower().setBetChangeData();
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
+    EXPECT_EQ(reelConfig().getReelSymbolNum(2), 6) << "the middle reel is a tower";
+    EXPECT_EQ(lineLogic().getLineType().size(), 60U);
+
+    gameState().setLastBetValueIdx(VuvavorovUruraModeSwitch::kFirstTallBet + 2);
+    tower().setBetChangeData();
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->isTallReel())
+        << "a change above the step changes nothing";
+
+    tower().modeSwitch().openModePopup();
+    ASSERT_TRUE(chooseClassic());
+    EXPECT_EQ(gameState().getLastBetValueIdx(), VuvavorovUruraModeSwitch::kFirstTallBet - 1);
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
+    EXPECT_EQ(reelConfig().getReelSymbolNum(2), 3);
+    EXPECT_EQ(lineLogic().getLineType().size(), 30U);
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(VuvavorovUruraTest, ASpecialLineStartsFreeSpinsWhoseLinesPayTwiceAndWhichAreStoredAsTheyPlay) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({1}));
+    EXPECT_EQ(tower().rules().specLineFreespinNum(), VuvavorovUruraRules::kSpinsForFive);
+    EXPECT_EQ(tower().rules().getInLineSpecSymbolPos().size(), 5U);
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), VuvavorovUruraRules::kSpinsForFive);
+    EXPECT_FALSE(find("node_choose_menu")->isVisible()) << "no trade for 15";
+
+    ASSERT_TRUE(playRewritten(smallWinGrid()));
+    EXPECT_EQ(storedSpinsLeft(), VuvavorovUruraRules::kSpinsForFive - 1) << "stored as the spin started";
+    EXPECT_EQ(gameState().getFinalMulty(), VuvavorovUruraGameLayer::kFreeSpinLineMultiplier);
+    EXPECT_EQ(lastWin(), 2 * smallWin()) << "a free spin's lines pay twice";
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+}
+
+TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysThemOnce) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    EXPECT_GT(tower().rules().specLineFreespinNum(), VuvavorovUruraGameLayer::kSpinsWithoutOffer);
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    const std::int64_t offer = tower().rules().covertRewardCoin();
+    EXPECT_GT(offer, 0);
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    EXPECT_EQ(coins(), before + offer);
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+}
+
+TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButton) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), tower().rules().specLineFreespinNum());
+    EXPECT_TRUE(tower().trade().isKeepFreeSpin());
+    EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade stays on offer";
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+}
+
+TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower) {
+    ASSERT_TRUE(chooseClassic());
+    for (const int bet :
+         {VuvavorovUruraModeSwitch::kFirstTallBet, VuvavorovUruraModeSwitch::kFirstTallBet - 1,
+          VuvavorovUruraModeSwitch::kFirstTallBet}) {
+        gameState().setLastBetValueIdx(bet);
+        tower().setBetChangeData();
+        // The spin button answers under the frame's shield.
+        screen().SpinBtnEnProc();
+        ASSERT_TRUE(waitUntil(reelsTurn));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        const int rows = ProbabilityCtrl::SharedProbaInfo()->isTallReel() ? 6 : 3;
+        EXPECT_EQ(reelConfig().getReelSymbolNum(2), rows);
+        for (int row = 0; row < rows; ++row) {
+            const SymbolSpriteUnit* shown = gameState().getSprite(2, row);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->symbolType(), grid::at({.x = row, .y = 2})) << "row " << row;
+        }
+        ASSERT_TRUE(idlePastBigWins());
+    }
+}
+
+class VuvavorovUruraResumeTest : public VuvavorovUruraTest {
+protected:
+    static constexpr std::int64_t kStoredWin = 50'000;
+
+    void SetUp() override {}
+    /// A round left on an earlier visit, with its spins, bet, awards and win so far.
+    bool openWithStoredRound(int spinsLeft) {
+        if (!restart()) {
+            return false;
+        }
+        engine::Settings& store = settings();
+        store.setInt(VuvavorovUruraSavedRound::kSpinsLeftKey, spinsLeft);
+        store.setInt(VuvavorovUruraSavedRound::kBetKey, 2);
+        store.setInt(VuvavorovUruraSavedRound::kAwardsKey, spinsLeft);
+        store.setInt64(std::string(VuvavorovUruraSavedRound::kWinKeyPrefix) + "VuvavorovUrura", kStoredWin);
+        store.flush();
+        return open();
+    }
+};
+
+TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWinWithTheCoins) {
+    ASSERT_TRUE(openWithStoredRound(20));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    EXPECT_EQ(gameState().getLastBetValueIdx(), 2);
+    EXPECT_EQ(lastWin(), kStoredWin) << "the round's win comes back";
+    const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+    EXPECT_EQ(offer, tower().rules().covertRewardCoin());
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    EXPECT_EQ(coins(), before + kStoredWin + offer) << "the stored win is paid with the coins";
+    EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
+TEST_F(VuvavorovUruraResumeTest, ARoundResumedAndKeptGoesOnWithItsWinWhichItsEndPaysOnce) {
+    ASSERT_TRUE(openWithStoredRound(20));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 20);
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    EXPECT_EQ(lastWin(), kStoredWin) << "the first spin keeps the win that the round brought back";
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+}
+
+TEST_F(VuvavorovUruraResumeTest, ASmallRoundResumesAtOnceAndItsEndPaysTheStoredWinOnce) {
+    ASSERT_TRUE(openWithStoredRound(2));
+    ASSERT_TRUE(startTheRound()) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    EXPECT_EQ(lastWin(), kStoredWin);
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
+                waitForPopup<RewardFreespinOver>())
+        << describe();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + kStoredWin);
+    EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
+} // namespace

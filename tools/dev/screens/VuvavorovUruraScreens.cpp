@@ -1,0 +1,95 @@
+// Clockwork Tower's moments for ./dev shots: the mode popup, the reels at rest and as a tower, the special
+// line, its free spins, and the trade of the waiting spins with its coins.
+
+#include "lines/ResultGrid.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
+#include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+
+void chooseClassic(Driver& game) {
+    game.waitFor<VuvavorovUruraChooseLayer>(kLongestSpin);
+    game.wait(0.5f);
+    game.tapLabel("PLAY CLASSIC");
+    game.waitUntil([&] { return game.find<VuvavorovUruraChooseLayer>() == nullptr; }, kLongestSpin);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFreeSpinProb = {4, 0, 0};
+    });
+}
+
+void tower(Driver& game) {
+    chooseClassic(game);
+    gameState().setLastBetValueIdx(VuvavorovUruraModeSwitch::kFirstTallBet);
+    GameMainLayer::Instance()->updateBetLable();
+    GameMainLayer::Instance()->setBetChangeData();
+}
+
+/// Spins onto gears along whole rows, up to the special line's effect.
+void gearRows(Driver& game, std::initializer_list<int> rows) {
+    chooseClassic(game);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "23456", "34567"});
+    for (const int row : rows) {
+        for (int reel = 0; reel < grid::reels(); ++reel) {
+            grid::put({.x = row, .y = reel}, VuvavorovUruraRules::kSpecialSymbol);
+        }
+    }
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VuvavorovUruraRules::kSpecialLine; },
+                   kLongestSpin);
+}
+
+void specialLine(Driver& game) {
+    gearRows(game, {1});
+}
+
+void freeSpins(Driver& game) {
+    specialLine(game);
+    // The line's own pay may call for a celebration first.
+    game.waitUntil([&] { return game.tapLabel("COLLECT") ? false : game.tapLabel("START"); }, kLongestSpin);
+}
+
+void trade(Driver& game) {
+    gearRows(game, {0, 2});
+    game.waitFor<VuvavorovUruraChooseGameReward>(kLongestSpin);
+}
+
+void coins(Driver& game) {
+    trade(game);
+    game.wait(1);
+    game.tap(game.find("spr_touch1"));
+    game.waitFor<CustomRespinWinLayer>(kLongestSpin);
+}
+
+} // namespace
+
+void addVuvavorovUruraScreens(ScreenTable& screens) {
+    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
+        screens.add("vuvavorovurura/" + name, open).onMachine("VuvavorovUrura").shotAfter(seconds);
+    };
+    add(
+        "mode", [](Driver& game) { game.waitFor<VuvavorovUruraChooseLayer>(kLongestSpin); }, 1);
+    add("rest", chooseClassic, 1);
+    add("tower", tower, 1.5f);
+    add("special-line", specialLine, 1);
+    add("free-spins-banner", specialLine, VuvavorovUruraGameLayer::kFreeSpinsAfterLine + 1.5f);
+    add("free-spins", freeSpins, 3);
+    add("trade", trade, 1);
+    add("coins", coins, 1);
+}
