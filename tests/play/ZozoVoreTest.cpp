@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
+#include "outcome/OddsManager.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -112,10 +113,17 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     EXPECT_EQ(vore()->rules().coinNum(), 0) << "the jackpot spin's wild starts the count again";
     EXPECT_EQ(engine::Settings::shared().getInt(GameModeZozoVore::kCoinNumKey), 0);
     const std::int64_t lineWin = lastWin();
+    // From a level whose return the odds pool steers, with no public pool to cover the win, once the game has
+    // drawn its tier.
+    ASSERT_TRUE(waitFor<BonusGameZozoVore>(15)) << describe();
+    gameState().setCurrLevelIdx(36, false);
+    engine::Settings::shared().setInt64(OddsManager::kPublicPoolKey, 0);
+    const std::int64_t profit = OddsManager::getInstance()->currentPool().profit;
 
     const std::int64_t shown = pickUntilResult();
     ASSERT_GT(shown, 0) << describe();
     EXPECT_GE(shown, minor);
+    EXPECT_LT(OddsManager::getInstance()->currentPool().profit, profit) << "the jackpot feeds the odds pool";
     EXPECT_EQ(find<BonusGameZozoVore>()->winJackpotType(), JACKPOT_MINOR);
     EXPECT_EQ(coins(), before + lineWin + shown) << "paid before the button is pressed";
     EXPECT_EQ(savedCoins(), coins());

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/zozovore/BonusGameZozoVoreOver.h"
 #include "themes/zozovore/BonusRewardZozoVore.h"
@@ -129,6 +130,8 @@ void BonusGameZozoVore::jackpotCalculate() {
     // Paid as the pool starts again, in one write, so that quitting before the result loses nothing; inside
     // free spins it joins the round's win.
     m_jackpotWinCoin = FeatureCredit::payJackpot(m_deal.tier);
+    // The pool that steers the return counts the jackpot as a win at the bet.
+    ResultSteps::feedOddsPool(m_jackpotWinCoin);
 }
 
 void BonusGameZozoVore::showOtherItem() {
