@@ -54,6 +54,19 @@ def sled():
     effects.trail("Rovivazad2018_Snowflake_0.plist", WHITE)
 
 
+def symbols():
+    # The sticky wild stands still while it moves down a row, and flares when its fuse is lit.
+    wild = sprite(looks.wild()).play("actionframeStart", motion.pulse(0.3, 1.25, beats=2), motion.blink(0.6, 140))
+    looks.symbol("Socre_%s_Wild", wild, timelines={"idleframeMove": 0, "actionframeStart": 0.6})
+    # A scatter under a sticky wild shows the wild over its corner, and keeps glowing.
+    width, height = MACHINE.cell_size
+    badge = sprite(looks.wild(size=(width * 0.5, height * 0.5)), visible=False).at(width * 0.25, height * 0.25)
+    badge.play("idleframeScatterWild", motion.shown())
+    scatter = sprite(looks.scatter()).play("idleframeScatterWild", motion.pulse(0.8, 1.08))
+    looks.symbol("Socre_%s_Scatter", scatter, badge,
+                 timelines={"idleframeScatterWild": Timeline(0.8, loop=True)})
+
+
 def pick_effect():
     layout("Socre_Rovivazad2018_freegame_effect", group(sprite(art.glow(160, 160), blend="add", visible=False)
                                                      .play("idleframe", motion.shown(), motion.pulse(0.4, 1.3))),
@@ -92,6 +105,7 @@ def ball_pick():
 
 
 screen()
+symbols()
 with MACHINE.folder():
     santa()
     sled()
