@@ -5,6 +5,8 @@ from content.bonus.frame import game, in_rows, markers, on_machine, touch_area
 from content.kit import *
 
 TILE = 128
+# Where Meteor Canyon's stars sparkle over its door game, as over its reels.
+STARS = [(-640, 300), (-420, 340), (-150, 320), (200, 335), (460, 310), (650, 330), (-600, 120)]
 COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
 
 
@@ -55,7 +57,14 @@ def alien_game(machine):
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
          picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
          timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
-    layout("GameScreenAlienbouns1", group())
+    # Far lights of the harvest sky, over the board's corners.
+    lights = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2)) for x, y in ((-600, 300), (610, 290), (-620, -250), (600, -260))]
+    layout("GameScreenAlienbouns1", group(*lights, name="alien_sky"), {"glow": Timeline(duration=1.6, loop=True)}, autoplay="glow")
+
+
+def stars():
+    """The markers where the canyon's stars sparkle."""
+    return [group(member=f"lizi_{star}").at(x, y) for star, (x, y) in enumerate(STARS)]
 
 
 def fossil_tile(machine):
@@ -97,7 +106,7 @@ def rocket_choice(machine):
     holders = [group(member=f"select_{index}").at((index - 1) * 320, 0) for index in range(3)]
     note = label("TOUCH TO WAKE THE ROCKETS", 34, GOLD, 800).at(0, -230).play("xing2", motion.fade_out(0, 0.6))
     body = group(heading("CHOOSE A ROCKET", 46).at(0, 250), *holders, note, member="scale_node")
-    overlay("BonusGameSelectBg", group(body, nested("Vezedur_Door", member="appllo_door"), group(member="scale_node1"),
+    overlay("BonusGameSelectBg", group(body, *stars(), nested("Vezedur_Door", member="appllo_door"), group(member="scale_node1"),
                                        group(member="description")),
             cls="bonus_game_selector_bg", timelines={"xing2": Timeline(duration=0.6)})
 
@@ -110,7 +119,7 @@ def door_game(machine):
     board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
     game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
          picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame").at(80, -20),
-         group(member="stoneBg"), group(member="scale_node"))
+         group(member="stoneBg"), group(member="scale_node"), *stars())
 
 
 with on_machine("Zaraz") as alien_acres:

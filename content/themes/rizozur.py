@@ -27,7 +27,7 @@ def chest(machine):
     lid.play("actionframe2", opacity=[(0, 255), (0.5, 110)])
     rays = sprite(art.rays(CHEST * 1.3, CHEST * 1.3, GOLD), visible=False).play("actionframe1", motion.shown(),
                                                                                 motion.fade_in(time=0.4))
-    layout("BonusChestRizozur", group(rays, lid),
+    layout("BonusChestRizozur", group(rays, lid, cls="BonusChestRizozur"),
            {"actionframe": Timeline(duration=1.4, loop=True), "actionframe1": Timeline(duration=1.2),
             "actionframe2": Timeline(duration=0.5)})
 

@@ -3,6 +3,7 @@
 // to the machine, also inside a round of free spins.
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -96,6 +97,26 @@ TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
     ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
     ASSERT_TRUE(waitUntil([&] { return find<BonusVezedurGame>() == nullptr; }, 10));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
+}
+
+TEST_F(ChoiceTilesTest, TheDoorGameSparklesAtItsStarsOverTheTilesAndTheRockets) {
+    ASSERT_TRUE(openMachine("Vezedur"));
+    const BonusVezedurGame* door = openGame<BonusVezedurGame>();
+    ASSERT_TRUE(door) << describe();
+    // Seven over the tiles and seven over the rockets' door.
+    EXPECT_EQ(findAll<engine::Particles>({}, const_cast<BonusVezedurGame*>(door)).size(),
+              2U * ChoiceTilesGame::kStars);
+    EXPECT_FALSE(find<engine::Node>("alien_sky")) << "the door game has no sky of its own";
+}
+
+TEST_F(ChoiceTilesTest, TheAlienGameLaysItsSkyOverTheBoard) {
+    ASSERT_TRUE(openMachine("Zaraz"));
+    const BonusZarazGame* aliens = openGame<BonusZarazGame>();
+    ASSERT_TRUE(aliens) << describe();
+    const engine::Node* sky = find<engine::Node>("alien_sky");
+    ASSERT_TRUE(sky) << describe();
+    EXPECT_EQ(sky->parent(), aliens);
+    EXPECT_TRUE(findAll<engine::Particles>({}, const_cast<BonusZarazGame*>(aliens)).empty());
 }
 
 } // namespace

@@ -95,4 +95,23 @@ TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
     EXPECT_EQ(gameState().freeSpin.chosenCount, rolled) << "a bought repeat restarts with it";
 }
 
+TEST_F(RizozurTest, TheStepsThatNothingCallsGrantTheCoinsAloneAndBuildABigWildOffScreen) {
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    ASSERT_TRUE(tapMember("coin_node"));
+    const std::int64_t before = coins();
+    const std::string lastWin = gameState().getLastWin();
+    pick->onButton();
+    EXPECT_EQ(coins(), before + pick->prize());
+    EXPECT_EQ(savedCoins(), before + pick->prize());
+    EXPECT_EQ(gameState().getLastWin(), lastWin) << "the balance alone";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0) << "in place of the free spins";
+
+    SymbolSpriteUnit* wild = lamps().changeBigWildAnima(1);
+    ASSERT_TRUE(wild);
+    EXPECT_FALSE(wild->parent()) << "not shown";
+    EXPECT_EQ(lamps().bigWild(1), wild);
+    EXPECT_EQ(gameState().getSprite(1, 0), wild) << "the wins animate it";
+}
+
 } // namespace

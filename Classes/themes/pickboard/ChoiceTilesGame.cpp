@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "state/AmountText.h"
 #include "util/Draw.h"
@@ -48,6 +49,30 @@ void pulse(engine::Label* label) {
     const float scale = label->scale();
     label->run(
         act::sequence(act::scaleTo(kStep, scale + 0.04f), act::delay(kStep), act::scaleTo(kStep, scale)));
+}
+
+using Stars = std::array<engine::RefPtr<engine::Node>, ChoiceTilesGame::kStars>;
+
+void bindStars(engine::LayoutBinder& layout, const char* particles, Stars& stars) {
+    if (!particles) {
+        return;
+    }
+    for (std::size_t star = 0; star < stars.size(); ++star) {
+        layout.member(fmt::format("lizi_{}", star), stars[star]);
+    }
+}
+
+/// A sparkle at each marker, beside it in its parent.
+void sparkle(const char* particles, const Stars& stars) {
+    constexpr float kStarScale = 0.8f;
+    for (engine::Node* star : stars) {
+        if (particles && star && star->parent()) {
+            auto* sparkles = engine::create<engine::Particles>(particles);
+            sparkles->setPosition(star->position());
+            sparkles->setScale(kStarScale);
+            star->parent()->addChild(sparkles);
+        }
+    }
 }
 
 } // namespace
@@ -100,12 +125,15 @@ public:
         if (m_row.choice == Choice::Rockets) {
             layout.member("appllo_door", door);
         }
+        bindStars(layout, m_row.stars, stars);
     }
+    void onNodeLoaded() override { sparkle(m_row.stars, stars); }
 
     std::array<engine::RefPtr<engine::Sprite>, kChoices> areas;
     std::array<engine::RefPtr<engine::Sprite>, kChoices> sprites;
     std::array<engine::RefPtr<engine::Node>, kChoices> holders;
     engine::RefPtr<engine::Node> door;
+    Stars stars;
 
 private:
     const Row& m_row;
@@ -174,6 +202,7 @@ void ChoiceTilesGame::bind(engine::LayoutBinder& layout) {
     if (m_row.choice == Choice::Rockets) {
         layout.member("door_bonusGame", m_tilesDoor);
     }
+    bindStars(layout, m_row.stars, m_stars);
 }
 
 ChoiceTilesGame::Tile& ChoiceTilesGame::tileAt(int tile) const {
@@ -197,6 +226,8 @@ bool ChoiceTilesGame::setUp() {
         }
         item->setCanTurn(false);
     }
+    createBgElement();
+    sparkle(m_row.stars, m_stars);
     setText(m_betLabel, AmountText::changeNumToString(m_round.bet()));
     showSum();
     fitNarrowScreen(m_tileHolders);
@@ -310,7 +341,7 @@ void ChoiceTilesGame::chooseArea(int choice) {
     after(kDealAfterAreas, [this] {
         dealTiles();
         schedule(
-            "wobble", kWobbleInterval, [this] { wobble(); }, kWobbles);
+            "wobble", kWobbleInterval, [this] { playRandomAnima(); }, kWobbles);
     });
     after(kBoardAfterAreas, [this] {
         m_choiceLayer->setVisible(false);
@@ -409,8 +440,16 @@ void ChoiceTilesGame::showSum() {
     }
 }
 
-/// Up to five tiles that may still be opened play their idle wobble.
-void ChoiceTilesGame::wobble() {
+void ChoiceTilesGame::createBgElement() {
+    if (!m_row.background) {
+        return;
+    }
+    if (engine::Node* background = engine::loadLayout(m_row.background, this)) {
+        addChild(background);
+    }
+}
+
+void ChoiceTilesGame::playRandomAnima() {
     std::vector<int> closed;
     for (int tile = 0; tile < tiles(); ++tile) {
         if (tileAt(tile).canTurn()) {

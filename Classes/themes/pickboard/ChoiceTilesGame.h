@@ -61,13 +61,25 @@ public:
         const char* choiceSound = nullptr;
         /// The music once the choice has been made; none keeps the game's.
         const char* boardMusic = nullptr;
+        /// A layout laid over the game as it opens, owned by it; none adds nothing.
+        const char* background = nullptr;
+        /// Stars that sparkle at the markers "lizi_0" to "lizi_6" of both the game's and the choice layer's
+        /// layouts, from this particle file; none has no markers.
+        const char* stars = nullptr;
     };
+
+    static constexpr int kStars = 7;
 
     void bind(engine::LayoutBinder& layout) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
     /// The game's rules, for the driver and the tests.
     const ChoiceTiles::Round& round() const { return m_round; }
+
+    /// Lays the row's background layout over the game, if it has one.
+    void createBgElement();
+    /// The idle wobble of up to five tiles that may still be opened.
+    void playRandomAnima();
 
 protected:
     explicit ChoiceTilesGame(const Row& row);
@@ -89,7 +101,6 @@ private:
     void dealTiles();
     void pickTile(int tile);
     void showSum();
-    void wobble();
     void gameOver();
 
     static constexpr int kChoices = 3;
@@ -107,6 +118,7 @@ private:
     engine::RefPtr<engine::Sprite> m_choiceSprite;
     engine::RefPtr<ChoiceLayer> m_choiceLayer;
     engine::RefPtr<engine::Node> m_tilesDoor;
+    std::array<engine::RefPtr<engine::Node>, kStars> m_stars;
     bool m_doorOpen = false;
     bool m_firstTouch = false;
     std::int64_t m_pending = 0;

@@ -97,16 +97,27 @@ void RizozurGameLayer::changeAniCompletedCallBack(int reel) {
     if (m_bigWilds.onReel(reel) || !clip || !bottom || !bottom->parent()) {
         return;
     }
+    if (SymbolSpriteUnit* wild = createBigWild(reel)) {
+        wild->setPosition(clip->toLocal(bottom->parent()->toWorld(bottom->position())));
+        clip->addChild(wild);
+    }
+}
+
+/// The reel's big wild, kept in its slot and animated by the wins over every row of the reel.
+SymbolSpriteUnit* RizozurGameLayer::createBigWild(int reel) {
     SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(fmt::format("Socre_{}_10", themeName()));
     if (!wild) {
-        return;
+        return nullptr;
     }
-    wild->setPosition(clip->toLocal(bottom->parent()->toWorld(bottom->position())));
-    clip->addChild(wild);
     m_bigWilds.add(wild, reel);
     for (int row = 0; row < reelConfig().getReelSymbolNum(reel); ++row) {
         gameState().pushSprite(wild, reel, row);
     }
+    return wild;
+}
+
+SymbolSpriteUnit* RizozurGameLayer::changeBigWildAnima(int reel) {
+    return createBigWild(reel);
 }
 
 void RizozurGameLayer::endAnimation() {

@@ -32,6 +32,10 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override;
 
+    /// Makes the reel's big wild and has the wins animate it, without showing it or lighting the lamp;
+    /// nothing in the game calls it.
+    SymbolSpriteUnit* changeBigWildAnima(int reel);
+
     /// The big wild over a reel, or null.
     SymbolSpriteUnit* bigWild(int reel) const { return m_bigWilds.onReel(reel); }
 
@@ -40,6 +44,7 @@ private:
     void playBonusAni();
     void playChangeEffectCol(std::size_t index);
     void changeAniCompletedCallBack(int reel);
+    SymbolSpriteUnit* createBigWild(int reel);
     void endAnimation();
     void showChestPick();
     void showSelectLayer();

@@ -27,22 +27,26 @@ constexpr float kRollSoundDelay = 0.1f;
 constexpr float kRollSeconds = 2.5f;
 constexpr float kAfterRoll = 1;
 
-/// One chest: closed, picked or the one not picked.
-engine::Node* createChest() {
-    engine::Node* chest = engine::loadLayout("BonusChestRizozur");
+void playChest(RizozurSelectButton* chest, RizozurSelectButton::ButtonAniType type) {
     if (chest) {
-        chest->playTimeline("actionframe");
-    }
-    return chest;
-}
-
-void playChest(engine::Node* chest, const char* timeline) {
-    if (chest) {
-        chest->playTimeline(timeline);
+        chest->playAnima(type);
     }
 }
 
 } // namespace
+
+RizozurSelectButton* RizozurSelectButton::create(RizozurSelectLayer* owner) {
+    auto* chest = engine::loadLayoutAs<RizozurSelectButton>("BonusChestRizozur", "BonusChestRizozur");
+    if (chest) {
+        chest->setRizozurSelectLayer(owner);
+    }
+    return chest;
+}
+
+void RizozurSelectButton::playAnima(ButtonAniType type) {
+    static constexpr std::array kTimelines{"actionframe", "actionframe1", "actionframe2"};
+    playTimeline(kTimelines[static_cast<std::size_t>(type)]);
+}
 
 RizozurSelectLayer* RizozurSelectLayer::create(GameMainLayer* owner) {
     auto* layer = engine::loadLayoutAs<RizozurSelectLayer>("BonusGameRizozur", "BonusGameRizozur");
@@ -80,10 +84,11 @@ void RizozurSelectLayer::onEnter() {
             m_freeSpinLabelHolder->addChild(m_roll);
         }
     }
-    const auto placeChest = [](engine::Node* holder) -> engine::Node* {
-        engine::Node* chest = holder ? createChest() : nullptr;
+    const auto placeChest = [this](engine::Node* holder) -> RizozurSelectButton* {
+        RizozurSelectButton* chest = holder ? RizozurSelectButton::create(this) : nullptr;
         if (chest) {
             chest->setPosition({holder->size().width / 2, holder->size().height / 2});
+            chest->playAnima(RizozurSelectButton::ButtonAniType::Closed);
             holder->addChild(chest);
         }
         return chest;
@@ -124,8 +129,8 @@ float RizozurSelectLayer::labelScale(std::int64_t amount, float scale) {
 
 void RizozurSelectLayer::pickCoins() {
     m_choice = Choice::Coins;
-    playChest(m_coinChest, "actionframe1");
-    playChest(m_freeSpinChest, "actionframe2");
+    playChest(m_coinChest, RizozurSelectButton::ButtonAniType::Picked);
+    playChest(m_freeSpinChest, RizozurSelectButton::ButtonAniType::NotPicked);
     m_prize = drawCoinPrize();
     m_shown = 0;
     // A prize below the steps still counts up, by one a tick.
@@ -183,8 +188,8 @@ void RizozurSelectLayer::selectCoinRemove() {
 
 void RizozurSelectLayer::pickFreeSpins() {
     m_choice = Choice::FreeSpins;
-    playChest(m_freeSpinChest, "actionframe1");
-    playChest(m_coinChest, "actionframe2");
+    playChest(m_freeSpinChest, RizozurSelectButton::ButtonAniType::Picked);
+    playChest(m_coinChest, RizozurSelectButton::ButtonAniType::NotPicked);
     after(kRollDelay, [this] {
         if (m_roll) {
             m_roll->playRollTimeAni();
@@ -200,8 +205,30 @@ void RizozurSelectLayer::entreFreeSpin() {
 }
 
 void RizozurSelectLayer::remove() {
+    showCallBack();
+    removeFromParent();
+}
+
+// ---- Steps that nothing calls.
+
+void RizozurSelectLayer::appearButtonNode() {
+    for (engine::Node* holder : {m_coinHolder.get(), m_freeSpinHolder.get()}) {
+        if (holder) {
+            holder->setVisible(true);
+        }
+    }
+}
+
+void RizozurSelectLayer::onButton() {
+    lineLogic().setCurrFreeSpinTimes(0);
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    gameState().addTotalCoinNum(m_prize);
+    gameState().saveTotalCoinNumToXml();
+    engine::post("update_gamescene_num");
+}
+
+void RizozurSelectLayer::showCallBack() {
     if (GameMainLayer* owner = m_owner.get()) {
         owner->showNewAllEffect();
     }
-    removeFromParent();
 }

@@ -1,15 +1,33 @@
 #pragma once
 
+#include "engine/layout/Layout.h"
+#include "engine/scene/Layer.h"
 #include "themes/common/TwoWayChoice.h"
 
 #include <cstdint>
 
 class GameMainLayer;
 class RandomTimesAnima;
+class RizozurSelectLayer;
 
 namespace engine {
 class Label;
 }
+
+/// One chest of the pick: closed, picked, or the one left.
+class RizozurSelectButton : public engine::Layer, public engine::LayoutOwner {
+public:
+    enum class ButtonAniType { Closed = 0, Picked = 1, NotPicked = 2 };
+
+    static RizozurSelectButton* create(RizozurSelectLayer* owner);
+
+    void playAnima(ButtonAniType type);
+    void setRizozurSelectLayer(RizozurSelectLayer* owner) { m_owner = owner; }
+    RizozurSelectLayer* selectLayer() const { return m_owner.get(); }
+
+private:
+    engine::WeakPtr<RizozurSelectLayer> m_owner;
+};
 
 /// Rizozur's chest pick, before the free spins that a paid spin won. The coin chest pays the total bet times
 /// a drawn multiplier and cancels the free spins; the free-spin chest keeps them, with a count of 3, 5 or 8
@@ -46,6 +64,16 @@ public:
     /// The spin's free spins become the chest's, which a bought repeat of the round restarts with.
     static void keepFreeSpins(int spins);
 
+    // Kept for a chest pick that is shown in steps; nothing in the game calls them.
+
+    /// Shows both chests.
+    void appearButtonNode();
+    /// Grants the coin prize to the balance alone, in place of the free spins: no last win, and the
+    /// free-spin state is left as it is.
+    void onButton();
+    /// The machine's effects go on.
+    void showCallBack();
+
 protected:
     Sides sides() const override;
     void answered(Side side) override;
@@ -66,8 +94,8 @@ private:
     engine::RefPtr<engine::Node> m_firstNode;
     engine::RefPtr<engine::Label> m_coinLabel;
     engine::RefPtr<RandomTimesAnima> m_roll;
-    engine::RefPtr<engine::Node> m_coinChest;
-    engine::RefPtr<engine::Node> m_freeSpinChest;
+    engine::RefPtr<RizozurSelectButton> m_coinChest;
+    engine::RefPtr<RizozurSelectButton> m_freeSpinChest;
     Choice m_choice = Choice::None;
     int m_freeSpins = 0;
     std::int64_t m_prize = 0;

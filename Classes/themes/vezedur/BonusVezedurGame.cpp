@@ -45,4 +45,5 @@ const ChoiceTilesGame::Row BonusVezedurGame::kRow{
     .pickLock = 0.5f,
     .pickSound = "sound_vezedur_touch.mp3",
     .choiceSound = "sound_vezedur_fly.mp3",
+    .stars = "vezedur_bg_star.plist",
 };

@@ -113,6 +113,10 @@ void VezedurGameLayer::actionDoneSetGameBgAnima() {
     changeBgAni();
 }
 
+void VezedurGameLayer::createBigSymbol() {
+    changeBgAni();
+}
+
 void VezedurGameLayer::changeBgAni() {
     const int fixed = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
     engine::log::debug("iFixCol = {}", fixed);

@@ -30,6 +30,14 @@ public:
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
 
+    // Nothing in the game calls these two.
+
+    /// Lifts the fixed reel's frame over the others, as at a stop.
+    void createBigSymbol();
+    /// The background keeps its look.
+    void changeBgAnimation() {}
+    using GameMainLayer::createBigSymbol;
+
 private:
     void changeReelOrder();
     void changeBgAni();

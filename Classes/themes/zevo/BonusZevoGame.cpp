@@ -244,20 +244,15 @@ void BonusZevoGame::createAnimaSymbol1(const std::vector<int>& landings) {
 }
 
 void BonusZevoGame::createAnimaSymbol(const std::vector<int>& landings) {
-    int rowsTaken = 0;
-    for (const int tag : landings) {
-        const int kind = kindOf(tag);
-        int& first = m_firstSlot[static_cast<std::size_t>(kind)];
-        int& placed = m_placed[static_cast<std::size_t>(kind)];
-        if (first < 0) {
-            first = rowsTaken++ * kKinds;
-        }
+    const std::vector<int> places = ZevoBonusRules::placesByFirstLanding(landings);
+    for (std::size_t landing = 0; landing < landings.size(); ++landing) {
+        const int kind = kindOf(landings[landing]);
         SymbolSpriteUnit* animal = createAnimal(kind);
-        if (!animal || placed >= kKinds) {
+        if (!animal || places[landing] < 0) {
             continue;
         }
-        m_animaNodes[static_cast<std::size_t>(first + placed)]->addChild(animal);
-        ++placed;
+        m_animaNodes[static_cast<std::size_t>(places[landing])]->addChild(animal);
+        ++m_placed[static_cast<std::size_t>(kind)];
         m_animals.emplace_back(animal);
     }
 }

@@ -115,6 +115,5 @@ private:
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_animals;
     int m_shownCount = 0;
     std::array<int, ZevoBonusRules::kKinds> m_placed{};
-    std::array<int, ZevoBonusRules::kKinds> m_firstSlot{-1, -1, -1};
     bool m_drawn = false;
 };

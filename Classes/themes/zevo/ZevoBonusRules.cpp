@@ -34,6 +34,22 @@ Round randomSymbolOrder(engine::Random& random, int winner) {
     return round;
 }
 
+std::vector<int> placesByFirstLanding(const std::vector<int>& landings) {
+    std::array<int, kKinds> firstPlace{-1, -1, -1};
+    std::array<int, kKinds> placed{};
+    int rowsTaken = 0;
+    std::vector<int> places;
+    places.reserve(landings.size());
+    for (const int tag : landings) {
+        const auto kind = static_cast<std::size_t>(kindOf(tag));
+        if (firstPlace[kind] < 0) {
+            firstPlace[kind] = rowsTaken++ * kKinds;
+        }
+        places.push_back(placed[kind] < kKinds ? firstPlace[kind] + placed[kind]++ : -1);
+    }
+    return places;
+}
+
 double turnFor(double dx, double dy) {
     constexpr double kFullTurns = 1800;
     const double length = std::sqrt(dx * dx + dy * dy);

@@ -38,6 +38,11 @@ Round draw(engine::Random& random);
 /// The same round with the winner fixed.
 Round randomSymbolOrder(engine::Random& random, int winner);
 
+/// The places (0 to 8) of the landings when the rows go to the kinds by their first landing rather than by
+/// kind: the first kind to land takes places 0 to 2, the next 3 to 5, the last 6 to 8. -1 for a landing past
+/// its row's third.
+std::vector<int> placesByFirstLanding(const std::vector<int>& landings);
+
 /// The turn in degrees that brings the segment at `offset` from the pointer under it: five full turns and
 /// the angle between the two, by the quarter the segment lies in.
 double turnFor(double dx, double dy);

@@ -196,6 +196,13 @@ TEST(ZevoBonusRulesTest, TheWinnerFillsItsRowLastAndAloneWithItsMultiplier) {
     }
 }
 
+TEST(ZevoBonusRulesTest, RowsByFirstLandingGoToTheKindsInTheOrderTheyFirstLand) {
+    // Sheep (103) first, then pig (102), then cattle (101); a fourth sheep has no place.
+    EXPECT_EQ(ZevoBonusRules::placesByFirstLanding({103, 102, 106, 101, 109, 105, 103}),
+              (std::vector<int>{0, 3, 1, 6, 2, 4, -1}));
+    EXPECT_TRUE(ZevoBonusRules::placesByFirstLanding({}).empty());
+}
+
 TEST(ZevoBonusRulesTest, TheTurnBringsTheSegmentUnderTheMark) {
     struct Case {
         double dx, dy, turn;
