@@ -9,6 +9,7 @@
 #include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
+#include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 
@@ -21,6 +22,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},
         {"ZezUzu", CCbLoaderZezUzuGameLayer(), ZezUzuGameLayer::addScreenHooks},
         {"Dedad", CCbLoaderDedadGameLayer(), DedadGameLayer::addScreenHooks},
+        {"Zadadi", CCbLoaderZadadiGameLayer(), ZadadiGameLayer::addScreenHooks},
     };
     return rows;
 }

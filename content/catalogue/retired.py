@@ -45,4 +45,10 @@ ROWS = [
     # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round.
     retired("RuvUdaz", "Fire & Ice Wolf", "🐺 🔥 🧊 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
             slot_mode=76, **grid("3x6"), scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
+    # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew.
+    retired("Zadadi", "Top Dog Bones", "🐶 🐩 🐕 🏠 🥎", palette(28, GOLD, 8), wild="🦴", scatter="🏆",
+            bonus="🍖", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(0, 0, 30, 35, 25, 10),
+                                                "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20)},
+            pay_scale=0.45,
+            scene="hills", frame="wood", tile="circle", letters="candy", face="deco"),
 ]

@@ -7,6 +7,7 @@
 #include "themes/retired/dedad/GameModeDedad.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/vovur/GameModeVovur.h"
+#include "themes/retired/zadadi/GameModeZadadi.h"
 #include "themes/retired/zarer/GameModeZarer.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
 #include "tools/dev/ScreenTable.h"
@@ -73,6 +74,20 @@ void sendWave(Driver& game) {
     spinUntilEffect(game, {"01234", "88834", "56780"}, GameModeDedad::kWave);
 }
 
+void sendBones(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
+    });
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZadadi::kBones);
+}
+
+/// The award whose scatters turn into the lowest symbol, which the free spins then hold.
+void chooseSymbol(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomOneSymbolType = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}; });
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZadadi::kChosenSymbol);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -90,4 +105,8 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);
+    screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
+    screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
+    screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);
+    screens.add("zadadi/held", chooseSymbol).onMachine("Zadadi").shotAfter(25);
 }
