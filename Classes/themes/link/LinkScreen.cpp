@@ -503,9 +503,7 @@ void LinkScreen::setFsEffectChange() {
     if (!m_look.freeSpinLooks) {
         return;
     }
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("change_freespin");
-    }
+    playFreeSpinLook(true);
     sound().playBackgroudMusic(gameState().getCurrLevelFreeSpinMusic());
 }
 
@@ -514,10 +512,20 @@ void LinkScreen::setFsOverEffectChange() {
     if (!m_look.freeSpinLooks) {
         return;
     }
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("change_normal");
-    }
+    playFreeSpinLook(false);
     playMachineMusic();
+}
+
+void LinkScreen::playFreeSpinLook(bool free) {
+    const LinkLook::FreeSpinTimelines& look = m_look.freeSpinTimelines;
+    const auto play = [](engine::Node* node, const char* timeline) {
+        if (node && timeline) {
+            node->playTimeline(timeline);
+        }
+    };
+    play(GameMainBgLayer::Instance(), free ? look.backdrop : look.backdropBack);
+    play(this, free ? look.screen : look.screenBack);
+    play(m_jackpotLabels.panel(), free ? look.pools : look.poolsBack);
 }
 
 void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) {

@@ -97,6 +97,17 @@ struct LinkLook {
     /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
     /// both back.
     bool freeSpinLooks = false;
+    /// The timelines of that look, on the backdrop, on the screen's own layout and on the pools' panel; a
+    /// null one is not played.
+    struct FreeSpinTimelines {
+        const char* backdrop = "change_freespin";
+        const char* backdropBack = "change_normal";
+        const char* screen = nullptr;
+        const char* screenBack = nullptr;
+        const char* pools = nullptr;
+        const char* poolsBack = nullptr;
+    };
+    FreeSpinTimelines freeSpinTimelines{};
     float endPause = 2.0f;
     /// From the coins' ending (effect 132) to the queue going on.
     float endingPause = 0.5f;
@@ -218,6 +229,8 @@ protected:
 
     /// The machine's music, faded in.
     void playMachineMusic();
+    /// The free-spin look's timelines, or those that turn it back.
+    void playFreeSpinLook(bool free);
     /// The coins of the round, written back into the reels' cells once it is paid.
     void redrawCoinsIntoReels();
     /// Shows on each locked coin the value that its cell's special has now (a round whose specials grow).
