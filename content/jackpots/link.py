@@ -1,6 +1,8 @@
 """What the link machines' screens read by tag: the pools' panel, the round's counter bar and its banner."""
 
 from content.kit import *
+from content.machine.screen import REELS_Y
+from content.machine.screen import frame_size as machine_frame_size
 
 from .parts import TIERS, tier_meter
 
@@ -10,8 +12,12 @@ COUNT_TAG = 100
 WIN_TAG = 101
 
 
-def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=()):
-    """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini)."""
+def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None):
+    """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
+
+    Given a machine as `free_look`, the panel is a layout of its own ("Socre_<key>_Pools"), whose "freespin" lights
+    a glowing rim round it in the free spins' colours and whose "normal" puts it out.
+    """
     total = 4 * width + 3 * spacing
     plates, labels = [], []
     for index, tier in enumerate(reversed(TIERS)):
@@ -19,7 +25,28 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
         plates.append(tier_meter(tier, group(), width, height).at(x, 0))
         number_y = -round(height * 0.42) / 4 - height * 0.08
         labels.append(label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index).at(x, number_y))
-    return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
+    if free_look is None:
+        return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
+    rim = sprite(art.frame(total + 28, height + 28, free_look.palette.accent, 18, 5, halo=14), visible=False)
+    rim.play("freespin", motion.shown(), motion.blink(1.2, 150, 255, 2)).play("normal", motion.shown(False))
+    name = f"Socre_{free_look.key}_Pools"
+    with free_look.folder():
+        layout(name, group(rim, *plates, *labels, extras), {"freespin": 1.2, "normal": 0.1})
+    return group(nested(name, tag=PANEL_TAG), member=member)
+
+
+def free_spin_glow(machine, shows=("freespin",), hides=("normal",)):
+    """A glow round the cabinet in the free spins' colours: the screen's timelines `shows` light it, `hides` put it
+    out. It lies behind the cabinet; give the screen those timelines."""
+    width, height = machine_frame_size(machine)
+    glow = sprite(art.frame(width + 84, height + 84, machine.palette.light, 34, 8, halo=22), visible=False)
+    glow.play(list(shows), motion.shown(), motion.fade_in(time=0.6)).play(list(hides), motion.shown(False))
+    return glow.at(0, REELS_Y)
+
+
+def free_spin_timelines(shows=("freespin",), hides=("normal",)):
+    """The screen's timelines that `free_spin_glow` plays."""
+    return {**{name: 0.6 for name in shows}, **{name: 0.1 for name in hides}}
 
 
 def free_spins_badge(width=200, height=56, tag=115):

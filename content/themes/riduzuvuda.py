@@ -1,14 +1,18 @@
 """Red Dragon Coins (RiduzUvuda): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, round_banner, tagged_pools
+from content.jackpots.link import counter_bar, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 
 MACHINE = BY_KEY["RiduzUvuda"]
 
+# Free spins light the cabinet and the pools' panel.
+FREE_LOOK = ("change_freespin",), ("change_normal",)
+machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE),
+               behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
+               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)],
+               timelines=free_spin_timelines(*FREE_LOOK))
 # The round's panel stands where the pools' panel does, which makes way for it.
-machine_screen(MACHINE, header=tagged_pools(),
-               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)])
 counter_bar(MACHINE, "Socre_RiduzUvuda_Chip_Light")
 round_banner(MACHINE, "RiduzUvuda_ReSpinStart")

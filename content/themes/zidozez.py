@@ -1,13 +1,17 @@
 """Pharaoh's Bolt (ZiDozez): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, free_spins_badge, tagged_pools
+from content.jackpots.link import counter_bar, free_spin_glow, free_spin_timelines, free_spins_badge, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 
 MACHINE = BY_KEY["ZiDozez"]
 
-# The round's bar stands where the pools' panel does, which makes way for it.
-machine_screen(MACHINE, header=tagged_pools(extras=free_spins_badge()),
-               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)])
+# Free spins light the cabinet and the pools' panel.
+FREE_LOOK = ("freespin_action",), ("normal",)
+machine_screen(MACHINE, header=tagged_pools(extras=free_spins_badge(), free_look=MACHINE),
+               behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
+               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)],
+               timelines=free_spin_timelines(*FREE_LOOK))
+# The round's panel stands where the pools' panel does, which makes way for it.
 counter_bar(MACHINE, "Socre_ZiDozez_Middlebar", timelines=("freespinnum", "jiesuan", "jiesuan2", "winshow"))

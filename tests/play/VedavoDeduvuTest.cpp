@@ -4,6 +4,7 @@
 #include "jackpots/JackPotCenter.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
@@ -157,6 +158,27 @@ TEST_P(VedavoDeduvuTest, FreeSpinsLandWildsThatMultiplyTheirLinesAndNoScatter) {
     EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getStructWildMulti(wilds[0].row, wilds[0].reel), 3)
         << "the lines through it are multiplied";
     EXPECT_FALSE(grid::shows(SYMBOL_SCATTER)) << "no scatter stands in free spins";
+}
+
+TEST_P(VedavoDeduvuTest, FreeSpinsLightThePoolsPanelAndTheReelsAndTheirEndPutsBothOut) {
+    const bool diamond = std::string_view(key()) == "VedavoDeduvu";
+    const char* const lit = diamond ? "freespin" : "change_freespin";
+    const char* const out = diamond ? "normal" : "change_normal";
+    engine::Node* pools = screen().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_TRUE(pools) << "the pools' panel";
+    ASSERT_TRUE(enterFreeSpins());
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(pools->lastTimeline(), "freespin");
+    EXPECT_EQ(screen().lastTimeline(), lit);
+    for (int spin = 1; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    EXPECT_EQ(pools->lastTimeline(), "freespin") << "the look lasts until the result closes";
+    ASSERT_TRUE(tapMember("item_collect"));
+    ASSERT_TRUE(waitUntil([&] { return pools->lastTimeline() == "normal"; }));
+    EXPECT_EQ(screen().lastTimeline(), out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, VedavoDeduvuTest, testing::Values("VedavoDeduvu", "RiduzUvuda"),

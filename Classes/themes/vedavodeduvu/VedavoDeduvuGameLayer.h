@@ -6,9 +6,7 @@
 
 /// VedavoDeduvu's screen: coins that lock for a round of respins under four live jackpots, counted up chip by
 /// chip on the round's panel, which stands in the pools' place, and free spins whose wilds multiply their
-/// lines.
-///
-/// TODO: still to show: the pools' panel's free-spin look.
+/// lines; in free spins the pools' panel and the reels glow.
 class VedavoDeduvuGameLayer : public LinkScreenWith<GameModeVedavoDeduvu> {
 public:
     VedavoDeduvuGameLayer();

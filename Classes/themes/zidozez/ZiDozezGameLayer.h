@@ -8,8 +8,7 @@
 /// the middle bar, and free spins whose big symbol stands over the three middle reels.
 ///
 /// TODO: still to show: the round's tip ("Socre_%s_Special_2", which the pack draws as a coin), the big
-/// coin's bolt after the walk, the board's free-spin look and the total of the free spins, which the board
-/// keeps but does not show.
+/// coin's bolt after the walk and the total of the free spins, which the board keeps but does not show.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();

@@ -98,6 +98,11 @@ void bigSymbol(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// Free spins on the drawn grid, with their look.
+void freeSpins(Driver& /*game*/) {
+    enterFreeSpins();
+}
+
 /// DodAzezar's lock respin: reel 1 turned to 9s and its first batch locked; later spins start none.
 void lockSeries(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, 0);
@@ -123,6 +128,7 @@ void addLinkScreens(ScreenTable& screens) {
         machine("respins", respins, 1.5f);
         machine("count-up", countUp, 0.4f);
         machine("result", winResult, 1.5f);
+        machine("free-spins", freeSpins, 2.0f);
     }
     const auto zidozez = on("ZiDozez", "zidozez");
     zidozez("round-start", roundStarts, 0.5f);
