@@ -178,6 +178,52 @@ TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower)
     }
 }
 
+TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoinsOnce) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(playRewritten(smallWinGrid()));
+    const std::int64_t roundWin = lastWin();
+    EXPECT_GT(roundWin, 0);
+    EXPECT_EQ(coins(), before) << "the round pays at its end";
+    // Between two free spins, while the reels rest.
+    ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+    const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(coins(), before + roundWin + offer);
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig(losingGrid());
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before + roundWin + offer - totalBet()) << "and nothing more";
+}
+
+TEST_F(VuvavorovUruraTest, AFreshScreenDrawsTheMiddleReelAsTallAsItStands) {
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseLayer>(5));
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
+    EXPECT_EQ(reelConfig().getReelSymbolNum(2), 3) << "the grid has the rows that the reel shows";
+    ASSERT_TRUE(chooseClassic());
+    for (int spin = 0; spin < 3; ++spin) {
+        screen().SpinBtnEnProc();
+        ASSERT_TRUE(waitUntil(reelsTurn));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        ASSERT_EQ(grid::rowsOn(2), 3);
+        for (int row = 0; row < 3; ++row) {
+            const SymbolSpriteUnit* shown = gameState().getSprite(2, row);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->symbolType(), grid::at({.x = row, .y = 2})) << "row " << row;
+        }
+        ASSERT_TRUE(idlePastBigWins());
+    }
+}
+
 class VuvavorovUruraResumeTest : public VuvavorovUruraTest {
 protected:
     static constexpr std::int64_t kStoredWin = 50'000;

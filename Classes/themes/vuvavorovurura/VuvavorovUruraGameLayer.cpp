@@ -1,5 +1,6 @@
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 
+#include "dialogs/CustomerLayer.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -95,6 +96,10 @@ void VuvavorovUruraGameLayer::onEnter() {
     observe(FeatureMessage::kRespinWinClosed, &m_trade, &VuvavorovUruraTrade::convertRewardCollectCallBack);
     observe(ScreenMessage::kShowFreeSpins, &m_trade, &VuvavorovUruraTrade::updateFreeSpinCallBack);
     m_modeSwitch.loadChangeFrame();
+    // The reels are made before the mode is known: the middle one starts short, and the grid with it.
+    m_modeSwitch.updateReelData();
+    // The trade answers between two free spins, while the spin's shield is still up.
+    CustomerLayer::giveNextPriority(m_chooseMenu);
     m_trade.showTradeButton(false);
     m_savedRound.resumeOrChooseMode();
     if (std::ranges::count(kKeepsFillers, slotMode()) == 0) {

@@ -9,6 +9,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "reels/strip/ReelStrip.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
@@ -83,9 +84,10 @@ void VuvavorovUruraModeSwitch::chooseGameModeCallBack() {
             m_screen.updateBetLable();
         }
         m_screen.setBetChangeData();
-        updateReelData();
     }
     OddsManager::getInstance()->updateInfoByBet();
+    // The reels are set up for the mode once the bet's payout tier is chosen.
+    updateReelData();
 }
 
 // ---- Switching.

@@ -88,8 +88,9 @@ void VuvavorovUruraTrade::takeCoins() {
     } else if (m_screen.savedRound().resumedWin() > 0) {
         // A round brought back from an earlier visit has won before: that win is paid with the coins.
         m_isConvertPending = true;
-        m_screen.removeShieldLayer();
     }
+    // The round's shield, or the resumption's, would keep the player from the next spin.
+    m_screen.removeShieldLayer();
     if (settings().getInt(VuvavorovUruraSavedRound::kSpinsLeftKey) > 0) {
         m_screen.savedRound().forget();
     }
