@@ -132,6 +132,16 @@ def dolphin(machine):
     layout(f"Score_{machine.key}_Big_Wild", group(glow, wave, body))
 
 
+def night_sky(machine):
+    """Stars over the outback board's corners, for a game that lays them over itself."""
+    stars = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2))
+             for x, y in ((-600, 300), (610, 290), (-620, -250), (600, -260))]
+    layout("GameScreenAlienbouns1", group(*stars, name="night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
+           autoplay="glow")
+
+
 dolphin(BY_KEY["Vuvuzedoruzur"])
 with on_machine("Vuvuzedoruzur") as reef:
     clouds(reef)
+with on_machine("VovivuzidAri") as outback:
+    night_sky(outback)

@@ -92,6 +92,34 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     collectAndReturn(before, win);
 }
 
+TEST_F(PointBoardTest, TheStepsThatNothingCallsTakePicksWithoutTheTurtlesAndLayTheOutbackSky) {
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    engine::director().pushScene(BonusGdophinGame::scene());
+    step();
+    auto* reef = find<BonusGdophinGame>();
+    ASSERT_TRUE(reef);
+    reef->showChoiceNode(4);
+    reef->showChoiceNode(5);
+    EXPECT_EQ(reef->round().picksLeft(), 4) << "the first count holds";
+    ASSERT_TRUE(waitUntil([&] { return reef->round().dealt(); }, 1));
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 2)) << "the bubbles alone" << describe();
+    reef->createBgElement();
+    EXPECT_FALSE(find<engine::Node>("night_sky")) << "the reef has no sky to lay";
+    engine::director().popScene();
+    step();
+
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    engine::director().pushScene(BonusVovododozGame::scene());
+    step();
+    auto* outback = find<BonusVovododozGame>();
+    ASSERT_TRUE(outback);
+    EXPECT_FALSE(find<engine::Node>("night_sky")) << "not laid as the game opens";
+    outback->createBgElement();
+    const engine::Node* sky = find<engine::Node>("night_sky");
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->parent(), outback);
+}
+
 } // namespace
 
 namespace {

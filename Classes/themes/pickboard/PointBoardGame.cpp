@@ -292,6 +292,26 @@ void PointBoardGame::revealOtherChoices() {
     });
 }
 
+void PointBoardGame::showChoiceNode(int picks) {
+    constexpr float kDealDelay = 0.1f;
+    if (!m_round.choose(picks)) {
+        return;
+    }
+    for (int index = 0; index < choices(); ++index) {
+        itemAt(index).setCanTurn(false);
+    }
+    after(kDealDelay, [this] { dealBoard(); });
+}
+
+void PointBoardGame::createBgElement() {
+    if (!m_row.background) {
+        return;
+    }
+    if (engine::Node* background = engine::loadLayout(m_row.background, this)) {
+        addChild(background);
+    }
+}
+
 void PointBoardGame::removeChoices() {
     for (int index = 0; index < choices(); ++index) {
         itemAt(index).setVisible(false);

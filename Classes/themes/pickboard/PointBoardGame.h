@@ -71,6 +71,8 @@ public:
         const char* landOnBoardSound = nullptr;
         const char* landOnPicksSound = nullptr;
         const char* revealAllSound = nullptr;
+        /// A layout that `createBgElement` lays over the game, owned by it; none adds nothing.
+        const char* background = nullptr;
     };
 
     void bind(engine::LayoutBinder& layout) override;
@@ -79,6 +81,13 @@ public:
     const PointBoard::Round& round() const { return m_round; }
     /// The number hidden behind each choice, in the order of their holders; empty without a choice.
     const std::vector<int>& hiddenChoices() const { return m_hidden; }
+
+    // Kept for a game opened in steps; nothing in the game calls them.
+
+    /// Takes a number of picks without the choice, and deals the board a moment later.
+    void showChoiceNode(int picks);
+    /// Lays the row's background layout over the game, if it has one.
+    void createBgElement();
 
 protected:
     explicit PointBoardGame(const Row& row);

@@ -63,10 +63,14 @@ void RizozurGameLayer::createBonusAni() {
 void RizozurGameLayer::playBonusAni() {
     m_bonusCells = rules().getBonusColVecPre();
     runLater(&RizozurGameLayer::endAnimation, kLampsSeconds);
-    after(kGenieSoundDelay, [] { sound().playEffectMusic("sound_rizozur_lampgod.mp3"); });
+    after(kGenieSoundDelay, [] { playRizozurLampGodMusic(); });
     for (std::size_t index = m_bonusCells.size(); index-- > 0;) {
         playChangeEffectCol(index);
     }
+}
+
+void RizozurGameLayer::playRizozurLampGodMusic() {
+    sound().playEffectMusic("sound_rizozur_lampgod.mp3");
 }
 
 void RizozurGameLayer::playChangeEffectCol(std::size_t index) {
@@ -74,17 +78,18 @@ void RizozurGameLayer::playChangeEffectCol(std::size_t index) {
     if (SymbolSpriteUnit* stopped = getReelCopySymbol(cell)) {
         stopped->runAnimation(ANIM_ACTION);
     }
-    after(kLampDelay, [this, cell] {
-        SymbolSpriteUnit* lamp =
-            cell.y < kMaxReels ? m_lamps[static_cast<std::size_t>(cell.y)].get() : nullptr;
-        if (!lamp) {
-            changeAniCompletedCallBack(cell.y);
-            return;
-        }
-        lamp->setVisible(true);
-        lamp->runAnimationByName(fmt::format("action{}", cell.x));
-        lamp->run(act::after(kLampSeconds, [this, reel = cell.y] { changeAniCompletedCallBack(reel); }));
-    });
+    after(kLampDelay, [this, cell] { changeEffectCallBack(cell); });
+}
+
+void RizozurGameLayer::changeEffectCallBack(const MatrixPos& cell) {
+    SymbolSpriteUnit* lamp = cell.y < kMaxReels ? m_lamps[static_cast<std::size_t>(cell.y)].get() : nullptr;
+    if (!lamp) {
+        changeAniCompletedCallBack(cell.y);
+        return;
+    }
+    lamp->setVisible(true);
+    lamp->runAnimationByName(fmt::format("action{}", cell.x));
+    lamp->run(act::after(kLampSeconds, [this, reel = cell.y] { changeAniCompletedCallBack(reel); }));
 }
 
 void RizozurGameLayer::changeAniCompletedCallBack(int reel) {

@@ -43,6 +43,8 @@ private:
     void createBonusAni();
     void playBonusAni();
     void playChangeEffectCol(std::size_t index);
+    void changeEffectCallBack(const MatrixPos& cell);
+    static void playRizozurLampGodMusic();
     void changeAniCompletedCallBack(int reel);
     SymbolSpriteUnit* createBigWild(int reel);
     void endAnimation();

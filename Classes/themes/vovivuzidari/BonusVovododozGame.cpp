@@ -26,4 +26,5 @@ const PointBoardGame::Row BonusVovododozGame::kRow{
     .pickSound = "sound_vovivuzidari_click_kang.mp3",
     .landOnBoardSound = "sound_vovivuzidari_board_amplify.mp3",
     .revealAllSound = "sound_vovivuzidari_all_icon_open.mp3",
+    .background = "GameScreenAlienbouns1",
 };

@@ -53,6 +53,10 @@ void VuvuzedoruzurGameLayer::addBigSymbol() {
     }
     sound().playEffectMusic("sound_vuvuzedoruzur_out_big_dol.mp3");
     m_dolphin = SymbolSpriteUnit::createWithName(fmt::format("Score_{}_Big_Wild", levelKey()));
+    if (!m_dolphin) {
+        showNextEffectTime(0);
+        return;
+    }
     m_dolphin->runAnimation(ANIM_ACTION);
     m_dolphinReel = reel;
     // The bottom edge of the reel.
@@ -63,6 +67,10 @@ void VuvuzedoruzurGameLayer::addBigSymbol() {
         first->setCopyBigWildVisible1(false);
     }
     showNextEffectTime(kEntrancePause);
+}
+
+int VuvuzedoruzurGameLayer::pushInLineSp() const {
+    return reelConfig().getReelRowNum();
 }
 
 // ---- At each spin's start it swims on, or leaves after the round.

@@ -25,6 +25,8 @@ public:
     /// The dolphin on screen, or null.
     SymbolSpriteUnit* dolphin() const { return m_dolphin; }
     int dolphinReel() const { return m_dolphinReel; }
+    /// An empty step to schedule: gives the reels' rows and does nothing else; nothing calls it.
+    int pushInLineSp() const;
 
 private:
     void showDolphin();
