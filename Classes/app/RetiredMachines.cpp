@@ -11,6 +11,7 @@
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
+#include "themes/retired/zazariro/ZazariroGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 
 #include <vector>
@@ -23,6 +24,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"ZezUzu", CCbLoaderZezUzuGameLayer(), ZezUzuGameLayer::addScreenHooks},
         {"Dedad", CCbLoaderDedadGameLayer(), DedadGameLayer::addScreenHooks},
         {"Zadadi", CCbLoaderZadadiGameLayer(), ZadadiGameLayer::addScreenHooks},
+        {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
     };
     return rows;
 }

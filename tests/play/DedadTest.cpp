@@ -3,9 +3,8 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/dedad/DedadDoubleLayer.h"
 #include "themes/retired/dedad/DedadGameLayer.h"
 
@@ -15,23 +14,11 @@ using namespace machine;
 
 namespace {
 
-class DedadTest : public FeatureTest {
+class DedadTest : public RetiredMachineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(openMachine("Dedad"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(openRetired("Dedad")); }
 
     static DedadGameLayer& dedad() { return dynamic_cast<DedadGameLayer&>(screen()); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
 };
 
 TEST_F(DedadTest, AWinsWaveReplaysTheGridOneReelOnForFreeAndTheChainIsPaidOnce) {

@@ -3,43 +3,21 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 
 using namespace machine;
 
 namespace {
 
-class RorovurTest : public FeatureTest {
+class RorovurTest : public RetiredMachineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(openMachine("Rorovur"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(openRetired("Rorovur")); }
 
     static RorovurGameLayer& rorovur() { return dynamic_cast<RorovurGameLayer&>(screen()); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
-    bool settle() {
-        for (int tries = 0; tries < 4; ++tries) {
-            if (waitUntilIdle(10)) {
-                return true;
-            }
-            collectBigWin();
-        }
-        return false;
-    }
 };
 
 TEST_F(RorovurTest, TheGatheredSymbolTurnsWildAndTheSpinPaysTheGridShownOnce) {

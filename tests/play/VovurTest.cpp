@@ -2,7 +2,7 @@
 
 #include "machine/freespins/FreeSpinLayer.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 
 #include <numeric>
@@ -11,20 +11,13 @@ using namespace machine;
 
 namespace {
 
-class VovurTest : public FeatureTest {
+class VovurTest : public RetiredMachineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(openMachine("Vovur")); }
+    void SetUp() override { ASSERT_TRUE(openRetired("Vovur")); }
 
     static VovurGameLayer& vovur() { return dynamic_cast<VovurGameLayer&>(screen()); }
     static GameModeVovur& rules() { return vovur().rules(); }
 
-    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the rules
-    /// draw the fruits for it as they would for a drawn one.
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
     static int fruitSum() {
         const std::vector<int>& values = rules().rules().drawnValues();
         return std::accumulate(values.begin(), values.end(), 0);
@@ -58,8 +51,9 @@ TEST_F(VovurTest, AWinRaisesTheFruitsAndIsPaidOnceTimesTheirSumWhileALossKeepsTh
     EXPECT_EQ(coins(), before - totalBet() + smallWin() * multiplier);
     EXPECT_EQ(shownFruits(), drawn) << "the drawn fruits rest on the rows in draw order, from the bottom up";
 
-    startSpin(losingGrid());
-    ASSERT_TRUE(waitUntilIdle());
+    pressSpin();
+    rigDrawn(losingGrid());
+    ASSERT_TRUE(settle());
     EXPECT_EQ(gameState().getFinalMulty(), 1);
     EXPECT_EQ(lastWin(), 0);
     EXPECT_EQ(shownFruits(), drawn);

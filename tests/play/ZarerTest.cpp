@@ -3,11 +3,10 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SpecialSymbolUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
 
 #include <numeric>
@@ -16,34 +15,11 @@ using namespace machine;
 
 namespace {
 
-class ZarerTest : public FeatureTest {
+class ZarerTest : public RetiredMachineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(openMachine("Zarer"));
-        // The daily tasks that a big win or free spins would complete pay coins of their own: done first.
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(openRetired("Zarer")); }
 
     static ZarerGameLayer& zarer() { return dynamic_cast<ZarerGameLayer&>(screen()); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
-    /// Waits for the presentation to end, taking a big win's celebration off the screen on the way.
-    bool settle() {
-        for (int tries = 0; tries < 4; ++tries) {
-            if (waitUntilIdle(10)) {
-                return true;
-            }
-            collectBigWin();
-        }
-        return false;
-    }
     static std::int64_t diceWin() {
         const ZarerRules::Dice& dice = zarer().rules().getDiceScore();
         return std::accumulate(dice.begin(), dice.end(), 0) * totalBet();
@@ -64,8 +40,9 @@ TEST_F(ZarerTest, TheDiceArePaidIntoTheBalanceOnceAndShownOnThePanel) {
     EXPECT_EQ(coins(), before - totalBet() + dice);
 
     // The next spin pays only its own.
-    startSpin(losingGrid());
-    ASSERT_TRUE(waitUntilIdle());
+    pressSpin();
+    rigDrawn(losingGrid());
+    ASSERT_TRUE(settle());
     EXPECT_EQ(lastWin(), 0);
     EXPECT_EQ(coins(), before - 2 * totalBet() + dice);
 }

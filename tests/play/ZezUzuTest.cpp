@@ -3,32 +3,19 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 
 using namespace machine;
 
 namespace {
 
-class ZezUzuTest : public FeatureTest {
+class ZezUzuTest : public RetiredMachineTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(openMachine("ZezUzu"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(openRetired("ZezUzu")); }
 
     static ZezUzuGameLayer& zezuzu() { return dynamic_cast<ZezUzuGameLayer&>(screen()); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
 };
 
 TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNothing) {

@@ -9,6 +9,7 @@
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zadadi/GameModeZadadi.h"
 #include "themes/retired/zarer/GameModeZarer.h"
+#include "themes/retired/zazariro/GameModeZazariro.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -88,6 +89,14 @@ void chooseSymbol(Driver& game) {
     spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZadadi::kChosenSymbol);
 }
 
+void drawRowWilds(Driver& game) {
+    spinUntilEffect(game, {"01234", "W123B", "56780"}, GameModeZazariro::kBonusWilds);
+}
+
+void showTaiji(Driver& game) {
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZazariro::kChangeType);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -102,6 +111,10 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("dedad/wave", sendWave).onMachine("Dedad").shotAfter(1);
     screens.add("dedad/moving", sendWave).onMachine("Dedad").shotAfter(4.7f);
     screens.add("dedad/badge", playFreeSpins).onMachine("Dedad").shotAfter(6.5f);
+    screens.add("zazariro/bonus", drawRowWilds).onMachine("Zazariro").shotAfter(0.6f);
+    screens.add("zazariro/wilds", drawRowWilds).onMachine("Zazariro").shotAfter(1.6f);
+    screens.add("zazariro/taiji", showTaiji).onMachine("Zazariro").shotAfter(1.2f);
+    screens.add("zazariro/free-spin", playFreeSpins).onMachine("Zazariro").shotAfter(7);
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);

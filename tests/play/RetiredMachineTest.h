@@ -1,0 +1,45 @@
+#pragma once
+
+// What the retired machines' play tests share: the machine opened with the daily tasks done that its wins
+// would complete (they pay coins of their own), a rigged grid that the rules rewrite as a drawn one, and a
+// wait that takes a big win's celebration off the screen.
+
+#include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/events/EventHooks.h"
+#include "outcome/GameMode.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+class RetiredMachineTest : public FeatureTest {
+protected:
+    [[nodiscard]] bool openRetired(const std::string& levelKey) {
+        if (!openMachine(levelKey)) {
+            return false;
+        }
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
+        return true;
+    }
+
+    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the machine's
+    /// rules rewrite it as they would a drawn one.
+    static void rigDrawn(const Grid& grid) {
+        rig(grid);
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+    }
+
+    /// Waits for the presentation to end, taking a big win's celebration off the screen on the way.
+    bool settle() {
+        constexpr int kCelebrations = 4;
+        for (int tries = 0; tries < kCelebrations; ++tries) {
+            if (waitUntilIdle(10)) {
+                return true;
+            }
+            collectBigWin();
+        }
+        return false;
+    }
+};
