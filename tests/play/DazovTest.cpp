@@ -49,9 +49,14 @@ protected:
         }
         const bool settled = waitUntil(
             [&] {
-                if (auto* choose = find<DazovBonusGameChoose>()) {
-                    for (DazovBonusReward* box : choose->boxes()) {
-                        tap(box->worldPosition());
+                if (find<DazovBonusGameChoose>()) {
+                    // A tap may end the pick and take the boxes with it: find them again before each.
+                    for (std::size_t box = 0;; ++box) {
+                        auto* choose = find<DazovBonusGameChoose>();
+                        if (!choose || box >= choose->boxes().size()) {
+                            break;
+                        }
+                        tap(choose->boxes()[box]->worldPosition());
                     }
                 } else if (board->canThrow() && board->throwButtonArea()) {
                     if (std::exchange(firstFace, std::nullopt)) {

@@ -102,7 +102,7 @@ TEST_F(ZazadozurAvizRulesTest, OnlyARunOfTheTopSymbolOnAWinningLineStandsTall) {
     // Reel 1's pair lies on the bottom row's win (0 0 0 on reels 0 to 2); reel 4's pair on no win.
     const Spin spin = play({"12340", "23450", "30567", "00078"});
     ASSERT_THAT(m_rules.getChangeBigSymbolInfo(), SizeIs(1));
-    const ZazadozurAvizChangeInfo& run = m_rules.getChangeBigSymbolInfo().front();
+    const ZazadozurAvizChangeInfo run = m_rules.getChangeBigSymbolInfo().front();
     EXPECT_EQ(run.firstCell, (MatrixPos{0, 1}));
     EXPECT_EQ(run.cellCount, 2);
     EXPECT_TRUE(spin.effects.contains(ZazadozurAvizRules::kBigSymbols));
