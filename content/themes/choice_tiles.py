@@ -57,8 +57,8 @@ def alien_game(machine):
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
          picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
          timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
-    # Far lights of the harvest sky, over the board's corners.
-    lights = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2)) for x, y in ((-600, 300), (610, 290), (-620, -250), (600, -260))]
+    # Far lights of the harvest sky near the screen's corners (also at its narrowest), laid from its bottom-left.
+    lights = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2)) for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
     layout("GameScreenAlienbouns1", group(*lights, name="alien_sky"), {"glow": Timeline(duration=1.6, loop=True)}, autoplay="glow")
 
 

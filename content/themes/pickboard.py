@@ -133,9 +133,9 @@ def dolphin(machine):
 
 
 def night_sky(machine):
-    """Stars over the outback board's corners, for a game that lays them over itself."""
+    """Stars near the screen's corners (also at its narrowest), laid from its bottom-left, for a game that lays them over itself."""
     stars = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2))
-             for x, y in ((-600, 300), (610, 290), (-620, -250), (600, -260))]
+             for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
     layout("GameScreenAlienbouns1", group(*stars, name="night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
            autoplay="glow")
 
