@@ -6,10 +6,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/EngineTest.h"
 #include "themes/common/BonusSettlement.h"
+#include "themes/common/MoveSpin.h"
 #include "themes/common/ReelBigWilds.h"
 #include "themes/common/ScatterBling.h"
 #include "themes/common/ShieldedPickItem.h"
@@ -314,6 +316,29 @@ TEST_F(ReelPiecesTest, AScatterLightsUpOverItsStoppedSymbolAndACellWithoutOneGet
     EXPECT_EQ(scatters.all().size(), 1u);
     scatters.clear();
     EXPECT_FALSE(copy->parent());
+}
+
+} // namespace
+
+namespace {
+
+using MoveSpinTest = FeatureTest;
+
+TEST_F(MoveSpinTest, AnArmedFollowUpPlaysFreeOnceTheScreenIsIdleEvenWhereAStoppedPollerLeftItArmed) {
+    ASSERT_TRUE(openMachine());
+    for (const bool leftArmed : {false, true}) {
+        SCOPED_TRACE(leftArmed);
+        const std::int64_t before = coins();
+        screen().spinState().m_bMoveAllSymbolAutoArmed = leftArmed;
+        movespin::arm(screen());
+        EXPECT_TRUE(screen().spinState().m_bMoveAllSymbolPending);
+        movespin::poll(screen());
+        ASSERT_TRUE(waitUntil(reelsTurn, 10)) << "the follow-up starts by itself";
+        rig(losingGrid());
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_FALSE(screen().spinState().m_bMoveAllSymbolPending);
+        EXPECT_EQ(coins(), before) << "it costs nothing";
+    }
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/SpinState.h"
-#include "machine/setpieces/symbols/MoveAllPiece.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MoveSpin.h"
 #include "themes/retired/dedad/DedadDoubleLayer.h"
 
 using namespace machine;
@@ -16,14 +15,13 @@ namespace {
 constexpr float kBadgeSeconds = 0.5f;
 constexpr float kWaveSeconds = 0.4f;
 constexpr float kLinesStay = 1;
-constexpr float kRespinPollSeconds = 0.5f;
 
 } // namespace
 
 void DedadGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     rows.effect(GameModeDedad::kMultiplierBadge, now<&DedadGameLayer::playBadge>)
-        .effect(GameModeDedad::kWave, now<&DedadGameLayer::playWave>, settleWave);
+        .effect(GameModeDedad::kWave, now<&DedadGameLayer::playWave>, movespin::settle);
 }
 
 void DedadGameLayer::bind(engine::LayoutBinder& layout) {
@@ -77,16 +75,8 @@ void DedadGameLayer::playWave() {
     playDrawInVaildBigWild();
 }
 
-/// The measuring tools play the follow-up next.
-void DedadGameLayer::settleWave(GameMainLayer& screen) {
-    screen.spinState().m_bMoveAllSymbolPending = true;
-}
-
 void DedadGameLayer::playDrawInVaildBigWild() {
-    SpinState& spin = spinState();
-    spin.m_bMoveAllSymbolPending = true;
-    endAutoSpin();
-    spin.m_bResumeFreeSpinMusic = true;
+    movespin::arm(*this);
     runLater(&DedadGameLayer::addMoveAllSymbol);
 }
 
@@ -127,9 +117,7 @@ void DedadGameLayer::addMoveAllSymbol() {
     }
     runLater(&GameMainLayer::displayHideAllLine);
     runLater(&GameMainLayer::showNewAllEffect, kLinesStay);
-    // Started afresh: a poller that the end of free spins stopped may have left the spin armed.
-    cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
-    runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kRespinPollSeconds);
+    movespin::poll(*this);
 }
 
 void DedadGameLayer::runMoveAllSymbolAnima() {

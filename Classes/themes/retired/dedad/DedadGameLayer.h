@@ -45,7 +45,6 @@ public:
 private:
     void playBadge();
     void playWave();
-    static void settleWave(GameMainLayer& screen);
     void playDoubleAnimate();
 
     engine::WeakPtr<DedadDoubleLayer> m_badges;

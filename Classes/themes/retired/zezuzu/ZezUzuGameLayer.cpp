@@ -2,9 +2,8 @@
 
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/SpinState.h"
-#include "machine/setpieces/symbols/MoveAllPiece.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MoveSpin.h"
 
 using namespace machine;
 
@@ -15,7 +14,6 @@ constexpr float kBigWildAfter = 1;
 constexpr int kBigWildZOrder = 100005;
 constexpr int kIceZOrder = 2;
 constexpr int kCopyZOrder = 1;
-constexpr float kRespinPollSeconds = 0.5f;
 
 bool inWindow(const MatrixPos& cell) {
     return cell.x >= 0 && cell.x < ZezUzuGameLayer::kRows && cell.y >= 0 && cell.y < ZezUzuGameLayer::kReels;
@@ -26,7 +24,7 @@ bool inWindow(const MatrixPos& cell) {
 void ZezUzuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     rows.effect(GameModeZezUzu::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>)
-        .effect(GameModeZezUzu::kFreeze, now<&ZezUzuGameLayer::playFreeze>, settleFreeze);
+        .effect(GameModeZezUzu::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle);
 }
 
 bool ZezUzuGameLayer::init() {
@@ -112,16 +110,8 @@ void ZezUzuGameLayer::playFreeze() {
     showIceSymbol();
 }
 
-/// The measuring tools play the respin next.
-void ZezUzuGameLayer::settleFreeze(GameMainLayer& screen) {
-    screen.spinState().m_bMoveAllSymbolPending = true;
-}
-
 void ZezUzuGameLayer::playDrawInVaildBigWild() {
-    SpinState& spin = spinState();
-    spin.m_bMoveAllSymbolPending = true;
-    endAutoSpin();
-    spin.m_bResumeFreeSpinMusic = true;
+    movespin::arm(*this);
     runLater(&ZezUzuGameLayer::addMoveAllSymbol);
 }
 
@@ -166,9 +156,7 @@ void ZezUzuGameLayer::addMoveAllSymbol() {
     }
     runLater(&GameMainLayer::displayHideAllLine);
     runLater(&GameMainLayer::showNewAllEffect, 1);
-    // Started afresh: a poller that the end of free spins stopped may have left the spin armed.
-    cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
-    runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kRespinPollSeconds);
+    movespin::poll(*this);
 }
 
 void ZezUzuGameLayer::actionDoneSetGameBgAnima() {

@@ -33,7 +33,6 @@ public:
 private:
     void playBigWildReel();
     void playFreeze();
-    static void settleFreeze(GameMainLayer& screen);
 
     void showBonusAni();
     void showChangeToBigWildAni();
