@@ -101,6 +101,11 @@ void RulesAdapter::setNowSpinEffect() {
 }
 
 void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
+    SpinRules& rules = spinRules();
+    runOnSpin([&rules, step](Spin& spin) { (rules.*step)(spin); });
+}
+
+void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
     static const CsvLevelsInfo kNoTable;
     const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
     const GameLines gameLines;
@@ -123,7 +128,7 @@ void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
         .multipliedWilds = outcome().getVecStructMultipleWild(),
         .bigWinOwed = outcome().getIsInBigWinCtrl(),
     };
-    (spinRules().*step)(spin);
+    step(spin);
     writeBack(spin);
     followReelRuns(spin.reelRuns);
 }

@@ -3,6 +3,7 @@
 #include "outcome/GameMode.h"
 #include "outcome/SpinRules.h"
 
+#include <functional>
 #include <type_traits>
 
 /// Runs rules written against `Spin` through the hooks of `GameMode`. Each hook gathers the spin from the
@@ -18,6 +19,9 @@ public:
 
 protected:
     virtual SpinRules& spinRules() = 0;
+    /// Runs one step of the rules' own on the game's spin, as the hooks run theirs: for a step that the game
+    /// calls outside the spin cycle (a popup's answer, a developer hook).
+    void runOnSpin(const std::function<void(Spin&)>& step);
 
 private:
     void run(void (SpinRules::*step)(Spin&));

@@ -136,4 +136,25 @@ TEST_F(RulesAdapterTest, TheReelsRunLongAfterScattersThatTheRulesSetOnlyWhenThey
     }
 }
 
+/// A machine's own step, which the game calls outside the spin cycle.
+class OwnStep : public GameModeWith<EarlyProbe> {
+public:
+    void writeScatter() {
+        runOnSpin([](Spin& spin) {
+            spin.grid.put({2, 4}, SYMBOL_SCATTER);
+            spin.effects.add(EFFECT_THEME_62);
+        });
+    }
+};
+
+TEST_F(RulesAdapterTest, AStepOfTheRulesOwnIsHandedTheGamesSpinAndWrittenBack) {
+    open(MODE_COMMON_SLOT_GAME_NORMAL);
+    OwnStep rules;
+    evaluate(kLosing);
+    rules.writeScatter();
+    EXPECT_EQ(grid::at({2, 4}), SYMBOL_SCATTER);
+    EXPECT_THAT(queuedEffects(), Contains(EFFECT_THEME_62));
+    EXPECT_EQ(rules.rules().calls, 0) << "no hook ran";
+}
+
 } // namespace
