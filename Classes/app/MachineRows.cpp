@@ -19,6 +19,7 @@
 #include "themes/rarovivira/RarovivIraGameLayer.h"
 #include "themes/ravezer/RavEzeRGameLayer.h"
 #include "themes/ravo/RavoGameLayer.h"
+#include "themes/reriredu/RerireduGameLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
 #include "themes/revaveri/RevaveriGameLayer.h"
@@ -97,6 +98,7 @@ void FactoryTables::fillMachines() {
         {"ZUZURE", CCbLoaderZUZUREGameLayer(), ZUZUREGameLayer::addScreenHooks},
         {"DoriVezi", CCbLoaderDoriVeziGameLayer(), DoriVeziGameLayer::addScreenHooks},
         {"Zorev", CCbLoaderThiefGameLayer(), ThiefGameLayer::addScreenHooks},
+        {"Reriredu", CCbLoaderRerireduGameLayer(), RerireduGameLayer::addScreenHooks},
         {"Vovaro", CCbLoaderVovaroGameLayer(), VovaroGameLayer::addScreenHooks},
         {"Zoriru", CCbLoaderZoriruGameLayer(), ZoriruGameLayer::addScreenHooks},
         {"Dazov", CCbLoaderDazovGameLayer(), DazovGameLayer::addScreenHooks},

@@ -104,6 +104,15 @@ ROWS = [
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
             }),
+    # A spin that wins free spins asks the player to back Quennel or Borsk; through the round the backed candidate's
+    # big wild holds one reel wild, and an election won pays the round's win once more.
+    Machine("Reriredu", "Election Night", "👩‍💼 🧑‍💼 🗳️ 📣 🏛️", palette(222, RED, 12), "🎖️", "⭐", "📜",
+            slot_mode=60, lobby_rank=None, pay_scale=0.5, scene="city", frame="gold", ornament="stars",
+            tile="shield", letters="gem",
+            features={
+                "rand_change_big_prob": ANY_REEL,  # The reel that the big wild holds through a round.
+                "rand_change_to_wild_prob": weights(70, 20, 10),  # A count of cells turned wild, 0 to 2.
+            }),
     # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
     # multiplier wilds onto them. Three bonus symbols on a line open the dice board.
     Machine("Dazov", "Frosty Dice", "⛄ 🦌 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,

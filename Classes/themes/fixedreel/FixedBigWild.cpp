@@ -20,7 +20,7 @@ std::string bigWildLayout() {
 
 } // namespace
 
-SymbolSpriteUnit* FixedBigWild::stand() {
+SymbolSpriteUnit* FixedBigWild::stand(const std::string& layout) {
     if (m_wild) {
         return m_wild.get();
     }
@@ -31,7 +31,7 @@ SymbolSpriteUnit* FixedBigWild::stand() {
     if (!bottom || !bottom->parent() || !clip) {
         return nullptr;
     }
-    SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(bigWildLayout());
+    SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(layout.empty() ? bigWildLayout() : layout);
     if (!wild) {
         return nullptr;
     }

@@ -15,8 +15,9 @@ public:
     explicit FixedBigWild(GameMainLayer& screen) : m_screen(screen), m_leaving(screen) {}
 
     /// Makes the big wild over the fixed reel unless it stands already, and gives it; null without a fixed
-    /// reel or its layout.
-    SymbolSpriteUnit* stand();
+    /// reel or its layout. A machine with more than one big wild names the layout; the machine's
+    /// "Score_<key>_Big_Wild.ccbi" otherwise.
+    SymbolSpriteUnit* stand(const std::string& layout = {});
     /// Makes the big wild the node of every row of its reel, so that the win lines play it.
     void showInLines();
     /// As a spin starts: every row of the reel gets its own symbol back for the lines, the fixed reel's art
