@@ -107,7 +107,7 @@ ROWS = [
     # A spin that wins free spins asks the player to back Quennel or Borsk; through the round the backed candidate's
     # big wild holds one reel wild, and an election won pays the round's win once more.
     Machine("Reriredu", "Election Night", "👩‍💼 🧑‍💼 🗳️ 📣 🏛️", palette(222, RED, 12), "🎖️", "⭐", "📜",
-            slot_mode=60, lobby_rank=None, pay_scale=0.5, scene="city", frame="gold", ornament="stars",
+            slot_mode=60, lobby_rank=None, pay_scale=0.74, scene="city", frame="gold", ornament="stars",
             tile="shield", letters="gem",
             features={
                 "rand_change_big_prob": ANY_REEL,  # The reel that the big wild holds through a round.

@@ -21,18 +21,20 @@ def ballot_box():
     """The ballot box beside the reels: it comes in with the choice ("show"), swallows votes ("collect..."), grows at
     the third and fifth round with votes, and leaves with the result ("removeAll")."""
     width, height = frame_size(MACHINE)
-    box = group(sprite(art.medal(170, 170, MACHINE.palette.dark, GOLD)), icon("🗳️", 110).at(0, 6),
-                label("VOTES", 22, CREAM).at(0, -66), visible=False)
+    box = group(sprite(art.medal(116, 116, MACHINE.palette.dark, GOLD)), icon("🗳️", 74).at(0, 6),
+                label("VOTES", 18, CREAM).at(0, -44), visible=False)
     box.play("show", motion.shown(), motion.pop_in(0, 0.4))
     box.play("removeAll", motion.pop_out(0, 0.4))
     for level in range(3):
         size = 1 + 0.12 * level
-        box.play(f"collect{level}_{level}", scale=[(0, size), (0.3, size * 1.12), (0.7, size)])
+        box.play(f"collect{level}_{level}", motion.shown(), scale=[(0, size), (0.3, size * 1.12), (0.7, size)])
         if level:
-            box.play(f"collect{level}", scale=[(0, size - 0.12), (0.4, size * 1.2), (0.8, size)])
-    x = -width / 2 - 120
-    return [box.at(x, REELS_Y + 40), group(member="voteFlyNode").at(x, REELS_Y + 40),
-            group(member="voteNumNode").at(x, REELS_Y - 110)]
+            box.play(f"collect{level}", motion.shown(), scale=[(0, size - 0.12), (0.4, size * 1.2), (0.8, size)])
+    # Over the frame's top, clear of the title: the box on the left, its count on the right.
+    top = REELS_Y + height / 2 + 26
+    x = -width / 2 + 150
+    return [box.at(x, top), group(member="voteFlyNode").at(x, top),
+            group(member="voteNumNode").at(width / 2 - 100, top)]
 
 
 def vote():
@@ -71,20 +73,18 @@ def candidate(member, glyph, name, color, slogan):
 def choice():
     cards = row(candidate("touch_node_1", QUENNEL_GLYPH, "QUENNEL", QUENNEL_COLOR, "STEADY HANDS"),
                 candidate("touch_node_2", BORSK_GLYPH, "BORSK", BORSK_COLOR, "BOLD CHANGE"), spacing=110)
-    content = group(heading("BACK YOUR CANDIDATE", 54).at(0, 270), cards.at(0, -20),
-                    text("Win the election and the free spins pay twice.", 26, CREAM, width=640).at(0, -290),
+    content = group(heading("BACK YOUR CANDIDATE", 54).at(0, 270), cards.at(0, -10),
+                    text("Win the election and the free spins pay twice.", 26, CREAM, width=640).at(0, -255),
                     member="first_node")
     overlay("RerireduChoiceLayer", content, cls="choice_layer", widest=1370, timelines={"xing": 1.0})
 
 
 def vote_count():
     """The count under the box: Quennel's votes and Borsk's."""
-    plate = group(sprite(art.panel(230, 90, MACHINE.palette)),
-                  row(column(icon(QUENNEL_GLYPH, 34), label("0", 30, QUENNEL_COLOR, 70, member="QuennelVote"),
-                             spacing=2),
-                      label(":", 30, CREAM),
-                      column(icon(BORSK_GLYPH, 34), label("0", 30, BORSK_COLOR, 70, member="BorskVote"), spacing=2),
-                      spacing=12))
+    plate = group(sprite(art.panel(184, 66, MACHINE.palette, 20, 4)),
+                  row(icon(QUENNEL_GLYPH, 32), label("0", 28, QUENNEL_COLOR, 40, member="QuennelVote"),
+                      label(":", 28, CREAM),
+                      label("0", 28, BORSK_COLOR, 40, member="BorskVote"), icon(BORSK_GLYPH, 32), spacing=4))
     plate.play("show", motion.pop_in(0, 0.3)).play("hide", motion.pop_out(0, 0.2))
     layout("RichVoteCount", layer(plate, cls="RichVoteCount"), {"show": 0.3, "hide": 0.2})
 
@@ -102,8 +102,8 @@ def result(name, glyph, winner, color):
 
 def result_banner():
     """The verdict under the result: the backed candidate won ("time", the round pays again), or not ("time2")."""
-    won = group(heading("YOUR CANDIDATE WON!", 44, GOLD), text("The free spins' win is paid once more.", 26),
-                visible=False).at(0, -260)
+    won = column(heading("YOUR CANDIDATE WON!", 44, GOLD), text("The free spins' win is paid once more.", 26),
+                 spacing=6, visible=False).at(0, -250)
     lost = group(heading("BETTER LUCK NEXT ELECTION", 40, BLUE), visible=False).at(0, -260)
     won.play("time", motion.shown(), motion.pop_in(0.2, 0.4), motion.pulse(1.6, 1.08, 3))
     lost.play("time2", motion.shown(), motion.pop_in(0.2, 0.4))

@@ -125,7 +125,8 @@ void RerireduGameLayer::playToFixBigWildInElection() {
         runLater(&RerireduGameLayer::playVoteFlyAnima, 0);
         return;
     }
-    const char* layout = gameState().getIsChoiceGirl() ? "Score_{}_Big_Wild_1.ccbi" : "Score_{}_Big_Wild.ccbi";
+    const char* layout =
+        gameState().getIsChoiceGirl() ? "Score_{}_Big_Wild_1.ccbi" : "Score_{}_Big_Wild.ccbi";
     m_bigWild.stand(themed(layout));
     m_bigWild.showInLines();
     ProbabilityCtrl::SharedProbaInfo()->setHaveFixBigWild(true);
@@ -169,22 +170,24 @@ void RerireduGameLayer::flyVote(const MatrixPos& cell, engine::Vec2 target) {
     }
     const bool borsk = stopped && stopped->symbolType() == RerireduRules::kBorskVote;
     vote->runAnimationByName(borsk ? "actionframe2" : "actionframe");
-    const engine::Vec2 start = stopped ? stopped->positionIn(npc) : getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y);
+    const engine::Vec2 start =
+        stopped ? stopped->positionIn(npc) : getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y);
     vote->setPosition(start);
     npc->addChild(vote);
     const float bend = (start.x - target.x) * 0.25f;
     const engine::Vec2 first{start.x + bend, start.y + std::abs(0.5f * bend)};
     const engine::Vec2 second{target.x - 20, target.y + std::abs(1.5f * bend)};
     auto previous = std::make_shared<engine::Vec2>(start);
-    vote->run(act::sequence(
-        act::spawn(act::bezierTo(kFlightSeconds, first, second, target), act::scaleTo(kFlightSeconds, kFlightScale),
-                   act::tween(kFlightSeconds,
-                              [vote, previous, target](float /*done*/) {
-                                  const engine::Vec2 now = vote->position();
-                                  vote->setRotation(now == target ? 0 : getWildAngle(now, *previous));
-                                  *previous = now;
-                              })),
-        act::removeSelf()));
+    vote->run(act::sequence(act::spawn(act::bezierTo(kFlightSeconds, first, second, target),
+                                       act::scaleTo(kFlightSeconds, kFlightScale),
+                                       act::tween(kFlightSeconds,
+                                                  [vote, previous, target](float /*done*/) {
+                                                      const engine::Vec2 now = vote->position();
+                                                      vote->setRotation(
+                                                          now == target ? 0 : getWildAngle(now, *previous));
+                                                      *previous = now;
+                                                  })),
+                            act::removeSelf()));
 }
 
 void RerireduGameLayer::showVoteNumLayer() {

@@ -12,8 +12,8 @@
 /// Reriredu's screen, the election machine. The spin that awards free spins asks the player to back a
 /// candidate (101) and shows the vote box on the machine; the round's first vote round (62) stands the backed
 /// candidate's big wild over the fixed reel, and every vote round flies the spin's votes from their cells
-/// into the box, beside its count; the last free spin opens the election's result (63), which pays the round's
-/// win once more when the backed candidate won.
+/// into the box, beside its count; the last free spin opens the election's result (63), which pays the
+/// round's win once more when the backed candidate won.
 class RerireduGameLayer : public ThemeScreenWith<GameModeReriredu> {
 public:
     static constexpr float kFirstFlightAfter = 1.0f;

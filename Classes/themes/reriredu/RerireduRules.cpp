@@ -42,7 +42,8 @@ GridPattern fromTheTop(const TopRows& top, int windowRows) {
     GridPattern pattern;
     pattern.rowCount = std::clamp(windowRows, 0, GridPattern::kRows);
     for (int row = 0; row < pattern.rowCount; ++row) {
-        pattern.rows[static_cast<std::size_t>(row)] = top[static_cast<std::size_t>(pattern.rowCount - 1 - row)];
+        pattern.rows[static_cast<std::size_t>(row)] =
+            top[static_cast<std::size_t>(pattern.rowCount - 1 - row)];
     }
     return pattern;
 }

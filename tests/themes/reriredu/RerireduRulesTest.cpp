@@ -82,8 +82,8 @@ TEST_F(RerireduRulesTest, TheLastFreeSpinHoldsTheElectionBeforeTheRoundEnds) {
     spin.effects.add(EFFECT_LEVELUP);
     m_rules.drawn(spin);
     m_rules.stopped(spin);
-    for (const auto effect : {RerireduRules::kVoteRound, RerireduRules::kElection, EFFECT_FREE_SPIN_OVER,
-                              EFFECT_LEVELUP}) {
+    for (const auto effect :
+         {RerireduRules::kVoteRound, RerireduRules::kElection, EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP}) {
         EXPECT_TRUE(spin.effects.contains(effect)) << effect;
     }
 }
@@ -118,13 +118,16 @@ TEST_F(RerireduRulesTest, OnTheLastFreeSpinATrailingBackedCandidateMayOvertakeBy
             }
             ++overtook;
             EXPECT_EQ(votes, static_cast<std::size_t>(std::abs(c.quennel - c.borsk) + 1));
-            const TAG_SYMBOL_TYPE backed = c.borskBacked ? RerireduRules::kBorskVote : RerireduRules::kQuennelVote;
+            const TAG_SYMBOL_TYPE backed =
+                c.borskBacked ? RerireduRules::kBorskVote : RerireduRules::kQuennelVote;
             for (const MatrixPos& cell : m_rules.voteCells()) {
                 EXPECT_EQ(spin.grid.at(cell), backed);
                 EXPECT_NE(cell.y, kFixedReel);
             }
-            const int backedCount = c.borskBacked ? m_rules.getBorskVoteCount() : m_rules.getQuennelVoteCount();
-            const int otherCount = c.borskBacked ? m_rules.getQuennelVoteCount() : m_rules.getBorskVoteCount();
+            const int backedCount =
+                c.borskBacked ? m_rules.getBorskVoteCount() : m_rules.getQuennelVoteCount();
+            const int otherCount =
+                c.borskBacked ? m_rules.getQuennelVoteCount() : m_rules.getBorskVoteCount();
             EXPECT_EQ(backedCount, otherCount + 1) << "one ahead";
         }
         if (c.added == -1) {
@@ -148,8 +151,8 @@ TEST_F(RerireduRulesTest, NoVotesBeforeThePlayerChoseOrAfterTheRoundsGuaranteedL
 }
 
 TEST_F(RerireduRulesTest, AnOwedBigWinIsWrittenOnceAroundTheBackedSymbolTwoToFourSpinsFromTheEnd) {
-    // While the win is owed, every spin draws its free spin again; a round may end before one matches, and the
-    // win waits for a later round.
+    // While the win is owed, every spin draws its free spin again; a round may end before one matches, and
+    // the win waits for a later round.
     int written = 0;
     for (int round = 0; round < 20 && written == 0; ++round) {
         bool owed = true;

@@ -51,6 +51,7 @@ void addWildTransformScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
+void addRerireduScreens(ScreenTable& screens);
 void addZevoScreens(ScreenTable& screens);
 void addDoriVeziScreens(ScreenTable& screens);
 void addRetiredScreens(ScreenTable& screens);
@@ -107,6 +108,7 @@ ScreenTable ScreenTable::all() {
     addWinScreens(screens);
     addZUZUREScreens(screens);
     addZorevScreens(screens);
+    addRerireduScreens(screens);
     addZevoScreens(screens);
     addDoriVeziScreens(screens);
     addRetiredScreens(screens);

@@ -1,0 +1,150 @@
+// Election Night (Reriredu) played whole: three scatters ask for a candidate, the backed one's big wild holds
+// the fixed reel through the free spins, each spin pays the grid it shows, the last free spin's votes fly
+// into the box and the election, won, pays the round again; a tie pays nothing more; three bonus symbols, for
+// which the machine has no game, never hold it up.
+
+#include "engine/core/Random.h"
+#include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
+#include "themes/reriredu/RerireduGameLayer.h"
+#include "util/Draw.h"
+
+using namespace machine;
+
+namespace {
+
+class RerireduTest : public FeatureTest {
+protected:
+    /// No scatter, vote or wild: pay symbols 2 to 8 only, which win nothing on their own.
+    static Grid plainGrid() { return {"23456", "34567", "45678"}; }
+    /// Three of Borsk's symbols on the bottom row: a free spin that wins, so that the round needs no
+    /// guaranteed line on its last spin.
+    static Grid winningGrid() { return {"23456", "34567", "00078"}; }
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Reriredu"));
+        finishDailyWinTasks();
+    }
+    static RerireduGameLayer& layer() { return dynamic_cast<RerireduGameLayer&>(screen()); }
+    static RerireduRules& rules() { return layer().rules().rules(); }
+
+    /// Three scatters win the round; the choice opens and, once it unlocks, the candidate is backed.
+    void winRoundBacking(const char* candidate) {
+        startSpin({"23456", "SSS67", "45678"});
+        ASSERT_TRUE(waitUntil([this] { return find<RerireduChioceLayer>() != nullptr; }, 30)) << describe();
+        RerireduChioceLayer* choice = find<RerireduChioceLayer>();
+        ASSERT_TRUE(tapMember(candidate));
+        EXPECT_TRUE(find<RerireduChioceLayer>()) << "the candidates take no touch before they have come in";
+        EXPECT_FALSE(gameState().getIsShowChoiceLayer());
+        wait(RerireduChioceLayer::kUnlockAfter);
+        ASSERT_TRUE(choice->touchLocked() == false);
+        ASSERT_TRUE(tapMember(candidate));
+        ASSERT_TRUE(waitUntil([this] { return !find<RerireduChioceLayer>(); }, 2))
+            << "it closes on the touch";
+        EXPECT_TRUE(gameState().getIsShowChoiceLayer());
+        ASSERT_TRUE(waitUntil(isFreeSpinning, 30)) << describe();
+    }
+
+    /// Plays the free spins on winning grids, the last drawn after `last`, and checks that each pays what it
+    /// shows with its reel wild. Gives what the spins paid, and keeps the votes that the last one flew.
+    std::int64_t playRound(const std::function<void()>& last) {
+        std::int64_t paid = gameState().getFreeSpinWinCoinFirst();
+        const std::int64_t first = paid;
+        const int fixedReel = fixedreel::reelInPlay();
+        while (lineLogic().getFreeSpinCount() > 0) {
+            if (!waitPastBigWins(reelsTurn)) {
+                ADD_FAILURE() << describe();
+                return 0;
+            }
+            // A free spin is counted off as its reels start; the rules drew the last one at 1.
+            const bool lastSpin = lineLogic().getFreeSpinCount() == 0;
+            if (lastSpin && last) {
+                lineLogic().setFreeSpinCount(1);
+                last();
+            }
+            rigRewritten(winningGrid());
+            if (lastSpin) {
+                lineLogic().setFreeSpinCount(0);
+            }
+            EXPECT_TRUE(waitUntil([] { return !reelsTurn(); }));
+            EXPECT_EQ(fixedreel::reelInPlay(), fixedReel) << "one reel for the round";
+            EXPECT_THAT(wildReels(), testing::Contains(fixedReel));
+            EXPECT_TRUE(waitPastBigWins([] { return layer().bigWild().wild() != nullptr; }, 5))
+                << "the big wild stands";
+            const std::int64_t total = gameState().getFreeSpinWinCoinFirst();
+            EXPECT_EQ(total - paid, shownGridWin()) << "the spin pays the grid that the reels show";
+            paid = total;
+            if (lastSpin) {
+                waitPastBigWins([] { return !layer().votePosVec().empty(); }, 3);
+                m_lastVotes = layer().votePosVec();
+            }
+        }
+        return paid - first;
+    }
+
+    std::vector<MatrixPos> m_lastVotes;
+};
+
+TEST_F(RerireduTest, BorskBackedOvertakesOnTheLastFreeSpinAndTheWonElectionPaysTheRoundAgain) {
+    const std::int64_t before = coins();
+    winRoundBacking("touch_node_2");
+    EXPECT_TRUE(gameState().getIsChoiceGirl()) << "Borsk backed";
+    const std::int64_t baseWin = lastWin();
+
+    const std::int64_t spinsWin = playRound([] {
+        // Quennel leads by two: seven draws in ten, the first, let Borsk write three votes on the first cells
+        // left.
+        rules().setVoteCounts(2, 0);
+        Draw::source().script({0, 0, 0, 0});
+    });
+    ASSERT_EQ(m_lastVotes.size(), 3U) << describe();
+    for (const MatrixPos& vote : m_lastVotes) {
+        EXPECT_EQ(grid::at(vote), RerireduRules::kBorskVote);
+    }
+    ASSERT_TRUE(
+        waitUntil([] { return layer().voteCountLayer() && layer().voteCountLayer()->isVisible(); }, 5));
+
+    RerireduWinLayer* result = waitForResult<RerireduWinLayer>();
+    ASSERT_TRUE(result) << describe();
+    ASSERT_TRUE(result->prompt());
+    EXPECT_TRUE(result->prompt()->isWin()) << "Borsk, backed, has 3 to 2";
+    EXPECT_EQ(rules().getBorskVoteCount(), 3);
+    ASSERT_TRUE(waitUntil([this] { return !find<RerireduWinLayer>(); }, 10)) << "it closes by itself";
+    EXPECT_EQ(rules().getBorskVoteCount(), 0) << "the counts start again";
+
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    const std::int64_t roundWin = lastWin();
+    EXPECT_EQ(roundWin, 2 * spinsWin) << "the election pays the spins' win once more";
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureAndPaysNothingMore) {
+    const std::int64_t before = coins();
+    winRoundBacking("touch_node_1");
+    EXPECT_FALSE(gameState().getIsChoiceGirl()) << "Quennel backed";
+    const std::int64_t baseWin = lastWin();
+    const std::int64_t spinsWin = playRound({});
+    RerireduWinLayer* result = waitForResult<RerireduWinLayer>();
+    ASSERT_TRUE(result) << describe();
+    ASSERT_TRUE(result->prompt());
+    EXPECT_FALSE(result->prompt()->isWin()) << "0 to 0";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    EXPECT_EQ(lastWin(), spinsWin);
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before - totalBet() + baseWin + spinsWin);
+}
+
+TEST_F(RerireduTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {
+    const std::int64_t before = coins();
+    startSpin({"23456", "BBB67", "45678"});
+    ASSERT_TRUE(waitUntilIdle(30)) << describe();
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    startSpin(plainGrid());
+    EXPECT_TRUE(waitUntilIdle(30)) << describe();
+}
+
+} // namespace
