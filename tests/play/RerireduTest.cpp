@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
@@ -60,13 +61,16 @@ protected:
             }
             // A free spin is counted off as its reels start; the rules drew the last one at 1.
             const bool lastSpin = lineLogic().getFreeSpinCount() == 0;
+            rig(winningGrid());
             if (lastSpin && last) {
                 lineLogic().setFreeSpinCount(1);
                 last();
             }
-            rigRewritten(winningGrid());
+            screen().getGameMode()->operatNextSpinInfo();
+            screen().gameModeOne()->drawReel();
             if (lastSpin) {
                 lineLogic().setFreeSpinCount(0);
+                m_drawnVotes = rules().voteCells();
             }
             EXPECT_TRUE(waitUntil([] { return !reelsTurn(); }));
             EXPECT_EQ(fixedreel::reelInPlay(), fixedReel) << "one reel for the round";
@@ -84,6 +88,7 @@ protected:
         return paid - first;
     }
 
+    std::vector<MatrixPos> m_drawnVotes;
     std::vector<MatrixPos> m_lastVotes;
 };
 
@@ -97,9 +102,12 @@ TEST_F(RerireduTest, BorskBackedOvertakesOnTheLastFreeSpinAndTheWonElectionPaysT
         // Quennel leads by two: seven draws in ten, the first, let Borsk write three votes on the first cells
         // left.
         rules().setVoteCounts(2, 0);
+        ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(false);
         Draw::source().script({0, 0, 0, 0});
     });
-    ASSERT_EQ(m_lastVotes.size(), 3U) << describe();
+    ASSERT_EQ(m_drawnVotes.size(), 3U)
+        << "drawn on the last free spin; " << ProbabilityCtrl::SharedProbaInfo()->getHasForcedLine();
+    EXPECT_EQ(m_lastVotes, m_drawnVotes) << "the votes that fly";
     for (const MatrixPos& vote : m_lastVotes) {
         EXPECT_EQ(grid::at(vote), RerireduRules::kBorskVote);
     }

@@ -13,6 +13,9 @@
 #include "tools/driver/RiggedSpin.h"
 #include "util/Draw.h"
 
+#include <cstdint>
+#include <vector>
+
 using namespace machine;
 
 namespace {
@@ -28,14 +31,20 @@ bool reelsTurn() {
     return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE;
 }
 
-/// Spins onto the grid and has the rules rewrite it as a drawn one.
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
+/// Rigs the spin whose reels have just started, and has the rules rewrite it as a drawn one, with the draws
+/// that they make scripted.
+void rewrite(const RiggedGrid& grid, const std::vector<std::uint32_t>& draws = {}) {
     rigSpin(grid);
+    Draw::source().script(draws);
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
+}
+
+void spinOnto(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rewrite(grid);
 }
 
 void atRest(Driver& /*game*/) {}
@@ -61,9 +70,7 @@ void bigWild(Driver& game) {
     game.waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, kLongestSpin);
     fixedreel::setReelInPlay(kFixedReel);
     game.waitUntil(reelsTurn, kLongestSpin);
-    rigSpin({"23456", "34567", "00078"});
-    GameMainLayer::Instance()->getGameMode()->operatNextSpinInfo();
-    GameMainLayer::Instance()->gameModeOne()->drawReel();
+    rewrite({"23456", "34567", "45678"});
     game.waitUntil([] { return layer().bigWild().wild() != nullptr; }, kLongestSpin);
 }
 
@@ -73,10 +80,8 @@ void votes(Driver& game) {
     game.waitUntil(reelsTurn, kLongestSpin * 2);
     lineLogic().setFreeSpinCount(1);
     layer().rules().rules().setVoteCounts(2, 0);
-    Draw::source().script({0, 0, 0, 0});
-    rigSpin({"23456", "34567", "00078"});
-    GameMainLayer::Instance()->getGameMode()->operatNextSpinInfo();
-    GameMainLayer::Instance()->gameModeOne()->drawReel();
+    // Seven draws in ten, the first, let Borsk overtake, on the first cells left.
+    rewrite({"23456", "34567", "45678"}, {0, 0, 0, 0});
     game.waitUntil([] { return !layer().votePosVec().empty(); }, kLongestSpin);
 }
 
