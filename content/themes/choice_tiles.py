@@ -111,6 +111,14 @@ def rocket_choice(machine):
             cls="bonus_game_selector_bg", timelines={"xing2": Timeline(duration=0.6)})
 
 
+def stone_bg():
+    """Boulders at the vault's foot that roll in as the game opens ("jin")."""
+    rocks = [icon("🪨", size).at(x, -330).play("jin", motion.slide_in(dx, 0, time=0.6), motion.fade_in(time=0.4))
+             for x, size, dx in ((-560, 110, -200), (560, 96, 200))]
+    layout("Vezedur_StoneBg", group(*rocks), {"jin": Timeline(duration=0.6)})
+    return nested("Vezedur_StoneBg", member="stoneBg")
+
+
 def door_game(machine):
     numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
                   label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
@@ -119,7 +127,7 @@ def door_game(machine):
     board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
     game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
          picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame").at(80, -20),
-         group(member="stoneBg"), group(member="scale_node"), *stars())
+         stone_bg(), group(member="scale_node"), *stars())
 
 
 with on_machine("Zaraz") as alien_acres:

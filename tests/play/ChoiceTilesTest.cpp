@@ -107,6 +107,7 @@ TEST_F(ChoiceTilesTest, TheDoorGameSparklesAtItsStarsOverTheTilesAndTheRockets) 
     EXPECT_EQ(findAll<engine::Particles>({}, const_cast<BonusVezedurGame*>(door)).size(),
               2U * ChoiceTilesGame::kStars);
     EXPECT_FALSE(find<engine::Node>("alien_sky")) << "the door game has no sky of its own";
+    EXPECT_EQ(find<engine::Node>("stoneBg")->runningTimeline(), "jin") << "the boulders roll in";
 }
 
 TEST_F(ChoiceTilesTest, TheAlienGameLaysItsSkyOverTheBoard) {

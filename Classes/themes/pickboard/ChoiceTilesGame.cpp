@@ -203,6 +203,9 @@ void ChoiceTilesGame::bind(engine::LayoutBinder& layout) {
         layout.member("door_bonusGame", m_tilesDoor);
     }
     bindStars(layout, m_row.stars, m_stars);
+    if (m_row.openingMember) {
+        layout.member(m_row.openingMember, m_openingNode);
+    }
 }
 
 ChoiceTilesGame::Tile& ChoiceTilesGame::tileAt(int tile) const {
@@ -228,6 +231,9 @@ bool ChoiceTilesGame::setUp() {
     }
     createBgElement();
     sparkle(m_row.stars, m_stars);
+    if (m_openingNode && m_row.openingTimeline) {
+        m_openingNode->playTimeline(m_row.openingTimeline);
+    }
     setText(m_betLabel, AmountText::changeNumToString(m_round.bet()));
     showSum();
     fitNarrowScreen(m_tileHolders);

@@ -61,6 +61,9 @@ public:
         const char* choiceSound = nullptr;
         /// The music once the choice has been made; none keeps the game's.
         const char* boardMusic = nullptr;
+        /// A member of the game's layout that plays a timeline as the game opens; none plays nothing.
+        const char* openingMember = nullptr;
+        const char* openingTimeline = nullptr;
         /// A layout laid over the game as it opens, owned by it; none adds nothing.
         const char* background = nullptr;
         /// Stars that sparkle at the markers "lizi_0" to "lizi_6" of both the game's and the choice layer's
@@ -119,6 +122,7 @@ private:
     engine::RefPtr<ChoiceLayer> m_choiceLayer;
     engine::RefPtr<engine::Node> m_tilesDoor;
     std::array<engine::RefPtr<engine::Node>, kStars> m_stars;
+    engine::RefPtr<engine::Node> m_openingNode;
     bool m_doorOpen = false;
     bool m_firstTouch = false;
     std::int64_t m_pending = 0;

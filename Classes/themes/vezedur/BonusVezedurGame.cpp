@@ -45,5 +45,7 @@ const ChoiceTilesGame::Row BonusVezedurGame::kRow{
     .pickLock = 0.5f,
     .pickSound = "sound_vezedur_touch.mp3",
     .choiceSound = "sound_vezedur_fly.mp3",
+    .openingMember = "stoneBg",
+    .openingTimeline = "jin",
     .stars = "vezedur_bg_star.plist",
 };
