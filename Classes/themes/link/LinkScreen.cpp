@@ -257,6 +257,7 @@ void LinkScreen::closeBanner() {
     m_banner = nullptr;
     showPools(false);
     m_counterBar.open(m_winMoneyNode);
+    showRoundOpened();
     runLater(&LinkScreen::beginRespins, m_look.intro.toFirstRespin);
 }
 

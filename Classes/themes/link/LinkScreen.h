@@ -196,6 +196,9 @@ protected:
     /// The introduction after the start's coins are locked: by default the coins play "actionframe", the
     /// banner plays, the round's music starts and the counter bar opens. Ends with `beginRespins()`.
     virtual void introduceRound();
+    /// The banner has closed and the counter bar has opened, just before the first respin: by default
+    /// nothing.
+    virtual void showRoundOpened() {}
     /// Something the round pays besides its coins, shown before the count-up (a full-reel jackpot): the
     /// default has none. Ends with `startCountUp()`.
     virtual void showRoundExtras();
