@@ -134,6 +134,16 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         return layout(machine.screen_layout, root, timelines)
 
 
+def fast_reel_glows(machine, color=GOLD):
+    """A glow over each reel, "FastReelBg[0]" and on, which the screen shows while that reel runs long for a
+    promise; its "actionframe" pulses. They go into the screen's `over_reels`."""
+    width, height = machine.cell_size
+    first = -(machine.reels - 1) * (width + REEL_GAP) / 2
+    return [sprite(art.frame(width + 10, height * machine.rows + 10, color, 24, 6, 12), blend="add",
+                   member=f"FastReelBg[{reel}]", visible=False).play("actionframe", motion.blink(0.8, 120))
+            .at(first + reel * (width + REEL_GAP), 0) for reel in range(machine.reels)]
+
+
 def machine_backdrop(machine, extras=(), timelines=None):
     """Declares a machine's backdrop, which has a second look for free spins. Nodes are placed from its middle."""
     _backdrops.add(machine.key)

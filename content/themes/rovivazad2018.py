@@ -3,7 +3,7 @@ the bet lock's question, the free spins' intro and its pick of falling balls."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import REEL_GAP, REELS_Y, frame_size, machine_screen
+from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -15,11 +15,7 @@ looks = Looks(MACHINE)
 
 
 def screen():
-    width, height = MACHINE.cell_size
-    first = -(MACHINE.reels - 1) * (width + REEL_GAP) / 2
-    glow = [sprite(art.frame(width + 10, height * MACHINE.rows + 10, GOLD, 24, 6, 12), blend="add",
-                   member=f"FastReelBg[{reel}]", visible=False).play("actionframe", motion.blink(0.8, 120))
-            .at(first + reel * (width + REEL_GAP), 0) for reel in range(MACHINE.reels)]
+    glow = fast_reel_glows(MACHINE)
     santa = group(member="santaclausparentnode").at(SANTA_X, REELS_Y)
     machine_screen(MACHINE, extras=[santa], over_reels=glow,
                    timelines={"normal": 0, "change_freespin": 0.5, "change_normal": 0.5})
