@@ -2,9 +2,9 @@
 grand reward, and the scatters' free spins may be traded for a round at once."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, round_banner, tagged_pools
+from content.jackpots.link import counter_bar, free_spin_glow, round_banner, tagged_pools
 from content.kit import *
-from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 
 MACHINE = BY_KEY["VevivOzovivezu"]
 
@@ -33,10 +33,42 @@ def witch():
         layout("Socre_VevivOzovivezu_Nvwu", group(rider.add(trail)), {"fly": 6.5})
 
 
-# The round's bar stands where the pools' panel does, which makes way for it.
+def lamp(member, side):
+    """A jack-o'-lantern on a post beside the reels: it flickers at rest, and turns to a ghostly green for free
+    spins ("change_freespin") and back ("change_normal")."""
+    warm = icon("🎃", 96)
+    warm.play(["idleframen_normal", "change_normal"], motion.shown(), motion.blink(1.2, 170, 255, 2))
+    warm.play("change_freespin", motion.fade_out(time=0.5), visible=[(0, True), (0.5, False)])
+    ghost = group(sprite(art.frame(112, 112, (120, 255, 150), 56, 6, halo=16)), icon("👻", 72), visible=False)
+    ghost.play("change_freespin", motion.shown(), motion.fade_in(time=0.5)).play(
+        ["idleframen_normal", "change_normal"], motion.shown(False))
+    name = f"VevivOzovivezu_Lamp_{side}"
+    with MACHINE.folder():
+        layout(name, group(ghost, warm), {"idleframen_normal": 1.2, "change_freespin": 0.5, "change_normal": 1.2})
+    return nested(name, member=member)
+
+
+def scarecrow():
+    """The pumpkin-headed scarecrow who keeps watch over a round from the lower left; "actionframe" sways."""
+    # Drawn up from its foot, so that it stands over the bar under the reels.
+    figure = group(icon("🧥", 130).at(0, 70), icon("🎃", 100).at(0, 165))
+    figure.play("actionframe", motion.shake(1.6, 6))
+    with MACHINE.folder():
+        layout("Socre_VevivOzovivezu_NanGuaren", figure, {"actionframe": 1.6})
+
+
+# The round's bar stands where the pools' panel does, which makes way for it. The lamps stand either side of the
+# cabinet; the glow round it lights for free spins.
+LAMP_X = frame_size(MACHINE)[0] / 2 + 70
 machine_screen(MACHINE, header=tagged_pools(),
-               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)])
+               behind=[free_spin_glow(MACHINE, ("change_freespin",), ("idleframen_normal", "change_normal"))],
+               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20),
+                       lamp("leftLamp", "Left").at(-LAMP_X, REELS_Y + 130),
+                       lamp("rightLamp", "Right").at(LAMP_X, REELS_Y + 130)],
+               over_reels=fast_reel_glows(MACHINE, (150, 255, 120)),
+               timelines={"idleframen_normal": 0.1, "change_freespin": 0.6, "change_normal": 0.1})
 counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar")
 round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
 witch()
+scarecrow()

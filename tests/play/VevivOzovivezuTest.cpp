@@ -67,6 +67,18 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 
+TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    EXPECT_FALSE(machine().scarecrow());
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().scarecrow() != nullptr; }, 30))
+        << "it comes with the respins";
+    EXPECT_TRUE(rules().roundRunning());
+    ASSERT_TRUE(finishRound());
+    EXPECT_FALSE(machine().scarecrow()) << "it leaves with the result";
+}
+
 TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     startSpin(scatterGrid());
@@ -80,7 +92,7 @@ TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThat
     EXPECT_EQ(coins(), balance + machine().round().lastPayout().total) << "the round's spin took no bet";
 }
 
-TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpin) {
+TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTheirLook) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
@@ -92,6 +104,13 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
         EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
     }
+    for (const bool left : {true, false}) {
+        ASSERT_TRUE(machine().lamp(left));
+        EXPECT_EQ(machine().lamp(left)->lastTimeline(), "change_freespin")
+            << "the lamps take the free spins' look";
+    }
+    EXPECT_EQ(screen().lastTimeline(), "change_freespin");
+    EXPECT_TRUE(machine().noQuickStopInFreeSpins());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -34,6 +37,9 @@ LinkLook pumpkinLook() {
     look.poolsGiveWay = true;
     look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
     look.freeSpinLooks = true;
+    // The layout style plays the backdrop's look with the screen's and the lamps'.
+    look.freeSpinTimelines.backdrop = nullptr;
+    look.freeSpinTimelines.backdropBack = nullptr;
     look.jackpotLabels.widest = {178, 178, 178, 178};
     return look;
 }
@@ -53,6 +59,17 @@ constexpr float kChoiceDelay = 4.5f;
 constexpr float kAnswerDelay = 1.0f;
 // Over the reels, under the popups.
 constexpr int kWitchDepth = 150;
+// The scarecrow walks up from under the lower left of the window, from the window's middle.
+constexpr engine::Vec2 kScarecrowFrom{-630, -180};
+constexpr engine::Vec2 kScarecrowAt{-535, -260};
+constexpr float kScarecrowWalk = 1.0f;
+
+/// Where the scarecrow comes from and goes back to, under the window.
+engine::Vec2 scarecrowHome() {
+    const engine::Vec2 centre = engine::screenCenter();
+    return {centre.x + kScarecrowFrom.x,
+            centre.y - engine::director().visibleSize().height / 2 + kScarecrowFrom.y};
+}
 
 } // namespace
 
@@ -79,9 +96,120 @@ void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(LinkRules::kFreeSpinBar, nextFrame<&GameMainLayer::showNewAllEffect>, [](GameMainLayer&) {});
 }
 
+void VevivOzovivezuGameLayer::bind(engine::LayoutBinder& layout) {
+    LinkScreenWith::bind(layout);
+    layout.members("FastReelBg[{}]", m_fastReelBg);
+    layout.member("leftLamp", m_leftLamp);
+    layout.member("rightLamp", m_rightLamp);
+}
+
 void VevivOzovivezuGameLayer::onEnter() {
     LinkScreenWith::onEnter();
     listen(FullLightingRewardLayer::kMsgOver, &VevivOzovivezuGameLayer::grandRewardShown);
+    for (const auto& glow : m_fastReelBg) {
+        if (glow) {
+            glow->playTimeline("actionframe");
+            glow->setVisible(false);
+        }
+    }
+    setLayerStyleType(0);
+}
+
+// ---- The looks around the reels.
+
+void VevivOzovivezuGameLayer::setFsEffectChange() {
+    LinkScreenWith::setFsEffectChange();
+    setLayerStyleType(1);
+}
+
+void VevivOzovivezuGameLayer::setFsOverEffectChange() {
+    LinkScreenWith::setFsOverEffectChange();
+    setLayerStyleType(2);
+}
+
+void VevivOzovivezuGameLayer::setLayerStyleType(int style) {
+    if (style == m_layerStyle) {
+        return;
+    }
+    m_layerStyle = style;
+    static constexpr const char* kTimelines[] = {"idleframen_normal", "change_freespin", "change_normal"};
+    if (style < 0 || style >= std::ssize(kTimelines)) {
+        return;
+    }
+    const char* timeline = kTimelines[style];
+    playTimeline(timeline);
+    for (engine::Node* lamp : {m_leftLamp.get(), m_rightLamp.get()}) {
+        if (lamp) {
+            lamp->playTimeline(timeline);
+        }
+    }
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        backdrop->playTimeline(style == 0 ? "normal" : timeline);
+    }
+    if (style != 0) {
+        m_noQuickStopInFreeSpins = style == 1;
+    }
+}
+
+void VevivOzovivezuGameLayer::showFastReelBg(int reel) {
+    if (reel >= 0 && reel < std::ssize(m_fastReelBg) && m_fastReelBg[static_cast<std::size_t>(reel)]) {
+        m_fastReelBg[static_cast<std::size_t>(reel)]->setVisible(true);
+    }
+}
+
+void VevivOzovivezuGameLayer::hideFastReelBg(int reel) {
+    if (reel >= 0 && reel < std::ssize(m_fastReelBg) && m_fastReelBg[static_cast<std::size_t>(reel)]) {
+        m_fastReelBg[static_cast<std::size_t>(reel)]->setVisible(false);
+    }
+}
+
+// ---- The scarecrow.
+
+void VevivOzovivezuGameLayer::showRoundOpened() {
+    addScarecrow();
+}
+
+void VevivOzovivezuGameLayer::addScarecrow() {
+    removeScarecrow();
+    engine::Node* scarecrow = engine::loadOptionalLayout("Socre_VevivOzovivezu_NanGuaren.ccbi");
+    if (!scarecrow) {
+        return;
+    }
+    scarecrow->setScaleX(-1);
+    scarecrow->setPosition(scarecrowHome());
+    rootLayer().addChild(scarecrow, kWitchDepth);
+    m_scarecrow = scarecrow;
+    engine::WeakPtr<engine::Node> walking = scarecrow;
+    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, engine::screenCenter() + kScarecrowAt),
+                                 act::call([walking] {
+                                     if (engine::Node* standing = walking.get()) {
+                                         standing->playTimeline("actionframe");
+                                     }
+                                 })));
+}
+
+void VevivOzovivezuGameLayer::removeScarecrow() {
+    engine::Node* scarecrow = m_scarecrow.get();
+    m_scarecrow = nullptr;
+    if (!scarecrow) {
+        return;
+    }
+    scarecrow->stopAllActions();
+    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, scarecrowHome()), act::removeSelf()));
+}
+
+void VevivOzovivezuGameLayer::removeCustomRespinOverLayer() {
+    LinkScreenWith::removeCustomRespinOverLayer();
+    removeScarecrow();
+}
+
+void VevivOzovivezuGameLayer::clearRound() {
+    LinkScreenWith::clearRound();
+    // A restart in the middle of a round leaves no scarecrow behind.
+    if (engine::Node* scarecrow = m_scarecrow.get()) {
+        scarecrow->removeFromParent();
+    }
+    m_scarecrow = nullptr;
 }
 
 void VevivOzovivezuGameLayer::showGameAnima() {

@@ -4,18 +4,25 @@
 #include "themes/link/LinkScreen.h"
 #include "themes/vevivozovivezu/GameModeVevivOzovivezu.h"
 
+#include <array>
+
 /// VevivOzovivezu's screen: coins lock for a round of respins under four live jackpots, and a full window
 /// wins the grand reward, picked from three chests; the scatters' free spins may be traded for a round at
-/// once; in free spins whole reels turn wild.
-///
-/// TODO: still to show: the round's scarecrow and the lamps.
+/// once; in free spins whole reels turn wild. A scarecrow keeps watch over the round, two lamps beside the
+/// reels take the free spins' colours, and a reel that runs long for a promise glows.
 class VevivOzovivezuGameLayer : public LinkScreenWith<GameModeVevivOzovivezu> {
 public:
     VevivOzovivezuGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
+    void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+    void showFastReelBg(int reel) override;
+    void hideFastReelBg(int reel) override;
+    void removeCustomRespinOverLayer() override;
     /// The witch flies over the reels when the spin turns reels wild at its stop.
     void showGameAnima() override;
 
@@ -23,8 +30,17 @@ public:
     /// The choice popup while it is open.
     LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
 
+    /// The round's scarecrow while it stands.
+    engine::Node* scarecrow() const { return m_scarecrow.get(); }
+    /// The lamps beside the reels.
+    engine::Node* lamp(bool left) const { return left ? m_leftLamp.get() : m_rightLamp.get(); }
+    /// Free spins are marked as played without a quick stop; nothing reads the mark yet.
+    bool noQuickStopInFreeSpins() const { return m_noQuickStopInFreeSpins; }
+
 protected:
     void showRoundExtras() override;
+    void showRoundOpened() override;
+    void clearRound() override;
 
 private:
     // The choice.
@@ -33,9 +49,21 @@ private:
     // The wild columns.
     void changeWildColumns();
     void grandRewardShown();
+    // The looks around the reels.
+    /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
+    /// the backdrop once.
+    void setLayerStyleType(int style);
+    void addScarecrow();
+    void removeScarecrow();
 
     LinkChoiceFlow m_choice;
     bool m_grandRewardShowing = false;
+    std::array<engine::RefPtr<engine::Node>, 5> m_fastReelBg;
+    engine::RefPtr<engine::Node> m_leftLamp;
+    engine::RefPtr<engine::Node> m_rightLamp;
+    engine::WeakPtr<engine::Node> m_scarecrow;
+    int m_layerStyle = -1;
+    bool m_noQuickStopInFreeSpins = false;
 };
 
 using CCbLoaderVevivOzovivezuGameLayer = engine::Loader<VevivOzovivezuGameLayer>;
