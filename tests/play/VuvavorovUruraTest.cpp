@@ -224,6 +224,16 @@ TEST_F(VuvavorovUruraTest, AFreshScreenDrawsTheMiddleReelAsTallAsItStands) {
     }
 }
 
+TEST_F(VuvavorovUruraTest, TheModeButtonWaitsForTheReelsAndAnAutoSpinToRest) {
+    ASSERT_TRUE(chooseClassic());
+    holdSpin();
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Auto; }, 5));
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    tapMember("mode_menu", 2);
+    wait(0.5f);
+    EXPECT_EQ(find<VuvavorovUruraChooseLayer>(), nullptr) << "its reels would change under the next spin";
+}
+
 class VuvavorovUruraResumeTest : public VuvavorovUruraTest {
 protected:
     static constexpr std::int64_t kStoredWin = 50'000;

@@ -86,15 +86,20 @@ void VuvavorovUruraGameLayer::bind(engine::LayoutBinder& layout) {
 
 void VuvavorovUruraGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic("music_vuvavorovurura_goin.mp3");
-    m_isFirstEnter = true;
-    gameState().setFinalMulty(isFreeSpinning() ? kFreeSpinLineMultiplier : 1);
+    // The base leaves off every observer whenever the screen is covered.
     observe("vuvavorovurura_choose_gamemode_remove", &m_modeSwitch,
             &VuvavorovUruraModeSwitch::chooseGameModeCallBack);
     observe("vuvavorovurura_choose_game_reward", &m_trade, &VuvavorovUruraTrade::chooseGameRewardCallBack);
     observe(FeatureMessage::kRespinWinClosed, &m_trade, &VuvavorovUruraTrade::convertRewardCollectCallBack);
     observe(ScreenMessage::kShowFreeSpins, &m_trade, &VuvavorovUruraTrade::updateFreeSpinCallBack);
+    // A screen uncovered by another scene goes on as it was: the rest is the arrival at the machine.
+    if (std::exchange(m_hasEntered, true)) {
+        return;
+    }
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_vuvavorovurura_goin.mp3");
+    m_isFirstEnter = true;
+    gameState().setFinalMulty(isFreeSpinning() ? kFreeSpinLineMultiplier : 1);
     m_modeSwitch.loadChangeFrame();
     // The reels are made before the mode is known: the middle one starts short, and the grid with it.
     m_modeSwitch.updateReelData();
@@ -109,11 +114,11 @@ void VuvavorovUruraGameLayer::onEnter() {
     }
 }
 
-void VuvavorovUruraGameLayer::onExit() {
-    ThemeScreenWith::onExit();
+void VuvavorovUruraGameLayer::onCleanup() {
     m_modeSwitch.removeChangeFrame();
     // The tall reel is this machine's alone.
     ProbabilityCtrl::SharedProbaInfo()->setTallReel(false);
+    ThemeScreenWith::onCleanup();
 }
 
 // ---- The spin.
@@ -249,8 +254,10 @@ void VuvavorovUruraGameLayer::buttonClicked(engine::Node* sender) {
     sound().playEffectMusic("Orchard_sound_slots_click.mp3");
     if (sender->tag() == kTradeButton) {
         m_trade.pressTradeButton();
-    } else if (sender->tag() == kModeButton && getSpinStage() == SPIN_STAGE_IDLE) {
-        // The mode's reels must not change under a spin.
+    } else if (sender->tag() == kModeButton && getSpinStage() == SPIN_STAGE_IDLE &&
+               gameState().getCurrSpinMode() == SPIN_MODE::Normal) {
+        // The mode's reels must not change under a spin, nor under an auto spin that the popup would not
+        // stop.
         sound().playEffectMusic("music_vuvavorovurura_normal_frame.mp3");
         m_modeSwitch.openModePopup();
         m_isButtonLock = true;

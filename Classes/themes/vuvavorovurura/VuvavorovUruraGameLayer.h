@@ -38,8 +38,10 @@ public:
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void bind(engine::LayoutBinder& layout) override;
+    /// The arrival at the machine; a screen that another scene uncovers only listens again.
     void onEnter() override;
-    void onExit() override;
+    /// Leaving the machine ends the tall mode.
+    void onCleanup() override;
     void reelStopEffect(int reel) override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override {}
@@ -103,6 +105,7 @@ private:
     bool m_isButtonLock = false;
     bool m_isAddFreeSpin = false;
     bool m_isFirstEnter = false;
+    bool m_hasEntered = false;
 };
 
 using CCbLoaderVuvavorovUruraGameLayer = engine::Loader<VuvavorovUruraGameLayer>;
