@@ -5,6 +5,7 @@
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
@@ -120,6 +121,19 @@ TEST_F(Rovivazad2018Test, StickyWildsComeDownARowASpinPayAndStayAcrossARestart) 
     EXPECT_EQ(gameState().getLastBetValueIdx(), bet) << "at the bet they belong to";
 }
 
+TEST_F(Rovivazad2018Test, AWildThatComesDownOntoAScatterHidesAndTheScatterShowsIt) {
+    ASSERT_TRUE(reopenWith("2,2"));
+    startSpin({"12345", "56S81", "23456"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    ASSERT_EQ(rovi()->wilds().sprites().size(), 1u);
+    EXPECT_FALSE(rovi()->wilds().sprites().front()->isVisible()) << "the wild gives way to the scatter";
+    const auto& scatters = rovi()->setPieces().scatterOverlays().all();
+    ASSERT_EQ(scatters.size(), 1u);
+    const engine::Node* scatter = scatters.front()->getFirstNode();
+    ASSERT_TRUE(scatter && scatter->timelines());
+    EXPECT_EQ(scatter->timelines()->running(), "idleframeScatterWild") << "and shows the wild on it";
+}
+
 TEST_F(Rovivazad2018Test, ASpinCutOffByAKillComesBackWithItsWildsMoved) {
     ASSERT_TRUE(reopenWith("2,3"));
     pressSpin();
@@ -198,6 +212,10 @@ TEST_F(Rovivazad2018Test, AFuseBlastsItsSquareWildAndTheSpinPaysIt) {
     ASSERT_TRUE(waitUntil([] {
         return lineLogic().getNowPlayEffectType() == GameModeRovivazad2018::kFuseBlast;
     })) << describe();
+    ASSERT_EQ(rovi()->wilds().sprites().size(), 1u);
+    const engine::Node* fuse = rovi()->wilds().sprites().front()->getFirstNode();
+    ASSERT_TRUE(fuse && fuse->timelines());
+    EXPECT_EQ(fuse->timelines()->running(), "actionframeStart") << "the lit fuse's wild flares";
     ASSERT_TRUE(
         waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeRovivazad2018::kFuseBlast; }, 8))
         << "the blast hands the queue back";
