@@ -242,6 +242,9 @@ void LinkScreen::openBanner() {
         closeBanner();
         return;
     }
+    if (m_look.intro.bannerSound) {
+        sound().playEffectMusic(linkName(m_look.intro.bannerSound));
+    }
     banner->setPosition(engine::screenCenter());
     rootLayer().addChild(banner, kBannerZ);
     m_banner = banner;

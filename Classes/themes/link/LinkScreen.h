@@ -49,6 +49,8 @@ struct LinkLook {
         const char* banner = nullptr;
         /// Its timeline: the introduction goes on when it ends.
         const char* bannerTimeline = "auto";
+        /// Played as the banner shows ("{lower}" the key in lower case); null: none.
+        const char* bannerSound = nullptr;
         /// The music of the round, from the banner on; null: the machine's music goes on.
         const char* music = nullptr;
         /// From the introduction's end to the first respin.
@@ -158,6 +160,8 @@ public:
     SymbolSpriteUnit* bigCoin() const { return m_bigCoin; }
     LinkRules& linkRules() { return linkMode().linkRules(); }
     const LinkCounterBar& counterBar() const { return m_counterBar; }
+    /// The round's banner while it plays.
+    engine::Node* banner() const { return m_banner.get(); }
     const LinkCollectWalk& walk() const { return m_walk; }
     /// A round is being shown, from its start to the next spin.
     bool showingRound() const { return m_round.running(); }
