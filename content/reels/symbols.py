@@ -252,8 +252,9 @@ def _big_wilds(looks):
 
 # The link machines whose "Special_2" is the lightning pearl that opens a round (content/themes/linkbolts.py).
 PEARL_INTROS = ("VuvedIveru", "RuzeZirur")
-# And those whose "Special_2" is a layout of their own (content/themes/dudorederav.py: the round's tip).
-OWN_SPECIAL_2 = (*PEARL_INTROS, "DudorEderav")
+# And those whose "Special_2" is a layout of their own (content/themes/dudorederav.py and zidozez.py: the round's
+# tip).
+OWN_SPECIAL_2 = (*PEARL_INTROS, "DudorEderav", "ZiDozez")
 
 
 def _link_symbols(looks):

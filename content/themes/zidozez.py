@@ -15,3 +15,16 @@ machine_screen(MACHINE, header=tagged_pools(extras=free_spins_badge(), free_look
                timelines=free_spin_timelines(*FREE_LOOK))
 # The round's panel stands where the pools' panel does, which makes way for it.
 counter_bar(MACHINE, "Socre_ZiDozez_Middlebar", timelines=("freespinnum", "jiesuan", "jiesuan2", "winshow"))
+
+
+def round_tip():
+    """The round's tip: a pharaoh's bolt that strikes in the middle of the window; its "tanchu" ends the
+    introduction."""
+    bolt = group(sprite(art.glow(460, 460), blend="add"), icon("⚡", 200).at(0, 40),
+                 label("PHARAOH'S RESPINS", 44, GOLD, 600).at(0, -120))
+    bolt.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.15, 2), motion.pop_out(1.8))
+    with MACHINE.folder():
+        layout("Socre_ZiDozez_Special_2", group(bolt, tag=135), {"tanchu": 2.1, "idleframe": 0})
+
+
+round_tip()

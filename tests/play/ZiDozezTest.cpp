@@ -41,6 +41,19 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 
+TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndGoesWhenItEnds) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().banner() != nullptr; }, 30));
+    EXPECT_EQ(linkScreen().banner()->runningTimeline(), "tanchu");
+    EXPECT_FALSE(linkScreen().counterBar().isOpen()) << "the middle bar opens once the tip has gone";
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 10));
+    EXPECT_FALSE(linkScreen().banner());
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopWithoutTheBigSpecial) {
     ASSERT_TRUE(enterFreeSpins());
     EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(lineLogic().getFreeSpinCount()))

@@ -7,8 +7,8 @@
 /// ZiDozez's screen: coins that lock for a round of respins under four live jackpots, walked by lightning to
 /// the middle bar, and free spins whose big symbol stands over the three middle reels.
 ///
-/// TODO: still to show: the round's tip ("Socre_%s_Special_2", which the pack draws as a coin), the big
-/// coin's bolt after the walk and the total of the free spins, which the board keeps but does not show.
+/// TODO: still to show: the big coin's bolt after the walk, from the middle of the middle reels, and the
+/// total of the free spins, which the board keeps but does not show.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();

@@ -132,6 +132,7 @@ void addLinkScreens(ScreenTable& screens) {
     }
     const auto zidozez = on("ZiDozez", "zidozez");
     zidozez("round-start", roundStarts, 0.5f);
+    zidozez("round-tip", roundStarts, 3.4f);
     zidozez("respins", respins, 1.5f);
     zidozez("count-up", countUp, 0.4f);
     zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
