@@ -1,5 +1,7 @@
 #include "themes/link/LinkCollectWalk.h"
 
+#include "util/Draw.h"
+
 #include "util/SoundEffectControl.h"
 
 #include <algorithm>
@@ -77,7 +79,9 @@ void LinkCollectWalk::next() {
     if (SymbolSpriteUnit* sprite = coin.sprite.get(); sprite && m_look.lift) {
         sprite->runAnimationByName(m_look.lift);
     }
-    if (m_look.liftSound) {
+    if (m_look.otherLiftSound && !coin.special.isJackpot && Draw::chance(1, 2)) {
+        sound().playEffectMusic(linkName(m_look.otherLiftSound));
+    } else if (m_look.liftSound) {
         sound().playEffectMusic(linkName(m_look.liftSound));
     }
     ++m_inFlight;

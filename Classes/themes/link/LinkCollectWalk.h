@@ -28,8 +28,11 @@ public:
         /// Seconds between two coins.
         float period = 2.2f;
         Flight flight = Flight::Particle;
-        /// What flies, "%s" the level key: a layout that plays "actionframe"; null: nothing flies.
+        /// What flies, "%s" the level key: a layout that plays "actionframe", or a particle system
+        /// (".plist"); null: nothing flies.
         const char* flightLayout = nullptr;
+        /// The rim flash is scaled to this many times the bottom bar's scale; 0: as laid out.
+        float rimScale = 0;
         /// The length of the bolt's art, which is stretched to reach from the bar to the coin.
         float boltLength = 430;
         /// From a coin's lift to its value's landing.
@@ -38,6 +41,8 @@ public:
         const char* lift = "overframe";
         /// Played as it lifts ("{lower}" the key in lower case); null: none.
         const char* liftSound = "{lower}_lightingblast_effect.mp3";
+        /// Drawn by a coin flip against `liftSound` for each coin that is no jackpot; null: none.
+        const char* otherLiftSound = nullptr;
     };
 
     /// One coin of the walk.

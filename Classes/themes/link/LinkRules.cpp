@@ -44,6 +44,17 @@ specialSymbolRaseInfo linkvalue::special(const MatrixPos& cell, int value) {
     return {.pos = cell, .value = value, .isJackpot = isJackpot(value), .jackpotType = tierOf(value)};
 }
 
+bool linkScatterFlashes(const std::vector<int>& scatterReels, int reel, int reels) {
+    if (scatterReels.size() >= 3) {
+        return true;
+    }
+    if (reel == reels - 1) {
+        return false;
+    }
+    constexpr int kLateReel = 3;
+    return reel != kLateReel || std::ranges::any_of(scatterReels, [](int at) { return at < kLateReel; });
+}
+
 std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkGame& game, bool reset) {
     if (special.isJackpot) {
         return special.jackpotType >= JACKPOT_MINI && special.jackpotType <= JACKPOT_GRAND

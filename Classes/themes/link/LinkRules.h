@@ -189,6 +189,10 @@ protected:
 /// What one special pays: its multiple of the total bet, or its tier's pool (reset as asked).
 std::int64_t linkPays(const specialSymbolRaseInfo& special, LinkGame& game, bool reset);
 
+/// Whether a scatter landing on `reel` (of `reels`) flashes, given the reels of every scatter of the grid:
+/// always with three or more; with fewer, never on the last reel, and on reel 3 only after one on reels 0-2.
+bool linkScatterFlashes(const std::vector<int>& scatterReels, int reel, int reels);
+
 /// Something an ended round pays besides its coins, once, with them: a multiple of the total bet (a free-spin
 /// big coin) or a tier's pool (a jackpot won by the coins' shape).
 struct LinkExtra {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
@@ -80,6 +81,10 @@ void LinkScreen::bind(engine::LayoutBinder& layout) {
 }
 
 void LinkScreen::onEnter() {
+    if (m_look.entrySound) {
+        sound().stopBackgroudMusic();
+        sound().playEffectMusic(linkName(m_look.entrySound));
+    }
     ThemeScreen::onEnter();
     listen(FeatureMessage::kRepeatOwnRound, &LinkScreen::resetNextDataForRespin);
     listen(ScreenMessage::kShowRewardSpins, &LinkScreen::showRewardSpinNum);
@@ -97,13 +102,22 @@ void LinkScreen::actionDoneSetGameBgAnima() {
 
 void LinkScreen::onCleanup() {
     m_walk.stop();
+    // The copies over the scatters stay until the next spin; they go with the screen.
+    m_landedScatters.clear();
     ThemeScreen::onCleanup();
     gameState().respin.isInRespinMode = false;
 }
 
 void LinkScreen::showGameAnima() {
     m_scatterCopies.clear();
+    m_landedScatters.clear();
     m_tallWilds.slideOff();
+    if (SpinFields& spin = gameState().spin; m_look.stillReelsAfterFreeSpins) {
+        if (!spin.reelStartFlag && !m_fsOverPending && !gameState().freeSpin.isInFreeSpin) {
+            spin.reelStartFlag = true;
+        }
+        m_fsOverPending = false;
+    }
     if (!std::exchange(m_roundFinished, false)) {
         return;
     }
@@ -247,6 +261,7 @@ void LinkScreen::openBanner() {
     }
     banner->setPosition(engine::screenCenter());
     rootLayer().addChild(banner, kBannerZ);
+    dressPopup(*banner);
     m_banner = banner;
     banner->onTimelineEnd([this] { runLater(&LinkScreen::closeBanner); });
     banner->playTimeline(m_look.intro.bannerTimeline);
@@ -342,8 +357,12 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
 void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     const LinkCollectWalk::Look& look = m_look.walk;
     SymbolSpriteUnit* from = coin.sprite.get();
-    engine::Node* flight =
-        look.flightLayout ? engine::loadOptionalLayout(linkName(look.flightLayout)) : nullptr;
+    engine::Node* flight = nullptr;
+    if (look.flightLayout && std::string_view(look.flightLayout).ends_with(".plist")) {
+        flight = engine::create<engine::Particles>(linkName(look.flightLayout));
+    } else if (look.flightLayout) {
+        flight = engine::loadOptionalLayout(linkName(look.flightLayout));
+    }
     if (!flight || !from || !from->parent()) {
         if (flight) {
             flight->removeFromParent();
@@ -373,6 +392,9 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         if (const engine::Node* lastWin = nodes().m_labelLastWin.get()) {
             flight->setPosition(root.toLocal(lastWin->worldPosition()));
         }
+        if (const engine::Node* bar = nodes().m_spriteMiddleBg.get(); bar && look.rimScale > 0) {
+            flight->setScale(look.rimScale * bar->scale());
+        }
         flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
         break;
     }
@@ -395,6 +417,7 @@ void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
             popup->setWinAndType(amount, tier);
             popup->setPosition(engine::screenCenter());
             rootLayer().addChild(popup, kBannerZ);
+            dressPopup(*popup);
             return;
         }
         break;
@@ -436,6 +459,7 @@ void LinkScreen::showGrand(std::int64_t amount) {
     if (JackpotGrandWinLayer* grand = JackpotGrandWinLayer::create(this)) {
         grand->setGrandCoinNum(amount);
         rootLayer().addChild(grand, kBannerZ);
+        dressPopup(*grand);
         return;
     }
     resumeCountUp();
@@ -462,6 +486,7 @@ void LinkScreen::showResult(std::int64_t total) {
                 this, m_look.resultPopup ? linkName(m_look.resultPopup) : levelKey() + "_CustomRespinOver")) {
             popup->setWinCoin(total);
             rootLayer().addChild(popup, kBannerZ);
+            dressPopup(*popup);
             return;
         }
     }
@@ -504,6 +529,9 @@ void LinkScreen::playCoinsEnding() {
 
 void LinkScreen::setFsEffectChange() {
     ThemeScreen::setFsEffectChange();
+    if (m_look.stillReelsAfterFreeSpins) {
+        gameState().spin.reelStartFlag = false;
+    }
     if (!m_look.freeSpinLooks) {
         return;
     }
@@ -513,6 +541,7 @@ void LinkScreen::setFsEffectChange() {
 
 void LinkScreen::setFsOverEffectChange() {
     ThemeScreen::setFsOverEffectChange();
+    m_fsOverPending = m_look.stillReelsAfterFreeSpins;
     if (!m_look.freeSpinLooks) {
         return;
     }
@@ -533,9 +562,14 @@ void LinkScreen::playFreeSpinLook(bool free) {
 }
 
 void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) {
+    using enum LinkLook::ScatterLanding;
     const bool free = gameState().freeSpin.isInFreeSpin;
-    if (m_look.scatterLanding == LinkLook::ScatterLanding::None ||
-        (m_look.scatterLanding == LinkLook::ScatterLanding::OutsideFreeSpins && free)) {
+    const LinkLook::ScatterLanding landing = m_look.scatterLanding;
+    if (landing == None || ((landing == OutsideFreeSpins || landing == CountedOutsideFreeSpins) && free)) {
+        return;
+    }
+    if (landing == Counted || landing == CountedOutsideFreeSpins) {
+        landCountedScatter({.x = row, .y = reel});
         return;
     }
     constexpr float kLandingSeconds = 1.0f;
@@ -546,6 +580,26 @@ void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) 
     }
     // Every landing asks for the clean-up; the first one asked for runs.
     runLater(&LinkScreen::clearScatterLanding, kLandingSeconds);
+}
+
+void LinkScreen::landCountedScatter(const MatrixPos& cell) {
+    if (grid::at(cell) != SYMBOL_SCATTER) {
+        return;
+    }
+    std::vector<int> scatterReels;
+    for (int reel = 0; reel < grid::reels(); ++reel) {
+        for (int row = 0; row < grid::rowsOn(reel); ++row) {
+            if (grid::at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
+                scatterReels.push_back(reel);
+            }
+        }
+    }
+    // The copy drops onto its place as the reel lands; it stays until the next spin.
+    if (SymbolSpriteUnit* copy =
+            m_landedScatters.up(cell, linkScatterFlashes(scatterReels, cell.y, grid::reels()))) {
+        const ReelMotion& motion = reelConfig().getReelMotion();
+        copy->run(act::jumpBy(motion.downJumpTime, {}, -motion.downJumpHeight));
+    }
 }
 
 void LinkScreen::showScatters(float seconds) {
@@ -586,6 +640,27 @@ void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char
         m_tallWilds.add(tall, wild->first.y);
     }
     showNextEffectTime(shown ? seconds : 0);
+}
+
+void LinkScreen::dressPopup(engine::Node& popup) {
+    constexpr int kBannerNodeTag = 135;
+    constexpr int kBackingTag = 90;
+    if (!m_look.popupLight) {
+        return;
+    }
+    engine::Node* light = engine::loadOptionalLayout(linkName(m_look.popupLight));
+    if (!light) {
+        return;
+    }
+    engine::Node* host = popup.child<engine::Node>(kBannerNodeTag);
+    host = host ? host : &popup;
+    light->setPosition(host->toLocal(rootLayer().toWorld(engine::screenCenter())));
+    host->addChild(light, -1);
+    if (engine::Node* backing = host->child<engine::Node>(kBackingTag)) {
+        backing->setZOrder(-2);
+    }
+    light->playTimeline("actionframe");
+    sound().playEffectMusic(linkName("{lower}_popupstart_effect.mp3"));
 }
 
 void LinkScreen::playMachineMusic() {

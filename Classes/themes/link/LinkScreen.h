@@ -94,6 +94,11 @@ struct LinkLook {
         WhenPromised,
         /// Outside free spins each gets its copy, which blings.
         OutsideFreeSpins,
+        /// Each gets a copy that stays until the next spin, and blings while the scatters of the grid may
+        /// still award free spins (`linkScatterFlashes`).
+        Counted,
+        /// As `Counted`, outside free spins only.
+        CountedOutsideFreeSpins,
     };
     ScatterLanding scatterLanding = ScatterLanding::None;
     /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
@@ -113,12 +118,20 @@ struct LinkLook {
     float endPause = 2.0f;
     /// From the coins' ending (effect 132) to the queue going on.
     float endingPause = 0.5f;
+    /// Played as the machine opens, with its music stopped until it starts; null: none.
+    const char* entrySound = nullptr;
+    /// A light burst ("%s" the key) that plays "actionframe" behind each banner and popup of the round, with
+    /// "{lower}_popupstart_effect.mp3"; null: none.
+    const char* popupLight = nullptr;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
     /// The machine's own music, faded in when a round ends (and 4 s after entry).
     const char* music = "{lower}_normal_bg.mp3";
     /// The music fades out as the round is collected.
     bool fadesOutAtCollect = false;
+    /// Free spins' start clears `reelStartFlag`, so that the free spins and the first spin after them start
+    /// their middle reels without their hop; the spin after that sets it again.
+    bool stillReelsAfterFreeSpins = false;
     /// A bought repeat of free spins draws a fresh grid on reels put back to rest.
     bool repeatRedrawsReels = true;
     /// The big coin over the middle reels of a round that it started (on the rules of a free-spin big
@@ -262,6 +275,10 @@ protected:
     /// the reward spins are held running; otherwise the round is left and what it paid is counted in the
     /// developer counters and the odds.
     void addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code);
+    /// The copies over the scatters that landed on this stop.
+    ScatterBling& landedScatters() { return m_landedScatters; }
+    /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
+    void dressPopup(engine::Node& popup);
     /// Covers the reels with the dark cover, and takes it away.
     void coverReels();
     void uncoverReels();
@@ -284,6 +301,7 @@ private:
     void onWalkDone();
     void onWinPopupClosed();
     void clearScatterLanding() { m_landedScatters.clear(); }
+    void landCountedScatter(const MatrixPos& cell);
     void showPools(bool shown);
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);
@@ -303,6 +321,8 @@ private:
     bool m_roundFinished = false;
     bool m_grandShown = false;
     bool m_winPopupShown = false;
+    /// Free spins have just ended: the next spin still starts without the hop.
+    bool m_fsOverPending = false;
 };
 
 /// A link screen that owns its rules in play, a `LinkGameMode<Rules>` or a machine's own; `Base` is

@@ -43,6 +43,27 @@ TEST(LinkValue, CodesOneToSixPayTheBetAndSevenToTenAPool) {
     EXPECT_EQ(linkPays(grand, game, true), 10) << "the second Grand pays the pool after the reset";
 }
 
+TEST(LinkScatterFlash, FlashesWhileTheScattersStillPromiseFreeSpins) {
+    struct Case {
+        std::vector<int> scatterReels;
+        int reel;
+        bool flashes;
+    };
+    const Case cases[] = {
+        {{4}, 4, false},      // A lone scatter on the last reel.
+        {{0, 4}, 4, false},   // Two cannot become three on the last reel.
+        {{0, 2, 4}, 4, true}, // The third flashes wherever it lands.
+        {{1}, 1, true},       // Early reels flash.
+        {{3}, 3, false},      // Reel 3 with none before it.
+        {{2, 3}, 3, true},    // Reel 3 after one on reels 0-2.
+        {{3, 3, 4}, 3, true}, // Three on the grid: every one.
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(linkScatterFlashes(test.scatterReels, test.reel, 5), test.flashes)
+            << "scatter on reel " << test.reel << " of " << test.scatterReels.size();
+    }
+}
+
 TEST_F(LinkRulesTest, FiveSpecialsStartNothingAndSixStartARoundWhoseOnlyRoundEffectIsItsStart) {
     m_level.vecRandomSpecialSymbolProb = always(5);
     Stop five = play();
