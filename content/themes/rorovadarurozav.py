@@ -38,6 +38,9 @@ def round_pictures():
         # The banner that opens a round; the screen waits for its "auto" to end.
         banner(f"{KEY}_CustomRespinStart", "PEARL RESPINS", glyph="🐚", color=TEAL, timeline="auto", hold=1.6,
                centred=True, above=label("3 RESPINS - EACH NEW PEARL RESETS THEM", 30, CREAM))
+        # The light burst behind each banner and popup of a round.
+        burst = sprite(art.rays(520, 520, TEAL, 14), blend="add", opacity=170).play("actionframe", motion.turn(3.0, 60))
+        layout(f"Socre_{KEY}_Light", group(burst), {"actionframe": 3.0, "idleframe": 0})
         # The flash on the last win as a pearl's value lands.
         flash = sprite(art.glow(260, 120), blend="add").play("actionframe", motion.flash(0.5))
         layout(f"{KEY}_Specialrim", group(flash), {"idleframe": 0, "actionframe": 0.5})

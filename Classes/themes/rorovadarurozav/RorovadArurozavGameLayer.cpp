@@ -38,12 +38,17 @@ constexpr LinkLook kLook{
     .walk = {.period = 0.7f,
              .flight = LinkCollectWalk::Flight::Rim,
              .flightLayout = "%s_Specialrim.ccbi",
+             .rimScale = 1.3f,
              .flightSeconds = 0.5f,
              .lift = "over",
              .liftSound = "{lower}_lightingblast_effect.mp3"},
     .collectPause = 0.2f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
+    .scatterLanding = LinkLook::ScatterLanding::CountedOutsideFreeSpins,
+    .entrySound = "{lower}_enterlevel_effect.mp3",
+    .popupLight = "Socre_%s_Light.ccbi",
     .jackpotLabels = {.widest = {228, 230, 208, 225}},
+    .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
 };
 
@@ -142,10 +147,12 @@ void RorovadArurozavGameLayer::showRewardSpinNum() {
 }
 
 void RorovadArurozavGameLayer::setFsEffectChange() {
+    LinkScreen::setFsEffectChange();
     setTopDescribeLabel(Describe::FreeSpins);
 }
 
 void RorovadArurozavGameLayer::setFsOverEffectChange() {
+    LinkScreen::setFsOverEffectChange();
     setTopDescribeLabel(Describe::Normal);
 }
 

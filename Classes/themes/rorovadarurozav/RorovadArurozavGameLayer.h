@@ -6,11 +6,9 @@
 /// RorovadArurozav's screen: coins that lock for a round of respins, a big symbol over the middle reels in
 /// free spins whose coin starts a round of its own, and three or more reels full of coins that win a jackpot
 /// with a lightning over them. The jackpot panel says what the machine is doing (normal play, free spins
-/// left, respins left), and its mermaid opens the board that explains the jackpots.
-///
-/// TODO: still to show: the scatters' landing flash, the light burst behind the round's banner and popups,
-/// the rim flash fitted to the bottom bar's scale, the entry sound, and the first spin after free spins
-/// starting without its hop.
+/// left, respins left), and its mermaid opens the board that explains the jackpots. A light burst stands
+/// behind the round's banner and popups, and landing scatters flash outside free spins while they still
+/// promise free spins.
 class RorovadArurozavGameLayer : public LinkScreenWith<GameModeRorovadArurozav> {
 public:
     RorovadArurozavGameLayer();

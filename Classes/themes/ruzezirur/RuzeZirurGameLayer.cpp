@@ -37,13 +37,16 @@ constexpr LinkLook kLook{
              .boltLength = 300,
              .flightSeconds = 0.3f,
              .lift = nullptr,
-             .liftSound = "music_ruzezirur_linghtning_1.mp3"},
+             .liftSound = "music_ruzezirur_linghtning_1.mp3",
+             .otherLiftSound = "music_ruzezirur_linghtning_2.mp3"},
     .collectPause = 1.2f,
     .jackpotCoin = LinkLook::JackpotCoin::Frame,
     .frameSeconds = 2.0f,
     .result = LinkLook::Result::Nothing,
     .endPause = 2.0f,
+    .entrySound = "music_ruzezirur_goin.mp3",
     .music = "music_ruzezirur_bg.mp3",
+    .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
 };
 

@@ -8,9 +8,8 @@
 /// bolts to the bar, with a frame for each jackpot coin; a big symbol over the middle reels in free spins,
 /// whose scatter adds three with its banner; and the scatters' show as they award free spins.
 ///
-/// TODO: still to show: the jackpot frame over the big coin in free spins, the second of the two bolt sounds
-/// drawn at random, the quest's count of one winning spin for the round's first value, the entry sound, and
-/// the first spin after free spins starting without its hop.
+/// TODO: still to show: the jackpot frame over the big coin in free spins, and the quest's count of one
+/// winning spin for the round's first value.
 class RuzeZirurGameLayer : public LinkScreenWith<GameModeRuzeZirur, LinkBoltScreen> {
 public:
     RuzeZirurGameLayer();

@@ -44,12 +44,15 @@ constexpr LinkLook kLook{
              .boltLength = 430,
              .flightSeconds = 1.0f,
              .lift = "actionframe",
-             .liftSound = "music_vuvediveru_linghtning_1.mp3"},
+             .liftSound = "music_vuvediveru_linghtning_1.mp3",
+             .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
     .collectPause = 2.2f,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     .endPause = 3.0f,
+    .entrySound = "music_vuvediveru_goin.mp3",
     .music = "music_vuvediveru_bg.mp3",
+    .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
 };
 

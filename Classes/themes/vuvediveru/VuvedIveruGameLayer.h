@@ -7,8 +7,7 @@
 /// by bolts to the bar, a big symbol over the middle reels in free spins, and a jackpot bar whose Major and
 /// Grand are locked below a bet, with a prompt and a wave as a change of bet locks or unlocks them.
 ///
-/// TODO: still to show: the pearl's "shandian" and "shouhui" after its "tanchu", the second of the two bolt
-/// sounds drawn at random, the entry sound, and the first spin after free spins starting without its hop.
+/// TODO: still to show: the pearl's "shandian" and "shouhui" after its "tanchu".
 class VuvedIveruGameLayer : public LinkScreenWith<GameModeVuvedIveru, LinkBoltScreen> {
 public:
     /// The total bets from which the Major and the Grand are open.
