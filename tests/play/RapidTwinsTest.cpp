@@ -1,6 +1,7 @@
 // The twin rapid machines played whole: a side's rapid symbols pay its ladder from its own pool, and three
 // scatters play the roulette to its free spins in the chosen side's look.
 
+#include "engine/scene/Sprite.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -8,8 +9,11 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rapid/TwinRapidPopups.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+
+#include <string>
 
 using namespace machine;
 
@@ -44,9 +48,16 @@ protected:
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
     }
-    /// Waits for the spin to end, collecting the celebration of a big win as it stands.
+    /// Waits for the spin to end, collecting the celebration of a big win and closing the machine's popups as
+    /// they stand.
     bool settle() {
         for (int taps = 0; taps < 6 && !waitUntilIdle(4); ++taps) {
+            if (find<RapidJackPotSettlementLayer>()) {
+                (void)tapLabel("COLLECT");
+            }
+            if (find<RapidFreeSpinSettlementLayer>()) {
+                (void)tapLabel("START");
+            }
             if (find<BigAndMegaLayer>()) {
                 tap(engine::screenCenter() + engine::Vec2{0, 200});
                 wait(1);
@@ -90,10 +101,28 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     ASSERT_GT(yang, 0);
     const std::int64_t before = coins();
     pressSpin();
+    // The popup shows the row that paid: its count, the side's picture, the amount and no multiplier.
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    const std::int64_t paid = lastWin();
+    EXPECT_GE(paid, yang) << "the row is paid as the popup opens";
+    EXPECT_EQ(textOf("m_jackpotTypeLabel"), "5");
+    EXPECT_FALSE(find("m_multipleLabel")->isVisible());
+    std::string amount = textOf("m_jackPotWinsLabel");
+    std::erase(amount, ',');
+    EXPECT_GE(std::stoll(amount), yang);
+    const auto* picture = find<engine::Sprite>("m_jackpotSpr");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pictureName(), twin().theme().sidePictures[1]) << "the yang side's picture";
+    wait(1);
+    EXPECT_TRUE(find<RapidJackPotSettlementLayer>()) << "it waits for collect";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    (void)tapLabel("COLLECT");
     ASSERT_TRUE(settle()) << describe();
+    EXPECT_FALSE(find<RapidJackPotSettlementLayer>());
     EXPECT_EQ(twin().rules().rules().counting().size(), 5u);
     EXPECT_EQ(twin().rules().rules().jackpotSide(), 1);
-    EXPECT_GE(lastWin(), yang) << "the row pays the pool as it stood";
+    EXPECT_EQ(lastWin(), paid) << "collect pays nothing more";
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
     EXPECT_EQ(savedCoins(), coins());
 }
@@ -104,6 +133,24 @@ TEST_P(RapidTwinsTest, ThreeScattersPlayTheRouletteToItsFreeSpinsInTheSidesLook)
     EXPECT_GE(lineLogic().getFreeSpinCount(), 10);
     EXPECT_TRUE(twin().layerStyleType() == TwinRapidGameLayer::kYin ||
                 twin().layerStyleType() == TwinRapidGameLayer::kYang);
+}
+
+TEST_P(RapidTwinsTest, ThreeScattersInFreeSpinsShowTheSpinsAddedAndTheRoundGoesOnAtStart) {
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn)) << describe();
+    rig({"012345", "1S2S4S", "234501"});
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    EXPECT_EQ(twin().rules().getAddFreeSpinNum(), TwinRapidRules::kThreeScattersAdd);
+    EXPECT_EQ(textOf("m_addFreeSpinNumLabel"), std::to_string(TwinRapidRules::kThreeScattersAdd));
+    // The twin with two layouts shows its own for spins added in free spins.
+    EXPECT_TRUE(shows(twin().theme().twoFreeSpinLayouts ? "MORE FREE SPINS" : "FREE SPINS"));
+    wait(2);
+    ASSERT_TRUE(find<RapidFreeSpinSettlementLayer>()) << "it waits for start";
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() == nullptr; }, 5));
+    EXPECT_TRUE(waitPastBigWins(reelsTurn)) << "the round goes on";
 }
 
 TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {

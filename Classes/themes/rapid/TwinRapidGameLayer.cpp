@@ -1,9 +1,14 @@
 #include "themes/rapid/TwinRapidGameLayer.h"
 
+#include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
+#include "themes/rapid/TwinRapidPopups.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -145,11 +150,13 @@ void TwinRapidGameLayer::showJackpot() {
     // TODO: the tip animation on the counting symbols, the jackpot panel's row and the settlement popup.
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
-    const bool ladder = updateJackPotWins(side, count) > 0;
-    if (ladder) {
+    m_jackpotWin = updateJackPotWins(side, count);
+    if (m_jackpotWin > 0) {
+        // The ladder has paid the row; the popup shows it, and the queue goes on when it closes.
         showJackPotSettlementLayer(count, 1, side);
+    } else {
+        showNextEffectTime(0);
     }
-    showNextEffectTime(ladder ? kJackpotShown : 0);
 }
 
 void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
@@ -184,12 +191,38 @@ void TwinRapidGameLayer::showFreeSpinsAdded() {
     showFreeSpinSettlementLayer();
 }
 
-void TwinRapidGameLayer::showJackPotSettlementLayer(int /*count*/, int /*multiplier*/, int /*side*/) {
-    // TODO: the ladder win's popup.
+void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, int side) {
+    m_jackpotMultiplier = multiplier;
+    sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    RapidJackPotSettlementLayer* popup = RapidJackPotSettlementLayer::create(this);
+    if (!popup) {
+        showNextEffectTime(kJackpotShown);
+        return;
+    }
+    popup->setLayerLabel(m_jackpotWin / std::max(multiplier, 1), count, multiplier, side);
+    rootLayer().addChild(popup);
+}
+
+void TwinRapidGameLayer::removeJackPotSettlementLayer() {
+    m_jackpotMultiplier = 1;
+    showNextEffectTime(0);
 }
 
 void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
-    // TODO: the free spins' popup, with the spins the rules added.
+    sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    RapidFreeSpinSettlementLayer* popup = RapidFreeSpinSettlementLayer::create(
+        this, RapidFreeSpinSettlementLayer::Kind::Added, m_theme.twoFreeSpinLayouts);
+    if (!popup) {
+        removeFreeSpinSettlementLayer();
+        return;
+    }
+    popup->setAddFreeSpinNum(m_rules.getAddFreeSpinNum());
+    rootLayer().addChild(popup);
+    EventHooks::countQuestTask("FreeSpin");
+}
+
+void TwinRapidGameLayer::removeFreeSpinSettlementLayer() {
+    engine::post(ScreenMessage::kShowFreeSpins);
     showNextEffectTime(0);
 }
 

@@ -47,12 +47,16 @@ public:
     /// Gives what its jackpots paid.
     std::int64_t playRouletteAtOnce(int side);
 
-    /// TODO: the popup of a ladder win (its row, its multiplier and the side's picture); it shows nothing
-    /// yet.
+    /// The popup of the ladder win just paid (its row, its multiplier and the side's picture); the queue goes
+    /// on when it closes (`removeJackPotSettlementLayer`).
     void showJackPotSettlementLayer(int count, int multiplier, int side);
-    /// TODO: the popup of the free spins won or added (`TwinRapidTheme::twoFreeSpinLayouts`); it shows
-    /// nothing yet and the queue goes on.
+    void removeJackPotSettlementLayer();
+    /// The popup of the free spins that three scatters added in free spins (the machine's second layout
+    /// where it has one); the round goes on when it closes (`removeFreeSpinSettlementLayer`).
     void showFreeSpinSettlementLayer();
+    void removeFreeSpinSettlementLayer();
+
+    const TwinRapidTheme& theme() const { return m_theme; }
 
     /// The look of the reels: 0 plain, or a side's after its roulette.
     void setLayerStyleType(int style);
@@ -79,4 +83,7 @@ private:
     const TwinRapidTheme& m_theme;
     RapidJackpotPanel m_panel{*this, {{"yin", "Yin"}, {"yang", "Yang"}}};
     int m_style = 0;
+    /// The ladder win that the popup shows, before its multiplier.
+    std::int64_t m_jackpotWin = 0;
+    int m_jackpotMultiplier = 1;
 };

@@ -47,6 +47,8 @@ struct TwinRapidTheme {
     bool twoFreeSpinLayouts = false;
     /// The roulette takes the machine's scale and place, rather than fitting its root node to the window.
     bool rouletteTakesScreenPlace = false;
+    /// The picture of side 0 (yin) and side 1 (yang) on the popup of a ladder win.
+    std::array<std::string_view, 2> sidePictures{};
 };
 
 /// One rapid symbol as the rules place it: its cell, what the cell becomes, and its icon. Records are values:

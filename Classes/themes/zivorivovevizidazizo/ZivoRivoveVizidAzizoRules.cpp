@@ -19,6 +19,7 @@ constexpr TwinRapidTheme kTheme{
     .scatterCopies = true,
     .twoFreeSpinLayouts = true,
     .rouletteTakesScreenPlace = true,
+    .sidePictures = {"DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"},
 };
 
 } // namespace

@@ -52,6 +52,7 @@ void addWinScreens(ScreenTable& screens);
 void addZUZUREScreens(ScreenTable& screens);
 void addZorevScreens(ScreenTable& screens);
 void addRerireduScreens(ScreenTable& screens);
+void addTwinRapidScreens(ScreenTable& screens);
 void addZevoScreens(ScreenTable& screens);
 void addDoriVeziScreens(ScreenTable& screens);
 void addRetiredScreens(ScreenTable& screens);
@@ -109,6 +110,7 @@ ScreenTable ScreenTable::all() {
     addZUZUREScreens(screens);
     addZorevScreens(screens);
     addRerireduScreens(screens);
+    addTwinRapidScreens(screens);
     addZevoScreens(screens);
     addDoriVeziScreens(screens);
     addRetiredScreens(screens);

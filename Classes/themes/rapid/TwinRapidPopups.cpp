@@ -1,0 +1,150 @@
+#include "themes/rapid/TwinRapidPopups.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "machine/MachineServices.h"
+#include "state/AmountText.h"
+#include "themes/rapid/TwinRapidGameLayer.h"
+
+#include <fmt/format.h>
+
+using namespace machine;
+
+namespace {
+
+/// Whether the timeline that ended is one of those that wait: the opening, or the loop itself.
+bool waits(const std::string& timeline) {
+    return timeline == "await" || timeline.find("start") != std::string::npos;
+}
+
+} // namespace
+
+// ---- The ladder win.
+
+RapidJackPotSettlementLayer* RapidJackPotSettlementLayer::create(TwinRapidGameLayer* screen) {
+    auto* popup = engine::loadLayoutAs<RapidJackPotSettlementLayer>("RapidJackPotSettlementLayer",
+                                                                    levelKey() + "_JackPot");
+    if (popup) {
+        popup->m_screen = screen;
+    }
+    return popup;
+}
+
+void RapidJackPotSettlementLayer::bind(engine::LayoutBinder& layout) {
+    bindControl(layout, "m_pMenu", m_menu);
+    layout.member("m_menuitemCollect", m_collect);
+    layout.member("m_jackPotWinsLabel", m_winLabel);
+    layout.member("m_jackpotTypeLabel", m_countLabel);
+    layout.member("m_multipleLabel", m_multipleLabel);
+    layout.member("m_jackpotSpr", m_sidePicture);
+    layout.callback("collectMenuCallback", this, &RapidJackPotSettlementLayer::collectMenuCallback);
+}
+
+void RapidJackPotSettlementLayer::setLayerLabel(std::int64_t win, int count, int multiplier, int side) {
+    if (m_winLabel) {
+        m_winLabel->setText(AmountText::changeNumToString(win * multiplier));
+    }
+    if (m_countLabel) {
+        m_countLabel->setText(fmt::format("{}", count));
+    }
+    if (m_multipleLabel) {
+        m_multipleLabel->setVisible(multiplier != 1);
+        m_multipleLabel->setText(fmt::format("x{}", multiplier));
+    }
+    playTimeline("start");
+    TwinRapidGameLayer* screen = m_screen.get();
+    if (screen && m_sidePicture && (side == TwinRapidGameLayer::kYin || side == TwinRapidGameLayer::kYang)) {
+        m_sidePicture->reset(std::string(screen->theme().sidePictures[static_cast<std::size_t>(side - 1)]));
+    }
+}
+
+void RapidJackPotSettlementLayer::onEnter() {
+    CustomerLayer::onEnter();
+    onTimelineEnd([this] { animationCompleted(); });
+}
+
+void RapidJackPotSettlementLayer::onExit() {
+    onTimelineEnd(nullptr);
+    CustomerLayer::onExit();
+}
+
+void RapidJackPotSettlementLayer::collectMenuCallback() {
+    if (!m_collect || !m_collect->isEnabled()) {
+        return;
+    }
+    m_collect->setEnabled(false);
+    playTimeline("end");
+}
+
+void RapidJackPotSettlementLayer::animationCompleted() {
+    const std::string ended = lastTimeline();
+    if (waits(ended)) {
+        playTimeline("await");
+    } else if (ended == "end") {
+        onTimelineEnd(nullptr);
+        if (TwinRapidGameLayer* screen = m_screen.get()) {
+            screen->removeJackPotSettlementLayer();
+        }
+        removeFromParent();
+    }
+}
+
+// ---- The free spins added.
+
+RapidFreeSpinSettlementLayer* RapidFreeSpinSettlementLayer::create(TwinRapidGameLayer* screen, Kind kind,
+                                                                   bool twoLayouts) {
+    const bool more = twoLayouts && kind == Kind::Added;
+    auto* popup = engine::loadLayoutAs<RapidFreeSpinSettlementLayer>(
+        "RapidFreeSpinSettlementLayer", levelKey() + (more ? "_FreeSpinMore" : "_FreeSpin"));
+    if (popup) {
+        popup->m_screen = screen;
+        popup->m_kind = kind;
+    }
+    return popup;
+}
+
+void RapidFreeSpinSettlementLayer::bind(engine::LayoutBinder& layout) {
+    layout.member("m_addFreeSpinNumLabel", m_countLabel);
+    bindControl(layout, "m_pMenu", m_menu);
+    layout.member("m_menuitemStart", m_start);
+    layout.callback("startMenuCallback", this, &RapidFreeSpinSettlementLayer::startMenuCallback);
+}
+
+void RapidFreeSpinSettlementLayer::setAddFreeSpinNumLabel() {
+    if (m_countLabel) {
+        m_countLabel->setText(fmt::format("{}", m_count));
+    }
+}
+
+void RapidFreeSpinSettlementLayer::onEnter() {
+    CustomerLayer::onEnter();
+    onTimelineEnd([this] { animationCompleted(); });
+    setAddFreeSpinNumLabel();
+}
+
+void RapidFreeSpinSettlementLayer::onExit() {
+    onTimelineEnd(nullptr);
+    CustomerLayer::onExit();
+}
+
+void RapidFreeSpinSettlementLayer::startMenuCallback() {
+    if (!m_start || !m_start->isEnabled()) {
+        return;
+    }
+    m_start->setEnabled(false);
+    playTimeline("end");
+}
+
+void RapidFreeSpinSettlementLayer::animationCompleted() {
+    const std::string ended = lastTimeline();
+    if (waits(ended)) {
+        playTimeline("await");
+    } else if (ended == "end") {
+        onTimelineEnd(nullptr);
+        if (TwinRapidGameLayer* screen = m_screen.get()) {
+            screen->removeFreeSpinSettlementLayer();
+        }
+        removeFromParent();
+    }
+}
