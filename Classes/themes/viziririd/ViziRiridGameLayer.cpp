@@ -34,6 +34,7 @@ constexpr LinkLook kLook{
     .intro = {.pause = 2.0f,
               .banner = "Socre_%s_BonusStart.ccbi",
               .bannerTimeline = "actionframestart",
+              .bannerSound = "viziririd_popupstart_effect.mp3",
               .music = "viziririd_respin_bg.mp3"},
     .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi", .threeSound = "viziririd_rewardcount3_effect.mp3"},
     .walk = {.period = 2.2f,
@@ -58,6 +59,7 @@ constexpr float kScatterShowSeconds = 5.0f;
 constexpr float kTallWildSeconds = 1.6666666f;
 constexpr int kCounterBarTag = 112;
 constexpr int kCoinShower = 6;
+constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
 
 // The depth of each kind of symbol in its reel: the scatters above the coins, the coins above the rest.
 constexpr int kPlainDepth = 190;
@@ -233,6 +235,21 @@ void ViziRiridGameLayer::introduceRound() {
     sound().playEffectMusic("viziririd_lighting_effect.mp3");
     setLayerStyleType(kFeature);
     LinkScreen::introduceRound();
+}
+
+void ViziRiridGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showJackpotCoin(tier, amount);
+}
+
+void ViziRiridGameLayer::showGrand(std::int64_t amount) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showGrand(amount);
+}
+
+void ViziRiridGameLayer::showResult(std::int64_t total) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showResult(total);
 }
 
 void ViziRiridGameLayer::setFsEffectChange() {

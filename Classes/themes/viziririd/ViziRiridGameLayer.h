@@ -41,6 +41,9 @@ public:
 
 protected:
     void introduceRound() override;
+    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
+    void showGrand(std::int64_t amount) override;
+    void showResult(std::int64_t total) override;
 
 private:
     /// Effect 2: every scatter of the stop has its copy over the reels.
