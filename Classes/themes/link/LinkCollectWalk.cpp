@@ -13,6 +13,13 @@ constexpr const char* kLandKey = "link_walk_land";
 
 } // namespace
 
+std::pair<int, bool> LinkCollectWalk::chipFor(MatrixPos cell, int rows, int reels) {
+    const int leftHalf = (reels + 1) / 2;
+    const bool mirrored = cell.y >= leftHalf;
+    const int reel = mirrored ? reels - 1 - cell.y : cell.y;
+    return {((rows - 1 - cell.x) * leftHalf) + reel + 1, mirrored};
+}
+
 std::vector<LinkCollectWalk::Coin>
 LinkCollectWalk::pair(const std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites,
                       const std::vector<specialSymbolRaseInfo>& lockedOrder,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The count-up of a paid link round: every `period` seconds the next locked coin in the walk's order lifts,
@@ -21,6 +22,10 @@ public:
         Particle, ///< A particle system ("winMoneyParticle.plist") glides to the bar.
         Bolt,     ///< A lightning bolt, stretched from the bar to the coin ("Socre_%s_Shandian.ccbi").
         Rim,      ///< A flash on the bottom bar's last win ("%s_Specialrim.ccbi").
+        /// A chip whose layout flies from its cell to the bar ("link_tip"): one layout a cell of the left
+        /// three reels, top row first, numbered into `flightLayout`'s "%d" from 1; the right two reels mirror
+        /// the left two. It goes after `chipSeconds`.
+        Chip,
     };
 
     struct Look {
@@ -37,6 +42,8 @@ public:
         float boltLength = 430;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
+        /// How long a chip's layout stays.
+        float chipSeconds = 2.2f;
         /// Played by the coin as it lifts; null: none.
         const char* lift = "overframe";
         /// Played as it lifts ("{lower}" the key in lower case); null: none.
@@ -70,6 +77,10 @@ public:
                                   const std::vector<specialSymbolRaseInfo>& lockedOrder,
                                   const std::vector<specialSymbolRaseInfo>& paidSpecials,
                                   const LinkPayout& paid, LinkWalk walk);
+
+    /// A chip's layout number for a cell of a window `rows` high and `reels` wide, and whether it is
+    /// mirrored.
+    static std::pair<int, bool> chipFor(MatrixPos cell, int rows, int reels);
 
     /// Walks the coins; `step` hears each lift and landing, `done` comes once after the last landing.
     void start(std::vector<Coin> coins, StepHandler step, std::function<void()> done);

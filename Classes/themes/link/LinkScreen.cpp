@@ -371,11 +371,15 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
 void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     const LinkCollectWalk::Look& look = m_look.walk;
     SymbolSpriteUnit* from = coin.sprite.get();
+    const auto [chip, mirrored] = LinkCollectWalk::chipFor(coin.special.pos, reelConfig().getReelRowNum(),
+                                                           reelConfig().getReelColumnNum());
     engine::Node* flight = nullptr;
     if (look.flightLayout && std::string_view(look.flightLayout).ends_with(".plist")) {
         flight = engine::create<engine::Particles>(linkName(look.flightLayout));
     } else if (look.flightLayout) {
-        flight = engine::loadOptionalLayout(linkName(look.flightLayout));
+        flight = engine::loadOptionalLayout(look.flight == LinkCollectWalk::Flight::Chip
+                                                ? linkName(look.flightLayout, chip)
+                                                : linkName(look.flightLayout));
     }
     if (!flight || !from || !from->parent()) {
         if (flight) {
@@ -402,6 +406,14 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
         break;
     }
+    case LinkCollectWalk::Flight::Chip:
+        flight->setPosition(start);
+        if (mirrored) {
+            flight->setScaleX(-1);
+        }
+        flight->playTimeline("link_tip");
+        flight->run(act::sequence(act::delay(look.chipSeconds), act::removeSelf()));
+        break;
     case LinkCollectWalk::Flight::Rim:
         if (const engine::Node* lastWin = nodes().m_labelLastWin.get()) {
             flight->setPosition(root.toLocal(lastWin->worldPosition()));
