@@ -1,7 +1,7 @@
 """What the link machines' screens read by tag: the pools' panel, the round's counter bar and its banner."""
 
 from content.kit import *
-from content.machine.screen import REELS_Y
+from content.machine.screen import REEL_GAP, REELS_Y
 from content.machine.screen import frame_size as machine_frame_size
 
 from .parts import TIERS, tier_meter
@@ -75,3 +75,23 @@ def round_banner(machine, name, caption="RESPINS!", timeline="auto"):
     """The announcement of a round, which the screen moves to the middle; it ends by itself."""
     with machine.folder():
         return banner(name, caption, glyph=machine.bonus, color=GOLD, timeline=timeline, hold=1.6, centred=True)
+
+
+def flying_chips(machine, name, glyph="🪙", seconds=1.8):
+    """The chips of the count-up, one layout a cell of the left three reels ("<name>1" top left to "<name>9"),
+    each flying from its cell to the round's bar over the reels in "link_tip"; the screen mirrors those of the
+    left two reels for the right two."""
+    width, height = machine.cell_size
+    first = -(machine.reels - 1) * (width + REEL_GAP) / 2
+    bar = (0, REELS_Y + machine_frame_size(machine)[1] / 2 + 20)
+    left = (machine.reels + 1) // 2
+    with machine.folder():
+        for row in range(machine.rows):
+            for reel in range(left):
+                cell = (first + reel * (width + REEL_GAP), REELS_Y + (machine.rows - 1 - row - (machine.rows - 1) / 2) * height)
+                reach = (bar[0] - cell[0], bar[1] - cell[1])
+                chip = group(sprite(art.glow(120, 120), blend="add"), icon(glyph, 70))
+                chip.play("link_tip", move=[(0, (0, 0)), (seconds, reach, "in")],
+                          scale=[(0, 1), (seconds * 0.4, 1.3), (seconds, 0.7)])
+                chip.play("link_tip", motion.fade_out(seconds, 0.3))
+                layout(f"{name}{row * left + reel + 1}", group(chip), {"link_tip": seconds + 0.3})

@@ -3,12 +3,15 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "lines/ResultGrid.h"
+#include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -61,6 +64,32 @@ TEST_P(VedavoDeduvuTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPays
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRightReels) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    // Each chip as it is seen first; one that has gone leaves a null behind.
+    std::vector<engine::WeakPtr<engine::Node>> chips;
+    int mirrored = 0;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        for (engine::Node* node : findAll<engine::Node>()) {
+            const bool seen =
+                std::ranges::any_of(chips, [node](const auto& chip) { return chip.get() == node; });
+            if (node->runningTimeline() == "link_tip" && node->parent() == &rootLayer() && !seen) {
+                chips.emplace_back(node);
+                mirrored += node->scaleX() < 0 ? 1 : 0;
+            }
+        }
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+    EXPECT_EQ(chips.size(), linkRules().paidSpecials().size()) << "one chip a coin";
+    const auto right = std::ranges::count_if(
+        linkRules().paidSpecials(), [](const specialSymbolRaseInfo& coin) { return coin.pos.y >= 3; });
+    EXPECT_EQ(mirrored, right);
 }
 
 TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrandOnTop) {

@@ -146,7 +146,7 @@ void addLinkScreens(ScreenTable& screens) {
         machine("round-start", roundStarts, 0.5f);
         machine("round-banner", roundStarts, 4.5f);
         machine("respins", respins, 1.5f);
-        machine("count-up", countUp, 0.4f);
+        machine("count-up", countUp, 1.0f);
         machine("result", winResult, 1.5f);
         machine("free-spins", freeSpins, 2.0f);
     }
