@@ -8,6 +8,7 @@
 #include "state/BonusGameTable.h"
 #include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
+#include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
@@ -18,6 +19,7 @@
 
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
+        {"RuzovIde", CCbLoaderRuzovIdeGameLayer(), RuzovIdeGameLayer::addScreenHooks},
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
         {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},

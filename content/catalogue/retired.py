@@ -53,4 +53,10 @@ ROWS = [
                                                 "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20)},
             pay_scale=0.45,
             scene="hills", frame="wood", tile="circle", letters="candy", face="deco"),
+    # A bonus symbol gathers the top symbol on drawn cells that turn wild; in free spins its reels turn wholly wild.
+    retired("RuzovIde", "Bamboo Panda Grove", "🎋 🥟 🍵 🪭 🏮", palette(120, GOLD, -6), wild="🐼", scatter="🏯",
+            bonus="🥢", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(50, 50),
+                                                "rand_change_big_prob": weights(0, 55, 35, 10),
+                                                "rand_change_to_wild_prob": weights(0, 0, 30, 40, 30)},
+            scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
 ]

@@ -6,6 +6,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/retired/dedad/GameModeDedad.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
+#include "themes/retired/ruzovide/GameModeRuzovIde.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zadadi/GameModeZadadi.h"
 #include "themes/retired/zarer/GameModeZarer.h"
@@ -97,6 +98,22 @@ void showTaiji(Driver& game) {
     spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZazariro::kChangeType);
 }
 
+void gatherWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+    });
+    spinUntilEffect(game, {"11234", "5B678", "31234"}, GameModeRuzovIde::kChangeToWild);
+}
+
+/// Free spins whose every spin turns two reels into tall wilds.
+void standTallWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 0, 1};
+        level.vecRandomChangeBigPro = {1, 0, 0, 1};
+    });
+    playFreeSpins(game);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -118,6 +135,9 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);
+    screens.add("ruzovide/gather", gatherWilds).onMachine("RuzovIde").shotAfter(0.5f);
+    screens.add("ruzovide/wilds", gatherWilds).onMachine("RuzovIde").shotAfter(1.8f);
+    screens.add("ruzovide/tall-wilds", standTallWilds).onMachine("RuzovIde").shotAfter(7);
     screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
     screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/ruzovide/RuzovIdeRules.h"
+
+/// RuzovIde's rules in play: `RuzovIdeRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+class GameModeRuzovIde : public GameModeWith<RuzovIdeRules> {
+public:
+    static constexpr auto kChangeToWild = RuzovIdeRules::kChangeToWild;
+    static constexpr auto kChangeToBigWild = RuzovIdeRules::kChangeToBigWild;
+
+    void setNowSpinEffect() override {
+        GameModeWith::setNowSpinEffect();
+        setHaveBouns(rules().haveBonus());
+    }
+    void preStoreEffectDate() override { rules().present(); }
+
+    std::vector<MatrixPos> getSymbolPos() const { return rules().getSymbolPos(); }
+    const MatrixPos& getBonusPos() const { return rules().getBonusPos(); }
+    void setBonusPos(const MatrixPos& cell) { rules().setBonusPos(cell); }
+};

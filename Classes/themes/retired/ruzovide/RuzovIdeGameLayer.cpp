@@ -1,0 +1,109 @@
+#include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
+
+#include "machine/MachineServices.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+
+using namespace machine;
+
+namespace {
+
+constexpr float kChangeAfter = 1;
+constexpr float kTallWildsAfter = 0.5f;
+constexpr float kLinesAfter = 2;
+constexpr float kGoOnAfter = 3;
+constexpr int kTallWildZOrder = 1;
+
+} // namespace
+
+void RuzovIdeGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeRuzovIde::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>)
+        .effect(GameModeRuzovIde::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>);
+}
+
+bool RuzovIdeGameLayer::init() {
+    if (!ThemeScreenWith::init()) {
+        return false;
+    }
+    holdLinesFor({GameModeRuzovIde::kChangeToWild, GameModeRuzovIde::kChangeToBigWild});
+    return true;
+}
+
+std::string RuzovIdeGameLayer::tallWildLayout(int column) {
+    return column % 2 == 0 ? "Socre_Panda_Wild1.ccbi" : "Socre_Panda_Wild2.ccbi";
+}
+
+void RuzovIdeGameLayer::playChangeWild() {
+    m_changePos = rules().getSymbolPos();
+    runLater(&RuzovIdeGameLayer::playBonusAni);
+    for (const MatrixPos& cell : m_changePos) {
+        if (SymbolSpriteUnit* gathered = getReelCopySymbol(cell)) {
+            gathered->runAnimation(ANIM_ACTION);
+        }
+    }
+    runLater(&RuzovIdeGameLayer::playChangeWildAni, kChangeAfter);
+}
+
+void RuzovIdeGameLayer::playChangeBigWild() {
+    m_changePos = rules().getSymbolPos();
+    runLater(&RuzovIdeGameLayer::playBonusAni);
+    runLater(&RuzovIdeGameLayer::nextSpecialEffect, kChangeAfter);
+}
+
+void RuzovIdeGameLayer::playBonusAni() {
+    if (SymbolSpriteUnit* bonus = getReelCopySymbol(rules().getBonusPos())) {
+        bonus->runAnimation(ANIM_ACTION);
+    }
+    sound().playEffectMusic("sound_ruzovide_bonus.mp3");
+}
+
+// ---- The base game's wilds.
+
+void RuzovIdeGameLayer::playChangeWildAni() {
+    for (const MatrixPos& cell : m_changePos) {
+        if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
+            gameState().pushSprite(wild, cell.y, cell.x);
+        }
+    }
+    runLater(&GameMainLayer::displayValidLine, kLinesAfter);
+    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
+}
+
+// ---- The free spins' tall wilds.
+
+void RuzovIdeGameLayer::nextSpecialEffect() {
+    m_tallWilds.clear();
+    for (const MatrixPos& cell : m_changePos) {
+        playChangeBigWildAni(cell.y);
+    }
+    runLater(&RuzovIdeGameLayer::playBigSymbolAni, kTallWildsAfter);
+}
+
+void RuzovIdeGameLayer::playChangeBigWildAni(int column) {
+    SlotReelLayer* reel = reelLayer(column);
+    const SymbolSpriteUnit* bottom = getReelCopySymbol({.x = 0, .y = column});
+    if (!reel || !bottom) {
+        return;
+    }
+    SymbolSpriteUnit* wild = SymbolSpriteUnit::create(SymbolInfoTag::named(tallWildLayout(column)));
+    wild->setPosition({bottom->positionIn(reel).x, 0});
+    reel->addChild(wild, kTallWildZOrder, ReelTag::kRowOverlay);
+    for (int row = 0; row < reelConfig().getReelSymbolNum(column); ++row) {
+        gameState().pushSprite(wild, column, row);
+    }
+    wild->setVisible(false);
+    m_tallWilds.emplace_back(wild);
+}
+
+void RuzovIdeGameLayer::playBigSymbolAni() {
+    for (const engine::WeakPtr<SymbolSpriteUnit>& tall : m_tallWilds) {
+        if (SymbolSpriteUnit* wild = tall.get()) {
+            wild->setVisible(true);
+            wild->runAnimation(ANIM_ACTION_1);
+        }
+    }
+    runLater(&GameMainLayer::displayValidLine, kLinesAfter);
+    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
+}

@@ -1,0 +1,95 @@
+#include "themes/retired/ruzovide/RuzovIdeRules.h"
+
+#include "themes/common/CellRules.h"
+#include "util/Draw.h"
+
+#include <algorithm>
+
+using namespace rulekit;
+
+// ---- While the outcome is drawn.
+
+void RuzovIdeRules::drawn(Spin& spin) {
+    m_haveBonus = false;
+    m_change.clear();
+    m_freeSpin = spin.mode.inFreeSpins;
+    if (m_freeSpin) {
+        drawFreeSpin(spin);
+    } else {
+        drawBaseSpin(spin);
+    }
+    // The pay belongs to the grid that the reels show, also where only the bonus symbols were replaced.
+    spin.evaluateLines();
+    spin.reelRuns = ReelRuns::FromScatters;
+}
+
+void RuzovIdeRules::drawFreeSpin(Spin& spin) {
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
+    if (Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneBoolTag) == 0) {
+        return;
+    }
+    const std::vector<MatrixPos> ordinary = ordinaryCells(spin.grid);
+    if (ordinary.empty()) {
+        return;
+    }
+    m_bonusPos = Draw::pick(spin.random, ordinary);
+    spin.grid.put(m_bonusPos, SYMBOL_BONUS);
+    m_haveBonus = true;
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCORE_9);
+    // While the spin awards free spins, a reel that shows a scatter keeps it.
+    std::vector<int> reels =
+        spin.freeSpins.awarded < 1 ? reelsWithout(spin.grid, {}) : reelsWithout(spin.grid, {SYMBOL_SCATTER});
+    const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro),
+                               static_cast<int>(reels.size()));
+    for (int change = 0; change < count; ++change) {
+        const int reel = Draw::take(spin.random, reels);
+        // Any row but the bonus symbol's: a reel with no other row gets none.
+        std::vector<int> rows;
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (row != m_bonusPos.x) {
+                rows.push_back(row);
+            }
+        }
+        if (!rows.empty()) {
+            spin.grid.put({.x = Draw::pick(spin.random, rows), .y = reel}, SYMBOL_SCORE_9);
+        }
+    }
+    m_change = spin.grid.holding({SYMBOL_SCORE_9});
+}
+
+void RuzovIdeRules::drawBaseSpin(Spin& spin) {
+    const std::vector<MatrixPos> bonuses = spin.grid.holding({SYMBOL_BONUS});
+    if (bonuses.empty()) {
+        return;
+    }
+    m_haveBonus = true;
+    m_bonusPos = bonuses.front();
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCORE_9);
+    const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);
+    writeAtRandom(spin.random, spin.grid, spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_WILD, SYMBOL_BONUS}),
+                  count, SYMBOL_SCORE_9);
+    m_change = spin.grid.holding({SYMBOL_SCORE_9});
+}
+
+// ---- When the reels have stopped.
+
+void RuzovIdeRules::present() {
+    m_changeStore = m_change;
+    m_bonusPosStore = m_bonusPos;
+}
+
+void RuzovIdeRules::stopped(Spin& spin) {
+    present();
+    if (!m_haveBonus || m_change.empty()) {
+        return;
+    }
+    for (const MatrixPos& cell : m_change) {
+        if (m_freeSpin) {
+            fillReel(spin.grid, cell.y, SYMBOL_WILD);
+        } else {
+            spin.grid.put(cell, SYMBOL_WILD);
+        }
+    }
+    repeatAddEffect(spin);
+    spin.effects.add(m_freeSpin ? kChangeToBigWild : kChangeToWild);
+}

@@ -1,0 +1,118 @@
+// RuzovIde's rules as plain functions of a spin that the test writes: a base spin's bonus gathers the top
+// symbol on drawn cells that turn wild, and a free spin's own bonus puts it on one cell of each of drawn
+// reels, which turn wholly wild.
+
+#include "themes/retired/ruzovide/RuzovIdeRules.h"
+
+#include "tests/themes/common/SpinFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using pictures::always;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class RuzovIdeRulesTest : public testing::Test, public pictures::SpinFixture {
+public:
+    RuzovIdeRulesTest() : SpinFixture(23) {}
+
+    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
+        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
+        spin.freeSpins.awarded = awarded;
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+        return spin;
+    }
+
+    RuzovIdeRules m_rules;
+};
+
+TEST_F(RuzovIdeRulesTest, ABaseBonusGathersTheTopSymbolOnTheDrawnCellsWhichTurnWildAtTheStop) {
+    m_level.vecRandChangeToWildProb = always(4);
+    for (int trial = 0; trial < 30; ++trial) {
+        SCOPED_TRACE(trial);
+        Spin spin = spinOf({"0123B", "S5670", "81204"});
+        m_rules.drawn(spin);
+        const std::vector<MatrixPos> cells = m_rules.changePos();
+        ASSERT_THAT(cells, SizeIs(4)) << "the grid's own top symbols went first";
+        EXPECT_EQ(spin.grid.holding({SYMBOL_SCORE_9}), cells);
+        EXPECT_EQ(spin.grid.holding({SYMBOL_SCATTER, SYMBOL_BONUS}).size(), 2U);
+        m_rules.stopped(spin);
+        EXPECT_EQ(m_rules.getBonusPos(), (MatrixPos{.x = 2, .y = 4}));
+        EXPECT_EQ(m_rules.getSymbolPos(), cells);
+        EXPECT_EQ(spin.grid.holding({SYMBOL_WILD}), cells);
+        EXPECT_TRUE(spin.effects.contains(RuzovIdeRules::kChangeToWild));
+    }
+
+    // Four drawn, three cells allowed: three wilds.
+    play({"SSSSS", "S1SBS", "SS2S4"});
+    EXPECT_THAT(m_rules.getSymbolPos(), SizeIs(3));
+
+    const Spin none = play({"01234", "45670", "81234"});
+    EXPECT_THAT(m_rules.getSymbolPos(), IsEmpty());
+    EXPECT_FALSE(none.effects.contains(RuzovIdeRules::kChangeToWild));
+    EXPECT_EQ(none.grid.at({.x = 2, .y = 0}), SYMBOL_SCORE_9) << "nothing changes without a bonus";
+}
+
+TEST_F(RuzovIdeRulesTest, AFreeSpinsOwnBonusPutsTheTopSymbolOnDistinctReelsWhichTurnWhollyWild) {
+    m_level.vecRandomOneBoolTag = always(1);
+    m_level.vecRandomChangeBigPro = always(3);
+    for (int trial = 0; trial < 30; ++trial) {
+        SCOPED_TRACE(trial);
+        Spin spin = spinOf({"01234", "5B670", "81234"}, SpinKind::Free, 5);
+        m_rules.drawn(spin);
+        const std::vector<MatrixPos> bonuses = spin.grid.holding({SYMBOL_BONUS});
+        ASSERT_THAT(bonuses, SizeIs(1)) << "the drawn bonus went, the rules placed their own";
+        const std::vector<MatrixPos> cells = m_rules.changePos();
+        ASSERT_THAT(cells, SizeIs(3));
+        std::set<int> reels;
+        for (const MatrixPos& cell : cells) {
+            reels.insert(cell.y);
+            EXPECT_NE(cell.x, bonuses.front().x) << "never on the bonus symbol's row";
+        }
+        EXPECT_THAT(reels, SizeIs(3)) << "one cell a reel";
+        m_rules.stopped(spin);
+        for (const int reel : reels) {
+            for (int row = 0; row < 3; ++row) {
+                EXPECT_EQ(spin.grid.at({.x = row, .y = reel}), SYMBOL_WILD);
+            }
+        }
+        EXPECT_TRUE(spin.effects.contains(RuzovIdeRules::kChangeToBigWild));
+        EXPECT_FALSE(spin.effects.contains(RuzovIdeRules::kChangeToWild));
+    }
+
+    // While the spin awards free spins, the reels that show a scatter keep them.
+    m_level.vecRandomChangeBigPro = always(5);
+    const Spin award = play({"S1234", "5B6S0", "812S4"}, SpinKind::Free, 5);
+    EXPECT_THAT(m_rules.getSymbolPos(), SizeIs(3)) << "five drawn, three reels allowed";
+    for (const MatrixPos& cell : m_rules.getSymbolPos()) {
+        EXPECT_TRUE(cell.y != 0 && cell.y != 3) << cell.y;
+    }
+    EXPECT_EQ(award.grid.holding({SYMBOL_SCATTER}).size(), 3U);
+
+    // A draw of false keeps the grid, its bonus symbols replaced, and queues nothing.
+    m_level.vecRandomOneBoolTag = always(0);
+    const Spin plain = play({"01234", "5B670", "81234"}, SpinKind::Free);
+    EXPECT_TRUE(plain.grid.holding({SYMBOL_BONUS}).empty());
+    EXPECT_FALSE(plain.effects.contains(RuzovIdeRules::kChangeToBigWild));
+    EXPECT_THAT(m_rules.getSymbolPos(), IsEmpty());
+}
+
+TEST_F(RuzovIdeRulesTest, TheEndOfFreeSpinsAndALevelUpStayQueuedThroughTheRepricing) {
+    m_level.vecRandomOneBoolTag = always(1);
+    m_level.vecRandomChangeBigPro = always(1);
+    Spin last = spinOf({"01234", "56781", "81234"}, SpinKind::Free, 1);
+    last.effects.add(EFFECT_FREE_SPIN_OVER);
+    last.effects.add(EFFECT_LEVELUP);
+    m_rules.drawn(last);
+    m_rules.stopped(last);
+    EXPECT_TRUE(last.effects.contains(EFFECT_FREE_SPIN_OVER));
+    EXPECT_TRUE(last.effects.contains(EFFECT_LEVELUP));
+    EXPECT_TRUE(last.effects.contains(RuzovIdeRules::kChangeToBigWild));
+}
+
+} // namespace
