@@ -9,6 +9,7 @@
 #include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
+#include "themes/retired/varozavo/VarozavoGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
@@ -20,6 +21,7 @@
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
         {"RuzovIde", CCbLoaderRuzovIdeGameLayer(), RuzovIdeGameLayer::addScreenHooks},
+        {"Varozavo", CCbLoaderVarozavoGameLayer(), VarozavoGameLayer::addScreenHooks},
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},
         {"Zarer", CCbLoaderZarerGameLayer(), ZarerGameLayer::addScreenHooks},
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},

@@ -58,5 +58,11 @@ ROWS = [
             bonus="🥢", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(50, 50),
                                                 "rand_change_big_prob": weights(0, 55, 35, 10),
                                                 "rand_change_to_wild_prob": weights(0, 0, 30, 40, 30)},
-            scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
+            pay_scale=0.45, scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
+    # A bonus symbol's tiger runs along its row to the first reel, turning every cell it passes wild; in free spins
+    # a pair of the two top symbols side by side turns its two reels into the halves of one big wild.
+    retired("Varozavo", "Stripe Sprint", "🐯 🐆 🌴 🪘 🥥", palette(24, GOLD, -4), wild="🐾", scatter="🌺",
+            bonus="🐅", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(60, 40),
+                                                "symbol_show_col": weights(25, 25, 25, 25, 0)},
+            scene="jungle", frame="bronze", tile="shield", letters="wood", face="spartan"),
 ]

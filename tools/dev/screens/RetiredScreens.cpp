@@ -7,6 +7,7 @@
 #include "themes/retired/dedad/GameModeDedad.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
+#include "themes/retired/varozavo/GameModeVarozavo.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zadadi/GameModeZadadi.h"
 #include "themes/retired/zarer/GameModeZarer.h"
@@ -114,6 +115,19 @@ void standTallWilds(Driver& game) {
     playFreeSpins(game);
 }
 
+void runTiger(Driver& game) {
+    spinUntilEffect(game, {"01234", "567B8", "12345"}, GameModeVarozavo::kTigerRun);
+}
+
+/// Free spins whose every spin places a pair on the second and third reels.
+void placePairs(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 0, 1};
+        level.vecSymbolShowCol = {1, 0, 1, 0, 0, 0};
+    });
+    playFreeSpins(game);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -138,6 +152,9 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("ruzovide/gather", gatherWilds).onMachine("RuzovIde").shotAfter(0.5f);
     screens.add("ruzovide/wilds", gatherWilds).onMachine("RuzovIde").shotAfter(1.8f);
     screens.add("ruzovide/tall-wilds", standTallWilds).onMachine("RuzovIde").shotAfter(7);
+    screens.add("varozavo/run", runTiger).onMachine("Varozavo").shotAfter(1);
+    screens.add("varozavo/wilds", runTiger).onMachine("Varozavo").shotAfter(2.6f);
+    screens.add("varozavo/big-wild", placePairs).onMachine("Varozavo").shotAfter(7);
     screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
     screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/retired/varozavo/GameModeVarozavo.h"
+
+#include <vector>
+
+/// Varozavo's screen: the tiger that runs from a bonus symbol to the first reel, turning the cells it passes
+/// wild one by one, and the two halves of the big wild over a free spin's pair of reels.
+class VarozavoGameLayer : public ThemeScreenWith<GameModeVarozavo> {
+public:
+    /// The tiger's run and the big-wild pair, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    bool init() override;
+    void onEnter() override;
+
+    /// The half of the big wild over a pair cell: 1 over the top symbol's reel, 0 over the other.
+    static std::string bigWildLayout(int half);
+    SymbolSpriteUnit* tigerRunner() const { return m_tigerRunner.get(); }
+
+private:
+    void playTigerRun();
+    void playBigWildPair();
+
+    void showBonusAni();
+    void showBonusDisAni();
+    void showChangeWildAni();
+    void showTigerAni();
+    void changeBigWildAni();
+
+    MatrixPos m_bonusCell{.x = -1, .y = -1};
+    std::vector<MatrixPos> m_changeWildCells;
+    std::vector<MatrixPos> m_pairCells;
+    engine::WeakPtr<SymbolSpriteUnit> m_tigerRunner;
+    TIGER_FREESPIN_BIG_WILD_TYPE m_shownFreespinType = TIGER_PAIR_NONE;
+};
+
+using CCbLoaderVarozavoGameLayer = engine::Loader<VarozavoGameLayer>;
