@@ -7,6 +7,7 @@
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
 #include "themes/retired/dedad/DedadGameLayer.h"
+#include "themes/retired/duvuzi/DuvuziGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
 #include "themes/retired/varozavo/VarozavoGameLayer.h"
@@ -20,6 +21,7 @@
 
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
+        {"Duvuzi", CCbLoaderDuvuziGameLayer(), DuvuziGameLayer::addScreenHooks},
         {"RuzovIde", CCbLoaderRuzovIdeGameLayer(), RuzovIdeGameLayer::addScreenHooks},
         {"Varozavo", CCbLoaderVarozavoGameLayer(), VarozavoGameLayer::addScreenHooks},
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},

@@ -64,5 +64,13 @@ ROWS = [
     retired("Varozavo", "Stripe Sprint", "🐯 🐆 🌴 🪘 🥥", palette(24, GOLD, -4), wild="🐾", scatter="🌺",
             bonus="🐅", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(60, 40),
                                                 "symbol_show_col": weights(25, 25, 25, 25, 0)},
+            pay_scale=0.28,
             scene="jungle", frame="bronze", tile="shield", letters="wood", face="spartan"),
+    # A bonus symbol puts a wild on drawn reels, which turn into big wilds; free spins hold one drawn column wild
+    # through the round, and the statues of each free spin turn wild.
+    retired("Duvuzi", "Stone Gaze", "🐍 🏺 🗿 🛡️ 🏛️", palette(150, GOLD, -10), wild="🪨", scatter="👁️",
+            bonus="🌀", slot_mode=76, features={**bonuses(8), "rand_change_to_wild_prob": weights(0, 40, 40, 20),
+                                                "rand_change_big_prob": ANY_REEL,
+                                                "random_change_symbol_prob": weights(20, 30, 30, 20)},
+            scene="temple", frame="stone", tile="shield", letters="stone", face="regal"),
 ]

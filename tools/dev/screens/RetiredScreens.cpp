@@ -5,6 +5,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/retired/dedad/GameModeDedad.h"
+#include "themes/retired/duvuzi/GameModeDuvuzi.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 #include "themes/retired/varozavo/GameModeVarozavo.h"
@@ -128,6 +129,22 @@ void placePairs(Driver& game) {
     playFreeSpins(game);
 }
 
+void stoneReels(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandChangeToWildProb = {1, 0, 0, 1};
+    });
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeDuvuzi::kBigWilds);
+}
+
+/// Free spins that hold the fourth reel and show two statues a spin.
+void holdColumn(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 1};
+    });
+    playFreeSpins(game);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -149,6 +166,9 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);
+    screens.add("duvuzi/stone", stoneReels).onMachine("Duvuzi").shotAfter(0.5f);
+    screens.add("duvuzi/big-wilds", stoneReels).onMachine("Duvuzi").shotAfter(1.2f);
+    screens.add("duvuzi/held-column", holdColumn).onMachine("Duvuzi").shotAfter(7);
     screens.add("ruzovide/gather", gatherWilds).onMachine("RuzovIde").shotAfter(0.5f);
     screens.add("ruzovide/wilds", gatherWilds).onMachine("RuzovIde").shotAfter(1.8f);
     screens.add("ruzovide/tall-wilds", standTallWilds).onMachine("RuzovIde").shotAfter(7);

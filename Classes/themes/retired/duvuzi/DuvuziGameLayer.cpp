@@ -1,0 +1,197 @@
+#include "themes/retired/duvuzi/DuvuziGameLayer.h"
+
+#include "lines/GameLineLogic.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+
+#include <fmt/format.h>
+
+using namespace machine;
+
+namespace {
+
+constexpr float kBigWildsAfter = 0.5f;
+constexpr float kBigWildLinesAfter = 0.5f;
+constexpr float kBigWildGoOnAfter = 1;
+constexpr float kSevensAfter = 1;
+constexpr float kSevenLinesAfter = 1.5f;
+constexpr float kSevenGoOnAfter = 2;
+constexpr float kRaiseAfter = 0.3f;
+constexpr float kFlashEvery = 4;
+constexpr int kNpcZOrder = 3;
+constexpr int kOverReels = 1;
+constexpr int kLastHeldReel = 1;
+constexpr int kRaisedReel = 2;
+
+std::string bigWildLayout() {
+    return fmt::format("Score_{}_Big_Wild.ccbi", themeName());
+}
+
+} // namespace
+
+void DuvuziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+    using namespace screenstep;
+    rows.effect(GameModeDuvuzi::kBigWilds, now<&DuvuziGameLayer::playBigWilds>)
+        .effect(GameModeDuvuzi::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>);
+}
+
+bool DuvuziGameLayer::init() {
+    if (!ThemeScreenWith::init()) {
+        return false;
+    }
+    holdLinesFor({GameModeDuvuzi::kBigWilds, GameModeDuvuzi::kHeldColumn});
+    return true;
+}
+
+void DuvuziGameLayer::onEnter() {
+    ThemeScreenWith::onEnter();
+    engine::Node* npc = getNpcLayer();
+    if (m_heldBigWild || !npc) {
+        return;
+    }
+    SymbolSpriteUnit* wild = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
+    wild->setVisible(false);
+    npc->addChild(wild, kOverReels);
+    npc->setZOrder(kNpcZOrder);
+    m_heldBigWild = wild;
+}
+
+void DuvuziGameLayer::showGameAnima() {
+    runLater(&DuvuziGameLayer::resetReelZOrder, kRaiseAfter);
+}
+
+void DuvuziGameLayer::resetReelZOrder() {
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        setReelZOrder(reel, 0);
+    }
+    const int held = rules().rules().getFixCol();
+    if (m_lastFixCol >= 0) {
+        setReelZOrder(m_lastFixCol, kLastHeldReel);
+    }
+    if (held >= 0) {
+        setReelZOrder(held, kRaisedReel);
+    }
+    m_lastFixCol = held;
+}
+
+void DuvuziGameLayer::actionDoneSetGameBgAnima() {
+    for (const MatrixPos& cell : rules().rules().getvecPosWild()) {
+        setReelZOrder(cell.y, kRaisedReel);
+    }
+}
+
+void DuvuziGameLayer::copyFromRules() {
+    const DuvuziRules& shown = rules().rules();
+    m_score7Cells.clear();
+    m_bigWildCells.clear();
+    m_bonusCell = shown.getposBonus();
+    m_bigWildCells = shown.getvecPosWildStore();
+    m_shownFixCol = shown.getFixColStore();
+    m_score7Cells = shown.getvecScore7();
+}
+
+void DuvuziGameLayer::playBigWilds() {
+    copyFromRules();
+    runLater(&DuvuziGameLayer::playBonusAni);
+}
+
+void DuvuziGameLayer::playHeldColumn() {
+    copyFromRules();
+    runLater(&DuvuziGameLayer::changeWildAni);
+}
+
+// ---- The bonus symbol's big wilds.
+
+void DuvuziGameLayer::playBonusAni() {
+    if (SymbolSpriteUnit* bonus = getReelCopySymbol(m_bonusCell)) {
+        bonus->runAnimation(ANIM_ACTION);
+    }
+    runLater(&DuvuziGameLayer::playChangeToBigWildAni, kBigWildsAfter);
+}
+
+void DuvuziGameLayer::playChangeToBigWildAni() {
+    sound().playEffectMusic("sound_duvuzi_change_big_wild.mp3");
+    for (const MatrixPos& cell : m_bigWildCells) {
+        const SymbolSpriteUnit* symbol = getReelCopySymbol(cell);
+        if (SymbolSpriteUnit* wild = createBigSymbol(cell.y, symbol ? symbol->parent() : nullptr)) {
+            wild->runAnimation(ANIM_ACTION_2);
+        }
+    }
+    runLater(&GameMainLayer::displayValidLine, kBigWildLinesAfter);
+    runLater(&GameMainLayer::showNewAllEffect, kBigWildGoOnAfter);
+}
+
+// ---- The free spins' held column and sevens.
+
+void DuvuziGameLayer::changeWildAni() {
+    sound().playEffectMusic("sound_meudsa_change_small_wild.mp3");
+    SymbolSpriteUnit* bottom = getReelCopySymbol({.x = 0, .y = m_shownFixCol});
+    engine::Node* reel = bottom ? bottom->parent() : nullptr;
+    SymbolSpriteUnit* held = m_heldBigWild.get();
+    engine::Node* npc = getNpcLayer();
+    if (reel && held && npc) {
+        const engine::Vec2 foot{bottom->position().x, 0};
+        held->setPosition(npc->toLocal(reel->toWorld(foot)));
+        if (lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN_OVER)) {
+            // The round ends: a copy inside the reel stands for the column, and leaves as the reel stops
+            // again.
+            SymbolSpriteUnit* copy = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
+            copy->runAnimation(ANIM_ACTION);
+            copy->setPosition(foot);
+            reel->addChild(copy, kOverReels, ReelTag::kRowOverlay);
+            held->setVisible(false);
+            registerOnColumn(copy, m_shownFixCol);
+        } else {
+            if (SlotReelLayer* layer = reelLayer(m_shownFixCol)) {
+                if (SymbolSpriteUnit* fixedCopy = layer->getFixCopySymbol()) {
+                    fixedCopy->setVisible(false);
+                }
+            }
+            held->setVisible(true);
+            held->runAnimation(ANIM_ACTION);
+            registerOnColumn(held, m_shownFixCol);
+        }
+    }
+    runLater(&DuvuziGameLayer::Score7ChangeToWild, kSevensAfter);
+}
+
+void DuvuziGameLayer::registerOnColumn(SymbolSpriteUnit* wild, int column) {
+    for (int row = 0; row < reelConfig().getReelSymbolNum(column); ++row) {
+        gameState().pushSprite(wild, column, row);
+    }
+}
+
+void DuvuziGameLayer::Score7ChangeToWild() {
+    for (const MatrixPos& cell : m_score7Cells) {
+        if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
+            gameState().pushSprite(wild, cell.y, cell.x);
+        }
+    }
+    runLater(&GameMainLayer::displayValidLine, kSevenLinesAfter);
+    runLater(&GameMainLayer::showNewAllEffect, kSevenGoOnAfter);
+}
+
+// ---- Free spins' start and end.
+
+void DuvuziGameLayer::setFsEffectChange() {
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        backdrop->playTimeline("freespin");
+    }
+    runLater(&DuvuziGameLayer::playFlashSound, 1);
+}
+
+void DuvuziGameLayer::playFlashSound() {
+    sound().playEffectMusic("sound_duvuzi_flash.mp3");
+    // Again every few seconds, until the round ends.
+    runLater(&DuvuziGameLayer::playFlashSound, kFlashEvery);
+}
+
+void DuvuziGameLayer::setFsOverEffectChange() {
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
+        backdrop->playTimeline("normal");
+    }
+    cancel(&DuvuziGameLayer::playFlashSound);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/retired/duvuzi/GameModeDuvuzi.h"
+
+#include <vector>
+
+/// Duvuzi's screen: the bonus symbol turns its reels into big wilds; in free spins a big wild stands over
+/// the held column, the sevens turn wild, and a flash sounds every few seconds.
+class DuvuziGameLayer : public ThemeScreenWith<GameModeDuvuzi> {
+public:
+    /// The big wilds and the held column, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    bool init() override;
+    void onEnter() override;
+    /// At each spin's start the held column's reel is raised over the others.
+    void showGameAnima() override;
+    /// The reels that turn into big wilds are raised as the reels stop.
+    void actionDoneSetGameBgAnima() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+
+    SymbolSpriteUnit* heldBigWild() const { return m_heldBigWild.get(); }
+
+private:
+    void playBigWilds();
+    void playHeldColumn();
+    void copyFromRules();
+
+    void playBonusAni();
+    void playChangeToBigWildAni();
+    void changeWildAni();
+    void Score7ChangeToWild();
+    void playFlashSound();
+    void resetReelZOrder();
+    void registerOnColumn(SymbolSpriteUnit* wild, int column);
+
+    MatrixPos m_bonusCell{};
+    std::vector<MatrixPos> m_bigWildCells;
+    std::vector<MatrixPos> m_score7Cells;
+    int m_shownFixCol = -1;
+    int m_lastFixCol = -1;
+    engine::WeakPtr<SymbolSpriteUnit> m_heldBigWild;
+};
+
+using CCbLoaderDuvuziGameLayer = engine::Loader<DuvuziGameLayer>;
