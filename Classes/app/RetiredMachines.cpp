@@ -16,12 +16,14 @@
 #include "themes/retired/zarer/ZarerGameLayer.h"
 #include "themes/retired/zazariro/ZazariroGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
+#include "themes/retired/zuza/ZuzaGameLayer.h"
 
 #include <vector>
 
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
         {"Duvuzi", CCbLoaderDuvuziGameLayer(), DuvuziGameLayer::addScreenHooks},
+        {"Zuza", CCbLoaderZuzaGameLayer(), ZuzaGameLayer::addScreenHooks},
         {"RuzovIde", CCbLoaderRuzovIdeGameLayer(), RuzovIdeGameLayer::addScreenHooks},
         {"Varozavo", CCbLoaderVarozavoGameLayer(), VarozavoGameLayer::addScreenHooks},
         {"Vovur", CCbLoaderVovurGameLayer(), VovurGameLayer::addScreenHooks},

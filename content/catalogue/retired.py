@@ -72,5 +72,9 @@ ROWS = [
             bonus="🌀", slot_mode=76, features={**bonuses(8), "rand_change_to_wild_prob": weights(0, 40, 40, 20),
                                                 "rand_change_big_prob": ANY_REEL,
                                                 "random_change_symbol_prob": weights(20, 30, 30, 20)},
-            scene="temple", frame="stone", tile="shield", letters="stone", face="regal"),
+            pay_scale=0.28, scene="temple", frame="stone", tile="shield", letters="stone", face="regal"),
+    # In free spins every wild draws a multiplier, and a line pays times the multipliers of its wilds.
+    retired("Zuza", "High Roller Wilds", "💵 💍 🎩 🥂 🕶️", palette(275, GOLD, 6), wild="💎", scatter="⭐",
+            bonus="💰", slot_mode=76, features={"random_one_symbol_rase": weights(0, 0, 50, 30, 15, 5)},
+            scene="city", frame="gold", tile="diamond", letters="metal", face="deco"),
 ]

@@ -14,6 +14,7 @@
 #include "themes/retired/zarer/GameModeZarer.h"
 #include "themes/retired/zazariro/GameModeZazariro.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
+#include "themes/retired/zuza/GameModeZuza.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -145,6 +146,20 @@ void holdColumn(Driver& game) {
     playFreeSpins(game);
 }
 
+/// Free spins whose every wild draws x3.
+void multiplyWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneSymbolRase = {1, 0, 0, 0, 1};
+    });
+    playFreeSpins(game);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
+    rigSpin({"0W0W0", "12345", "23456"});
+    GameMainLayer::Instance()->getGameMode()->operatNextSpinInfo();
+    GameMainLayer::Instance()->gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZuza::kWildMultipliers; },
+                   kLongestSpin);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -175,6 +190,7 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("varozavo/run", runTiger).onMachine("Varozavo").shotAfter(1);
     screens.add("varozavo/wilds", runTiger).onMachine("Varozavo").shotAfter(2.6f);
     screens.add("varozavo/big-wild", placePairs).onMachine("Varozavo").shotAfter(7);
+    screens.add("zuza/multipliers", multiplyWilds).onMachine("Zuza").shotAfter(0.8f);
     screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
     screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "machine/screen/ScreenHooks.h"
+#include "themes/common/ThemeScreen.h"
+#include "themes/retired/zuza/GameModeZuza.h"
+
+#include <vector>
+
+/// Zuza's screen: in free spins each wild turns into the wild of its multiplier.
+class ZuzaGameLayer : public ThemeScreenWith<GameModeZuza> {
+public:
+    /// The multiplier wilds, for `ScreenHooks`.
+    static void addScreenHooks(ScreenHooks::Rows rows);
+
+    bool init() override;
+
+    /// The wild of a multiplier.
+    static std::string multiplierWildLayout(int multiplier);
+
+private:
+    void playWildMultipliers();
+    void showFreeSpinRaseAni();
+
+    std::vector<MatrixPos> m_wildPos;
+    std::vector<int> m_multipliers;
+};
+
+using CCbLoaderZuzaGameLayer = engine::Loader<ZuzaGameLayer>;
