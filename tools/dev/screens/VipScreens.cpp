@@ -27,6 +27,9 @@
 
 namespace {
 
+/// A machine that the pack offers on trial at its lobby place, so that its trial picture ships.
+constexpr const char* kTrialMachine = "Rovivazad2018";
+
 void standOnVipLevel(int level, int points) {
     UserDataCenter::ShareUserDataCenter()->setVipLevel(level);
     UserDataCenter::ShareUserDataCenter()->setVipPoints(points);
@@ -97,7 +100,7 @@ void addVipScreens(ScreenTable& screens) {
     screens.add("vip/carousel", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrLevelIdx(20, false);
         DataCenter::SharedDataCenter()->lobby.trialMachineShown = true;
-        DataCenter::SharedDataCenter()->lobby.trialMachineName = "Arab";
+        DataCenter::SharedDataCenter()->lobby.trialMachineName = kTrialMachine;
         CarouselManager::getInstance()->initCarouse();
         auto* banner = CarouselNode::create(game.scene());
         banner->setPosition(685, 400);
@@ -105,7 +108,7 @@ void addVipScreens(ScreenTable& screens) {
     });
     screens.add("vip/one-time-pass", [](Driver& game) {
         const std::string trial = LevelInfoManager::SharedLevelInfoManager()->sOneTimePassLevelName;
-        const std::string machine = trial.empty() ? std::string("Arab") : trial;
+        const std::string machine = trial.empty() ? std::string(kTrialMachine) : trial;
         DataCenter::setOneTimesPassTime(machine);
         auto* popup = OneTimesLevelLayer::create(game.scene());
         popup->setLevelName(machine);
