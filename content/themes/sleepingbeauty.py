@@ -3,12 +3,14 @@ the big wild that rises from the partner's row in free spins, and the castle beh
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["SleepingBeauty"]
 looks = Looks(MACHINE)
 RISE = 0.6  # The big wild grows out of the partner's row.
+BRIAR = 0.8  # The free spins' roses grow in and wither away.
 
 
 def pairs():
@@ -41,6 +43,17 @@ def big_wild():
     looks.symbol("Score_%s_Big_wild", nested("SleepingBeautyBigWildBody", tag=135), at=(0, (tall - cell) / 2))
 
 
+def screen():
+    # Through free spins a briar of roses grows up both sides of the frame ("freespin") and withers after them
+    # ("normal").
+    width, height = frame_size(MACHINE)
+    briar = group(*(icon("🌹", 56).at(side * (width / 2 + 44), REELS_Y + (row - 1.5) * height / 4)
+                    for side in (-1, 1) for row in range(4)), opacity=0)
+    briar.play("freespin", motion.pop_in(0, BRIAR))
+    briar.play("normal", motion.fade_out(time=BRIAR))
+    machine_screen(MACHINE, extras=[briar], timelines={"freespin": BRIAR, "normal": BRIAR})
+
+
 def backdrop():
     # Roses climb the castle behind the reels.
     with MACHINE.folder():
@@ -51,6 +64,7 @@ def backdrop():
 
 pairs()
 big_wild()
+screen()
 backdrop()
 pay_table(MACHINE, [
     (looks.bonus(), "Each rose calls a kiss onto another reel. When the reels stop, the rose and the kiss both turn "

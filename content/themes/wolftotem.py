@@ -1,7 +1,9 @@
-"""Wolf Totem (WolfTotem): the gold wolf that every wolf of a free spin turns into."""
+"""Wolf Totem (WolfTotem): the gold wolf that every wolf of a free spin turns into, the moon that the wolves howl at
+before they turn, and the night that falls over the backdrop through the free spins."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -15,8 +17,23 @@ def gold_wolf():
     looks.symbol("Socre_%s_10", face, timelines={"change": 1.1})
 
 
+def night():
+    width, height = frame_size(MACHINE)
+    # The moon over the frame swells and glows while the wolves howl ("howl"), then waits for the next.
+    moon = icon("🌕", 90, opacity=0).at(width / 2 - 100, REELS_Y + height / 2 + 22)
+    moon.play("howl", motion.pulse(HOWL, 1.25, 2), opacity=[(0, 0), (0.3, 255), (HOWL - 0.3, 255), (HOWL, 0)])
+    machine_screen(MACHINE, extras=[moon], timelines={"howl": HOWL})
+    # The night of the free spins darkens the backdrop ("night"), and the day comes back after them ("day").
+    gloom = sprite(art.box(*art.SCREEN, INK), opacity=0)
+    gloom.play("night", motion.fade_in(time=DUSK, to=150)).play("day", motion.fade_out(time=DUSK, opacity=150))
+    machine_backdrop(MACHINE, extras=[gloom], timelines={"night": DUSK, "day": DUSK})
+
+
+HOWL = 2.0
+DUSK = 0.8
 with MACHINE.folder():
     gold_wolf()
+night()
 pay_table(MACHINE, [
     (looks.pay(0), "In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf "
                    "before the lines pay."),

@@ -59,6 +59,8 @@ TEST_F(SleepingBeautyTest, AFreeSpinsKissTurnsItsReelIntoABigWildThatLeavesWithT
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    EXPECT_TRUE(screen().runningTimeline() == "freespin" || screen().lastTimeline() == "freespin")
+        << "the screen wears its free-spin look";
     const std::vector<ChangeWildPair> pairs = beauty().rules().getPairPos();
     ASSERT_EQ(pairs.size(), 1U) << "one rose comes on the free spin";
     const int reel = pairs.front().second.y;

@@ -2,6 +2,7 @@
 // gold where the rules put them, the grid shown pays, and the gold wolves go as the next spin starts.
 
 #include "lines/ResultGrid.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -36,12 +37,17 @@ protected:
 TEST_F(WolfTotemTest, AFreeSpinsWolvesTurnGoldWhereTheRulesPutThemAndGoAsTheNextSpinStarts) {
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
+    const GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->runningTimeline() == "night" || backdrop->lastTimeline() == "night")
+        << "night falls as the free spins begin";
     ASSERT_TRUE(playRewritten({"45678", "1S456", "45678", "02345"}));
     const std::vector<MatrixPos> wolves = rules().getChangePos();
     ASSERT_EQ(wolves.size(), 4U) << "the drawn count";
     for (const MatrixPos& cell : wolves) {
         EXPECT_EQ(grid::at(cell), SYMBOL_SCORE_9) << "the grid that pays shows gold wolves";
     }
+    ASSERT_TRUE(waitUntil([] { return screen().runningTimeline() == "howl"; }, 2)) << "the wolves howl first";
     ASSERT_TRUE(waitUntil([this] { return goldWolves().size() == 4; }, 4)) << describe();
     wait(0.5f);
     for (const MatrixPos& cell : wolves) {
