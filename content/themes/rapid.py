@@ -28,7 +28,12 @@ def _ladder(side, color):
         mask = sprite(art.layered(width, height + 14, (art.box(width - 2, height - 2, INK, 12, 0.78), 0, -4),
                                   (art.words(width * 0.7, height * 0.5, "BET UP", SILVER), 0, -4)),
                       member=f"{side}mask{count - 4}", visible=False, z=2)
-        rows.append(group(tier_meter(f"{count} RAPID", value, width, height, color), mask))
+        # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
+        # every row out.
+        glow = sprite(art.glow(width + 30, height + 30, GOLD), blend="add", visible=False, z=1)
+        glow.play(f"{side}jackPot{10 - count}", motion.shown(), motion.blink(0.5, 120, 255, beats=5))
+        glow.play("idleframe", motion.shown(False))
+        rows.append(group(tier_meter(f"{count} RAPID", value, width, height, color), glow, mask))
     return row(*rows, spacing=4)
 
 

@@ -101,6 +101,9 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     ASSERT_GT(yang, 0);
     const std::int64_t before = coins();
     pressSpin();
+    // The yang ladder's row of five lights while the rapid symbols play, before the row is paid.
+    ASSERT_TRUE(waitUntil([] { return screen().lastTimeline() == "yangjackPot5"; }, 30)) << describe();
+    EXPECT_FALSE(find<RapidJackPotSettlementLayer>());
     // The popup shows the row that paid: its count, the side's picture, the amount and no multiplier.
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
         << describe();

@@ -25,6 +25,19 @@ void RapidJackpotPanel::bind(engine::LayoutBinder& layout) {
     m_owner.schedule(this, &RapidJackpotPanel::updateJackpotData, kRefreshInterval);
 }
 
+void RapidJackpotPanel::playJackPotAnima(int number, int side) {
+    if (side <= 0 || static_cast<std::size_t>(side) > m_ladders.size()) {
+        m_owner.playTimeline("idleframe");
+        return;
+    }
+    m_owner.playTimeline(
+        fmt::format("{}jackPot{}", m_ladders[static_cast<std::size_t>(side - 1)].member, number));
+}
+
+void RapidJackpotPanel::playAnima() {
+    m_owner.playTimeline("actionframe");
+}
+
 void RapidJackpotPanel::judgeLockJackPot(int betIndex) {
     bool opened = false;
     for (int row = 0; row < kRows; ++row) {

@@ -43,6 +43,12 @@ public:
     bool getJackPotIsLock(int row) const;
     /// The text a row of a ladder shows.
     std::string shownText(int ladder, int row) const;
+    /// Lights a ladder's row on its owner's layout: side 1 plays the first ladder's "<member>jackPot<number>"
+    /// (number 1 the row of nine rapid symbols, 5 that of five), side 2 the second's, side 0 "idleframe",
+    /// which puts every row out.
+    void playJackPotAnima(int number, int side);
+    /// The panel's own "actionframe".
+    void playAnima();
 
 private:
     struct Rows {

@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/rapid/TwinRapidPopups.h"
@@ -20,6 +21,8 @@ using namespace machine;
 namespace {
 
 constexpr float kJackpotShown = 2.0f;
+/// The rapid symbols play this long before the ladder pays.
+constexpr float kTipShown = 2.5f;
 constexpr float kLandingHold = 1.0f;
 constexpr float kMusicAfterEntry = 1.0f;
 
@@ -88,7 +91,8 @@ void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& 
 
 void TwinRapidGameLayer::showGameAnima() {
     m_rules.rules().setLastReelLanding(false);
-    // TODO: reset the jackpot panel's row animation and remove the scatter copies.
+    m_panel.playJackPotAnima(0, 0);
+    // TODO: remove the scatter copies (`TwinRapidTheme::scatterCopies`), which the roulette's show lays.
 }
 
 void TwinRapidGameLayer::calculateOneLineWinCoin(LineInfoTag line) {
@@ -147,7 +151,26 @@ void TwinRapidGameLayer::setLayerStyleType(int style) {
 // ---- The rapid symbols win a side's ladder row.
 
 void TwinRapidGameLayer::showJackpot() {
-    // TODO: the tip animation on the counting symbols, the jackpot panel's row and the settlement popup.
+    playScatterTipAnima();
+    runLater(&TwinRapidGameLayer::startJackpotAnimation, kTipShown);
+}
+
+/// The counting rapid symbols play, and a ladder win lights its row.
+void TwinRapidGameLayer::playScatterTipAnima() {
+    const auto& counting = m_rules.rules().counting();
+    for (const RapidSymbol& symbol : counting) {
+        if (SymbolSpriteUnit* unit = getReelCopySymbol(symbol.pos)) {
+            unit->runAnimationByName("actionframe");
+        }
+    }
+    const auto count = static_cast<int>(counting.size());
+    if (rapid::rowTier(count)) {
+        m_panel.playJackPotAnima(rapid::kTopRow + 1 - count,
+                                 m_rules.rules().jackpotSide() == 0 ? kYin : kYang);
+    }
+}
+
+void TwinRapidGameLayer::startJackpotAnimation() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
     m_jackpotWin = updateJackPotWins(side, count);

@@ -67,6 +67,8 @@ private:
 
     // The rapid symbols win a side's ladder row.
     void showJackpot();
+    void playScatterTipAnima();
+    void startJackpotAnimation();
     static void settleJackpot(GameMainLayer& screen);
     // Three scatters open the side choice and the roulette.
     // TODO: the side choice ("choice1", "choice2") and the two-wheel roulette ("lunpan2up", "lunpan2down")

@@ -50,13 +50,19 @@ bool reelsTurn() {
 
 void atRest(Driver& /*game*/) {}
 
-/// Five rapid symbols of the yang side pay its lowest row.
-void ladderWin(Driver& game) {
+/// Five rapid symbols of the yang side light its lowest row while they play.
+void ladderLit(Driver& game) {
     drawRapid(5);
     edit(&CsvLevelsInfo::vecJackpotTypeProb, always(1));
     edit(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
     edit(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
     engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return GameMainLayer::Instance()->lastTimeline() == "yangjackPot5"; }, kLongestSpin);
+}
+
+/// The row pays, and its popup opens.
+void ladderWin(Driver& game) {
+    ladderLit(game);
     game.waitFor<RapidJackPotSettlementLayer>(kLongestSpin);
 }
 
@@ -85,6 +91,7 @@ void addTwinRapidScreens(ScreenTable& screens) {
                                       std::pair{"zivorivovevizidazizo", "ZivoRivoveVizidAzizo"}}) {
         const std::string name(folder);
         screens.add(name + "/rest", atRest).onMachine(key).shotAfter(1);
+        screens.add(name + "/ladder-lit", ladderLit).onMachine(key).shotAfter(1);
         screens.add(name + "/ladder-win", ladderWin).onMachine(key).shotAfter(1.2f);
         screens.add(name + "/spins-added", spinsAdded).onMachine(key).shotAfter(1.2f);
     }
