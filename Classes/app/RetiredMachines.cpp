@@ -11,6 +11,7 @@
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
 #include "themes/retired/varozavo/VarozavoGameLayer.h"
+#include "themes/retired/voltaic/VoltaicGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "themes/retired/zarer/ZarerGameLayer.h"
@@ -31,6 +32,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Rorovur", CCbLoaderRorovurGameLayer(), RorovurGameLayer::addScreenHooks},
         {"ZezUzu", CCbLoaderZezUzuGameLayer(), ZezUzuGameLayer::addScreenHooks},
         {"Dedad", CCbLoaderDedadGameLayer(), DedadGameLayer::addScreenHooks},
+        {"Voltaic", CCbLoaderVoltaicGameLayer(), VoltaicGameLayer::addScreenHooks},
         {"Zadadi", CCbLoaderZadadiGameLayer(), ZadadiGameLayer::addScreenHooks},
         {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
     };

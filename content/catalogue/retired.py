@@ -19,7 +19,9 @@ ROWS = [
             slot_mode=76, pay_scale=0.59, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
     # A bonus symbol's discharge pushes half-shown big wilds into place; scatters carry free spins of 1 or 2.
     retired("Voltaic", "Voltage Express", "🚂 ⚡ 🔋 🛤️ 💡", palette(52, SILVER, 16), wild="🔌", scatter="🎫",
-            bonus="🌩️", slot_mode=76, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
+            bonus="🌩️", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 20, 30, 25, 15),
+                                                 "symbol_change_to_wild_prob": weights(80, 15, 5)},
+            pay_scale=0.72, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
     # Every winning spin raises a fruit reel of three fruits, whose values multiply each line win.
     retired("Vovur", "Fruit Rise", "🍉 🍇 🍓 🍋 🍒", palette(330, GOLD, 20), wild="🍍", scatter="🧺",
             slot_mode=76, side_reel=True, pay_scale=0.058, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),

@@ -9,6 +9,7 @@
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 #include "themes/retired/varozavo/GameModeVarozavo.h"
+#include "themes/retired/voltaic/GameModeVoltaic.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zadadi/GameModeZadadi.h"
 #include "themes/retired/zarer/GameModeZarer.h"
@@ -160,6 +161,14 @@ void multiplyWilds(Driver& game) {
                    kLongestSpin);
 }
 
+void discharge(Driver& game) {
+    spinUntilEffect(game, {"12345", "5B678", "12345"}, GameModeVoltaic::kChangeToWild);
+}
+
+void valueScatters(Driver& game) {
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeVoltaic::kScatterValues);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -174,6 +183,10 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("dedad/wave", sendWave).onMachine("Dedad").shotAfter(1);
     screens.add("dedad/moving", sendWave).onMachine("Dedad").shotAfter(4.7f);
     screens.add("dedad/badge", playFreeSpins).onMachine("Dedad").shotAfter(6.5f);
+    screens.add("voltaic/discharge", discharge).onMachine("Voltaic").shotAfter(0.8f);
+    screens.add("voltaic/wilds", discharge).onMachine("Voltaic").shotAfter(2.2f);
+    screens.add("voltaic/scatters", valueScatters).onMachine("Voltaic").shotAfter(0.8f);
+    screens.add("voltaic/free-spin", playFreeSpins).onMachine("Voltaic").shotAfter(7);
     screens.add("zazariro/bonus", drawRowWilds).onMachine("Zazariro").shotAfter(0.6f);
     screens.add("zazariro/wilds", drawRowWilds).onMachine("Zazariro").shotAfter(1.6f);
     screens.add("zazariro/taiji", showTaiji).onMachine("Zazariro").shotAfter(1.2f);
