@@ -95,3 +95,12 @@ def flying_chips(machine, name, glyph="🪙", seconds=1.8):
                           scale=[(0, 1), (seconds * 0.4, 1.3), (seconds, 0.7)])
                 chip.play("link_tip", motion.fade_out(seconds, 0.3))
                 layout(f"{name}{row * left + reel + 1}", group(chip), {"link_tip": seconds + 0.3})
+
+
+def lightning_bolts(machine, lengths=(("Shandian", 430), ("Shandian1", 230))):
+    """The bolts that carry a coin's value to the bar, "Socre_<key>_<name>" for each (name, length): the screen
+    stretches each from the bar to the coin; "actionframe" flashes it. Declare them inside the machine's folder."""
+    for name, length in lengths:
+        bolt = sprite(art.glow(60, length), blend="add").at(0, length / 2)
+        bolt.play("actionframe", motion.flash(0.6))
+        layout(f"Socre_{machine.key}_{name}", group(bolt), {"actionframe": 0.6, "idleframe": 0})

@@ -3,6 +3,7 @@ Grand are locked below a bet, and Lotus Storm (RuzeZirur). A lightning pearl ope
 respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
+from content.jackpots.link import lightning_bolts
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
@@ -65,10 +66,7 @@ def round_pictures(machine, looks, color):
         free.play("freespin", motion.pulse(0.4, 1.08))
         layout(f"Socre_{key}_MiddlebarFreesspin", free)
         # The bolts that carry a coin's value, stretched by the screen from the bar: long and short.
-        for name, length in (("Shandian", 430), ("Shandian1", 230)):
-            bolt = sprite(art.glow(60, length), blend="add").at(0, length / 2)
-            bolt.play("actionframe", motion.flash(0.6))
-            layout(f"Socre_{key}_{name}", group(bolt), {"actionframe": 0.6, "idleframe": 0})
+        lightning_bolts(machine)
     for rows in (2, 3):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 

@@ -1,7 +1,7 @@
 """Pharaoh's Bolt (ZiDozez): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, free_spin_glow, free_spin_timelines, free_spins_badge, tagged_pools
+from content.jackpots.link import counter_bar, free_spin_glow, lightning_bolts, free_spin_timelines, free_spins_badge, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 
@@ -25,6 +25,8 @@ def round_tip():
     bolt.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.15, 2), motion.pop_out(1.8))
     with MACHINE.folder():
         layout("Socre_ZiDozez_Special_2", group(bolt, tag=135), {"tanchu": 2.1, "idleframe": 0})
+        # The bolts of the count-up: long, and short for the middle cells near the bar.
+        lightning_bolts(MACHINE, (("Shandian", 300), ("Shandian1", 130)))
 
 
 round_tip()

@@ -1,9 +1,12 @@
 // Pharaoh's Bolt (ZiDozez): coins lock for a round of respins that pays once, and in free spins a big symbol
 // stands over the three middle reels: a big special there starts a round and pays with it.
 
+#include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -41,7 +44,7 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 
-TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndGoesWhenItEnds) {
+TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarriesItToTheBar) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     pressSpin();
@@ -51,7 +54,20 @@ TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndGoesWhenItEnds) {
     ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 10));
     EXPECT_FALSE(linkScreen().banner());
     landCoins(0);
-    ASSERT_TRUE(finishTheRound());
+    // Each coin's value is carried to the bar by a bolt stretched from it.
+    std::vector<engine::WeakPtr<engine::Node>> bolts;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        for (engine::Node* node : findAll<engine::Node>()) {
+            const bool seen =
+                std::ranges::any_of(bolts, [node](const auto& bolt) { return bolt.get() == node; });
+            if (!seen && node->parent() == &rootLayer() && node->runningTimeline() == "actionframe" &&
+                node->scaleY() != 1) {
+                bolts.emplace_back(node);
+            }
+        }
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+    EXPECT_EQ(bolts.size(), linkRules().paidSpecials().size());
 }
 
 TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopWithoutTheBigSpecial) {

@@ -43,6 +43,8 @@ constexpr LinkLook kLook{
     .walk = {.walk = LinkWalk::ReelFirst,
              .period = 1.3f,
              .flight = LinkCollectWalk::Flight::Bolt,
+             .flightLayout = "Socre_%s_Shandian.ccbi",
+             .boltLength = 300,
              .flightSeconds = 0.3f,
              .lift = nullptr,
              .liftSound = "music_{lower}_linghtning_1.mp3"},

@@ -7,8 +7,9 @@
 /// ZiDozez's screen: coins that lock for a round of respins under four live jackpots, walked by lightning to
 /// the middle bar, and free spins whose big symbol stands over the three middle reels.
 ///
-/// TODO: still to show: the big coin's bolt after the walk, from the middle of the middle reels, and the
-/// total of the free spins, which the board keeps but does not show.
+/// TODO: still to show: the short bolt ("Socre_%s_Shandian1") of the coins on the middle reels' upper two
+/// rows, the big coin's bolt after the walk from the middle of the middle reels, and the total of the free
+/// spins, which the board keeps but does not show.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();
