@@ -40,6 +40,20 @@ TEST_F(ZiruViduTest, ABonusTurnsTheFirstAndLastReelsIntoBigWildsThatPayOnce) {
     EXPECT_EQ(drake().bigWild(0), nullptr) << "gone with the next spin";
 }
 
+TEST_F(ZiruViduTest, ThreeBonusSymbolsCallAReelAndTheSpinEndsAsAnyOther) {
+    // The machine has no bonus game: three bonus symbols turn a reel wild, and the queue goes on.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecSymbolChangeToWildProb = {1, 0, 1};
+    });
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "BBB56", "34567"}));
+    ASSERT_EQ(drake().rules().getBonusPos().size(), 3U);
+    EXPECT_EQ(wildReels().size(), 1U);
+    ASSERT_TRUE(idlePastBigWins());
+    pressSpin();
+    EXPECT_TRUE(waitUntil(reelsTurn));
+}
+
 TEST_F(ZiruViduTest, FreeSpinsPlaceTheirOwnBonusSymbol) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomOneBoolTag = {1, 0, 1};
