@@ -223,4 +223,8 @@ TEST_F(ViziRiridTest, FreeSpinsWearTheirStyleAndTheFirstSpinAfterThemStartsItsRe
     EXPECT_TRUE(gameState().spin.reelStartFlag);
 }
 
+TEST_F(ViziRiridTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    restartInTheMiddleOfARound();
+}
+
 } // namespace

@@ -157,11 +157,10 @@ void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         copyScatterToTop();
         return;
     case LinkRules::kScatterShow:
+        // The celebration plays also in free spins; only its music stop waits for normal play.
         showNextEffectTime(kScatterShowSeconds);
         displayValidLineSequenceLightning();
-        if (gameState().getCurrSpinMode() != SPIN_MODE::Free) {
-            showScatterAction();
-        }
+        showScatterAction();
         return;
     case LinkRules::kBigWild:
         showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild%d", 1, kTallWildSeconds,
