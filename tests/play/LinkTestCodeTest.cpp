@@ -48,7 +48,7 @@ TEST_P(LinkTestCodeTest, ARoundsEffectHoldsTheRespinsWhileAnyAreLeftAndCountsThe
     ASSERT_TRUE(finishTheRound());
     ASSERT_GT(linkRules().roundTotal(), 0);
 
-    // Once the round has ended: it is left, and what it paid is counted once a call.
+    // Once the round has ended: it is left, and nothing more is counted of what it paid.
     respin.isInRespinMode = true;
     respin.isRespinReelMode = true;
     respin.bigWinCtrlWin = 5;
@@ -57,7 +57,8 @@ TEST_P(LinkTestCodeTest, ARoundsEffectHoldsTheRespinsWhileAnyAreLeftAndCountsThe
     screen().addLevelModeTestCode(LinkRules::kRoundEnds);
     EXPECT_FALSE(respin.isInRespinMode);
     EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
-    EXPECT_EQ(gameState().getTestTotalWinCoin(), before + linkRules().roundTotal());
+    EXPECT_EQ(gameState().getTestTotalWinCoin(), before)
+        << "the round's pay is counted where it is credited, never again by the hook";
     EXPECT_EQ(respin.isRespinReelMode, !hook.clearsLocks);
     EXPECT_EQ(respin.bigWinCtrlWin, hook.clearsLocks ? 0 : 5);
     respin.bigWinCtrlWin = 0;

@@ -424,6 +424,7 @@ void LinkRules::present() {
 }
 
 void LinkRules::stopped(Spin& spin) {
+    m_testRewardOnce = 0;
     present();
     if (m_row.scatterCopies) {
         spin.effects.add(kScatterCopies);

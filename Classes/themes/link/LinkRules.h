@@ -285,6 +285,9 @@ public:
     /// What the ended round pays: bet times its multiples plus its pools read without a reset. Set on the
     /// stop that ends it and kept until the next round starts.
     std::int64_t roundTotal() const { return m_roundTotal; }
+    /// What the developer hook counts when it plays a round's effect without its pictures: cleared on every
+    /// stop, and set by nothing, since the round's pay is counted where it is credited.
+    std::int64_t testRewardOnce() const { return m_testRewardOnce; }
     /// The ended round took over the big win that the outcome control owed: it is owed `roundTotal`.
     bool tookBigWin() const { return m_tookBigWin; }
     /// The scatter cells of the stopped grid.
@@ -421,5 +424,6 @@ private:
     int m_respinsLeft = 0;
     bool m_counterChanged = false;
     std::int64_t m_roundTotal = 0;
+    std::int64_t m_testRewardOnce = 0;
     bool m_tookBigWin = false;
 };

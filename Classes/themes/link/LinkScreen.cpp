@@ -723,7 +723,7 @@ void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode&
     }
     spinState().m_bRewardSpinMode = false;
     respin.isInRespinMode = false;
-    const std::int64_t won = linkRules().roundTotal();
+    const std::int64_t won = linkRules().testRewardOnce();
     gameState().addTestTotalWinCoinNum(won);
     gameState().addTestModeWinCoinRatioCount(won);
     OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
