@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -16,6 +17,7 @@
 #include "themes/retired/zazariro/GameModeZazariro.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
 #include "themes/retired/zuza/GameModeZuza.h"
+#include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -169,6 +171,11 @@ void valueScatters(Driver& game) {
     spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeVoltaic::kScatterValues);
 }
 
+void openZuzaBonus(Driver& game) {
+    engine::director().pushScene(ZuzaBonusGame::scene());
+    game.step();
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -203,6 +210,8 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("varozavo/run", runTiger).onMachine("Varozavo").shotAfter(1);
     screens.add("varozavo/wilds", runTiger).onMachine("Varozavo").shotAfter(2.6f);
     screens.add("varozavo/big-wild", placePairs).onMachine("Varozavo").shotAfter(7);
+    screens.add("zuza/bonus-draw", openZuzaBonus).onMachine("Zuza").shotAfter(1);
+    screens.add("zuza/bonus-offer", openZuzaBonus).onMachine("Zuza").shotAfter(3.6f);
     screens.add("zuza/multipliers", multiplyWilds).onMachine("Zuza").shotAfter(0.8f);
     screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
