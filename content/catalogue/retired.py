@@ -78,5 +78,5 @@ ROWS = [
     # In free spins every wild draws a multiplier, and a line pays times the multipliers of its wilds.
     retired("Zuza", "High Roller Wilds", "💵 💍 🎩 🥂 🕶️", palette(275, GOLD, 6), wild="💎", scatter="⭐",
             bonus="💰", slot_mode=76, features={"random_one_symbol_rase": weights(0, 0, 50, 30, 15, 5)},
-            scene="city", frame="gold", tile="diamond", letters="metal", face="deco"),
+            pay_scale=0.68, scene="city", frame="gold", tile="diamond", letters="metal", face="deco"),
 ]

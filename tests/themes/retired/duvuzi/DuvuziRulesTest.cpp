@@ -3,7 +3,7 @@
 
 #include "themes/retired/duvuzi/DuvuziRules.h"
 
-#include "tests/themes/common/SpinFixture.h"
+#include "tests/themes/retired/RetiredRulesTest.h"
 
 #include <gmock/gmock.h>
 
@@ -15,19 +15,9 @@ using testing::SizeIs;
 
 namespace {
 
-class DuvuziRulesTest : public testing::Test, public pictures::SpinFixture {
+class DuvuziRulesTest : public RetiredRulesTest<DuvuziRules> {
 public:
-    DuvuziRulesTest() : SpinFixture(31) {}
-
-    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
-        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
-        spin.freeSpins.awarded = awarded;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
-    }
-
-    DuvuziRules m_rules;
+    DuvuziRulesTest() : RetiredRulesTest(31) {}
 };
 
 TEST_F(DuvuziRulesTest, ABonusPutsOneWildOnEachDrawnReelWithoutABonusAndThoseReelsTurnWhollyWild) {

@@ -4,7 +4,7 @@
 
 #include "themes/retired/ruzovide/RuzovIdeRules.h"
 
-#include "tests/themes/common/SpinFixture.h"
+#include "tests/themes/retired/RetiredRulesTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,19 +16,9 @@ using testing::SizeIs;
 
 namespace {
 
-class RuzovIdeRulesTest : public testing::Test, public pictures::SpinFixture {
+class RuzovIdeRulesTest : public RetiredRulesTest<RuzovIdeRules> {
 public:
-    RuzovIdeRulesTest() : SpinFixture(23) {}
-
-    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
-        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
-        spin.freeSpins.awarded = awarded;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
-    }
-
-    RuzovIdeRules m_rules;
+    RuzovIdeRulesTest() : RetiredRulesTest(23) {}
 };
 
 TEST_F(RuzovIdeRulesTest, ABaseBonusGathersTheTopSymbolOnTheDrawnCellsWhichTurnWildAtTheStop) {

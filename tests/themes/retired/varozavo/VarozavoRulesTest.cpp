@@ -3,7 +3,7 @@
 
 #include "themes/retired/varozavo/VarozavoRules.h"
 
-#include "tests/themes/common/SpinFixture.h"
+#include "tests/themes/retired/RetiredRulesTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,19 +14,9 @@ using testing::SizeIs;
 
 namespace {
 
-class VarozavoRulesTest : public testing::Test, public pictures::SpinFixture {
+class VarozavoRulesTest : public RetiredRulesTest<VarozavoRules> {
 public:
-    VarozavoRulesTest() : SpinFixture(29) {}
-
-    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
-        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
-        spin.freeSpins.awarded = awarded;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
-    }
-
-    VarozavoRules m_rules;
+    VarozavoRulesTest() : RetiredRulesTest(29) {}
 };
 
 TEST_F(VarozavoRulesTest, TheTigerTurnsTheBonusCellAndEveryCellToItsLeftWild) {

@@ -3,7 +3,7 @@
 
 #include "themes/retired/zadadi/ZadadiRules.h"
 
-#include "tests/themes/common/SpinFixture.h"
+#include "tests/themes/retired/RetiredRulesTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,20 +14,9 @@ using testing::UnorderedElementsAreArray;
 
 namespace {
 
-class ZadadiRulesTest : public testing::Test, public pictures::SpinFixture {
+class ZadadiRulesTest : public RetiredRulesTest<ZadadiRules> {
 public:
-    ZadadiRulesTest() : SpinFixture(17) {}
-
-    /// Draws and stops a spin; `awarded` free spins as its scatters would give them.
-    Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
-        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
-        spin.freeSpins.awarded = awarded;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
-    }
-
-    ZadadiRules m_rules;
+    ZadadiRulesTest() : RetiredRulesTest(17) {}
 };
 
 TEST_F(ZadadiRulesTest, BonusSymbolsTurnTheDrawnNumberOfOrdinaryCellsWildAtTheStopAndTheLinesPayThem) {

@@ -3,7 +3,7 @@
 
 #include "themes/retired/zuza/ZuzaRules.h"
 
-#include "tests/themes/common/SpinFixture.h"
+#include "tests/themes/retired/RetiredRulesTest.h"
 
 #include <gmock/gmock.h>
 
@@ -13,30 +13,22 @@ using testing::IsEmpty;
 
 namespace {
 
-class ZuzaRulesTest : public testing::Test, public pictures::SpinFixture {
+class ZuzaRulesTest : public RetiredRulesTest<ZuzaRules> {
 public:
-    ZuzaRulesTest() : SpinFixture(37) {}
+    ZuzaRulesTest() : RetiredRulesTest(37) {}
 
-    Spin play(const pictures::Picture& picture, SpinKind kind) {
-        Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
-    }
-
-    static const LineInfoTag& topRow(const Spin& spin) {
+    /// The multiplier of the top row's win; 0 when it wins nothing.
+    static int topRowMultiplier(const Spin& spin) {
         const auto line = std::ranges::find(spin.wins, 2, &LineInfoTag::lineIndex);
-        EXPECT_NE(line, spin.wins.end());
-        return *line;
+        return line == spin.wins.end() ? 0 : line->lineMultiplier;
     }
-
-    ZuzaRules m_rules;
 };
 
 TEST_F(ZuzaRulesTest, EachFreeSpinWildDrawsItsMultiplierAndALinePaysByAllOfItsWilds) {
     const pictures::Picture grid{"0W0W0", "12345", "23456"};
     const Spin plain = spinOf(grid, SpinKind::Paid);
-    const int base = topRow(plain).lineMultiplier;
+    const int base = topRowMultiplier(plain);
+    ASSERT_GT(base, 0) << "the top row wins";
 
     m_level.vecRandomOneSymbolRase = always(3);
     const Spin free = play(grid, SpinKind::Free);
@@ -44,7 +36,7 @@ TEST_F(ZuzaRulesTest, EachFreeSpinWildDrawsItsMultiplierAndALinePaysByAllOfItsWi
                 ElementsAre(MatrixPos{.x = 2, .y = 1}, MatrixPos{.x = 2, .y = 3}));
     EXPECT_THAT(m_rules.getFreeSpinRaseNum(), ElementsAre(3, 3))
         << "one multiplier a wild, in the same order";
-    EXPECT_EQ(topRow(free).lineMultiplier, base * 3 * 3);
+    EXPECT_EQ(topRowMultiplier(free), base * 3 * 3);
     EXPECT_TRUE(free.effects.contains(ZuzaRules::kWildMultipliers));
     EXPECT_EQ(free.grid.holding({SYMBOL_WILD}).size(), 2U) << "the grid keeps its wilds";
 
