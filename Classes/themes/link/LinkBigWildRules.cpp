@@ -8,8 +8,11 @@
 std::vector<LinkBigWild> LinkBigWilds::runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
                                               bool clearOfScatters) const {
     std::vector<LinkBigWild> runs;
+    // A new tall wild never covers a coin: the coin stays on its reel and in the round's count.
     const auto inRun = [&](const MatrixPos& cell) {
-        return wildsOnly ? grid.at(cell) == SYMBOL_WILD : !clearOfScatters || grid.at(cell) != SYMBOL_SCATTER;
+        const TAG_SYMBOL_TYPE symbol = grid.at(cell);
+        return wildsOnly ? symbol == SYMBOL_WILD
+                         : symbol < SYMBOL_SPECIAL_1 && (!clearOfScatters || symbol != SYMBOL_SCATTER);
     };
     for (std::vector<MatrixPos>& cells : rulekit::runsOfReel(grid, reel, m_row.shortest, inRun)) {
         const MatrixPos first = cells.front();

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <string_view>
+#include <utility>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -48,8 +49,10 @@ public:
     }
 
     /// Draws and stops one spin on the picture; returns whether the stop queued the big wild.
-    bool play(const Picture& picture, bool free = false) {
-        Spin spin{.grid = gridOf(picture),
+    bool play(const Picture& picture, bool free = false) { return play(gridOf(picture), free); }
+
+    bool play(SymbolGrid grid, bool free = false) {
+        Spin spin{.grid = std::move(grid),
                   .level = m_level,
                   .levelData = m_levelData,
                   .random = m_random,
@@ -103,6 +106,24 @@ TEST_F(ViziRiridRulesTest, ADrawnBigWildReplacesTheWildsOfItsReelWithATallOne) {
     EXPECT_EQ(wildReels, 1);
     EXPECT_THAT(m_grid.holding({SYMBOL_WILD}), SizeIs(3));
     EXPECT_EQ(m_rules.bigWilds().empty(), m_wins.empty()) << "shown exactly when it pays";
+}
+
+TEST_F(ViziRiridRulesTest, ADrawnTallWildNeverCoversACoin) {
+    m_level.vecRandomChangeBigSymbolProb = always(1);
+    m_level.vecRandomBigSymbolLengthProb = always(3);
+    // A coin in the middle of every reel but the last leaves the last the only place for a tall wild.
+    for (int spin = 0; spin < 20; ++spin) {
+        SymbolGrid grid = gridOf({"31456", "12567", "25678"});
+        for (int reel = 0; reel < 4; ++reel) {
+            grid.put({.x = 1, .y = reel}, SYMBOL_SPECIAL_1);
+        }
+        play(std::move(grid));
+        for (int reel = 0; reel < 4; ++reel) {
+            EXPECT_EQ(m_grid.at({.x = 1, .y = reel}), SYMBOL_SPECIAL_1) << "the coin of reel " << reel;
+        }
+        EXPECT_THAT(m_grid.holding({SYMBOL_WILD}), SizeIs(3));
+        EXPECT_EQ(m_grid.at({.x = 0, .y = 4}), SYMBOL_WILD);
+    }
 }
 
 TEST_F(ViziRiridRulesTest, NoTallWildInFreeSpinsOrOnASpinThatStartsARound) {
