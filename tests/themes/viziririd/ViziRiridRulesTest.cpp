@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include <string_view>
-#include <utility>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -51,8 +50,8 @@ public:
     /// Draws and stops one spin on the picture; returns whether the stop queued the big wild.
     bool play(const Picture& picture, bool free = false) { return play(gridOf(picture), free); }
 
-    bool play(SymbolGrid grid, bool free = false) {
-        Spin spin{.grid = std::move(grid),
+    bool play(const SymbolGrid& grid, bool free = false) {
+        Spin spin{.grid = grid,
                   .level = m_level,
                   .levelData = m_levelData,
                   .random = m_random,
@@ -117,7 +116,7 @@ TEST_F(ViziRiridRulesTest, ADrawnTallWildNeverCoversACoin) {
         for (int reel = 0; reel < 4; ++reel) {
             grid.put({.x = 1, .y = reel}, SYMBOL_SPECIAL_1);
         }
-        play(std::move(grid));
+        play(grid);
         for (int reel = 0; reel < 4; ++reel) {
             EXPECT_EQ(m_grid.at({.x = 1, .y = reel}), SYMBOL_SPECIAL_1) << "the coin of reel " << reel;
         }
