@@ -172,7 +172,8 @@ void RerireduRules::setBigWinInfo(Spin& spin) {
 
 void RerireduRules::addBigWinOneTimes(Spin& spin) {
     const int rows = spin.grid.rows();
-    const GridPattern& pattern =
+    // A copy: the two patterns are made for this window and last only as long as the call.
+    const GridPattern pattern =
         choosePattern(spin.random, fromTheTop(kPatternA, rows), fromTheTop(kPatternB, rows));
     writePattern(spin.random, spin.grid, pattern, kBigWinRanges, {.a = backedType(), .b = otherType()});
     // The big wild stands over the fixed reel through the round: the grid pays what it shows.
