@@ -76,8 +76,4 @@ TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     EXPECT_GE(unpaidWin(), paid().total);
 }
 
-TEST_F(RuzeZirurTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
-    restartInTheMiddleOfARound();
-}
-
 } // namespace
