@@ -3,8 +3,6 @@
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
-#include "reels/ReelTags.h"
-#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
 #include <fmt/format.h>
@@ -26,10 +24,6 @@ constexpr int kOverReels = 1;
 constexpr int kLastHeldReel = 1;
 constexpr int kRaisedReel = 2;
 
-std::string bigWildLayout() {
-    return fmt::format("Score_{}_Big_Wild.ccbi", themeName());
-}
-
 } // namespace
 
 void DuvuziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
@@ -48,15 +42,9 @@ bool DuvuziGameLayer::init() {
 
 void DuvuziGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    engine::Node* npc = getNpcLayer();
-    if (m_heldBigWild || !npc) {
-        return;
+    if (m_heldBigWild.make(fmt::format("Score_{}_Big_Wild.ccbi", themeName()), kOverReels)) {
+        getNpcLayer()->setZOrder(kNpcZOrder);
     }
-    SymbolSpriteUnit* wild = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
-    wild->setVisible(false);
-    npc->addChild(wild, kOverReels);
-    npc->setZOrder(kNpcZOrder);
-    m_heldBigWild = wild;
 }
 
 void DuvuziGameLayer::showGameAnima() {
@@ -128,40 +116,15 @@ void DuvuziGameLayer::playChangeToBigWildAni() {
 
 void DuvuziGameLayer::changeWildAni() {
     sound().playEffectMusic("sound_meudsa_change_small_wild.mp3");
-    SymbolSpriteUnit* bottom = getReelCopySymbol({.x = 0, .y = m_shownFixCol});
-    engine::Node* reel = bottom ? bottom->parent() : nullptr;
-    SymbolSpriteUnit* held = m_heldBigWild.get();
-    engine::Node* npc = getNpcLayer();
-    if (reel && held && npc) {
-        const engine::Vec2 foot{bottom->position().x, 0};
-        held->setPosition(npc->toLocal(reel->toWorld(foot)));
-        if (lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN_OVER)) {
-            // The round ends: a copy inside the reel stands for the column, and leaves as the reel stops
-            // again.
-            SymbolSpriteUnit* copy = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
+    if (lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN_OVER)) {
+        // The round ends: a copy inside the reel stands for the column, and leaves as the reel stops again.
+        if (SymbolSpriteUnit* copy = m_heldBigWild.leaveCopyIn(m_shownFixCol)) {
             copy->runAnimation(ANIM_ACTION);
-            copy->setPosition(foot);
-            reel->addChild(copy, kOverReels, ReelTag::kRowOverlay);
-            held->setVisible(false);
-            registerOnColumn(copy, m_shownFixCol);
-        } else {
-            if (SlotReelLayer* layer = reelLayer(m_shownFixCol)) {
-                if (SymbolSpriteUnit* fixedCopy = layer->getFixCopySymbol()) {
-                    fixedCopy->setVisible(false);
-                }
-            }
-            held->setVisible(true);
-            held->runAnimation(ANIM_ACTION);
-            registerOnColumn(held, m_shownFixCol);
         }
+    } else if (SymbolSpriteUnit* held = m_heldBigWild.standOver(m_shownFixCol)) {
+        held->runAnimation(ANIM_ACTION);
     }
     runLater(&DuvuziGameLayer::Score7ChangeToWild, kSevensAfter);
-}
-
-void DuvuziGameLayer::registerOnColumn(SymbolSpriteUnit* wild, int column) {
-    for (int row = 0; row < reelConfig().getReelSymbolNum(column); ++row) {
-        gameState().pushSprite(wild, column, row);
-    }
 }
 
 void DuvuziGameLayer::Score7ChangeToWild() {

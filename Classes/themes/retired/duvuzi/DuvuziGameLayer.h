@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "themes/common/HeldColumnWild.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 
@@ -22,7 +23,7 @@ public:
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
 
-    SymbolSpriteUnit* heldBigWild() const { return m_heldBigWild.get(); }
+    SymbolSpriteUnit* heldBigWild() const { return m_heldBigWild.wild(); }
 
 private:
     void playBigWilds();
@@ -35,14 +36,13 @@ private:
     void Score7ChangeToWild();
     void playFlashSound();
     void resetReelZOrder();
-    void registerOnColumn(SymbolSpriteUnit* wild, int column);
 
     MatrixPos m_bonusCell{};
     std::vector<MatrixPos> m_bigWildCells;
     std::vector<MatrixPos> m_score7Cells;
     int m_shownFixCol = -1;
     int m_lastFixCol = -1;
-    engine::WeakPtr<SymbolSpriteUnit> m_heldBigWild;
+    HeldColumnWild m_heldBigWild{*this};
 };
 
 using CCbLoaderDuvuziGameLayer = engine::Loader<DuvuziGameLayer>;

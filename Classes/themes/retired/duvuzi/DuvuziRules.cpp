@@ -1,6 +1,7 @@
 #include "themes/retired/duvuzi/DuvuziRules.h"
 
 #include "themes/common/CellRules.h"
+#include "themes/common/HeldColumnRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -12,12 +13,11 @@ using namespace rulekit;
 void DuvuziRules::drawn(Spin& spin) {
     m_wild.clear();
     m_score7.clear();
-    m_outcomeFixedReel = -1;
     m_freeSpin = spin.mode.inFreeSpins;
     if (m_freeSpin) {
         drawFreeSpin(spin);
     } else {
-        m_fixCol = -1;
+        m_fixCol.set(HeldColumn::kNone);
         if (const std::vector<MatrixPos> bonuses = spin.grid.holding({SYMBOL_BONUS}); !bonuses.empty()) {
             m_bonusPos = bonuses.front();
             initVecWildPos(spin);
@@ -30,18 +30,10 @@ void DuvuziRules::drawn(Spin& spin) {
 void DuvuziRules::drawFreeSpin(Spin& spin) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
     replaceWithPaySymbols(spin.random, spin.grid, kSeven);
-    if (m_fixCol == -1) {
-        const int column = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro);
-        // A weight row longer than the window names no column of it: none is held, and the next free spin
-        // draws again.
-        if (column >= 0 && column < spin.grid.reels()) {
-            m_fixCol = column;
-            m_outcomeFixedReel = column;
-        }
-    }
-    if (m_fixCol != -1) {
-        fillReel(spin.grid, m_fixCol, SYMBOL_WILD);
-    }
+    // A weight row longer than the window names no column of it: none is held, and the next free spin draws
+    // again.
+    m_fixCol.updateFromRow(spin, spin.level.vecRandomChangeBigPro);
+    m_fixCol.cover(spin.grid, SYMBOL_WILD);
     std::vector<MatrixPos> ordinary = ordinaryCells(spin.grid);
     const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb),
                                static_cast<int>(ordinary.size()));
@@ -76,7 +68,7 @@ void DuvuziRules::initVecWildPos(Spin& spin) {
 void DuvuziRules::present() {
     m_bonusStore = m_bonusPos;
     m_wildStore = m_wild;
-    m_fixColStore = m_fixCol;
+    m_fixColStore = m_fixCol.column();
     m_score7Store = m_score7;
 }
 

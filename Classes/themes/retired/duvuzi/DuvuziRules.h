@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outcome/SpinRules.h"
+#include "themes/common/HeldColumnRules.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
 
     /// The reel that the outcome control holds for the spin in hand: the held column on the first free spin
     /// of a round, else none.
-    int outcomeFixedReel() const { return m_outcomeFixedReel; }
+    int outcomeFixedReel() const { return m_fixCol.outcomeFixedReel(); }
 
     const MatrixPos& getposBonus() const { return m_bonusStore; }
     void setposBonus(const MatrixPos& cell) { m_bonusStore = cell; }
@@ -38,8 +39,8 @@ public:
     int getFixColStore() const { return m_fixColStore; }
     void setFixColStore(int column) { m_fixColStore = column; }
     /// The column held through the round of free spins in play, -1 outside one.
-    int getFixCol() const { return m_fixCol; }
-    void setFixCol(int column) { m_fixCol = column; }
+    int getFixCol() const { return m_fixCol.column(); }
+    void setFixCol(int column) { m_fixCol.set(column); }
     const std::vector<MatrixPos>& currentSevens() const { return m_score7; }
 
 private:
@@ -53,10 +54,9 @@ private:
     std::vector<MatrixPos> m_wild;
     std::vector<MatrixPos> m_score7Store;
     int m_fixColStore = 0;
-    int m_fixCol = -1;
+    rulekit::HeldColumn m_fixCol;
     MatrixPos m_bonusPos{.x = -1, .y = -1};
     std::vector<MatrixPos> m_score7;
-    int m_outcomeFixedReel = -1;
     /// Whether the spin in hand is a free one, as it was drawn.
     bool m_freeSpin = false;
 };
