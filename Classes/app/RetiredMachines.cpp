@@ -4,6 +4,7 @@
 #include "app/RetiredMachines.h"
 
 #include "app/FactoryTables.h"
+#include "jackpots/ladder/JackpotLadderGame.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
 #include "themes/retired/dedad/DedadGameLayer.h"
@@ -37,6 +38,13 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
     };
     return rows;
+}
+
+std::span<const RetiredBonusGame> retiredBonusGames() {
+    static constexpr RetiredBonusGame kRows[] = {
+        {"mermaid-ladder", "Mermaid", JackpotBonusMermaidGame::scene},
+    };
+    return kRows;
 }
 
 void FactoryTables::fillRetiredMachines() {

@@ -23,3 +23,14 @@ struct RetiredMachine {
 
 /// The developer-only registry: every retired machine that has a screen of its own.
 std::span<const RetiredMachine> retiredMachines();
+
+/// A bonus game that no spin starts: its machine, live or retired, plays on with the bonus that it has, and
+/// the developer tools (`./dev open retired/NAME`) open the game over that machine.
+struct RetiredBonusGame {
+    const char* name;
+    const char* levelKey;
+    engine::Scene* (*scene)();
+};
+
+/// The bonus games kept for developers, with the machine that each belongs to.
+std::span<const RetiredBonusGame> retiredBonusGames();

@@ -4,10 +4,12 @@
 #include "engine/scene/Director.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTable.h"
+#include "jackpots/ladder/JackpotBonusOver.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "jackpots/ladder/LadderPickNode.h"
 #include "jackpots/ladder/LadderRules.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
@@ -73,7 +75,69 @@ TEST_F(JackpotTableTest, ShowsTheBetsOfItsRowsAndEntersTheMachineAtTheChosenOne)
     EXPECT_EQ(levelKey(), kMachine);
 }
 
-class JackpotLadderTest : public MachineTest {};
+class JackpotLadderTest : public MachineTest {
+protected:
+    struct Played {
+        std::int64_t coinSum = 0;
+        JACKPOT_TYPE tier{};
+        std::int64_t jackpotBefore = 0; ///< The pool as its pick was tapped.
+        std::int64_t total = 0;         ///< What the game added to the last win.
+        bool jackpotResult = false;     ///< Whether the result was the jackpot's, not the plain one.
+    };
+
+    /// The picks that the player sees.
+    std::vector<LadderPickNode*> shownPicks() {
+        std::vector<LadderPickNode*> picks;
+        for (LadderPickNode* pick : findAll<LadderPickNode>()) {
+            if (pick->isVisible() && pick->parent()->isVisible()) {
+                picks.push_back(pick);
+            }
+        }
+        return picks;
+    }
+
+    /// Plays a coin first, then climbs the rows until a jackpot can be picked, and returns to the machine.
+    void playToAJackpot(const ladder::Variant& variant, Played& played) {
+        reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
+        engine::director().pushScene(JackpotLadderGame::scene(variant));
+        ASSERT_TRUE(waitFor<JackpotLadderGame>());
+        wait(1);
+        int coinPicks = 0;
+        for (bool won = false; !won;) {
+            const std::vector<LadderPickNode*> picks = shownPicks();
+            ASSERT_FALSE(picks.empty()) << describe();
+            const auto hides = [&](auto&& test) {
+                return std::ranges::find_if(picks, test, &LadderPickNode::value);
+            };
+            auto chosen = picks.end();
+            if (coinPicks++ == 0) {
+                chosen =
+                    hides([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
+                if (chosen != picks.end()) {
+                    played.coinSum += (*chosen)->value();
+                }
+            }
+            if (chosen == picks.end()) {
+                chosen = hides([](int value) { return ladder::jackpotOf(value).has_value(); });
+                if (chosen != picks.end()) {
+                    won = true;
+                    played.tier = *ladder::jackpotOf((*chosen)->value());
+                    played.jackpotBefore = JackPotCenter::getInstance()->valueInPlay(levelKey(), played.tier);
+                } else {
+                    chosen = hides([](int value) { return value == ladder::kNext; });
+                }
+            }
+            ASSERT_NE(chosen, picks.end()) << describe();
+            const int value = (*chosen)->value();
+            ASSERT_TRUE(tap(*chosen));
+            wait(value == ladder::kNext ? 6.f : 2.f);
+        }
+        ASSERT_TRUE(waitUntil([this] { return find<JackpotBonusOver>() || find<BonusGameOver>(); }, 10));
+        played.jackpotResult = find<JackpotBonusOver>() != nullptr;
+        ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60));
+        played.total = gameState().getLastWin().empty() ? 0 : std::stoll(gameState().getLastWin());
+    }
+};
 
 TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     ASSERT_TRUE(openMachine("Classical"));
@@ -82,55 +146,65 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     gameState().setCurrLevelCsvName("OrchardNew");
     ASSERT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(levelKey()));
     const std::int64_t before = coins();
-    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
-    engine::director().pushScene(JackpotLadderGame::scene(ladder::kClassical));
-    ASSERT_TRUE(waitFor<JackpotLadderGame>());
-    wait(1);
-
-    // A coin first, then up the rows until a jackpot can be picked.
-    int coinPicks = 0;
-    std::int64_t coinSum = 0;
-    std::int64_t jackpotBefore = 0;
-    std::optional<JACKPOT_TYPE> won;
-    while (!won) {
-        std::vector<LadderPickNode*> picks;
-        for (LadderPickNode* pick : findAll<LadderPickNode>()) {
-            if (pick->isVisible() && pick->parent()->isVisible()) {
-                picks.push_back(pick);
-            }
-        }
-        ASSERT_FALSE(picks.empty()) << describe();
-        const auto hides = [&](auto&& test) {
-            return std::ranges::find_if(picks, test, &LadderPickNode::value);
-        };
-        auto chosen = hides([](int value) { return ladder::jackpotOf(value).has_value(); });
-        if (chosen != picks.end()) {
-            won = ladder::jackpotOf((*chosen)->value());
-            jackpotBefore = JackPotCenter::getInstance()->valueInPlay(levelKey(), *won);
-        } else if (coinPicks == 0) {
-            chosen = hides([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
-            ++coinPicks;
-            if (chosen != picks.end()) {
-                coinSum += (*chosen)->value();
-            }
-        } else {
-            chosen = hides([](int value) { return value == ladder::kNext; });
-        }
-        ASSERT_NE(chosen, picks.end()) << describe();
-        const int value = (*chosen)->value();
-        ASSERT_TRUE(tap(*chosen));
-        wait(value == ladder::kNext ? 6.f : 2.f);
-    }
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60));
-    const std::int64_t total = gameState().getLastWin().empty() ? 0 : std::stoll(gameState().getLastWin());
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(playToAJackpot(ladder::kClassical, played));
     // Both the coin pick and the jackpot, which moved a little while its pick turned.
-    const std::int64_t jackpot = total - coinSum * gameState().getLineBetNum();
-    EXPECT_GT(coinSum, 0);
-    ASSERT_GT(jackpotBefore, 0);
-    EXPECT_NEAR(jackpot, jackpotBefore, jackpotBefore / 100);
-    EXPECT_EQ(coins(), before + total);
+    const std::int64_t jackpot = played.total - played.coinSum * gameState().getLineBetNum();
+    EXPECT_GT(played.coinSum, 0);
+    ASSERT_GT(played.jackpotBefore, 0);
+    EXPECT_NEAR(jackpot, played.jackpotBefore, played.jackpotBefore / 100);
+    EXPECT_EQ(coins(), before + played.total);
     ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(coins(), before + total);
+    EXPECT_EQ(coins(), before + played.total);
+}
+
+/// The machine's ladder plays for the pools of the machine in play, whatever lobby tile it was entered from:
+/// it neither makes that tile's machine the one in play nor takes its pool.
+TEST_F(JackpotLadderTest, MermaidsLadderPaysThePoolOfTheMachineInPlayOnceAndLeavesItInPlay) {
+    ASSERT_TRUE(openMachine("Mermaid"));
+    gameState().setCurrLevelCsvName("OrchardNew");
+    JackPotCenter& pools = *JackPotCenter::getInstance();
+    std::string tileMachine;
+    for (int tile = 0; tile < 60 && tileMachine.empty(); ++tile) {
+        const std::string key = gameState().getCsvNameByTag(tile, true, static_cast<int>(eSceneId::Lobby));
+        if (key != levelKey() && pools.isLevelJackpot(key)) {
+            tileMachine = key;
+            gameState().machine.jackpotTileIndex = tile;
+        }
+    }
+    ASSERT_FALSE(tileMachine.empty());
+    std::array<std::int64_t, 3> tilePools{};
+    for (int tier = 0; tier < 3; ++tier) {
+        tilePools[tier] = pools.valueInPlay(tileMachine, JACKPOT_TYPE{tier});
+    }
+    const std::int64_t before = coins();
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(playToAJackpot(ladder::kMermaid, played));
+    EXPECT_TRUE(played.jackpotResult);
+    EXPECT_EQ(levelKey(), "OrchardNew");
+    for (int tier = 0; tier < 3; ++tier) {
+        EXPECT_GE(pools.valueInPlay(tileMachine, JACKPOT_TYPE{tier}), tilePools[tier]) << tier;
+    }
+    ASSERT_GT(played.jackpotBefore, 0);
+    EXPECT_NEAR(played.total - played.coinSum * gameState().getLineBetNum(), played.jackpotBefore,
+                played.jackpotBefore / 100);
+    EXPECT_LT(pools.valueInPlay(levelKey(), played.tier), played.jackpotBefore) << "its pool starts again";
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + played.total) << "paid once, though its result pays nothing itself";
+}
+
+/// On its own machine, which has no pools, a jackpot pays only the coins, through the plain result.
+TEST_F(JackpotLadderTest, MermaidsLadderOnItsOwnMachinePaysTheCoinsOfAJackpotThroughThePlainResult) {
+    ASSERT_TRUE(openMachine("Mermaid"));
+    ASSERT_FALSE(JackPotCenter::getInstance()->isLevelJackpot(levelKey()));
+    const std::int64_t before = coins();
+    Played played;
+    ASSERT_NO_FATAL_FAILURE(playToAJackpot(ladder::kMermaid, played));
+    EXPECT_FALSE(played.jackpotResult);
+    EXPECT_EQ(played.total, played.coinSum * gameState().getLineBetNum());
+    EXPECT_GT(played.total, 0);
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before + played.total);
 }
 
 } // namespace

@@ -128,6 +128,8 @@ void JackpotLadderGame::updateLevelData() {
     for (LadderPickNode* pick : m_rows[m_row]->childrenOf<LadderPickNode>()) {
         pick->runFadeOut();
     }
+    // Every pick of the row has turned: a touch from now on is only swallowed.
+    m_takesPick = true;
 }
 
 /// No variant has a "next" in its last row.

@@ -63,3 +63,4 @@ using JackpotBonusClassicalGame = LadderVariant<ladder::kClassical>;
 using JackpotBonusPharaohGame = LadderVariant<ladder::kPharaoh>;
 using JackpotBonusEagleGame = LadderVariant<ladder::kEagle>;
 using BonusZororuZirovo = LadderVariant<ladder::kGoldenLamps>;
+using JackpotBonusMermaidGame = LadderVariant<ladder::kMermaid>;

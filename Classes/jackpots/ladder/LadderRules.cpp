@@ -6,6 +6,7 @@ namespace ladder {
 
 namespace {
 
+/// Also Eagle's and Mermaid's.
 constexpr Values kVuzodValues{{
     {0, 1, 1, 1, 10, 10, 20, 20, 20, 20, 30, 30, 30, 40, 40, 40, 50, 50, 60, 1000},
     {0, 30, 1, 1, 20, 30, 50, 60, 40, 45, 50, 55, 70, 1000, 1000},
@@ -91,6 +92,15 @@ constexpr Variant kGoldenLamps{
     .firstScale = 0.55f,
     .scaleStep = 0.05f,
     .hasJackpots = false,
+};
+
+constexpr Variant kMermaid{
+    .className = "JackpotMermaidGame",
+    .layout = "JackpotMermaidGame",
+    .node = {"JackpotMermaid", "JackpotMermaid", 1.3f, 1.25f, "vuzod_click_normal.mp3"},
+    .sounds = {"mermaid_bonus_bg.mp3", "vuzod_click_next_coin.mp3", "vuzod_click_next_coin.mp3",
+               "vuzod_click_win.mp3", "vuzod_click_over.mp3"},
+    .values = kVuzodValues,
 };
 
 std::vector<int> randomNodeData(const Values& values, std::size_t row, std::size_t slots) {

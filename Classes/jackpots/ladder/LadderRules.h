@@ -1,4 +1,4 @@
-// The jackpot ladder's values and its five variants, which differ only in these rows.
+// The jackpot ladder's values and its six variants, which differ only in these rows.
 #pragma once
 
 #include "jackpots/JackpotType.h"
@@ -64,6 +64,9 @@ extern const Variant kClassical;
 extern const Variant kPharaoh;
 extern const Variant kEagle;
 extern const Variant kGoldenLamps;
+/// Coral Serenade's ladder, which no spin of the machine opens: it has no pools, so that a jackpot pays
+/// nothing above the coins.
+extern const Variant kMermaid;
 
 /// The values of a row's slots, shuffled.
 std::vector<int> randomNodeData(const Values& values, std::size_t row, std::size_t slots);

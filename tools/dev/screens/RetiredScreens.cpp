@@ -1,3 +1,4 @@
+#include "app/RetiredMachines.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
@@ -217,4 +218,13 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
     screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);
     screens.add("zadadi/held", chooseSymbol).onMachine("Zadadi").shotAfter(25);
+    for (const RetiredBonusGame& game : retiredBonusGames()) {
+        screens
+            .add(fmt::format("retired/{}", game.name),
+                 [&game](Driver& driver) {
+                     engine::director().pushScene(game.scene());
+                     driver.step();
+                 })
+            .onMachine(game.levelKey);
+    }
 }
