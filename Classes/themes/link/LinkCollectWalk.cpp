@@ -86,7 +86,9 @@ void LinkCollectWalk::next() {
     if (SymbolSpriteUnit* sprite = coin.sprite.get(); sprite && m_look.lift) {
         sprite->runAnimationByName(m_look.lift);
     }
-    if (m_look.otherLiftSound && !coin.special.isJackpot && Draw::chance(1, 2)) {
+    if (m_look.jackpotLiftSound && coin.special.isJackpot) {
+        sound().playEffectMusic(linkName(m_look.jackpotLiftSound));
+    } else if (m_look.otherLiftSound && !coin.special.isJackpot && Draw::chance(1, 2)) {
         sound().playEffectMusic(linkName(m_look.otherLiftSound));
     } else if (m_look.liftSound) {
         sound().playEffectMusic(linkName(m_look.liftSound));

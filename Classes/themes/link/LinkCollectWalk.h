@@ -40,6 +40,10 @@ public:
         float rimScale = 0;
         /// The length of the bolt's art, which is stretched to reach from the bar to the coin.
         float boltLength = 430;
+        /// The bolt of a coin near the bar (`nearBar`), "%s" the level key; null: every coin's is
+        /// `flightLayout`.
+        const char* shortBolt = nullptr;
+        float shortBoltLength = 230;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
         /// How long a chip's layout stays.
@@ -50,6 +54,8 @@ public:
         const char* liftSound = "{lower}_lightingblast_effect.mp3";
         /// Drawn by a coin flip against `liftSound` for each coin that is no jackpot; null: none.
         const char* otherLiftSound = nullptr;
+        /// Played instead as a jackpot coin lifts; null: as any other coin.
+        const char* jackpotLiftSound = nullptr;
     };
 
     /// One coin of the walk.
@@ -57,6 +63,8 @@ public:
         engine::WeakPtr<SymbolSpriteUnit> sprite;
         specialSymbolRaseInfo special;
         std::int64_t amount = 0;
+        /// The big coin over the middle reels, whose value flies from the centre of its cells.
+        bool big = false;
     };
     /// A coin as it lifts (`landed` false) and as its value lands (`landed` true).
     struct Step {
@@ -77,6 +85,12 @@ public:
                                   const std::vector<specialSymbolRaseInfo>& lockedOrder,
                                   const std::vector<specialSymbolRaseInfo>& paidSpecials,
                                   const LinkPayout& paid, LinkWalk walk);
+
+    /// A cell near the bar, which stands over the reels' middle: on a reel between the first and the last,
+    /// above the lowest row.
+    static bool nearBar(MatrixPos cell, int reels) {
+        return cell.x >= 1 && cell.y >= 1 && cell.y <= reels - 2;
+    }
 
     /// A chip's layout number for a cell of a window `rows` high and `reels` wide, and whether it is
     /// mirrored.

@@ -42,6 +42,8 @@ constexpr int kFrameLabelTag = 113;
 constexpr float kFinishPause = 0.5f;
 constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
+/// The centre of the big coin's cells over the middle reels.
+constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
 constexpr int kFlightZ = 300;
 
 /// What a coin's label shows: its value times the machine's lines.
@@ -299,8 +301,9 @@ void LinkScreen::collectRound() {
         rules && rules->bigCoinRound() && !paid.extras.empty()) {
         // The big coin is collected last.
         m_walkCoins.push_back({.sprite = m_bigCoin.get(),
-                               .special = linkvalue::special({.x = 1, .y = 2}, rules->bigCoinMultiple()),
-                               .amount = paid.extras.front()});
+                               .special = linkvalue::special(kBigCoinCentre, rules->bigCoinMultiple()),
+                               .amount = paid.extras.front(),
+                               .big = true});
     }
     addWalkCoins(m_walkCoins);
     runLater(&LinkScreen::showRoundExtras, m_look.collectPause);
@@ -349,6 +352,9 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         return;
     }
     m_counterBar.showWin(m_walk.collected());
+    if (step.index == 0 && m_look.countsWinningSpin) {
+        EventHooks::countQuestTask("WinTimes");
+    }
     if (step.coin.special.isJackpot) {
         showJackpotCoin(step.coin.special.jackpotType, step.coin.amount);
     }
@@ -359,22 +365,29 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     SymbolSpriteUnit* from = coin.sprite.get();
     const auto [chip, mirrored] = LinkCollectWalk::chipFor(coin.special.pos, reelConfig().getReelRowNum(),
                                                            reelConfig().getReelColumnNum());
+    // A coin near the bar has the short bolt; the big coin's flies from the centre of its cells.
+    const bool shortBolt = look.flight == LinkCollectWalk::Flight::Bolt && look.shortBolt && !coin.big &&
+                           LinkCollectWalk::nearBar(coin.special.pos, reelConfig().getReelColumnNum());
+    const char* layout = shortBolt ? look.shortBolt : look.flightLayout;
+    const float boltLength = shortBolt ? look.shortBoltLength : look.boltLength;
     engine::Node* flight = nullptr;
-    if (look.flightLayout && std::string_view(look.flightLayout).ends_with(".plist")) {
-        flight = engine::create<engine::Particles>(linkName(look.flightLayout));
-    } else if (look.flightLayout) {
-        flight = engine::loadOptionalLayout(look.flight == LinkCollectWalk::Flight::Chip
-                                                ? linkName(look.flightLayout, chip)
-                                                : linkName(look.flightLayout));
+    if (layout && std::string_view(layout).ends_with(".plist")) {
+        flight = engine::create<engine::Particles>(linkName(layout));
+    } else if (layout) {
+        flight = engine::loadOptionalLayout(
+            look.flight == LinkCollectWalk::Flight::Chip ? linkName(layout, chip) : linkName(layout));
     }
-    if (!flight || !from || !from->parent()) {
+    engine::Node* npc = getNpcLayer();
+    if (!flight || !from || !from->parent() || (coin.big && !npc)) {
         if (flight) {
             flight->removeFromParent();
         }
         return;
     }
     engine::Node& root = rootLayer();
-    const engine::Vec2 start = root.toLocal(from->worldPosition());
+    const engine::Vec2 start = coin.big ? root.toLocal(npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(
+                                              coin.special.pos.x, coin.special.pos.y)))
+                                        : root.toLocal(from->worldPosition());
     const engine::Node* bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
     const engine::Vec2 end = bar ? root.toLocal(bar->worldPosition()) : engine::screenCenter();
     root.addChild(flight, kFlightZ);
@@ -387,7 +400,7 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         // Stretched from the bar to the coin, and turned towards it.
         const engine::Vec2 reach = start - end;
         flight->setPosition(end);
-        flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, look.boltLength));
+        flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, boltLength));
         flight->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
         flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
         break;
@@ -444,6 +457,10 @@ void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
     case LinkLook::JackpotCoin::Frame:
         if (engine::Node* frame = engine::loadOptionalLayout(linkName("Socre_%s_JackpotWon.ccbi"))) {
             frame->setPosition(engine::screenCenter());
+            if (engine::Node* npc = getNpcLayer(); npc && m_look.frameOverBigCoin && m_bigCoin) {
+                frame->setPosition(rootLayer().toLocal(
+                    npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(kBigCoinCentre.x, kBigCoinCentre.y))));
+            }
             rootLayer().addChild(frame, kBannerZ, kFrameTag);
             if (auto* panel = frame->child<engine::Node>(kFramePanelTag)) {
                 if (auto* label = panel->child<engine::Label>(kFrameLabelTag)) {

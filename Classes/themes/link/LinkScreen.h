@@ -82,6 +82,9 @@ struct LinkLook {
     float collectPause = 1.0f;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
     float frameSeconds = 2.0f;
+    /// While the big coin stands over the middle reels, the frame stands over it, at the centre of its
+    /// cells, rather than at the window's centre.
+    bool frameOverBigCoin = false;
     Result result = Result::Popup;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
@@ -127,6 +130,9 @@ struct LinkLook {
     LinkJackpotLabels::Look jackpotLabels{};
     /// The machine's own music, faded in when a round ends (and 4 s after entry).
     const char* music = "{lower}_normal_bg.mp3";
+    /// The first value that the count-up lands counts one winning spin for the quests (their win was counted
+    /// with the round's pay).
+    bool countsWinningSpin = false;
     /// The music fades out as the round is collected.
     bool fadesOutAtCollect = false;
     /// Free spins' start clears `reelStartFlag`, so that the free spins and the first spin after them start
