@@ -10,6 +10,8 @@ using namespace machine;
 namespace {
 
 constexpr const char* kKey = "RuzeZirur";
+/// A jackpot coin's frame on the root layer.
+constexpr int kJackpotFrameTag = 114;
 
 class RuzeZirurTest : public LinkMachineTest {
 protected:
@@ -55,11 +57,23 @@ TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFree
 
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // a jackpot coin beside the big one
     ASSERT_TRUE(playNextSpin(losingGrid()));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
     ASSERT_TRUE(rules().bigCoinRound());
     ASSERT_TRUE(waitUntil(collecting, 120));
-    ASSERT_TRUE(finishTheRound());
+    // The jackpot coin's frame stands over the big coin, at the middle of the middle reels.
+    engine::Node* npc = screen().getNpcLayer();
+    const engine::Vec2 centre = npc->toWorld(screen().getSymbolMatrixPosChangeNpcLayerPos(1, 2));
+    bool framed = false;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        if (engine::Node* frame = rootLayer().child<engine::Node>(kJackpotFrameTag)) {
+            framed = true;
+            EXPECT_LT((frame->worldPosition() - centre).length(), 1.0f);
+        }
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+    EXPECT_TRUE(framed);
     ASSERT_THAT(paid().extras, testing::SizeIs(1));
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
 }

@@ -21,6 +21,38 @@ protected:
     }
 
     static const ZiDozezRules& rules() { return dynamic_cast<const ZiDozezRules&>(linkRules()); }
+
+    /// A bolt of the count-up: where its stretched art ends, and the length of that art.
+    struct SeenBolt {
+        engine::WeakPtr<engine::Node> node;
+        engine::Vec2 tip;
+        float artLength;
+    };
+
+    /// Notes the bolts that stand on the root layer now.
+    void noteBolts(std::vector<SeenBolt>& bolts) {
+        for (engine::Node* node : findAll<engine::Node>()) {
+            if (node->parent() != &rootLayer() || node->runningTimeline() != "actionframe" ||
+                node->scaleY() == 1 || node->childCount() == 0 ||
+                std::ranges::any_of(bolts,
+                                    [node](const SeenBolt& bolt) { return bolt.node.get() == node; })) {
+                continue;
+            }
+            const float art = node->children().front()->bounds().maxY();
+            bolts.push_back({.node = node, .tip = node->toWorld(engine::Vec2{0, art}), .artLength = art});
+        }
+    }
+
+    /// Where each locked coin stands, and its cell.
+    static std::vector<std::pair<engine::Vec2, MatrixPos>> lockedCoins() {
+        std::vector<std::pair<engine::Vec2, MatrixPos>> coins;
+        const auto& sprites = linkScreen().round().coins();
+        const auto& cells = linkScreen().round().lockedSpecials();
+        for (std::size_t k = 0; k < sprites.size() && k < cells.size(); ++k) {
+            coins.emplace_back(sprites[k]->worldPosition(), cells[k].pos);
+        }
+        return coins;
+    }
 };
 
 TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
@@ -70,6 +102,32 @@ TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarri
     EXPECT_EQ(bolts.size(), linkRules().paidSpecials().size());
 }
 
+TEST_F(ZiDozezTest, EachBoltReachesItsCoinAndTheCellsNearTheBarHaveTheShortOne) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9)); // the whole window
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    const auto coinsAt = lockedCoins();
+    std::vector<SeenBolt> bolts;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        noteBolts(bolts);
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+    ASSERT_EQ(bolts.size(), coinsAt.size());
+    int shortOnes = 0;
+    for (const SeenBolt& bolt : bolts) {
+        const auto coin = std::ranges::min_element(
+            coinsAt, {}, [&](const auto& at) { return (at.first - bolt.tip).length(); });
+        EXPECT_LT((coin->first - bolt.tip).length(), 2.0f) << "a bolt ends on its coin";
+        const bool nearBar = coin->second.y >= 1 && coin->second.y <= 3 && coin->second.x >= 1;
+        EXPECT_EQ(bolt.artLength < 200, nearBar) << coin->second.x << "," << coin->second.y;
+        shortOnes += nearBar ? 1 : 0;
+    }
+    EXPECT_GT(shortOnes, 0);
+    EXPECT_LT(shortOnes, static_cast<int>(bolts.size()));
+}
+
 TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopWithoutTheBigSpecial) {
     ASSERT_TRUE(enterFreeSpins());
     EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(lineLogic().getFreeSpinCount()))
@@ -97,10 +155,37 @@ TEST_F(ZiDozezTest, ABigSpecialOverTheMiddleReelsStartsARoundAndIsPaidWithIt) {
     ASSERT_TRUE(rules().startsRound() || rules().roundRunning());
     ASSERT_TRUE(waitUntil(collecting, 120));
     EXPECT_TRUE(rules().bigCoinRound());
-    ASSERT_TRUE(finishTheRound());
+    std::vector<SeenBolt> bolts;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        noteBolts(bolts);
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t big = 5 * totalBet();
     EXPECT_EQ(paid().total, 2 * totalBet() + big);
+    // The big coin's bolt comes last, the long one, from the middle of the middle reels.
+    ASSERT_EQ(bolts.size(), 2U);
+    engine::Node* npc = screen().getNpcLayer();
+    const engine::Vec2 centre = npc->toWorld(screen().getSymbolMatrixPosChangeNpcLayerPos(1, 2));
+    EXPECT_LT((bolts.back().tip - centre).length(), 2.0f);
+    EXPECT_GT(bolts.back().artLength, 200);
+}
+
+TEST_F(ZiDozezTest, TheBoardKeepsTheFreeSpinsTotalAndABigScatterRaisesItByThree) {
+    ASSERT_TRUE(enterFreeSpins());
+    auto& machine = dynamic_cast<ZiDozezGameLayer&>(screen());
+    const int awarded = lineLogic().getFreeSpinCount();
+    EXPECT_EQ(machine.freeSpinTotal(), awarded);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(machine.freeSpinTotal(), awarded) << "a spin played raises nothing";
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitUntilIdle());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_1));
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), awarded - 2 + 3);
+    EXPECT_EQ(machine.freeSpinTotal(), awarded + 3);
+    EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(awarded + 1));
+    EXPECT_EQ(machine.keptFreeSpinTotal(), awarded) << "a bought repeat starts from the spins awarded";
 }
 
 TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {

@@ -5,11 +5,9 @@
 #include "themes/ruzezirur/GameModeRuzeZirur.h"
 
 /// RuzeZirur's screen: coins that lock for a round of respins, introduced by a lightning frame and counted by
-/// bolts to the bar, with a frame for each jackpot coin; a big symbol over the middle reels in free spins,
-/// whose scatter adds three with its banner; and the scatters' show as they award free spins.
-///
-/// TODO: still to show: the jackpot frame over the big coin in free spins, and the quest's count of one
-/// winning spin for the round's first value.
+/// bolts to the bar (a short one from the cells near it), with a frame for each jackpot coin, over the big
+/// coin while it stands; a big symbol over the middle reels in free spins, whose scatter adds three with its
+/// banner; and the scatters' show as they award free spins.
 class RuzeZirurGameLayer : public LinkScreenWith<GameModeRuzeZirur, LinkBoltScreen> {
 public:
     RuzeZirurGameLayer();

@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 
 #include <fmt/printf.h>
@@ -45,9 +46,13 @@ constexpr LinkLook kLook{
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
              .boltLength = 300,
+             .shortBolt = "Socre_%s_Shandian1.ccbi",
+             .shortBoltLength = 130,
              .flightSeconds = 0.3f,
              .lift = nullptr,
-             .liftSound = "music_{lower}_linghtning_1.mp3"},
+             .liftSound = "music_{lower}_linghtning_1.mp3",
+             .otherLiftSound = "music_{lower}_linghtning_2.mp3",
+             .jackpotLiftSound = "music_{lower}_linghtning_3.mp3"},
     .collectPause = 1.2f,
     .result = LinkLook::Result::Nothing,
     .poolsGiveWay = true,
@@ -61,6 +66,7 @@ constexpr LinkLook kLook{
                           .poolsBack = "normal"},
     .endPause = 2.0f,
     .music = "music_{lower}_bg.mp3",
+    .countsWinningSpin = true,
     .fadesOutAtCollect = true,
 };
 
@@ -70,6 +76,8 @@ constexpr float kScatterShow = 4.5f;
 constexpr int kBigScatterSpins = 3;
 /// The free spins left, and their plate, on the pools' panel.
 constexpr int kFreeSpinsLeftTag = 115;
+/// A rise of the free spins left by at most this much over the total is a big scatter's.
+constexpr int kMoreSpinsReach = 4;
 
 } // namespace
 
@@ -90,6 +98,7 @@ void ZiDozezGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void ZiDozezGameLayer::onEnter() {
     LinkScreenWith::onEnter();
     listen(ScreenMessage::kShowFreeSpins, &ZiDozezGameLayer::showFreeSpinsLeft);
+    listen(FeatureMessage::kRepeatOwnRound, &ZiDozezGameLayer::restoreFreeSpinTotal);
 }
 
 void ZiDozezGameLayer::showScatterShow() {
@@ -99,6 +108,7 @@ void ZiDozezGameLayer::showScatterShow() {
 void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
         showThreeMore();
+        showFreeSpinsLeft();
     }
     showNewAllEffect();
 }
@@ -106,19 +116,35 @@ void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 void ZiDozezGameLayer::setFsOverEffectChange() {
     LinkScreenWith::setFsOverEffectChange();
     setFreeSpinBarShown(false);
+    m_shownFreeSpins = 0;
 }
 
 void ZiDozezGameLayer::showFreeSpinBar() {
+    m_freeSpinTotal = lineLogic().getFreeSpinCount();
+    m_keptFreeSpinTotal = m_freeSpinTotal;
     setFreeSpinBarShown(true);
     showFreeSpinsLeft();
     showNextEffectTime(0);
 }
 
 void ZiDozezGameLayer::showFreeSpinsLeft() {
+    setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
+}
+
+void ZiDozezGameLayer::setFreeSpinChangeNum(int count) {
+    // The first count of the bar raises nothing.
+    if (count > m_shownFreeSpins && count - m_freeSpinTotal <= kMoreSpinsReach && m_shownFreeSpins != 0) {
+        m_freeSpinTotal += kBigScatterSpins;
+    }
+    m_shownFreeSpins = count;
     engine::Node* panel = m_jackpotLabels.panel();
     if (auto* left = panel ? panel->child<engine::Label>(kFreeSpinsLeftTag) : nullptr) {
-        left->setText(std::to_string(lineLogic().getFreeSpinCount()));
+        left->setText(std::to_string(count));
     }
+}
+
+void ZiDozezGameLayer::restoreFreeSpinTotal() {
+    m_freeSpinTotal = m_keptFreeSpinTotal;
 }
 
 void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {

@@ -5,11 +5,8 @@
 #include "themes/zidozez/GameModeZiDozez.h"
 
 /// ZiDozez's screen: coins that lock for a round of respins under four live jackpots, walked by lightning to
-/// the middle bar, and free spins whose big symbol stands over the three middle reels.
-///
-/// TODO: still to show: the short bolt ("Socre_%s_Shandian1") of the coins on the middle reels' upper two
-/// rows, the big coin's bolt after the walk from the middle of the middle reels, and the total of the free
-/// spins, which the board keeps but does not show.
+/// the middle bar (a short bolt from the cells near it, the big coin's from the middle of the middle reels),
+/// and free spins whose big symbol stands over the three middle reels, counted on the pools' panel.
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();
@@ -20,6 +17,11 @@ public:
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setFsOverEffectChange() override;
 
+    /// The free spins' total as the board keeps it (it has no label for it): the spins awarded, three more
+    /// for each big scatter; and the total a bought repeat of the free spins starts again from.
+    int freeSpinTotal() const { return m_freeSpinTotal; }
+    int keptFreeSpinTotal() const { return m_keptFreeSpinTotal; }
+
 private:
     void showScatterShow();
     void showThreeMore();
@@ -27,6 +29,14 @@ private:
     void showFreeSpinBar();
     void showFreeSpinsLeft();
     void setFreeSpinBarShown(bool shown);
+    /// The free spins left grew to `count`: by a big scatter's three when they rose by little.
+    void setFreeSpinChangeNum(int count);
+    /// A bought repeat of the free spins starts from the total kept.
+    void restoreFreeSpinTotal();
+
+    int m_shownFreeSpins = 0;
+    int m_freeSpinTotal = 0;
+    int m_keptFreeSpinTotal = 0;
 };
 
 using CCbLoaderZiDozezGameLayer = engine::Loader<ZiDozezGameLayer>;
