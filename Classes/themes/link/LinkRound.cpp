@@ -1,5 +1,6 @@
 #include "themes/link/LinkRound.h"
 
+#include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -163,6 +164,20 @@ void LinkRound::restartBoughtRepeat(bool redrawReels) {
     reels.drawReel();
     reels.drawBottomProb();
     logic.setFreeSpinCount(0);
+}
+
+void LinkRound::coverReels(GameMainLayer& screen, float narrower, float taller) {
+    for (int reel = 0; SlotReelLayer* layer = screen.reelLayer(reel); ++reel) {
+        const engine::Sprite* unit = screen.reelUnit(reel);
+        layer->newEffectAddCover((unit ? unit->width() : layer->width()) - narrower,
+                                 layer->height() - layer->getCurrActionSliderDistance() + taller);
+    }
+}
+
+void LinkRound::uncoverReels(GameMainLayer& screen) {
+    for (int reel = 0; SlotReelLayer* layer = screen.reelLayer(reel); ++reel) {
+        layer->newEffectRemoveCover();
+    }
 }
 
 void LinkRound::settleGoOn(GameMainLayer& screen) {

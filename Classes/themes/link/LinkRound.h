@@ -72,6 +72,11 @@ public:
     /// What the last round collected paid.
     const LinkPayout& lastPayout() const { return m_lastPayout; }
 
+    /// Covers each reel of a round's screen with its dark cover, as wide as the reel's unit less `narrower`
+    /// and as high as the reel, with the distance it has run, plus `taller`; and takes the covers away.
+    static void coverReels(GameMainLayer& screen, float narrower = 0, float taller = 0);
+    static void uncoverReels(GameMainLayer& screen);
+
     /// The same steps without pictures, for the measuring tools.
     static void settleGoOn(GameMainLayer& screen);
     static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);

@@ -141,7 +141,7 @@ void LinkScreen::clearRound() {
     m_bigCoin = nullptr;
     m_shadows.clear();
     m_counterBar.close();
-    uncoverReels();
+    LinkRound::uncoverReels(*this);
     showPools(true);
 }
 
@@ -162,7 +162,7 @@ void LinkScreen::startRound() {
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
     m_roundFinished = false;
-    coverReels();
+    LinkRound::coverReels(*this);
     lockCoins(linkRules().stopSpecials(), true);
     layBigCoin();
     introduceRound();
@@ -694,20 +694,6 @@ void LinkScreen::dressPopup(engine::Node& popup) {
 
 void LinkScreen::playMachineMusic() {
     m_musicFade.fadeIn(linkName(m_look.music));
-}
-
-void LinkScreen::coverReels() {
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        const engine::Sprite* unit = reelUnit(reel);
-        layer->newEffectAddCover(unit ? unit->width() : layer->width(),
-                                 layer->height() - layer->getCurrActionSliderDistance());
-    }
-}
-
-void LinkScreen::uncoverReels() {
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->newEffectRemoveCover();
-    }
 }
 
 void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code) {

@@ -285,9 +285,6 @@ protected:
     ScatterBling& landedScatters() { return m_landedScatters; }
     /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
     void dressPopup(engine::Node& popup);
-    /// Covers the reels with the dark cover, and takes it away.
-    void coverReels();
-    void uncoverReels();
 
     LinkRound m_round;
     LinkCounterBar m_counterBar;
