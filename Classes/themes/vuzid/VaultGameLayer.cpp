@@ -126,7 +126,7 @@ void VaultGameLayer::onCleanup() {
 void VaultGameLayer::showGameAnima() {
     if (std::exchange(m_roundPaidOut, false)) {
         clearDoors();
-        coverReels(false);
+        LinkRound::uncoverReels(*this);
         gameState().respin.isInRespinMode = false;
         gameState().respin.mergedCells.clear();
     }
@@ -143,7 +143,7 @@ void VaultGameLayer::startRound() {
     // A round is a bonus game for the quests, and it stops an auto spin.
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
-    coverReels(true);
+    LinkRound::coverReels(*this);
     sound().playEffectMusic("music_vault_goin_respin.mp3");
     layBlocks();
     runLater(&VaultGameLayer::openBanner, kBannerPause);
@@ -183,19 +183,6 @@ void VaultGameLayer::beginRespins() {
 void VaultGameLayer::lockNewSpecials() {
     layBlocks();
     revealBlocks();
-}
-
-void VaultGameLayer::coverReels(bool covered) {
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        if (covered) {
-            // As wide as the reel's unit, as high as the reel with the distance it has run.
-            const engine::Sprite* unit = reelUnit(reel);
-            layer->newEffectAddCover(unit ? unit->width() : layer->width(),
-                                     layer->height() - layer->getCurrActionSliderDistance());
-        } else {
-            layer->newEffectRemoveCover();
-        }
-    }
 }
 
 void VaultGameLayer::layBlocks() {

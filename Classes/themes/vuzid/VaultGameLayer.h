@@ -49,7 +49,6 @@ private:
     void updateEffectPos();
     void endSweep();
     void clearDoors();
-    void coverReels(bool covered);
     void collectRound();
     void openNextBlock();
     void showRoundWin();
