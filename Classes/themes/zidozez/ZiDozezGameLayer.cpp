@@ -119,6 +119,12 @@ void ZiDozezGameLayer::setFsOverEffectChange() {
     m_shownFreeSpins = 0;
 }
 
+void ZiDozezGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect, {.passedOver = {LinkRules::kFreeSpinsAdded, LinkRules::kScatterShow,
+                                             EFFECT_THEME_103, LinkRules::kFreeSpinBar},
+                              .clearsLocks = false});
+}
+
 void ZiDozezGameLayer::showFreeSpinBar() {
     m_freeSpinTotal = lineLogic().getFreeSpinCount();
     m_keptFreeSpinTotal = m_freeSpinTotal;

@@ -16,6 +16,9 @@ public:
     void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setFsOverEffectChange() override;
+    /// The developer hook, which no path calls: a round's effects keep the reward spins running while
+    /// respins are left, then count what the round paid.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     /// The free spins' total as the board keeps it (it has no label for it): the spins awarded, three more
     /// for each big scatter; and the total a bought repeat of the free spins starts again from.
