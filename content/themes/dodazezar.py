@@ -2,8 +2,63 @@
 respins, and the window pays once when the series ends."""
 
 from content.catalogue import BY_KEY
-from content.machine.screen import machine_screen
+from content.jackpots.link import free_spin_glow, free_spin_timelines
+from content.kit import *
+from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DodAzezar"]
+COUNTER_HOLDER_TAG = 109
+COUNTS = range(4)
 
-machine_screen(MACHINE)
+FREE_LOOK = ("change_freespin",), ("change_normal",)
+machine_screen(MACHINE, behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
+               extras=[group(member="RespinBarNode").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 24)],
+               timelines=free_spin_timelines(*FREE_LOOK))
+
+
+def lock_symbols():
+    """The 9 and the wild that drop onto a locked cell ("lock"), rest there ("lockidleframe") and flash on a
+    winning line ("actionframelock"); the reels' own symbols of the same names have these timelines too."""
+    looks = Looks(MACHINE)
+    drop = {"scale": [(0, 1.6), (0.35, 0.92, "in"), (0.5, 1.06, "out"), (0.7, 1, "inOut")],
+            "opacity": [(0, 0), (0.2, 255)]}
+    timelines = {"lock": 0.7, "lockidleframe": 1.0, "actionframelock": 2.0}
+    for name, face in (("Socre_%s_9", looks.pay(0)), ("Socre_%s_Wild", looks.wild())):
+        picture = sprite(face)
+        picture.play("lock", drop).play("lockidleframe", motion.pulse(1.0, 1.04))
+        picture.play("actionframelock", motion.pulse(2.0, 1.12, 3))
+        glow = sprite(art.glow(*MACHINE.cell_size), blend="add", visible=False)
+        glow.play("lock", motion.shown(), motion.flash(0.7)).play("lockidleframe", motion.shown(False))
+        glow.play("actionframelock", motion.shown(), motion.blink(2.0, 80, 255, 3))
+        looks.symbol(name, picture, glow, timelines=timelines)
+
+
+def series_pictures():
+    palette = MACHINE.palette
+    with MACHINE.folder():
+        # The series' start banner, in the middle of the window; it leaves by itself.
+        banner("RespinStart", "EMERALD LOCK", glyph=MACHINE.pay_glyphs[0], color=GREEN,
+               body=label("RESPINS LOCK THE SNAKES", 30, CREAM), timeline="auto", hold=1.8, centred=True)
+        # The middle bar, whose child 109 holds the counter.
+        plate = sprite(art.panel(520, 92, palette, 24, 4))
+        bar = group(plate, label("RESPINS", 24, CREAM).at(-110, 0), group(tag=COUNTER_HOLDER_TAG).at(120, 0))
+        bar.play("start", motion.pop_in(time=0.4)).play("over", motion.pulse(0.3, 1.06), motion.pop_out(0.3))
+        layout("Socre_DodAzezar_Middlebar", bar, {"start": 0.4, "over": 0.5})
+        # The counter: "a_b" turns the respins left from a to b.
+        numbers = []
+        for count in COUNTS:
+            number = label(str(count), 56, GOLD, 90, visible=count == 3)
+            number.play("start", motion.shown(count == 3), motion.pop_in(time=0.3))
+            for before in COUNTS:
+                for after in COUNTS:
+                    if before != after:
+                        number.play(f"{before}_{after}", motion.shown(count == after),
+                                    *((motion.pop_in(time=0.3),) if count == after else ()))
+            numbers.append(number)
+        steps = {f"{before}_{after}": 0.3 for before in COUNTS for after in COUNTS if before != after}
+        layout("Socre_DodAzezar_Middlebar2", group(*numbers), {"start": 0.3, **steps})
+
+
+lock_symbols()
+series_pictures()

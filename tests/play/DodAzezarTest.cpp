@@ -26,10 +26,25 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return !rules().idle(); }, 30));
+    // The series opens: its banner, then its middle bar, whose counter starts at three.
+    ASSERT_TRUE(waitUntil([] { return layer().middleBar() != nullptr; }, 10));
+    EXPECT_EQ(layer().middleBar()->runningTimeline(), "start");
+    EXPECT_TRUE(layer().locks().empty()) << "the locks fall after the banner";
+    ASSERT_TRUE(waitUntil([] { return layer().shownRespins() == 3; }, 5));
+    ASSERT_TRUE(waitUntil([] { return !layer().locks().empty(); }, 5));
+    ASSERT_TRUE(waitUntil(
+        [] { return layer().locks().all().front()->getFirstNode()->runningTimeline() == "lockidleframe"; },
+        5))
+        << "they drop, and rest on their cells";
     ASSERT_TRUE(waitUntil([] { return gameState().respin.isInRespinMode; }, 30));
     EXPECT_EQ(coins(), before - totalBet()) << "the trigger pays nothing on its lines";
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    // The counter follows the respins left.
+    ASSERT_TRUE(waitUntil([] { return layer().shownRespins() < 3; }, 60));
     ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120)) << "the series ends";
+    EXPECT_TRUE(
+        waitUntil([] { return layer().middleBar() && layer().middleBar()->runningTimeline() == "over"; }, 5))
+        << "the middle bar closes as the series ends";
     // Read as the series ends: a level reached by its win may credit a reward of its own later.
     const std::int64_t atEnd = coins();
     // Its big win's celebration is tapped away.
@@ -45,7 +60,23 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(rules().idle());
     EXPECT_TRUE(layer().locks().empty());
+    EXPECT_EQ(layer().middleBar(), nullptr) << "the middle bar goes with the locks";
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(DodAzezarTest, TheDevelopersHookHoldsTheRewardSpinsWhileRespinsAreLeft) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().getRewardSpinNum() > 0; }, 30));
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    screen().spinState().m_bRewardSpinMode = false;
+    screen().addLevelModeTestCode(DodAzezarRules::kSeriesSpin);
+    EXPECT_TRUE(screen().spinState().m_bRewardSpinMode);
+    ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120));
+    ASSERT_TRUE(waitUntilIdle());
+    screen().addLevelModeTestCode(DodAzezarRules::kSeriesSpin);
+    EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
 }
 
 } // namespace

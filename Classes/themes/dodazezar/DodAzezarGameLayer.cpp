@@ -1,10 +1,21 @@
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 
-#include "engine/actions/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Sprite.h"
+#include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
+#include "themes/link/LinkRound.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 
 using namespace machine;
 
@@ -24,9 +35,43 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 25,
 };
 
-/// From the locks' drop to the next respin.
-constexpr float kLockSeconds = 1.0f;
+/// From the series' first stop to its middle bar, and from the bar to its counter.
+constexpr float kBarDelay = 1.5f;
+constexpr float kCounterDelay = 0.5f;
+/// From the start banner to the first locks.
+constexpr float kFirstLocksDelay = 3.0f;
+/// Each step of the locks' fall: from their laying to their drop, to their rest, to the next respin.
+constexpr float kLockStep = 1.0f;
+/// A counter that rises waits for the step down that the respin's start showed.
+constexpr float kCounterRiseDelay = 1.0f;
 constexpr float kScatterShow = 4.5f;
+constexpr float kMusicAfterEntry = 4.0f;
+/// The series' covers stand a little inside each reel's unit and a little over its height.
+constexpr float kCoverNarrower = 5;
+constexpr float kCoverTaller = 2;
+/// A lock lies over the reels' symbols, the lower rows over the upper.
+constexpr int kLockZ = 200;
+/// The middle bar's child that holds the counter.
+constexpr int kCounterHolderTag = 109;
+constexpr const char* kMusic = "music_dodazezar_bg.mp3";
+constexpr const char* kFreeSpinMusic = "music_dodazezar_freespin_bg.mp3";
+
+/// The symbols' depths on the reels: the 9 over the others, the wild and the scatter over it.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths{
+        {SYMBOL_SCORE_9, 300}, {SYMBOL_SCATTER, 1200}, {SYMBOL_BONUS, 190}, {SYMBOL_WILD, 1100}};
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_8; type <= SYMBOL_SCORE_1; ++type) {
+        depths[type] = 190;
+    }
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = 210;
+    }
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SPECIAL_JACKPOT_MINI; type <= SYMBOL_SPECIAL_JACKPOT_MINI + 3;
+         ++type) {
+        depths[type] = 210;
+    }
+    return depths;
+}
 
 } // namespace
 
@@ -43,6 +88,23 @@ bool DodAzezarGameLayer::init() {
     return true;
 }
 
+void DodAzezarGameLayer::bind(engine::LayoutBinder& layout) {
+    ThemeScreen::bind(layout);
+    layout.optionalMember("RespinBarNode", m_respinBarNode);
+}
+
+void DodAzezarGameLayer::onEnter() {
+    ThemeScreen::onEnter();
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_dodazezar_goin.mp3");
+    runLater(&DodAzezarGameLayer::playBgMusic, kMusicAfterEntry);
+    const std::map<TAG_SYMBOL_TYPE, int> depths = symbolDepths();
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setSymbolTypeZoderMap(depths);
+    }
+    listen(ScreenMessage::kShowRewardSpins, &DodAzezarGameLayer::showRewardSpinNum);
+}
+
 void DodAzezarGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     rows.effect(DodAzezarRules::kSeriesSpin, nextFrame<&DodAzezarGameLayer::showSeriesSpin>, settleSeries)
@@ -54,43 +116,130 @@ void DodAzezarGameLayer::settleSeries(GameMainLayer& screen) {
     screen.rewardSpins().setRewardSpinInfo();
 }
 
+void DodAzezarGameLayer::playBgMusic() {
+    m_musicFade.fadeIn(kMusic);
+}
+
+// ---- The series.
+
 void DodAzezarGameLayer::showSeriesSpin() {
-    if (!m_respinShown) {
-        m_respinShown = true;
-        for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-            const engine::Sprite* unit = reelUnit(reel);
-            layer->newEffectAddCover((unit ? unit->width() : layer->width()) - 5,
-                                     layer->height() - layer->getCurrActionSliderDistance() + 2);
-        }
-        sound().playEffectMusic("music_dodazezar_frame.mp3");
+    if (m_respinShown) {
+        createLcokSymbol();
+        return;
     }
-    createLcokSymbol();
+    m_respinShown = true;
+    LinkRound::coverReels(*this, kCoverNarrower, kCoverTaller);
+    runLater(&DodAzezarGameLayer::createRespinStartBar, kBarDelay);
+    createRespinStart();
+}
+
+void DodAzezarGameLayer::createRespinStart() {
+    if (engine::Node* old = m_startBanner.get()) {
+        old->removeFromParent();
+    }
+    sound().playEffectMusic("music_dodazezar_frame.mp3");
+    if (engine::Node* banner = engine::loadOptionalLayout("RespinStart.ccbi")) {
+        banner->setPosition(engine::screenCenter());
+        rootLayer().addChild(banner);
+        m_startBanner = banner;
+    }
+    runLater(&DodAzezarGameLayer::createLcokSymbol, kFirstLocksDelay);
+}
+
+void DodAzezarGameLayer::createRespinStartBar() {
+    sound().stopBackgroudMusic();
+    sound().playBackgroudMusic("music_dodazezar_respin_bg.mp3");
+    sound().playEffectMusic("music_dodazezar_lock.mp3");
+    engine::Node* bar = m_respinBarNode
+                            ? engine::loadOptionalLayout(fmt::format("Socre_{}_Middlebar.ccbi", levelKey()))
+                            : nullptr;
+    if (!bar) {
+        return;
+    }
+    m_respinBarNode->addChild(bar);
+    bar->playTimeline("start");
+    m_middleBar = bar;
+    runLater(&DodAzezarGameLayer::createRespinBarNumer, kCounterDelay);
+}
+
+void DodAzezarGameLayer::createRespinBarNumer() {
+    engine::Node* bar = m_middleBar.get();
+    engine::Node* holder = bar ? bar->child<engine::Node>(kCounterHolderTag) : nullptr;
+    engine::Node* counter =
+        holder ? engine::loadOptionalLayout(fmt::format("Socre_{}_Middlebar2.ccbi", levelKey())) : nullptr;
+    if (!counter) {
+        return;
+    }
+    holder->addChild(counter);
+    counter->playTimeline("start");
+    m_counter = counter;
+    m_shownCount = DodAzezarRules::kRespins;
+}
+
+void DodAzezarGameLayer::showRewardSpinNum() {
+    if (gameState().respin.rewardSpinNum > m_shownCount) {
+        runLater(&DodAzezarGameLayer::showRewardSpinNumChangeAni, kCounterRiseDelay);
+    } else {
+        showRewardSpinNumChangeAni();
+    }
+}
+
+void DodAzezarGameLayer::showRewardSpinNumChangeAni() {
+    engine::Node* counter = m_counter.get();
+    if (!counter) {
+        return;
+    }
+    const int left = gameState().respin.rewardSpinNum;
+    counter->playTimeline(fmt::format("{}_{}", m_shownCount, left));
+    m_shownCount = left;
 }
 
 void DodAzezarGameLayer::createLcokSymbol() {
     if (m_mode.rules().getRewardSpinNum() < 1) {
         // The series is over: its window was priced once, and its lines show now.
         m_respinShown = false;
-        m_cleanUp = true;
         gameState().respin.isInRespinMode = false;
         showNextEffectTime(0);
+        m_cleanUp = true;
+        respinOver();
+        sound().stopBackgroudMusic();
+        if (gameState().freeSpin.isInFreeSpin) {
+            sound().playBackgroudMusic(kFreeSpinMusic);
+        } else {
+            playBgMusic();
+        }
         return;
     }
-    bool locked = false;
+    m_newLocks.clear();
     for (const specialSymbolRaseInfo& record : m_mode.rules().presentedRecords()) {
+        // A locked wild shows as one until the series ends.
         const char* layout = record.showValue ? "Socre_DodAzezar_Wild.ccbi" : "Socre_DodAzezar_9.ccbi";
         if (SymbolSpriteUnit* lock = m_locks.add(layout, record.pos)) {
-            lock->runAnimationByName("lock");
-            locked = true;
+            lock->setZOrder(kLockZ - record.pos.x);
+            lock->setSymbolPos(record.pos);
+            m_newLocks.emplace_back(lock);
         }
     }
-    if (locked) {
-        sound().playEffectMusic("music_dodazezar_lock.mp3");
-        run(act::sequence(act::delay(kLockSeconds),
-                          act::call(std::function<void()>([this] { rewardSpinModeDodAzezar(); }))));
-    } else {
+    if (m_newLocks.empty()) {
         rewardSpinModeDodAzezar();
+    } else {
+        runLater(&DodAzezarGameLayer::fallFristLockAni, kLockStep);
     }
+}
+
+void DodAzezarGameLayer::fallFristLockAni() {
+    for (SymbolSpriteUnit* lock : m_newLocks) {
+        lock->runAnimationByName("lock");
+    }
+    sound().playEffectMusic("music_dodazezar_lock.mp3");
+    runLater(&DodAzezarGameLayer::fallLockLoopAni, kLockStep);
+}
+
+void DodAzezarGameLayer::fallLockLoopAni() {
+    for (SymbolSpriteUnit* lock : m_newLocks) {
+        lock->runAnimationByName("lockidleframe");
+    }
+    runLater(&DodAzezarGameLayer::rewardSpinModeDodAzezar, kLockStep);
 }
 
 void DodAzezarGameLayer::rewardSpinModeDodAzezar() {
@@ -99,7 +248,15 @@ void DodAzezarGameLayer::rewardSpinModeDodAzezar() {
     rewardSpins().playNextRewardSpin();
 }
 
+void DodAzezarGameLayer::respinOver() {
+    if (engine::Node* bar = m_middleBar.get()) {
+        bar->playTimeline("over");
+    }
+}
+
 void DodAzezarGameLayer::playScatterAni() {
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_dodazezar_scatter_line.mp3");
     for (const MatrixPos& cell : m_mode.rules().scatterCells()) {
         if (SlotReelLayer* reel = reelLayer(cell.y)) {
             if (SymbolSpriteUnit* symbol = reel->getSpUnitInRow(cell.x)) {
@@ -107,8 +264,50 @@ void DodAzezarGameLayer::playScatterAni() {
             }
         }
     }
-    sound().playEffectMusic("music_dodazezar_scatter_line.mp3");
     showNextEffectTime(kScatterShow);
+}
+
+void DodAzezarGameLayer::symbolBlingUp(SymbolSpriteUnit* symbol, int /*row*/, int reel) {
+    if (!symbol) {
+        return;
+    }
+    int scatters = 0;
+    bool earlyScatter = false;
+    for (int column = 0; column < grid::reels(); ++column) {
+        for (int row = 0; row < grid::rowsOn(column); ++row) {
+            if (grid::at({.x = row, .y = column}) == SYMBOL_SCATTER) {
+                ++scatters;
+                earlyScatter = earlyScatter || column <= 2;
+            }
+        }
+    }
+    // Fewer than three: the last reel cannot make them three, and the fourth only after one on the first
+    // three.
+    const int lastReel = grid::reels() - 1;
+    const bool blings = scatters >= 3 || (reel != lastReel && (reel != 3 || earlyScatter));
+    if (blings) {
+        sound().playEffectMusic("Orchard_bonus_one.mp3");
+        symbol->runAnimation(ANIM_BULING);
+    }
+}
+
+void DodAzezarGameLayer::symbolLinePlayWildAni() {
+    for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
+        for (const MatrixPos& cell : line.winCells) {
+            const auto& locks = m_locks.all();
+            const auto lock =
+                std::ranges::find_if(locks, [&](const engine::RefPtr<SymbolSpriteUnit>& sprite) {
+                    return sprite->getSymbolPos().x == cell.x && sprite->getSymbolPos().y == cell.y;
+                });
+            if (lock == locks.end()) {
+                continue;
+            }
+            if (SymbolSpriteUnit* symbol = getReelCopySymbol(cell)) {
+                symbol->runAnimationByName("idleframe");
+            }
+            (*lock)->runAnimationByName("actionframelock");
+        }
+    }
 }
 
 void DodAzezarGameLayer::actionDoneSetGameBgAnima() {
@@ -117,16 +316,48 @@ void DodAzezarGameLayer::actionDoneSetGameBgAnima() {
 
 void DodAzezarGameLayer::showGameAnima() {
     ThemeScreen::showGameAnima();
-    if (!m_cleanUp) {
+    if (!std::exchange(m_cleanUp, false)) {
         return;
     }
-    m_cleanUp = false;
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->newEffectRemoveCover();
+    LinkRound::uncoverReels(*this);
+    // The reels take over the locks' looks.
+    for (SymbolSpriteUnit* lock : m_locks.all()) {
+        if (SlotReelLayer* reel = reelLayer(lock->getSymbolPos().y)) {
+            reel->reloadObSymbolAniType(lock->getSymbolPos().x, lock);
+        }
     }
     m_locks.clear();
+    m_newLocks.clear();
+    if (m_respinBarNode) {
+        m_respinBarNode->removeAllChildren();
+    }
+    m_middleBar = nullptr;
+    m_counter = nullptr;
+    m_shownCount = 0;
 }
 
-void DodAzezarGameLayer::addLevelModeTestCode(int /*kind*/) {
-    gameState().respin.isInRespinMode = m_mode.rules().getRewardSpinNum() > 0;
+// ---- Free spins.
+
+void DodAzezarGameLayer::setFsEffectChange() {
+    sound().playBackgroudMusic(kFreeSpinMusic);
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(GameMainBgLayer::Instance()), static_cast<engine::Node*>(this)}) {
+        if (node) {
+            node->playTimeline("change_freespin");
+        }
+    }
+}
+
+void DodAzezarGameLayer::setFsOverEffectChange() {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(GameMainBgLayer::Instance()), static_cast<engine::Node*>(this)}) {
+        if (node) {
+            node->playTimeline("change_normal");
+        }
+    }
+    playBgMusic();
+}
+
+void DodAzezarGameLayer::addLevelModeTestCode(SymbolLinkTypeTag /*effect*/) {
+    spinState().m_bRewardSpinMode = m_mode.rules().getRewardSpinNum() > 0;
 }

@@ -5,37 +5,68 @@
 #include "themes/common/ThemeScreen.h"
 #include "themes/dodazezar/GameModeDodAzezar.h"
 
-/// DodAzezar's screen: the lock respin over darkened reels, its locks dropping onto the locked cells and
-/// staying there while the respins run, the window priced once when the series ends, and the scatter show.
+/// DodAzezar's screen: the lock respin over darkened reels, opened by its banner and its middle bar, whose
+/// counter steps with the respins left; its locks drop onto the locked cells and stay there while the
+/// respins run, the window is priced once when the series ends, and the locks flash on its winning lines;
+/// the scatter show and landing bling, and the free spins' look and music.
 class DodAzezarGameLayer : public ThemeScreen {
 public:
     DodAzezarGameLayer();
     bool init() override;
+    void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     /// The reels have stopped: the touch shield goes.
     void actionDoneSetGameBgAnima() override;
-    /// Takes the ended series' covers and locks away.
+    /// Takes the ended series' covers, locks and middle bar away.
     void showGameAnima() override;
-    /// A developer's hook: marks the reward spins running while the rules report respins left.
-    void addLevelModeTestCode(int kind);
+    /// A landing scatter blings while the window may still hold three.
+    void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
+    /// The locks on a winning line flash with it.
+    void symbolLinePlayWildAni() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+    /// A developer's hook, which no path calls: marks the reward spins running while the rules report respins
+    /// left, and clears the mark otherwise.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     GameModeDodAzezar& mode() { return m_mode; }
     const CellOverlays& locks() const { return m_locks; }
+    /// The respins left that the middle bar's counter shows; 0 without the bar.
+    int shownRespins() const { return m_shownCount; }
+    /// The middle bar while a series shows it.
+    engine::Node* middleBar() const { return m_middleBar.get(); }
 
 private:
-    /// Effect 88, on every spin of a series: covers the reels on its first, locks the stop's new cells and
-    /// goes on with the respins, or ends the series.
+    /// Effect 88, on every spin of a series: covers the reels and opens the series on its first, locks the
+    /// stop's new cells and goes on with the respins, or ends the series.
     void showSeriesSpin();
     /// Effect 89: the scatters play and the lines follow.
     void playScatterAni();
+    void createRespinStart();
+    void createRespinStartBar();
+    void createRespinBarNumer();
+    void showRewardSpinNum();
+    void showRewardSpinNumChangeAni();
     void createLcokSymbol();
+    void fallFristLockAni();
+    void fallLockLoopAni();
     void rewardSpinModeDodAzezar();
+    void respinOver();
+    void playBgMusic();
     static void settleSeries(GameMainLayer& screen);
 
     GameModeDodAzezar m_mode;
+    /// Every lock of the running series, and those of the last stop.
     CellOverlays m_locks{*this};
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_newLocks;
+    engine::RefPtr<engine::Node> m_respinBarNode;
+    engine::WeakPtr<engine::Node> m_middleBar;
+    engine::WeakPtr<engine::Node> m_counter;
+    engine::WeakPtr<engine::Node> m_startBanner;
+    int m_shownCount = 0;
     bool m_respinShown = false;
     bool m_cleanUp = false;
 };

@@ -112,6 +112,15 @@ void lockSeries(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, 1);
 }
 
+/// DodAzezar's series as it opens, before its locks fall.
+void lockSeriesOpens(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, 0);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, 9);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return gameState().respin.rewardSpinNum > 0; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, 1);
+}
+
 } // namespace
 
 void addLinkScreens(ScreenTable& screens) {
@@ -137,7 +146,9 @@ void addLinkScreens(ScreenTable& screens) {
     zidozez("count-up", countUp, 0.4f);
     zidozez("free-spin-big-symbol", bigSymbol, 4.0f);
     zidozez("free-spin-big-coin", bigCoin, 1.0f);
-    on("DodAzezar", "dodazezar")("lock-series", lockSeries, 2.5f);
+    const auto dodazezar = on("DodAzezar", "dodazezar");
+    dodazezar("series-banner", lockSeriesOpens, 3.6f);
+    dodazezar("lock-series", lockSeries, 2.5f);
     const auto ridezore = on("RidEzore", "ridezore");
     ridezore("round-start", roundStarts, 0.5f);
     ridezore("respins", respins, 1.5f);
