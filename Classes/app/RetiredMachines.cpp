@@ -4,6 +4,8 @@
 #include "app/RetiredMachines.h"
 
 #include "app/FactoryTables.h"
+#include "bonus/pick/BonusNewYearGame.h"
+#include "bonus/pick/BonusXmasGame.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
@@ -19,6 +21,7 @@
 #include "themes/retired/zazariro/ZazariroGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
+#include "themes/rivavavo/BonusRivavAvoGame.h"
 
 #include <vector>
 
@@ -43,6 +46,9 @@ std::span<const RetiredMachine> retiredMachines() {
 std::span<const RetiredBonusGame> retiredBonusGames() {
     static constexpr RetiredBonusGame kRows[] = {
         {"mermaid-ladder", "Mermaid", JackpotBonusMermaidGame::scene},
+        {"rivavavo-pots", "RivavAvo", BonusRivavAvoGame::scene},
+        {"zezi-eggs", "Zezi", BonusXmasGame::scene},
+        {"newyear-salutes", "NewYear", BonusNewYearGame::scene},
     };
     return kRows;
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/Particles.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
-#include "state/Config.h"
 #include "state/DataCenter.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
@@ -22,7 +21,7 @@ DataCenter& gameState() {
 } // namespace
 
 BonusGameFrame::BonusGameFrame(const BonusFrameRow& row)
-    : m_frame(row), m_stake{gameState().getLineBetNum(), Config::SharedConfig()->getGameLineNum()} {}
+    : m_frame(row), m_stake(BonusStake::ofSpin(row.lineBet)) {}
 
 engine::Scene* BonusGameFrame::sceneWith(BonusGameFrame* game) {
     auto* scene = engine::create<engine::Scene>();

@@ -23,6 +23,7 @@ struct BonusFrameRow {
     Close close = Close::Completion;
     bool clicksOnClose = false;
     bool stopsMusic = true;
+    BonusStake::LineBet lineBet = BonusStake::LineBet::Listed;
 };
 
 class BonusGameFrame : public engine::Layer, public engine::LayoutOwner, public engine::TouchTargets {

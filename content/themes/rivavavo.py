@@ -33,3 +33,43 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.wild(GOLD, "WILD ×3"), "In free spins wilds drop onto the reels and stomp into the cells beside them: every "
                                   "cell they reach becomes a wild that multiplies its lines by 2 to 4.")])
+
+
+POT = 150
+BONUS_MULTIPLIERS = (4, 8, 10, 15, 25)
+POT_COLORS = dict(zip(BONUS_MULTIPLIERS, (GREEN, TEAL, BLUE, PURPLE, RED)))
+
+
+def multiplier_picture(times, size):
+    return art.layered(size, size, art.medal(size, size, POT_COLORS[times]), art.words(size * 0.78, size * 0.42, f"×{times}",
+                                                                                        WHITE))
+
+
+def pot_pick():
+    """Fifteen pots, three of each multiplier; an opened pot sends a spark to its multiplier's counter, and the first
+    multiplier found three times wins."""
+    for times in BONUS_MULTIPLIERS:
+        multiplier_picture(times, 120).named(f"RivavAvo_Reward_X{times}.png")
+    effects.trail("Orchard_goldlight.plist", GOLD, size=(56, 8))
+    lid = sprite(art.layered(POT, POT, art.card(POT, POT, MACHINE.palette), (art.emoji(POT * 0.72, POT * 0.72, "🏺"), 0, 4)),
+                 member="touchSp")
+    lid.play("actionframe", motion.shake(0.25, 12), motion.fade_out(0.25, 0.2, 255))
+    lid.play("actionframe1", motion.shake(0.5, 6))
+    # Tagged with their multipliers; the code shows the one that the pot hides.
+    faces = [sprite(multiplier_picture(times, 120), tag=times, visible=False).play("actionframe", motion.pop_in(0.45))
+             for times in BONUS_MULTIPLIERS]
+    layout("RivavAvoReward", group(*faces, lid, cls="RivavAvoReward"), {"actionframe": 0.8, "actionframe1": 0.5})
+
+    # The code scales both by the window's width, but not where they stand: they fit a 4:3 window too.
+    places = group([group().at((index % 5 - 2) * 170, 150 - (index // 5) * 170) for index in range(15)],
+                   member="choiceSymbolNode").at(-150, -30)
+    counters = column(*[row(sprite(multiplier_picture(times, 74), member=f"BonusX{times}"),
+                            label("0", 40, GOLD, 60, member=f"touch{times}"), spacing=14)
+                        for times in BONUS_MULTIPLIERS], spacing=14)
+    panel = group(sprite(art.panel(220, 500, MACHINE.palette)), counters, member="scoreNode").at(410, -30)
+    screen("BonusGameRivavAvo", heading("POTS OF THE JUNGLE", 38, GOLD, 700).at(0, 330),
+           label("THREE OF A KIND WIN THEIR MULTIPLIER OF THE TOTAL BET", 24).at(0, 270), places, panel,
+           cls="RivavAvoBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
+
+
+pot_pick()

@@ -56,6 +56,7 @@ void addTwinRapidScreens(ScreenTable& screens);
 void addZevoScreens(ScreenTable& screens);
 void addDoriVeziScreens(ScreenTable& screens);
 void addRetiredScreens(ScreenTable& screens);
+void addRetiredBonusScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -114,5 +115,6 @@ ScreenTable ScreenTable::all() {
     addZevoScreens(screens);
     addDoriVeziScreens(screens);
     addRetiredScreens(screens);
+    addRetiredBonusScreens(screens);
     return screens;
 }

@@ -1,0 +1,121 @@
+#include "bonus/pick/BonusXmasGame.h"
+
+#include "bonus/ResultPanel.h"
+#include "bonus/rules/PickBoards.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "util/Draw.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr float kPickDelay = 0.2f;
+/// From the first end of the bombs' burning to the result.
+constexpr float kBombsDelay = 1;
+
+const BonusFrameRow kFrame{
+    .layout = {"BonusGameXmas", "BonusGameXmas"},
+    .music = "xmas_bonus_game_bg.mp3",
+    .close = BonusFrameRow::Close::Notification,
+    .clicksOnClose = true,
+    .lineBet = BonusStake::LineBet::SharesGems,
+};
+
+const BombItem::Row kEgg{
+    .layout = {"XmasEasterEgg", "XmasEasterEggting"},
+    .bombTimeline = "fadein",
+};
+
+} // namespace
+
+engine::Scene* BonusXmasGame::scene() {
+    return sceneWith(kFrame.layout.load<BonusXmasGame>());
+}
+
+BonusXmasGame::BonusXmasGame() : BonusGameFrame(kFrame), m_round(PickBoards::kXmas, stake().lines) {}
+
+void BonusXmasGame::bind(engine::LayoutBinder& layout) {
+    BonusGameFrame::bind(layout);
+    layout.member("coin_parent", m_eggLayer);
+    layout.member("totalwin", m_winLabel);
+}
+
+bool BonusXmasGame::setUp() {
+    bonus::showPlain(m_winLabel, 0);
+    const std::vector<engine::Vec2> places = markersOf(m_eggLayer, kEggs);
+    if (places.empty()) {
+        return false;
+    }
+    for (int egg = 0; egg < kEggs; ++egg) {
+        if (!place(kEgg.layout.load<BombItem>(&kEgg, m_round.values()[egg]), *m_eggLayer, places[egg])) {
+            return false;
+        }
+    }
+    addPig();
+    return true;
+}
+
+/// The eggs shake awake in a random order, one a step apart.
+void BonusXmasGame::addPig() {
+    setCanTouch(false);
+    std::vector<int> order(kEggs);
+    std::iota(order.begin(), order.end(), 0);
+    Draw::shuffle(order);
+    for (int step = 0; step < kEggs; ++step) {
+        BombItem& egg = itemAt<BombItem>(order[step]);
+        egg.run(
+            engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { egg.playTimeline("idle2"); }));
+    }
+    scheduleOnce(&BonusXmasGame::allowTouch, kShakeStep * kEggs);
+}
+
+void BonusXmasGame::allowTouch() {
+    setCanTouch(true);
+}
+
+void BonusXmasGame::onPicked(int index) {
+    m_pendingEgg = index;
+    scheduleOnce(&BonusXmasGame::judgeIsFail, kPickDelay);
+}
+
+void BonusXmasGame::judgeIsFail() {
+    if (!m_pendingEgg) {
+        return;
+    }
+    m_round.open(*std::exchange(m_pendingEgg, std::nullopt));
+    if (m_round.isOver()) {
+        // Each bomb calls back at the end of every timeline that it plays from now on.
+        for (const int bomb : m_round.bombs()) {
+            BombItem& egg = itemAt<BombItem>(bomb);
+            egg.playTimeline("fail");
+            egg.onTimelineEnd(this, &BonusXmasGame::faildAnimationOne);
+        }
+    } else {
+        setCanTouch(true);
+    }
+    bonus::showPlain(m_winLabel, stake().betPerLine * m_round.totalScore());
+}
+
+/// The bombs go off, again at every end, until the result stops them.
+void BonusXmasGame::faildAnimationOne() {
+    faildAnimationTwo();
+    if (!std::exchange(m_bombsGoingOff, true)) {
+        scheduleOnce(&BonusXmasGame::gameOver, kBombsDelay);
+    }
+}
+
+void BonusXmasGame::faildAnimationTwo() {
+    for (const int bomb : m_round.bombs()) {
+        itemAt(bomb).playTimeline("bomb");
+    }
+}
+
+void BonusXmasGame::gameOver() {
+    for (BombItem* egg : items<BombItem>()) {
+        egg->stopAllActions();
+        egg->onTimelineEnd(nullptr);
+    }
+    finish(stake().betPerLine * m_round.totalScore());
+}
