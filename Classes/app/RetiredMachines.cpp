@@ -13,6 +13,8 @@
 #include "themes/retired/duvuzi/DuvuziGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
+#include "themes/retired/taobao/TaobaoBonusGame.h"
+#include "themes/retired/taobao/TaobaoGameLayer.h"
 #include "themes/retired/varozavo/VarozavoGameLayer.h"
 #include "themes/retired/voltaic/VoltaicGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
@@ -39,6 +41,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Voltaic", CCbLoaderVoltaicGameLayer(), VoltaicGameLayer::addScreenHooks},
         {"Zadadi", CCbLoaderZadadiGameLayer(), ZadadiGameLayer::addScreenHooks},
         {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
+        {"Taobao", CCbLoaderTaobaoGameLayer(), TaobaoGameLayer::addScreenHooks, TaobaoBonusGame::scene},
     };
     return rows;
 }

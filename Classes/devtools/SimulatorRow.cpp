@@ -64,6 +64,7 @@ Simulator simulatorOf(BonusSimulator game) {
         {BonusSimulator::RereriNew, rererinewBonusGame},
         {BonusSimulator::OrchardJackpot, orchardJackpotBonusGame},
         {BonusSimulator::VovaroBottles, vovaroBonusGame},
+        {BonusSimulator::TaobaoBoxes, taobaoBonusGame},
         {BonusSimulator::CollectedPot, dodozadERBonusGame},
         {BonusSimulator::ZozoVoreJackpot, zozovoreJackpotBonusGame},
         {BonusSimulator::ClassicalLadder, jackpotClassicalBonus},

@@ -61,6 +61,7 @@ enum class BonusSimulator {
     RereriNew,
     OrchardJackpot,
     VovaroBottles,
+    TaobaoBoxes,
     CollectedPot,
     ZozoVoreJackpot,
     ClassicalLadder,

@@ -21,6 +21,7 @@
 #include "themes/orchard/OrchardHarvest.h"
 #include "themes/ravo/RavoBonusRules.h"
 #include "themes/rererinew/RereriNewBonusRules.h"
+#include "themes/retired/taobao/TaobaoBonusRules.h"
 #include "themes/rivavavo/RivavAvoBonusRules.h"
 #include "themes/sun/SunBonusRules.h"
 #include "themes/vezedur/VezedurBonusRules.h"
@@ -346,6 +347,10 @@ std::int64_t orchardJackpotBonusGame(const Stake& stake) {
 
 std::int64_t vovaroBonusGame(const Stake& stake) {
     return VovaroBottles::play(stake.lineBet);
+}
+
+std::int64_t taobaoBonusGame(const Stake& stake) {
+    return TaobaoBoxes::play(stake.lineBet * stake.tableLines);
 }
 
 std::int64_t dodozadERBonusGame(const Stake&) {

@@ -65,6 +65,7 @@ std::int64_t vuvuzedoruzurBonusGame(const Stake& stake);
 std::int64_t austruliaNewBonusGame(const Stake& stake);
 std::int64_t orchardJackpotBonusGame(const Stake& stake);
 std::int64_t vovaroBonusGame(const Stake& stake);
+std::int64_t taobaoBonusGame(const Stake& stake);
 std::int64_t zozovoreJackpotBonusGame(const Stake& stake);
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake);
 std::int64_t VampireBonusGame(const Stake& stake);

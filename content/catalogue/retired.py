@@ -79,4 +79,9 @@ ROWS = [
     retired("Zuza", "High Roller Wilds", "💵 💍 🎩 🥂 🕶️", palette(275, GOLD, 6), wild="💎", scatter="⭐",
             bonus="💰", slot_mode=76, features={"random_one_symbol_rase": weights(0, 0, 50, 30, 15, 5)},
             pay_scale=0.68, scene="city", frame="gold", tile="diamond", letters="metal", face="deco"),
+    # A landed scatter turns its reel or its row wild, each wild paying a score; three bonus symbols open seven boxes.
+    retired("Taobao", "Bargain Bazaar", "👜 👠 ⌚ 💄 🧸", palette(330, GOLD, 10), wild="🏷️", scatter="🛒",
+            bonus="📦", slot_mode=76, bonus_game=True,
+            features={"random_one_bool_tag": weights(50, 50), "scatter_prob": [240, 4, 2, 3, 1, 0]},
+            pay_scale=0.32, scene="festival", frame="candy", tile="rounded", letters="candy", face="deco"),
 ]

@@ -10,6 +10,8 @@
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
+#include "themes/retired/taobao/GameModeTaobao.h"
+#include "themes/retired/taobao/TaobaoBonusGame.h"
 #include "themes/retired/varozavo/GameModeVarozavo.h"
 #include "themes/retired/voltaic/GameModeVoltaic.h"
 #include "themes/retired/vovur/GameModeVovur.h"
@@ -177,6 +179,29 @@ void openZuzaBonus(Driver& game) {
     game.step();
 }
 
+/// A scatter on the bottom row, whose row the sweep turns wild.
+void sweepRow(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneBoolTag = {1, 0, 1};
+    });
+    spinUntilEffect(game, {"01234", "56781", "S3456"}, GameModeTaobao::kSweep);
+}
+
+void openTaobaoBoxes(Driver& game) {
+    engine::director().pushScene(TaobaoBonusGame::scene());
+    game.step();
+}
+
+/// The boxes once the rules have been read, and the first one opened.
+void openTaobaoBox(Driver& game) {
+    openTaobaoBoxes(game);
+    auto* boxes = game.waitFor<TaobaoBonusGame>(5);
+    game.wait(TaobaoBonusGame::kIntroSeconds + 0.1f);
+    if (boxes && !boxes->boxes().empty()) {
+        game.tap(boxes->boxes()[2]->getTouchSprite());
+    }
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -218,6 +243,11 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zadadi/wilds", sendBones).onMachine("Zadadi").shotAfter(1.4f);
     screens.add("zadadi/chosen", chooseSymbol).onMachine("Zadadi").shotAfter(0.5f);
     screens.add("zadadi/held", chooseSymbol).onMachine("Zadadi").shotAfter(25);
+    screens.add("taobao/sweep", sweepRow).onMachine("Taobao").shotAfter(0.3f);
+    screens.add("taobao/wilds", sweepRow).onMachine("Taobao").shotAfter(1.2f);
+    screens.add("taobao/boxes-rules", openTaobaoBoxes).onMachine("Taobao").shotAfter(1);
+    screens.add("taobao/boxes", openTaobaoBoxes).onMachine("Taobao").shotAfter(4.5f);
+    screens.add("taobao/box-open", openTaobaoBox).onMachine("Taobao").shotAfter(1.2f);
     for (const RetiredBonusGame& game : retiredBonusGames()) {
         screens
             .add(fmt::format("retired/{}", game.name),

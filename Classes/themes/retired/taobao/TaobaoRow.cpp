@@ -7,8 +7,10 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Taobao",
     .reels = {.clearsMoreReelOverlays = true},
+    .screen = {.winStartsFromCollected = true},
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
+    .simulator = {.bonusGame = BonusSimulator::TaobaoBoxes},
 };
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/taobao/TaobaoRules.h"
+
+/// Taobao's rules in play: `TaobaoRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+class GameModeTaobao : public GameModeWith<TaobaoRules> {
+public:
+    static constexpr auto kSweep = TaobaoRules::kSweep;
+
+    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
+
+    std::vector<float> getVecWildScore() const { return rules().getVecWildScore(); }
+    const MatrixPos& getscatterPosStore() const { return rules().getscatterPosStore(); }
+    std::vector<MatrixPos> getvecChangeWildPos() const { return rules().getvecChangeWildPos(); }
+    TaobaoChangeWildDir getenumDirStore() const { return rules().getenumDirStore(); }
+};
