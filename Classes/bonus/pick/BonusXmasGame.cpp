@@ -65,10 +65,13 @@ void BonusXmasGame::addPig() {
     Draw::shuffle(order);
     for (int step = 0; step < kEggs; ++step) {
         BombItem& egg = itemAt<BombItem>(order[step]);
-        egg.run(
-            engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { egg.playTimeline("idle2"); }));
+        egg.run(engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { playShakeAni(egg); }));
     }
     scheduleOnce(&BonusXmasGame::allowTouch, kShakeStep * kEggs);
+}
+
+void BonusXmasGame::playShakeAni(BombItem& egg) {
+    egg.playTimeline("idle2");
 }
 
 void BonusXmasGame::allowTouch() {

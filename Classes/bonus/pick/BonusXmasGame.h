@@ -31,6 +31,7 @@ private:
     bool setUp() override;
     void onPicked(int index) override;
     void addPig();
+    static void playShakeAni(BombItem& egg);
     void allowTouch();
     void judgeIsFail();
     void faildAnimationOne();

@@ -193,5 +193,6 @@ void JackpotLadderGame::showJackpotGameOverEffect() {
 }
 
 void JackpotLadderGame::onPressOK() {
+    onTimelineEnd(nullptr);
     engine::director().popScene();
 }

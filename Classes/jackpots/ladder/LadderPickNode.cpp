@@ -45,7 +45,13 @@ void LadderPickNode::turn(float faceDelay) {
     scheduleOnce(&LadderPickNode::switchNodeData, faceDelay);
 }
 
+void LadderPickNode::removeSelf() {
+    onTimelineEnd(nullptr);
+    removeFromParent();
+}
+
 void LadderPickNode::turnCoin() {
+    onTimelineEnd(nullptr);
     sound().playEffectMusic(m_look->clickSound);
     engine::post(kMsgPicked, m_value);
 }

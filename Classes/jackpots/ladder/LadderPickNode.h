@@ -20,6 +20,8 @@ public:
     bool checkPoint(engine::Vec2 point);
     /// Turns without being picked.
     void runFadeOut();
+    /// Leaves its row; the game removes whole rows instead.
+    void removeSelf();
 
     void bind(engine::LayoutBinder& layout) override;
 
