@@ -3,12 +3,13 @@
 #include "bonus/ResultPanel.h"
 #include "bonus/rules/PickRound.h"
 #include "engine/scene/Sprite.h"
+#include "util/SoundEffectControl.h"
 
 void BombItem::bind(engine::LayoutBinder& layout) {
     layout.member("boundingBox", m_touchArea);
     switch (m_row.display) {
     case Display::Label:
-        layout.member("coin_num", m_label);
+        layout.member(m_row.valueMember, m_label);
         break;
     case Display::CatPicture:
         layout.member("coin_num", m_picture);
@@ -25,6 +26,9 @@ void BombItem::open() {
     const bool isBomb = m_value == PickRules::kBomb;
     if (!isBomb) {
         showValue();
+    }
+    if (m_row.openSound) {
+        sound().playEffectSound(m_row.openSound);
     }
     bonus::playSound(isBomb ? m_row.bombSound : m_row.safeSound);
     playTimeline(isBomb ? m_row.bombTimeline : "win");

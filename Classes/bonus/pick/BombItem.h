@@ -17,7 +17,12 @@ public:
         BonusLayout layout;
         const char* safeSound = bonus::kSafeSound;
         const char* bombSound = bonus::kFailSound;
+        /// Empty plays none.
         const char* bombTimeline = "fail";
+        /// Played as any item opens, before what it held is known.
+        const char* openSound = nullptr;
+        /// The label of its value, for `Display::Label`.
+        const char* valueMember = "coin_num";
         Display display = Display::Label;
         bool risesWhenOpened = false;
     };
