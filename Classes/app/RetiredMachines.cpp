@@ -5,10 +5,13 @@
 
 #include "app/FactoryTables.h"
 #include "bonus/pick/BonusNewYearGame.h"
+#include "bonus/pick/BonusPigGame.h"
 #include "bonus/pick/BonusXmasGame.h"
+#include "bonus/pick/BonusZivUdoGame.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "machine/screen/GameScene.h"
 #include "state/BonusGameTable.h"
+#include "themes/ravo/BonusRavoGame.h"
 #include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/duvuzi/DuvuziGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
@@ -24,6 +27,7 @@
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
+#include "themes/sun/BonusSunGame.h"
 
 #include <vector>
 
@@ -52,6 +56,10 @@ std::span<const RetiredBonusGame> retiredBonusGames() {
         {"rivavavo-pots", "RivavAvo", BonusRivavAvoGame::scene},
         {"zezi-eggs", "Zezi", BonusXmasGame::scene},
         {"newyear-salutes", "NewYear", BonusNewYearGame::scene},
+        {"ravo-coins", "Ravo", BonusRavoGame::scene},
+        {"zivudo-jars", "ZivUdo", BonusZivUdoGame::scene},
+        {"rez-piggy-banks", "Rez", BonusPigGame::scene},
+        {"sun-climb", "Sun", BonusSunGame::scene},
     };
     return kRows;
 }

@@ -1,6 +1,7 @@
 """Raven Crown (Ravo): the big wild over the fixed reel, the ravens it throws, the wilds they leave, the gold of
 the base game and the light and wings that frame the free spins."""
 
+from content.bonus.frame import figure
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
@@ -39,8 +40,47 @@ def frame():
         layout("GameScreenRavoBgSound", layer(*wings, cls="gameScreenSound"), {"show": 0.5, "hide": 0.3})
 
 
+COIN = 112
+
+
+def catching_game():
+    """The bonus game: the raven king walks along the top of the screen, coins fall from him and are thrown up
+    from the water, and the player catches nine of them."""
+    king = art.layered(190, 240, (art.emoji(170, 170, "🦅"), 0, -30), (art.emoji(90, 90, "👑"), 0, 80))
+    god = sprite(king).play("actionframe2", motion.bob(0.5, 10, 2))
+    looks.symbol("Socre_%s_10", god, at=(0, king.size[1] / 2), timelines={"actionframe2": Timeline(1.0, loop=True)})
+    coin = sprite(art.coin(COIN, COIN), member="touchSp")
+    value = label("X 10", 30, WHITE, COIN - 16, member="scoreLable1")
+    caught = group(coin, value).play("actionframe", motion.pulse(0.4, 1.3), motion.fade_out(1.4, 0.6))
+    layout("Socre_Ravo_12", group(caught, cls="ravoReward"), {"actionframe": 2.0})
+
+    ship = icon("⛵", 220).at(0, 40).play("out", move=[(0, (0, 40)), (1.6, (900, 40), "in")])
+    words = column(label("CATCH THE CROWN'S GOLD", 48, GOLD, 820), label("Tap the falling coins: nine catches pay "
+                   "their multipliers in line bets.", 28, CREAM, 820), label("TAP TO SAIL", 36, WHITE, 400), spacing=14)
+    words.play("out", motion.fade_out(0, 0.5))
+    dusk = shade(150).play("out", motion.fade_out(1.0, 0.8, 150))
+    layout("RavoBonusGameBg", layer(dusk, ship.pin("centre", 0, 100), words.pin("centre", 0, -110), cls="ravoBonusBg"),
+           {"out": 1.8})
+
+    water = sprite(art.box(1370, 90, lighter(MACHINE.palette.light), 0, 0.55)).pin("bottom", 0, 45)
+    waves = [icon("🌊", 70).pin("bottom", dx, 36).play("idle", motion.bob(2.4, 6 if dx < 0 else -6))
+             for dx in (-560, -300, 300, 560)]
+    layout("RavoBonusGameBgWater", layer(water, *waves, cls="game_screen_bg"), {"idle": Timeline(2.4, loop=True)},
+           autoplay="idle")
+
+    scores = column(row(figure(MACHINE, "LINE BET", "initBetNum", 190), figure(MACHINE, "MULTIPLIERS", "multipNum", 150),
+                        figure(MACHINE, "WIN", "totleWin", 300, "coin"), spacing=24),
+                    row(label("CATCHES LEFT", 26), label("9", 40, GOLD, 80, member="stepNum1"),
+                        label("9", 26, CREAM, 60, member="stepNum2", visible=False), spacing=12), spacing=8)
+    path = group(group().at(-560, 90), group().at(560, 90), member="runNode")
+    walk = group(path, group(member="beginNode").at(-560, 90))
+    screen("RavoBonusGame", walk, group(scores, member="scoreNode").at(0, -270), group(member="particle"),
+           cls="ravoBonusGame", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
+
+
 with MACHINE.folder():
     throwing_wild()
+    catching_game()
 frame()
 pay_table(MACHINE, [
     (looks.wild(), "In free spins the fixed reel stands wild under a big wild, which throws ravens onto more cells: "

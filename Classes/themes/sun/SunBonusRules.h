@@ -14,6 +14,8 @@ struct Card {
 
 inline constexpr int kEnd = 0;
 inline constexpr int kChest = 400;
+/// The chest's multiplier is drawn from these.
+inline constexpr std::array<int, 4> kChests{kChest, kChest, kChest, kChest};
 inline const std::array<std::vector<Card>, 4> kStages{{{{1, 190}, {2, 40}, {2, 50}, {2, 45}, {2, 55}},
                                                        {{1, 140}, {2, 75}, {2, 65}, {kEnd, 0}},
                                                        {{2, 150}, {2, 90}, {kEnd, 0}},

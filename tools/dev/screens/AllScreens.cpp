@@ -57,6 +57,7 @@ void addZevoScreens(ScreenTable& screens);
 void addDoriVeziScreens(ScreenTable& screens);
 void addRetiredScreens(ScreenTable& screens);
 void addRetiredBonusScreens(ScreenTable& screens);
+void addRetiredCatchPickClimbScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -116,5 +117,6 @@ ScreenTable ScreenTable::all() {
     addDoriVeziScreens(screens);
     addRetiredScreens(screens);
     addRetiredBonusScreens(screens);
+    addRetiredCatchPickClimbScreens(screens);
     return screens;
 }

@@ -1,0 +1,252 @@
+#include "app/RetiredMachines.h"
+#include "bonus/pick/BonusPigGame.h"
+#include "bonus/pick/BonusZivUdoGame.h"
+#include "engine/core/Random.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/freespins/FeatureMessages.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tests/support/GameTest.h"
+#include "themes/ravo/BonusRavoGame.h"
+#include "themes/ravo/RavoReward.h"
+#include "themes/sun/BonusSunGame.h"
+#include "util/GlobalSchedule.h"
+
+using namespace machine;
+
+namespace {
+
+std::int64_t numberIn(std::string text) {
+    std::erase(text, ',');
+    return text.empty() ? -1 : std::stoll(text);
+}
+
+class CatchPickClimbGameTest : public GameTest {
+protected:
+    void enter(const RetiredBonusGame& game) {
+        m_machineScene = scene();
+        m_coinsBefore = coins();
+        gameState().cleanLastWin();
+        engine::director().pushScene(game.scene());
+        step();
+    }
+    static const RetiredBonusGame& gameNamed(std::string_view name) {
+        const auto games = retiredBonusGames();
+        const auto found = std::ranges::find(games, name, &RetiredBonusGame::name);
+        EXPECT_NE(found, games.end()) << name;
+        return found == games.end() ? games.front() : *found;
+    }
+    void enter(std::string_view name) { enter(gameNamed(name)); }
+
+    /// Every table is then dealt in the order in which it is listed.
+    void dealInOrder() {
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        scriptDraws(std::vector<std::uint32_t>(200, 0));
+    }
+
+    static std::int64_t coins() { return numberIn(gameState().getTotalCoinNum()); }
+    static std::int64_t lineBet() { return gameState().getLineBetNum(); }
+    static std::int64_t totalBet() { return lineBet() * reelConfig().getGameLineNum(); }
+    std::int64_t gained() const { return coins() - m_coinsBefore; }
+
+    /// The result is shown, and what it shows is paid once: into the last win, and by the popup.
+    void expectWin(std::int64_t win) {
+        ASSERT_TRUE(waitFor<BonusGameOver>(60)) << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        EXPECT_EQ(numberIn(gameState().getLastWin()), win);
+        EXPECT_EQ(gained(), win);
+    }
+
+    void collectAndReturn(std::int64_t win) {
+        ASSERT_TRUE(waitUntil([&] { return shows("COLLECT"); }));
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        ASSERT_TRUE(waitUntil([&] { return scene() == m_machineScene; }));
+        wait(3);
+        EXPECT_EQ(scene(), m_machineScene.get());
+        EXPECT_EQ(gained(), win);
+    }
+
+    /// Taps a board's items, in board order.
+    template <class Item>
+    void open(std::initializer_list<int> items, float between = 0.6f) {
+        for (const int index : items) {
+            const std::vector<Item*> board = findAll<Item>();
+            ASSERT_LT(index, std::ssize(board));
+            tap(board[static_cast<std::size_t>(index)]->touchArea());
+            wait(between);
+        }
+    }
+
+    engine::Random whim{11};
+
+private:
+    engine::WeakPtr<engine::Scene> m_machineScene;
+    std::int64_t m_coinsBefore = 0;
+};
+
+class EveryCatchPickClimbGameTest : public CatchPickClimbGameTest,
+                                    public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryCatchPickClimbGameTest, IsTappedToItsEndPaysWhatItShowedOnceAndReturns) {
+    const RetiredBonusGame& game = gameNamed(GetParam());
+    ASSERT_TRUE(startMachine(game.levelKey));
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+        enter(game);
+        ASSERT_TRUE(tapAtRandomUntil(
+            whim, [this] { return find<BonusGameOver>() != nullptr; }, 120))
+            << describe();
+        const std::int64_t win = gameState().bonus.bonusGameWin;
+        EXPECT_GT(win, 0);
+        EXPECT_EQ(win % lineBet(), 0);
+        expectWin(win);
+        // The board's own count agrees.
+        bool counted = false;
+        for (const char* member : {"totleWin", "totalwin", "win_label"}) {
+            if (const std::int64_t shown = numberIn(textOf(member)); shown != -1) {
+                EXPECT_EQ(shown, win) << member;
+                counted = true;
+            }
+        }
+        EXPECT_TRUE(counted);
+        collectAndReturn(win);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Retired, EveryCatchPickClimbGameTest,
+                         testing::Values("ravo-coins", "zivudo-jars", "rez-piggy-banks", "sun-climb"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(CatchPickClimbGameTest, JarsTakeNoPickAtFirstNorWhileOneIsJudged) {
+    ASSERT_TRUE(startMachine("ZivUdo"));
+    dealInOrder(); // empty, empty, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30
+    enter("zivudo-jars");
+    open<ZivUdoJiu>({2}, 0.1f);
+    EXPECT_EQ(numberIn(textOf("mulitipNum")), 0) << "no pick in the first half second";
+    wait(0.5f);
+    open<ZivUdoJiu>({2, 3}, 0);
+    wait(0.5f);
+    EXPECT_EQ(numberIn(textOf("mulitipNum")), 40) << "the second tap came while the first was judged";
+    EXPECT_EQ(numberIn(textOf("betNum")), lineBet());
+    open<ZivUdoJiu>({3, 4, 5, 6, 7, 8, 9, 10, 11, 0});
+    EXPECT_EQ(textOf("totalwin"), std::to_string(590 * lineBet()));
+    EXPECT_FALSE(find<BonusGameOver>());
+    open<ZivUdoJiu>({1});
+    expectWin(590 * lineBet());
+    collectAndReturn(590 * lineBet());
+}
+
+TEST_F(CatchPickClimbGameTest, BoardsWhoseEmptiesComeFirstPayTheTotalBet) {
+    for (const auto& [key, game] :
+         {std::pair{"ZivUdo", "zivudo-jars"}, std::pair{"Rez", "rez-piggy-banks"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(startMachine(key));
+        dealInOrder();
+        enter(game);
+        wait(0.6f);
+        if (std::string_view(key) == "ZivUdo") {
+            open<ZivUdoJiu>({0, 1});
+        } else {
+            open<BombItem>({0, 1});
+        }
+        expectWin(totalBet());
+        collectAndReturn(totalBet());
+    }
+}
+
+TEST_F(CatchPickClimbGameTest, PiggyBanksComeInThreeLooksAndPayEveryValueBeforeTheSecondEmpty) {
+    const std::vector<int> looks[] = {
+        {0, 1, 2, 1, 2, 0, 2, 0, 1}, {0, 1, 0, 1, 2, 1, 2, 0, 2}, {0, 2, 0, 1, 0, 1, 2, 1, 2}};
+    for (int r = 0; r < BonusPigGame::kLooks; ++r) {
+        std::vector<int> dealt;
+        for (int index = 0; index < BonusPigGame::kPigs; ++index) {
+            dealt.push_back(BonusPigGame::lookOf(index, r));
+        }
+        EXPECT_EQ(dealt, looks[r]) << "r = " << r;
+    }
+    ASSERT_TRUE(startMachine("Rez"));
+    dealInOrder(); // empty, empty, 50, 60, 70, 80, 90, empty, empty; looks 0, 1, 2, 1, 2, 0, 2, 0, 1
+    enter("rez-piggy-banks");
+    open<BombItem>({2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(textOf("totalwin"), std::to_string(350 * lineBet()));
+    EXPECT_FALSE(find<BonusGameOver>()) << "one empty goes on";
+    open<BombItem>({8});
+    expectWin(350 * lineBet());
+    collectAndReturn(350 * lineBet());
+}
+
+TEST_F(CatchPickClimbGameTest, TheSunClimbPaysEachRowItOpensAndTheChestAtTheTop) {
+    // Dealt in order: row 1 is 190 (reveal), 40, 50, 45, 55; row 2 140 (reveal), 75, 65, end; row 3 150, 90,
+    // end; row 4 220, end.
+    struct Climb {
+        std::vector<int> tags;
+        std::int64_t lineBets;
+    };
+    const Climb climbs[] = {{{0, 5, 9, 12}, 190 + 140 + 150 + 220 + 400},
+                            {{1, 8}, 40},
+                            {{4, 6, 10, 13}, 55 + 75 + 90},
+                            {{2, 7, 11}, 50 + 65}};
+    ASSERT_TRUE(startMachine("Sun"));
+    for (const Climb& climb : climbs) {
+        dealInOrder();
+        enter("sun-climb");
+        wait(1);
+        auto* game = find<BonusSunGame>();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(numberIn(textOf("reward_label")), 400);
+        for (std::size_t row = 0; row < climb.tags.size(); ++row) {
+            const int tag = climb.tags[row];
+            ASSERT_TRUE(tapMember(fmt::format("menu_node{}", row + 1), tag)) << tag << describe();
+            // A second press in the row does nothing.
+            tapMember(fmt::format("menu_node{}", row + 1), tag);
+            wait(2.5f);
+        }
+        expectWin(climb.lineBets * lineBet());
+        EXPECT_EQ(numberIn(textOf("win_label")), climb.lineBets * lineBet());
+        collectAndReturn(climb.lineBets * lineBet());
+    }
+}
+
+TEST_F(CatchPickClimbGameTest, TheCatchingGameStartsAfterItsIntroAndPaysItsNineCatches) {
+    ASSERT_TRUE(startMachine("Ravo"));
+    enter("ravo-coins");
+    auto* game = find<BonusRavoGame>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(textOf("stepNum1"), "9");
+    tap(engine::Vec2{685, 384});
+    wait(3);
+    EXPECT_TRUE(find<BonusRavoGame>()->child(BonusRavoGame::kIntroTag))
+        << "a tap in the intro's first moment is passed over";
+    EXPECT_TRUE(findAll<RavoReward>().empty());
+    tap(engine::Vec2{685, 384});
+    tap(engine::Vec2{685, 384});
+    wait(2.2f);
+    EXPECT_FALSE(game->child(BonusRavoGame::kIntroTag));
+    EXPECT_TRUE(waitUntil([&] { return !findAll<RavoReward>().empty(); }, 3));
+    EXPECT_NE(game->god()->x(), game->startPoint().x) << "the god walks";
+
+    for (int taps = 0; game->catchesLeft() > 0 && taps < 400; ++taps) {
+        ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 10)) << describe();
+        const int left = game->catchesLeft();
+        const std::int64_t sum = game->multiplierSum();
+        tap(tappables().back().point);
+        // A catch counts one coin of the table.
+        if (game->catchesLeft() < left) {
+            EXPECT_EQ(game->catchesLeft(), left - 1);
+            const std::int64_t multiplier = game->multiplierSum() - sum;
+            EXPECT_TRUE(multiplier >= 10 && multiplier <= 80 && multiplier % 5 == 0) << multiplier;
+        }
+    }
+    const std::int64_t caught = game->multiplierSum();
+    EXPECT_TRUE(game->getGameIsFailed());
+    EXPECT_GE(caught, 90);
+    EXPECT_LE(caught, 720);
+    EXPECT_EQ(textOf("stepNum2"), "0");
+    expectWin(caught * lineBet());
+    collectAndReturn(caught * lineBet());
+}
+
+} // namespace
