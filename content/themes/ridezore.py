@@ -4,11 +4,25 @@ land; hearts fly from every gem to the last win when the round is paid."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.reels import painters
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RidEzore"]
 KEY = MACHINE.key
 
 machine_screen(MACHINE)
+
+
+def gem():
+    """The gem that locks over a cell: its amount on the child 1234; it jumps while the round runs ("jump") and
+    lights up as the round is paid ("actionframe1")."""
+    looks = Looks(MACHINE)
+    face, amount = sprite(painters.coin(*looks.cell, RED)), looks.value_label()
+    face.play("jump", motion.bob(0.6, 10))
+    looks.symbol("Socre_%s_Special_1", face, amount, timelines={"end": 0, "jump": 0.6})
+
+
+gem()
 
 with MACHINE.folder():
     # The heart that flies from a paid gem to the last win.

@@ -1,10 +1,12 @@
 // Ruby Hearts (RidEzore): six gems start a round of respins; each respin that locks new gems raises every gem
 // already locked by one multiple, and the round pays bet times the grown values once.
 
+#include "engine/scene/Label.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ridezore/RidEzoreGameLayer.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace machine;
@@ -36,6 +38,18 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    // Each gem shows what it pays now, grown or new; as the round is paid they light up.
+    const auto& gems = linkScreen().round().coins();
+    const auto& cells = linkScreen().round().lockedSpecials();
+    ASSERT_EQ(gems.size(), 8U);
+    for (std::size_t k = 0; k < gems.size(); ++k) {
+        const auto gem =
+            std::ranges::find(linkRules().roundSpecials(), cells[k].pos, &specialSymbolRaseInfo::pos);
+        EXPECT_EQ(gems[k]->getFirstNode()->child<engine::Label>(1234)->text(),
+                  gameState().getStarLevelCoin(totalBet() * gem->value, 1));
+    }
+    EXPECT_TRUE(
+        waitUntil([&] { return gems.front()->getFirstNode()->runningTimeline() == "actionframe1"; }, 5));
     ASSERT_TRUE(finishTheRound());
 
     ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(8));

@@ -1,6 +1,10 @@
 #include "themes/ridezore/RidEzoreGameLayer.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -27,6 +31,14 @@ constexpr LinkLook kLook{
     .music = "{lower}_normal_bg.mp3",
 };
 
+/// The gems' jump: 0.5 s after they lock, then every 0.8 s until the round is paid.
+constexpr const char* kJump = "jump";
+constexpr float kJumpDelay = 0.5f;
+constexpr float kJumpPeriod = 0.8f;
+/// A grown gem's label shrinks away and comes back with its new amount.
+constexpr float kRaiseSeconds = 0.2f;
+constexpr int kValueLabelTag = 1234;
+
 } // namespace
 
 RidEzoreGameLayer::RidEzoreGameLayer() : LinkScreenWith(kLook) {
@@ -38,12 +50,63 @@ void RidEzoreGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 }
 
 void RidEzoreGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    const std::size_t lockedBefore = round().coins().size();
+    if (!specials.empty()) {
+        cancel(&RidEzoreGameLayer::animationCallBack);
+    }
     LinkScreenWith::lockCoins(specials, starting);
-    showCoinValues(linkRules().roundSpecials());
+    showGemAmounts(lockedBefore);
     if (!specials.empty()) {
         sound().playEffectMusic(
             linkName(starting ? "sound_{lower}_start_respin.mp3" : "sound_{lower}_fix_new_symbol.mp3"));
+        runLater(&RidEzoreGameLayer::playJumpAnima, kJumpDelay);
     }
+}
+
+void RidEzoreGameLayer::showGemAmounts(std::size_t raised) {
+    const auto& gems = round().coins();
+    const auto& locked = round().lockedSpecials();
+    const std::vector<specialSymbolRaseInfo>& now = linkRules().roundSpecials();
+    for (std::size_t k = 0; k < gems.size() && k < locked.size(); ++k) {
+        const auto special = std::ranges::find(now, locked[k].pos, &specialSymbolRaseInfo::pos);
+        engine::Node* art = gems[k]->getFirstNode();
+        auto* label = art ? art->child<engine::Label>(kValueLabelTag) : nullptr;
+        if (special == now.end() || !label) {
+            continue;
+        }
+        const std::int64_t amount =
+            gameState().getTotalBetNum() * special->value / specialSymbolRaseInfo::iBase;
+        label->setText(gameState().getStarLevelCoin(amount, 1));
+        if (k < raised) {
+            label->stopAllActions();
+            label->run(act::sequence(act::scaleTo(kRaiseSeconds, 0), act::scaleTo(kRaiseSeconds, 1)));
+        }
+    }
+}
+
+void RidEzoreGameLayer::playJumpAnima() {
+    const auto& gems = round().coins();
+    animationCallBack();
+    if (!gems.empty() && gems.front()->getFirstNode() && gems.front()->getFirstNode()->hasTimeline(kJump)) {
+        runEvery(&RidEzoreGameLayer::animationCallBack, kJumpPeriod);
+    }
+}
+
+void RidEzoreGameLayer::animationCallBack() {
+    for (SymbolSpriteUnit* gem : round().coins()) {
+        if (gem->getFirstNode() && gem->getFirstNode()->hasTimeline(kJump)) {
+            gem->runAnimationByName(kJump);
+        }
+    }
+}
+
+void RidEzoreGameLayer::showRoundExtras() {
+    cancel(&RidEzoreGameLayer::animationCallBack);
+    sound().playEffectMusic(linkName("sound_{lower}_all_collect.mp3"));
+    for (SymbolSpriteUnit* gem : round().coins()) {
+        gem->runAnimationByName("actionframe1");
+    }
+    LinkScreenWith::showRoundExtras();
 }
 
 void RidEzoreGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

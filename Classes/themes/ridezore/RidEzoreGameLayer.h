@@ -19,6 +19,15 @@ public:
 protected:
     /// Locks the stop's gems, and shows the raised value of every gem locked before them.
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+    /// As the round is paid, the gems stop jumping and light up before the hearts fly.
+    void showRoundExtras() override;
+
+private:
+    /// Each gem's label shows what it pays now; those of the first `raised` gems, which grew, pop.
+    void showGemAmounts(std::size_t raised);
+    /// The locked gems jump, and go on jumping until the round is paid.
+    void playJumpAnima();
+    void animationCallBack();
 };
 
 using CCbLoaderRidEzoreGameLayer = engine::Loader<RidEzoreGameLayer>;
