@@ -1,6 +1,7 @@
 // The retired machines: each opens on its own screen, and no list that a player sees names it.
 
 #include "app/RetiredMachines.h"
+#include "engine/scene/Scene.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/BonusGameTable.h"
 #include "tables/LevelInfoManager.h"
@@ -24,6 +25,25 @@ TEST_F(RetiredMachinesTest, EachOpensOnItsOwnScreenWithItsOwnBonusGameAndNoListN
             EXPECT_EQ(std::ranges::count(lists.getLevelInfo(static_cast<int>(list)), row.levelKey), 0);
         }
         EXPECT_EQ(BonusGameTable::shared()->has(row.levelKey), row.bonusGame != nullptr);
+    }
+}
+
+/// A machine keeps the bonus game that it has: none of its spins opens the game kept for developers.
+TEST_F(RetiredMachinesTest, NoSpinOpensABonusGameKeptForDevelopers) {
+    const auto gameIn = [](engine::Scene* scene) -> const engine::Node* {
+        return scene && scene->childCount() > 0 ? scene->children().front().get() : nullptr;
+    };
+    for (const RetiredBonusGame& row : retiredBonusGames()) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(openMachine(row.levelKey));
+        const engine::Node* kept = gameIn(row.scene());
+        ASSERT_NE(kept, nullptr) << "it opens";
+        for (const bool jackpotBet : {false, true}) {
+            if (const engine::Node* own =
+                    gameIn(BonusGameTable::shared()->create(row.levelKey, jackpotBet))) {
+                EXPECT_NE(typeid(*own), typeid(*kept));
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "bonus/pick/BonusXmasGame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "jackpots/ladder/LadderPickNode.h"
 #include "machine/MachineServices.h"
@@ -250,6 +251,15 @@ TEST_F(RivavAvoPotsTest, TheFirstMultiplierFoundThreeTimesPaysThatManyTotalBetsO
         RivavAvoReward* late = closedOf(0);
         open(late);
         EXPECT_FALSE(late->isPlayAlready()) << "the game is won";
+        wait(3);
+        for (RivavAvoReward* pot : pots()) {
+            const auto* picture = pot->child<engine::Sprite>(pot->getScoreNum());
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(picture->isVisible());
+            const std::string revealed = fmt::format("RivavAvo_Reward_X{}.png", pot->getScoreNum());
+            EXPECT_EQ(picture->pictureName() == revealed, !pot->isPlayAlready())
+                << "opened pots keep their own picture, the others are revealed";
+        }
         ASSERT_NO_FATAL_FAILURE(collect(lineBet() * test.multiplier * lines()));
     }
 }
