@@ -59,4 +59,13 @@ void playThen(engine::Node& node, std::string_view timeline, std::function<void(
     });
 }
 
+void playCallingBack(engine::Node& node, std::string_view timeline, std::function<void()> atEveryEnd) {
+    if (!node.hasTimeline(timeline)) {
+        node.after(0, std::move(atEveryEnd));
+        return;
+    }
+    node.onTimelineEnd(std::move(atEveryEnd));
+    node.playTimeline(timeline);
+}
+
 } // namespace bonus

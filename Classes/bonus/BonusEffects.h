@@ -29,5 +29,9 @@ engine::Node* addCoinEffect(engine::Node& parent, engine::Vec2 scale, int z = 0)
 
 /// Plays a timeline and calls `next` at its end, once. A layout that lacks it does not hold the game up.
 void playThen(engine::Node& node, std::string_view timeline, std::function<void()> next);
+/// Plays a timeline and calls `atEveryEnd` at its end and at the end of every later timeline of the node,
+/// until the callback is replaced or the node's actions stop. A layout that lacks it calls once, on the next
+/// frame.
+void playCallingBack(engine::Node& node, std::string_view timeline, std::function<void()> atEveryEnd);
 
 } // namespace bonus

@@ -1,5 +1,6 @@
 #include "bonus/pick/BonusXmasGame.h"
 
+#include "bonus/BonusEffects.h"
 #include "bonus/ResultPanel.h"
 #include "bonus/rules/PickBoards.h"
 #include "engine/actions/Actions.h"
@@ -91,9 +92,7 @@ void BonusXmasGame::judgeIsFail() {
     if (m_round.isOver()) {
         // Each bomb calls back at the end of every timeline that it plays from now on.
         for (const int bomb : m_round.bombs()) {
-            BombItem& egg = itemAt<BombItem>(bomb);
-            egg.playTimeline("fail");
-            egg.onTimelineEnd(this, &BonusXmasGame::faildAnimationOne);
+            bonus::playCallingBack(itemAt(bomb), "fail", [this] { faildAnimationOne(); });
         }
     } else {
         setCanTouch(true);
