@@ -68,7 +68,8 @@ def climb():
     chest.play("openbox", motion.pulse(0.6, 1.3, 2))
     tips = text("Open one box a row and climb to the chest. A dark sun ends the climb.", 25, width=900, lines=1,
                 outline=2, outline_color=INK).at(0, 285).play("tipsClose", motion.fade_out(0, 0.5))
-    board = layer(*rows, *menus, chest, member="choiceLayer")
+    tips.play("openbox", motion.shown(False))
+    board = group(*rows, *menus, chest, member="choiceLayer")
     screen("BonusGameSun", heading("THE SUN'S CLIMB", 36).at(0, 342), tips, board,
            figure(MACHINE, "WIN", "win_label", 380, "coin").at(0, -332), group(member="particle"), cls="SunGameLayer",
            palette=MACHINE.palette, scenery=machine_scenery(MACHINE),

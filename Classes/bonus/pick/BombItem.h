@@ -32,6 +32,7 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     /// In bets per line; 0 is a bomb.
     int getUpdateScore() const { return m_value; }
+    void setUpdateScore(int value) { m_value = value; }
 
 private:
     void open() override;

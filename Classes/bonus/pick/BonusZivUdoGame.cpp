@@ -38,6 +38,14 @@ void ZivUdoJiu::bind(engine::LayoutBinder& layout) {
     layout.member("text_over", m_textOver);
 }
 
+void ZivUdoJiu::setlabGame(engine::Label* label) {
+    m_textGame = label;
+}
+
+void ZivUdoJiu::setlabOver(engine::Label* label) {
+    m_textOver = label;
+}
+
 void ZivUdoJiu::playShakeAni() {
     scheduleOnce(&ZivUdoJiu::playIdleAni,
                  static_cast<float>(engine::Random::decoration().below(kShakeDelays)) * kShakeDelayStep);

@@ -25,7 +25,9 @@ public:
     void playShakeAni();
 
     engine::Label* getlabGame() const { return m_textGame.get(); }
+    void setlabGame(engine::Label* label);
     engine::Label* getlabOver() const { return m_textOver.get(); }
+    void setlabOver(engine::Label* label);
 
 private:
     void playIdleAni();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/DataCenter.h"
 #include "themes/ravo/RavoBonusLayers.h"
 #include "themes/ravo/RavoBonusRules.h"
 #include "themes/ravo/RavoReward.h"
@@ -110,6 +111,8 @@ void BonusRavoGame::createNavigationLayer() {
     if (!child(kIntroTag)) {
         if (RavoBonusBg* intro = RavoBonusBg::create(this)) {
             addChild(intro, kIntroZ, kIntroTag);
+            // A popup takes a depth of its own as it enters; the intro lies just over the water.
+            intro->setZOrder(kIntroZ);
         }
     }
     if (!child(kWaterTag)) {
@@ -242,6 +245,7 @@ void BonusRavoGame::playGodRunSound() {
 
 void BonusRavoGame::gameOver() {
     addWin(m_win);
+    DataCenter::SharedDataCenter()->bonus.bonusGameWin = m_win;
     scheduleOnce(&BonusRavoGame::showGameOverEffect, kResultDelay);
 }
 

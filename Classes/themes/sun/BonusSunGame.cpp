@@ -55,9 +55,7 @@ void BonusSunGame::bind(engine::LayoutBinder& layout) {
 }
 
 bool BonusSunGame::setUp() {
-    if (!initRewardUnit()) {
-        return false;
-    }
+    m_currentRow = 0;
     for (int row = 0; row < kRows; ++row) {
         showIfThere(m_rowNodes[static_cast<std::size_t>(row)], row == 0);
         showIfThere(m_rowMenus[static_cast<std::size_t>(row)], row == 0);
@@ -67,6 +65,10 @@ bool BonusSunGame::setUp() {
     m_chestMultiplier =
         SunBonusRules::kChests[static_cast<std::size_t>(Draw::below(SunBonusRules::kChests.size()))];
     bonus::showGrouped(m_chestLabel, m_chestMultiplier);
+    // The board is read, chest and all, before the boxes are dealt.
+    if (!initRewardUnit()) {
+        return false;
+    }
     playTimeline("opendoor");
     bonus::playSound(kOpenDoorSound);
     return true;
