@@ -15,6 +15,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/ScreenRow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "outcome/OddsManager.h"
@@ -88,6 +89,9 @@ void LinkScreen::onEnter() {
         sound().playEffectMusic(linkName(m_look.entrySound));
     }
     ThemeScreen::onEnter();
+    if (screenRow().startsOwnMusic && !gameState().freeSpin.isInFreeSpin) {
+        runLater(&LinkScreen::playMachineMusic, m_look.musicAfterEntry);
+    }
     listen(FeatureMessage::kRepeatOwnRound, &LinkScreen::resetNextDataForRespin);
     listen(ScreenMessage::kShowRewardSpins, &LinkScreen::showRewardSpinNum);
     // Every popup that holds the count-up says so as it closes.
@@ -352,7 +356,8 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         return;
     }
     m_counterBar.showWin(m_walk.collected());
-    if (step.index == 0 && m_look.countsWinningSpin) {
+    // One winning spin, unless the Grand, shown first, was the round's first win.
+    if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {
         EventHooks::countQuestTask("WinTimes");
     }
     if (step.coin.special.isJackpot) {

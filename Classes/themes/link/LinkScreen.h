@@ -128,8 +128,10 @@ struct LinkLook {
     const char* popupLight = nullptr;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
-    /// The machine's own music, faded in when a round ends (and 4 s after entry).
+    /// The machine's own music, faded in when a round ends, and `musicAfterEntry` seconds after entry on a
+    /// machine that starts its own music (outside free spins).
     const char* music = "{lower}_normal_bg.mp3";
+    float musicAfterEntry = 4.0f;
     /// The first value that the count-up lands counts one winning spin for the quests (their win was counted
     /// with the round's pay).
     bool countsWinningSpin = false;
