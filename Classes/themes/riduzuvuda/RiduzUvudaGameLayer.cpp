@@ -48,8 +48,12 @@ constexpr LinkLook kLook{
                           .pools = "freespin",
                           .poolsBack = "normal"},
     .endPause = 0,
+    .entrySound = "music_{lower}_goin.mp3",
     .music = "music_{lower}_bg.mp3",
+    .musicAfterEntry = 3.0f,
+    .countsWinningSpin = true,
     .fadesOutAtCollect = true,
+    .stillReelsAfterFreeSpins = true,
 };
 
 /// The scatter show plays this long before the queue goes on.

@@ -37,6 +37,7 @@ LinkLook pumpkinLook() {
     look.poolsGiveWay = true;
     look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
     look.freeSpinLooks = true;
+    look.entrySound = "{lower}_enterlevel_effect.mp3";
     // The layout style plays the backdrop's look with the screen's and the lamps'.
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;

@@ -65,9 +65,11 @@ constexpr LinkLook kLook{
                           .pools = "freespin",
                           .poolsBack = "normal"},
     .endPause = 2.0f,
+    .entrySound = "music_{lower}_goin.mp3",
     .music = "music_{lower}_bg.mp3",
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
+    .stillReelsAfterFreeSpins = true,
 };
 
 /// The scatter show plays this long before the queue goes on.

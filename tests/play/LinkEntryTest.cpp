@@ -1,0 +1,38 @@
+// A link machine that starts its own music greets the player with its entry sound and fades its music in a
+// few seconds later.
+
+#include "tests/play/LinkMachineTest.h"
+#include "util/SoundEffectControl.h"
+
+using namespace machine;
+
+namespace {
+
+struct EntryCase {
+    const char* key;
+    const char* music;
+    float seconds;
+};
+
+class LinkEntryTest : public LinkMachineTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(LinkEntryTest, TheMachinesMusicStartsSoonAfterItOpens) {
+    const EntryCase& entry = GetParam();
+    ASSERT_TRUE(openMachine(entry.key));
+    wait(entry.seconds - 0.5f);
+    EXPECT_NE(sound().getCurrentMusic(), entry.music) << "the entry sound plays first";
+    wait(1.0f);
+    EXPECT_EQ(sound().getCurrentMusic(), entry.music);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkEntryTest,
+                         testing::Values(EntryCase{"ZiDozez", "music_zidozez_bg.mp3", 4.0f},
+                                         EntryCase{"RuzeZirur", "music_ruzezirur_bg.mp3", 4.0f},
+                                         EntryCase{"VedavoDeduvu", "music_vedavodeduvu_bg.mp3", 3.0f},
+                                         EntryCase{"RiduzUvuda", "music_riduzuvuda_bg.mp3", 3.0f},
+                                         EntryCase{"VevivOzovivezu", "vevivozovivezu_normal_bg.mp3", 4.0f}),
+                         [](const testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.key);
+                         });
+
+} // namespace
