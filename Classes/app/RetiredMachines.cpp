@@ -15,6 +15,7 @@
 #include "themes/retired/dedad/DedadGameLayer.h"
 #include "themes/retired/duvuzi/DuvuziGameLayer.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
+#include "themes/retired/ruvudaz/RuvUdazGameLayer.h"
 #include "themes/retired/ruzovide/RuzovIdeGameLayer.h"
 #include "themes/retired/taobao/TaobaoBonusGame.h"
 #include "themes/retired/taobao/TaobaoGameLayer.h"
@@ -25,6 +26,7 @@
 #include "themes/retired/zarer/ZarerGameLayer.h"
 #include "themes/retired/zazariro/ZazariroGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
+#include "themes/retired/zovudirazavi/ZovudIrazaviGameLayer.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "themes/sun/BonusSunGame.h"
@@ -34,6 +36,8 @@
 std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows{
         {"Duvuzi", CCbLoaderDuvuziGameLayer(), DuvuziGameLayer::addScreenHooks},
+        {"RuvUdaz", CCbLoaderRuvUdazGameLayer(), RuvUdazGameLayer::addScreenHooks},
+        {"Zovudirazavi", CCbLoaderZovudIrazaviGameLayer(), ZovudIrazaviGameLayer::addScreenHooks},
         {"Zuza", CCbLoaderZuzaGameLayer(), ZuzaGameLayer::addScreenHooks},
         {"RuzovIde", CCbLoaderRuzovIdeGameLayer(), RuzovIdeGameLayer::addScreenHooks},
         {"Varozavo", CCbLoaderVarozavoGameLayer(), VarozavoGameLayer::addScreenHooks},

@@ -12,7 +12,8 @@ def retired(*fields, **named):
 
 
 # Each plays in slot mode 76, the plain mode of a machine with rules of its own: the reels draw no big symbols,
-# fixed reels or stacks of their own, so nothing but the machine's rules rewrites the grid.
+# fixed reels or stacks of their own, so nothing but the machine's rules rewrites the grid. Chili Elder plays in
+# slot mode 74, whose wilds land as big symbols and whose reels draw one at the offset that its rules give.
 ROWS = [
     # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid.
     retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
@@ -27,7 +28,10 @@ ROWS = [
             slot_mode=76, side_reel=True, pay_scale=0.058, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
     # A bonus symbol pushes half-shown big wilds into place and the board shakes; in free spins every spin does.
     retired("Zovudirazavi", "Chili Elder", "🌶️ 🧓 🌮 🥑 🌽", palette(8, GOLD, 14), wild="🔥", scatter="🪅",
-            bonus="🌵", slot_mode=76, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),
+            bonus="🌵", slot_mode=74, features={**bonuses(8), "rand_change_big_prob": weights(10, 45, 35, 10),
+                                                "random_change_symbol_prob": weights(30, 45, 20, 5),
+                                                "symbol_show_col": ANY_REEL, "symbol_show_col_free_spin": ANY_REEL},
+            pay_scale=0.5, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),
     # A bonus symbol draws the wilds of its row towards it; free spins fill reels with the taiji's symbol.
     retired("Zazariro", "Taiji Harmony", "🐉 🐅 🏯 🎋 🏮", palette(0, GOLD, 10), wild="☯️", scatter="🔔",
             bonus="🪷", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 30, 30, 20, 10),
@@ -47,8 +51,13 @@ ROWS = [
             pay_scale=0.69,
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
     # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round.
-    retired("RuvUdaz", "Fire & Ice Wolf", "🐺 🔥 🧊 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
-            slot_mode=76, **grid("3x6"), scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
+    retired("RuvUdaz", "Fire & Ice Wolf", "🔥 🧊 🐺 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
+            slot_mode=76, **grid("3x6"), features={"fs_big_wild_full_col": weights(25, 15, 15, 15, 15, 15),
+                                                   "random_one_bool_tag": weights(50, 50),
+                                                   # Every draw takes the wilds away, so the tier sets how often
+                                                   # free spins come.
+                                                   "scatter_prob": lambda payout: [960, 192, 80, round(20 * (payout - 0.55)), 4, 0]},
+            pay_scale=0.82, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
     # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew.
     retired("Zadadi", "Top Dog Bones", "🐶 🐩 🐕 🏠 🥎", palette(28, GOLD, 8), wild="🦴", scatter="🏆",
             bonus="🍖", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(0, 0, 30, 35, 25, 10),

@@ -132,6 +132,13 @@ const ForcedBigWin kVodizido{
     .chosenSpins = 2,
 };
 
+const ForcedBigWin kZovudIrazavi{
+    .first = {.rows = {{{kR, kR, kR, kR, kR}, {kR, kR, 0, kR, kR}, {0, 0, kR, kR, kR}}}},
+    .second = {.rows = {{{kR, 1, kR, kR, kR}, {1, kR, 1, kR, kR}, {1, 1, kR, kR, kR}}}},
+    .ranges = {.random = SymbolRange{2, 7}},
+    .chosenSpins = 2,
+};
+
 const ForcedBigWin kRuzavEzaZid{
     .first =
         {.rowCount = 4,

@@ -119,6 +119,7 @@ private:
 namespace forcedbigwin {
 extern const ForcedBigWin kZivevozo;
 extern const ForcedBigWin kVodizido;
+extern const ForcedBigWin kZovudIrazavi;
 extern const ForcedBigWin kRuzavEzaZid;
 extern const ForcedBigWin kRereriNew;
 extern const ForcedBigWin kRuzereraVeva;

@@ -9,6 +9,7 @@
 #include "themes/retired/dedad/GameModeDedad.h"
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 #include "themes/retired/rorovur/GameModeRorovur.h"
+#include "themes/retired/ruvudaz/GameModeRuvUdaz.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 #include "themes/retired/taobao/GameModeTaobao.h"
 #include "themes/retired/taobao/TaobaoBonusGame.h"
@@ -19,6 +20,7 @@
 #include "themes/retired/zarer/GameModeZarer.h"
 #include "themes/retired/zazariro/GameModeZazariro.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
+#include "themes/retired/zovudirazavi/GameModeZovudIrazavi.h"
 #include "themes/retired/zuza/GameModeZuza.h"
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "tools/dev/ScreenTable.h"
@@ -202,6 +204,29 @@ void openTaobaoBox(Driver& game) {
     }
 }
 
+void burnFirstReel(Driver& game) {
+    spinUntilEffect(game, {"078782", "037742", "072782"}, GameModeRuvUdaz::kBigSymbol);
+}
+
+void freezeLastReel(Driver& game) {
+    spinUntilEffect(game, {"734561", "233461", "783461"}, GameModeRuvUdaz::kBigSymbol);
+}
+
+/// Free spins that hold the last reel, which freezes.
+void holdIceColumn(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 0, 0, 0, 0, 1}; });
+    playFreeSpins(game);
+}
+
+/// A bonus symbol that brings two half-shown big wilds.
+void bringBigWilds(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 1};
+    });
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZovudIrazavi::kBonusBigWilds);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -230,6 +255,12 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("duvuzi/stone", stoneReels).onMachine("Duvuzi").shotAfter(0.5f);
     screens.add("duvuzi/big-wilds", stoneReels).onMachine("Duvuzi").shotAfter(1.2f);
     screens.add("duvuzi/held-column", holdColumn).onMachine("Duvuzi").shotAfter(7);
+    screens.add("zovudirazavi/bonus", bringBigWilds).onMachine("Zovudirazavi").shotAfter(0.2f);
+    screens.add("zovudirazavi/pushed", bringBigWilds).onMachine("Zovudirazavi").shotAfter(1.6f);
+    screens.add("zovudirazavi/free-spins", playFreeSpins).onMachine("Zovudirazavi").shotAfter(7);
+    screens.add("ruvudaz/fire", burnFirstReel).onMachine("RuvUdaz").shotAfter(0.8f);
+    screens.add("ruvudaz/ice", freezeLastReel).onMachine("RuvUdaz").shotAfter(0.8f);
+    screens.add("ruvudaz/held-column", holdIceColumn).onMachine("RuvUdaz").shotAfter(7);
     screens.add("ruzovide/gather", gatherWilds).onMachine("RuzovIde").shotAfter(0.5f);
     screens.add("ruzovide/wilds", gatherWilds).onMachine("RuzovIde").shotAfter(1.8f);
     screens.add("ruzovide/tall-wilds", standTallWilds).onMachine("RuzovIde").shotAfter(7);
