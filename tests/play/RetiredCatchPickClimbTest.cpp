@@ -249,4 +249,50 @@ TEST_F(CatchPickClimbGameTest, TheCatchingGameStartsAfterItsIntroAndPaysItsNineC
     collectAndReturn(caught * lineBet());
 }
 
+TEST_F(CatchPickClimbGameTest, OneTapCatchesEveryCoinUnderItButTheLastCatchTakesOneAndNoCoinIsCaughtTwice) {
+    ASSERT_TRUE(startMachine("Ravo"));
+    enter("ravo-coins");
+    auto* game = find<BonusRavoGame>();
+    ASSERT_TRUE(game);
+    wait(1.5f);
+    tap(engine::Vec2{685, 384});
+    wait(2.2f);
+    // Two coins leave the god at once, one over the other.
+    const auto dropTwo = [&] {
+        const auto before = findAll<RavoReward>();
+        game->createDropGold();
+        game->createDropGold();
+        std::vector<RavoReward*> pair;
+        for (RavoReward* coin : findAll<RavoReward>()) {
+            if (std::ranges::find(before, coin) == before.end()) {
+                pair.push_back(coin);
+            }
+        }
+        return pair;
+    };
+    std::vector<RavoReward*> pair = dropTwo();
+    ASSERT_EQ(pair.size(), 2U);
+    engine::Vec2 both = pair[0]->touchTargets().front()->worldBounds().center();
+    tap(both);
+    EXPECT_EQ(game->catchesLeft(), 7);
+    EXPECT_EQ(game->multiplierSum(), pair[0]->scoreNum() + pair[1]->scoreNum());
+    tap(both);
+    EXPECT_EQ(game->catchesLeft(), 7) << "a caught coin is not caught again";
+
+    for (int catches = 0; catches < 6; ++catches) {
+        game->reduceStepAddScore(10);
+    }
+    pair = dropTwo();
+    ASSERT_EQ(pair.size(), 2U);
+    both = pair[0]->touchTargets().front()->worldBounds().center();
+    tap(both);
+    EXPECT_EQ(game->catchesLeft(), 0);
+    EXPECT_EQ(std::ranges::count_if(pair, &RavoReward::isPlayAlready), 1);
+    const std::int64_t sum = game->multiplierSum();
+    tap(both);
+    EXPECT_EQ(game->multiplierSum(), sum) << "nothing is caught once the ninth is";
+    expectWin(sum * lineBet());
+    collectAndReturn(sum * lineBet());
+}
+
 } // namespace
