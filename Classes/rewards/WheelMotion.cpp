@@ -6,6 +6,7 @@
 #include "util/SoundEffectControl.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr float kStartSpeed = 2;
 constexpr float kBrake = 0.1f;
 constexpr float kCrawlSpeed = 0.1f;
 constexpr float kRestSpeed = 0.01f;
-constexpr float kOvershootShare = 0.75f;
 constexpr int kFirstTickLag = 5;
 constexpr float kTickSoundDelay = 0.1f;
 
@@ -25,7 +25,9 @@ constexpr float kTickSoundDelay = 0.1f;
 
 WheelMotion::WheelMotion(engine::Node& owner, const WheelTuning& tuning) : m_owner(owner), m_tuning(tuning) {}
 
-WheelMotion::~WheelMotion() = default;
+WheelMotion::~WheelMotion() {
+    stopRollingSound();
+}
 
 void WheelMotion::spin(engine::Node* wheel, int segment, int segmentCount, std::function<void()> onRest) {
     if (isTurning()) {
@@ -44,7 +46,7 @@ void WheelMotion::spin(engine::Node* wheel, int segment, int segmentCount, std::
     const double way = std::fmod(target - std::fmod(wheel->rotation(), kFullTurn) + kFullTurn, kFullTurn);
     const int offMark = m_segmentAngle / 2 - engine::Random::decoration().below(m_segmentAngle + 1);
     m_restAngle = static_cast<float>(wheel->rotation() + way + kExtraTurns * kFullTurn);
-    m_endAngle = m_restAngle + static_cast<float>(offMark) * kOvershootShare;
+    m_endAngle = m_restAngle + static_cast<float>(offMark) * m_tuning.overshootShare;
     wheel->run(act::sequence(act::rotateBy(kWindUpSeconds, kWindUpAngle),
                              act::call(this, &WheelMotion::rollingAction1)));
 }
@@ -56,13 +58,16 @@ void WheelMotion::rollingAction1() {
     stepTo(m_angle, 0);
     const int toFirstTick = m_segmentAngle / 2 + kFirstTickLag;
     m_nextTickAngle = m_angle + static_cast<float>(toFirstTick);
+    if (!m_rollingSound.empty()) {
+        m_rollingSoundId = sound().playEffectSound(m_rollingSound);
+    }
     // In a frame that has both, the step comes first, so that the wheel moves in the frame of each step.
     m_owner.schedule(this, &WheelMotion::rollingUpdate2, kStepInterval);
     m_owner.schedule(this, &WheelMotion::glide);
 }
 
 void WheelMotion::rollingUpdate2() {
-    if (m_angle >= m_nextTickAngle) {
+    if (m_tuning.ticks && m_angle >= m_nextTickAngle) {
         rollingPointAction();
     }
     if (m_phase == Phase::SpeedUp) {
@@ -71,7 +76,13 @@ void WheelMotion::rollingUpdate2() {
         if (m_endAngle - m_angle <= kFullTurn) {
             m_phase = Phase::SlowDown;
         }
-    } else if (approach(m_endAngle)) {
+        return;
+    }
+    const bool arrived = approach(m_endAngle);
+    if (m_speed <= kRollingSoundStops) {
+        stopRollingSound();
+    }
+    if (arrived) {
         m_phase = Phase::Settle;
         m_owner.unschedule(this, &WheelMotion::rollingUpdate2);
         m_owner.schedule(this, &WheelMotion::rollingUpdate3, m_tuning.settleInterval);
@@ -129,7 +140,12 @@ void WheelMotion::glide(float elapsed) {
     }
 }
 
+void WheelMotion::stopRollingSound() {
+    sound().stopEffectMusic(std::exchange(m_rollingSoundId, SoundEffectControl::kNoEffect));
+}
+
 void WheelMotion::rest() {
+    stopRollingSound();
     m_phase = Phase::Idle;
     if (const auto onRest = std::exchange(m_onRest, nullptr)) {
         onRest();

@@ -3,6 +3,7 @@
 #include "engine/core/RefPtr.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -15,12 +16,18 @@ struct WheelTuning {
     float cruiseSpeed;    ///< The brake goes no lower while the target is far.
     float closingShare;   ///< Near the target a step covers this share of the way that is left.
     float settleInterval; ///< Seconds between the steps of the settle; 0 for every frame.
+    /// The run ends this share of a random part of a segment off the mark, then settles onto it; 0 ends on it.
+    float overshootShare = 0.75f;
+    /// Whether a tick sounds at each segment that passes the pointer.
+    bool ticks = true;
 };
 
 inline constexpr WheelTuning kDailyWheelTuning{15, 1.5f, 7, 0.3f, 0.05f};
 inline constexpr WheelTuning kWinWheelTuning = kDailyWheelTuning;
 inline constexpr WheelTuning kMultiplierWheelTuning{15, 1.8f, 7, 0.2f, 0.05f};
 inline constexpr WheelTuning kCollectWheelTuning{40, 3, 20, 0.2f, 0};
+/// The rapid twins' roulette: it lands on the mark, without ticks, under a rolling sound of its own.
+inline constexpr WheelTuning kRapidRouletteTuning{20, 1.5f, 10, 0.2f, 0.05f, 0, false};
 
 /// Turns a prize wheel to a segment that is already drawn: a wind-up, two turns and the way there with a tick
 /// at each segment, a stop a little off the mark, and a settle onto it.
@@ -45,6 +52,10 @@ public:
     /// Nothing happens while it is turning.
     void spin(engine::Node* wheel, int segment, int segmentCount, std::function<void()> onRest);
     bool isTurning() const { return m_phase != Phase::Idle; }
+    /// A sound that starts as the wheel speeds up and stops once it has slowed to `kRollingSoundStops` degrees
+    /// a step; none when empty.
+    void setRollingSound(std::string file) { m_rollingSound = std::move(file); }
+    static constexpr float kRollingSoundStops = 0.5f;
 
 private:
     enum class Phase { Idle, WindUp, SpeedUp, SlowDown, Settle, Landing };
@@ -61,6 +72,7 @@ private:
     /// Each frame: the wheel's way through the current step.
     void glide(float elapsed);
     void rest();
+    void stopRollingSound();
 
     engine::Node& m_owner;
     WheelTuning m_tuning;
@@ -76,4 +88,6 @@ private:
     float m_glideFrom = 0;
     float m_glideSeconds = 0;
     float m_glideElapsed = 0;
+    std::string m_rollingSound;
+    int m_rollingSoundId = -1; ///< `SoundEffectControl::kNoEffect` while none plays.
 };

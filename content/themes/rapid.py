@@ -4,6 +4,7 @@ the wild that both sides share; and the jackpot panel, a ladder of five rows a s
 from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop
 from content.reels.symbols import Looks
 
 METER = (86, 40)
@@ -67,3 +68,88 @@ def settlement_popups(machine, sides, two_layouts=False):
                            spacing=4).at(0, 20),
                        start.at(0, -140)],
                 "RapidFreeSpinSettlementLayer", dim=190, opening="start", closing="end", timelines={"await": 1.0})
+
+
+CHOICE_CARD = (300, 360)
+
+
+def side_choice(machine, sides):
+    """The side choice that three scatters open ("<key>_pick"): a card a side. Touching one down plays its "choice1"
+    or "choice2", lifting on it plays "end", after which the code opens that side's roulette. `sides` gives each
+    side's (name, glyph, colour)."""
+    cards = []
+    for number, (name, glyph, color) in enumerate(sides, 1):
+        card = sprite(art.card(*CHOICE_CARD, machine.palette), sprite(art.glow(240, 240, color), blend="add", opacity=150).at(0, 40),
+                      icon(glyph, 170).at(0, 40), label(name, 40, GOLD, CHOICE_CARD[0] - 30).at(0, -125),
+                      member="m_yinSpr" if number == 1 else "m_yangSpr")
+        cards.append(card.play(f"choice{number}", motion.pulse(0.4, 1.08)))
+    hint = label("TOUCH A SIDE", 32, CREAM, 420).play("await", motion.pulse(1.0, 1.06))
+    overlay(f"{machine.key}_pick", [heading("CHOOSE YOUR SIDE", 56).at(0, 250), row(cards, spacing=110).at(0, -10),
+                                     hint.at(0, -235)],
+            "RapidChooseRouletteTypeLayer", dim=190, opening="start", closing="end",
+            timelines={"await": 1.0, "choice1": 0.4, "choice2": 0.4})
+
+
+UPPER_WHEEL, LOWER_WHEEL = 470, 300
+
+
+def _segment(member, mask, size):
+    """A segment's caption, which the code writes, and on the upper wheel its lock mask, hidden until the bet locks it."""
+    caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
+    if mask is None:
+        return caption
+    shut = sprite(art.medal(size * 0.13, size * 0.13, INK, SILVER), icon("🔒", round(size * 0.07)), member=mask,
+                  visible=False, z=2)
+    return group(caption, shut, extent=(size * 0.2, size * 0.13))
+
+
+def roulette(machine, side, title, color, fits_window=True):
+    """A side's two-wheel roulette ("<key>_lunpan_<side>"). The upper wheel's segment k stands under the pointer at
+    k times 360 / S degrees; the lower wheel rises on "lunpan2up" and sinks on "lunpan2down". `fits_window` gives
+    it the root node that the code fits to a narrow window; otherwise the code places the whole layer."""
+    upper_count = len(machine.features["up_roulette_reward_type"])
+    lower_count = len(machine.features["bottom_roulette_reward_num"])
+    upper = wheel([_segment(f"uplabelfont{k}", f"upmengbanspr{k}", UPPER_WHEEL) for k in range(upper_count)],
+                  member="m_upRouletteSpr", size=UPPER_WHEEL, colors=(color, machine.palette.dark), clockwise=False)
+    lower = wheel([_segment(f"bottomlabelfont{k}", None, LOWER_WHEEL) for k in range(lower_count)],
+                  member="m_bottomRouletteSpr", size=LOWER_WHEEL, colors=(GOLD, machine.palette.mid), clockwise=False,
+                  hub="✖️")
+    lower = group(lower, label("MULTIPLIER", 30, GOLD, 260).at(0, -LOWER_WHEEL / 2 - 24), visible=False)
+    lower.play("lunpan2up", motion.shown(), motion.slide_in(0, -520, time=0.6))
+    lower.play("lunpan2down", motion.slide_out(0, -520, time=0.5), visible=[(0.5, False)])
+    glow = sprite(art.glow(300, 130, GOLD), blend="add", member="m_spinMenuItemEffect1")
+    glow.play("await", motion.blink(1.0, 110, 255))
+    flash = sprite(art.rays(220, 220, GOLD, 12), blend="add").play("actionframe", motion.turn(0.6, 90), motion.fade_out(0.3, 0.3))
+    with machine.folder():
+        layout(f"{machine.key}_spin_flash", group(flash), {"actionframe": 0.6})
+    spin = menu(button("SPIN", "touchSpinCallback", color=RED, size=(220, 84), member="m_spinMenuItem"), member="m_pMenu")
+    stage = group(heading(title, 48, color).at(0, UPPER_WHEEL / 2 + 56), upper.at(-150, 0), lower.at(300, -20),
+                  glow.at(-150, -UPPER_WHEEL / 2 - 62), spin.at(-150, -UPPER_WHEEL / 2 - 62),
+                  nested(f"{machine.key}_spin_flash", member="m_spinMenuItemEffect2", extent=(220, 220))
+                  .at(-150, -UPPER_WHEEL / 2 - 62),
+                  member="m_rootNode" if fits_window else None)
+    overlay(f"{machine.key}_lunpan_{side}", [stage], "RapidRouletteLayer", dim=200, opening="start", closing="end",
+            timelines={"await": 1.0, "lunpan2up": 0.6, "lunpan2down": 0.5})
+
+
+def side_looks(machine, colors, screen_timelines=True):
+    """The looks that a side's free spins give the machine: the backdrop tinted in the side's colour ("changeBlue"
+    for yin, "changeRed" for yang, "idleRed" plain), and where `screen_timelines` is set a glow round the reels in
+    it ("changeBlue", "changeRed", plain "idleBlueRed"). Gives the glows, for the screen's `extras`."""
+    tints = []
+    for timeline, color in zip(("changeBlue", "changeRed"), colors):
+        tint = sprite(art.box(*art.SCREEN, color, 0, 0.22), blend="add", visible=False)
+        other = "changeRed" if timeline == "changeBlue" else "changeBlue"
+        tints.append(tint.play(timeline, motion.shown(), motion.fade_in(time=0.8)).play([other, "idleRed"], motion.shown(False)))
+    machine_backdrop(machine, extras=[tint.pin() for tint in tints],
+                     timelines={"idleRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
+    if not screen_timelines:
+        return []
+    width, height = frame_size(machine)
+    glows = []
+    for timeline, color in zip(("changeBlue", "changeRed"), colors):
+        other = "changeRed" if timeline == "changeBlue" else "changeBlue"
+        ring = sprite(art.frame(width + 40, height + 40, color, 34, 8, 18), blend="add", visible=False, opacity=200)
+        glows.append(ring.play(timeline, motion.shown(), motion.fade_in(time=0.8)).play([other, "idleBlueRed"], motion.shown(False))
+                     .at(0, REELS_Y))
+    return glows

@@ -3,10 +3,16 @@
 from content.catalogue import BY_KEY
 from content.kit.colors import *
 from content.machine.screen import machine_screen
-from content.themes.rapid import jackpot_panel, settlement_popups, twin_symbols
+from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["RazovoZuved"]
+YIN, YANG = PURPLE, SILVER
 
-twin_symbols(MACHINE, PURPLE, SILVER)
-machine_screen(MACHINE, header=jackpot_panel(PURPLE, SILVER))
-settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", PURPLE), ("RazovoZuved_tips_flame.png", "🔥", SILVER)])
+twin_symbols(MACHINE, YIN, YANG)
+# The reels glow in the side's colour through its free spins.
+machine_screen(MACHINE, header=jackpot_panel(YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
+               timelines={"idleBlueRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
+settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", YIN), ("RazovoZuved_tips_flame.png", "🔥", YANG)])
+side_choice(MACHINE, [("YIN", "🌑", BLUE), ("YANG", "🌕", RED)])
+roulette(MACHINE, 1, "THE YIN ROULETTE", BLUE)
+roulette(MACHINE, 2, "THE YANG ROULETTE", RED)

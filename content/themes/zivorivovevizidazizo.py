@@ -1,12 +1,49 @@
 """Dragon & Tiger (ZivoRivoveVizidAzizo): the dragon's and the tiger's rapid ladders, and their roulette."""
 
 from content.catalogue import BY_KEY
+from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
-from content.themes.rapid import jackpot_panel, settlement_popups, twin_symbols
+from content.reels.symbols import Looks
+from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
+DRAGON, TIGER = TEAL, ORANGE
+CHANGE = 1.2
 
-twin_symbols(MACHINE, TEAL, ORANGE)
-machine_screen(MACHINE, header=jackpot_panel(TEAL, ORANGE))
-settlement_popups(MACHINE, [("DragonTiger_wild_DragonEye_0.png", "🐉", TEAL), ("DragonTiger_wild_TigerEye_0.png", "🐯", ORANGE)], two_layouts=True)
+
+def figure(name, size):
+    """The dragon and the tiger, which breathe side by side ("longhuhuxi") until a side's free spins bring one to the
+    fore ("bianlong" the dragon, "bianhu" the tiger)."""
+    beasts = []
+    for glyph, color, own, other in (("🐲", DRAGON, "bianlong", "bianhu"), ("🐯", TIGER, "bianhu", "bianlong")):
+        halo = sprite(art.glow(size * 1.4, size * 1.4, color), blend="add", visible=False)
+        halo.play(own, motion.shown(), motion.fade_in(time=0.4)).play([other, "longhuhuxi"], motion.shown(False))
+        beast = group(halo, icon(glyph, round(size * 0.8)))
+        beast.play("longhuhuxi", motion.pulse(2.0, 1.05)).play(own, motion.pulse(CHANGE, 1.3))
+        beast.play(other, opacity=[(0, 255), (CHANGE, 110)]).play("longhuhuxi", opacity=[(0, 255)])
+        beasts.append(beast)
+    with MACHINE.folder():
+        layout(name, row(beasts, spacing=size * 0.1), {"longhuhuxi": 2.0, "bianlong": CHANGE, "bianhu": CHANGE},
+               autoplay="longhuhuxi")
+
+
+def scatter_copy():
+    """The scatter laid over a stopped one while the wheel's or the spins' scatters play ("actionframe")."""
+    looks = Looks(MACHINE)
+    looks.symbol("Socre_%s_Scatter", looks.scatter())
+
+
+figure("ZivoRivoveVizidAzizo_figure", 120)
+figure("ZivoRivoveVizidAzizo_panel_figure", 40)
+twin_symbols(MACHINE, DRAGON, TIGER)
+panel = jackpot_panel(DRAGON, TIGER)
+panel.add(nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(90, 48)).at(0, 52))
+machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
+                                              nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
+                                                     extent=(260, 130)).pin("top-left", 150, -80)])
+settlement_popups(MACHINE, [("DragonTiger_wild_DragonEye_0.png", "🐉", DRAGON), ("DragonTiger_wild_TigerEye_0.png", "🐯", TIGER)], two_layouts=True)
+side_choice(MACHINE, [("DRAGON", "🐲", DRAGON), ("TIGER", "🐯", TIGER)])
+roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)
+roulette(MACHINE, 2, "THE TIGER'S ROULETTE", TIGER, fits_window=False)
+scatter_copy()

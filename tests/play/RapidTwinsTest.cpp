@@ -10,6 +10,10 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rapid/TwinRapidPopups.h"
+#include "themes/rapid/TwinRapidRoulette.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Menu.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
@@ -67,22 +71,50 @@ protected:
         return waitUntilIdle();
     }
     static TwinRapidGameLayer& twin() { return dynamic_cast<TwinRapidGameLayer&>(screen()); }
-    /// Three scatters and no rapid symbols: the roulette, played at once, lands on its ten free spins.
-    bool enterFreeSpins() {
+    /// The roulette's segments: a ladder row of five, one of nine, and ten free spins, each as likely.
+    static void setRoulette() {
+        setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 1, 0});
+        setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {5, 9, 10});
+        for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
+                         &CsvLevelsInfo::vecUpRouletteRewardProbTwo, &CsvLevelsInfo::vecUpRouletteRewardProbThree}) {
+            setRow(row, {3, 1, 1, 1});
+        }
+    }
+    /// Three scatters and no rapid symbols open the side choice; gives whether it opened.
+    bool openSideChoice() {
         for (auto row : kCountRows) {
             setRow(row, {});
         }
-        setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 0});
-        setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {9, 10});
-        // Below the third bet step the row of nine is locked: only the free spins can land.
-        if (gameState().getLastBetValueIdx() >= 3) {
+        setRoulette();
+        startSpin({"012345", "1S2S4S", "234501"});
+        return waitUntil([this] { return find<RapidChooseRouletteTypeLayer>() != nullptr; }, 30);
+    }
+    /// Takes a side (1 yin, 2 yang), and waits for its roulette to be ready.
+    bool chooseSide(int side) {
+        const engine::Node* card = find(side == TwinRapidGameLayer::kYin ? "m_yinSpr" : "m_yangSpr");
+        if (!card || !tap(card)) {
             return false;
         }
-        for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
-                         &CsvLevelsInfo::vecUpRouletteRewardProbTwo}) {
-            setRow(row, {2, 1, 1});
+        return waitUntil([this] { return spinButtonReady(); }, 10);
+    }
+    bool spinButtonReady() {
+        const auto* button = find<engine::MenuItem>("m_spinMenuItem");
+        return find<RapidRouletteLayer>() && button && button->isEnabled();
+    }
+    /// Spins the upper wheel onto a segment: the draw takes the first weight sum above `r`.
+    bool spinRoulette(std::uint32_t r) {
+        engine::Random::get().script({r});
+        return tapLabel("SPIN");
+    }
+    /// At the lowest bet, three scatters, the yin side, and the roulette's ten free spins (the row of nine
+    /// being locked, a draw of 1 lands on them).
+    bool enterFreeSpins() {
+        gameState().setLastBetValueIdx(0);
+        if (!openSideChoice() || !chooseSide(TwinRapidGameLayer::kYin) || !spinRoulette(1) ||
+            !waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30) ||
+            !tapLabel("START")) {
+            return false;
         }
-        startSpin({"012345", "1S2S4S", "234501"});
         return waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30);
     }
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
@@ -130,12 +162,73 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     EXPECT_EQ(savedCoins(), coins());
 }
 
-TEST_P(RapidTwinsTest, ThreeScattersPlayTheRouletteToItsFreeSpinsInTheSidesLook) {
-    ASSERT_TRUE(enterFreeSpins()) << describe();
+// Three scatters, a side chosen, the wheel lands a jackpot, collect, and free spins in that side's look; at
+// the lowest bet the roulette's locked row shows its mask and never lands.
+TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotThenItsFreeSpins) {
+    gameState().setLastBetValueIdx(0);
+    const std::int64_t before = coins();
+    ASSERT_TRUE(openSideChoice()) << describe();
+    EXPECT_FALSE(find<RapidRouletteLayer>());
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYang)) << describe();
+    EXPECT_FALSE(find<RapidChooseRouletteTypeLayer>());
+    auto* roulette = find<RapidRouletteLayer>();
+    ASSERT_TRUE(roulette);
+    EXPECT_EQ(roulette->getLayerStyleType(), TwinRapidGameLayer::kYang);
+    EXPECT_EQ(textOf("uplabelfont1"), "9");
+    EXPECT_EQ(textOf("bottomlabelfont0"), "x" + std::to_string(roulette->wheel().multiplier(0)));
+    EXPECT_FALSE(find("upmengbanspr0")->isVisible());
+    EXPECT_TRUE(find("upmengbanspr1")->isVisible()) << "the row of nine is locked at the lowest bet";
+    EXPECT_FALSE(find("upmengbanspr2")->isVisible());
+
+    // Locked, the row of nine weighs nothing: a draw of 1 passes over it to the free spins, one of 0 is the
+    // row of five.
+    const std::int64_t yangMini = pool("Yang", JACKPOT_MINI);
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30)) << describe();
+    EXPECT_EQ(roulette->landingUpper(), 0);
+    EXPECT_EQ(textOf("m_jackpotTypeLabel"), "5");
+    const auto* picture = find<engine::Sprite>("m_jackpotSpr");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pictureName(), twin().theme().sidePictures[1]);
+    const std::int64_t paid = coins() - (before - totalBet());
+    EXPECT_GE(paid, yangMini) << "the row is paid as the popup opens";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << "the roulette goes on";
+    EXPECT_EQ(coins(), before - totalBet() + paid) << "collect pays nothing more";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_FALSE(isFreeSpinning());
+
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30)) << describe();
+    EXPECT_EQ(roulette->landingUpper(), 2);
+    EXPECT_EQ(textOf("m_addFreeSpinNumLabel"), "10");
+    EXPECT_EQ(find<RapidFreeSpinSettlementLayer>()->getLayerType(), RapidFreeSpinSettlementLayer::Kind::Won);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    EXPECT_FALSE(find<RapidRouletteLayer>());
     EXPECT_EQ(twin().rules().getAddFreeSpinNum(), 10);
-    EXPECT_GE(lineLogic().getFreeSpinCount(), 10);
-    EXPECT_TRUE(twin().layerStyleType() == TwinRapidGameLayer::kYin ||
-                twin().layerStyleType() == TwinRapidGameLayer::kYang);
+    EXPECT_GE(lineLogic().getFreeSpinCount(), 9);
+    EXPECT_EQ(twin().layerStyleType(), TwinRapidGameLayer::kYang);
+    ASSERT_TRUE(GameMainBgLayer::Instance());
+    EXPECT_TRUE(waitUntil([] { return GameMainBgLayer::Instance()->lastTimeline() == "changeRed"; }, 2))
+        << "the yang side's look";
+    EXPECT_EQ(coins(), before - totalBet() + paid);
+}
+
+TEST_P(RapidTwinsTest, ASideTouchedDownButLiftedElsewhereIsNotTaken) {
+    ASSERT_TRUE(openSideChoice()) << describe();
+    auto* choice = find<RapidChooseRouletteTypeLayer>();
+    const engine::Node* yin = find("m_yinSpr");
+    ASSERT_TRUE(choice && yin);
+    wait(0.5f);
+    drag(yin->worldPosition(), engine::screenCenter() + engine::Vec2{0, 330});
+    wait(0.5f);
+    EXPECT_EQ(choice->pickedSide(), 0);
+    EXPECT_EQ(choice->pendingSide(), 0);
+    EXPECT_EQ(choice->runningTimeline(), "await");
+    EXPECT_FALSE(find<RapidRouletteLayer>());
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    EXPECT_EQ(find<RapidRouletteLayer>()->getLayerStyleType(), TwinRapidGameLayer::kYin);
 }
 
 TEST_P(RapidTwinsTest, ThreeScattersInFreeSpinsShowTheSpinsAddedAndTheRoundGoesOnAtStart) {

@@ -21,6 +21,7 @@ void RapidJackpotPanel::bind(engine::LayoutBinder& layout) {
             layout.member(fmt::format("{}mask{}", word, row + 1), m_rows[ladder].masks[row]);
         }
     }
+    layout.optionalMember("qinglongbaihubg", m_figure);
     updateJackpotData();
     m_owner.schedule(this, &RapidJackpotPanel::updateJackpotData, kRefreshInterval);
 }
@@ -36,6 +37,12 @@ void RapidJackpotPanel::playJackPotAnima(int number, int side) {
 
 void RapidJackpotPanel::playAnima() {
     m_owner.playTimeline("actionframe");
+}
+
+void RapidJackpotPanel::playQingLongBaihuAnima(const std::string& timeline) {
+    if (m_figure) {
+        m_figure->playTimeline(timeline);
+    }
 }
 
 void RapidJackpotPanel::judgeLockJackPot(int betIndex) {

@@ -49,6 +49,9 @@ public:
     void playJackPotAnima(int number, int side);
     /// The panel's own "actionframe".
     void playAnima();
+    /// Plays a timeline on the panel's figure "qinglongbaihubg", which follows the screen's look; nothing on a
+    /// panel without one.
+    void playQingLongBaihuAnima(const std::string& timeline);
 
 private:
     struct Rows {
@@ -63,4 +66,5 @@ private:
     Look m_look;
     std::vector<Rows> m_rows;
     std::array<bool, kRows> m_locked{};
+    engine::RefPtr<engine::Node> m_figure;
 };

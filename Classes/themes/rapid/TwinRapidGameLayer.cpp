@@ -2,7 +2,11 @@
 
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "net/UserBehaviorAnalyze.h"
+#include "util/BaseUtil.h"
+#include <fmt/format.h>
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -10,8 +14,10 @@
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/rapid/TwinRapidPopups.h"
+#include "themes/rapid/TwinRapidRoulette.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,30 +27,37 @@ using namespace machine;
 namespace {
 
 constexpr float kJackpotShown = 2.0f;
-/// The rapid symbols play this long before the ladder pays.
-constexpr float kTipShown = 2.5f;
 constexpr float kLandingHold = 1.0f;
 constexpr float kMusicAfterEntry = 1.0f;
-
-/// The machine's own sounds are named after its level key in lower case.
-std::string soundOf(const char* what) {
-    std::string name = machine::levelKey();
-    std::ranges::transform(name, name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name + what;
-}
-
-const CsvLevelsInfo& levelTable() {
-    static const CsvLevelsInfo kNoTable;
-    const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
-    return level ? *level : kNoTable;
-}
+/// The scatter copies go this long before the wheel or the spins added show.
+constexpr float kCopiesGoBefore = 0.5f;
+/// A side's music starts this long after its look.
+constexpr float kSideMusicAfter = 2.0f;
+/// Three rapid symbols pay the total bet, four five times it.
+constexpr std::int64_t kThreePay = 1;
+constexpr std::int64_t kFourPay = 5;
+/// A feature's win of this many total bets is a big win, of the second a mega win.
+constexpr std::int64_t kBigWinBets = 8;
+constexpr std::int64_t kMegaWinBets = 16;
 
 TwinRapidGameLayer* twinOf(GameMainLayer& screen) {
     return dynamic_cast<TwinRapidGameLayer*>(&screen);
 }
 
 } // namespace
+
+std::string TwinRapidGameLayer::soundOf(std::string_view what) {
+    std::string name = machine::levelKey();
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.append(what);
+}
+
+const CsvLevelsInfo& TwinRapidGameLayer::levelTable() {
+    static const CsvLevelsInfo kNoTable;
+    const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    return level ? *level : kNoTable;
+}
 
 TwinRapidGameLayer::TwinRapidGameLayer(const TwinRapidTheme& theme, const ReelMotion& motion)
     : m_rules(theme), m_theme(theme) {
@@ -64,6 +77,7 @@ bool TwinRapidGameLayer::init() {
 void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
     ThemeScreen::bind(layout);
     m_panel.bind(layout);
+    layout.optionalMember("qinglongbaihuNode", m_figure);
 }
 
 void TwinRapidGameLayer::onEnter() {
@@ -81,7 +95,7 @@ void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& 
     rows.effect(theme.yinJackpot, nextFrame<&TwinRapidGameLayer::showJackpot>, settleJackpot)
         .effect(static_cast<SymbolLinkTypeTag>(theme.yinJackpot + 1),
                 nextFrame<&TwinRapidGameLayer::showJackpot>, settleJackpot)
-        .effect(theme.wheel, nextFrame<&TwinRapidGameLayer::showWhellChoiceLayer>, settleWheel)
+        .effect(theme.wheel, nextFrame<&TwinRapidGameLayer::showWheel>, settleWheel)
         .effect(theme.freeSpinsAdded, nextFrame<&TwinRapidGameLayer::showFreeSpinsAdded>,
                 [](GameMainLayer& /*screen*/) { lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN); });
     if (theme.lastReelLanding != EFFECT_IDLE) {
@@ -92,7 +106,56 @@ void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& 
 void TwinRapidGameLayer::showGameAnima() {
     m_rules.rules().setLastReelLanding(false);
     m_panel.playJackPotAnima(0, 0);
-    // TODO: remove the scatter copies (`TwinRapidTheme::scatterCopies`), which the roulette's show lays.
+    removeScatterCopies();
+}
+
+void TwinRapidGameLayer::symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) {
+    if (!symbol) {
+        return;
+    }
+    if (symbol->symbolType() != SYMBOL_SCATTER) {
+        if (!m_theme.scatterCopies) {
+            return;
+        }
+        symbol->runAnimationByName("buling");
+        if (reel + 1 == reelConfig().getReelColumnNum()) {
+            m_rules.rules().setLastReelLanding(true);
+        }
+        return;
+    }
+    std::vector<MatrixPos> scatters = m_rules.getOneSymbolPosVec(SYMBOL_SCATTER);
+    // With fewer than three a scatter on the last reels blings only where it may still make three.
+    const auto onReel = [&](int wanted) {
+        return std::ranges::any_of(scatters, [&](const MatrixPos& cell) { return cell.y == wanted; });
+    };
+    constexpr int kFourthReel = 3;
+    constexpr int kFifthReel = 4;
+    if (std::ssize(scatters) < 3 &&
+        (reel == kFifthReel || (reel == kFourthReel && !onReel(1) && !onReel(2)))) {
+        return;
+    }
+    sound().playEffectMusic("Orchard_bonus_one.mp3");
+    if (m_theme.scatterCopies) {
+        if (SymbolSpriteUnit* copy = m_scatterCopies.add(symbol->getCCBName(), {.x = row, .y = reel})) {
+            copy->setZOrder(symbol->zOrder());
+            copy->runAnimationByName("buling");
+        }
+        return;
+    }
+    symbol->runAnimationByName("buling");
+}
+
+void TwinRapidGameLayer::symbolLinePlayWildAni() {
+    const auto& counting = m_rules.rules().counting();
+    // The machine with scatter copies plays them whenever three or more count; the other after their tip.
+    if (m_theme.scatterCopies ? std::ssize(counting) >= 3 : m_tipPlayed) {
+        for (const RapidSymbol& symbol : counting) {
+            if (SymbolSpriteUnit* unit = getReelCopySymbol(symbol.pos)) {
+                unit->runAnimationByName("actionframe");
+            }
+        }
+    }
+    m_tipPlayed = false;
 }
 
 void TwinRapidGameLayer::calculateOneLineWinCoin(LineInfoTag line) {
@@ -110,11 +173,17 @@ std::string TwinRapidGameLayer::poolOf(int side) {
 
 std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int multiplier) {
     const auto tier = rapid::rowTier(count);
-    if (!tier) {
+    std::int64_t win = 0;
+    if (tier) {
+        win = FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
+    } else if (count == 3 || count == rapid::kMostBelowLadder) {
+        // Below the ladder three rapid symbols pay the total bet and four five times it, at once.
+        win = gameState().getTotalBetNum() * (count == 3 ? kThreePay : kFourPay) * multiplier;
+        FeatureCredit::pay(win);
+        gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, "jackpot", BaseUtil::getRandomKeyByTime());
+    } else {
         return 0;
     }
-    const std::int64_t win =
-        FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
     // Reported also in free spins: the round's result pays it with the round, but reports only the lines.
     addWinToServerStatistics(win);
     return win;
@@ -138,21 +207,57 @@ std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
             break;
         }
     }
-    initFreeSpinTime();
-    setLayerStyleType(side);
+    if (m_rules.getAddFreeSpinNum() > 0) {
+        initFreeSpinTime();
+        setLayerStyleType(side);
+    }
     return won;
 }
 
 void TwinRapidGameLayer::setLayerStyleType(int style) {
-    // TODO: the side's look of the reels and the background, its figure's timeline and its music.
+    if (style == m_style) {
+        return;
+    }
     m_style = style;
+    if (style < 0 || style > kYang) {
+        return;
+    }
+    const TwinRapidTheme::Look& look = m_theme.looks[static_cast<std::size_t>(style)];
+    if (!look.screen.empty()) {
+        playTimeline(look.screen);
+    }
+    if (GameMainBgLayer* background = GameMainBgLayer::Instance(); background && !look.background.empty()) {
+        background->playTimeline(look.background);
+    }
+    if (!look.figure.empty()) {
+        if (engine::Node* figure = m_figure.get()) {
+            figure->playTimeline(look.figure);
+        }
+        m_panel.playQingLongBaihuAnima(std::string(look.figure));
+    }
+    if (!look.sound.empty()) {
+        sound().stopBackgroudMusic();
+        sound().playEffectMusic(soundOf(look.sound));
+    }
+    if (style != 0 && m_theme.sideMusic) {
+        runLater(&TwinRapidGameLayer::startFreeSpinMusic, kSideMusicAfter);
+    }
+}
+
+void TwinRapidGameLayer::startFreeSpinMusic() {
+    if (m_style != 0) {
+        sound().playBackgroudMusic(soundOf("_freespin_bg.mp3"));
+    }
 }
 
 // ---- The rapid symbols win a side's ladder row.
 
 void TwinRapidGameLayer::showJackpot() {
+    m_effect = static_cast<SymbolLinkTypeTag>(m_theme.yinJackpot + m_rules.rules().jackpotSide());
     playScatterTipAnima();
-    runLater(&TwinRapidGameLayer::startJackpotAnimation, kTipShown);
+    const bool onLadder = rapid::rowTier(static_cast<int>(m_rules.rules().counting().size())).has_value();
+    runLater(&TwinRapidGameLayer::startJackpotAnimation,
+             onLadder || !m_theme.paysBelowLadderAtOnce ? m_theme.jackpotTipSeconds : 0);
 }
 
 /// The counting rapid symbols play, and a ladder win lights its row.
@@ -168,18 +273,32 @@ void TwinRapidGameLayer::playScatterTipAnima() {
         m_panel.playJackPotAnima(rapid::kTopRow + 1 - count,
                                  m_rules.rules().jackpotSide() == 0 ? kYin : kYang);
     }
+    m_tipPlayed = true;
 }
 
 void TwinRapidGameLayer::startJackpotAnimation() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
     m_jackpotWin = updateJackPotWins(side, count);
-    if (m_jackpotWin > 0) {
+    if (rapid::rowTier(count) && m_jackpotWin > 0) {
         // The ladder has paid the row; the popup shows it, and the queue goes on when it closes.
         showJackPotSettlementLayer(count, 1, side);
-    } else {
-        showNextEffectTime(0);
+        return;
     }
+    m_jackpotMultiplier = 1;
+    celebrateBelowLadder();
+    showNextEffectTime(0);
+}
+
+void TwinRapidGameLayer::celebrateBelowLadder() const {
+    // Outside free spins a win below the ladder that makes the spin's win large enough is celebrated.
+    const std::int64_t bet = gameState().getTotalBetNum();
+    const std::int64_t won = StringUtil::toInt64(gameState().getLastWin());
+    if (isFreeSpinning() || bet <= 0 || won < kBigWinBets * bet) {
+        return;
+    }
+    lineLogic().addNewEffectToCurrSpinEffect(won >= kMegaWinBets * bet ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
+    gameState().setBigOrMegaWinNum(won);
 }
 
 void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
@@ -192,11 +311,48 @@ void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
 
 // ---- Three scatters open the side choice and the roulette.
 
-void TwinRapidGameLayer::showWhellChoiceLayer() {
+void TwinRapidGameLayer::showWheel() {
+    m_effect = m_theme.wheel;
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-    // TODO: the side choice and the two-wheel roulette with its popups; until they are shown the player
-    // takes a side at random and the roulette is played at once.
+    if (m_theme.scatterCopies) {
+        sound().stopBackgroudMusic();
+        runLater(&TwinRapidGameLayer::removeScatterCopies, m_theme.wheelAfterTip - kCopiesGoBefore);
+    }
+    playScatterTip();
+    runLater(&TwinRapidGameLayer::showWhellChoiceLayer, m_theme.wheelAfterTip);
+}
+
+/// The scatters play: their stopped symbols, or on the machine that has them the copies over those.
+void TwinRapidGameLayer::playScatterTip() {
+    sound().playEffectMusic(soundOf("_scatter_effect.mp3"));
+    const auto& cells = m_rules.rules().scatterCells();
+    if (!m_theme.scatterCopies) {
+        for (const MatrixPos& cell : cells) {
+            if (SymbolSpriteUnit* unit = getReelCopySymbol(cell)) {
+                unit->runAnimationByName("actionframe");
+            }
+        }
+        return;
+    }
+    if (std::ssize(m_scatterCopies.all()) < 3) {
+        removeScatterCopies();
+        for (const MatrixPos& cell : cells) {
+            m_scatterCopies.add(fmt::format("Socre_{}_Scatter", levelKey()), cell);
+        }
+    }
+    for (const auto& copy : m_scatterCopies.all()) {
+        copy->runAnimationByName("actionframe");
+    }
+}
+
+void TwinRapidGameLayer::showWhellChoiceLayer() {
+    if (RapidChooseRouletteTypeLayer* choice = RapidChooseRouletteTypeLayer::create(this)) {
+        rootLayer().addChild(choice);
+        return;
+    }
+    // Without its layouts the roulette plays at once for a side drawn at random.
     playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang);
+    m_effect = EFFECT_IDLE;
     showNextEffectTime(0);
 }
 
@@ -207,19 +363,54 @@ void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
     }
 }
 
+void TwinRapidGameLayer::showWheelJackpot(int side, int count, int multiplier) {
+    m_jackpotWin = updateJackPotWins(side, count, multiplier);
+    showJackPotSettlementLayer(count, multiplier, side);
+}
+
+void TwinRapidGameLayer::rouletteEnded(int side) {
+    m_effect = EFFECT_IDLE;
+    if (m_rules.getAddFreeSpinNum() <= 0) {
+        playMachineMusic();
+        showNextEffectTime(0);
+        return;
+    }
+    if (!m_theme.sideMusic) {
+        sound().stopBackgroudMusic();
+        sound().playBackgroudMusic(soundOf("_freespin_bg.mp3"));
+    }
+    engine::post(ScreenMessage::kShowFreeSpins);
+    initFreeSpinTime();
+    setLayerStyleType(side);
+}
+
+RapidRouletteLayer* TwinRapidGameLayer::roulette() {
+    return dynamic_cast<RapidRouletteLayer*>(rootLayer().child<RapidRouletteLayer>(RapidRouletteLayer::kTag));
+}
+
 // ---- Three scatters in free spins add spins; a landing on the last reel holds the queue.
 
 void TwinRapidGameLayer::showFreeSpinsAdded() {
+    m_effect = m_theme.freeSpinsAdded;
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-    showFreeSpinSettlementLayer();
+    if (!m_theme.scatterCopies) {
+        showFreeSpinSettlementLayer();
+        return;
+    }
+    playScatterTip();
+    runLater(&TwinRapidGameLayer::removeScatterCopies, m_theme.wheelAfterTip - kCopiesGoBefore);
+    runLater(&TwinRapidGameLayer::showFreeSpinSettlementLayer, m_theme.wheelAfterTip);
 }
 
 void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, int side) {
     m_jackpotMultiplier = multiplier;
-    sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    // The roulette's popups come without the popup sound on the machine with scatter copies.
+    if (!(m_theme.scatterCopies && m_effect == m_theme.wheel)) {
+        sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    }
     RapidJackPotSettlementLayer* popup = RapidJackPotSettlementLayer::create(this);
     if (!popup) {
-        showNextEffectTime(kJackpotShown);
+        runLater(&TwinRapidGameLayer::removeJackPotSettlementLayer, kJackpotShown);
         return;
     }
     popup->setLayerLabel(m_jackpotWin / std::max(multiplier, 1), count, multiplier, side);
@@ -228,13 +419,25 @@ void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, i
 
 void TwinRapidGameLayer::removeJackPotSettlementLayer() {
     m_jackpotMultiplier = 1;
+    if (m_effect == m_theme.wheel) {
+        // A row the roulette paid: the roulette goes on.
+        if (RapidRouletteLayer* wheel = roulette()) {
+            wheel->hideBottomRoulette();
+        }
+        return;
+    }
+    m_effect = EFFECT_IDLE;
     showNextEffectTime(0);
 }
 
 void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
-    sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    const bool won = m_effect == m_theme.wheel;
+    if (!(m_theme.scatterCopies && won)) {
+        sound().playEffectMusic(soundOf("_popup_effect.mp3"));
+    }
     RapidFreeSpinSettlementLayer* popup = RapidFreeSpinSettlementLayer::create(
-        this, RapidFreeSpinSettlementLayer::Kind::Added, m_theme.twoFreeSpinLayouts);
+        this, won ? RapidFreeSpinSettlementLayer::Kind::Won : RapidFreeSpinSettlementLayer::Kind::Added,
+        m_theme.twoFreeSpinLayouts);
     if (!popup) {
         removeFreeSpinSettlementLayer();
         return;
@@ -245,10 +448,34 @@ void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
 }
 
 void TwinRapidGameLayer::removeFreeSpinSettlementLayer() {
+    if (m_effect == m_theme.wheel) {
+        if (RapidRouletteLayer* wheel = roulette()) {
+            wheel->removeSelf();
+        }
+        return;
+    }
+    m_effect = EFFECT_IDLE;
     engine::post(ScreenMessage::kShowFreeSpins);
     showNextEffectTime(0);
 }
 
 void TwinRapidGameLayer::waitTime() {
     showNextEffectTime(kLandingHold);
+}
+
+// ---- The developer's tallies.
+
+void TwinRapidGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    const auto& rules = m_rules.rules();
+    if (effect == m_theme.yinJackpot || effect == m_theme.yinJackpot + 1) {
+        gameState().addTestTotalWinCoinNum(
+            updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang, static_cast<int>(rules.counting().size())));
+    } else if (effect == m_theme.wheel) {
+        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+        gameState().addTestFreeActionTimes();
+        gameState().addTestTotalWinCoinNum(playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang));
+    } else if (effect == m_theme.freeSpinsAdded) {
+        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+        removeFreeSpinSettlementLayer();
+    }
 }

@@ -2,17 +2,21 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "state/Config.h"
+#include "themes/common/CellOverlays.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/rapid/GameModeTwinRapid.h"
 #include "themes/rapid/RapidJackpotPanel.h"
 #include "themes/rapid/RapidWheelRules.h"
 
 #include <string>
+#include <string_view>
 
 /// The screen of a twin rapid machine, over its `TwinRapidTheme`: it pays a side's ladder row for its rapid
 /// symbols, opens the side choice and the roulette for three scatters, adds free spins for them in free
 /// spins, and pays the special lines from the machine's mixed-bar table. Each twin is this screen with its
 /// record and its reel motion.
+class RapidRouletteLayer;
+
 class TwinRapidGameLayer : public ThemeScreen {
 public:
     /// Sides as the screen, the popups and the roulette number them; 0 is the plain look.
@@ -33,6 +37,20 @@ public:
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void calculateOneLineWinCoin(LineInfoTag line) override;
     void setBetChangeData() override { m_rules.changeBet(); }
+    /// A scatter lands: it blings when three or more stand, or when it may still make three. On the machine
+    /// with scatter copies a bonus or wild blings too, and one on the last reel holds the queue a moment.
+    void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
+    /// The win lines show: the rapid symbols of a jackpot play once more.
+    void symbolLinePlayWildAni() override;
+    /// Free spins end: the plain look again.
+    void setFsOverEffectChange() override { setLayerStyleType(0); }
+    /// Settles a theme effect at once, without its show, for the developer tallies.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
+
+    /// The table of the machine in play; an empty one when none is loaded.
+    static const CsvLevelsInfo& levelTable();
+    /// The machine's own sounds: its level key in lower case, then `what`.
+    static std::string soundOf(std::string_view what);
 
     GameModeTwinRapid& rules() { return m_rules; }
     RapidJackpotPanel& jackpotPanel() { return m_panel; }
@@ -47,14 +65,25 @@ public:
     /// Gives what its jackpots paid.
     std::int64_t playRouletteAtOnce(int side);
 
-    /// The popup of the ladder win just paid (its row, its multiplier and the side's picture); the queue goes
-    /// on when it closes (`removeJackPotSettlementLayer`).
+    /// The popup of the ladder win just paid (its row, its multiplier and the side's picture); when it closes
+    /// (`removeJackPotSettlementLayer`) the roulette goes on, or else the queue.
     void showJackPotSettlementLayer(int count, int multiplier, int side);
     void removeJackPotSettlementLayer();
-    /// The popup of the free spins that three scatters added in free spins (the machine's second layout
-    /// where it has one); the round goes on when it closes (`removeFreeSpinSettlementLayer`).
+    /// The roulette landed on a ladder row of `count` rapid symbols, times `multiplier`: pays it from the
+    /// side's pool and shows it.
+    void showWheelJackpot(int side, int count, int multiplier);
+    /// The popup of the free spins just added: the roulette's, or those of three scatters in free spins (the
+    /// machine's second layout where it has one). When it closes (`removeFreeSpinSettlementLayer`) the
+    /// roulette ends, or else the round goes on.
     void showFreeSpinSettlementLayer();
     void removeFreeSpinSettlementLayer();
+    /// The roulette of `side` has gone: its free spins start in the side's look; without any the queue goes
+    /// on.
+    void rouletteEnded(int side);
+    /// The theme effect being shown, or `EFFECT_IDLE`.
+    SymbolLinkTypeTag currentEffect() const { return m_effect; }
+    /// The scatter copies laid over the stopped reels.
+    const CellOverlays& scatterCopies() const { return m_scatterCopies; }
 
     const TwinRapidTheme& theme() const { return m_theme; }
 
@@ -69,15 +98,18 @@ private:
     void showJackpot();
     void playScatterTipAnima();
     void startJackpotAnimation();
+    void celebrateBelowLadder() const;
     static void settleJackpot(GameMainLayer& screen);
     // Three scatters open the side choice and the roulette.
-    // TODO: the side choice ("choice1", "choice2") and the two-wheel roulette ("lunpan2up", "lunpan2down")
-    // over `RapidWheelRules` and `WheelMotion`, placed by `TwinRapidTheme::rouletteTakesScreenPlace`, and the
-    // scatter copies of `TwinRapidTheme::scatterCopies`.
+    void showWheel();
+    void playScatterTip();
+    void removeScatterCopies() { m_scatterCopies.clear(); }
     void showWhellChoiceLayer();
     static void settleWheel(GameMainLayer& screen);
     // Three scatters in free spins add spins.
     void showFreeSpinsAdded();
+    void startFreeSpinMusic();
+    RapidRouletteLayer* roulette();
     // A bonus or wild on the last reel holds the queue a moment.
     void waitTime();
 
@@ -88,4 +120,10 @@ private:
     /// The ladder win that the popup shows, before its multiplier.
     std::int64_t m_jackpotWin = 0;
     int m_jackpotMultiplier = 1;
+    SymbolLinkTypeTag m_effect = EFFECT_IDLE;
+    /// The figure that takes a side's look ("qinglongbaihuNode"), on the machine that has one.
+    engine::RefPtr<engine::Node> m_figure;
+    /// The rapid symbols of a jackpot have played their tip, and play again with the lines.
+    bool m_tipPlayed = false;
+    CellOverlays m_scatterCopies{*this};
 };

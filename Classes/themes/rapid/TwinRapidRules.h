@@ -47,6 +47,24 @@ struct TwinRapidTheme {
     bool twoFreeSpinLayouts = false;
     /// The roulette takes the machine's scale and place, rather than fitting its root node to the window.
     bool rouletteTakesScreenPlace = false;
+    /// One look of the screen (0 plain, 1 yin, 2 yang): the timelines it plays on the screen's layout, on the
+    /// background and on the figure that takes the side (none where empty), and the sound of the change.
+    struct Look {
+        std::string_view screen;
+        std::string_view background;
+        std::string_view figure;
+        std::string_view sound;
+    };
+    std::array<Look, 3> looks{};
+    /// A side's look brings the side's music a moment later, rather than the roulette's end.
+    bool sideMusic = false;
+    /// Seconds that the rapid symbols play before a ladder row pays; below the ladder a machine may pay at
+    /// once.
+    float jackpotTipSeconds = 2.5f;
+    bool paysBelowLadderAtOnce = false;
+    /// Seconds that the scatters play before the side choice, or the spins added, show.
+    float wheelAfterTip = 5.0f;
+
     /// The picture of side 0 (yin) and side 1 (yang) on the popup of a ladder win.
     std::array<std::string_view, 2> sidePictures{};
 };

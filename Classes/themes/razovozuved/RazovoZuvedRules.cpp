@@ -13,6 +13,9 @@ constexpr TwinRapidTheme kTheme{
                {{{"Socre_RazovoZuved_Bonus1.ccbi", ICON_SAME_AS_SYMBOL},
                  {"Socre_RazovoZuved_Wild2.ccbi", ICON_SAME_AS_SYMBOL},
                  {"Socre_RazovoZuved_Wild3.ccbi", ICON_SAME_AS_SYMBOL}}}}},
+    .looks = {{{.screen = "idleBlueRed", .background = "idleRed"},
+               {.screen = "changeBlue", .background = "changeBlue"},
+               {.screen = "changeRed", .background = "changeRed"}}},
     .sidePictures = {"RazovoZuved_tips_cold.png", "RazovoZuved_tips_flame.png"},
 };
 

@@ -19,6 +19,13 @@ constexpr TwinRapidTheme kTheme{
     .scatterCopies = true,
     .twoFreeSpinLayouts = true,
     .rouletteTakesScreenPlace = true,
+    .looks = {{{.background = "idleRed", .figure = "longhuhuxi"},
+               {.background = "changeBlue", .figure = "bianlong", .sound = "_chagelong_effect.mp3"},
+               {.background = "changeRed", .figure = "bianhu", .sound = "_chagehu_effect.mp3"}}},
+    .sideMusic = true,
+    .jackpotTipSeconds = 2.0f,
+    .paysBelowLadderAtOnce = true,
+    .wheelAfterTip = 4.5f,
     .sidePictures = {"DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"},
 };
 
