@@ -16,7 +16,8 @@ struct WheelTuning {
     float cruiseSpeed;    ///< The brake goes no lower while the target is far.
     float closingShare;   ///< Near the target a step covers this share of the way that is left.
     float settleInterval; ///< Seconds between the steps of the settle; 0 for every frame.
-    /// The run ends this share of a random part of a segment off the mark, then settles onto it; 0 ends on it.
+    /// The run ends this share of a random part of a segment off the mark, then settles onto it; 0 ends on
+    /// it.
     float overshootShare = 0.75f;
     /// Whether a tick sounds at each segment that passes the pointer.
     bool ticks = true;
@@ -52,8 +53,8 @@ public:
     /// Nothing happens while it is turning.
     void spin(engine::Node* wheel, int segment, int segmentCount, std::function<void()> onRest);
     bool isTurning() const { return m_phase != Phase::Idle; }
-    /// A sound that starts as the wheel speeds up and stops once it has slowed to `kRollingSoundStops` degrees
-    /// a step; none when empty.
+    /// A sound that starts as the wheel speeds up and stops once it has slowed to `kRollingSoundStops`
+    /// degrees a step; none when empty.
     void setRollingSound(std::string file) { m_rollingSound = std::move(file); }
     static constexpr float kRollingSoundStops = 0.5f;
 

@@ -93,14 +93,19 @@ def side_choice(machine, sides):
 UPPER_WHEEL, LOWER_WHEEL = 470, 300
 
 
-def _segment(member, mask, size):
-    """A segment's caption, which the code writes, and on the upper wheel its lock mask, hidden until the bet locks it."""
+SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID + MULTI")
+
+
+def _segment(member, mask, size, kind=None):
+    """A segment's value, which the code writes, under it what the value counts, and on the upper wheel its lock mask,
+    hidden until the bet locks it."""
     caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
-    if mask is None:
+    if kind is None:
         return caption
+    what = label(SEGMENT_KINDS[kind], round(size / 30), CREAM, size * 0.2).at(0, -size * 0.06)
     shut = sprite(art.medal(size * 0.13, size * 0.13, INK, SILVER), icon("🔒", round(size * 0.07)), member=mask,
                   visible=False, z=2)
-    return group(caption, shut, extent=(size * 0.2, size * 0.13))
+    return group(caption.at(0, size * 0.02), what, shut, extent=(size * 0.2, size * 0.16))
 
 
 def roulette(machine, side, title, color, fits_window=True):
@@ -109,7 +114,8 @@ def roulette(machine, side, title, color, fits_window=True):
     it the root node that the code fits to a narrow window; otherwise the code places the whole layer."""
     upper_count = len(machine.features["up_roulette_reward_type"])
     lower_count = len(machine.features["bottom_roulette_reward_num"])
-    upper = wheel([_segment(f"uplabelfont{k}", f"upmengbanspr{k}", UPPER_WHEEL) for k in range(upper_count)],
+    kinds = machine.features["up_roulette_reward_type"]
+    upper = wheel([_segment(f"uplabelfont{k}", f"upmengbanspr{k}", UPPER_WHEEL, kinds[k]) for k in range(upper_count)],
                   member="m_upRouletteSpr", size=UPPER_WHEEL, colors=(color, machine.palette.dark), clockwise=False)
     lower = wheel([_segment(f"bottomlabelfont{k}", None, LOWER_WHEEL) for k in range(lower_count)],
                   member="m_bottomRouletteSpr", size=LOWER_WHEEL, colors=(GOLD, machine.palette.mid), clockwise=False,

@@ -1,8 +1,11 @@
 // The twin rapid machines played whole: a side's rapid symbols pay its ladder from its own pool, and three
 // scatters play the roulette to its free spins in the chosen side's look.
 
+#include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "jackpots/JackPotCenter.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -11,9 +14,6 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
-#include "engine/core/Random.h"
-#include "engine/ui/Menu.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
@@ -75,8 +75,9 @@ protected:
     static void setRoulette() {
         setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 1, 0});
         setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {5, 9, 10});
-        for (auto row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
-                         &CsvLevelsInfo::vecUpRouletteRewardProbTwo, &CsvLevelsInfo::vecUpRouletteRewardProbThree}) {
+        for (auto row :
+             {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
+              &CsvLevelsInfo::vecUpRouletteRewardProbTwo, &CsvLevelsInfo::vecUpRouletteRewardProbThree}) {
             setRow(row, {3, 1, 1, 1});
         }
     }
@@ -184,7 +185,8 @@ TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotT
     // row of five.
     const std::int64_t yangMini = pool("Yang", JACKPOT_MINI);
     ASSERT_TRUE(spinRoulette(0));
-    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30)) << describe();
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
     EXPECT_EQ(roulette->landingUpper(), 0);
     EXPECT_EQ(textOf("m_jackpotTypeLabel"), "5");
     const auto* picture = find<engine::Sprite>("m_jackpotSpr");
@@ -199,7 +201,8 @@ TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotT
     EXPECT_FALSE(isFreeSpinning());
 
     ASSERT_TRUE(spinRoulette(1));
-    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30)) << describe();
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
     EXPECT_EQ(roulette->landingUpper(), 2);
     EXPECT_EQ(textOf("m_addFreeSpinNumLabel"), "10");
     EXPECT_EQ(find<RapidFreeSpinSettlementLayer>()->getLayerType(), RapidFreeSpinSettlementLayer::Kind::Won);

@@ -49,8 +49,8 @@ public:
     void playJackPotAnima(int number, int side);
     /// The panel's own "actionframe".
     void playAnima();
-    /// Plays a timeline on the panel's figure "qinglongbaihubg", which follows the screen's look; nothing on a
-    /// panel without one.
+    /// Plays a timeline on the panel's figure "qinglongbaihubg", which follows the screen's look; nothing on
+    /// a panel without one.
     void playQingLongBaihuAnima(const std::string& timeline);
 
 private:

@@ -4,20 +4,20 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/LevelBgLayer.h"
-#include "net/UserBehaviorAnalyze.h"
-#include "util/BaseUtil.h"
-#include <fmt/format.h>
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "net/UserBehaviorAnalyze.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
+#include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 #include "util/StringUtil.h"
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -468,8 +468,8 @@ void TwinRapidGameLayer::waitTime() {
 void TwinRapidGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     const auto& rules = m_rules.rules();
     if (effect == m_theme.yinJackpot || effect == m_theme.yinJackpot + 1) {
-        gameState().addTestTotalWinCoinNum(
-            updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang, static_cast<int>(rules.counting().size())));
+        gameState().addTestTotalWinCoinNum(updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
+                                                             static_cast<int>(rules.counting().size())));
     } else if (effect == m_theme.wheel) {
         lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
         gameState().addTestFreeActionTimes();

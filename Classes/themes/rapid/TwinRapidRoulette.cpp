@@ -77,8 +77,9 @@ void RapidChooseRouletteTypeLayer::onTouchEnded(const engine::Touch& touch) {
     if (m_chosen || m_pending == 0) {
         return;
     }
-    const bool onPending = m_pending == TwinRapidGameLayer::kYin ? isContainsTouchPoint(m_yinSpr.get(), touch)
-                                                                 : isContainsTouchPoint(m_yangSpr.get(), touch);
+    const bool onPending = m_pending == TwinRapidGameLayer::kYin
+                               ? isContainsTouchPoint(m_yinSpr.get(), touch)
+                               : isContainsTouchPoint(m_yangSpr.get(), touch);
     if (!onPending) {
         m_pending = 0;
         playTimeline("await");
@@ -236,7 +237,8 @@ void RapidRouletteLayer::upRouletteRotate() {
 void RapidRouletteLayer::bottomRouletteRotate() {
     stopAllActions();
     m_landingLower = m_wheel.drawLower(Draw::source(), TwinRapidGameLayer::levelTable());
-    startRotate(m_bottomRouletteSpr.get(), m_landingLower, static_cast<int>(m_wheel.lowerMultipliers().size()));
+    startRotate(m_bottomRouletteSpr.get(), m_landingLower,
+                static_cast<int>(m_wheel.lowerMultipliers().size()));
 }
 
 void RapidRouletteLayer::startRotate(engine::Node* wheel, int segment, int count) {
@@ -262,9 +264,9 @@ void RapidRouletteLayer::rotateOver() {
 void RapidRouletteLayer::upRouletteRotateOver() {
     // The whole turns go; the wheel stands on its segment.
     if (m_upRouletteSpr) {
-        m_upRouletteSpr->setRotation(RapidWheelRules::stopRotation(m_landingUpper,
-                                                                   static_cast<int>(m_wheel.upper().size())) -
-                                     RapidWheelRules::kTurns);
+        m_upRouletteSpr->setRotation(
+            RapidWheelRules::stopRotation(m_landingUpper, static_cast<int>(m_wheel.upper().size())) -
+            RapidWheelRules::kTurns);
     }
     const RapidWheelRules::Segment landed = m_wheel.segment(m_landingUpper);
     TwinRapidGameLayer* screen = m_screen.get();

@@ -3,11 +3,13 @@
 // free spins.
 
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/rapid/TwinRapidPopups.h"
+#include "themes/rapid/TwinRapidRoulette.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
@@ -66,22 +68,61 @@ void ladderWin(Driver& game) {
     game.waitFor<RapidJackPotSettlementLayer>(kLongestSpin);
 }
 
+void sideLook(Driver& game);
+
 /// The roulette's free spins, then three scatters in the first of them.
 void spinsAdded(Driver& game) {
-    drawRapid(-1);
-    edit(&CsvLevelsInfo::vecUpRouletteRewardType, {1, 0});
-    edit(&CsvLevelsInfo::vecUpRouletteRewardNum, {9, 10});
-    for (Row row : {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
-                    &CsvLevelsInfo::vecUpRouletteRewardProbTwo}) {
-        edit(row, {2, 1, 1});
-    }
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"012345", "1S2S4S", "234501"});
-    game.waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, kLongestSpin);
+    sideLook(game);
     game.waitUntil(reelsTurn, kLongestSpin * 2);
     rigSpin({"012345", "1S2S4S", "234501"});
     game.waitFor<RapidFreeSpinSettlementLayer>(kLongestSpin);
+}
+
+/// Three scatters and no rapid symbols; the roulette's segments stay the machine's own.
+void sideChoice(Driver& game) {
+    drawRapid(-1);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"012345", "1S2S4S", "234501"});
+    game.waitFor<RapidChooseRouletteTypeLayer>(kLongestSpin);
+}
+
+/// The yang side's roulette, ready to spin, with the rows that the lowest bet locks masked.
+void roulette(Driver& game) {
+    gameState().setLastBetValueIdx(0);
+    sideChoice(game);
+    game.wait(1);
+    game.tap(game.find("m_yangSpr"));
+    game.waitUntil([&game] { return game.find<RapidRouletteLayer>() != nullptr; }, kLongestSpin);
+    game.wait(1);
+}
+
+/// The upper wheel lands on its multiplier segment, the fourth, and the lower wheel rises: the machine's
+/// weights at the lowest bet first reach it above a draw of 67.
+void lowerWheel(Driver& game) {
+    roulette(game);
+    engine::Random::get().script({67});
+    game.tapLabel("SPIN");
+    game.waitUntil([&game] { return game.find<RapidRouletteLayer>()->runningTimeline() == "lunpan2up"; },
+                   kLongestSpin);
+    game.wait(1);
+}
+
+/// The roulette lands on its first segment, free spins: their popup.
+void rouletteSpins(Driver& game) {
+    roulette(game);
+    engine::Random::get().script({0});
+    game.tapLabel("SPIN");
+    game.waitFor<RapidFreeSpinSettlementLayer>(kLongestSpin);
+}
+
+/// The first free spin in the yang side's look.
+void sideLook(Driver& game) {
+    rouletteSpins(game);
+    game.wait(1);
+    game.tapLabel("START");
+    game.waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, kLongestSpin);
+    game.wait(2);
 }
 
 } // namespace
@@ -94,5 +135,10 @@ void addTwinRapidScreens(ScreenTable& screens) {
         screens.add(name + "/ladder-lit", ladderLit).onMachine(key).shotAfter(1);
         screens.add(name + "/ladder-win", ladderWin).onMachine(key).shotAfter(1.2f);
         screens.add(name + "/spins-added", spinsAdded).onMachine(key).shotAfter(1.2f);
+        screens.add(name + "/side-choice", sideChoice).onMachine(key).shotAfter(1);
+        screens.add(name + "/roulette", roulette).onMachine(key).shotAfter(0.5f);
+        screens.add(name + "/lower-wheel", lowerWheel).onMachine(key).shotAfter(0.3f);
+        screens.add(name + "/roulette-spins", rouletteSpins).onMachine(key).shotAfter(1.2f);
+        screens.add(name + "/side-look", sideLook).onMachine(key).shotAfter(0.5f);
     }
 }
