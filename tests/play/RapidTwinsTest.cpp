@@ -268,6 +268,66 @@ TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
     EXPECT_GE(screen().visitStats().m_lServerWinTotalA - reported, yin);
 }
 
+// In a bought repeat of the round a ladder row joins the repeat's total, the one that the round's end pays
+// when it is the larger, and leaves the first round's as it was.
+TEST_P(RapidTwinsTest, ALadderWonInABoughtRepeatJoinsTheRepeatsTotal) {
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    gameState().freeSpin.repeatRunning = true;
+    const std::int64_t first = gameState().getFreeSpinWinCoinFirst();
+    for (auto row : kCountRows) {
+        setRow(row, always(5));
+    }
+    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
+    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
+    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    const std::int64_t yin = pool("Yin", JACKPOT_MINI);
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    EXPECT_GE(gameState().getFreeSpinWinCoinSecond(), yin);
+    EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), first);
+    gameState().freeSpin.repeatRunning = false;
+}
+
+TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAPopup) {
+    for (const int count : {3, 4}) {
+        for (auto row : kCountRows) {
+            setRow(row, always(count));
+        }
+        setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
+        setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
+        setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+        const std::int64_t before = coins();
+        // No line can win: the rapid symbols alone pay.
+        startSpin({"012345", "123450", "234501"});
+        ASSERT_TRUE(waitUntil([] { return twin().currentEffect() != EFFECT_IDLE; }, 30)) << describe();
+        ASSERT_TRUE(settle()) << describe();
+        EXPECT_EQ(twin().rules().rules().counting().size(), static_cast<std::size_t>(count));
+        const std::int64_t bets = count == 3 ? 1 : 5;
+        EXPECT_GE(lastWin(), bets * totalBet()) << count << " rapid symbols";
+        EXPECT_EQ(coins(), before - totalBet() + lastWin());
+        EXPECT_EQ(savedCoins(), coins());
+    }
+}
+
+// A bet whose weights give the free-spin segments no chance: the first landing ends the roulette, and the
+// queue goes on without free spins.
+TEST_P(RapidTwinsTest, ARouletteWhoseFreeSpinsCannotLandEndsOnItsFirstLanding) {
+    gameState().setLastBetValueIdx(3);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardProbThree, {1, 1, 0, 0});
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidRouletteLayer>() == nullptr; }, 10)) << describe();
+    ASSERT_TRUE(settle()) << describe();
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(twin().layerStyleType(), 0);
+    EXPECT_EQ(twin().currentEffect(), EFFECT_IDLE);
+}
+
 TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {
     const auto masked = [this](int row) {
         bool all = true;

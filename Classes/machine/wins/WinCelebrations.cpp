@@ -75,7 +75,8 @@ void WinCelebrations::playNormalWinEffectNewLevel() {
     constexpr int kOlderSounds = 8;
     const float ratio = m_screen.spinWin().fLastWinBetNumRatio;
     if (winRow().ownNewLevelWinSounds) {
-        sound().playEffectMusic(fmt::format("razovozuved_lastwin{}_effect.mp3", ownSoundNumber(ratio)));
+        sound().playEffectMusic(fmt::format("{}_lastwin{}_effect.mp3", BaseUtil::CustomerTolower(levelKey()),
+                                            ownSoundNumber(ratio)));
     } else if (ratio > kTopRatio) {
         sound().playEffectMusic(kTopWinSound);
     } else {

@@ -28,7 +28,6 @@ namespace {
 
 constexpr float kJackpotShown = 2.0f;
 constexpr float kLandingHold = 1.0f;
-constexpr float kMusicAfterEntry = 1.0f;
 /// The scatter copies go this long before the wheel or the spins added show.
 constexpr float kCopiesGoBefore = 0.5f;
 /// A side's music starts this long after its look.
@@ -82,8 +81,9 @@ void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
 
 void TwinRapidGameLayer::onEnter() {
     ThemeScreen::onEnter();
+    sound().stopBackgroudMusic();
     sound().playEffectMusic(soundOf("_enterlevel_effect.mp3"));
-    runLater(&TwinRapidGameLayer::startMusic, kMusicAfterEntry);
+    runLater(&TwinRapidGameLayer::startMusic, m_theme.musicAfterEntry);
 }
 
 void TwinRapidGameLayer::startMusic() {
@@ -107,6 +107,7 @@ void TwinRapidGameLayer::showGameAnima() {
     m_rules.rules().setLastReelLanding(false);
     m_panel.playJackPotAnima(0, 0);
     removeScatterCopies();
+    m_effect = EFFECT_IDLE;
 }
 
 void TwinRapidGameLayer::symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) {
@@ -286,6 +287,7 @@ void TwinRapidGameLayer::startJackpotAnimation() {
         return;
     }
     m_jackpotMultiplier = 1;
+    m_effect = EFFECT_IDLE;
     celebrateBelowLadder();
     showNextEffectTime(0);
 }

@@ -37,6 +37,8 @@ public:
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void calculateOneLineWinCoin(LineInfoTag line) override;
     void setBetChangeData() override { m_rules.changeBet(); }
+    /// After a bet change has drawn the rapid symbols again; nothing more on the twins.
+    virtual void changeBetOver() {}
     /// A scatter lands: it blings when three or more stand, or when it may still make three. On the machine
     /// with scatter copies a bonus or wild blings too, and one on the last reel holds the queue a moment.
     void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;

@@ -18,6 +18,16 @@ bool waits(const std::string& timeline) {
     return timeline == "await" || timeline.find("start") != std::string::npos;
 }
 
+/// On the machine whose popups stand where its screen does, a popup takes the screen's scale and is moved up
+/// or down with it.
+void followScreen(engine::Node& popup, const TwinRapidGameLayer* screen) {
+    if (!screen || !screen->theme().rouletteTakesScreenPlace) {
+        return;
+    }
+    popup.setScale(screen->scale());
+    popup.setPosition(popup.position().x, popup.position().y + screen->position().y);
+}
+
 } // namespace
 
 // ---- The ladder win.
@@ -61,6 +71,7 @@ void RapidJackPotSettlementLayer::setLayerLabel(std::int64_t win, int count, int
 
 void RapidJackPotSettlementLayer::onEnter() {
     CustomerLayer::onEnter();
+    followScreen(*this, m_screen.get());
     onTimelineEnd([this] { animationCompleted(); });
 }
 
@@ -119,6 +130,7 @@ void RapidFreeSpinSettlementLayer::setAddFreeSpinNumLabel() {
 
 void RapidFreeSpinSettlementLayer::onEnter() {
     CustomerLayer::onEnter();
+    followScreen(*this, m_screen.get());
     onTimelineEnd([this] { animationCompleted(); });
     setAddFreeSpinNumLabel();
 }

@@ -45,7 +45,9 @@ struct TwinRapidTheme {
     bool scatterCopies = false;
     /// The free-spin popup has a layout for the wheel's award and one for spins added in free spins.
     bool twoFreeSpinLayouts = false;
-    /// The roulette takes the machine's scale and place, rather than fitting its root node to the window.
+    /// The roulette takes the machine's scale and place, rather than fitting its root node to the window, and
+    /// the popups its scale and height; the roulette's buttons click and its wheels roll with sounds of their
+    /// own.
     bool rouletteTakesScreenPlace = false;
     /// One look of the screen (0 plain, 1 yin, 2 yang): the timelines it plays on the screen's layout, on the
     /// background and on the figure that takes the side (none where empty), and the sound of the change.
@@ -64,6 +66,8 @@ struct TwinRapidTheme {
     bool paysBelowLadderAtOnce = false;
     /// Seconds that the scatters play before the side choice, or the spins added, show.
     float wheelAfterTip = 5.0f;
+    /// Seconds after the entry sound that the machine's music fades in.
+    float musicAfterEntry = 2.0f;
 
     /// The picture of side 0 (yin) and side 1 (yang) on the popup of a ladder win.
     std::array<std::string_view, 2> sidePictures{};
