@@ -52,6 +52,15 @@ protected:
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
     }
+    /// Every spin shows `count` rapid symbols of a side (0 yin, 1 yang), each the side's wild, none mixed.
+    static void drawRapid(int count, int side) {
+        for (auto row : kCountRows) {
+            setRow(row, always(count));
+        }
+        setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(side));
+        setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
+        setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    }
     /// Waits for the spin to end, collecting the celebration of a big win and closing the machine's popups as
     /// they stand.
     bool settle() {
@@ -124,12 +133,7 @@ protected:
 };
 
 TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPool) {
-    for (auto row : kCountRows) {
-        setRow(row, always(5));
-    }
-    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(1));
-    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
-    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    drawRapid(5, 1);
     const std::int64_t yang = pool("Yang", JACKPOT_MINI);
     ASSERT_GT(yang, 0);
     const std::int64_t before = coins();
@@ -255,12 +259,7 @@ TEST_P(RapidTwinsTest, ThreeScattersInFreeSpinsShowTheSpinsAddedAndTheRoundGoesO
 TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
     ASSERT_TRUE(enterFreeSpins()) << describe();
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
-    for (auto row : kCountRows) {
-        setRow(row, always(5));
-    }
-    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
-    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
-    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    drawRapid(5, 0);
     const std::int64_t yin = pool("Yin", JACKPOT_MINI);
     const std::int64_t reported = screen().visitStats().m_lServerWinTotalA;
     ASSERT_TRUE(waitUntil([] { return twin().rules().rules().counting().size() == 5; }, 30)) << describe();
@@ -275,12 +274,7 @@ TEST_P(RapidTwinsTest, ALadderWonInABoughtRepeatJoinsTheRepeatsTotal) {
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     gameState().freeSpin.repeatRunning = true;
     const std::int64_t first = gameState().getFreeSpinWinCoinFirst();
-    for (auto row : kCountRows) {
-        setRow(row, always(5));
-    }
-    setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
-    setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
-    setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+    drawRapid(5, 0);
     const std::int64_t yin = pool("Yin", JACKPOT_MINI);
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
         << describe();
@@ -291,12 +285,7 @@ TEST_P(RapidTwinsTest, ALadderWonInABoughtRepeatJoinsTheRepeatsTotal) {
 
 TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAPopup) {
     for (const int count : {3, 4}) {
-        for (auto row : kCountRows) {
-            setRow(row, always(count));
-        }
-        setRow(&CsvLevelsInfo::vecJackpotTypeProb, always(0));
-        setRow(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
-        setRow(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
+        drawRapid(count, 0);
         const std::int64_t before = coins();
         // No line can win: the rapid symbols alone pay.
         startSpin({"012345", "123450", "234501"});
