@@ -27,6 +27,8 @@
 #include "themes/retired/zazariro/ZazariroGameLayer.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "themes/retired/zovudirazavi/ZovudIrazaviGameLayer.h"
+#include "themes/retired/zuverev/BonusZuverevGame.h"
+#include "themes/retired/zuverev/ZuverevGameLayer.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "themes/sun/BonusSunGame.h"
@@ -50,6 +52,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Zadadi", CCbLoaderZadadiGameLayer(), ZadadiGameLayer::addScreenHooks},
         {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
         {"Taobao", CCbLoaderTaobaoGameLayer(), TaobaoGameLayer::addScreenHooks, TaobaoBonusGame::scene},
+        {"Zuverev", CCbLoaderZuverevGameLayer(), ZuverevGameLayer::addScreenHooks},
     };
     return rows;
 }
@@ -64,6 +67,7 @@ std::span<const RetiredBonusGame> retiredBonusGames() {
         {"zivudo-jars", "ZivUdo", BonusZivUdoGame::scene},
         {"rez-piggy-banks", "Rez", BonusPigGame::scene},
         {"sun-climb", "Sun", BonusSunGame::scene},
+        {"zuverev-stars", "Zuverev", BonusZuverevGame::scene},
     };
     return kRows;
 }

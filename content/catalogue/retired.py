@@ -93,4 +93,8 @@ ROWS = [
             bonus="📦", slot_mode=76, bonus_game=True,
             features={"random_one_bool_tag": weights(50, 50), "scatter_prob": [240, 4, 2, 3, 1, 0]},
             pay_scale=0.32, scene="festival", frame="candy", tile="rounded", letters="candy", face="deco"),
+    # In free spins the fifth reel is one big wild, and a drawn number of bananas turn wild as the reels stop.
+    retired("Zuverev", "Rainforest Kong", "🐒 🍌 🥥 🌺 🦜", palette(110, COPPER, -8), wild="🦍", scatter="⛈️",
+            bonus="🌴", slot_mode=76, features={"rand_change_big_prob": weights(20, 30, 25, 15, 10)},
+            pay_scale=0.46, scene="jungle", frame="wood", tile="shield", letters="wood", face="spartan"),
 ]

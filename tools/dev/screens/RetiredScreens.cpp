@@ -21,6 +21,7 @@
 #include "themes/retired/zazariro/GameModeZazariro.h"
 #include "themes/retired/zezuzu/GameModeZezUzu.h"
 #include "themes/retired/zovudirazavi/GameModeZovudIrazavi.h"
+#include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "themes/retired/zuza/GameModeZuza.h"
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "tools/dev/ScreenTable.h"
@@ -227,6 +228,24 @@ void bringBigWilds(Driver& game) {
     spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZovudIrazavi::kBonusBigWilds);
 }
 
+/// Free spins that turn two bananas a spin wild.
+void markBananas(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 1};
+    });
+    playFreeSpins(game);
+}
+
+/// The star pick with its first reward turned.
+void turnZuverevReward(Driver& game) {
+    engine::director().pushScene(BonusZuverevGame::scene());
+    auto* stars = game.waitFor<BonusZuverevGame>(5);
+    game.wait(BonusZuverevGame::kOpeningSeconds + 0.1f);
+    if (stars && !stars->rewards().empty()) {
+        game.tap(stars->rewards()[4]->touchSprite());
+    }
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -279,6 +298,9 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("taobao/boxes-rules", openTaobaoBoxes).onMachine("Taobao").shotAfter(1);
     screens.add("taobao/boxes", openTaobaoBoxes).onMachine("Taobao").shotAfter(4.5f);
     screens.add("taobao/box-open", openTaobaoBox).onMachine("Taobao").shotAfter(1.2f);
+    screens.add("zuverev/big-wild", markBananas).onMachine("Zuverev").shotAfter(5.9f);
+    screens.add("zuverev/wilds", markBananas).onMachine("Zuverev").shotAfter(7.5f);
+    screens.add("zuverev/star-turned", turnZuverevReward).onMachine("Zuverev").shotAfter(1.2f);
     for (const RetiredBonusGame& game : retiredBonusGames()) {
         screens
             .add(fmt::format("retired/{}", game.name),

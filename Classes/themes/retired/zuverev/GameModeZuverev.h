@@ -1,0 +1,22 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/zuverev/ZuverevRules.h"
+
+/// Zuverev's rules in play: `ZuverevRules` over the game's spin. The outcome control holds the fifth reel on
+/// a round's first free spin, and from the second on that reel never waits for a scatter.
+class GameModeZuverev : public GameModeWith<ZuverevRules> {
+public:
+    static constexpr auto kChangeToWild = ZuverevRules::kChangeToWild;
+
+    /// No reel is fixed, and no big wild stands from another machine.
+    GameModeZuverev();
+
+    void operatNextSpinInfo() override;
+    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
+
+    std::vector<MatrixPos> getSpecialSymbolPosStore() const { return rules().getSpecialSymbolPosStore(); }
+    void setSpecialSymbolPosStore(std::vector<MatrixPos> cells) {
+        rules().setSpecialSymbolPosStore(std::move(cells));
+    }
+};
