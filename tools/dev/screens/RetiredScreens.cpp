@@ -33,15 +33,19 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Spins onto the grid, which the machine's rules rewrite as they would a drawn one, and waits until the
-/// spin's presentation plays the effect.
-void spinUntilEffect(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+/// Spins onto the grid, which the machine's rules rewrite as they would a drawn one.
+void spinOnto(Driver& game, const RiggedGrid& grid) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
     rigSpin(grid);
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
+}
+
+/// The same, and waits until the spin's presentation plays the effect.
+void spinUntilEffect(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    spinOnto(game, grid);
     game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }
 
@@ -205,6 +209,14 @@ void openTaobaoBox(Driver& game) {
     }
 }
 
+void winRuvUdaz(Driver& game) {
+    spinOnto(game, {"234567", "222456", "345678"});
+}
+
+void winZovudIrazavi(Driver& game) {
+    spinOnto(game, {"12345", "00067", "23456"});
+}
+
 void burnFirstReel(Driver& game) {
     spinUntilEffect(game, {"078782", "037742", "072782"}, GameModeRuvUdaz::kBigSymbol);
 }
@@ -274,6 +286,10 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("duvuzi/stone", stoneReels).onMachine("Duvuzi").shotAfter(0.5f);
     screens.add("duvuzi/big-wilds", stoneReels).onMachine("Duvuzi").shotAfter(1.2f);
     screens.add("duvuzi/held-column", holdColumn).onMachine("Duvuzi").shotAfter(7);
+    screens.add("zovudirazavi/rest").onMachine("Zovudirazavi").shotAfter(1);
+    screens.add("zovudirazavi/win", winZovudIrazavi).onMachine("Zovudirazavi").shotAfter(3.5f);
+    screens.add("ruvudaz/rest").onMachine("RuvUdaz").shotAfter(1);
+    screens.add("ruvudaz/win", winRuvUdaz).onMachine("RuvUdaz").shotAfter(3.5f);
     screens.add("zovudirazavi/bonus", bringBigWilds).onMachine("Zovudirazavi").shotAfter(0.2f);
     screens.add("zovudirazavi/pushed", bringBigWilds).onMachine("Zovudirazavi").shotAfter(1.6f);
     screens.add("zovudirazavi/free-spins", playFreeSpins).onMachine("Zovudirazavi").shotAfter(7);
