@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkEntryTest,
                                          EntryCase{"RuzeZirur", "music_ruzezirur_bg.mp3", 4.0f},
                                          EntryCase{"VedavoDeduvu", "music_vedavodeduvu_bg.mp3", 3.0f},
                                          EntryCase{"RiduzUvuda", "music_riduzuvuda_bg.mp3", 3.0f},
-                                         EntryCase{"VevivOzovivezu", "vevivozovivezu_normal_bg.mp3", 4.0f}),
+                                         EntryCase{"VevivOzovivezu", "vevivozovivezu_normal_bg.mp3", 4.0f},
+                                         EntryCase{"Vuzid", "music_vault_bg.mp3", 4.0f}),
                          [](const testing::TestParamInfo<EntryCase>& info) {
                              return std::string(info.param.key);
                          });

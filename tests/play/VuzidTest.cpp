@@ -2,6 +2,7 @@
 // doors once; three scatters offer free spins or a round that costs nothing.
 
 #include "jackpots/JackPotCenter.h"
+#include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -39,7 +40,13 @@ protected:
 
     /// Plays a running round to its paid end: its celebration, when it is one, and its win collected.
     bool finishRound() {
-        if (!waitUntil([this] { return find<CustomRespinWinLayer>() != nullptr; }, 120)) {
+        const auto winLayer = [this] {
+            if (find<JackpotWinLayer>()) {
+                tapLabel("COLLECT");
+            }
+            return find<CustomRespinWinLayer>() != nullptr;
+        };
+        if (!waitUntil(winLayer, 120)) {
             ADD_FAILURE() << "no win layer: " << describe();
             return false;
         }
@@ -100,7 +107,13 @@ TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
     const std::int64_t pool = JackPotCenter::getInstance()->valueInPlay(kVuzid, JACKPOT_MAJOR);
     const std::int64_t before = coins();
     pressSpin();
+    // The jackpot door's popup shows its pool and holds the payout until it is collected.
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWinLayer>() != nullptr; }, 120));
+    EXPECT_TRUE(machine().showsJackpot());
+    wait(3);
+    EXPECT_FALSE(find<CustomRespinWinLayer>()) << "the round's win waits for the jackpot";
     ASSERT_TRUE(finishRound());
+    EXPECT_FALSE(machine().showsJackpot());
     ASSERT_THAT(rules().blocks(), testing::SizeIs(1));
     const ValidMatrixInfo& door = rules().blocks().begin()->second;
     EXPECT_EQ(door.templateName, "5x3");

@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "jackpots/popups/JackpotWinLayer.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -46,6 +47,7 @@ const LinkChoicePopup::Look kChoiceLook{
 };
 
 constexpr float kChoiceDelay = 4.0f;
+constexpr float kMusicAfterEntry = 4.0f;
 constexpr float kAnswerDelay = 3.0f;
 constexpr float kBlockPace = 0.5f;
 // The round's banner, after its first blocks: on the root layer, over the reels.
@@ -113,8 +115,26 @@ void VaultGameLayer::bind(engine::LayoutBinder& layout) {
 
 void VaultGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("music_vault_goin.mp3");
+    if (!gameState().freeSpin.isInFreeSpin) {
+        runLater(&VaultGameLayer::playBgMusic, kMusicAfterEntry);
+    }
     listen(FeatureMessage::kRepeatOwnRound, &VaultGameLayer::resetNextDataForRespin);
     listen(FeatureMessage::kRespinWinClosed, &VaultGameLayer::roundWinClosed);
+    listen(JackpotPopup::kMsgWonClosed, &VaultGameLayer::jackpotWinFrameRemove);
+}
+
+void VaultGameLayer::playBgMusic() {
+    m_musicFade.fadeIn("music_vault_bg.mp3");
+}
+
+void VaultGameLayer::setFsEffectChange() {
+    sound().playBackgroudMusic("music_vault_freespin_bg.mp3");
+}
+
+void VaultGameLayer::setFsOverEffectChange() {
+    playBgMusic();
 }
 
 void VaultGameLayer::onCleanup() {
@@ -125,6 +145,11 @@ void VaultGameLayer::onCleanup() {
 
 void VaultGameLayer::showGameAnima() {
     if (std::exchange(m_roundPaidOut, false)) {
+        if (gameState().freeSpin.isInFreeSpin) {
+            sound().playBackgroudMusic("music_vault_freespin_bg.mp3");
+        } else {
+            playBgMusic();
+        }
         clearDoors();
         LinkRound::uncoverReels(*this);
         gameState().respin.isInRespinMode = false;
@@ -330,43 +355,90 @@ void VaultGameLayer::collectRound() {
     m_payout = vault().payout(rules().game());
     m_round.creditPriced(m_payout.total);
     m_opened = 0;
-    sound().playEffectMusic("music_vault_normal_frame.mp3");
+    m_jackpotShowing = false;
+    sound().stopBackgroudMusic();
     openNextBlock();
 }
 
 void VaultGameLayer::openNextBlock() {
-    if (m_opened >= m_payout.blocks.size()) {
-        runLater(&VaultGameLayer::showRoundWin, kBlockPace);
+    if (m_jackpotShowing) {
         return;
     }
-    const ValidMatrixInfo& block = m_payout.blocks[m_opened++];
-    const auto found = m_doors.find(vaultblock::keyOf(block.cells, reelConfig().getReelRowNum()));
-    if (found != m_doors.end()) {
-        SymbolSpriteUnit& picture = *found->second;
-        picture.setZOrder(kBlockDepth + 5000);
-        if (engine::Node* art = picture.getFirstNode()) {
-            engine::Node* value = art->child(kValueHolder);
-            engine::Node* jackpot = art->child(kJackpotHolder);
-            if (value) {
-                value->setVisible(!block.isJackpot);
-                if (auto* label = value->child<engine::Label>(kValueLabel)) {
-                    label->setText(std::to_string(block.rase * CsvUtil::sharedCsvUtil()->getLineTotalNum()));
-                }
-            }
-            if (jackpot) {
-                jackpot->setVisible(block.isJackpot);
-                if (auto* tier = jackpot->child<engine::Sprite>(kJackpotSprite); tier && block.isJackpot) {
-                    tier->setTexture(jackpotTypeName(block.jackpotType));
-                }
-            }
-        }
-        picture.runAnimationByName("WinActionframe");
+    if (m_opened >= m_payout.blocks.size()) {
+        showRoundWin();
+        return;
     }
+    const ValidMatrixInfo& block = m_payout.blocks[m_opened];
+    const auto found = m_doors.find(vaultblock::keyOf(block.cells, reelConfig().getReelRowNum()));
     sound().playEffectMusic("music_vault_open_door.mp3");
+    // The next door opens once this one has played; a door without that timeline opens at once.
+    SymbolSpriteUnit* picture = found != m_doors.end() ? found->second.get() : nullptr;
+    engine::Node* art = picture ? picture->getFirstNode() : nullptr;
+    if (!art || !art->hasTimeline("WinActionframe")) {
+        blockOpened();
+        return;
+    }
+    picture->setZOrder(kBlockDepth + 5000);
+    if (engine::Node* value = art->child(kValueHolder)) {
+        value->setVisible(!block.isJackpot);
+        if (auto* label = value->child<engine::Label>(kValueLabel)) {
+            label->setText(std::to_string(block.rase * CsvUtil::sharedCsvUtil()->getLineTotalNum()));
+        }
+    }
+    if (engine::Node* jackpot = art->child(kJackpotHolder)) {
+        jackpot->setVisible(block.isJackpot);
+        if (auto* tier = jackpot->child<engine::Sprite>(kJackpotSprite); tier && block.isJackpot) {
+            tier->setTexture(jackpotTypeName(block.jackpotType));
+        }
+    }
+    engine::WeakPtr<VaultGameLayer> screen = this;
+    picture->runAnimationThen("WinActionframe", [screen] {
+        if (VaultGameLayer* shown = screen.get()) {
+            shown->runLater(&VaultGameLayer::blockOpened);
+        }
+    });
+}
+
+void VaultGameLayer::blockOpened() {
+    if (m_opened >= m_payout.blocks.size()) {
+        return;
+    }
+    const ValidMatrixInfo& block = m_payout.blocks[m_opened];
+    ++m_opened;
+    if (block.isJackpot) {
+        m_jackpotShowing = true;
+        playJackpotWinAni();
+    }
+    updateFSOverAddCoin();
+    runLater(&VaultGameLayer::openNextBlock, kBlockPace);
+}
+
+void VaultGameLayer::playJackpotWinAni() {
+    const std::size_t index = m_opened - 1;
+    const ValidMatrixInfo& block = m_payout.blocks[index];
+    sound().playEffectMusic("music_vault_normal_frame.mp3");
+    JackpotWinLayer* popup =
+        JackpotWinLayer::create(this, "JackpotWinLayer", fmt::format("{}_JackpotWin.ccbi", levelKey()),
+                                static_cast<int>(block.jackpotType));
+    if (!popup) {
+        m_jackpotShowing = false;
+        return;
+    }
+    popup->setPosition(engine::screenCenter());
+    rootLayer().addChild(popup);
+    popup->setCoinNum(index < m_payout.amounts.size() ? m_payout.amounts[index] : 0);
+}
+
+void VaultGameLayer::jackpotWinFrameRemove() {
+    if (!std::exchange(m_jackpotShowing, false)) {
+        return;
+    }
+    updateFSOverAddCoin();
     runLater(&VaultGameLayer::openNextBlock, kBlockPace);
 }
 
 void VaultGameLayer::showRoundWin() {
+    sound().playEffectMusic("music_vault_normal_frame.mp3");
     CustomRespinWinLayer* win = CustomRespinWinLayer::create(this, "Vault_ReSpinOver");
     if (!win) {
         roundWinClosed();

@@ -28,6 +28,8 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
 
     VuzidRules& vault() { return rules().rules(); }
     /// The choice popup while it is open.
@@ -36,6 +38,10 @@ public:
     const VuzidRules::Payout& lastPayout() const { return m_payout; }
     /// Doors stand over the reels.
     bool showsDoors() const { return !m_doors.empty(); }
+    /// A jackpot door's popup holds the payout.
+    bool showsJackpot() const { return m_jackpotShowing; }
+    /// The doors of the last round opened so far.
+    std::size_t openedBlocks() const { return m_opened; }
 
 private:
     // The round.
@@ -50,7 +56,12 @@ private:
     void endSweep();
     void clearDoors();
     void collectRound();
+    /// Opens the next door of the payout; the one after it follows once its "WinActionframe" has played.
     void openNextBlock();
+    void blockOpened();
+    void playJackpotWinAni();
+    void jackpotWinFrameRemove();
+    void playBgMusic();
     void showRoundWin();
     void roundWinClosed();
     void resetNextDataForRespin() { m_round.restartBoughtRepeat(); }
@@ -73,8 +84,9 @@ private:
     engine::WeakPtr<engine::Node> m_sweep;
     float m_sweepX = 0;
     VuzidRules::Payout m_payout;
-    /// The blocks still to open as the round pays.
+    /// The blocks opened so far as the round pays.
     std::size_t m_opened = 0;
+    bool m_jackpotShowing = false;
     /// The round has been paid; its blocks go at the next spin.
     bool m_roundPaidOut = false;
     LinkChoiceFlow m_choice;
