@@ -18,7 +18,7 @@ ROWS = [
     # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid.
     retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
             slot_mode=76, pay_scale=0.59, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
-    # A bonus symbol's discharge pushes half-shown big wilds into place; scatters carry free spins of 1 or 2.
+    # A bonus symbol plants the best symbol, which its discharge turns wild; scatters carry free spins of 1 or 2.
     retired("Voltaic", "Voltage Express", "🚂 ⚡ 🔋 🛤️ 💡", palette(52, SILVER, 16), wild="🔌", scatter="🎫",
             bonus="🌩️", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 20, 30, 25, 15),
                                                  "symbol_change_to_wild_prob": weights(80, 15, 5)},
