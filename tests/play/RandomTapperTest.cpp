@@ -3,6 +3,7 @@
 
 #include "tools/driver/RandomTapper.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "state/DataCenter.h"
@@ -80,6 +81,25 @@ TEST_F(RandomTapperChecks, FindsAShieldThatStays) {
     const TapperReport report = tapAtRandom(*this, 2, 2000);
     ASSERT_EQ(report.failures.size(), 1U) << report.toJson();
     EXPECT_THAT(report.failures[0], HasSubstr("nothing changed in 300 moves"));
+}
+
+TEST_F(RandomTapperChecks, GiveAScreenThatTakesEveryTouchAndShowsNothingToTouchAMinute) {
+    ASSERT_TRUE(start());
+    // It swallows every touch from a place off the window, so that nothing on the window can be touched.
+    struct Cover : engine::Layer {
+        Cover() {
+            setSize(engine::visibleSize());
+            setPosition(engine::Vec2{engine::visibleSize().width, 0});
+            enableTouches(std::numeric_limits<int>::min());
+        }
+        bool onTouchBegan(const engine::Touch&) override { return true; }
+    };
+    scene()->add<Cover>();
+    const double from = engine::Clock::get().runSeconds();
+    const std::optional<std::string> failure = waitForSomethingToTouch(*this);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(*failure, HasSubstr("nothing could be touched for 60 seconds"));
+    EXPECT_NEAR(engine::Clock::get().runSeconds() - from, 60, 1);
 }
 
 /// The course of a run: its report, and the balance after each move.

@@ -1,5 +1,6 @@
 // Thunder Coins (ViziRirid): coins lock for a round of respins, and the round pays once.
 
+#include "engine/core/Clock.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -14,6 +15,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
+#include "tools/driver/RandomTapper.h"
 
 using namespace machine;
 
@@ -197,6 +199,23 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
     // A level's prize that the repeat's spins earned may come on top.
     EXPECT_GE(coins(), balance + std::max(firstTry, secondTry)) << "the better try is paid";
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
+    // Six coins start the round and every respin lands one more until the window is full: nine respins,
+    // then fifteen coins counted up one by one, and nothing to touch until the result popup.
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    landCoins(0);
+    const double pressed = engine::Clock::get().runSeconds();
+    EXPECT_EQ(waitForSomethingToTouch(*this), std::nullopt);
+    EXPECT_GT(engine::Clock::get().runSeconds() - pressed, 60);
+    EXPECT_THAT(rules().roundSpecials(), testing::SizeIs(15));
+    EXPECT_TRUE(find<CustomRespinOverLayer>()) << "the result popup is the first thing to touch";
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinStage.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
@@ -52,6 +53,9 @@ constexpr float kHoldSeconds = 1.05f;
 constexpr float kLongestBackground = 3;
 /// How long nothing may be touchable before the screen counts as stuck.
 constexpr float kPatienceSeconds = 60;
+/// A machine that plays on by itself with nothing to touch (free spins, the respins of a round) has the
+/// minute from each spin that it starts, up to this long in all.
+constexpr float kLongestPlayOn = 15 * 60;
 /// A stalled request holds until the game's own time-out, which runs on the real clock. Game time runs
 /// faster here, so after this long the stand-in gives up on the stall and fails, as the time-out would.
 constexpr float kStallSeconds = 10;
@@ -322,24 +326,12 @@ private:
     }
 
     void waitForSomethingToTouch() {
-        float waited = 0;
-        const auto canTouch = [this] {
-            return !engine::director().isChangingScene() && !m_game.tappables().empty();
-        };
-        while (!m_game.waitUntil(canTouch, kStallSeconds)) {
-            if (engine::director().hasEnded()) {
-                fail("the game ended by itself");
-                return;
-            }
-            waited += kStallSeconds;
-            if (waited >= kPatienceSeconds) {
-                fail(fmt::format("nothing could be touched for {:.0f} seconds: {}", kPatienceSeconds,
-                                 m_game.describe()));
-                return;
-            }
-            if (m_mood == Fault::Stall) {
-                setMood(Fault::Fail);
-            }
+        if (auto failure = ::waitForSomethingToTouch(m_game, [this] {
+                if (m_mood == Fault::Stall) {
+                    setMood(Fault::Fail);
+                }
+            })) {
+            fail(*failure);
         }
     }
 
@@ -363,6 +355,37 @@ private:
 };
 
 } // namespace
+
+std::optional<std::string> waitForSomethingToTouch(Driver& game,
+                                                   const std::function<void()>& eachTenSeconds) {
+    float waited = 0;
+    float sinceReelsStarted = 0;
+    bool reelsStarted = false;
+    SpinStage stage = SPIN_STAGE_IDLE;
+    const auto canTouch = [&] {
+        if (const GameMainLayer* screen = GameMainLayer::Instance()) {
+            const SpinStage now = screen->getSpinStage();
+            reelsStarted |= now == SPIN_STAGE_RUNNING && stage != SPIN_STAGE_RUNNING;
+            stage = now;
+        }
+        return !engine::director().isChangingScene() && !game.tappables().empty();
+    };
+    while (!game.waitUntil(canTouch, kStallSeconds)) {
+        if (engine::director().hasEnded()) {
+            return "the game ended by itself";
+        }
+        waited += kStallSeconds;
+        sinceReelsStarted = std::exchange(reelsStarted, false) ? 0 : sinceReelsStarted + kStallSeconds;
+        if (sinceReelsStarted >= kPatienceSeconds || waited >= kLongestPlayOn) {
+            return fmt::format("nothing could be touched for {:.0f} seconds: {}",
+                               waited >= kLongestPlayOn ? waited : kPatienceSeconds, game.describe());
+        }
+        if (eachTenSeconds) {
+            eachTenSeconds();
+        }
+    }
+    return std::nullopt;
+}
 
 std::string TapperReport::toJson() const {
     using engine::Json;

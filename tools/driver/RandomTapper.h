@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,17 @@ struct TapperReport {
 ///
 /// After every move it checks that the balance is a whole number of coins and not negative, that the coin
 /// figure on screen reads as one, that the scene stack is sound, and that something touchable comes within a
-/// minute of game time. The moves follow `seed`, and so do the game's draws. It stops at the first failure:
-/// `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again.
+/// minute of game time (`waitForSomethingToTouch`). The moves follow `seed`, and so do the game's draws. It
+/// stops at the first failure: `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again.
 /// `afterMove`, when given, is called after each move and its checks.
 TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
                          const std::function<void()>& afterMove = {});
+
+/// Steps the game until something on stage can be touched, as random play does after every move, and gives
+/// what went wrong when nothing comes: "nothing could be touched ..." with the tree, or "the game ended by
+/// itself". Nothing may be touchable for a minute of game time; a machine that plays on by itself meanwhile
+/// (a round's respins and its count-up, free spins) has the minute from each spin that it starts, up to a
+/// quarter of an hour in all. `eachTenSeconds` is called after every ten seconds that pass with nothing to
+/// touch.
+std::optional<std::string> waitForSomethingToTouch(Driver& game,
+                                                   const std::function<void()>& eachTenSeconds = {});
