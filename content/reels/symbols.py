@@ -143,7 +143,9 @@ class Looks:
             value.play(names, motion.shown(False))
         for node in (face, value):
             node.play("xiaoshi", motion.pop_out(0.1, 0.3))
-        self.symbol(name, face, value, timelines={"end": 0})
+        # A round's count-up lights every coin up together, then each as its value is counted.
+        face.play(["overstart", "over"], motion.pulse(0.5, 1.15))
+        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5})
 
     def wide(self, name):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it."""

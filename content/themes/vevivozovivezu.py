@@ -72,3 +72,14 @@ round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
 witch()
 scarecrow()
+
+
+def coin_looks():
+    """The flash on the last win as a coin's value lands, and the coins' own looks of the count-up: they light up
+    together ("overstart") and each flares as it is counted ("over")."""
+    with MACHINE.folder():
+        flash = sprite(art.glow(260, 120, ORANGE), blend="add").play("actionframe", motion.flash(0.5))
+        layout("VevivOzovivezu_Specialrim", group(flash), {"idleframe": 0, "actionframe": 0.5})
+
+
+coin_looks()

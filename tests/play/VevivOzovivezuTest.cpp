@@ -53,6 +53,14 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     const std::int64_t before = coins();
     pressSpin();
+    // As the round is paid its coins light up together; then each flares as it is counted.
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    const auto& coinsShown = machine().round().coins();
+    ASSERT_FALSE(coinsShown.empty());
+    EXPECT_TRUE(
+        waitUntil([&] { return coinsShown.back()->getFirstNode()->runningTimeline() == "overstart"; }, 5));
+    EXPECT_TRUE(
+        waitUntil([&] { return coinsShown.back()->getFirstNode()->runningTimeline() == "over"; }, 30));
     ASSERT_TRUE(finishRound());
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(8));
     const LinkPayout& paid = machine().round().lastPayout();

@@ -42,6 +42,14 @@ LinkLook pumpkinLook() {
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
     look.jackpotLabels.widest = {178, 178, 178, 178};
+    // Each coin flares as it is counted, and its value flashes on the last win.
+    look.walk = {.period = 0.7f,
+                 .flight = LinkCollectWalk::Flight::Rim,
+                 .flightLayout = "%s_Specialrim.ccbi",
+                 .rimScale = 1.3f,
+                 .flightSeconds = 0.5f,
+                 .lift = "over",
+                 .liftSound = "{lower}_lightingblast_effect.mp3"};
     return look;
 }
 
@@ -64,6 +72,9 @@ constexpr int kWitchDepth = 150;
 constexpr engine::Vec2 kScarecrowFrom{-630, -180};
 constexpr engine::Vec2 kScarecrowAt{-535, -260};
 constexpr float kScarecrowWalk = 1.0f;
+// After the coins light up: the count-up, and the lightning's sound under it.
+constexpr float kCountUpDelay = 2.0f;
+constexpr float kLightingReelDelay = 2.8f;
 
 /// Where the scarecrow comes from and goes back to, under the window.
 engine::Vec2 scarecrowHome() {
@@ -243,14 +254,15 @@ void VevivOzovivezuGameLayer::showGameAnima() {
 void VevivOzovivezuGameLayer::showRoundExtras() {
     const std::vector<LinkExtra> extras = witch().roundExtras();
     if (extras.empty()) {
-        startCountUp();
+        sound().playEffectMusic("vevivozovivezu_lightinglaugh_effect.mp3");
+        lightUpCoins();
         return;
     }
     sound().playEffectMusic("vevivozovivezu_treasureboxpopupstart_effect.mp3");
     // The chests show the multiple, or the Grand's pool for a reward of 0.
     FullLightingRewardLayer* chests = FullLightingRewardLayer::create(this, extras.front().multiple);
     if (!chests) {
-        startCountUp();
+        lightUpCoins();
         return;
     }
     m_grandRewardShowing = true;
@@ -259,8 +271,25 @@ void VevivOzovivezuGameLayer::showRoundExtras() {
 
 void VevivOzovivezuGameLayer::grandRewardShown() {
     if (std::exchange(m_grandRewardShowing, false)) {
-        startCountUp();
+        lightUpCoins();
     }
+}
+
+void VevivOzovivezuGameLayer::lightUpCoins() {
+    for (SymbolSpriteUnit* coin : round().coins()) {
+        coin->runAnimationByName("overstart");
+    }
+    runLater(&VevivOzovivezuGameLayer::playLightingReelEffect, kLightingReelDelay);
+    runLater(&VevivOzovivezuGameLayer::beginCountUp, kCountUpDelay);
+}
+
+void VevivOzovivezuGameLayer::playLightingReelEffect() {
+    // Once for the count-up, however long it runs.
+    sound().playEffectMusic("vevivozovivezu_lightingreel_effect.mp3");
+}
+
+void VevivOzovivezuGameLayer::beginCountUp() {
+    startCountUp();
 }
 
 // ---- The wild columns.

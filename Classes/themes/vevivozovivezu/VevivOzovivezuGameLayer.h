@@ -49,6 +49,10 @@ private:
     // The wild columns.
     void changeWildColumns();
     void grandRewardShown();
+    /// The coins light up before the count-up, which starts a moment later under the lightning's sound.
+    void lightUpCoins();
+    void playLightingReelEffect();
+    void beginCountUp();
     // The looks around the reels.
     /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
     /// the backdrop once.
