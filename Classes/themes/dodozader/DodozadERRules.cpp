@@ -79,7 +79,9 @@ void DodozadERRules::randomAppearFS(Spin& spin) {
     }
 }
 
-std::vector<specialSymbolRaseInfo> DodozadERRules::randomNotScatterPos(Spin& spin, int count) const {
+std::vector<specialSymbolRaseInfo> DodozadERRules::randomNotScatterPos(Spin& spin, int drawn) const {
+    // Each placement draws its own extra count, so that a redraw may also land fewer of them.
+    const int count = drawn + Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
     std::vector<MatrixPos> freeCells = cellsOutside(spin.grid, {&m_fsWildPos});
     std::vector<specialSymbolRaseInfo> placed;
     // No more than the cells left free by the round's wilds.
@@ -91,8 +93,7 @@ std::vector<specialSymbolRaseInfo> DodozadERRules::randomNotScatterPos(Spin& spi
 }
 
 void DodozadERRules::randomNotAppearFS(Spin& spin, int drawn) {
-    const int count = drawn + Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
-    std::vector<specialSymbolRaseInfo> placed = randomNotScatterPos(spin, count);
+    std::vector<specialSymbolRaseInfo> placed = randomNotScatterPos(spin, drawn);
     const auto cellsOf = [](const std::vector<specialSymbolRaseInfo>& records) {
         std::vector<MatrixPos> cells;
         for (const specialSymbolRaseInfo& record : records) {
@@ -102,11 +103,11 @@ void DodozadERRules::randomNotAppearFS(Spin& spin, int drawn) {
     };
     const bool onFirstReel =
         std::ranges::any_of(placed, [](const auto& record) { return record.pos.y == 0; });
-    if (count >= kChain && onFirstReel) {
+    if (placed.size() >= static_cast<std::size_t>(kChain) && onFirstReel) {
         // Drawn again until they make no run; a window where every draw runs keeps four of them.
         int redraws = 0;
         while (isNotCanScatterPlay(cellsOf(placed)) && redraws++ < Draw::kMaxRedraws) {
-            placed = randomNotScatterPos(spin, count);
+            placed = randomNotScatterPos(spin, drawn);
         }
         if (isNotCanScatterPlay(cellsOf(placed))) {
             placed.resize(kChain - 1);

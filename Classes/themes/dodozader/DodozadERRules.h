@@ -58,7 +58,7 @@ public:
 private:
     void randomAppearFS(Spin& spin);
     void randomNotAppearFS(Spin& spin, int drawn);
-    std::vector<specialSymbolRaseInfo> randomNotScatterPos(Spin& spin, int count) const;
+    std::vector<specialSymbolRaseInfo> randomNotScatterPos(Spin& spin, int drawn) const;
     void randomBouns(Spin& spin);
     bool drawTag(Spin& spin) const;
 

@@ -39,6 +39,11 @@ void GameModeDodozadER::setNowSpinEffect() {
     settings().setInt(kStepsKey, collectedSteps() + static_cast<int>(bonuses));
 }
 
+void GameModeDodozadER::resetNextProData() {
+    runOnSpin([this](Spin& spin) { rules().resetNextProData(spin); });
+    gameState().respin.isInRespinMode = false;
+}
+
 bool GameModeDodozadER::getIsUnlockTopCollect() {
     return !gameState().freeSpin.isInFreeSpin && gameState().getTotalBetNum() >= 0;
 }

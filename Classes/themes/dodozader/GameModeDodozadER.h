@@ -24,6 +24,9 @@ public:
     static bool getIsUnlockTopCollect();
     static int collectedSteps();
     static std::int64_t collectedMoney();
+    /// Empties the lists of the spin being built, leaves the round of respins and drops the free-spin and
+    /// respin effects queued. Has no caller.
+    void resetNextProData();
     /// After the bonus has paid the path out.
     static void resetCollectPath();
     /// Pays `base` times the bonus's multiplier as a bonus game's win, keeps it for the quests, and empties

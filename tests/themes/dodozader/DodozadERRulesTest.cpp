@@ -133,6 +133,18 @@ TEST_F(DodozadERRulesTest, ANormalDrawOfFiveFromTheFirstReelNeverRunsOverAdjacen
     }
 }
 
+TEST_F(DodozadERRulesTest, ARedrawOfANormalDrawAlsoDrawsItsExtraCountAgain) {
+    // On two reels any five cells run, so a draw of 3 + 2 is redrawn until its extra count comes out 0.
+    m_level.vecRandomSpecialSymbolProb = always(3);
+    m_level.vecRandomChangeSymbolProb = {1, 1, 0, 1};
+    for (int seed = 0; seed < 20; ++seed) {
+        m_random = engine::Random(static_cast<std::uint64_t>(seed));
+        Spin spin = spinOf({"34", "45", "56"});
+        play(spin);
+        EXPECT_THAT(m_rules.presented().scatters, SizeIs(3)) << "seed " << seed;
+    }
+}
+
 TEST_F(DodozadERRulesTest, TheChainTest) {
     EXPECT_TRUE(DodozadERRules::isNotCanScatterPlay({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}));
     EXPECT_FALSE(DodozadERRules::isNotCanScatterPlay({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 3}}));
