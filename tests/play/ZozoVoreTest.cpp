@@ -3,6 +3,8 @@
 
 #include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FreeSpinLayer.h"
 #include "outcome/OddsManager.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -153,9 +155,32 @@ TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice)
     EXPECT_EQ(vore()->rules().coinNum(), 0) << "the count started again with the game";
 }
 
+TEST_F(ZozoVoreTest, ScattersCelebrateBeforeTheMachinesOwnBannersOfANewRoundAndOfMoreSpins) {
+    vore()->rules().rules().setCoinNum(0);
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kScatters; }))
+        << describe();
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() != nullptr; }, 10)) << describe();
+    EXPECT_FALSE(find<FreeSpinLayer>()) << "not the common banner";
+    EXPECT_FALSE(isFreeSpinning()) << "the new round waits for its button";
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_GT(awarded, 0);
+    ASSERT_TRUE(tapLabel("START")) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 10)) << describe();
+
+    // Three scatters in the round: the banner of more spins closes by itself and the round goes on.
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitUntil([this] { return shows("MORE FREE SPINS"); }, 10)) << describe();
+    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeZozoVore::kMoreScatters));
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 10)) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 15)) << "the round goes on" << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), awarded - 1);
+}
+
 TEST_F(ZozoVoreTest, InFreeSpinsTheTreeDropsCoinsThatTurnCellsWildAndPay) {
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 0, 0, 0, 1});
     awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil([this] { return tapLabel("START"); }, 8)) << describe();
     ASSERT_TRUE(playNextSpin(losingGrid()));
     ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kCoinsFall; }))
         << describe();

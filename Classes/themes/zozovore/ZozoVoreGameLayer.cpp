@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
@@ -366,6 +367,8 @@ void ZozoVoreGameLayer::showScatterAction() {
 }
 
 void ZozoVoreGameLayer::showScatterActionEnd() {
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic("ZozoVore_freespin_start.mp3");
     showNewAllEffect();
 }
 
@@ -386,8 +389,17 @@ void ZozoVoreGameLayer::setFsOverEffectChange() {
 }
 
 void ZozoVoreGameLayer::showFreeSpinLayer() {
+    // Its own banner: a new round waits for its button, more spins in a running one close by themselves.
+    const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, fmt::format("{}_{}.ccbi", levelKey(), more ? "FreeSpinMore" : "FreeSpinStart"),
+        CustomFreeSpinLayer::kClassName, more);
     sound().playEffectMusic("ZozoVore_dialog.mp3");
-    ThemeScreenWith::showFreeSpinLayer();
+    if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void ZozoVoreGameLayer::addFreeSpinOverEffect() {

@@ -1,4 +1,5 @@
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -65,6 +66,13 @@ void jackpotResult(Driver& game) {
     game.waitFor<BonusGameZozoVoreOver>(15);
 }
 
+/// The scatters' celebration, and the machine's banner of a new round.
+void freeSpinBanner(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
+    spinOnto(game, {"0S234", "56781", "S3S56"});
+    game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
+}
+
 /// Into free spins, and a spin whose coins fall from the tree.
 void coinsFall(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
@@ -89,5 +97,6 @@ void addZozoVoreScreens(ScreenTable& screens) {
     add("tree-jackpot", enterJackpot, 0.5f);
     add("coins-picked", pickCoins, 0.5f);
     add("jackpot-result", jackpotResult, 1.5f);
+    add("free-spin-banner", freeSpinBanner, 1);
     add("coins-fall", coinsFall, 0.4f);
 }
