@@ -12,9 +12,9 @@ DRAGON, TIGER = TEAL, ORANGE
 CHANGE = 1.2
 
 
-def figure(name, size):
-    """The dragon and the tiger, which breathe side by side ("longhuhuxi") until a side's free spins bring one to the
-    fore ("bianlong" the dragon, "bianhu" the tiger)."""
+def figure(name, size, apart):
+    """The dragon and the tiger, `apart` points from one to the other, which breathe ("longhuhuxi") until a side's
+    free spins bring one to the fore ("bianlong" the dragon, "bianhu" the tiger)."""
     beasts = []
     for glyph, color, own, other in (("🐲", DRAGON, "bianlong", "bianhu"), ("🐯", TIGER, "bianhu", "bianlong")):
         halo = sprite(art.glow(size * 1.4, size * 1.4, color), blend="add", visible=False)
@@ -24,8 +24,8 @@ def figure(name, size):
         beast.play(other, opacity=[(0, 255), (CHANGE, 110)]).play("longhuhuxi", opacity=[(0, 255)])
         beasts.append(beast)
     with MACHINE.folder():
-        layout(name, row(beasts, spacing=size * 0.1), {"longhuhuxi": 2.0, "bianlong": CHANGE, "bianhu": CHANGE},
-               autoplay="longhuhuxi")
+        layout(name, group(beasts[0].at(-apart / 2, 0), beasts[1].at(apart / 2, 0)),
+               {"longhuhuxi": 2.0, "bianlong": CHANGE, "bianhu": CHANGE}, autoplay="longhuhuxi")
 
 
 def scatter_copy():
@@ -34,14 +34,15 @@ def scatter_copy():
     looks.symbol("Socre_%s_Scatter", looks.scatter())
 
 
-figure("ZivoRivoveVizidAzizo_figure", 120)
-figure("ZivoRivoveVizidAzizo_panel_figure", 40)
+# On the screen they stand on either side of the reels; on the jackpot panel, between its two ladders.
+figure("ZivoRivoveVizidAzizo_figure", 130, 1220)
+figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(DRAGON, TIGER)
-panel.add(nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(90, 48)).at(0, 52))
+panel.add(nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(0, -34))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
-                                                     extent=(260, 130)).pin("top-left", 150, -80)])
+                                                     extent=(1350, 130)).at(0, -30)])
 settlement_popups(MACHINE, [("DragonTiger_wild_DragonEye_0.png", "🐉", DRAGON), ("DragonTiger_wild_TigerEye_0.png", "🐯", TIGER)], two_layouts=True)
 side_choice(MACHINE, [("DRAGON", "🐲", DRAGON), ("TIGER", "🐯", TIGER)])
 roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)
