@@ -69,18 +69,40 @@ bool RapidJackpotPanel::getJackPotIsLock(int row) const {
     return row >= 0 && row < kRows && m_locked[row];
 }
 
+std::int64_t RapidJackpotPanel::valueOf(int ladder, int row) const {
+    return JackPotCenter::getInstance()->valueInPlay(machine::levelKey() + m_ladders[ladder].poolSuffix,
+                                                     static_cast<JACKPOT_TYPE>(row));
+}
+
 std::string RapidJackpotPanel::shownText(int ladder, int row) const {
-    const std::int64_t coins = JackPotCenter::getInstance()->valueInPlay(
-        machine::levelKey() + m_ladders[ladder].poolSuffix, static_cast<JACKPOT_TYPE>(row));
-    return m_look.currency + DataCenter::changeNumToString(coins);
+    return m_look.currency + DataCenter::changeNumToString(valueOf(ladder, row));
+}
+
+void RapidJackpotPanel::updataJackPotNum(bool animate) {
+    m_owner.unschedule(this, &RapidJackpotPanel::updateJackpotData);
+    for (int ladder = 0; ladder < std::ssize(m_rows); ++ladder) {
+        Rows& rows = m_rows[ladder];
+        for (int row = 0; row < kRows; ++row) {
+            const std::int64_t value = valueOf(ladder, row);
+            if (animate && value >= rows.shown[row]) {
+                continue;
+            }
+            rows.shown[row] = value;
+            if (engine::Label* label = rows.labels[row]) {
+                label->setText(m_look.currency + DataCenter::changeNumToString(value));
+            }
+        }
+    }
+    m_owner.schedule(this, &RapidJackpotPanel::updateJackpotData);
 }
 
 void RapidJackpotPanel::updateJackpotData() {
     judgeLockJackPot(machine::gameState().getLastBetValueIdx());
     for (int ladder = 0; ladder < std::ssize(m_rows); ++ladder) {
         for (int row = 0; row < kRows; ++row) {
+            m_rows[ladder].shown[row] = valueOf(ladder, row);
             if (engine::Label* label = m_rows[ladder].labels[row]) {
-                label->setText(shownText(ladder, row));
+                label->setText(m_look.currency + DataCenter::changeNumToString(m_rows[ladder].shown[row]));
             }
         }
     }

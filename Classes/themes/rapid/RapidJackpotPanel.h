@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,17 @@ public:
     bool getJackPotIsLock(int row) const;
     /// The text a row of a ladder shows.
     std::string shownText(int ladder, int row) const;
+    /// The value of a ladder's row at the bet in play.
+    std::int64_t valueOf(int ladder, int row) const;
     /// Lights a ladder's row on its owner's layout: side 1 plays the first ladder's "<member>jackPot<number>"
     /// (number 1 the row of nine rapid symbols, 5 that of five), side 2 the second's, side 0 "idleframe",
     /// which puts every row out.
     void playJackPotAnima(int number, int side);
     /// The panel's own "actionframe".
     void playAnima();
+    /// Shows the pools' values at once and then refreshes every frame; with `animate`, a value that has grown
+    /// keeps the amount shown until the next refresh, and only one that fell is shown at once.
+    void updataJackPotNum(bool animate);
     /// Plays a timeline on the panel's figure "qinglongbaihubg", which follows the screen's look; nothing on
     /// a panel without one.
     void playQingLongBaihuAnima(const std::string& timeline);
@@ -57,6 +63,7 @@ private:
     struct Rows {
         std::array<engine::RefPtr<engine::Label>, kRows> labels;
         std::array<engine::RefPtr<engine::Node>, kRows> masks;
+        std::array<std::int64_t, kRows> shown{};
     };
 
     void updateJackpotData();
