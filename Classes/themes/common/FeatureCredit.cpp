@@ -28,10 +28,10 @@ std::int64_t FeatureCredit::payJackpot(JACKPOT_TYPE tier) {
 }
 
 std::int64_t FeatureCredit::payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier,
-                                           std::int64_t multiplier) {
+                                           std::int64_t multiplier, const char* kind) {
     const RewardMarks::Paying paying({});
     const std::int64_t win = JackPotCenter::getInstance()->win(pool, tier) * multiplier;
     pay(win);
-    gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, "jackpot", BaseUtil::getRandomKeyByTime());
+    gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, kind, BaseUtil::getRandomKeyByTime());
     return win;
 }

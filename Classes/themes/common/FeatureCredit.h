@@ -21,7 +21,8 @@ std::int64_t payJackpot(JACKPOT_TYPE tier);
 
 /// For a jackpot that the machine's screen shows itself: takes a tier of a named pool (a machine with more
 /// than one names its level key and a suffix), which starts again, pays it times `multiplier` as `pay` does,
-/// in one write, and reports it. Gives the win.
-std::int64_t payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1);
+/// in one write, and reports it as `kind`. Gives the win.
+std::int64_t payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1,
+                            const char* kind = "jackpot");
 
 } // namespace FeatureCredit

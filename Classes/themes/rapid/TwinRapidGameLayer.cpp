@@ -11,6 +11,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
+#include "themes/rapid/RapidJackpotReport.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "util/BaseUtil.h"
@@ -174,19 +175,22 @@ std::string TwinRapidGameLayer::poolOf(int side) {
 
 std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int multiplier) {
     const auto tier = rapid::rowTier(count);
+    // A rapid jackpot in free spins joins the round, and is reported as the round's (or its bought repeat's).
+    const char* kind = !isInFreeSpinRound()                 ? "jackpot"
+                       : gameState().freeSpin.repeatRunning ? "freeSpin2"
+                                                            : "freeSpin";
     std::int64_t win = 0;
     if (tier) {
-        win = FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
+        win = FeatureCredit::payPoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier, kind);
     } else if (count == 3 || count == rapid::kMostBelowLadder) {
         // Below the ladder three rapid symbols pay the total bet and four five times it, at once.
         win = gameState().getTotalBetNum() * (count == 3 ? kThreePay : kFourPay) * multiplier;
         FeatureCredit::pay(win);
-        gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, "jackpot", BaseUtil::getRandomKeyByTime());
+        gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, kind, BaseUtil::getRandomKeyByTime());
     } else {
         return 0;
     }
-    // Reported also in free spins: the round's result pays it with the round, but reports only the lines.
-    addWinToServerStatistics(win);
+    rapid::reportJackpot(*this, win);
     return win;
 }
 

@@ -11,6 +11,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
+#include "themes/rapid/RapidJackpotReport.h"
 #include "themes/rapid/RapidReelMotion.h"
 #include "themes/ruvudarav/RapidBonusReward.h"
 #include "themes/ruvudarav/RuvudAravFsChoice.h"
@@ -181,13 +182,7 @@ void RuvudAravGameLayer::jackPotWinCallBack() {
 /// Reported as a win also in free spins: the round's result pays it with the round, but reports only the
 /// lines.
 void RuvudAravGameLayer::reportJackpot(std::int64_t win) {
-    addWinToServerStatistics(win);
-    part<TournamentPanel>().countWin(win);
-    ResultSteps::feedOddsPool(win);
-    EventHooks::countQuestTask("WinCoin", win);
-    if (StringUtil::toInt64(gameState().getLastWin()) == win) {
-        EventHooks::countQuestTask("WinTimes");
-    }
+    rapid::reportJackpot(*this, win);
 }
 
 void RuvudAravGameLayer::settleJackpot(GameMainLayer& screen) {
