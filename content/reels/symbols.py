@@ -261,7 +261,8 @@ OWN_SPECIAL_2 = (*PEARL_INTROS, "DudorEderav", "ZiDozez")
 
 def _link_symbols(looks):
     lit = looks.machine.key == "ViziRirid"
-    coins = ("Bonus_Light_a", "Bonus_Light_b", "BonusStart", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
+    # ViziRirid's "BonusStart" is the banner that opens its round (content/themes/viziririd.py).
+    coins = ("Bonus_Light_a", "Bonus_Light_b", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
         "Special_1", "Special_3") if looks.machine.key in OWN_SPECIAL_2 else ("Special_1", "Special_2", "Special_3")
     for name in (*coins, "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}")

@@ -44,10 +44,14 @@ def lock_prompt():
 def round_pictures(machine, looks, color):
     key = machine.key
     with machine.folder():
-        # The lightning pearl that opens a round; the screen waits for its "tanchu".
+        # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
+        # ("shouhui"); the screen waits for each.
         pearl = group(sprite(art.glow(420, 420), blend="add"), icon("⚡", 220))
-        pearl.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.2, 2), motion.pop_out(1.6))
-        layout(f"Socre_{key}_Special_2", group(pearl, tag=135), {"tanchu": 2.0, "idleframe": 0})
+        pearl.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.2, 2))
+        pearl.play("shandian", motion.pulse(0.2, 1.35, 4))
+        pearl.play("shouhui", motion.pop_out(0, 0.4))
+        layout(f"Socre_{key}_Special_2", group(pearl, tag=135),
+               {"tanchu": 1.8, "shandian": 0.8, "shouhui": 0.4, "idleframe": 0})
         # The round's bar: respins left and the running win.
         plate = sprite(art.box(560, 92, darker(color, 0.5), 24))
         bar = group(plate, label("RESPINS", 20, CREAM).at(-200, 22), label("0", 40, GOLD, 200, tag=COUNT_TAG).at(-200, -12),

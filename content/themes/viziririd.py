@@ -5,6 +5,7 @@ from content.freespins.themed import respin_result
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ViziRirid"]
 GRAND_TAG, PANEL_TAG, COUNT_TAG, WIN_TAG = 102, 106, 100, 101
@@ -28,6 +29,25 @@ def respin_bar():
         layout(f"Socre_{MACHINE.key}_ReSpinBar", bar)
 
 
+def round_pictures():
+    """The banner that opens a round, the trail of a coin's value to the bar, and the tall wild."""
+    looks = Looks(MACHINE)
+    with MACHINE.folder():
+        # Also the reels' second special: the screen plays its child 135, shown only while it opens a round.
+        beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play("actionframestart",
+                                                                                 motion.turn(2.4, 40))
+        words = column(label("3 RESPINS - EVERY NEW COIN RESETS THEM", 30, CREAM), icon(MACHINE.bonus, 160),
+                       heading("THUNDER RESPINS", 64, GOLD), spacing=12)
+        start = group(beams, words, tag=135, visible=False)
+        start.play("actionframestart", motion.shown(), motion.pop_in(), motion.pop_out(2.2))
+        start.play("actionframeover", motion.pop_out(0))
+        layout(f"Socre_{MACHINE.key}_BonusStart", group(start),
+               {"actionframestart": 2.4, "actionframeover": 0.2, "idleframe": 0})
+        effects.trail("winMoneyParticle.plist", GOLD, count=90, life=0.5)
+    looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
+
+
 respin_bar()
+round_pictures()
 respin_result(MACHINE, f"Socre_{MACHINE.key}_BonusOver")
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250))

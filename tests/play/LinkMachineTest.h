@@ -113,6 +113,31 @@ protected:
         return linkRules().startsRound();
     }
 
+    /// Closes the game while six coins' round respins, and checks that it comes back as a plain machine that
+    /// pays nothing of the round, and that its next spin is a plain one.
+    void restartInTheMiddleOfARound() {
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+        const std::int64_t before = coins();
+        pressSpin();
+        ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(GameMainLayer::Instance());
+        wait(4);
+        // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
+        EXPECT_LE(coins(), before);
+        EXPECT_GE(coins(), before - totalBet());
+        EXPECT_EQ(machine::gameState().respin.rewardSpinNum, 0);
+        EXPECT_FALSE(machine::gameState().respin.isInRespinMode);
+        landCoins(0);
+        const std::int64_t afterRestart = coins();
+        pressSpin();
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+        EXPECT_EQ(savedCoins(), coins());
+    }
+
     /// Enters free spins and waits until the first may be played.
     bool enterFreeSpins() {
         startSpin(scatterGrid());

@@ -152,26 +152,7 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
 }
 
 TEST_F(RorovadArurozavTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
-    const std::int64_t before = coins();
-    pressSpin();
-    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
-    ASSERT_TRUE(restart());
-    ASSERT_TRUE(GameMainLayer::Instance());
-    wait(4);
-    // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
-    EXPECT_LE(coins(), before);
-    EXPECT_GE(coins(), before - totalBet());
-    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
-    EXPECT_FALSE(gameState().respin.isInRespinMode);
-    landCoins(0);
-    const std::int64_t afterRestart = coins();
-    pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
-    EXPECT_EQ(savedCoins(), coins());
+    restartInTheMiddleOfARound();
 }
 
 } // namespace

@@ -90,4 +90,8 @@ TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     EXPECT_GE(unpaidWin(), paid().total);
 }
 
+TEST_F(RuzeZirurTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    restartInTheMiddleOfARound();
+}
+
 } // namespace

@@ -218,4 +218,32 @@ TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoS
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
+TEST_F(ViziRiridTest, FreeSpinsWearTheirStyleAndTheFirstSpinAfterThemStartsItsReelsWithoutTheHop) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    EXPECT_FALSE(machine().scatterCopies().empty()) << "the scatters stand over the reels as they award";
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(machine().layerStyle(), ViziRiridGameLayer::kFeature);
+    EXPECT_FALSE(gameState().spin.reelStartFlag);
+    for (int spin = 0; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("item_collect") && waitUntilIdle());
+
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(gameState().spin.reelStartFlag) << "the first spin after free spins still starts still";
+    EXPECT_EQ(machine().layerStyle(), ViziRiridGameLayer::kNormal);
+    EXPECT_FALSE(gameState().spin.isQuickStopBlocked);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(gameState().spin.reelStartFlag);
+}
+
+TEST_F(ViziRiridTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    restartInTheMiddleOfARound();
+}
+
 } // namespace

@@ -269,8 +269,22 @@ void LinkScreen::openBanner() {
     rootLayer().addChild(banner, kBannerZ);
     dressPopup(*banner);
     m_banner = banner;
-    banner->onTimelineEnd([this] { runLater(&LinkScreen::closeBanner); });
+    m_bannerStep = 0;
+    banner->onTimelineEnd([this] { runLater(&LinkScreen::bannerTimelineEnded); });
     banner->playTimeline(m_look.intro.bannerTimeline);
+}
+
+void LinkScreen::bannerTimelineEnded() {
+    const auto& then = m_look.intro.thenTimelines;
+    engine::Node* banner = m_banner.get();
+    while (banner && m_bannerStep < then.size() && then[m_bannerStep]) {
+        const char* timeline = then[m_bannerStep++];
+        if (banner->hasTimeline(timeline)) {
+            banner->playTimeline(timeline);
+            return;
+        }
+    }
+    closeBanner();
 }
 
 void LinkScreen::closeBanner() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ReelBigWilds.h"
@@ -49,6 +51,8 @@ struct LinkLook {
         const char* banner = nullptr;
         /// Its timeline: the introduction goes on when it ends.
         const char* bannerTimeline = "auto";
+        /// Timelines that the banner plays after it, each when the one before ends; null: no more.
+        std::array<const char*, 2> thenTimelines{};
         /// Played as the banner shows ("{lower}" the key in lower case); null: none.
         const char* bannerSound = nullptr;
         /// The music of the round, from the banner on; null: the machine's music goes on.
@@ -299,6 +303,8 @@ protected:
 private:
     void layBigCoin();
     void openBanner();
+    /// The banner's next timeline, or its close once it has played them all.
+    void bannerTimelineEnded();
     void closeBanner();
     void onCoinCollected(const LinkCollectWalk::Step& step);
     /// The flight of a coin's value to the bar, by `look().walk.flight`.
@@ -326,6 +332,8 @@ private:
     bool m_roundFinished = false;
     bool m_grandShown = false;
     bool m_winPopupShown = false;
+    /// The banner's follow-up timelines played so far.
+    std::size_t m_bannerStep = 0;
     /// Free spins have just ended: the next spin still starts without the hop.
     bool m_fsOverPending = false;
 };

@@ -1,6 +1,12 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/SpinState.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
+#include "reels/SlotReelLayer.h"
+
+#include <map>
 
 using namespace machine;
 
@@ -25,10 +31,15 @@ constexpr LinkLook kLook{
               .jackpotCoin = nullptr,
               .lands = "actioninframe",
               .lightning = true},
-    .intro = {.pause = 2.5f, .music = "viziririd_respin_bg.mp3"},
+    .intro = {.pause = 2.0f,
+              .banner = "Socre_%s_BonusStart.ccbi",
+              .bannerTimeline = "actionframestart",
+              .bannerSound = "viziririd_popupstart_effect.mp3",
+              .music = "viziririd_respin_bg.mp3"},
     .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi", .threeSound = "viziririd_rewardcount3_effect.mp3"},
     .walk = {.period = 2.2f,
              .flight = LinkCollectWalk::Flight::Particle,
+             .flightLayout = "winMoneyParticle.plist",
              .flightSeconds = 1.5667f,
              .lift = "overframe",
              .liftSound = "viziririd_lightingblast_effect.mp3"},
@@ -36,10 +47,36 @@ constexpr LinkLook kLook{
     .jackpotCoin = LinkLook::JackpotCoin::Tip,
     .result = LinkLook::Result::Popup,
     .resultPopup = "Socre_%s_BonusOver.ccbi",
+    .scatterLanding = LinkLook::ScatterLanding::Counted,
     .endPause = 1.0f,
+    .entrySound = "viziririd_enterlevel_effect.mp3",
     .music = "viziririd_normal_bg.mp3",
     .fadesOutAtCollect = true,
+    .stillReelsAfterFreeSpins = true,
 };
+
+constexpr float kScatterShowSeconds = 5.0f;
+constexpr float kTallWildSeconds = 1.6666666f;
+constexpr int kCounterBarTag = 112;
+constexpr int kCoinShower = 6;
+constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
+
+// The depth of each kind of symbol in its reel: the scatters above the coins, the coins above the rest.
+constexpr int kPlainDepth = 190;
+constexpr int kScatterDepth = 211;
+constexpr int kCoinDepth = 210;
+
+std::map<TAG_SYMBOL_TYPE, int> symbolTypeZOrders() {
+    std::map<TAG_SYMBOL_TYPE, int> orders;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        orders[type] = kPlainDepth;
+    }
+    orders[SYMBOL_SCATTER] = kScatterDepth;
+    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        orders[type] = kCoinDepth;
+    }
+    return orders;
+}
 
 } // namespace
 
@@ -58,8 +95,169 @@ void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
     m_jackpotNodes.bind(layout);
 }
 
-void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag /*effect*/) {
-    // TODO: the scatter copies (2), their show (88), the tall wilds (103) and the free-spin bar (112) show
-    // nothing yet; the queue goes on.
+void ViziRiridGameLayer::onEnter() {
+    LinkScreen::onEnter();
+    const std::map<TAG_SYMBOL_TYPE, int> orders = symbolTypeZOrders();
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setSymbolTypeZoderMap(orders);
+    }
+}
+
+void ViziRiridGameLayer::showGameAnima() {
+    if (!gameState().freeSpin.isInFreeSpin && gameState().respin.rewardSpinNum == 0) {
+        setLayerStyleType(kNormal);
+    }
+    LinkScreen::showGameAnima();
+}
+
+// ---- The scatters.
+
+int ViziRiridGameLayer::scattersOnGrid() const {
+    return static_cast<int>(rules().rules().scatterCells().size());
+}
+
+void ViziRiridGameLayer::copyScatterToTop() {
+    if (std::ssize(landedScatters().all()) < scattersOnGrid()) {
+        landedScatters().clear();
+        for (const MatrixPos& cell : rules().rules().scatterCells()) {
+            landedScatters().up(cell, false);
+        }
+    }
+    showNextEffectTime(0);
+}
+
+void ViziRiridGameLayer::showScatterAction() {
+    if (gameState().getCurrSpinMode() != SPIN_MODE::Free) {
+        sound().stopBackgroudMusic();
+    }
+    sound().playEffectMusic("viziririd_scatter_effect.mp3");
+    if (landedScatters().all().size() < 3) {
+        landedScatters().clear();
+        for (const MatrixPos& cell : rules().rules().scatterCells()) {
+            landedScatters().up(cell, false);
+        }
+    }
+    for (const auto& copy : landedScatters().all()) {
+        copy->runAnimationByName("actionframe");
+    }
+    runLater(&ViziRiridGameLayer::scatterActionIdle, kScatterShowSeconds);
+}
+
+void ViziRiridGameLayer::scatterActionIdle() {
+    for (const auto& copy : landedScatters().all()) {
+        copy->runAnimationByName("idleframe");
+    }
+}
+
+// ---- The effects that are no part of a round.
+
+void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case LinkRules::kScatterCopies:
+        copyScatterToTop();
+        return;
+    case LinkRules::kScatterShow:
+        // The celebration plays also in free spins; only its music stop waits for normal play.
+        showNextEffectTime(kScatterShowSeconds);
+        displayValidLineSequenceLightning();
+        showScatterAction();
+        return;
+    case LinkRules::kBigWild:
+        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild%d", 1, kTallWildSeconds,
+                      "viziririd_variablestrip_effect.mp3");
+        return;
+    case LinkRules::kFreeSpinBar:
+        initFreeSpinMiddleBar();
+        return;
+    default:
+        showNewAllEffect();
+        return;
+    }
+}
+
+void ViziRiridGameLayer::initFreeSpinMiddleBar() {
+    if (gameState().freeSpin.isInFreeSpin && winMoney()) {
+        if (engine::Node* bar = winMoney()->child<engine::Node>(kCounterBarTag)) {
+            bar->setVisible(false);
+        }
+    }
+    // Also when the scatters gave no free spins: the queue goes on.
+    showNextEffectTime(0);
+}
+
+void ViziRiridGameLayer::setDisplayVaildLine() {
+    // A spin that made a tall wild shows it in place of its lines.
+    if (!rules().rules().bigWilds().empty()) {
+        return;
+    }
+    LinkScreenWith::setDisplayVaildLine();
+}
+
+void ViziRiridGameLayer::playNormalWinEffect() {
+    const float ratio = spinWin().fLastWinBetNumRatio;
+    if (ratio > 0) {
+        const int band = ratio <= 1 ? 1 : ratio <= 3 ? 2 : ratio <= 5 ? 3 : 4;
+        sound().playEffectMusic(fmt::format("viziririd_lastwin{}_effect.mp3", band));
+    }
+    ParticleCoin3DLayer::showOnMachine(TAG_PARTICLE_TYPE{kCoinShower});
     showNewAllEffect();
+}
+
+// ---- Styles and free spins.
+
+void ViziRiridGameLayer::setLayerStyleType(int style) {
+    if (style == m_layerStyle) {
+        return;
+    }
+    m_layerStyle = style;
+    static constexpr const char* kTimelines[] = {"idleframe", "change_freespin", "change_normal"};
+    const char* timeline = kTimelines[style];
+    if (hasTimeline(timeline)) {
+        playTimeline(timeline);
+    }
+    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
+        backdrop && backdrop->hasTimeline(timeline)) {
+        backdrop->playTimeline(timeline);
+    }
+    if (style == kFeature) {
+        gameState().spin.isQuickStopBlocked = true;
+    } else if (style == kNormal) {
+        gameState().spin.isQuickStopBlocked = false;
+        playMachineMusic();
+    }
+}
+
+void ViziRiridGameLayer::introduceRound() {
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().stopBackgroudMusic();
+    }
+    sound().playEffectMusic("viziririd_lighting_effect.mp3");
+    setLayerStyleType(kFeature);
+    LinkScreen::introduceRound();
+}
+
+void ViziRiridGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showJackpotCoin(tier, amount);
+}
+
+void ViziRiridGameLayer::showGrand(std::int64_t amount) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showGrand(amount);
+}
+
+void ViziRiridGameLayer::showResult(std::int64_t total) {
+    sound().playEffectMusic(kPopupEndSound);
+    LinkScreen::showResult(total);
+}
+
+void ViziRiridGameLayer::setFsEffectChange() {
+    LinkScreen::setFsEffectChange();
+    sound().playBackgroudMusic("viziririd_freespin_bg.mp3");
+    setLayerStyleType(kFeature);
+}
+
+void ViziRiridGameLayer::setFsOverEffectChange() {
+    LinkScreen::setFsOverEffectChange();
+    playMachineMusic();
 }

@@ -6,28 +6,57 @@
 #include "themes/viziririd/GameModeViziRirid.h"
 
 /// ViziRirid's screen: lightning coins that lock for a round of respins under four live jackpots. The round
-/// is the link screen's: covers over the reels, the counter bar ("Socre_%s_ReSpinBar"), the count-up that
-/// lifts each coin with a jackpot tip for each jackpot coin and the Grand first, and the result popup
-/// ("Socre_%s_BonusOver", collected to close the round).
+/// is the link screen's: covers over the reels, the start banner ("Socre_%s_BonusStart"), the counter bar
+/// ("Socre_%s_ReSpinBar"), the count-up that lifts each coin and flies its value to the bar with a jackpot
+/// tip for each jackpot coin and the Grand first, and the result popup ("Socre_%s_BonusOver", collected to
+/// close the round). Around it: scatter copies that stand over the landed scatters until the next spin and
+/// flash when they still promise free spins, the tall wilds (a spin that made one draws no win lines), the
+/// styles of the screen and backdrop, and its own plain-win sounds.
 ///
-/// TODO: still to show: the round's start banner ("Socre_%s_BonusStart" and its "actionframestart"), the
-/// flight of each coin's value to the bar ("winMoneyParticle.plist"), the scatter copies, their landing flash
-/// and their show, the tall wilds (and no drawn win lines on a spin that made one), the free-spin bar, the
-/// coins lifted above the reels while a round plays, the symbols' depth by type ("Socre_ViziRirid_Scatter"
-/// above the coins), its own free-spin banners ("Socre_ViziRirid_FreeSpinStart",
-/// "Socre_ViziRirid_FreeSpinMore "), its plain-win sounds ("viziririd_lastwin1_effect.mp3" to 4) and coin
-/// shower, the entry sound and the styles. A round in play is not yet kept across a restart of the game.
+/// TODO: still to show: the symbols lifted above the reels by their own animation while a round plays, put
+/// back at the next spin. A round in play is not yet kept across a restart of the game.
 class ViziRiridGameLayer : public LinkScreenWith<GameModeViziRirid> {
 public:
+    /// The screen's looks: at rest, in free spins or a round, normal play.
+    enum Style { kIdle = 0, kFeature = 1, kNormal = 2 };
+
     ViziRiridGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void bind(engine::LayoutBinder& layout) override;
+    void onEnter() override;
+    void showGameAnima() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    void setDisplayVaildLine() override;
+    void playNormalWinEffect() override;
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
+    void setBetChangeData() override {}
+
+    /// Plays a style's timelines on the screen and the backdrop; the style in play plays nothing.
+    void setLayerStyleType(int style);
+    int layerStyle() const { return m_layerStyle; }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterCopies() { return landedScatters().all(); }
+
+protected:
+    void introduceRound() override;
+    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
+    void showGrand(std::int64_t amount) override;
+    void showResult(std::int64_t total) override;
 
 private:
+    /// Effect 2: every scatter of the stop has its copy over the reels.
+    void copyScatterToTop();
+    /// Effect 88, outside free spins: the scatters' celebration.
+    void showScatterAction();
+    void scatterActionIdle();
+    /// Effect 112: in free spins the counter bar makes way; the queue goes on in every case.
+    void initFreeSpinMiddleBar();
+    int scattersOnGrid() const;
+
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
+    int m_layerStyle = kNormal;
 };
 
 using CCbLoaderViziRiridGameLayer = engine::Loader<ViziRiridGameLayer>;

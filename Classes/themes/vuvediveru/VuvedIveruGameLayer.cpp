@@ -32,6 +32,8 @@ constexpr LinkLook kLook{
     .intro = {.pause = 2.5f,
               .banner = "Socre_%s_Special_2.ccbi",
               .bannerTimeline = "tanchu",
+              .thenTimelines = {"shandian", "shouhui"},
+              .bannerSound = "music_vuvediveru_goin_lightning_pearl.mp3",
               .music = "music_vuvediveru_lightning_bg.mp3"},
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
                    .openingText = "SELECT SPIN TO START FEATURE",

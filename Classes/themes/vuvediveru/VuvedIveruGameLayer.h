@@ -5,9 +5,8 @@
 
 /// VuvedIveru's screen: coins that lock for a round of respins, introduced by a lightning pearl and counted
 /// by bolts to the bar, a big symbol over the middle reels in free spins, and a jackpot bar whose Major and
-/// Grand are locked below a bet, with a prompt and a wave as a change of bet locks or unlocks them.
-///
-/// TODO: still to show: the pearl's "shandian" and "shouhui" after its "tanchu".
+/// Grand are locked below a bet, with a prompt and a wave as a change of bet locks or unlocks them. The
+/// lightning pearl plays "tanchu", "shandian" and "shouhui" before the first respin.
 class VuvedIveruGameLayer : public LinkScreenWith<GameModeVuvedIveru, LinkBoltScreen> {
 public:
     /// The total bets from which the Major and the Grand are open.

@@ -1,5 +1,5 @@
-// The link machines' moments: a round's start and banner, its respins under the covers, the count-up, a
-// jackpot of full reels, the result, and the free spins' big symbol with its coin.
+// The link machines' moments: scatters and a tall wild, a round's start and banner, its respins under the
+// covers, the count-up, a jackpot of full reels, the result, and the free spins' big symbol with its coin.
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
@@ -103,6 +103,26 @@ void freeSpins(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// Spins onto `grid`, with no coins, until the queue plays `effect`.
+void spinUntil(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestRound);
+}
+
+/// Three scatters: their copies play over the reels as they award free spins.
+void scatters(Driver& game) {
+    spinUntil(game, {"1S345", "23S56", "3456S"}, LinkRules::kScatterShow);
+}
+
+/// A run of three wilds down a reel, shown as one tall wild.
+void tallWild(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 0);
+    spinUntil(game, {"W1145", "W2256", "W3367"}, LinkRules::kBigWild);
+}
+
 /// DodAzezar's lock respin: reel 1 turned to 9s and its first batch locked; later spins start none.
 void lockSeries(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, 0);
@@ -166,6 +186,8 @@ void addLinkScreens(ScreenTable& screens) {
         const auto add = [&](const std::string& name, void (*open)(Driver&), float seconds) {
             screens.add(machine.folder + name, open).onMachine(machine.key).shotAfter(seconds);
         };
+        add("scatters", scatters, 1.0f);
+        add("tall-wild", tallWild, 0.8f);
         add("round-start", roundStarts, 0.5f);
         add("round-banner", roundStarts, 2.8f);
         add("respins", respins, 1.5f);
