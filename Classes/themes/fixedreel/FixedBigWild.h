@@ -28,6 +28,8 @@ public:
 
     /// The big wild, or null.
     SymbolSpriteUnit* wild() const { return m_wild.get(); }
+    /// The reel that it stands over; -1 before it first stood.
+    int reel() const { return m_reel; }
 
 private:
     GameMainLayer& m_screen;
