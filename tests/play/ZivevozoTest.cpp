@@ -136,4 +136,34 @@ TEST_F(ZivevozoTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     ASSERT_TRUE(waitUntilIdle());
 }
 
+TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel) {
+    constexpr int kLastReel = 4;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomChangeBigPro = {1, 0, 0, 0, 0, 1}; });
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigDrawn(scatterGrid());
+    lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_EQ(outcome().getFixReelNum(), kLastReel);
+
+    const auto playsTheBigWild = [] {
+        const SymbolSpriteUnit* bigWild = static_cast<ZivevozoGameLayer&>(screen()).bigWild().wild();
+        return bigWild && std::ranges::all_of(grid::ofReel(kLastReel), [bigWild](const MatrixPos& cell) {
+                   return gameState().getSprite(cell.y, cell.x) == bigWild;
+               });
+    };
+    // Three 0s on the top row stop before the wild reel; then four reach it.
+    for (const auto& [picture, throughTheReel] : {std::pair{Grid{"00056", "12378", "45612"}, false},
+                                                  std::pair{Grid{"00006", "12378", "45612"}, true}}) {
+        ASSERT_TRUE(waitForNextSpin()) << describe();
+        rigDrawn(picture);
+        ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kBigWild); })) << describe();
+        wait(0.2f);
+        EXPECT_EQ(playsTheBigWild(), throughTheReel) << picture.front();
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+    }
+}
+
 } // namespace

@@ -114,14 +114,19 @@ void ZivevozoGameLayer::throwCoin() {
         height = (to.y - coin.position().y) / 2;
     }
     ++m_thrown;
-    coin.run(act::sequence(act::delay(kCoinGap), act::call([&coin] {
-                               coin.runAnimationByName(Draw::below(2) == 1 ? "change" : "change1");
-                               coin.setVisible(true);
-                           }),
+    coin.run(act::sequence(act::delay(kCoinGap), act::call([&coin] { playCoinAnima(coin); }),
                            act::call([this] { throwCoin(); }), act::jumpTo(kJumpSeconds, to, height),
-                           act::call([] { sound().playEffectMusic("sound_zivevozo_gold_change_ox.mp3"); }),
-                           act::delay(kTurnAfterLanding), act::call([this, &coin] { changeWildAnima(coin); }),
-                           act::removeSelf()));
+                           act::call(&ZivevozoGameLayer::playChangeSound), act::delay(kTurnAfterLanding),
+                           act::call([this, &coin] { changeWildAnima(coin); }), act::removeSelf()));
+}
+
+void ZivevozoGameLayer::playCoinAnima(SymbolSpriteUnit& coin) {
+    coin.runAnimationByName(Draw::below(2) == 1 ? "change" : "change1");
+    coin.setVisible(true);
+}
+
+void ZivevozoGameLayer::playChangeSound() {
+    sound().playEffectMusic("sound_zivevozo_gold_change_ox.mp3");
 }
 
 void ZivevozoGameLayer::changeWildAnima(SymbolSpriteUnit& coin) {
@@ -132,6 +137,14 @@ void ZivevozoGameLayer::changeWildAnima(SymbolSpriteUnit& coin) {
 
 void ZivevozoGameLayer::addBigSymbol() {
     m_bigWild.stand();
-    m_bigWild.showInLines();
+    // The lines play the big wild only when one of them wins through its reel; otherwise the reel's own
+    // symbols stay the cells' nodes.
+    const int reel = m_bigWild.reel();
+    for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+        if (judgePosIsInLine({.x = row, .y = reel})) {
+            m_bigWild.showInLines();
+            break;
+        }
+    }
     showNextEffectTime(0);
 }

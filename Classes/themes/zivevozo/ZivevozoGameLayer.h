@@ -22,11 +22,15 @@ public:
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
     void playLineEffectSound(SymbolSpriteUnit* node) override;
 
+    const FixedBigWild& bigWild() const { return m_bigWild; }
+
 private:
     void playBonusAnima();
     void playThrowSound();
     void createThrowCoin();
     void throwCoin();
+    static void playCoinAnima(SymbolSpriteUnit& coin);
+    static void playChangeSound();
     void changeWildAnima(SymbolSpriteUnit& coin);
     void addBigSymbol();
 
