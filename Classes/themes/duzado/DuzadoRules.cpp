@@ -24,6 +24,11 @@ bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
+/// The grid awards free spins outside a round: a round starts with it.
+bool startsARound(const Spin& spin) {
+    return !spin.mode.inFreeSpins && spin.freeSpins.awarded > 0 && spin.freeSpins.left == 0;
+}
+
 } // namespace
 
 // ---- While the outcome is drawn.
@@ -32,6 +37,12 @@ void DuzadoRules::drawn(Spin& spin) {
     m_butterflies.restart();
     m_pairs.restart();
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
+    m_roundBegins = startsARound(spin);
+    if (m_roundBegins) {
+        // The round's big-wild reel is drawn once, on the grid that starts it, and held to its end.
+        const int reel = fixedreel::drawCount(spin.random, spin.level.vecRandomChangeBigPro);
+        setFixedReel(reel < spin.grid.reels() ? reel : 0);
+    }
     if (spin.mode.inFreeSpins) {
         replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
         coverFixedReel(spin);

@@ -8,8 +8,8 @@
 /// Duzado's rules, on its first two pay symbols. A 1 and a 0 side by side in a row, on neighbouring reels,
 /// are a pair: both turn wild when the reels stop (42), in the base game and in free spins. In free spins the
 /// fixed reel is wild from top to bottom, and every 1 outside a pair turns wild as well, reached by a
-/// butterfly from the big wild (44, played on every free spin so that the big wild shows). The bonus symbol
-/// never shows.
+/// butterfly from the big wild (44, played on every free spin so that the big wild shows). The fixed reel is
+/// drawn on the grid that starts the round. The bonus symbol never shows.
 class DuzadoRules : public FixedReelRules {
 public:
     static constexpr auto kPairs = EFFECT_THEME_42;
@@ -27,10 +27,13 @@ public:
     /// The working lists of the spin being drawn.
     const std::vector<MatrixPos>& drawnButterflies() const { return m_butterflies.working(); }
     const std::vector<MatrixPos>& drawnPairs() const { return m_pairs.working(); }
+    /// The grid drawn last starts a round of free spins, whose fixed reel it drew.
+    bool roundBegins() const { return m_roundBegins; }
 
 private:
     void findPairs(const SymbolGrid& grid);
 
     rulekit::Presented<std::vector<MatrixPos>> m_butterflies;
     rulekit::Presented<std::vector<MatrixPos>> m_pairs;
+    bool m_roundBegins = false;
 };

@@ -82,4 +82,28 @@ TEST_F(DuzadoRulesTest, AFreeSpinWithoutOnesStillPlaysTheButterfliesSoThatTheBig
     EXPECT_FALSE(spin.effects.contains(DuzadoRules::kPairs));
 }
 
+TEST_F(DuzadoRulesTest, TheGridThatStartsARoundDrawsItsFixedReelAndNoOtherGridMovesIt) {
+    m_level.vecRandomChangeBigPro = pictures::always(3);
+    m_rules.setFixedReel(1);
+    struct Case {
+        const char* what;
+        pictures::Picture picture;
+        SpinKind kind;
+        int left;
+        int fixedReel;
+    };
+    for (const Case& test : {
+             Case{"three scatters start a round", {"S3SS6", "34567", "45678"}, SpinKind::Paid, 0, 3},
+             Case{"a paid spin without an award", {"23456", "34567", "45678"}, SpinKind::Paid, 0, 1},
+             Case{"a retrigger inside the round", {"S3SS6", "34567", "45678"}, SpinKind::Free, 4, 1},
+         }) {
+        m_rules.setFixedReel(1);
+        Spin spin = spinOf(test.picture, test.kind, test.left);
+        ASSERT_EQ(spin.freeSpins.awarded > 0, test.picture.front().front() == 'S') << test.what;
+        m_rules.drawn(spin);
+        EXPECT_EQ(m_rules.fixedReel(), test.fixedReel) << test.what;
+        EXPECT_EQ(m_rules.roundBegins(), test.fixedReel == 3) << test.what;
+    }
+}
+
 } // namespace
