@@ -309,6 +309,9 @@ void LinkScreen::collectRound() {
     if (m_look.fadesOutAtCollect) {
         m_musicFade.fadeOut(kFadeOutStep);
     }
+    if (m_look.collectSound) {
+        sound().playEffectMusic(linkName(m_look.collectSound));
+    }
     m_walk.stop();
     m_grandShown = false;
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
@@ -362,7 +365,9 @@ void LinkScreen::startCountUp() {
 
 void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
     if (!step.landed) {
-        m_shadows.clear();
+        if (!m_look.coins.shadowStays) {
+            m_shadows.clear();
+        }
         fly(step.coin);
         if (step.coin.special.isJackpot && m_look.jackpotCoin != LinkLook::JackpotCoin::NoPause) {
             m_walk.pause();
@@ -455,6 +460,9 @@ void LinkScreen::resumeCountUp() {
 }
 
 void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    if (m_look.jackpotCoinSound) {
+        sound().playEffectMusic(linkName(m_look.jackpotCoinSound));
+    }
     switch (m_look.jackpotCoin) {
     case LinkLook::JackpotCoin::WonPopup:
         if (JackpotWonLayer* popup = JackpotWonLayer::create(this, tier)) {
@@ -519,6 +527,9 @@ void LinkScreen::onWalkDone() {
 }
 
 void LinkScreen::showResult(std::int64_t total) {
+    if (m_look.resultSound && m_look.result != LinkLook::Result::Nothing) {
+        sound().playEffectMusic(linkName(m_look.resultSound));
+    }
     if (m_look.result == LinkLook::Result::WinPopup) {
         if (CustomRespinWinLayer* popup = CustomRespinWinLayer::create(this, linkName(m_look.resultPopup))) {
             popup->setWinNum(total);
@@ -566,10 +577,10 @@ void LinkScreen::endRoundShow() {
 
 void LinkScreen::playCoinsEnding() {
     for (const auto& coin : m_round.coins()) {
-        coin->runAnimationByName("auto");
+        coin->runAnimationByName(m_look.coins.ending);
     }
     if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
-        coin->runAnimationByName("action10_actionframe4");
+        coin->runAnimationByName(m_look.bigCoinEnding);
     }
 }
 
@@ -651,6 +662,9 @@ void LinkScreen::landCountedScatter(const MatrixPos& cell) {
 }
 
 void LinkScreen::showScatters(float seconds) {
+    if (m_look.scatterShowSound) {
+        sound().playEffectMusic(linkName(m_look.scatterShowSound));
+    }
     displayValidLineSequenceLightning();
     layScatterCopies();
     endEffectCallBack(seconds);

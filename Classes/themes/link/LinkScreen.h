@@ -30,14 +30,17 @@ struct LinkLook {
         const char* jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi";
         /// The jackpot art is laid on the value coin (at z 2) instead of replacing it.
         bool jackpotArtOnCoin = false;
-        /// A dark tile under each locked coin (tag 10086, z -1), which goes when the count-up starts; null:
-        /// none.
+        /// A dark tile under each locked coin (tag 10086, z -1), which goes when the count-up starts (or with
+        /// the round's pictures, when `shadowStays`); null: none.
         const char* shadow = nullptr;
+        bool shadowStays = false;
         float scale = 1;
         /// Played by the coins that lock on a respin; null: none.
         const char* lands = "actionframe";
         /// Played by the coins of the stop that starts a round; null: none.
         const char* starts = nullptr;
+        /// Played by every coin as the round's show ends (effect 132).
+        const char* ending = "auto";
         /// A lightning coin: its own layout shows its value or plays its tier
         /// (`LinkCells::showLightningValue`).
         bool lightning = false;
@@ -84,6 +87,10 @@ struct LinkLook {
     LinkCollectWalk::Look walk{};
     /// From the collect (68) to the first step of the count-up.
     float collectPause = 1.0f;
+    /// Played as the round is collected; null: none.
+    const char* collectSound = nullptr;
+    /// Played as a jackpot coin's win is shown; null: none.
+    const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
     float frameSeconds = 2.0f;
     /// While the big coin stands over the middle reels, the frame stands over it, at the centre of its
@@ -92,6 +99,8 @@ struct LinkLook {
     Result result = Result::Popup;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
+    /// Played as the result shows; null: none.
+    const char* resultSound = nullptr;
     /// The pools' panel makes way for the counter bar while a round is shown.
     bool poolsGiveWay = false;
     /// How a landing scatter lights up as its reel stops: a copy over it, for a second.
@@ -108,6 +117,8 @@ struct LinkLook {
         CountedOutsideFreeSpins,
     };
     ScatterLanding scatterLanding = ScatterLanding::None;
+    /// Played by the show of three to five scatters (`showScatters`); null: none.
+    const char* scatterShowSound = nullptr;
     /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
     /// both back.
     bool freeSpinLooks = false;
@@ -150,6 +161,8 @@ struct LinkLook {
     /// symbol), spanning them from the centre of their lowest left cell; its value label is child 1234.
     const char* bigCoin = "Socre_%s_BigSymbol.ccbi";
     float bigCoinScale = 1;
+    /// Played by the big coin as the round's show ends.
+    const char* bigCoinEnding = "action10_actionframe4";
 };
 
 /// The screen of a link machine: a round's covers over the reels, its coins locked above them, its
