@@ -104,3 +104,11 @@ def lightning_bolts(machine, lengths=(("Shandian", 430), ("Shandian1", 230))):
         bolt = sprite(art.glow(60, length), blend="add").at(0, length / 2)
         bolt.play("actionframe", motion.flash(0.6))
         layout(f"Socre_{machine.key}_{name}", group(bolt), {"actionframe": 0.6, "idleframe": 0})
+
+
+def coin_backing(machine, name="Socre_{}_Special_Bg"):
+    """The plate under each locked coin of a round, which stays until the round's pictures go."""
+    width, height = machine.cell_size
+    plate = sprite(art.box(width - 8, height - 8, darker(machine.palette.dark, 0.45), 18), opacity=220)
+    with machine.folder():
+        return layout(name.format(machine.key), group(plate), {"idleframe": 0})

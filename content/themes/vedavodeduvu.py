@@ -1,7 +1,7 @@
 """Diamond Strike (VedavoDeduvu): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
+from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 
@@ -17,3 +17,4 @@ machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE),
 counter_bar(MACHINE, "Socre_VedavoDeduvu_Chip_Light")
 round_banner(MACHINE, "VedavoDeduvu_ReSpinStart")
 flying_chips(MACHINE, "Socre_VedavoDeduvu_Chip_Fly")
+coin_backing(MACHINE)

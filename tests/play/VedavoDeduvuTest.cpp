@@ -90,6 +90,13 @@ TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRig
     const auto right = std::ranges::count_if(
         linkRules().paidSpecials(), [](const specialSymbolRaseInfo& coin) { return coin.pos.y >= 3; });
     EXPECT_EQ(mirrored, right);
+    // Each coin's plate stays under it until the next spin takes the round's pictures away.
+    engine::Node* npc = screen().getNpcLayer();
+    const auto coinsLocked = static_cast<int>(linkScreen().round().coins().size());
+    EXPECT_GE(npc->childCount(), 2 * coinsLocked);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_LT(npc->childCount(), coinsLocked);
 }
 
 TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrandOnTop) {

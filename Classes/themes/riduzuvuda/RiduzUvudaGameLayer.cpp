@@ -21,7 +21,10 @@ constexpr ReelMotion kReelMotion{
 };
 
 constexpr LinkLook kLook{
-    .coins = {.coin = "Socre_%s_Special_1.ccbi", .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi"},
+    .coins = {.coin = "Socre_%s_Special_1.ccbi",
+              .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
+              .shadow = "Socre_%s_Special_Bg.ccbi",
+              .shadowStays = true},
     .intro = {.pause = 2.0f,
               .banner = "%s_ReSpinStart.ccbi",
               .music = "music_{lower}_lightning_bg.mp3",
@@ -38,10 +41,13 @@ constexpr LinkLook kLook{
              .lift = "begin_zhuan",
              .liftSound = "music_{lower}_linghtning_1.mp3"},
     .collectPause = 0.7f,
+    .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     .result = LinkLook::Result::WinPopup,
     .resultPopup = "%s_ReSpinOver.ccbi",
+    .resultSound = "music_{lower}_linghtning_over_win.mp3",
     .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::WhenPromised,
+    .scatterShowSound = "music_{lower}_goin_lightning.mp3",
     .freeSpinLooks = true,
     .freeSpinTimelines = {.screen = "change_freespin",
                           .screenBack = "change_normal",

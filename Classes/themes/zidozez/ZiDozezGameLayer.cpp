@@ -29,7 +29,8 @@ constexpr ReelMotion kReelMotion{
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_Rase.ccbi",
               .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
-              .starts = "buling2"},
+              .starts = "buling2",
+              .ending = "buling3"},
     // The round's tip, whose "tanchu" ends the introduction.
     .intro = {.pause = 2.5f,
               .banner = "Socre_%s_Special_2.ccbi",
@@ -54,9 +55,12 @@ constexpr LinkLook kLook{
              .otherLiftSound = "music_{lower}_linghtning_2.mp3",
              .jackpotLiftSound = "music_{lower}_linghtning_3.mp3"},
     .collectPause = 1.2f,
+    .collectSound = "music_{lower}_freespin_over.mp3",
+    .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     .result = LinkLook::Result::Nothing,
     .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::OutsideFreeSpins,
+    .scatterShowSound = "music_{lower}_goin_lightning.mp3",
     .freeSpinLooks = true,
     .freeSpinTimelines = {.backdrop = "freespin",
                           .backdropBack = "normal",
@@ -70,6 +74,7 @@ constexpr LinkLook kLook{
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
     .stillReelsAfterFreeSpins = true,
+    .bigCoinEnding = "action10_actionframe1",
 };
 
 /// The scatter show plays this long before the queue goes on.
