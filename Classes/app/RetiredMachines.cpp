@@ -20,6 +20,7 @@
 #include "themes/retired/taobao/TaobaoBonusGame.h"
 #include "themes/retired/taobao/TaobaoGameLayer.h"
 #include "themes/retired/varozavo/VarozavoGameLayer.h"
+#include "themes/retired/vav/RioGameLayer.h"
 #include "themes/retired/voltaic/VoltaicGameLayer.h"
 #include "themes/retired/vovur/VovurGameLayer.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
@@ -53,6 +54,7 @@ std::span<const RetiredMachine> retiredMachines() {
         {"Zazariro", CCbLoaderZazariroGameLayer(), ZazariroGameLayer::addScreenHooks},
         {"Taobao", CCbLoaderTaobaoGameLayer(), TaobaoGameLayer::addScreenHooks, TaobaoBonusGame::scene},
         {"Zuverev", CCbLoaderZuverevGameLayer(), ZuverevGameLayer::addScreenHooks},
+        {"Vav", CCbLoaderRioGameLayer(), RioGameLayer::addScreenHooks},
     };
     return rows;
 }

@@ -42,5 +42,7 @@ SymbolInfoTag SymbolTables::getBonusCCBNameByType(int kind) {
     const auto found = std::ranges::find(symbols, SYMBOL_BONUS, &SymbolInfoTag::symbolType);
     SymbolInfoTag bonus = found == symbols.end() ? SymbolInfoTag::named({}, SYMBOL_BONUS) : *found;
     bonus.ccbName = getBonusTypeName(kind);
+    // The cell keeps its kind, which what it becomes next (a medal that flies off, say) follows.
+    bonus.variantIndex = kind;
     return bonus;
 }

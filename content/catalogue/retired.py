@@ -97,4 +97,10 @@ ROWS = [
     retired("Zuverev", "Rainforest Kong", "🐒 🍌 🥥 🌺 🦜", palette(110, COPPER, -8), wild="🦍", scatter="⛈️",
             bonus="🌴", slot_mode=76, features={"rand_change_big_prob": weights(20, 30, 25, 15, 10)},
             pay_scale=0.46, scene="jungle", frame="wood", tile="shield", letters="wood", face="spartan"),
+    # Every bonus symbol is a gold, silver or copper medal that flies into a row of six; a full row pays its medals,
+    # or the player spins the whole win on the wheel. In free spins one reel turns wholly wild.
+    retired("Vav", "Carnival Medals", "💃 🦜 🥁 🎭 🍹", palette(48, GOLD, 22), wild="🎉", scatter="🎊",
+            bonus="🏅", slot_mode=76, features={**bonuses(16, 4, 1), "random_freespin_bonus_prob": [120, 16, 4, 1, 0, 0],
+                                                "random_bonus_type": weights(20, 35, 45), "rand_change_big_prob": ANY_REEL},
+            pay_scale=0.7, scene="festival", frame="gold", tile="circle", letters="candy", face="spartan"),
 ]

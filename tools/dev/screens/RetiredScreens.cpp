@@ -14,6 +14,7 @@
 #include "themes/retired/taobao/GameModeTaobao.h"
 #include "themes/retired/taobao/TaobaoBonusGame.h"
 #include "themes/retired/varozavo/GameModeVarozavo.h"
+#include "themes/retired/vav/RioGameLayer.h"
 #include "themes/retired/voltaic/GameModeVoltaic.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "themes/retired/zadadi/GameModeZadadi.h"
@@ -258,6 +259,21 @@ void turnZuverevReward(Driver& game) {
     }
 }
 
+/// Two medals, which fly into the row.
+void flyMedals(Driver& game) {
+    spinUntilEffect(game, {"B1234", "56781", "2345B"}, GameModeRio::kMedals);
+}
+
+/// Five medals rest in the row, and the sixth fills it.
+void fillMedalRow(Driver& game) {
+    if (auto* screen = dynamic_cast<RioGameLayer*>(GameMainLayer::Instance())) {
+        for (int slot = 0; slot < RioGameLayer::kSlots - 1; ++slot) {
+            screen->setInitCreateFixUnit(slot, slot % 2 == 0 ? RIO_GOLD : RIO_SILVER);
+        }
+    }
+    spinUntilEffect(game, {"01234", "5B781", "23456"}, GameModeRio::kMedals);
+}
+
 } // namespace
 
 void addRetiredScreens(ScreenTable& screens) {
@@ -314,6 +330,10 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("taobao/boxes-rules", openTaobaoBoxes).onMachine("Taobao").shotAfter(1);
     screens.add("taobao/boxes", openTaobaoBoxes).onMachine("Taobao").shotAfter(4.5f);
     screens.add("taobao/box-open", openTaobaoBox).onMachine("Taobao").shotAfter(1.2f);
+    screens.add("vav/medals", flyMedals).onMachine("Vav").shotAfter(1.8f);
+    screens.add("vav/row", flyMedals).onMachine("Vav").shotAfter(3.2f);
+    screens.add("vav/reward", fillMedalRow).onMachine("Vav").shotAfter(3.8f);
+    screens.add("vav/wild-reel", playFreeSpins).onMachine("Vav").shotAfter(7);
     screens.add("zuverev/big-wild", markBananas).onMachine("Zuverev").shotAfter(5.9f);
     screens.add("zuverev/wilds", markBananas).onMachine("Zuverev").shotAfter(7.5f);
     screens.add("zuverev/star-turned", turnZuverevReward).onMachine("Zuverev").shotAfter(1.2f);

@@ -1,0 +1,145 @@
+// Vav played whole: medals flying into the row of six, the full row's reward collected and paid once, or
+// taken to the multiplier wheel, the medals that found the row full flying in after it, and the wild reel of
+// free spins.
+
+#include "engine/io/Settings.h"
+#include "lines/ResultGrid.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "rewards/Privileges.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/retired/vav/BonusRioReward.h"
+#include "themes/retired/vav/RioGameLayer.h"
+
+using namespace machine;
+
+namespace {
+
+/// Two medals, on the first and the last reel.
+const MachineTest::Grid kTwoMedals{"B1234", "56781", "2345B"};
+/// Three medals.
+const MachineTest::Grid kThreeMedals{"B1234", "5B781", "2345B"};
+
+class VavTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Vav"));
+        finishDailyWinTasks();
+        // Every medal is gold.
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomBonusType = {1, 1, 0, 0};
+        });
+    }
+
+    static RioGameLayer& vav() { return dynamic_cast<RioGameLayer&>(screen()); }
+
+    static int placedMedals() {
+        return static_cast<int>(std::ranges::count_if(
+            vav().medalRow(), [](const BonusCollectInfo& slot) { return slot.placed.get() != nullptr; }));
+    }
+
+    /// Five gold medals already rest in the row.
+    static void fillFiveSlots() {
+        for (int slot = 0; slot < 5; ++slot) {
+            vav().setInitCreateFixUnit(slot, RIO_GOLD);
+        }
+    }
+
+    /// Spins onto the grid and waits for the reward of a full row; gives the reward's popup.
+    BonusRioReward* spinToTheReward(const Grid& grid) {
+        fillFiveSlots();
+        pressSpin();
+        rigRewritten(grid);
+        return waitForPopup<BonusRioReward>(20);
+    }
+};
+
+TEST_F(VavTest, EveryMedalFliesIntoTheNextSlotAndTheRowIsSaved) {
+    const std::int64_t before = coins();
+    pressSpin();
+    rigRewritten(kTwoMedals);
+    // The reels keep the medals that have left.
+    ASSERT_TRUE(waitUntil([] { return vav().medalRow()[1].kind != RIO_EMPTY; }, 20)) << describe();
+    const SymbolSpriteUnit* left = vav().reelLayer(0)->getSpUnitInRow(2);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->getCCBName(), "Socre_Riogold.ccbi");
+    ASSERT_TRUE(waitUntil([] { return placedMedals() == 2; }, 20)) << describe();
+    const auto& row = vav().medalRow();
+    EXPECT_EQ(row[0].kind, RIO_GOLD);
+    EXPECT_EQ(row[1].kind, RIO_GOLD);
+    EXPECT_EQ(row[2].kind, RIO_EMPTY);
+    EXPECT_EQ(settings().getString(GameModeRio::kRowKey), "003333");
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "a spin of medals pays its lines once";
+    EXPECT_FALSE(vav().rewardShowing());
+}
+
+TEST_F(VavTest, AFullRowPaysItsMedalsOnceAndTheMedalsThatWaitedFlyInAfter) {
+    const std::int64_t before = coins() - totalBet();
+    BonusRioReward* popup = spinToTheReward(kThreeMedals);
+    ASSERT_NE(popup, nullptr) << describe();
+    const std::int64_t lineWin = lastWin();
+    EXPECT_EQ(popup->getGoldNum(), 6);
+    EXPECT_EQ(popup->getSliverNum(), 0);
+    EXPECT_EQ(popup->getCopperNum(), 0);
+    const std::int64_t reward = totalBet() * 18 / 10;
+    EXPECT_EQ(popup->rewardCoin(), reward) << "six gold medals: 1.8 total bets";
+    EXPECT_EQ(popup->getRioCollectNum(), lineWin + reward);
+    EXPECT_EQ(vav().pendingMedals(), 2U) << "the two medals after the sixth wait";
+
+    tapLabel("COLLECT");
+    EXPECT_TRUE(vav().rewardShowing()) << "the buttons wait for the entrance";
+    ASSERT_TRUE(waitUntil([&] { return popup->getCanTouch(); }, 5));
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([] { return !vav().rewardShowing(); }, 5));
+    EXPECT_EQ(coins(), before + lineWin + reward);
+    EXPECT_EQ(lastWin(), lineWin + reward);
+    ASSERT_TRUE(waitUntil([] { return placedMedals() == 2; }, 10))
+        << "the waiting medals fill the emptied row";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before + lineWin + reward) << "and nothing is paid again";
+    EXPECT_EQ(vav().medalRow()[2].kind, RIO_EMPTY);
+}
+
+TEST_F(VavTest, TheWheelMultipliesTheSpinsWholeWinAndTheMachineGoesOn) {
+    const std::int64_t before = coins() - totalBet();
+    BonusRioReward* popup = spinToTheReward(kTwoMedals);
+    ASSERT_NE(popup, nullptr) << describe();
+    const std::int64_t lineWin = lastWin();
+    const std::int64_t reward = popup->rewardCoin();
+    const std::int64_t whole = popup->getRioCollectNum();
+    ASSERT_TRUE(waitUntil([&] { return popup->getCanTouch(); }, 5));
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    ASSERT_TRUE(tapLabel("MULTIPLY"));
+    ASSERT_TRUE(waitForPopup<BigWinEnhance>());
+    EXPECT_EQ(coins(), before + lineWin + reward) << "the reward is paid as the wheel opens";
+    scriptDraws({30});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(12);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return !vav().rewardShowing() && !find<BigWinEnhance>(); }, 10))
+        << describe();
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before + lineWin + reward + whole * 3 / 2) << "the wheel pays what it adds, once";
+    EXPECT_FALSE(vav().rewardPopup());
+}
+
+TEST_F(VavTest, FreeSpinsTurnADrawnReelWhollyWild) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 1};
+    });
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    rigRewritten(losingGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(grid::at({.x = row, .y = 2}), SYMBOL_WILD);
+    }
+    EXPECT_EQ(grid::at({.x = 0, .y = 1}), SYMBOL_SCORE_8) << "no other reel changes";
+}
+
+} // namespace
