@@ -154,4 +154,26 @@ TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin)
     EXPECT_FALSE(castle().firstTrigger());
 }
 
+TEST_F(DodozadERTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
+    // No game opens from the reels: the bonus line pays, and the machine plays on.
+    const std::int64_t before = coins() - totalBet();
+    startSpin({"01234", "BBB40", "23401"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+    EXPECT_EQ(coins(), before + lastWin());
+
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(5); });
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return find<CustomFreeSpinLayer>() != nullptr; }, 20)) << describe();
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(0); });
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("START"); }, 5)) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 10)) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << describe();
+    rig({"01234", "BBB40", "23401"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << "the next free spin starts" << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
+}
+
 } // namespace

@@ -95,6 +95,21 @@ TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
     EXPECT_EQ(gameState().freeSpin.chosenCount, rolled) << "a bought repeat restarts with it";
 }
 
+TEST_F(RizozurTest, ScattersInAFreeSpinAddSpinsWithoutAChestPickAndTheRoundGoesOn) {
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    const int rolled = pick->freeSpins();
+    ASSERT_TRUE(tapMember("freespin_node"));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 20)) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << describe();
+    rig(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << "the round goes on" << describe();
+    EXPECT_FALSE(find<RizozurSelectLayer>()) << "no chest pick inside the round";
+    EXPECT_GT(lineLogic().getFreeSpinCount(), rolled - 2) << "the retrigger added spins";
+}
+
 TEST_F(RizozurTest, TheStepsThatNothingCallsGrantTheCoinsAloneAndBuildABigWildOffScreen) {
     RizozurSelectLayer* pick = openChestPick();
     ASSERT_TRUE(pick) << describe();

@@ -71,4 +71,29 @@ TEST_F(VezedurTest, FreeSpinsStrikeOrFixAReelAndLeaveNoFixedReelAfterTheRound) {
     EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getFixReelNum(), -1);
 }
 
+TEST_F(VezedurTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
+    // The door game has no way in from the reels: the bonus line pays, the machine stays and plays on.
+    const std::int64_t before = coins() - totalBet();
+    startSpin({"01234", "BBB40", "23401"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::Machine);
+    EXPECT_EQ(coins(), before + lastWin());
+
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_GT(spins, 2);
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << describe();
+    rig({"01234", "BBB40", "23401"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << "the next free spin starts" << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
+
+    // Scatters in a free spin add spins, and the round goes on with them.
+    rig(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << "the round goes on" << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), spins - 3) << "the retrigger added spins";
+}
+
 } // namespace

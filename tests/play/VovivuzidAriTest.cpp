@@ -70,4 +70,14 @@ TEST_F(VovivuzidAriTest, EveryFreeSpinShowsAWildReelAndThreeBonusSymbolsNeverSta
     EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 3);
 }
 
+TEST_F(VovivuzidAriTest, ScattersInAFreeSpinAddSpinsAndTheRoundGoesOnWithItsWildReel) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(playFreeSpin(Grid{"W1234", "WSSS0", "W3401"})) << describe();
+    ASSERT_TRUE(playFreeSpin()) << "the round goes on" << describe();
+    EXPECT_GE(wildReels(), 1);
+    EXPECT_GT(lineLogic().getFreeSpinCount(), spins - 2) << "the retrigger added spins";
+}
+
 } // namespace

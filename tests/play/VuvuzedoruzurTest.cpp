@@ -100,4 +100,14 @@ TEST_F(VuvuzedoruzurTest, ABubbleBoardWonInFreeSpinsKeepsTheSpinsLeft) {
     ASSERT_TRUE(playFreeSpin(kLosing)) << describe();
 }
 
+TEST_F(VuvuzedoruzurTest, ScattersInAFreeSpinAddSpinsAndTheDolphinSwimsOn) {
+    const int spins = startRound();
+    ASSERT_TRUE(playFreeSpin(kLosing)) << describe();
+    ASSERT_TRUE(playFreeSpin({"01234", "12SSS", "23401", "34012"})) << describe();
+    ASSERT_TRUE(playFreeSpin(kLosing)) << "the round goes on" << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), spins - 3) << "the retrigger added spins";
+    ASSERT_TRUE(waitUntil([&] { return dolphinScreen().dolphin() != nullptr; }, 5)) << describe();
+    EXPECT_EQ(dolphinScreen().dolphinReel(), 2) << "the dolphin keeps swimming a reel a spin";
+}
+
 } // namespace

@@ -80,4 +80,15 @@ TEST_F(ZarazTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
     EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
 }
 
+TEST_F(ZarazTest, ScattersInAFreeSpinAddSpinsAndTheRoundGoesOn) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << describe();
+    rig(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << "the round goes on" << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), spins - 2) << "the retrigger added spins";
+}
+
 } // namespace

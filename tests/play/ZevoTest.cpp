@@ -118,6 +118,19 @@ TEST_F(ZevoTest, TheRouletteInsideFreeSpinsKeepsTheSpinsLeft) {
     ASSERT_TRUE(playRewritten(kLosing)) << describe();
 }
 
+TEST_F(ZevoTest, ScattersInAFreeSpinAddSpinsAndTheRoundGoesOn) {
+    setWildsARow(0);
+    awardFreeSpins(5);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitPastBigWins(reelsTurn)) << describe();
+    const int left = lineLogic().getFreeSpinCount();
+    rigRewritten(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(playRewritten(kLosing)) << "the round goes on" << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), left - 1) << "the retrigger added spins";
+}
+
 TEST_F(ZevoTest, EachSpinStopsWithItsAnimalUnderTheMarkAndOnItsRow) {
     engine::director().pushScene(BonusZevoGame::scene());
     auto* game = waitFor<BonusZevoGame>(5);
