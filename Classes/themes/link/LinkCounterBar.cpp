@@ -70,6 +70,19 @@ void LinkCounterBar::showWin(std::int64_t win) {
     }
 }
 
+void LinkCounterBar::land(std::int64_t win) {
+    showWin(win);
+    if (!m_bar) {
+        return;
+    }
+    if (m_look.landSound) {
+        sound().playEffectMusic(linkName(m_look.landSound));
+    }
+    if (m_look.landTimeline && m_bar->hasTimeline(m_look.landTimeline)) {
+        play(m_look.landTimeline);
+    }
+}
+
 void LinkCounterBar::play(std::string_view timeline) {
     if (m_bar && !timeline.empty()) {
         m_bar->playTimeline(timeline);

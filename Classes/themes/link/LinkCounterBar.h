@@ -29,6 +29,10 @@ public:
         const char* threeSound = "{lower}_rewardcount3_effect.mp3";
         /// The steps of the opening count, 1 to 3.
         float countStep = 0.2f;
+        /// Played as a coin's value lands on the bar during the count-up, with its sound ("{lower}" the key
+        /// in lower case); null: none.
+        const char* landTimeline = nullptr;
+        const char* landSound = nullptr;
     };
 
     LinkCounterBar(engine::Node& owner, Look look) : m_owner(owner), m_look(look) {}
@@ -42,6 +46,8 @@ public:
     void showCount(int respins);
     /// The round's win counted so far, with thousands separated.
     void showWin(std::int64_t win);
+    /// A coin's value has landed: the win counted so far, with the landing's timeline and sound.
+    void land(std::int64_t win);
     /// Plays one of the bar's timelines, when it has it.
     void play(std::string_view timeline);
     void setVisible(bool visible);

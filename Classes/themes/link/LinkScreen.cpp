@@ -374,7 +374,7 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         }
         return;
     }
-    m_counterBar.showWin(m_walk.collected());
+    m_counterBar.land(m_walk.collected());
     // One winning spin, unless the Grand, shown first, was the round's first win.
     if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {
         EventHooks::countQuestTask("WinTimes");
