@@ -1,6 +1,7 @@
 // Thunder Coins (ViziRirid): coins lock for a round of respins, and the round pays once.
 
 #include "engine/core/Clock.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -199,6 +200,23 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
     // A level's prize that the repeat's spins earned may come on top.
     EXPECT_GE(coins(), balance + std::max(firstTry, secondTry)) << "the better try is paid";
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsOnTheBarFlashesIt) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    pressSpin();
+    const auto plays = [](const engine::Node* node, std::string_view timeline) {
+        return node && node->timelines() && node->timelines()->running() == timeline;
+    };
+    ASSERT_TRUE(waitUntil([&] { return plays(machine().banner(), "actionframeover"); }, 30));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return machine().counterBar().shownWin() > 0; }, 60));
+    const engine::Node* host = find<engine::Node>("winMoney");
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(plays(host->child<engine::Node>(112), "actionframeover"));
+    EXPECT_EQ(machine().counterBar().shownWin(), 2 * totalBet()) << "the first coin's value, twice the bet";
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {

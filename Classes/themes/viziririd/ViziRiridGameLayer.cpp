@@ -34,9 +34,13 @@ constexpr LinkLook kLook{
     .intro = {.pause = 2.0f,
               .banner = "Socre_%s_BonusStart.ccbi",
               .bannerTimeline = "actionframestart",
+              .thenTimelines = {"actionframeover"},
               .bannerSound = "viziririd_popupstart_effect.mp3",
               .music = "viziririd_respin_bg.mp3"},
-    .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi", .threeSound = "viziririd_rewardcount3_effect.mp3"},
+    .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi",
+                   .threeSound = "viziririd_rewardcount3_effect.mp3",
+                   .landTimeline = "actionframeover",
+                   .landSound = "viziririd_lightinggetcoin_effect.mp3"},
     .walk = {.period = 2.2f,
              .flight = LinkCollectWalk::Flight::Particle,
              .flightLayout = "winMoneyParticle.plist",
@@ -234,6 +238,22 @@ void ViziRiridGameLayer::introduceRound() {
     sound().playEffectMusic("viziririd_lighting_effect.mp3");
     setLayerStyleType(kFeature);
     LinkScreen::introduceRound();
+    // The coins rest while the banner plays, and settle into their frames as it closes.
+    runLater(&ViziRiridGameLayer::restCoins, look().intro.pause);
+}
+
+void ViziRiridGameLayer::restCoins() {
+    playCoins("idleframe");
+}
+
+void ViziRiridGameLayer::showRoundOpened() {
+    playCoins("idleinframe");
+}
+
+void ViziRiridGameLayer::playCoins(const char* timeline) {
+    for (const auto& coin : round().coins()) {
+        coin->runAnimationByName(timeline);
+    }
 }
 
 void ViziRiridGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {

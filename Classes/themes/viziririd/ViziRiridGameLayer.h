@@ -41,6 +41,7 @@ public:
 
 protected:
     void introduceRound() override;
+    void showRoundOpened() override;
     void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showGrand(std::int64_t amount) override;
     void showResult(std::int64_t total) override;
@@ -54,6 +55,10 @@ private:
     /// Effect 112: in free spins the counter bar makes way; the queue goes on in every case.
     void initFreeSpinMiddleBar();
     int scattersOnGrid() const;
+    /// The locked coins rest while the round's banner plays ("idleframe"), and settle into their frames
+    /// ("idleinframe") once it has closed.
+    void restCoins();
+    void playCoins(const char* timeline);
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     int m_layerStyle = kNormal;
