@@ -172,7 +172,9 @@ void RapidRouletteLayer::onEnter() {
         const engine::Size window = engine::visibleSize();
         const float ratio = window.width / window.height / kDesignAspect;
         if (ratio < 1) {
-            m_rootNode->setPosition(window.width / 2, window.height / 2);
+            const engine::Vec2 centre{window.width / 2, window.height / 2};
+            const engine::Node* parent = m_rootNode->parent();
+            m_rootNode->setPosition(parent ? parent->toLocal(centre) : centre);
             m_rootNode->setScale(ratio);
         }
     }
