@@ -127,6 +127,29 @@ TEST_F(VavTest, TheWheelMultipliesTheSpinsWholeWinAndTheMachineGoesOn) {
     EXPECT_FALSE(vav().rewardPopup());
 }
 
+TEST_F(VavTest, InFreeSpinsTheRowsRewardJoinsTheRoundOnce) {
+    // The wild reel stands where no medal lies.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeBigPro = {1, 0, 0, 1};
+    });
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    const std::int64_t before = coins();
+    fillFiveSlots();
+    rigRewritten(kTwoMedals);
+    auto* popup = waitForPopup<BonusRioReward>(20);
+    ASSERT_NE(popup, nullptr) << describe();
+    const std::int64_t roundWin = lastWin();
+    ASSERT_TRUE(waitUntil([&] { return popup->getCanTouch(); }, 5));
+    const std::int64_t reward = popup->rewardCoin();
+    EXPECT_EQ(reward, totalBet() * 18 / 10);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([] { return !vav().rewardShowing(); }, 5));
+    EXPECT_EQ(lastWin(), roundWin + reward) << "the reward joins the round, and the lines are not paid again";
+    EXPECT_EQ(coins(), before) << "the round's result pays it";
+}
+
 TEST_F(VavTest, FreeSpinsTurnADrawnReelWhollyWild) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
