@@ -99,9 +99,10 @@ for board in GAMES:
         holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
         picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
                     sprite(art.words(60, 40, "LEFT", CREAM), member=board.many_picks), spacing=10)
-        content = [group(holders, member=board.boards_area).at(-500, -10), picks.at(-500, 250),
+        # The boards and the picks keep to the screen's left edge, also at its narrowest.
+        content = [group(holders, member=board.boards_area).pin("left", 150, -10), picks.pin("left", 150, 250),
                    markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode").at(150, -20),
-                   group(member="particleFlyEnd").at(-500, 0)]
+                   group(member="particleFlyEnd").pin("left", 150, 0)]
         timelines = None
         if board.turtle:
             turtle(machine, board)
