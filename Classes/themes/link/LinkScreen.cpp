@@ -295,6 +295,13 @@ void LinkScreen::closeBanner() {
     m_banner = nullptr;
     showPools(false);
     m_counterBar.open(m_winMoneyNode);
+    if (const char* opens = m_look.coins.opens) {
+        for (const auto& coin : m_round.coins()) {
+            if (const engine::Node* art = coin->getFirstNode(); art && art->hasTimeline(opens)) {
+                coin->runAnimationByName(opens);
+            }
+        }
+    }
     showRoundOpened();
     runLater(&LinkScreen::beginRespins, m_look.intro.toFirstRespin);
 }

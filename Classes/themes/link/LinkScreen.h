@@ -39,6 +39,9 @@ struct LinkLook {
         const char* lands = "actionframe";
         /// Played by the coins of the stop that starts a round; null: none.
         const char* starts = nullptr;
+        /// Played by the locked coins that have it as the introduction ends, before the first respin; null:
+        /// none.
+        const char* opens = nullptr;
         /// Played by every coin as the round's show ends (effect 132).
         const char* ending = "auto";
         /// A lightning coin: its own layout shows its value or plays its tier
