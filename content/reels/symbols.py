@@ -144,8 +144,8 @@ class Looks:
         for node in (face, value):
             node.play("xiaoshi", motion.pop_out(0.1, 0.3))
         # A round's count-up lights every coin up together, then each as its value is counted.
-        face.play(["overstart", "over"], motion.pulse(0.5, 1.15))
-        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5})
+        face.play(["overstart", "over"], motion.pulse(0.5, 1.15)).play("jump", motion.bob(0.6, 10))
+        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6})
 
     def wide(self, name):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it."""

@@ -69,8 +69,12 @@ TEST_P(VedavoDeduvuTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPays
 TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRightReels) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
-    std::vector<int> counts;
-    ASSERT_TRUE(playUntilPaid(counts));
+    pressSpin();
+    // The coins jump as the round's panel opens.
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    ASSERT_FALSE(linkScreen().round().coins().empty());
+    EXPECT_EQ(linkScreen().round().coins().front()->getFirstNode()->runningTimeline(), "jump");
+    ASSERT_TRUE(waitUntil(collecting, 120));
     landCoins(0);
     // Each chip as it is seen first; one that has gone leaves a null behind.
     std::vector<engine::WeakPtr<engine::Node>> chips;
