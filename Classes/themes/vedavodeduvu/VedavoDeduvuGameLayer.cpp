@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "themes/link/LinkChipLook.h"
 
 #include <fmt/printf.h>
 
@@ -23,48 +24,17 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
-constexpr LinkLook kLook{
-    .coins = {.coin = "Socre_%s_Special_1.ccbi",
-              .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
-              .shadow = "Socre_%s_Special_Bg.ccbi",
-              .shadowStays = true,
-              .opens = "jump"},
-    .intro = {.pause = 4.0f,
-              .banner = "%s_ReSpinStart.ccbi",
-              .music = "music_{lower}_lightning_bg.mp3",
-              .toFirstRespin = 0.5f},
-    .counterBar = {.layout = "Socre_%s_Chip_Light.ccbi",
-                   .threeTimeline = "3show",
-                   .threeSound = "music_{lower}_lightning_count_3.mp3"},
-    .walk = {.walk = LinkWalk::RowFirst,
-             .period = 3.0f,
-             .flight = LinkCollectWalk::Flight::Chip,
-             .flightLayout = "Socre_%s_Chip_Fly%d.ccbi",
-             .flightSeconds = 1.8f,
-             .chipSeconds = 2.2f,
-             .lift = "begin",
-             .liftSound = "music_{lower}_linghtning_1.mp3"},
-    .collectPause = 0.7f,
-    .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
-    .result = LinkLook::Result::WinPopup,
-    .resultPopup = "%s_ReSpinOver.ccbi",
-    .resultSound = "music_{lower}_linghtning_over_win.mp3",
-    .poolsGiveWay = true,
-    .scatterLanding = LinkLook::ScatterLanding::WhenPromised,
-    .scatterShowSound = "music_{lower}_goin_lightning.mp3",
-    .freeSpinLooks = true,
-    .freeSpinTimelines = {.screen = "freespin",
-                          .screenBack = "normal",
-                          .pools = "freespin",
-                          .poolsBack = "normal"},
-    .endPause = 0,
-    .entrySound = "music_{lower}_goin.mp3",
-    .music = "music_{lower}_bg.mp3",
-    .musicAfterEntry = 3.0f,
-    .countsWinningSpin = true,
-    .fadesOutAtCollect = true,
-    .stillReelsAfterFreeSpins = true,
-};
+/// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift and its screen's
+/// free-spin timelines.
+LinkLook diamondLook() {
+    LinkLook look = kChipLinkLook;
+    look.intro.pause = 4.0f;
+    look.walk.flightSeconds = 1.8f;
+    look.walk.lift = "begin";
+    look.freeSpinTimelines.screen = "freespin";
+    look.freeSpinTimelines.screenBack = "normal";
+    return look;
+}
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 4.5f;
@@ -74,7 +44,7 @@ constexpr float kMoreBannerSeconds = 5.0f;
 
 } // namespace
 
-VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(kLook) {
+VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(diamondLook()) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, EFFECT_THEME_114, LinkRules::kFreeSpinsAdded});
