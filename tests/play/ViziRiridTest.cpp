@@ -219,6 +219,24 @@ TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsOnTh
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
+TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereUntilTheNextSpin) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    landCoins(0);
+    EXPECT_GT(machine().liftedCount(), 0U) << "the coins that start the round stay lifted";
+    ASSERT_TRUE(waitUntil([] { return !machine().roundLifted().empty(); }, 60))
+        << "a respin's coin is lifted and stays";
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_FALSE(machine().roundLifted().empty());
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(machine().liftedCount(), 0U) << "the next spin puts them back";
+    EXPECT_TRUE(machine().roundLifted().empty());
+}
+
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
     // Six coins start the round and every respin lands one more until the window is full: nine respins,
     // then fifteen coins counted up one by one, and nothing to touch until the result popup.

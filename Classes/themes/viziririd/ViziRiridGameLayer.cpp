@@ -1,9 +1,12 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
+#include "engine/actions/Actions.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
+#include "reels/ReelContext.h"
+#include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 
 #include <map>
@@ -69,6 +72,8 @@ constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
 constexpr int kPlainDepth = 190;
 constexpr int kScatterDepth = 211;
 constexpr int kCoinDepth = 210;
+/// A symbol lifted above the reels for its landing, and the action of its lift.
+constexpr int kLiftedTag = 9997;
 
 std::map<TAG_SYMBOL_TYPE, int> symbolTypeZOrders() {
     std::map<TAG_SYMBOL_TYPE, int> orders;
@@ -112,6 +117,93 @@ void ViziRiridGameLayer::showGameAnima() {
         setLayerStyleType(kNormal);
     }
     LinkScreen::showGameAnima();
+    putBackLiftedSymbols();
+}
+
+// ---- The coins lifted as they land.
+
+void ViziRiridGameLayer::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, const std::string& timeline,
+                                                      float seconds, bool bounces) {
+    engine::Node* npc = getNpcLayer();
+    if (!symbol || !npc) {
+        return;
+    }
+    if (!showingRound()) {
+        LinkScreenWith::playSpecialSymbolSpriteAnima(symbol, timeline, seconds, bounces);
+        // Kept only when it was lifted, and once.
+        if (symbol->hasAction(kLiftedTag) &&
+            std::ranges::find(m_liftedSymbols, symbol, &engine::RefPtr<SymbolSpriteUnit>::get) ==
+                m_liftedSymbols.end()) {
+            m_liftedSymbols.emplace_back(symbol);
+        }
+        return;
+    }
+    // In a round the coin stays over its cell until the round's pictures go.
+    const MatrixPos cell = symbol->getSymbolPos();
+    const engine::Vec2 place = getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y);
+    const engine::RefPtr<SymbolSpriteUnit> kept(symbol);
+    symbol->removeFromParent();
+    npc->addChild(symbol, reels::outcome().getSymbolZorder(symbol->getCCBName()) - cell.x);
+    symbol->setPosition(place);
+    symbol->setSymbolPos(cell);
+    symbol->runAnimationByName(timeline);
+    if (bounces) {
+        const ReelMotion& motion = reelConfig().getReelMotion();
+        const SlotReelLayer* reel = reelLayer(cell.y);
+        symbol->run(reel && reel->getIsSQuicktop()
+                        ? act::eased(Ease::SineOut, act::jumpTo(motion.quickStopDownJumpTime, place,
+                                                                -motion.quickStopDownJumpHeight))
+                        : act::jumpTo(motion.downJumpTime, place, -motion.downJumpHeight));
+    }
+    m_presentationLifted.hold(*symbol);
+}
+
+void ViziRiridGameLayer::specialSymbolCallBack(engine::Node* symbol) {
+    if (rules().rules().startsRound()) {
+        return;
+    }
+    std::erase_if(m_liftedSymbols, [symbol](const auto& lifted) { return lifted.get() == symbol; });
+    LinkScreenWith::specialSymbolCallBack(symbol);
+}
+
+void ViziRiridGameLayer::actionDoneclearSpecialSymbol() {
+    engine::Node* npc = getNpcLayer();
+    if (rules().rules().startsRound() || !npc) {
+        return;
+    }
+    for (engine::Node* child : npc->childrenOf<engine::Node>()) {
+        if (child->tag() == kLiftedTag && !child->hasAction(kLiftedTag)) {
+            child->stopAllActions();
+            child->removeFromParent();
+        }
+    }
+}
+
+void ViziRiridGameLayer::putBackLiftedSymbols() {
+    for (const engine::RefPtr<SymbolSpriteUnit>& symbol : std::exchange(m_liftedSymbols, {})) {
+        SlotReelLayer* reel = reelLayer(symbol->getSymbolPos().y);
+        if (!reel || !symbol->parent()) {
+            continue;
+        }
+        const engine::Vec2 place = symbol->worldPosition();
+        symbol->removeFromParent();
+        reel->addChild(symbol.get(),
+                       reels::outcome().getSymbolZorder(symbol->getCCBName()) - symbol->getSymbolPos().x,
+                       ReelTag::kRowOverlay);
+        symbol->setPosition(reel->toLocal(place));
+    }
+}
+
+void ViziRiridGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    if (starting) {
+        actionDoneclearSpecialSymbol();
+    }
+    LinkScreenWith::lockCoins(specials, starting);
+}
+
+void ViziRiridGameLayer::clearRound() {
+    LinkScreenWith::clearRound();
+    m_presentationLifted.clear();
 }
 
 // ---- The scatters.

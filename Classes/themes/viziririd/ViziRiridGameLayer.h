@@ -11,10 +11,10 @@
 /// tip for each jackpot coin and the Grand first, and the result popup ("Socre_%s_BonusOver", collected to
 /// close the round). Around it: scatter copies that stand over the landed scatters until the next spin and
 /// flash when they still promise free spins, the tall wilds (a spin that made one draws no win lines), the
-/// styles of the screen and backdrop, and its own plain-win sounds.
-///
-/// TODO: still to show: the symbols lifted above the reels by their own animation while a round plays, put
-/// back at the next spin. A round in play is not yet kept across a restart of the game.
+/// styles of the screen and backdrop, and its own plain-win sounds. A coin that lands is lifted above the
+/// reels for its landing: outside a round it goes back into its reel after it; the coins of the stop that
+/// starts a round and of its respins stay lifted until the next spin, which puts the first back into their
+/// reels.
 class ViziRiridGameLayer : public LinkScreenWith<GameModeViziRirid> {
 public:
     /// The screen's looks: at rest, in free spins or a round, normal play.
@@ -27,6 +27,12 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void showGameAnima() override;
+    /// A landing coin's lift: in a round it stays over its cell; otherwise the screen's own lift, kept in
+    /// `liftedSymbols` until it is put back.
+    void playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, const std::string& timeline, float seconds,
+                                      bool bounces) override;
+    /// The lift has played: nothing while the stop starts a round; otherwise the coin goes back.
+    void specialSymbolCallBack(engine::Node* symbol) override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setDisplayVaildLine() override;
     void playNormalWinEffect() override;
@@ -38,8 +44,15 @@ public:
     void setLayerStyleType(int style);
     int layerStyle() const { return m_layerStyle; }
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterCopies() { return landedScatters().all(); }
+    /// The coins lifted by their landing outside a round and not yet put back, and those lifted in a round.
+    std::size_t liftedCount() const { return m_liftedSymbols.size(); }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& roundLifted() const {
+        return m_presentationLifted.all();
+    }
 
 protected:
+    void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+    void clearRound() override;
     void introduceRound() override;
     void showRoundOpened() override;
     void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
@@ -58,9 +71,16 @@ private:
     /// The locked coins rest while the round's banner plays ("idleframe"), and settle into their frames
     /// ("idleinframe") once it has closed.
     void restCoins();
+    /// Before a round's first coins lock: the lifted symbols whose lift has ended go, unless this stop starts
+    /// the round (then they stay until the next spin).
+    void actionDoneclearSpecialSymbol();
+    /// The coins lifted outside a round go back into their reels as the next spin starts.
+    void putBackLiftedSymbols();
     void playCoins(const char* timeline);
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_liftedSymbols;
+    CellOverlays m_presentationLifted{*this};
     int m_layerStyle = kNormal;
 };
 
