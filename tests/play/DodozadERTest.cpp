@@ -125,6 +125,45 @@ TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePath
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
 }
 
+TEST_F(DodozadERTest, AKillBeforeThePicksResultKeepsThePathWhichOpensTheCastleAgain) {
+    settings().setInt(GameModeDodozadER::kStepsKey, GameModeDodozadER::kPathSteps - 2);
+    settings().setInt64(GameModeDodozadER::kMoneyKey, 5'000);
+    const auto rows = [](int slippers) {
+        draw([slippers](CsvLevelsInfo& level) {
+            level.vecRandomSpecialSymbolProb = always(0);
+            level.vecRandomChangeSymbolProb = always(0);
+            level.vecRandomInrsSpecialSymbolProb = always(slippers);
+            level.vecRandomOneSymbolType = always(3);
+            level.vecRandomBounsGameRase = always(2);
+        });
+    };
+    rows(3);
+    const std::int64_t collected = 5'000 + 3 * (totalBet() / 100);
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitFor<BonusGameDodozadER>(40)) << describe();
+    const std::int64_t lineWin = lastWin();
+
+    kill();
+    ASSERT_TRUE(openMachine("DodozadER"));
+    EXPECT_EQ(coins(), before + lineWin) << "the pick paid nothing yet";
+    EXPECT_EQ(GameModeDodozadER::collectedSteps(), GameModeDodozadER::kPathSteps + 1);
+    EXPECT_EQ(GameModeDodozadER::collectedMoney(), collected);
+    EXPECT_NEAR(figureX(), DodozadERGameLayer::kPathEnd, 0.01) << "the figure waits at the castle";
+
+    rows(1);
+    const std::int64_t again = coins() - totalBet();
+    pressSpin();
+    auto* game = waitFor<BonusGameDodozadER>(40);
+    ASSERT_TRUE(game) << "the next slipper opens the castle again" << describe();
+    const std::int64_t secondLineWin = lastWin();
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    const std::int64_t win = (collected + totalBet() / 100) * 7;
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    EXPECT_EQ(coins(), again + secondLineWin + win)
+        << "paid once, with the slipper of the spin that opened it";
+}
+
 TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin) {
     draw([](CsvLevelsInfo& level) {
         level.vecRandomSpecialSymbolProb = always(5);
