@@ -4,6 +4,7 @@
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -72,15 +73,23 @@ void NilequeenNewGameLayer::setFsOverEffectChange() {
 // ---- 105: the bonus symbol's wilds.
 
 void NilequeenNewGameLayer::playBonusAnima() {
-    const std::vector<MatrixPos>& bonuses = rules().getBonusPos();
-    if (bonuses.empty()) {
+    if (rules().getBonusPos().empty()) {
         showNextEffectTime(0);
         return;
     }
-    if (SymbolSpriteUnit* bonus = getReelCopySymbol(bonuses.front())) {
+    if (SymbolSpriteUnit* bonus = getBonusUnit()) {
         bonus->runAnimation(ANIM_ACTION);
     }
     runLater(&NilequeenNewGameLayer::playChangeWildAnima, kBonusCall);
+}
+
+SymbolSpriteUnit* NilequeenNewGameLayer::getBonusUnit() {
+    const std::vector<MatrixPos>& bonuses = rules().getBonusPos();
+    if (bonuses.empty()) {
+        return nullptr;
+    }
+    SlotReelLayer* reel = reelLayer(bonuses.front().y);
+    return reel ? reel->getSpUnitInRow(bonuses.front().x) : nullptr;
 }
 
 void NilequeenNewGameLayer::playChangeWildAnima() {
@@ -90,7 +99,7 @@ void NilequeenNewGameLayer::playChangeWildAnima() {
         sound().playEffectMusic("sound_nilequeennew_sun_fly_bug.mp3");
     }
     engine::Node& root = rootLayer();
-    const SymbolSpriteUnit* bonus = getReelCopySymbol(bonusCell);
+    const SymbolSpriteUnit* bonus = getBonusUnit();
     const engine::Vec2 origin = bonus ? bonus->positionIn(&root) : root.toLocal({0, 0});
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const MatrixPos cell = cells[index];
@@ -102,23 +111,30 @@ void NilequeenNewGameLayer::playChangeWildAnima() {
         wild->setPosition(origin);
         wild->setSymbolPos(cell);
         wild->setVisible(false);
-        const bool leftward = cell.y < bonusCell.y;
-        wild->setTag(leftward ? kToTheLeft : kToTheRight);
+        wild->setTag(cell.y < bonusCell.y ? kToTheLeft : kToTheRight);
         root.addChild(wild);
-        wild->run(act::sequence(act::delay(kWildGap * static_cast<float>(index)), act::call([wild, leftward] {
-                                    wild->setVisible(true);
-                                    wild->runAnimationByName(leftward ? "action" : "action0");
-                                }),
-                                act::moveTo(kWildFlight, stopped->positionIn(&root)),
-                                act::delay(kReloadAfter), act::call([this, cell] {
-                                    if (SymbolSpriteUnit* landed = getReelCopySymbol(cell)) {
-                                        landed->reLoadeSymbolSprite(
-                                            SymbolInfoTag::named(wildLayout(), SYMBOL_WILD));
-                                    }
-                                }),
-                                act::delay(kLeaveAfter), act::removeSelf()));
+        wild->run(act::sequence(
+            act::delay(kWildGap * static_cast<float>(index)), act::call([wild] { playFlyAnima(*wild); }),
+            act::moveTo(kWildFlight, stopped->positionIn(&root)), act::delay(kReloadAfter),
+            act::call([this, wild] { reloadChangeSymbol(*wild); }), act::delay(kLeaveAfter),
+            act::call([wild] { flyEnd(*wild); })));
     }
     showNextEffectTime(kLinesAfterBonus + kWildGap * static_cast<float>(cells.size()));
+}
+
+void NilequeenNewGameLayer::playFlyAnima(SymbolSpriteUnit& wild) {
+    wild.setVisible(true);
+    wild.runAnimationByName(wild.tag() == kToTheLeft ? "action" : "action0");
+}
+
+void NilequeenNewGameLayer::reloadChangeSymbol(const SymbolSpriteUnit& wild) {
+    if (SymbolSpriteUnit* landed = getReelCopySymbol(wild.getSymbolPos())) {
+        landed->reLoadeSymbolSprite(SymbolInfoTag::named(wildLayout(), SYMBOL_WILD));
+    }
+}
+
+void NilequeenNewGameLayer::flyEnd(SymbolSpriteUnit& wild) {
+    wild.removeFromParent();
 }
 
 // ---- 104: the big wild and its stone wilds.
@@ -162,8 +178,13 @@ void NilequeenNewGameLayer::playParticalFlyAnima() {
         spark->setScale(0.3f);
         spark->setPosition(from);
         spark->run(act::sequence(act::moveTo(kSparkFlight, to),
-                                 act::call([this, cell] { playFsChangWildAnima(cell); }), act::removeSelf()));
+                                 act::call([this, cell] { playFsChangWildAnima(cell); }),
+                                 act::call([spark] { removePartical(*spark); })));
     }
+}
+
+void NilequeenNewGameLayer::removePartical(engine::Node& particle) {
+    particle.removeFromParent();
 }
 
 void NilequeenNewGameLayer::playFsChangWildAnima(const MatrixPos& cell) {

@@ -22,11 +22,19 @@ public:
 
 private:
     void playBonusAnima();
+    /// The stopped sprite of the first bonus cell, which sends the wilds; null without one.
+    SymbolSpriteUnit* getBonusUnit();
     void playChangeWildAnima();
+    /// A flying wild shows and spreads its wings, to the left or to the right of the bonus symbol.
+    static void playFlyAnima(SymbolSpriteUnit& wild);
+    /// The cell that a wild reached shows the wild's art.
+    void reloadChangeSymbol(const SymbolSpriteUnit& wild);
+    static void flyEnd(SymbolSpriteUnit& wild);
     void addBigSymbol();
     void playBigWildAnima();
     void playParticalFlyAnima();
     void playFsChangWildAnima(const MatrixPos& cell);
+    static void removePartical(engine::Node& particle);
 
     FixedBigWild m_bigWild{*this};
     int m_changed = 0;

@@ -29,16 +29,16 @@ void NilequeenNewRules::drawn(Spin& spin) {
     m_changeCells.restart();
     spin.multipliedWilds.clear();
     if (!spin.mode.inFreeSpins) {
-        bonusChangeWilds(spin);
+        getBonusChangeWildInfo(spin);
         return;
     }
-    freeSpinChangeWilds(spin);
+    getFsChangeWildInfo(spin);
     coverFixedReel(spin);
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 }
 
-void NilequeenNewRules::bonusChangeWilds(Spin& spin) {
+void NilequeenNewRules::getBonusChangeWildInfo(Spin& spin) {
     m_bonusCells.working() = spin.grid.holding({SYMBOL_BONUS});
     if (m_bonusCells.working().empty()) {
         return;
@@ -51,7 +51,7 @@ void NilequeenNewRules::bonusChangeWilds(Spin& spin) {
     m_changeCells.working() = Draw::sample(spin.random, std::move(candidates), count);
 }
 
-void NilequeenNewRules::freeSpinChangeWilds(Spin& spin) {
+void NilequeenNewRules::getFsChangeWildInfo(Spin& spin) {
     for (const MatrixPos& cell : spin.grid.cells()) {
         const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
         if (changes(type) || type == SYMBOL_BONUS) {

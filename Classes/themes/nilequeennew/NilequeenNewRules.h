@@ -27,8 +27,8 @@ public:
     const std::vector<MatrixPos>& presentedFreeSpinCells() const { return m_freeSpinCells.presented(); }
 
 private:
-    void bonusChangeWilds(Spin& spin);
-    void freeSpinChangeWilds(Spin& spin);
+    void getBonusChangeWildInfo(Spin& spin);
+    void getFsChangeWildInfo(Spin& spin);
 
     rulekit::Presented<std::vector<MatrixPos>> m_bonusCells;
     rulekit::Presented<std::vector<MatrixPos>> m_changeCells;
