@@ -23,6 +23,8 @@ constexpr float kFlightSpeed = 300;
 constexpr float kShortestFlight = 0.7f;
 constexpr float kLongestFlight = 1.8f;
 constexpr float kShortFlightBelow = 0.8f;
+/// The butterflies start four ninths of a reel in from its left edge: a little left of its middle.
+constexpr float kStartLeftOfMiddle = 0.5f - 4.0f / 9;
 
 } // namespace
 
@@ -50,6 +52,11 @@ void DuzadoGameLayer::showGameAnima() {
 void DuzadoGameLayer::showDoubles() {
     m_doubleTargetPos = rules().rules().doublePos();
     m_wildTargetPos = rules().rules().changeWildPos();
+    showDoubleAniPre();
+    showDoubleAnimation();
+}
+
+void DuzadoGameLayer::showDoubleAniPre() {
     sound().playEffectMusic("sound_duzado_double_effect.mp3");
     if (engine::Node* npc = getNpcLayer()) {
         npc->setZOrder(kNpcZOrder);
@@ -57,18 +64,28 @@ void DuzadoGameLayer::showDoubles() {
     for (std::size_t pair = 0; pair + 1 < m_doubleTargetPos.size(); pair += 2) {
         const MatrixPos& one = m_doubleTargetPos[pair];
         const MatrixPos& zero = m_doubleTargetPos[pair + 1];
-        SymbolSpriteUnit* frame = m_frames.add("DuzadoDoubleFrame.ccbi", one.y < zero.y ? one : zero);
-        frame->setZOrder(kFrameZOrder);
-        frame->setTag(kFrameTag);
-        frame->runAnimationByName("actionframe");
+        if (SymbolSpriteUnit* frame = m_frames.add("DuzadoDoubleFrame.ccbi", one.y < zero.y ? one : zero)) {
+            frame->setZOrder(kFrameZOrder);
+            frame->setTag(kFrameTag);
+            frame->runAnimationByName("actionframe");
+        }
     }
     runLater(&DuzadoGameLayer::deleteDoubleFrame, kPairSeconds);
+}
+
+void DuzadoGameLayer::showDoubleAnimation() {
     for (const MatrixPos& cell : m_doubleTargetPos) {
-        putWildOver(cell)->runAnimationByName("actionframe1");
+        spReplaceToWild(cell, "actionframe1");
     }
     runLater(&GameMainLayer::showNewAllEffect, kPairSeconds);
     if (m_wildTargetPos.empty()) {
         runLater(&GameMainLayer::displayValidLine, kLinesAfterPairs);
+    }
+}
+
+void DuzadoGameLayer::spReplaceToWild(const MatrixPos& cell, const char* timeline) {
+    if (SymbolSpriteUnit* wild = putWildOver(cell)) {
+        wild->runAnimationByName(timeline);
     }
 }
 
@@ -113,9 +130,13 @@ float DuzadoGameLayer::flightSeconds(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void DuzadoGameLayer::playSymbolChangeToWildAniDuzado() {
-    // From a little left of the big wild's middle, half way up its reel.
     const SymbolSpriteUnit* bigWild = m_bigWild.wild();
+    if (!bigWild) {
+        return playBigWildAniDuzado();
+    }
+    // From a little left of the big wild's middle, half way up its reel.
     engine::Vec2 start = bigWild->positionIn(this);
+    start.x -= reelConfig().getReelWidth() * kStartLeftOfMiddle;
     start.y += reelConfig().getOneUnitHeigh() * static_cast<float>(reelConfig().getReelRowNum()) * 0.5f + 10;
     sound().playEffectMusic("sound_butterfly_begin_fly.mp3");
     for (std::size_t target = 0; target < m_wildTargetPos.size(); ++target) {
@@ -126,6 +147,10 @@ void DuzadoGameLayer::playSymbolChangeToWildAniDuzado() {
         }
         const engine::Vec2 end = symbol ? symbol->positionIn(this) : start;
         SymbolSpriteUnit* butterfly = SymbolSpriteUnit::createWithName("DuzadoButterfly.ccbi");
+        if (!butterfly) {
+            deletePaticle(target);
+            continue;
+        }
         butterfly->runAnimationByName("actionframe");
         butterfly->setScale(kButterflyScale);
         const float seconds = flightSeconds(start, end);
@@ -139,30 +164,43 @@ void DuzadoGameLayer::playSymbolChangeToWildAniDuzado() {
         const engine::Vec2 second{end.x + bend, end.y + std::abs(bend)};
         // It turns with its path, and lands level.
         auto previous = std::make_shared<engine::Vec2>(start);
-        const bool last = target + 1 == m_wildTargetPos.size();
-        butterfly->run(act::sequence(
-            act::spawn(act::bezierTo(seconds, first, second, end), act::scaleTo(seconds, 1),
-                       act::tween(seconds,
-                                  [butterfly, previous, end](float /*done*/) {
-                                      const engine::Vec2 now = butterfly->position();
-                                      butterfly->setRotation(now == end ? 0 : getWildAngle(now, *previous));
-                                      *previous = now;
-                                  })),
-            act::call([butterfly] { butterfly->setRotation(0); }), act::hide(), act::delay(kLandingPause),
-            act::call([this, target, last] {
-                reloadSymbolDuzado(target);
-                if (last) {
-                    runLater(&GameMainLayer::showNewAllEffect, kNextAfterButterflies);
-                    runLater(&GameMainLayer::displayHideAllLine, kNextAfterButterflies);
-                }
-            }),
-            act::removeSelf()));
+        butterfly->run(
+            act::sequence(act::spawn(act::bezierTo(seconds, first, second, end), act::scaleTo(seconds, 1),
+                                     act::tween(seconds,
+                                                [butterfly, previous, end](float /*done*/) {
+                                                    symbolRotateCallback(*butterfly, *previous, end);
+                                                })),
+                          act::call([butterfly] { hideButterFly(*butterfly); }), act::delay(kLandingPause),
+                          act::call([this, target] {
+                              reloadSymbolDuzado(target);
+                              deletePaticle(target);
+                          }),
+                          act::removeSelf()));
     }
+}
+
+void DuzadoGameLayer::symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2& previous,
+                                           engine::Vec2 end) {
+    const engine::Vec2 now = butterfly.position();
+    butterfly.setRotation(now == end ? 0 : getWildAngle(now, previous));
+    previous = now;
+}
+
+void DuzadoGameLayer::hideButterFly(SymbolSpriteUnit& butterfly) {
+    butterfly.setRotation(0);
+    butterfly.setVisible(false);
 }
 
 void DuzadoGameLayer::reloadSymbolDuzado(std::size_t target) {
     sound().playEffectMusic("sound_butterfly_change_to_wild.mp3");
     if (target < m_wildTargetPos.size()) {
-        putWildOver(m_wildTargetPos[target])->runAnimationByName("actionframe2");
+        spReplaceToWild(m_wildTargetPos[target], "actionframe2");
+    }
+}
+
+void DuzadoGameLayer::deletePaticle(std::size_t target) {
+    if (target + 1 == m_wildTargetPos.size()) {
+        runLater(&GameMainLayer::showNewAllEffect, kNextAfterButterflies);
+        runLater(&GameMainLayer::displayHideAllLine, kNextAfterButterflies);
     }
 }

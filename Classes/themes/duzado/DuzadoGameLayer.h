@@ -30,12 +30,23 @@ public:
 
 private:
     void showDoubles();
+    /// The frames over the pairs, for two seconds.
+    void showDoubleAniPre();
+    /// The pairs' wilds; the queue goes on when they have played.
+    void showDoubleAnimation();
     void deleteDoubleFrame() { m_frames.clear(); }
+    /// Lays a wild over the cell, playing the timeline.
+    void spReplaceToWild(const MatrixPos& cell, const char* timeline);
     void showButterflies();
     void showFreeSpinAnimation();
     void playBigWildAniDuzado();
     void playSymbolChangeToWildAniDuzado();
+    /// A flying butterfly turns with its path, and lands level.
+    static void symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2& previous, engine::Vec2 end);
+    static void hideButterFly(SymbolSpriteUnit& butterfly);
     void reloadSymbolDuzado(std::size_t target);
+    /// A butterfly's flight has ended; after the last the queue goes on.
+    void deletePaticle(std::size_t target);
 
     FixedBigWild m_bigWild{*this};
     CellOverlays m_frames{*this};
