@@ -82,8 +82,9 @@ void GhostGameLayer::addChangeSpriteUnit() {
     engine::post(ScreenMessage::kShowRewardSpins);
     engine::Node* npc = getNpcLayer();
     SymbolSpriteUnit* stopped = getReelCopySymbol(m_bonusPos);
-    if (npc && stopped && stopped->parent()) {
-        SymbolSpriteUnit* change = SymbolSpriteUnit::createWithName(changeLayout());
+    SymbolSpriteUnit* change =
+        npc && stopped && stopped->parent() ? SymbolSpriteUnit::createWithName(changeLayout()) : nullptr;
+    if (change) {
         change->runAnimation(ANIM_IDLE);
         const engine::Vec2 foot = stopped->parent()->toWorld({stopped->position().x, 0});
         change->setPosition(npc->toLocal(foot));
@@ -104,6 +105,9 @@ void GhostGameLayer::addBigWildSymbol() {
         return;
     }
     SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(bigWildLayout());
+    if (!wild) {
+        return;
+    }
     wild->setPosition(npc->toLocal(unit->toWorld(reelFoot())));
     npc->addChild(wild);
     wild->runAnimation(ANIM_ACTION);
@@ -139,6 +143,9 @@ void GhostGameLayer::addBigWildToCopyReel() {
         return;
     }
     SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(bigWildLayout());
+    if (!wild) {
+        return;
+    }
     wild->setPosition(reelFoot());
     bottom->parent()->addChild(wild, kOverReelsZOrder, ReelTag::kRowOverlay);
     for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {

@@ -238,8 +238,9 @@ void RavEzeRGameLayer::removeSwallowTouchLayer() {
 
 void RavEzeRGameLayer::showFreeSpinDelayAni() {
     sound().playEffectMusic("music_ravezer_box.mp3");
-    if (engine::Node* npc = getNpcLayer()) {
-        SymbolSpriteUnit* wilds = SymbolSpriteUnit::createWithName(themed("Socre_%s_Wildluo.ccbi"));
+    engine::Node* npc = getNpcLayer();
+    if (SymbolSpriteUnit* wilds =
+            npc ? SymbolSpriteUnit::createWithName(themed("Socre_%s_Wildluo.ccbi")) : nullptr) {
         wilds->setPosition(getSymbolMatrixPosChangeNpcLayerPos(kMiddleCell.x, kMiddleCell.y));
         npc->addChild(wilds, 0, kFallingWildsTag);
         wilds->runAnimationByName("show");
