@@ -13,9 +13,9 @@ looks = Looks(MACHINE)
 def pair_frame():
     """Two cells wide, from the centre of the left one."""
     width = 2 * looks.width + REEL_GAP
-    frame = sprite(art.frame(round(width), round(looks.height), GOLD, 18, 7, halo=10)).at((looks.width + REEL_GAP) / 2, 0)
+    frame = sprite(art.frame(round(width), round(looks.height), GOLD, 18, 7, halo=10))
     frame.play("actionframe", motion.fade_in(0, 0.2), motion.pulse(1.6, 1.06, 2))
-    looks.symbol("DuzadoDoubleFrame", frame, timelines={"actionframe": 2.0})
+    looks.symbol("DuzadoDoubleFrame", frame, at=((looks.width + REEL_GAP) / 2, 0), timelines={"actionframe": 2.0})
 
 
 def butterfly():
