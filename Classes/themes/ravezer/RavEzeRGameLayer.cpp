@@ -97,7 +97,7 @@ void RavEzeRGameLayer::setFsOverEffectChange() {
 // ---- The money boxes.
 
 std::int64_t RavEzeRGameLayer::winBeforeLines() const {
-    return rules().rules().shown().addMoney;
+    return rules().rules().shown().addMoneyNum;
 }
 
 void RavEzeRGameLayer::symbolLinePlayWildAni() {
@@ -105,7 +105,7 @@ void RavEzeRGameLayer::symbolLinePlayWildAni() {
 }
 
 void RavEzeRGameLayer::showWildAni() {
-    for (const MatrixPos& cell : rules().rules().shown().wilds) {
+    for (const MatrixPos& cell : rules().rules().shown().vecWildPos) {
         const SymbolSpriteUnit* wild = getReelCopySymbol(cell);
         if (!wild || !wild->layoutChild(ReelTag::kValueLabel)) {
             continue;
@@ -128,7 +128,7 @@ void RavEzeRGameLayer::showScatterShow() {
 }
 
 void RavEzeRGameLayer::showScatterAction() {
-    for (const MatrixPos& cell : rules().rules().shown().scatters) {
+    for (const MatrixPos& cell : rules().rules().shown().vecScatterPos) {
         if (SymbolSpriteUnit* symbol = getReelCopySymbol(cell)) {
             symbol->runAnimationByName("idleframe");
         }

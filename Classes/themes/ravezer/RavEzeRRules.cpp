@@ -20,33 +20,39 @@ void RavEzeRRules::drawn(Spin& spin) {
     m_drops.clear();
     const CsvLevelsInfo::Row& counts =
         spin.mode.inFreeSpins ? spin.level.vecRandomColumnFreeProb : spin.level.vecRandomColumnProb;
-    randomColumns(spin, Draw::weightedAfterFirst(spin.random, counts));
-    for (const int reel : m_randomColumns) {
+    randomColumu(spin, Draw::weightedAfterFirst(spin.random, counts));
+    for (const int reel : m_vecRandomColumn) {
         dropWilds(spin, reel);
     }
     spin.respins.specials = m_drops;
     if (spin.mode.inFreeSpins && std::ssize(spin.grid.holding({SYMBOL_SCATTER})) >= kEnoughScatters) {
-        m_freeSpinScatter = true;
+        m_isFreeSpinScatter = true;
     }
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScatters;
 }
 
-void RavEzeRRules::randomColumns(Spin& spin, int count) {
-    m_randomColumns.clear();
-    const int reels = spin.grid.reels();
+void RavEzeRRules::randomColumu(Spin& spin, int count) {
+    m_vecRandomColumn.clear();
     for (int drawn = 0; drawn < count; ++drawn) {
-        // The row's value v names reel v - 1; 0 names no reel and is never taken.
-        const std::optional<int> number =
-            drawWeightedAfterFirstFitting(spin.random, spin.level.vecRandomOneColumnProb, [&](int v) {
-                return v >= 1 && v <= reels &&
-                       std::ranges::find(m_randomColumns, v - 1) == m_randomColumns.end();
-            });
-        if (!number) {
+        if (!randomOneColumu(spin)) {
             return;
         }
-        m_randomColumns.push_back(*number - 1);
     }
+}
+
+bool RavEzeRRules::randomOneColumu(Spin& spin) {
+    const int reels = spin.grid.reels();
+    // The row's value v names reel v - 1; 0 names no reel and is never taken, nor is a reel taken already.
+    const std::optional<int> number =
+        drawWeightedAfterFirstFitting(spin.random, spin.level.vecRandomOneColumnProb, [&](int v) {
+            return v >= 1 && v <= reels &&
+                   std::ranges::find(m_vecRandomColumn, v - 1) == m_vecRandomColumn.end();
+        });
+    if (number) {
+        m_vecRandomColumn.push_back(*number - 1);
+    }
+    return number.has_value();
 }
 
 void RavEzeRRules::dropWilds(Spin& spin, int reel) {
@@ -68,22 +74,23 @@ void RavEzeRRules::dropWilds(Spin& spin, int reel) {
 void RavEzeRRules::stopped(Spin& spin) {
     Shown& shown = m_shown.working();
     shown = {};
-    shown.scatters = spin.grid.holding({SYMBOL_SCATTER});
-    if (std::ssize(shown.scatters) < kEnoughScatters || m_freeSpinScatter) {
+    shown.vecScatterPos = spin.grid.holding({SYMBOL_SCATTER});
+    if (std::ssize(shown.vecScatterPos) < kEnoughScatters || m_isFreeSpinScatter) {
         m_nextRuns = kShortRuns;
     } else {
         spin.effects.add(kScatterShow);
         m_nextRuns = kLongRuns;
     }
-    shown.wilds = spin.grid.holding({SYMBOL_WILD});
-    if (!shown.wilds.empty()) {
-        shown.moneyBoxes = m_drops;
+    shown.vecWildPos = spin.grid.holding({SYMBOL_WILD});
+    if (!shown.vecWildPos.empty()) {
+        shown.vecMoneyBox = m_drops;
     }
-    shown.addMoney = moneyOf(shown.moneyBoxes, spin.bet.total);
+    shown.addMoneyNum = addMoney(shown.vecMoneyBox, spin.bet.total);
     m_shown.present();
 }
 
-std::int64_t RavEzeRRules::moneyOf(const std::vector<specialSymbolRaseInfo>& records, std::int64_t totalBet) {
+std::int64_t RavEzeRRules::addMoney(const std::vector<specialSymbolRaseInfo>& records,
+                                    std::int64_t totalBet) {
     std::int64_t money = 0;
     for (const specialSymbolRaseInfo& record : records) {
         if (record.showValue) {

@@ -28,37 +28,39 @@ public:
 
     /// What the screen shows of a stopped spin.
     struct Shown {
-        std::vector<MatrixPos> wilds;
-        std::vector<MatrixPos> scatters;
+        std::vector<MatrixPos> vecWildPos;
+        std::vector<MatrixPos> vecScatterPos;
         /// The dropped wilds of the spin, a record a cell, when it stopped with a wild.
-        std::vector<specialSymbolRaseInfo> moneyBoxes;
+        std::vector<specialSymbolRaseInfo> vecMoneyBox;
         /// What the money boxes add to the spin's win, before its lines.
-        std::int64_t addMoney = 0;
+        std::int64_t addMoneyNum = 0;
     };
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
 
     /// The reels drawn for the spin, as reel indexes, in the order drawn.
-    const std::vector<int>& randomColumns() const { return m_randomColumns; }
+    const std::vector<int>& vecRandomColumn() const { return m_vecRandomColumn; }
     /// The spin's dropped wilds: also the spin's specials, which the reels dress as money boxes.
     const std::vector<specialSymbolRaseInfo>& drops() const { return m_drops; }
     /// A free spin of the running round showed three scatters; the screen clears it when free spins end.
-    bool freeSpinScatter() const { return m_freeSpinScatter; }
-    void clearFreeSpinScatter() { m_freeSpinScatter = false; }
+    bool isFreeSpinScatter() const { return m_isFreeSpinScatter; }
+    void clearFreeSpinScatter() { m_isFreeSpinScatter = false; }
     RunTimes nextRuns() const { return m_nextRuns; }
     const Shown& shown() const { return m_shown.presented(); }
 
     /// What the records' money boxes pay on the total bet, each box rounded down.
-    static std::int64_t moneyOf(const std::vector<specialSymbolRaseInfo>& records, std::int64_t totalBet);
+    static std::int64_t addMoney(const std::vector<specialSymbolRaseInfo>& records, std::int64_t totalBet);
 
 private:
     /// `count` distinct reels from the level table's reel row; fewer when the row weighs too few of them.
-    void randomColumns(Spin& spin, int count);
+    void randomColumu(Spin& spin, int count);
+    /// Adds one more reel that is not drawn yet; false when the row weighs none.
+    bool randomOneColumu(Spin& spin);
     void dropWilds(Spin& spin, int reel);
 
-    bool m_freeSpinScatter = false;
-    std::vector<int> m_randomColumns;
+    bool m_isFreeSpinScatter = false;
+    std::vector<int> m_vecRandomColumn;
     std::vector<specialSymbolRaseInfo> m_drops;
     RunTimes m_nextRuns = kShortRuns;
     rulekit::Presented<Shown> m_shown;

@@ -36,8 +36,8 @@ TEST_F(RavEzeRRulesTest, ASpinDrawnWithWildsKeepsNoneAndNoReelsDropNoneAndAddNot
     EXPECT_TRUE(m_rules.drops().empty());
     EXPECT_TRUE(spin.respins.specials.empty());
     m_rules.stopped(spin);
-    EXPECT_EQ(m_rules.shown().addMoney, 0);
-    EXPECT_TRUE(m_rules.shown().moneyBoxes.empty());
+    EXPECT_EQ(m_rules.shown().addMoneyNum, 0);
+    EXPECT_TRUE(m_rules.shown().vecMoneyBox.empty());
 }
 
 TEST_F(RavEzeRRulesTest, WildsDropOnDistinctDrawnReelsByTheirCountAndThePayFollowsThem) {
@@ -57,8 +57,9 @@ TEST_F(RavEzeRRulesTest, WildsDropOnDistinctDrawnReelsByTheirCountAndThePayFollo
             RavEzeRRules rules;
             Spin spin = spinOf({"12345", "23456", "34567"});
             rules.drawn(spin);
-            ASSERT_EQ(rules.randomColumns().size(), 5U) << "every reel, each once";
-            EXPECT_EQ(std::set<int>(rules.randomColumns().begin(), rules.randomColumns().end()).size(), 5U);
+            ASSERT_EQ(rules.vecRandomColumn().size(), 5U) << "every reel, each once";
+            EXPECT_EQ(std::set<int>(rules.vecRandomColumn().begin(), rules.vecRandomColumn().end()).size(),
+                      5U);
             for (int reel = 0; reel < 5; ++reel) {
                 std::set<int> rows;
                 for (const specialSymbolRaseInfo& drop : rules.drops()) {
@@ -85,7 +86,7 @@ TEST_F(RavEzeRRulesTest, ATableThatWeighsTooFewReelsDropsOnAsManyAsItNamesAndNev
     m_level.vecRandomOneColumnProb = {1, 5, 0, 1, 0, 0, 0, 0, 3};
     Spin spin = spinOf({"12345", "23456", "34567"});
     m_rules.drawn(spin);
-    EXPECT_THAT(m_rules.randomColumns(), ElementsAre(1));
+    EXPECT_THAT(m_rules.vecRandomColumn(), ElementsAre(1));
 }
 
 TEST_F(RavEzeRRulesTest, MoneyBoxesPayHalfTheTotalBetEachRoundedDown) {
@@ -101,8 +102,8 @@ TEST_F(RavEzeRRulesTest, MoneyBoxesPayHalfTheTotalBetEachRoundedDown) {
         rules.drawn(spin);
         ASSERT_THAT(rules.drops(), Each(testing::Field(&specialSymbolRaseInfo::showValue, true)));
         rules.stopped(spin);
-        EXPECT_EQ(rules.shown().addMoney, added) << bet;
-        EXPECT_EQ(rules.shown().wilds.size(), 3U);
+        EXPECT_EQ(rules.shown().addMoneyNum, added) << bet;
+        EXPECT_EQ(rules.shown().vecWildPos.size(), 3U);
     }
     // Without the box, the same wilds add nothing.
     m_level.vecRandomChangeSymbolProb = always(0);
@@ -110,7 +111,7 @@ TEST_F(RavEzeRRulesTest, MoneyBoxesPayHalfTheTotalBetEachRoundedDown) {
     spin.bet.total = 500'000;
     m_rules.drawn(spin);
     m_rules.stopped(spin);
-    EXPECT_EQ(m_rules.shown().addMoney, 0);
+    EXPECT_EQ(m_rules.shown().addMoneyNum, 0);
 }
 
 TEST_F(RavEzeRRulesTest, ThreeScattersStartTheShowAndLongRunsInTheBaseGameOnly) {
@@ -119,11 +120,11 @@ TEST_F(RavEzeRRulesTest, ThreeScattersStartTheShowAndLongRunsInTheBaseGameOnly) 
     m_rules.stopped(base);
     EXPECT_TRUE(base.effects.contains(RavEzeRRules::kScatterShow));
     EXPECT_EQ(m_rules.nextRuns().normal, RavEzeRRules::kLongRuns.normal);
-    EXPECT_EQ(m_rules.shown().scatters.size(), 3U);
+    EXPECT_EQ(m_rules.shown().vecScatterPos.size(), 3U);
 
     Spin free = spinOf({"S2345", "23S56", "3456S"}, SpinKind::Free, 5);
     m_rules.drawn(free);
-    EXPECT_TRUE(m_rules.freeSpinScatter());
+    EXPECT_TRUE(m_rules.isFreeSpinScatter());
     m_rules.stopped(free);
     EXPECT_FALSE(free.effects.contains(RavEzeRRules::kScatterShow));
     EXPECT_EQ(m_rules.nextRuns().normal, RavEzeRRules::kShortRuns.normal);
