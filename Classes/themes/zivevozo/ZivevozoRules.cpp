@@ -17,8 +17,7 @@ void ZivevozoRules::drawn(Spin& spin) {
     m_bonusCells.working() = spin.grid.holding({SYMBOL_BONUS});
     if (!m_bonusCells.working().empty()) {
         const int count = fixedreel::drawCount(spin.random, spin.level.vecRandChangeToWildProb);
-        m_changeCells.working() = Draw::sample(
-            spin.random, spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), count);
+        m_changeCells.working() = Draw::sample(spin.random, getAllowChangeWildPos(spin.grid), count);
     }
 }
 
@@ -26,12 +25,20 @@ void ZivevozoRules::drawFreeSpin(Spin& spin) {
     // The machine's own rewrites go over the forced pattern.
     m_bigWins.writeIfDue(spin);
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
-    if (spin.freeSpins.awarded > 0) {
-        moveOffFixedReel(spin, SYMBOL_SCATTER);
-    }
+    changeScatterPos(spin);
     coverFixedReel(spin);
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScatters;
+}
+
+std::vector<MatrixPos> ZivevozoRules::getAllowChangeWildPos(const SymbolGrid& grid) {
+    return grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+}
+
+void ZivevozoRules::changeScatterPos(Spin& spin) const {
+    if (spin.freeSpins.awarded > 0) {
+        moveOffFixedReel(spin, SYMBOL_SCATTER);
+    }
 }
 
 // ---- When the reels have stopped.

@@ -28,6 +28,10 @@ public:
 
 private:
     void drawFreeSpin(Spin& spin);
+    /// The cells that a bonus symbol may turn wild: none that holds a scatter, a bonus symbol or a wild.
+    static std::vector<MatrixPos> getAllowChangeWildPos(const SymbolGrid& grid);
+    /// An award's scatters leave the fixed reel before it turns wild.
+    void changeScatterPos(Spin& spin) const;
 
     rulekit::Presented<std::vector<MatrixPos>> m_changeCells;
     rulekit::Presented<std::vector<MatrixPos>> m_bonusCells;
