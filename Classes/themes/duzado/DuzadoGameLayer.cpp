@@ -50,8 +50,8 @@ void DuzadoGameLayer::showGameAnima() {
 // ---- 42: the pairs.
 
 void DuzadoGameLayer::showDoubles() {
-    m_doubleTargetPos = rules().rules().doublePos();
-    m_wildTargetPos = rules().rules().changeWildPos();
+    m_doubleTargetPos = rules().getDoublePos();
+    m_wildTargetPos = rules().getChangeWildPos();
     showDoubleAniPre();
     showDoubleAnimation();
 }
@@ -92,8 +92,8 @@ void DuzadoGameLayer::spReplaceToWild(const MatrixPos& cell, const char* timelin
 // ---- 44: the big wild and its butterflies.
 
 void DuzadoGameLayer::showButterflies() {
-    m_doubleTargetPos = rules().rules().doublePos();
-    m_wildTargetPos = rules().rules().changeWildPos();
+    m_doubleTargetPos = rules().getDoublePos();
+    m_wildTargetPos = rules().getChangeWildPos();
     runLater(&DuzadoGameLayer::showFreeSpinAnimation, kBigWildAfter);
 }
 

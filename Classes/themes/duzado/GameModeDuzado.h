@@ -8,4 +8,8 @@
 class GameModeDuzado : public FixedReelGameMode<DuzadoRules> {
 public:
     void operatNextSpinInfo() override;
+
+    /// The stopped spin's butterfly targets, and its pairs, a 1 then its 0.
+    const std::vector<MatrixPos>& getChangeWildPos() const { return rules().changeWildPos(); }
+    const std::vector<MatrixPos>& getDoublePos() const { return rules().doublePos(); }
 };
