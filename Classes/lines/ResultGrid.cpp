@@ -3,6 +3,7 @@
 #include "lines/Lists.h"
 #include "state/Config.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace grid {
@@ -163,8 +164,10 @@ Cells except(Cells cells, const Cells& leftOut) {
 SymbolGrid value() {
     const Config& config = *Config::SharedConfig();
     const int rows = rowsOf(config);
+    const int reels = reelsOf(config);
     std::vector<int> rowsOnReel;
-    for (int reel = 0; reel < reelsOf(config); ++reel) {
+    rowsOnReel.reserve(static_cast<std::size_t>(std::max(reels, 0)));
+    for (int reel = 0; reel < reels; ++reel) {
         rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
     }
     SymbolGrid value(rowsOnReel, rows);

@@ -51,13 +51,21 @@ ScreenHooks& ScreenHooks::shared() {
 }
 
 const ScreenHooks::EffectRow* ScreenHooks::findEffect(SymbolLinkTypeTag effect) const {
-    const EffectRow* found = nullptr;
-    forEachInPlay(m_effects, [&](const EffectRow& row) {
-        if (row.effect == effect) {
-            found = &row;
+    // Asked for every effect of every spin, also by the return runs: the effect is compared first, and the
+    // machine in play is looked up only for a row of that effect.
+    const EffectRow* machinesOwn = nullptr;
+    const EffectRow* ofAll = nullptr;
+    for (const EffectRow& row : m_effects) {
+        if (row.effect != effect) {
+            continue;
         }
-    });
-    return found;
+        if (row.levelKey.empty()) {
+            ofAll = &row;
+        } else if (isInPlay(row.levelKey)) {
+            machinesOwn = &row;
+        }
+    }
+    return machinesOwn ? machinesOwn : ofAll;
 }
 
 void ScreenHooks::scheduleSpinStart(GameMainLayer& screen, float spinDelay, Spins spins) const {
