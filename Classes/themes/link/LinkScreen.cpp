@@ -244,6 +244,9 @@ void LinkScreen::layBigCoin() {
 }
 
 void LinkScreen::introduceRound() {
+    if (m_look.intro.startSound) {
+        sound().playEffectMusic(linkName(m_look.intro.startSound));
+    }
     for (const auto& coin : m_round.coins()) {
         coin->runAnimationByName("actionframe");
     }

@@ -65,6 +65,8 @@ struct LinkLook {
         const char* music = nullptr;
         /// From the introduction's end to the first respin.
         float toFirstRespin = 0.5f;
+        /// Played as the introduction starts, with the start's coins; null: none.
+        const char* startSound = nullptr;
     };
 
     /// How a jackpot coin's win is shown as it is collected.
