@@ -29,6 +29,8 @@ constexpr ReelMotion kReelMotion{
 LinkLook diamondLook() {
     LinkLook look = kChipLinkLook;
     look.intro.pause = 4.0f;
+    look.intro.startSound = "music_{lower}_goin_lightning.mp3";
+    look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
     look.freeSpinTimelines.screen = "freespin";
