@@ -324,6 +324,7 @@ void LinkScreen::collectRound() {
     }
     m_walk.stop();
     m_grandShown = false;
+    m_lastWinBeforeRound = linkMode().game().lastWin();
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
     redrawCoinsIntoReels();
     m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), linkRules().paidSpecials(),
@@ -385,6 +386,10 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         return;
     }
     m_counterBar.land(m_walk.collected());
+    // The bottom bar's win grows with the count-up, up to the last win that the collect credited.
+    if (engine::Label* lastWin = nodes().m_labelLastWin.get()) {
+        lastWin->setText(AmountText::changeNumToString(m_lastWinBeforeRound + m_walk.collected()));
+    }
     // One winning spin, unless the Grand, shown first, was the round's first win.
     if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {
         EventHooks::countQuestTask("WinTimes");
@@ -532,6 +537,7 @@ void LinkScreen::showGrand(std::int64_t amount) {
 }
 
 void LinkScreen::onWalkDone() {
+    updateFSOverAddCoin();
     m_counterBar.play("winshow");
     showResult(m_round.lastPayout().total);
 }

@@ -349,6 +349,8 @@ private:
     /// The round has been shown to its end; the next spin takes its pictures away.
     bool m_roundFinished = false;
     bool m_grandShown = false;
+    /// The last win before the round was credited: the bottom bar counts up from it.
+    std::int64_t m_lastWinBeforeRound = 0;
     bool m_winPopupShown = false;
     /// The banner's follow-up timelines played so far.
     std::size_t m_bannerStep = 0;
