@@ -11,6 +11,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "state/AmountText.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -202,10 +203,10 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
     EXPECT_EQ(savedCoins(), coins());
 }
 
-TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsOnTheBarFlashesIt) {
+TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsFlashesTheBarAndAddsToTheWin) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
-    pressSpin();
+    startSpin(losingGrid());
     const auto plays = [](const engine::Node* node, std::string_view timeline) {
         return node && node->timelines() && node->timelines()->running() == timeline;
     };
@@ -216,6 +217,10 @@ TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsOnTh
     ASSERT_TRUE(host);
     EXPECT_TRUE(plays(host->child<engine::Node>(112), "actionframeover"));
     EXPECT_EQ(machine().counterBar().shownWin(), 2 * totalBet()) << "the first coin's value, twice the bet";
+    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
+    ASSERT_TRUE(bottomWin);
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(2 * totalBet()))
+        << "the bottom bar's win grows with the count-up";
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 

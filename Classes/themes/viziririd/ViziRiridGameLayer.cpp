@@ -54,6 +54,8 @@ constexpr LinkLook kLook{
     .jackpotCoin = LinkLook::JackpotCoin::Tip,
     .result = LinkLook::Result::Popup,
     .resultPopup = "Socre_%s_BonusOver.ccbi",
+    // The round's bar stands where the pools are.
+    .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::Counted,
     .endPause = 1.0f,
     .entrySound = "viziririd_enterlevel_effect.mp3",
