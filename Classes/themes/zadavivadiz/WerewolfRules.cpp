@@ -9,31 +9,29 @@
 
 using namespace rulekit;
 
-int WerewolfRules::drawCount(engine::Random& random, const std::vector<int>& row) {
-    if (row.size() < 2 || row.front() <= 0) {
-        return 0;
-    }
-    const int drawn = Draw::below(random, row.front());
-    int sum = 0;
-    for (std::size_t count = 1; count < row.size(); ++count) {
-        sum += row[count];
-        if (sum > drawn) {
-            return static_cast<int>(count) - 1;
-        }
-    }
-    return 0;
-}
-
 // ---- While the outcome is drawn.
 
-void WerewolfRules::drawn(Spin& spin) {
+bool WerewolfRules::getIsInBigWin(const Spin& spin) {
     m_isInBigWin = m_isInBigWin || spin.bigWinOwed;
+    return m_isInBigWin;
+}
+
+void WerewolfRules::addBigWinOneTimes(Spin& spin) {
+    writeForcedBigWin(spin, forcedbigwin::kWerewolf);
+}
+
+int WerewolfRules::getExistBonusChangeBigWild(Spin& spin) {
+    return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
+}
+
+void WerewolfRules::drawn(Spin& spin) {
+    getIsInBigWin(spin);
     m_isHaveBonus = false;
     m_isChangedSymbol = false;
     m_men.clear();
     m_bonuses.clear();
     if (m_isInBigWin) {
-        writeForcedBigWin(spin, forcedbigwin::kWerewolf);
+        addBigWinOneTimes(spin);
     }
 
     SymbolGrid& grid = spin.grid;
@@ -55,7 +53,7 @@ void WerewolfRules::drawn(Spin& spin) {
     }
     if (spin.freeSpins.awarded < 1) {
         const bool forced = std::exchange(m_isInBigWin, false);
-        int count = drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+        int count = getExistBonusChangeBigWild(spin);
         if (forced) {
             spin.bigWinOwed = false;
             count = kBigWinMen;

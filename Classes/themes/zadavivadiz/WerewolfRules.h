@@ -22,16 +22,17 @@ public:
 
     bool getIsHaveBonus() const { return m_isHaveBonus; }
     bool getIsChangedSymbol() const { return m_isChangedSymbol; }
-    /// Whether an owed big win waits for its men.
-    bool isInBigWin() const { return m_isInBigWin; }
+    /// Whether an owed big win waits for its men: once owed, it is written on every spin until they come.
+    bool getIsInBigWin(const Spin& spin);
     /// This spin's men, one a reel.
     const std::vector<MatrixPos>& getVecExistBonusChangeBigWildPos() const { return m_men; }
     /// This spin's moons.
     const std::vector<MatrixPos>& getVecMatrixBonusSymbolPos() const { return m_bonuses; }
 
-    /// The number of men: the index of the first weight of the row whose running sum exceeds a draw below
-    /// the row's first number, its total; 0 when none does.
-    static int drawCount(engine::Random& random, const std::vector<int>& row);
+    /// Lays the owed big win's grid: one of two with a moon on the last reel.
+    static void addBigWinOneTimes(Spin& spin);
+    /// The number of men, drawn from the level's row of counts (its first number is the total).
+    static int getExistBonusChangeBigWild(Spin& spin);
 
 private:
     void placeMen(Spin& spin, int count, bool forced);

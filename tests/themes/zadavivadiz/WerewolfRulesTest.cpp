@@ -103,7 +103,7 @@ TEST_F(WerewolfRulesTest, AnOwedBigWinIsWrittenOnItsOwnSpinWithTwoMenOffReelThre
         spin.bigWinOwed = true;
         rules.drawn(spin);
         EXPECT_FALSE(spin.bigWinOwed);
-        EXPECT_FALSE(rules.isInBigWin());
+        EXPECT_FALSE(rules.getIsInBigWin(spin));
         // Both grids hold one moon, on the last reel.
         ASSERT_THAT(rules.getVecMatrixBonusSymbolPos(), SizeIs(1));
         EXPECT_EQ(rules.getVecMatrixBonusSymbolPos().front().y, 4);
