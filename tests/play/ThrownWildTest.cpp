@@ -1,6 +1,7 @@
 // Ravo and ZivUdo played whole: a round of free spins on the fixed wild reel, the big wild over it, the wilds
 // thrown from it landing where the rules put them, the round paid once, and the big wild riding away after.
 
+#include "engine/scene/Particles.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -14,6 +15,9 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/ravo/RavoGameLayer.h"
 #include "themes/zivudo/ZivUdoGameLayer.h"
+
+#include <algorithm>
+#include <string_view>
 
 using namespace machine;
 
@@ -126,6 +130,34 @@ TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
     EXPECT_FALSE(grid::reelShows(kFixedReel, SYMBOL_SCATTER));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_GT(lineLogic().getFreeSpinCount(), left - 1) << "the retrigger is kept";
+}
+
+TEST_P(ThrownWildTest, ZivUdosSparksFlyAloneAndDieOutOnceTheyHaveLanded) {
+    if (std::string_view(GetParam()) != "ZivUdo") {
+        GTEST_SKIP() << "Ravo's sparks ride on its flying wilds and go with them";
+    }
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    rig(lowGrid());
+    screen().getGameMode()->operatNextSpinInfo();
+    screen().gameModeOne()->drawReel();
+    ASSERT_TRUE(waitUntil(throwing)) << describe();
+    const auto sparks = [this] {
+        return std::ranges::count_if(
+            findAll<engine::Particles>({}, &rootLayer()),
+            [](const engine::Particles* each) { return each->parent() == &rootLayer(); });
+    };
+    const auto allLanded = [] {
+        return std::ranges::all_of(thrownCells(), [](const MatrixPos& cell) {
+            const SymbolSpriteUnit* wild = gameState().getSprite(cell.y, cell.x);
+            return wild && wild->tag() == ReelTag::kRowOverlay;
+        });
+    };
+    ASSERT_TRUE(waitUntil(allLanded, 10)) << describe();
+    EXPECT_GT(sparks(), 0) << "the sparks stay as their wilds land";
+    EXPECT_TRUE(waitUntil([&] { return sparks() == 0; }, 3)) << "and go once they have died out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ThrownWildTest, testing::Values("Ravo", "ZivUdo"));

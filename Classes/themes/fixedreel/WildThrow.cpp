@@ -84,6 +84,13 @@ void WildThrow::fly() {
         }
         flyer->setPosition(from);
         root.addChild(flyer);
+        if (flyer == trail) {
+            // A trail that flies alone stops as it lands and goes once its last sparks have died.
+            trail->setAutoRemove(true);
+            flyer->run(
+                act::sequence(act::bezierTo(seconds, rise, to, to), act::call([this, cell] { land(cell); })));
+            continue;
+        }
         flyer->run(act::sequence(act::bezierTo(seconds, rise, to, to),
                                  act::call([this, cell] { land(cell); }), act::removeSelf()));
     }

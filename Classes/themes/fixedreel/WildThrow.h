@@ -20,7 +20,8 @@ struct WildThrowLook {
     float throwSoundAfter = 0;
     /// Played once as the wilds leave; none when empty.
     const char* flightSound = "";
-    /// What flies: a layout with a particle trail, or the particle alone when the layout is empty.
+    /// What flies: a layout with a particle trail, or the particle alone when the layout is empty; a trail
+    /// that flies alone stays where it lands until its sparks have died out.
     const char* flyer = "";
     const char* trail = "";
     float trailScale = 1;
