@@ -45,6 +45,11 @@ void OrchardRules::drawn(Spin& spin) {
         drawSpecialWilds(spin);
         placeSpecialWilds(spin);
     }
+    // The game priced the grid as it was drawn, with no wild multiplied: a spin that these draws left as it
+    // was is priced once.
+    m_rewritten = !spin.multipliedWilds.empty() ||
+                  std::ranges::any_of(spin.grid.cells(),
+                                      [&spin](const MatrixPos& cell) { return spin.grid.written(cell); });
 }
 
 void OrchardRules::drawJackpotGame(Spin& spin) {
@@ -92,7 +97,9 @@ void OrchardRules::placeSpecialWilds(Spin& spin) {
 // ---- When the reels have stopped.
 
 void OrchardRules::stopped(Spin& spin) {
-    spin.evaluateLines();
+    if (std::exchange(m_rewritten, false)) {
+        spin.evaluateLines();
+    }
     if (spin.mode.isFree()) {
         spin.freeSpins.left += std::exchange(m_spinsAdded, 0);
         if (!m_specialWilds.empty()) {

@@ -52,6 +52,8 @@ private:
     int m_spinsAdded = 0;
     bool m_jackpotGame = false;
     bool m_tookBigWin = false;
+    /// Whether the draws rewrote the grid or multiplied a wild, so that the stop prices it again.
+    bool m_rewritten = false;
 
     std::vector<MatrixPos> m_presentedWilds;
     std::vector<orchardFsWildStc> m_presentedSpecialWilds;

@@ -95,6 +95,15 @@ TEST_F(OrchardRulesTest, AnySpinMayStartTheJackpotGameWhichShowsAWildForTheTree)
     m_rules.stopped(plain);
     EXPECT_THAT(plain.effects.list(), IsEmpty());
     EXPECT_THAT(m_rules.wildsForTree(), IsEmpty());
+
+    // A grid that the draws left as it was keeps the game's own pricing and what it queued.
+    Spin priced = spinOf({"11178", "34678", "52678"});
+    priced.wins = {LineInfoTag{.lineIndex = 7}};
+    priced.effects.add(EFFECT_BONUS);
+    m_rules.drawn(priced);
+    m_rules.stopped(priced);
+    EXPECT_THAT(priced.wins, ElementsAre(Field(&LineInfoTag::lineIndex, 7)));
+    EXPECT_THAT(priced.effects.list(), ElementsAre(EFFECT_BONUS));
 }
 
 TEST_F(OrchardRulesTest, AnOwedBigWinIsTakenOverAsTheJackpotGame) {
