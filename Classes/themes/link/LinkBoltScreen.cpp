@@ -71,6 +71,9 @@ void LinkBoltScreen::setFsOverEffectChange() {
 }
 
 void LinkBoltScreen::introduceRound() {
+    if (m_sounds.roundStarts) {
+        sound().playEffectMusic(m_sounds.roundStarts);
+    }
     if (engine::Node* bar = m_freeSpinBar.get()) {
         bar->setVisible(false);
     }
@@ -78,6 +81,9 @@ void LinkBoltScreen::introduceRound() {
 }
 
 void LinkBoltScreen::showResult(std::int64_t total) {
+    if (m_sounds.countedUp) {
+        sound().playEffectMusic(m_sounds.countedUp);
+    }
     LinkScreen::showResult(total);
     if (gameState().freeSpin.isInFreeSpin && m_sounds.freeSpinMusic) {
         sound().playBackgroudMusic(m_sounds.freeSpinMusic);

@@ -28,6 +28,9 @@ protected:
         const char* freeSpinMusic = nullptr;
         const char* freeSpinsOver = nullptr;
         const char* wildChange = nullptr;
+        /// Played as a round's first coins lock, before its introduction, and as its count-up has ended.
+        const char* roundStarts = nullptr;
+        const char* countedUp = nullptr;
     };
     LinkBoltScreen(LinkLook look, Sounds sounds);
 
