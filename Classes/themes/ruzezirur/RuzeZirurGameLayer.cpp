@@ -26,6 +26,7 @@ constexpr LinkLook kLook{
     .intro = {.pause = 2.5f,
               .banner = "Socre_%s_Special_2.ccbi",
               .bannerTimeline = "tanchu",
+              .bannerSound = "music_ruzezirur_linghtning_frame.mp3",
               .music = "music_ruzezirur_lightning_bg.mp3"},
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
                    .openingTimeline = "freespinnum",
@@ -64,7 +65,9 @@ constexpr const char* kMoreBannerKey = "ruzezirur_more_free_spins";
 RuzeZirurGameLayer::RuzeZirurGameLayer()
     : LinkScreenWith(kLook, {.freeSpinMusic = "sound_ruzezirur_freespin_bg.mp3",
                              .freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
-                             .wildChange = "music_ruzezirur_wild_change.mp3"}) {
+                             .wildChange = "music_ruzezirur_wild_change.mp3",
+                             .roundStarts = "music_ruzezirur_goin_lightning.mp3",
+                             .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
