@@ -8,7 +8,9 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "state/AmountText.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -99,6 +101,24 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_FALSE(machine().showsDoors());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().openedBlocks() == 1; }, 60));
+    const VuzidRules::Payout& paid = machine().lastPayout();
+    ASSERT_GT(paid.blocks.size(), 1U) << "the coins make more than one door";
+    EXPECT_EQ(coins(), before - totalBet() + paid.total) << "the whole round is on the balance";
+    EXPECT_EQ(lastWin(), paid.total);
+    const auto shown = [] { return screen().nodes().m_labelLastWin->text(); };
+    EXPECT_EQ(shown(), AmountText::changeNumToString(paid.amounts.front())) << "only the first door so far";
+    ASSERT_TRUE(waitUntil([] { return machine().openedBlocks() == 2; }, 20));
+    EXPECT_EQ(shown(), AmountText::changeNumToString(paid.amounts[0] + paid.amounts[1]));
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(shown(), AmountText::changeNumToString(paid.total));
 }
 
 TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {

@@ -8,9 +8,11 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/AmountText.h"
 #include "tables/CsvUtil.h"
 #include "util/SoundEffectControl.h"
 
@@ -353,6 +355,7 @@ void VaultGameLayer::collectRound() {
         door->removeFromParent();
     }
     m_payout = vault().payout(rules().game());
+    m_lastWinBeforeRound = rules().game().lastWin();
     m_round.creditPriced(m_payout.total);
     m_opened = 0;
     m_jackpotShowing = false;
@@ -409,8 +412,19 @@ void VaultGameLayer::blockOpened() {
         m_jackpotShowing = true;
         playJackpotWinAni();
     }
-    updateFSOverAddCoin();
+    showLastWinSoFar();
     runLater(&VaultGameLayer::openNextBlock, kBlockPace);
+}
+
+void VaultGameLayer::showLastWinSoFar() {
+    // The round was credited whole at the collect; the bottom bar's win grows door by door up to it.
+    std::int64_t opened = m_lastWinBeforeRound;
+    for (std::size_t door = 0; door < m_opened && door < m_payout.amounts.size(); ++door) {
+        opened += m_payout.amounts[door];
+    }
+    if (engine::Label* lastWin = nodes().m_labelLastWin.get()) {
+        lastWin->setText(AmountText::changeNumToString(opened));
+    }
 }
 
 void VaultGameLayer::playJackpotWinAni() {
@@ -433,7 +447,7 @@ void VaultGameLayer::jackpotWinFrameRemove() {
     if (!std::exchange(m_jackpotShowing, false)) {
         return;
     }
-    updateFSOverAddCoin();
+    showLastWinSoFar();
     runLater(&VaultGameLayer::openNextBlock, kBlockPace);
 }
 
@@ -450,6 +464,7 @@ void VaultGameLayer::showRoundWin() {
 
 void VaultGameLayer::roundWinClosed() {
     if (!vault().roundRunning() && vault().phase() == LinkRules::Phase::Collecting && !m_roundPaidOut) {
+        updateFSOverAddCoin();
         m_roundPaidOut = true;
         showNextEffectTime(kBlockPace);
     }

@@ -59,6 +59,8 @@ private:
     /// Opens the next door of the payout; the one after it follows once its "WinActionframe" has played.
     void openNextBlock();
     void blockOpened();
+    /// The bottom bar's last win: as it was before the round, plus the doors opened so far.
+    void showLastWinSoFar();
     void playJackpotWinAni();
     void jackpotWinFrameRemove();
     void playBgMusic();
@@ -86,6 +88,8 @@ private:
     VuzidRules::Payout m_payout;
     /// The blocks opened so far as the round pays.
     std::size_t m_opened = 0;
+    /// The last win before the round was credited: the bottom bar counts up from it.
+    std::int64_t m_lastWinBeforeRound = 0;
     bool m_jackpotShowing = false;
     /// The round has been paid; its blocks go at the next spin.
     bool m_roundPaidOut = false;
