@@ -82,8 +82,18 @@ void pickCards(Driver& game) {
     }
 }
 
+/// The first free spin lands low symbols that alternate, and two figures drop onto it: its small wins let
+/// the drop be seen rather than a celebration over it.
 void giants(Driver& game) {
-    freeSpinsWith(game, 2);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = moments::drawsAlways(2); });
+    enterFreeSpins(game);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    game.waitUntil([&screen] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
+    rigSpin({"85858", "67676", "58585", "76767"});
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == EFFECT_THEME_88; }, kLongestSpin);
 }
 
 /// Every rose finds its kiss; in free spins one rose comes on each spin.
@@ -228,8 +238,9 @@ void addTransformScreens(ScreenTable& screens) {
     add("RereriNew", "two-reels", twoReels, 8.3f);
     add("RereriNew", "cards", leafCards, 1.5f);
     add("RereriNew", "cards-result", pickCards, 4);
-    add("RuzavezaZid", "giant", giants, 8);
-    add("RuzavezaZid", "drop", giants, 9);
+    add("RuzavezaZid", "giant", giants, 0.3f);
+    add("RuzavezaZid", "drop", giants, 1.2f);
+    add("RuzavezaZid", "wilds", giants, 2.4f);
     add("SleepingBeauty", "roses", roses, 0.5f);
     add("SleepingBeauty", "kisses", roses, 1.4f);
     add("SleepingBeauty", "wilds", roses, 3.2f);
