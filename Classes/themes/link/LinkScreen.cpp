@@ -18,6 +18,7 @@
 #include "machine/screen/ScreenRow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
@@ -104,6 +105,21 @@ void LinkScreen::onEnter() {
 void LinkScreen::actionDoneSetGameBgAnima() {
     removeSwallowLayer();
     m_tallWilds.clear();
+}
+
+void LinkScreen::playNormalWinEffect() {
+    if (!m_look.plainWinSound && m_look.plainWinShower == 0) {
+        ThemeScreen::playNormalWinEffect();
+        return;
+    }
+    if (const float ratio = spinWin().fLastWinBetNumRatio; ratio > 0 && m_look.plainWinSound) {
+        const int band = ratio <= 1 ? 1 : ratio <= 3 ? 2 : ratio <= 5 ? 3 : 4;
+        sound().playEffectMusic(linkName(m_look.plainWinSound, band));
+    }
+    if (m_look.plainWinShower != 0) {
+        ParticleCoin3DLayer::showOnMachine(TAG_PARTICLE_TYPE{m_look.plainWinShower});
+    }
+    showNewAllEffect();
 }
 
 void LinkScreen::onCleanup() {

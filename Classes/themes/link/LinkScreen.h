@@ -157,6 +157,11 @@ struct LinkLook {
     bool countsWinningSpin = false;
     /// The music fades out as the round is collected.
     bool fadesOutAtCollect = false;
+    /// A win below the big win plays the sound of its band ("%d" 1 for up to once the bet, 2 up to three
+    /// times, 3 up to five times, 4 above; "{lower}" the key in lower case) and rains coins of this shower;
+    /// null and 0: the machine's usual show.
+    const char* plainWinSound = nullptr;
+    int plainWinShower = 0;
     /// Free spins' start clears `reelStartFlag`, so that the free spins and the first spin after them start
     /// their middle reels without their hop; the spin after that sets it again.
     bool stillReelsAfterFreeSpins = false;
@@ -195,6 +200,8 @@ public:
     void setFsOverEffectChange() override;
     /// The stop's tall wilds go as the next spin's reels stop.
     void actionDoneSetGameBgAnima() override;
+    /// A win below the big win, by `LinkLook::plainWinSound` and `plainWinShower`.
+    void playNormalWinEffect() override;
     /// The result popup was collected.
     void removeCustomRespinOverLayer() override;
 

@@ -4,7 +4,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/SpinState.h"
-#include "machine/wins/ParticleCoin3DLayer.h"
 #include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
@@ -28,6 +27,8 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpTime = 0.15f,
     .quickStopDownJumpHeight = 15,
 };
+
+constexpr int kCoinShower = 6;
 
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
@@ -61,13 +62,14 @@ constexpr LinkLook kLook{
     .entrySound = "viziririd_enterlevel_effect.mp3",
     .music = "viziririd_normal_bg.mp3",
     .fadesOutAtCollect = true,
+    .plainWinSound = "viziririd_lastwin%d_effect.mp3",
+    .plainWinShower = kCoinShower,
     .stillReelsAfterFreeSpins = true,
 };
 
 constexpr float kScatterShowSeconds = 5.0f;
 constexpr float kTallWildSeconds = 1.6666666f;
 constexpr int kCounterBarTag = 112;
-constexpr int kCoinShower = 6;
 constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
 
 // The depth of each kind of symbol in its reel: the scatters above the coins, the coins above the rest.
@@ -289,16 +291,6 @@ void ViziRiridGameLayer::setDisplayVaildLine() {
         return;
     }
     LinkScreenWith::setDisplayVaildLine();
-}
-
-void ViziRiridGameLayer::playNormalWinEffect() {
-    const float ratio = spinWin().fLastWinBetNumRatio;
-    if (ratio > 0) {
-        const int band = ratio <= 1 ? 1 : ratio <= 3 ? 2 : ratio <= 5 ? 3 : 4;
-        sound().playEffectMusic(fmt::format("viziririd_lastwin{}_effect.mp3", band));
-    }
-    ParticleCoin3DLayer::showOnMachine(TAG_PARTICLE_TYPE{kCoinShower});
-    showNewAllEffect();
 }
 
 // ---- Styles and free spins.

@@ -35,7 +35,6 @@ public:
     void specialSymbolCallBack(engine::Node* symbol) override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setDisplayVaildLine() override;
-    void playNormalWinEffect() override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     void setBetChangeData() override {}
