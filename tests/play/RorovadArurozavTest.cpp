@@ -3,6 +3,7 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/LevelBgLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 
@@ -149,6 +150,15 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::FreeSpins);
+}
+
+TEST_F(RorovadArurozavTest, APlainWinRainsCoins) {
+    startSpin(smallWinGrid());
+    ASSERT_TRUE(waitUntil([] { return lastWin() > 0; }, 30));
+    ASSERT_LT(lastWin(), 8 * totalBet()) << "no big win";
+    EXPECT_TRUE(
+        waitUntil([] { return LevelBgLayer::Instance()->child<engine::Node>(RootTag::kCoinShower); }, 10));
+    ASSERT_TRUE(waitUntilIdle());
 }
 
 TEST_F(RorovadArurozavTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {

@@ -48,6 +48,9 @@ constexpr LinkLook kLook{
     .entrySound = "{lower}_enterlevel_effect.mp3",
     .popupLight = "Socre_%s_Light.ccbi",
     .jackpotLabels = {.widest = {228, 230, 208, 225}},
+    // Its plain wins have the sounds and the coin shower of its family.
+    .plainWinSound = "{lower}_lastwin%d_effect.mp3",
+    .plainWinShower = 6,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
 };
