@@ -69,6 +69,10 @@ void RuzavEzaZidRules::freespinChangeToWild(Spin& spin) {
             spin.grid.put(*cell, kShownWhileRunning[Draw::raw(spin.random) % 3]);
         }
     }
+    repetCalcLine(spin);
+}
+
+void RuzavEzaZidRules::repetCalcLine(Spin& spin) {
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 }

@@ -32,6 +32,8 @@ public:
 private:
     void freespinBigWild(Spin& spin);
     void freespinChangeToWild(Spin& spin);
+    /// Prices the rewritten grid, with the anticipation following its scatters and bonus symbols.
+    static void repetCalcLine(Spin& spin);
 
     rulekit::Presented<std::vector<MatrixPos>> m_changes;
     int m_seriesMarker = -1;

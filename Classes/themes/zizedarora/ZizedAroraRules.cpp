@@ -16,6 +16,10 @@ void ZizedAroraRules::drawn(Spin& spin) {
     if (spin.mode.inFreeSpins) {
         freespinChangeBigWildCol(spin);
     }
+    repetCalcLine(spin);
+}
+
+void ZizedAroraRules::repetCalcLine(Spin& spin) {
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 }

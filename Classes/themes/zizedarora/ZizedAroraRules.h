@@ -28,6 +28,8 @@ public:
 private:
     void freeSpinRemoveSpecialSymbol(Spin& spin);
     void freespinChangeBigWildCol(Spin& spin);
+    /// Prices the rewritten grid, with the anticipation following its scatters and bonus symbols.
+    static void repetCalcLine(Spin& spin);
 
     rulekit::Presented<std::vector<int>> m_changeCols;
     int m_fixedReel = -1;
