@@ -74,6 +74,10 @@ void LinkBoltScreen::introduceRound() {
     if (m_sounds.roundStarts) {
         sound().playEffectMusic(m_sounds.roundStarts);
     }
+    // In free spins their music stops for the round's introduction; the round's own follows.
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().stopBackgroudMusic();
+    }
     if (engine::Node* bar = m_freeSpinBar.get()) {
         bar->setVisible(false);
     }
