@@ -14,14 +14,14 @@ RIP = 1.2
 
 def bonus_change():
     # "actionframe<row>": three claw marks rip from the paw print's row down the reel; each ends, which the screen
-    # waits for, with the marks gone.
-    height = looks.height * MACHINE.rows
+    # waits for, with the marks gone. The layout stands on the reel's lower left corner, where the screen puts it.
+    middle = looks.width / 2
     claws = sprite(art.emoji(round(looks.width * 0.9), round(looks.width * 0.9), "🐾"), visible=False)
     timelines = {"idleframe": 0}
     for row in range(MACHINE.rows):
-        start = (row + 0.5) * looks.height - height / 2
+        start = (row + 0.5) * looks.height
         name = f"actionframe{row}"
-        claws.play(name, visible=[(0, True), (RIP, False)], move=[(0, (0, start)), (RIP * 0.8, (0, -height / 2), "in")],
+        claws.play(name, visible=[(0, True), (RIP, False)], move=[(0, (middle, start)), (RIP * 0.8, (middle, 0), "in")],
                    scale=[(0, 0.6), (0.3, 1.3, "backOut"), (RIP, 1)], opacity=[(0, 255), (RIP * 0.8, 255), (RIP, 0)])
         timelines[name] = RIP
     with MACHINE.folder():

@@ -36,6 +36,26 @@ protected:
         });
     }
     static SymbolSpriteUnit* cell(int row, int reel) { return screen().reelLayer(reel)->getSpUnitInRow(row); }
+    /// Whether a picture of the claw shows, and every one that does stands on the reel.
+    static bool clawOnReel(int reel) {
+        const engine::Rect area = screen().reelUnit(reel)->worldBounds();
+        int shown = 0;
+        bool inside = true;
+        const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+            if (!node.isVisible()) {
+                return;
+            }
+            if (dynamic_cast<const engine::Sprite*>(&node) && node.worldBounds().size.width > 0) {
+                ++shown;
+                inside = inside && area.contains(node.worldBounds().center());
+            }
+            for (const auto& child : node.children()) {
+                self(self, *child);
+            }
+        };
+        visit(visit, *layer().bonusChange(reel));
+        return shown > 0 && inside;
+    }
 };
 
 TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) {
@@ -52,6 +72,7 @@ TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) 
     }
     ASSERT_TRUE(waitUntil([] { return playing(GameModeZezodidod::kBonusReel); })) << describe();
     ASSERT_TRUE(waitUntil([] { return layer().bonusChange(2)->isVisible(); }, 1));
+    EXPECT_TRUE(waitUntil([] { return clawOnReel(2); }, 1)) << "the claw rips down the bonus reel";
     // The claw's timeline ends: the wolf stands over the reel, alone.
     ASSERT_TRUE(waitUntil([] { return cell(0, 2)->getCCBName() == "Socre_Zezodidod_10.ccbi"; }, 4))
         << describe();
