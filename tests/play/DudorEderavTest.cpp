@@ -1,6 +1,7 @@
 // Firefly Hollow (DudorEderav): three coins start a round in which only the lit group pays, once; the
 // scatters offer free spins or a round that costs nothing; free spins slide wilds onto whole reels.
 
+#include "engine/audio/Audio.h"
 #include "lines/GameLineLogic.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -62,6 +63,22 @@ TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNext
     EXPECT_TRUE(machine().borders().empty());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(DudorEderavTest, TheRoundsEntrySoundsHalfASecondAfterItsCoinsLockAndItsTipTwoSecondsLater) {
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    const engine::Audio& audio = engine::Audio::shared();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !machine().round().coins().empty(); }, 20));
+    EXPECT_EQ(audio.timesPlayed("music_dudorederav_goin_link.mp3"), 0) << "the coins lock first";
+    wait(0.6f);
+    EXPECT_EQ(audio.timesPlayed("music_dudorederav_goin_link.mp3"), 1);
+    EXPECT_EQ(audio.timesPlayed("music_dudorederav_link_frame.mp3"), 0);
+    wait(2.0f);
+    EXPECT_EQ(audio.timesPlayed("music_dudorederav_link_frame.mp3"), 1) << "the tip comes two seconds later";
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {

@@ -82,7 +82,8 @@ constexpr int kOverlayTag = 1235;
 constexpr float kBorderFade = 2.0f;
 constexpr engine::Color kUnlit{110, 110, 120};
 
-// The round's entry: the tip two seconds after the lock, for four.
+// The round's entry: its sound half a second after the lock, the tip two seconds later, for four.
+constexpr float kEnterMusicDelay = 0.5f;
 constexpr float kTipDelay = 2.0f;
 constexpr float kTipSeconds = 4.0f;
 constexpr float kTipRemoval = 0.5f;
@@ -539,6 +540,10 @@ void DudorEderavGameLayer::animationCallBack() {
 
 void DudorEderavGameLayer::introduceRound() {
     giveReelsSymbolDepths();
+    runLater(&DudorEderavGameLayer::playEnterRewardSpinMusic, kEnterMusicDelay);
+}
+
+void DudorEderavGameLayer::playEnterRewardSpinMusic() {
     sound().playEffectMusic("music_dudorederav_goin_link.mp3");
     if (gameState().freeSpin.isInFreeSpin) {
         sound().stopBackgroudMusic();

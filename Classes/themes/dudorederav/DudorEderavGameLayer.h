@@ -74,6 +74,7 @@ private:
     /// The pools' labels shrink as the pools grow.
     void updateJackpotData();
     // The round's entry and counter.
+    void playEnterRewardSpinMusic();
     void rewardSpinTipFrameStart();
     void rewardSpinTipFrameEnd();
     void initTopMiddleBar();
