@@ -265,3 +265,22 @@ TEST_F(RivavAvoPotsTest, TheFirstMultiplierFoundThreeTimesPaysThatManyTotalBetsO
 }
 
 } // namespace
+
+// ---- A retired machine without a bonus game of its own.
+
+TEST_F(RetiredBonusGameTest, ABonusEffectOnAMachineWithoutItsOwnGameLetsTheQueueGoOn) {
+    for (const RetiredMachine& machine : retiredMachines()) {
+        // Rio's bonus effect is its medal reward, which its own rules take out of the queue.
+        if (machine.bonusGame != nullptr || std::string_view(machine.levelKey) == "Vav") {
+            continue;
+        }
+        SCOPED_TRACE(machine.levelKey);
+        ASSERT_TRUE(openMachine(machine.levelKey));
+        engine::Scene* const machineScene = scene();
+        const std::int64_t before = coins();
+        playEffects({EFFECT_BONUS});
+        EXPECT_TRUE(waitUntilIdle(15)) << describe();
+        EXPECT_EQ(scene(), machineScene);
+        EXPECT_EQ(coins(), before);
+    }
+}
