@@ -1,6 +1,7 @@
 // The developer hook of the link screens (`addLevelModeTestCode`, which no path of the game calls): a round's
 // effect played without its pictures holds the reward spins while respins are left, and otherwise leaves the
-// round and counts what it paid, on Diamond Strike, Red Dragon Coins, Ruby Hearts and Pharaoh's Bolt.
+// round and counts what it paid, on Diamond Strike, Red Dragon Coins, Ruby Hearts, Pharaoh's Bolt, Thunder
+// Coins, Olympus Bolts and Mermaid's Pearls.
 
 #include "machine/screen/SpinState.h"
 #include "state/DataCenter.h"
@@ -71,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
             "VedavoDeduvu", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
         HookCase{"RiduzUvuda", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
         HookCase{"RidEzore", {}, false},
-        HookCase{"ZiDozez", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, false}),
+        HookCase{"ZiDozez", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, false},
+        HookCase{
+            "ViziRirid",
+            {LinkRules::kScatterCopies, EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112},
+            true},
+        HookCase{"VuvedIveru", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
+        HookCase{
+            "RorovadArurozav", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true}),
     [](const testing::TestParamInfo<HookCase>& info) { return std::string(info.param.key); });
 
 } // namespace

@@ -85,6 +85,11 @@ void RorovadArurozavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addRoundHooks(rows);
 }
 
+void RorovadArurozavGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect,
+                     {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}
+
 void RorovadArurozavGameLayer::bind(engine::LayoutBinder& layout) {
     LinkScreen::bind(layout);
     layout.optionalMember("mermaid_menu", m_mermaidMenu);

@@ -103,6 +103,11 @@ void ViziRiridGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addRoundHooks(rows);
 }
 
+void ViziRiridGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect, {.passedOver = {LinkRules::kScatterCopies, EFFECT_THEME_88, EFFECT_THEME_89,
+                                             EFFECT_THEME_103, EFFECT_THEME_112}});
+}
+
 void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
     LinkScreen::bind(layout);
     m_jackpotNodes.bind(layout);

@@ -23,6 +23,9 @@ public:
     ViziRiridGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The developer hook, which no path calls: a round's effect holds the respins or leaves the round and
+    /// counts what it paid.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

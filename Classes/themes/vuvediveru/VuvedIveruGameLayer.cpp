@@ -87,6 +87,11 @@ void VuvedIveruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addRoundHooks(rows);
 }
 
+void VuvedIveruGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect,
+                     {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}
+
 void VuvedIveruGameLayer::bind(engine::LayoutBinder& layout) {
     LinkBoltScreen::bind(layout);
     layout.optionalMember("jackpotLockPrompt", m_lockPrompt);
