@@ -57,6 +57,7 @@ public:
     void resetReelInfo();
     /// A screen that fills the next strips itself keeps the stop from doing so.
     void setControlNextReelData(bool controlled) { m_controlNextReelData = controlled; }
+    bool getControlNextReelData() const { return m_controlNextReelData; }
 
     // ---- After they stop.
 
