@@ -4,9 +4,12 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/BetSelector.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/SlotReelLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -155,9 +158,11 @@ TEST_F(RuvudAravTest,
 TEST_F(RuvudAravTest, ScattersInFreeSpinsAddThePicksSpinsAgainAndDropTheScatterPay) {
     startSpin(kScatters);
     ASSERT_TRUE(waitFor<RuvudAravFsChoice>(15)) << describe();
+    EXPECT_TRUE(screen().gameModeOne()->getControlNextReelData()) << "the strips wait for the pick";
     ASSERT_TRUE(pickUntilDoubling());
     ASSERT_TRUE(waitForPopup<RapidBonusReward>(10) && tapLabel("START"));
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 10));
+    EXPECT_FALSE(screen().gameModeOne()->getControlNextReelData());
     const int left = lineLogic().getFreeSpinCount();
 
     ASSERT_TRUE(playNextSpin(kScatters));
@@ -205,6 +210,35 @@ TEST_F(RuvudAravTest, TheLadderMasksTheRowsTheBetCannotWinAndARaisedBetOpensThem
     }
     EXPECT_EQ(textOf("lab_jp_range_5"), DataCenter::changeNumToString(pool(JACKPOT_MINI)))
         << "no currency sign";
+}
+
+TEST_F(RuvudAravTest, ABetChangeDrawsTheIdleReelsAgainWithTheRapidCountOfTheNewBet) {
+    constexpr int kRapidAtSecondBet = 6;
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecWinJackpotRewardPro = level.vecWinJackpotRewardProTwo = level.vecWinJackpotRewardProThree =
+            always(0);
+        level.vecWinJackpotRewardProOne = always(kRapidAtSecondBet);
+    });
+    const auto wildsShown = [] {
+        int wilds = 0;
+        for (int reel = 0; SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
+            for (int row = 0; row < reelConfig().getReelSymbolNum(reel); ++row) {
+                wilds += layer->getSymbolType(row) == SYMBOL_WILD ? 1 : 0;
+            }
+        }
+        return wilds;
+    };
+    rig(losingGrid());
+    gameState().setLastBetValueIdx(0);
+    screen().bets().press(BarButton::RaiseBet);
+    ASSERT_EQ(gameState().getLastBetValueIdx(), 1);
+    EXPECT_EQ(std::ssize(GameMode::getOneSymbolPosVec(SYMBOL_WILD)), kRapidAtSecondBet)
+        << "the grid is drawn again for the new bet";
+    wait(0.2f);
+    EXPECT_EQ(wildsShown(), kRapidAtSecondBet) << "and the idle reels show it";
+    startSpin(losingGrid());
+    EXPECT_TRUE(collectJackpot()) << "the next spin draws for the same bet\n" << describe();
+    EXPECT_EQ(machineScreen().rules().rules().getWildCount(), kRapidAtSecondBet);
 }
 
 TEST_F(RuvudAravTest, TheRoundResultOfItsOwnCountsUpAndCreditsTheWinOnce) {

@@ -2,6 +2,7 @@
 
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 
@@ -24,4 +25,12 @@ void GameModeRuvudArav::operatNextSpinInfo() {
     lines.setReelNotHaveEffectIdx(Config::SharedConfig()->getReelColumnNum() - 1);
     lines.repeatScatterActionByColLimt();
     lines.setReelLenght();
+}
+
+void GameModeRuvudArav::setNowSpinEffect() {
+    GameModeWith::setNowSpinEffect();
+    GameMainLayer* screen = getOwner();
+    if (!rules().getThreeScatterPos().empty() && screen && screen->gameModeOne()) {
+        screen->gameModeOne()->setControlNextReelData(true);
+    }
 }

@@ -5,9 +5,12 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/TournamentPanel.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
@@ -126,6 +129,24 @@ void RuvudAravGameLayer::setFsOverEffectChange() {
     gameState().setFinalMulty(1);
     sound().playBackgroudMusic(kBaseMusic);
     playLook(*this, "changeRed");
+}
+
+void RuvudAravGameLayer::setBetChangeData() {
+    ProbabilityCtrl::SharedProbaInfo()->clearSepcialSymbolInfo();
+    rules().operatNextSpinInfo();
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->resetSpinAfterSymbolPos();
+        layer->cleanReelSymbolInfo();
+    }
+    SlotGameModeOne& reels = *gameModeOne();
+    reels.drawUpProb();
+    reels.drawReel();
+    reels.drawBottomProb();
+    // The reels stand still: their windows take the new grid at once, and the strips wait above them again.
+    for (SlotReelLayer* layer : reels.getSlotReelLayer()) {
+        layer->copyFormCurrValidSymbol();
+        layer->initSymbolToFIFO();
+    }
 }
 
 JACKPOT_TYPE RuvudAravGameLayer::getJackPotType(int count) {
@@ -252,6 +273,10 @@ void RuvudAravGameLayer::setGameModeInfo() {
         gameState().freeSpin.roundCount = lines.getFreeSpinCount();
     }
     initFreeSpinTime();
+    // The stop that opened the pick left the strips alone: the first free spin is drawn with its play types.
+    SlotGameModeOne& reels = *gameModeOne();
+    reels.nextReelPrepare();
+    reels.setControlNextReelData(false);
 }
 
 /// The measuring tools pay the entry, pick at random, and leave the free spins to their own settling.

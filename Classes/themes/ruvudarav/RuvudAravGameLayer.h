@@ -23,6 +23,8 @@ public:
     void calculateOneLineWinCoin(LineInfoTag line) override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
+    /// A new bet draws the idle reels again, with the rapid symbols of its own rows.
+    void setBetChangeData() override;
 
     /// The ladder's tier of a count of rapid symbols (5 to 9).
     static JACKPOT_TYPE getJackPotType(int count);
