@@ -103,7 +103,6 @@ constexpr EffectRow kEffects[] = {
     {EFFECT_SILENT_51, unhandled},
     {EFFECT_BONUS, now<&BonusHandOff::playBonusEffect>},
     {EFFECT_FREE_SPIN, awardFreeSpins},
-    {EFFECT_SILENT_108, unhandled},
     {EFFECT_SILENT_109, unhandled},
     {EFFECT_FIVE_OF_KIND, now<&WinCelebrations::playFiveOfKindEffect>},
     {EFFECT_BIGWIN, now<&WinCelebrations::playBigWinEffect>},
