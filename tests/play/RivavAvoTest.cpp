@@ -1,10 +1,11 @@
-// Jungle Stomp (RivavAvo) played whole: in free spins the dropped wilds walk, every cell of a walk is stamped
-// into a multiplying wild and paid as one, the round pays what its spins won, and three bonus symbols, for
-// which the machine has no game, never hold the machine up.
+// Jungle Stomp (RivavAvo) played whole: a base wild on a win pays the multiplier it shows; in free spins the
+// dropped wilds walk, every cell of a walk is stamped into a multiplying wild and paid as one, the round pays
+// what its spins won, and three bonus symbols, for which the machine has no game, never hold the machine up.
 
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/ReelTags.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -94,6 +95,20 @@ TEST_F(RivavAvoTest, FreeSpinWildsWalkAndEveryCellTheyReachIsAWildOfItsOwnMultip
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), beforeCollect + roundWin);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(RivavAvoTest, ABaseWildOnAWinShowsAndPaysItsMultiplier) {
+    const std::int64_t before = coins();
+    // Every winning line runs through the wild's cell: the 8s stand on the middle row only.
+    startSpin({"01234", "8W834", "01234"});
+    ASSERT_TRUE(waitUntilIdle(30) || (collectBigWin() && waitUntilIdle(30))) << describe();
+    const SymbolSpriteUnit* stopped = screen().getReelCopySymbol({.x = 1, .y = 1});
+    ASSERT_TRUE(stopped && stopped->parent()) << describe();
+    const auto* shown = stopped->parent()->child<SymbolSpriteUnit>(ReelTag::kRowOverlay);
+    ASSERT_TRUE(shown) << "the wild shows its multiplier over its cell";
+    EXPECT_EQ(shown->getEnumSymbolSel().ccbName, "Socre_RivavAvo_Wild3.ccbi");
+    EXPECT_EQ(lastWin(), 3 * smallWin());
+    EXPECT_EQ(coins(), before - totalBet() + lastWin());
 }
 
 TEST_F(RivavAvoTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {

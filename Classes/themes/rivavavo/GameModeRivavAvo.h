@@ -3,9 +3,10 @@
 #include "outcome/RulesAdapter.h"
 #include "themes/rivavavo/RivavAvoRules.h"
 
-/// RivavAvo's rules in play: `RivavAvoRules` over the game's spin, whose walk wilds multiply the lines
-/// through them by the slot mode's listed wild multipliers.
+/// RivavAvo's rules in play: `RivavAvoRules` over the game's spin, whose walk wilds and multiplying base
+/// wilds multiply the lines through them by the slot mode's listed wild multipliers.
 class GameModeRivavAvo : public GameModeWith<RivavAvoRules> {
 public:
     static constexpr auto kWalkingWilds = RivavAvoRules::kWalkingWilds;
+    static constexpr auto kMultiplierWilds = RivavAvoRules::kMultiplierWilds;
 };

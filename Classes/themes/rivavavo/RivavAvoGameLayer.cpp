@@ -23,15 +23,36 @@ constexpr float kLanding = 0.2f;
 } // namespace
 
 RivavAvoGameLayer::RivavAvoGameLayer() {
-    holdLinesFor({GameModeRivavAvo::kWalkingWilds});
+    holdLinesFor({GameModeRivavAvo::kWalkingWilds, GameModeRivavAvo::kMultiplierWilds});
 }
 
-// The reels show their stopped symbols only after the queue has started, so the walk waits a frame. The
-// measuring tools have nothing to settle: the walk cells were wild when the spin was paid.
+// The reels show their stopped symbols only after the queue has started, so each effect waits a frame. The
+// measuring tools have nothing to settle: the walk cells were wild, and the multipliers counted, when the
+// spin was paid.
 void RivavAvoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     rows.effect(GameModeRivavAvo::kWalkingWilds, nextFrame<&RivavAvoGameLayer::playWildAnima>,
+                [](GameMainLayer& /*screen*/) {})
+        .effect(GameModeRivavAvo::kMultiplierWilds, nextFrame<&RivavAvoGameLayer::playMulitipAnima>,
                 [](GameMainLayer& /*screen*/) {});
+}
+
+/// Each wild of the base game's win shows the multiplier it paid.
+void RivavAvoGameLayer::playMulitipAnima() {
+    constexpr float kShowSeconds = 2.5f;
+    m_stamps.clear();
+    const auto& multipliers = rules().rules().getWildMulitipInfo();
+    for (const RivavAvoWildMultipInfo& wild : multipliers) {
+        if (SymbolSpriteUnit* shown =
+                layOverCell(wild.pos, fmt::format("Socre_{}_Wild{}.ccbi", levelKey(), wild.multiple))) {
+            shown->setZOrder(3);
+            shown->runAnimation(ANIM_ACTION_1);
+        }
+    }
+    if (!multipliers.empty()) {
+        sound().playEffectSound("sound_rivavAvo_circle.mp3");
+    }
+    showNextEffectTime(kShowSeconds);
 }
 
 /// Every walk starts at once; the queue goes on when the longest has ended.

@@ -6,7 +6,8 @@
 #include "themes/rivavavo/GameModeRivavAvo.h"
 
 /// RivavAvo's screen: in free spins each dropped wild sends a flying figure along its walk, and every cell it
-/// reaches is stamped into a wild that shows its multiplier (107). The win lines wait for the walks.
+/// reaches is stamped into a wild that shows its multiplier (107). In the base game the wilds of a win show
+/// the multipliers they pay (108). The win lines wait for both.
 class RivavAvoGameLayer : public ThemeScreenWith<GameModeRivavAvo> {
 public:
     RivavAvoGameLayer();
@@ -21,6 +22,7 @@ public:
 
 private:
     void playWildAnima();
+    void playMulitipAnima();
     void playMoveChangeWildAni(const RivavAvoWildInfo& wild);
     void flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay);
     void stampWild(const RivavAvoWildMultipInfo& step);

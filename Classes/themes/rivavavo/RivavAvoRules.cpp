@@ -26,6 +26,7 @@ void removeCell(std::vector<MatrixPos>& cells, const MatrixPos& cell) {
 void RivavAvoRules::drawn(Spin& spin) {
     m_used.clear();
     m_wilds.clear();
+    m_multipliers.clear();
     spin.multipliedWilds.clear();
     if (spin.mode.inFreeSpins) {
         rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
@@ -100,24 +101,55 @@ std::optional<MatrixPos> RivavAvoRules::getWildMovePos(const Spin& spin, const M
     return next;
 }
 
-/// Every walk cell draws its multiplier. The drawn position is the multiplier; a walk wild is never worth
-/// less than a plain one, so a draw of 0 (or a row that is missing or weighs nothing) multiplies by 1.
+namespace {
+
+/// The drawn position is the multiplier; a multiplying wild is never worth less than a plain one, so a draw
+/// of 0 (or a row that is missing or weighs nothing) multiplies by 1.
+int drawMultiplier(Spin& spin) {
+    return std::max(1, Draw::weightedAfterFirst(spin.random, spin.level.vecRandomSymbolMulitip));
+}
+
+} // namespace
+
+/// Every walk cell draws its multiplier.
 void RivavAvoRules::randomMulitipInfo(Spin& spin) {
     for (RivavAvoWildInfo& wild : m_wilds) {
         for (RivavAvoWildMultipInfo& step : wild.vecMoveInfo) {
-            step.multiple =
-                std::max(1, Draw::weightedAfterFirst(spin.random, spin.level.vecRandomSymbolMulitip));
+            step.multiple = drawMultiplier(spin);
             spin.multipliedWilds.push_back(
                 {.row = step.pos.x, .reel = step.pos.y, .symbolMulti = step.multiple});
         }
     }
 }
 
+/// Each wild of the base grid that lies on a winning line draws a multiplier, and the lines are priced again
+/// with them.
+void RivavAvoRules::getNormalSpinWildInfo(Spin& spin) {
+    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
+        if (!rulekit::onWinningLine(spin, cell)) {
+            continue;
+        }
+        const int multiple = drawMultiplier(spin);
+        m_multipliers.push_back({.pos = cell, .multiple = multiple});
+        spin.multipliedWilds.push_back({.row = cell.x, .reel = cell.y, .symbolMulti = multiple});
+    }
+    if (!m_multipliers.empty()) {
+        rulekit::repeatAddEffect(spin);
+    }
+}
+
 void RivavAvoRules::stopped(Spin& spin) {
     m_storedWilds = m_wilds;
     if (!spin.mode.inFreeSpins) {
+        // The wilds of the grid that the reels stopped on draw their multipliers, before the win is counted.
+        getNormalSpinWildInfo(spin);
+        m_storedMultipliers = m_multipliers;
+        if (!m_storedMultipliers.empty()) {
+            spin.effects.add(kMultiplierWilds);
+        }
         return;
     }
+    m_storedMultipliers.clear();
     for (const RivavAvoWildInfo& wild : m_wilds) {
         for (const RivavAvoWildMultipInfo& step : wild.vecMoveInfo) {
             spin.grid.put(step.pos, SYMBOL_WILD);

@@ -18,14 +18,15 @@ struct RivavAvoWildInfo {
     std::vector<RivavAvoWildMultipInfo> vecMoveInfo;
 };
 
-/// RivavAvo's rules. Outside free spins it plays as the generic machine (its base game has no multiplier
-/// wilds). In free spins the wilds drawn become pay symbols, a drawn number of wilds drop onto the grid, and
-/// each walks up to a drawn number of steps through neighbouring cells that hold no scatter, bonus or wild
-/// and that no walk has taken; every cell of a walk becomes a wild with a multiplier of its own when the
-/// reels stop (107).
+/// RivavAvo's rules. Outside free spins every wild on a winning line draws a multiplier of its own, which
+/// the lines through it pay (108). In free spins the wilds drawn become pay symbols, a drawn number of wilds
+/// drop onto the grid, and each walks up to a drawn number of steps through neighbouring cells that hold no
+/// scatter, bonus or wild and that no walk has taken; every cell of a walk becomes a wild with a multiplier
+/// of its own when the reels stop (107).
 class RivavAvoRules : public SpinRules {
 public:
     static constexpr auto kWalkingWilds = EFFECT_THEME_107;
+    static constexpr auto kMultiplierWilds = EFFECT_THEME_108;
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
@@ -37,6 +38,8 @@ public:
     // The spin that has stopped, for the screen; good until the next one stops.
 
     const std::vector<RivavAvoWildInfo>& getHaveWildPosVec() const { return m_storedWilds; }
+    /// The base spin's wilds on winning lines, with their multipliers.
+    const std::vector<RivavAvoWildMultipInfo>& getWildMulitipInfo() const { return m_storedMultipliers; }
     /// The cells taken in the spin last drawn.
     const std::vector<MatrixPos>& usedCells() const { return m_used; }
     const std::vector<RivavAvoWildInfo>& drawnWilds() const { return m_wilds; }
@@ -44,8 +47,11 @@ public:
 private:
     void addWildInFs(Spin& spin);
     void randomMulitipInfo(Spin& spin);
+    void getNormalSpinWildInfo(Spin& spin);
 
     std::vector<MatrixPos> m_used;
     std::vector<RivavAvoWildInfo> m_wilds;
     std::vector<RivavAvoWildInfo> m_storedWilds;
+    std::vector<RivavAvoWildMultipInfo> m_multipliers;
+    std::vector<RivavAvoWildMultipInfo> m_storedMultipliers;
 };

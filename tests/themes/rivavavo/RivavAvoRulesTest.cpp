@@ -60,6 +60,33 @@ private:
     PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
+TEST_F(RivavAvoRulesTest, ABaseWildOnAWinningLineMultipliesItsLinesAndOneOffTheLinesStaysPlain) {
+    dropping(3, 2, always(3));
+    // The middle wild completes three 8s; the top one lies on no win.
+    Spin spin = spinOf({"W1234", "8W834", "23401"}, false);
+    ASSERT_THAT(spin.wins, SizeIs(1));
+    m_rules.drawn(spin);
+    EXPECT_THAT(spin.multipliedWilds, IsEmpty())
+        << "the multipliers belong to the grid that the reels stop on";
+    m_rules.stopped(spin);
+    ASSERT_THAT(spin.wins, SizeIs(1));
+    EXPECT_EQ(spin.wins[0].lineMultiplier, 3) << "the line pays the wild's multiplier";
+    ASSERT_THAT(spin.multipliedWilds, SizeIs(1));
+    EXPECT_EQ(spin.multipliedWilds[0].row, 1);
+    EXPECT_EQ(spin.multipliedWilds[0].reel, 1);
+    ASSERT_THAT(m_rules.getWildMulitipInfo(), SizeIs(1));
+    EXPECT_TRUE(sameCell(m_rules.getWildMulitipInfo()[0].pos, {.x = 1, .y = 1}));
+    EXPECT_EQ(m_rules.getWildMulitipInfo()[0].multiple, 3);
+    EXPECT_TRUE(spin.effects.contains(RivavAvoRules::kMultiplierWilds));
+    EXPECT_FALSE(spin.effects.contains(RivavAvoRules::kWalkingWilds));
+
+    Spin losing = spinOf({"W1234", "12340", "23401"}, false);
+    m_rules.drawn(losing);
+    m_rules.stopped(losing);
+    EXPECT_THAT(m_rules.getWildMulitipInfo(), IsEmpty()) << "the last spin's multipliers are gone";
+    EXPECT_FALSE(losing.effects.contains(RivavAvoRules::kMultiplierWilds));
+}
+
 TEST_F(RivavAvoRulesTest, OutsideFreeSpinsTheGridStaysAsDrawn) {
     dropping(3, 2, always(3));
     Spin spin = spinOf({"W1234", "12340", "23401"}, false);
