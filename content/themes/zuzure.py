@@ -19,6 +19,20 @@ def rainbow():
     layout("Socre_ZUZURE_Rainbow", group(arc), {"actionframe": 1.0, "go": 0.8, "idleframe": 0})
 
 
+def turning_symbols():
+    """The bonus turns toward its path, and each wild of the path comes in from the bonus's side."""
+    width, height = MACHINE.cell_size
+    bonus = sprite(looks.bonus())
+    for name, degrees in (("left", -90), ("right", 90), ("bottom", 180)):
+        bonus.play(name, rotation=[(0, 0), (0.35, degrees, "backOut"), (0.75, degrees), (1.0, 0, "inOut")])
+    looks.symbol("Socre_%s_Bonus", bonus)
+    wild = sprite(looks.wild())
+    for name, (dx, dy) in (("left", (width * 0.6, 0)), ("right", (-width * 0.6, 0)), ("bottom", (0, height * 0.6))):
+        wild.play(name, motion.slide_in(dx, dy), motion.pop_in())
+    looks.symbol("Socre_%s_Wild", wild)
+
+
+turning_symbols()
 machine_screen(MACHINE)
 with MACHINE.folder():
     rainbow()

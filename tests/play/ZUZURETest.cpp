@@ -97,6 +97,11 @@ TEST_F(ZUZURETest, InFreeSpinsTheTagSymbolsComeBackFromTheRainbowAsWildsAndTheRo
             }
             ASSERT_TRUE(waitUntil([this] { return machineScreen().rainbow()->isVisible(); }, 3))
                 << "the rainbow collects them";
+            const engine::Node* clip = machineScreen().clipNode();
+            ASSERT_TRUE(clip && clip->parent() == screen().getNpcLayer());
+            const std::size_t veil = clip->children().size();
+            EXPECT_TRUE(waitUntil([&] { return clip->children().size() == veil + tags.size(); }, 3))
+                << "and sends them back as wilds inside the reels' window";
         }
     }
     EXPECT_GT(rainbows, 0);

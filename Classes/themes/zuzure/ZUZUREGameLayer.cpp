@@ -1,6 +1,9 @@
 #include "themes/zuzure/ZUZUREGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Shape.h"
+#include "engine/scene/StencilClip.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
@@ -50,6 +53,7 @@ void ZUZUREGameLayer::onEnter() {
             frame->setZOrder(kFrameZOrder);
         }
     }
+    createClipNpc();
     if (!m_rainbow) {
         m_rainbow = SymbolSpriteUnit::createWithName("Socre_ZUZURE_Rainbow.ccbi");
         m_rainbow->setPosition(centreInNpcLayer());
@@ -57,6 +61,27 @@ void ZUZUREGameLayer::onEnter() {
         getNpcLayer()->addChild(m_rainbow.get(), 1);
     }
     getNpcLayer()->setZOrder(kNpcLayerZOrder);
+}
+
+void ZUZUREGameLayer::createClipNpc() {
+    constexpr int kClipZOrder = 3;
+    constexpr float kSpare = 5;
+    engine::Node* npcLayer = getNpcLayer();
+    if (m_clip || !npcLayer) {
+        return;
+    }
+    const Config& config = reelConfig();
+    const engine::Size window{config.getReelWidth() * static_cast<float>(config.getReelColumnNum()) + kSpare,
+                              config.getReelHeigth()};
+    auto* stencil = engine::create<engine::Shape>();
+    stencil->addRect({-window.center(), window}, engine::kWhite);
+    auto* clip = engine::create<engine::StencilClip>(stencil);
+    clip->setAnchor({0.5f, 0.5f});
+    clip->setPosition(0, 0);
+    auto* veil = clip->add<engine::ColorLayer>(engine::kTransparent);
+    veil->setAnchor({0.5f, 0.5f});
+    npcLayer->addChild(clip, kClipZOrder);
+    m_clip = clip;
 }
 
 engine::Vec2 ZUZUREGameLayer::centreInNpcLayer() {
@@ -113,12 +138,19 @@ void ZUZUREGameLayer::showScatterFlySymbol() {
     const auto& cells = rules().rules().getVecChangePos();
     for (std::size_t index = 0; index < m_flying.size() && index < cells.size(); ++index) {
         SymbolSpriteUnit* copy = m_flying[index];
+        // The wilds fly back inside the reels' window, cut at its edges.
+        engine::Vec2 home = getSymbolMatrixPosChangeNpcLayerPos(cells[index].x, cells[index].y);
+        if (m_clip) {
+            const engine::Vec2 from = copy->positionIn(m_clip.get());
+            home = m_clip->toLocal(getNpcLayer()->toWorld(home));
+            copy->removeFromParent(engine::Cleanup::No);
+            copy->setPosition(from);
+            m_clip->addChild(copy, 2);
+        }
         copy->setVisible(true);
         copy->reLoadeSymbolSprite(SymbolInfoTag::named(fmt::format("Socre_{}_Wild.ccbi", levelKey())));
         copy->runAnimationByName("out");
-        copy->run(act::sequence(
-            act::moveTo(kFlight, getSymbolMatrixPosChangeNpcLayerPos(cells[index].x, cells[index].y)),
-            act::delay(0.3f), act::removeSelf()));
+        copy->run(act::sequence(act::moveTo(kFlight, home), act::delay(0.3f), act::removeSelf()));
     }
     after(0.8f, [this] { reloadAfterFlyFinish(); });
 }
@@ -158,9 +190,13 @@ void ZUZUREGameLayer::showBonusRotateAni() {
 
 void ZUZUREGameLayer::showBonusChangeWild() {
     sound().playEffectSound("sound_zuzure_change_wild.mp3");
+    const int direction = rules().rules().getBonusDir();
     for (const MatrixPos& cell : rules().rules().getVecChangeWildPos()) {
         if (SymbolSpriteUnit* wild = putWildOver(cell)) {
             wild->setZOrder(5);
+            if (direction >= 0 && direction < std::ssize(kTurns)) {
+                wild->runAnimationByName(kTurns[direction]);
+            }
         }
     }
     runLater(&GameMainLayer::showNewAllEffect, 1.0f);

@@ -20,6 +20,8 @@ public:
     void showGameAnima() override;
 
     SymbolSpriteUnit* rainbow() const { return m_rainbow; }
+    /// The npc layer's window over the reels, which the wilds fly back through.
+    engine::Node* clipNode() const { return m_clip; }
 
 private:
     // The rainbow collects the tag symbols and sends them back as wilds.
@@ -33,9 +35,12 @@ private:
     void showBonusChangeWild();
 
     engine::Vec2 centreInNpcLayer();
+    /// Made once on entry: cuts what it holds to the reels' window.
+    void createClipNpc();
 
     engine::RefPtr<engine::Node> m_frames[3];
     engine::RefPtr<SymbolSpriteUnit> m_rainbow;
+    engine::RefPtr<engine::Node> m_clip;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_flying;
 };
 
