@@ -11,8 +11,10 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
+#include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
 #include <fmt/format.h>
@@ -36,6 +38,22 @@ constexpr int kChooseLayerZOrder = 100;
 constexpr int kTopSymbolAbove = 1000;
 constexpr int kLandEffectZOrder = 2500;
 constexpr int kReelScaleTag = 123;
+
+/// Quick reels that land with a small bounce, and long runs for a feature.
+constexpr ReelMotion kDoriVeziReelMotion{
+    .normalMoveSpeed = 2100,
+    .normalRunTimes = 2,
+    .maxEffectRunTimes = 25,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginRunReelIntervalTime = 0,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.1f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.1f,
+    .quickStopDownJumpHeight = 10,
+};
 
 std::string themed(const char* layout) {
     return fmt::format(fmt::runtime(layout), levelKey());
@@ -135,6 +153,7 @@ engine::Vec2 DoriVeziGameLayer::freeSpinFrameStart(int i, engine::Size window) {
 // ---- The screen.
 
 DoriVeziGameLayer::DoriVeziGameLayer() {
+    reelConfig().setReelMotion(kDoriVeziReelMotion);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
     holdLinesFor({DoriVeziRules::kFramesAppear, DoriVeziRules::kFreeSpinFrames, DoriVeziRules::kFramesSettle,
                   DoriVeziRules::kScatterCelebration, DoriVeziRules::kReelsSlideAway});
@@ -186,6 +205,7 @@ void DoriVeziGameLayer::onEnter() {
     for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
         layer->setShowReelSymbolType({SYMBOL_SCATTER, SYMBOL_BONUS});
     }
+    runEvery(&DoriVeziGameLayer::updateReelData);
     if (m_yanchen) {
         m_yanchen->playTimeline("quanpingyan");
     }
@@ -316,6 +336,8 @@ void DoriVeziGameLayer::showGameAnima() {
         }
     }
     removeChangeWildEffect();
+    m_quickRunTime.fill(0);
+    m_isQuickRunWatch.fill(true);
 }
 
 bool DoriVeziGameLayer::betIsCanChange(BarButton button) {
@@ -378,6 +400,9 @@ void DoriVeziGameLayer::actionDoneSetGameBgAnima() {
 /// A scatter that may still lead to free spins celebrates; a bonus symbol where no frame stands shines.
 void DoriVeziGameLayer::reelStopEffect(int reel) {
     m_lastStopReel = reel;
+    if (reel >= 0 && reel < kWatchedReels) {
+        m_isQuickRunWatch[static_cast<std::size_t>(reel)] = false;
+    }
     if (engine::Sprite* unit = reelUnit(reel)) {
         unit->stopAction(kReelScaleTag);
         unit->setScale(1);
@@ -409,14 +434,60 @@ void DoriVeziGameLayer::reelStopEffect(int reel) {
 }
 
 void DoriVeziGameLayer::showFastReelBg(int reel) {
+    const std::vector<MatrixPos> scatters = grid::holding(grid::byReel(), {SYMBOL_SCATTER});
+    if (scalesInLongRun(scatters, reel, m_lastStopReel)) {
+        return setScaleReel(reel, levelFloat("quickrun_scalenum"), levelFloat("quickrun_scaletime"));
+    }
+    // The third scatter can no longer come: the reel runs long without its frame.
+    if (engine::Node* frame = gameModeOne()->child(SlotGameModeOne::anticipationFrameTag(reel))) {
+        frame->removeFromParent();
+    }
+}
+
+void DoriVeziGameLayer::setScaleReel(int reel, float scale, float seconds) {
     constexpr int kFirstScaledReel = 2;
     engine::Sprite* unit = reelUnit(reel);
-    const std::vector<MatrixPos> scatters = grid::holding(grid::byReel(), {SYMBOL_SCATTER});
-    if (!unit || reel < kFirstScaledReel || unit->hasAction(kReelScaleTag) ||
-        !scalesInLongRun(scatters, reel, m_lastStopReel)) {
+    if (!unit || reel < kFirstScaledReel || unit->hasAction(kReelScaleTag)) {
         return;
     }
-    unit->run(act::scaleTo(levelFloat("quickrun_scaletime"), levelFloat("quickrun_scalenum")), kReelScaleTag);
+    unit->run(act::scaleTo(seconds, scale), kReelScaleTag);
+    if (engine::Node* frame = gameModeOne()->child(SlotGameModeOne::anticipationFrameTag(reel))) {
+        frame->run(act::scaleTo(seconds, scale), kReelScaleTag);
+    }
+}
+
+void DoriVeziGameLayer::updateReelData(float dt) {
+    constexpr int kFirstScaledReel = 2;
+    constexpr float kBackBeforeStop = 0.2f;
+    const float scaleTime = levelFloat("quickrun_scaletime");
+    const int reels = std::min(reelConfig().getReelColumnNum(), kWatchedReels);
+    for (int reel = kFirstScaledReel; reel < reels; ++reel) {
+        const auto index = static_cast<std::size_t>(reel);
+        if (!m_isQuickRunWatch[index]) {
+            continue;
+        }
+        m_quickRunTime[index] += dt;
+        SlotReelLayer* layer = reelLayer(reel);
+        if (!layer || !gameModeOne()->child(SlotGameModeOne::anticipationFrameTag(reel))) {
+            continue;
+        }
+        const float remaining = layer->reelRunNormalTimeCalc() - m_quickRunTime[index];
+        if (scaleTime + kBackBeforeStop >= remaining) {
+            m_isQuickRunWatch[index] = false;
+            setScaleReel(reel, 1, std::max(0.0f, std::min(scaleTime, remaining)));
+        }
+    }
+}
+
+void DoriVeziGameLayer::playNormalWinEffect() {
+    constexpr int kWinSounds = 4;
+    constexpr int kCoinShowerZOrder = 100;
+    constexpr int kCoinShowerTag = 2222;
+    sound().playEffectMusic(fmt::format("{}_lastwin{}_effect.mp3", levelKey(), 1 + Draw::below(kWinSounds)));
+    if (ParticleCoin3DLayer* coins = ParticleCoin3DLayer::create(PARTICLE_WIN_7)) {
+        rootLayer().addChild(coins, kCoinShowerZOrder, kCoinShowerTag);
+    }
+    showNewAllEffect();
 }
 
 void DoriVeziGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.h"
 #include "engine/scene/Label.h"
 #include "machine/screen/ScreenHooks.h"
@@ -60,6 +62,8 @@ public:
     void reelStopEffect(int reel) override;
     /// A reel that starts its long run grows while it may still bring the third scatter.
     void showFastReelBg(int reel) override;
+    /// A small win plays one of the machine's own four sounds under a shower of coins.
+    void playNormalWinEffect() override;
     /// The developer's free-spin test takes the first option at once.
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
     void symbolLinePlayWildAni() override {}
@@ -116,9 +120,17 @@ private:
     void startLine();
 
     float levelFloat(const char* key) const;
+    /// Scales a reel from the third on, with its long-run frame, unless it is scaling already.
+    void setScaleReel(int reel, float scale, float seconds);
+    /// Each frame: a grown reel shrinks back in time to stop at its own size.
+    void updateReelData(float dt);
 
     DoriVeziBetGuard m_betGuard;
     int m_lastStopReel = -1;
+    // How long each reel has run this spin, and whether it may still have to shrink back before it stops.
+    static constexpr int kWatchedReels = 6;
+    std::array<float, kWatchedReels> m_quickRunTime{};
+    std::array<bool, kWatchedReels> m_isQuickRunWatch{};
     int m_layerStyleType = 0;
     std::size_t m_addFrameIdx = 0;
     std::size_t m_changeWildIdx = 0;
