@@ -2,6 +2,7 @@
 that three scatters open, its reward, the popups of a ladder win and of spins added, and a round's result."""
 
 from content.catalogue import BY_KEY
+from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
@@ -150,7 +151,10 @@ def free_spins_over():
             behind=celebration(["star", "idle"]))
 
 
-machine_screen(MACHINE, header=group(member="jackpotNode"))
+# Free spins light the cabinet in a glow of their own ("changeBlue"), and the base game puts it out ("changeRed").
+FREE_LOOK = ("changeBlue",), ("changeRed",)
+machine_screen(MACHINE, header=group(member="jackpotNode"), behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
+               timelines=free_spin_timelines(*FREE_LOOK))
 with MACHINE.folder():
     rapid_looks()
     ladder_panel()
