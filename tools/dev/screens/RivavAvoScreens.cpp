@@ -26,9 +26,19 @@ void walkWilds(Driver& game) {
                    kLongestSpin * 2);
 }
 
+/// A base spin whose middle wild completes three of a kind: it shows the multiplier it pays.
+void multiplyWild(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "8W834", "23401"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RivavAvoRules::kMultiplierWilds; },
+                   kLongestSpin);
+}
+
 } // namespace
 
 void addRivavAvoScreens(ScreenTable& screens) {
     screens.add("rivavavo/walking-wilds", walkWilds).onMachine("RivavAvo").shotAfter(2.4f);
     screens.add("rivavavo/stamped-wilds", walkWilds).onMachine("RivavAvo").shotAfter(8);
+    screens.add("rivavavo/multiplier-wilds", multiplyWild).onMachine("RivavAvo").shotAfter(1);
 }
