@@ -29,10 +29,21 @@ def turning_symbols():
     wild = sprite(looks.wild())
     for name, (dx, dy) in (("left", (width * 0.6, 0)), ("right", (-width * 0.6, 0)), ("bottom", (0, height * 0.6))):
         wild.play(name, motion.slide_in(dx, dy), motion.pop_in())
+    # The rainbow's wilds grow as they fly back out to their cells.
+    wild.play("out", scale=[(0, 0.5, "out"), (0.5, 1.1, "backOut"), (0.8, 1)])
     looks.symbol("Socre_%s_Wild", wild)
 
 
+def flying_symbols():
+    """A pay symbol that the rainbow calls swells and shrinks as it flies in ("in")."""
+    for rank in range(9):
+        face = sprite(looks.pay(rank))
+        face.play("in", motion.pulse(0.25, 1.15), scale=[(0.25, 1), (0.5, 0.5, "in")])
+        looks.symbol(f"Socre_%s_{9 - rank}", face)
+
+
 turning_symbols()
+flying_symbols()
 machine_screen(MACHINE)
 with MACHINE.folder():
     rainbow()
