@@ -113,11 +113,12 @@ def choice():
     cards = []
     for member, glyph, caption, timeline in (("touch_sprite1", MACHINE.scatter, "FREE SPINS", "freespin"),
                                              ("touch_sprite2", "✨", "FIREFLY RESPINS", "lock")):
-        card = sprite(art.layered(300, 360, art.panel(300, 360, MACHINE.palette), (art.emoji(170, 170, glyph), 0, 40),
-                                  (art.words(270, 54, caption, GOLD), 0, -110)), member=member)
+        card = sprite(art.layered(300, 360, art.panel(300, 360, MACHINE.palette), (art.emoji(170, 170, glyph), 0, 50),
+                                  (art.words(270, 54, caption, GOLD), 0, -80)), member=member)
         card.play(timeline, motion.pulse(0.5, 1.15))
         cards.append(card)
-    offer = label("5", 44, GOLD, 90, member="freespin_num").at(-195, -185)
+    # The free spins on offer, under the free-spin card's caption.
+    offer = label("5", 44, GOLD, 90, member="freespin_num").at(-195, -165)
     overlay("GameScreenDudorEderavChoose", [heading("LIGHT YOUR WAY", 56).at(0, 250), row(*cards, spacing=90).at(0, -30),
                                             offer],
             cls="game_screen_choose", timelines={"freespin": 1.0, "lock": 1.0})
