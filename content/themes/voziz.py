@@ -37,12 +37,14 @@ def storm():
     kelp.play("jin", motion.fade_in(time=0.6), motion.bob(1.6, 10, beats=2)).play("chu", motion.fade_in(time=0.6, to=160))
     with MACHINE.folder():
         layout("Voziz_RioFan", group(kelp), {"jin": 1.6, "chu": 0.6})
+    # The screen's own "thunder" as the storm comes: lightning over the sky, behind the cabinet.
     lightning = sprite(art.box(*art.SCREEN, WHITE), opacity=0)
     lightning.play("thunder", opacity=[(0, 0), (0.05, 200), (0.2, 0), (0.3, 140), (0.5, 0)])
-    machine_screen(MACHINE, extras=[nested("Voziz_RioFan", member="rio_fan")], timelines={"xing": 0})
+    machine_screen(MACHINE, behind=[lightning], extras=[nested("Voziz_RioFan", member="rio_fan")],
+                   timelines={"xing": 0, "thunder": 0.5})
     gloom = sprite(art.box(*art.SCREEN, INK), opacity=0)
     gloom.play("jin", motion.fade_in(time=0.8, to=140)).play("chu", motion.fade_out(time=0.8, opacity=140))
-    machine_backdrop(MACHINE, extras=[gloom, lightning], timelines={"jin": 0.8, "chu": 0.8, "thunder": 0.5})
+    machine_backdrop(MACHINE, extras=[gloom], timelines={"jin": 0.8, "chu": 0.8})
     effects.sparkles("Voziz_rain.plist", lighter(BLUE), area=(1400, 40), count=160, speed=700, angle=260, spread=4,
                      life=1.4, size=(16, 12), additive=False)
 
