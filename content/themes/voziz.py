@@ -45,8 +45,10 @@ def storm():
     gloom = sprite(art.box(*art.SCREEN, INK), opacity=0)
     gloom.play("jin", motion.fade_in(time=0.8, to=140)).play("chu", motion.fade_out(time=0.8, opacity=140))
     machine_backdrop(MACHINE, extras=[gloom], timelines={"jin": 0.8, "chu": 0.8})
-    effects.sparkles("Voziz_rain.plist", lighter(BLUE), area=(1400, 40), count=160, speed=700, angle=260, spread=4,
-                     life=1.4, size=(16, 12), additive=False)
+    # Rain: thin streaks that fall across the whole sky.
+    drop = art.layered(32, 32, art.box(3, 30, WHITE, 1))
+    effects.emitter("Voziz_rain.plist", drop, count=160, life=1.4, speed=760, angle=268, spread=2, area=(1400, 40),
+                    size=(36, 32), color=lighter(BLUE), additive=False)
 
 
 shark()
