@@ -93,6 +93,18 @@ void sendWave(Driver& game) {
     spinUntilEffect(game, {"01234", "88834", "56780"}, GameModeDedad::kWave);
 }
 
+/// A winning free spin, whose wave the badge counts.
+void countWaves(Driver& game) {
+    playFreeSpins(game);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
+    rigSpin({"01234", "88834", "56780"});
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeDedad::kMultiplierBadge; },
+                   kLongestSpin);
+}
+
 void sendBones(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
@@ -287,7 +299,7 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("rorovur/moved", playFreeSpins).onMachine("Rorovur").shotAfter(13);
     screens.add("dedad/wave", sendWave).onMachine("Dedad").shotAfter(1);
     screens.add("dedad/moving", sendWave).onMachine("Dedad").shotAfter(4.7f);
-    screens.add("dedad/badge", playFreeSpins).onMachine("Dedad").shotAfter(6.5f);
+    screens.add("dedad/badge", countWaves).onMachine("Dedad").shotAfter(0.6f);
     screens.add("voltaic/discharge", discharge).onMachine("Voltaic").shotAfter(0.8f);
     screens.add("voltaic/wilds", discharge).onMachine("Voltaic").shotAfter(2.2f);
     screens.add("voltaic/scatters", valueScatters).onMachine("Voltaic").shotAfter(0.8f);
