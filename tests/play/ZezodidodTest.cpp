@@ -12,6 +12,8 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zezodidod/ZezodidodGameLayer.h"
 
+#include <string>
+
 using namespace machine;
 
 namespace {
@@ -73,6 +75,9 @@ TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) 
     ASSERT_TRUE(waitUntil([] { return playing(GameModeZezodidod::kBonusReel); })) << describe();
     ASSERT_TRUE(waitUntil([] { return layer().bonusChange(2)->isVisible(); }, 1));
     EXPECT_TRUE(waitUntil([] { return clawOnReel(2); }, 1)) << "the claw rips down the bonus reel";
+    EXPECT_EQ(layer().bonusChange(2)->getFirstNode()->runningTimeline(),
+              "actionframe" + std::to_string(bonus.x))
+        << "from the bonus symbol's row";
     // The claw's timeline ends: the wolf stands over the reel, alone.
     ASSERT_TRUE(waitUntil([] { return cell(0, 2)->getCCBName() == "Socre_Zezodidod_10.ccbi"; }, 4))
         << describe();
