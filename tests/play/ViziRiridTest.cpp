@@ -11,6 +11,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
@@ -97,6 +98,30 @@ TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGra
     ASSERT_THAT(paid.amounts, testing::SizeIs(15));
     EXPECT_GT(paid.amounts.front(), paid.grand) << "the first Grand coin wins the pool";
     EXPECT_EQ(paid.amounts.back(), paid.grand) << "the round's Grand pays what the pool started again from";
+}
+
+TEST_F(ViziRiridTest, TheGrandOpenedByHandShowsItsPopupAndClearsTheRoundsMark) {
+    landCoins(13);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    landCoins(0);
+    ASSERT_TRUE(rules().grandMarked()) << "fifteen planned coins end in the Grand";
+    machine().startGrandJackpot(5'000'000);
+    EXPECT_FALSE(rules().grandMarked());
+    EXPECT_TRUE(waitFor<JackpotGrandWinLayer>());
+}
+
+TEST_F(ViziRiridTest, ASymbolLiftedOntoTheLayerAboveTheReelsStaysOverItsCell) {
+    SymbolSpriteUnit* symbol = machine().reelLayer(2)->getSpUnitInRow(1);
+    ASSERT_NE(symbol, nullptr);
+    const MatrixPos cell = symbol->getSymbolPos();
+    machine().addToNpcLayer(symbol);
+    EXPECT_EQ(symbol->parent(), machine().getNpcLayer());
+    EXPECT_EQ(symbol->getSymbolPos(), cell);
+    EXPECT_EQ(symbol->position(), machine().getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+    EXPECT_THAT(machine().roundLifted(), testing::Contains(engine::RefPtr<SymbolSpriteUnit>(symbol)));
 }
 
 TEST_F(ViziRiridTest, ARoundStartedInAutoSpinEndsTheAutoSpin) {

@@ -122,6 +122,7 @@ void ViziRiridGameLayer::onEnter() {
 }
 
 void ViziRiridGameLayer::showGameAnima() {
+    cancel(&ViziRiridGameLayer::animationCallBack);
     if (!gameState().freeSpin.isInFreeSpin && gameState().respin.rewardSpinNum == 0) {
         setLayerStyleType(kNormal);
     }
@@ -148,13 +149,9 @@ void ViziRiridGameLayer::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, 
         return;
     }
     // In a round the coin stays over its cell until the round's pictures go.
+    addToNpcLayer(symbol);
     const MatrixPos cell = symbol->getSymbolPos();
     const engine::Vec2 place = getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y);
-    const engine::RefPtr<SymbolSpriteUnit> kept(symbol);
-    symbol->removeFromParent();
-    npc->addChild(symbol, reels::outcome().getSymbolZorder(symbol->getCCBName()) - cell.x);
-    symbol->setPosition(place);
-    symbol->setSymbolPos(cell);
     symbol->runAnimationByName(timeline);
     if (bounces) {
         const ReelMotion& motion = reelConfig().getReelMotion();
@@ -164,6 +161,19 @@ void ViziRiridGameLayer::playSpecialSymbolSpriteAnima(SymbolSpriteUnit* symbol, 
                                                                 -motion.quickStopDownJumpHeight))
                         : act::jumpTo(motion.downJumpTime, place, -motion.downJumpHeight));
     }
+}
+
+void ViziRiridGameLayer::addToNpcLayer(SymbolSpriteUnit* symbol) {
+    engine::Node* npc = getNpcLayer();
+    if (!symbol || !npc) {
+        return;
+    }
+    const MatrixPos cell = symbol->getSymbolPos();
+    const engine::RefPtr<SymbolSpriteUnit> kept(symbol);
+    symbol->removeFromParent();
+    npc->addChild(symbol, reels::outcome().getSymbolZorder(symbol->getCCBName()) - cell.x);
+    symbol->setPosition(getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+    symbol->setSymbolPos(cell);
     m_presentationLifted.hold(*symbol);
 }
 
@@ -330,15 +340,28 @@ void ViziRiridGameLayer::introduceRound() {
     setLayerStyleType(kFeature);
     LinkScreen::introduceRound();
     // The coins rest while the banner plays, and settle into their frames as it closes.
-    runLater(&ViziRiridGameLayer::restCoins, look().intro.pause);
+    runLater(&ViziRiridGameLayer::playRespinIdleAnima, look().intro.pause);
 }
 
-void ViziRiridGameLayer::restCoins() {
+void ViziRiridGameLayer::playRespinIdleAnima() {
     playCoins("idleframe");
 }
 
 void ViziRiridGameLayer::showRoundOpened() {
+    restoreEndRespinUnit();
+}
+
+void ViziRiridGameLayer::restoreEndRespinUnit() {
     playCoins("idleinframe");
+}
+
+void ViziRiridGameLayer::playRespinEndUnitAnima() {
+    animationCallBack();
+    runEvery(&ViziRiridGameLayer::animationCallBack, kEndUnitPeriod);
+}
+
+void ViziRiridGameLayer::animationCallBack() {
+    playCoinsEnding();
 }
 
 void ViziRiridGameLayer::playCoins(const char* timeline) {
@@ -371,4 +394,80 @@ void ViziRiridGameLayer::setFsEffectChange() {
 void ViziRiridGameLayer::setFsOverEffectChange() {
     LinkScreen::setFsOverEffectChange();
     playMachineMusic();
+}
+
+void ViziRiridGameLayer::startGrandJackpot(std::int64_t amount) {
+    linkRules().clearGrand();
+    showGrand(amount);
+}
+
+// ---- The jackpot locks, the bolts, the free-spin number and the big coin, which this machine lacks.
+
+void ViziRiridGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
+    // TODO: no lock marks on the panel.
+}
+
+void ViziRiridGameLayer::jackpotLockAni(JACKPOT_TYPE /*tier*/) {
+    // TODO: no lock marks on the panel.
+}
+
+void ViziRiridGameLayer::jackpotUnlokAni(JACKPOT_TYPE /*tier*/) {
+    // TODO: no lock marks on the panel.
+}
+
+void ViziRiridGameLayer::initJackpotUnlokPrompt() {
+    // TODO: no unlock prompt layout.
+}
+
+void ViziRiridGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE /*tier*/, bool /*unlocked*/,
+                                                        bool /*withSound*/) {
+    // TODO: no unlock prompt layout.
+}
+
+void ViziRiridGameLayer::updateJackpotPromptItemCloseAni() {
+    // TODO: no unlock prompt layout.
+}
+
+void ViziRiridGameLayer::hideJackpotPrompt() {
+    // TODO: no unlock prompt layout.
+}
+
+void ViziRiridGameLayer::jackpotLightningAni(JACKPOT_TYPE /*tier*/) {
+    // TODO: no bolt layout.
+}
+
+void ViziRiridGameLayer::lightningResultAni() {
+    // TODO: no bolt layout.
+}
+
+void ViziRiridGameLayer::showFreeSpinNum() {
+    // TODO: no free-spin number in the layout.
+}
+
+void ViziRiridGameLayer::setFreeSpinChangeNum(int /*count*/) {
+    // TODO: no free-spin number in the layout.
+}
+
+void ViziRiridGameLayer::setFreeSpinTotalNum(int /*total*/) {
+    // TODO: no free-spin number in the layout.
+}
+
+void ViziRiridGameLayer::runAnimationBigSpecialSymbol() {
+    // TODO: no big coin on this machine.
+}
+
+void ViziRiridGameLayer::removeFlySymbol(engine::Node* /*bolt*/) {
+    // TODO: no big coin on this machine.
+}
+
+void ViziRiridGameLayer::linghtningWinShowEffct() {
+    // TODO: no big coin on this machine.
+}
+
+void ViziRiridGameLayer::addMoney() {
+    // TODO: no big coin on this machine.
+}
+
+void ViziRiridGameLayer::runAnimationBigSpecialSymbolEnd() {
+    // TODO: no big coin on this machine.
 }

@@ -52,6 +52,52 @@ public:
         return m_presentationLifted.all();
     }
 
+    // ---- Members that no path of this machine calls.
+
+    /// Lifts a symbol out of its reel onto the layer above the reels, at the same place over its cell, and
+    /// keeps it there until the round's pictures go.
+    void addToNpcLayer(SymbolSpriteUnit* symbol);
+    /// Opens the Grand's popup for `amount` and clears the rules' mark; the round's own Grand clears it too.
+    void startGrandJackpot(std::int64_t amount);
+    /// The round's locked coins: back to their rest in their frames, resting, and the ending repeated every
+    /// `kEndUnitPeriod` by `animationCallBack` until the next spin stops it.
+    void restoreEndRespinUnit();
+    void playRespinIdleAnima();
+    void playRespinEndUnitAnima();
+    void animationCallBack();
+    /// The jackpot-lock family: lock marks and unlock prompts on the pools, which this machine never shows.
+    /// TODO: the panel has no lock marks and no prompt ("Socre_%s_Lefbar"); the lock look is VuvedIveru's
+    /// own and is to move into the link core before these can show it.
+    void setTopJackpotLockState(std::int64_t bet);
+    void jackpotLockAni(JACKPOT_TYPE tier);
+    void jackpotUnlokAni(JACKPOT_TYPE tier);
+    void initJackpotUnlokPrompt();
+    void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
+    void updateJackpotPromptItemCloseAni();
+    void hideJackpotPrompt();
+    /// A bolt from the bar to a tier's pool, and its result.
+    /// TODO: the screen has no bolt layout ("Socre_%s_Shandian1"); the walk's particle flight is its only
+    /// trail.
+    void jackpotLightningAni(JACKPOT_TYPE tier);
+    void lightningResultAni();
+    /// The free-spin number display.
+    /// TODO: the layout has no free-spin count or total; the base class's bar shows the free spins.
+    void showFreeSpinNum();
+    void setFreeSpinChangeNum(int count);
+    void setFreeSpinTotalNum(int total);
+    /// The big coin's chain (the count-up's last step in free spins on the big-coin machines).
+    /// TODO: this machine has no big coin; its chain waits for the link core's big coin to carry a bolt.
+    void runAnimationBigSpecialSymbol();
+    void removeFlySymbol(engine::Node* bolt);
+    void linghtningWinShowEffct();
+    void addMoney();
+    void runAnimationBigSpecialSymbolEnd();
+    /// Empty: nothing of this machine's shows a raised value or an end frame.
+    void updateRaseLab() {}
+    void updateRaseLabString() {}
+    void resetNextData() {}
+    void addEndFrame() {}
+
 protected:
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
     void clearRound() override;
@@ -70,15 +116,15 @@ private:
     /// Effect 112: in free spins the counter bar makes way; the queue goes on in every case.
     void initFreeSpinMiddleBar();
     int scattersOnGrid() const;
-    /// The locked coins rest while the round's banner plays ("idleframe"), and settle into their frames
-    /// ("idleinframe") once it has closed.
-    void restCoins();
     /// Before a round's first coins lock: the lifted symbols whose lift has ended go, unless this stop starts
     /// the round (then they stay until the next spin).
     void actionDoneclearSpecialSymbol();
     /// The coins lifted outside a round go back into their reels as the next spin starts.
     void putBackLiftedSymbols();
     void playCoins(const char* timeline);
+
+    /// The period of the end-of-round unit animation.
+    static constexpr float kEndUnitPeriod = 1.0f;
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_liftedSymbols;
