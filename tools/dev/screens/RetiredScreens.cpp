@@ -127,6 +127,17 @@ void showTaiji(Driver& game) {
     spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZazariro::kChangeType);
 }
 
+/// The free spins of an award that draws the first symbol type, three of which land on each free spin and
+/// fill their reels.
+void fillReels(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomOneSymbolType = {1, 1};
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
+    });
+    showTaiji(game);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZazariro::kChangeToSame; }, 60);
+}
+
 void gatherWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
@@ -307,7 +318,7 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("zazariro/bonus", drawRowWilds).onMachine("Zazariro").shotAfter(0.6f);
     screens.add("zazariro/wilds", drawRowWilds).onMachine("Zazariro").shotAfter(1.6f);
     screens.add("zazariro/taiji", showTaiji).onMachine("Zazariro").shotAfter(1.2f);
-    screens.add("zazariro/free-spin", playFreeSpins).onMachine("Zazariro").shotAfter(7);
+    screens.add("zazariro/free-spin", fillReels).onMachine("Zazariro").shotAfter(2.5f);
     screens.add("zezuzu/freeze", freezeCells).onMachine("ZezUzu").shotAfter(1.2f);
     screens.add("zezuzu/respin", freezeCells).onMachine("ZezUzu").shotAfter(4.5f);
     screens.add("zezuzu/big-wild", bonusReel).onMachine("ZezUzu").shotAfter(2.6f);
