@@ -4,6 +4,8 @@
 #include "lines/ResultGrid.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 
@@ -48,6 +50,24 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     // The respin won on its redrawn cells, so the chain went on with drawn respins until one won nothing.
     EXPECT_GT(lastWin(), firstWin) << "the last win is the whole chain's";
     EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "one bet for the spin and all its respins";
+}
+
+TEST_F(ZezUzuTest, ABonusMovesToTheWeightedReelWhichStandsWildInTheLinesPaidAndTheChainIsPaidOnce) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    const std::int64_t before = coins();
+    pressSpin();
+    rigDrawn({"01234", "5B780", "12345", "23456"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(zezuzu().rules().getBonusPosStore().y, 2) << "the bonus stands on the weighted reel";
+    EXPECT_TRUE(grid::reelShows(2, SYMBOL_WILD)) << "its reel is wild in the lines paid";
+    const std::int64_t firstWin = lastWin();
+    EXPECT_EQ(firstWin, shownGridWin());
+    ASSERT_GT(firstWin, 0);
+
+    ASSERT_TRUE(settle());
+    EXPECT_GE(lastWin(), firstWin);
+    EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "the spin and its respins paid once";
 }
 
 } // namespace
