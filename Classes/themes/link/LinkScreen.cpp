@@ -542,6 +542,24 @@ void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
     resumeCountUp();
 }
 
+engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length) {
+    static constexpr int kBoltZ = 9999999;
+    engine::Label* label = m_jackpotLabels.label(tier);
+    engine::Node* bar = winMoney();
+    engine::Node* bolt =
+        label && bar ? engine::loadOptionalLayout(linkName("Socre_%s_Shandian1.ccbi")) : nullptr;
+    if (!bolt) {
+        return nullptr;
+    }
+    bar->addChild(bolt, kBoltZ);
+    const engine::Vec2 reach = bar->toLocal(label->worldPosition());
+    bolt->setScaleY(std::hypot(reach.x, reach.y) / length);
+    bolt->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
+    bolt->playTimeline("actionframe");
+    bolt->run(act::sequence(act::delay(1.0f), act::removeSelf()));
+    return bolt;
+}
+
 void LinkScreen::showGrand(std::int64_t amount) {
     if (JackpotGrandWinLayer* grand = JackpotGrandWinLayer::create(this)) {
         grand->setGrandCoinNum(amount);

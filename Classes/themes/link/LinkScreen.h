@@ -316,6 +316,10 @@ protected:
     ScatterBling& landedScatters() { return m_landedScatters; }
     /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
     void dressPopup(engine::Node& popup);
+    /// A bolt ("Socre_%s_Shandian1.ccbi", `length` points long as laid out) from "winMoney" at the label of a
+    /// tier's pool, flashing "actionframe" and gone a second later; null without the bolt, the bar or the
+    /// label.
+    engine::Node* boltToPool(JACKPOT_TYPE tier, float length);
 
     LinkRound m_round;
     LinkCounterBar m_counterBar;

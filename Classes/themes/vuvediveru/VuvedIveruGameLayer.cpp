@@ -5,9 +5,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 
-#include <cmath>
-#include <numbers>
-
 using namespace machine;
 
 namespace {
@@ -65,7 +62,6 @@ constexpr int kPromptItemTag = 109;
 constexpr float kPromptSeconds = 5.0f;
 constexpr float kWaveSeconds = 2.0f;
 constexpr float kBoltLength = 230;
-constexpr int kBoltZ = 9999999;
 constexpr const char* kPromptKey = "vuvediveru_prompt";
 
 const char* tierName(JACKPOT_TYPE tier) {
@@ -182,18 +178,7 @@ void VuvedIveruGameLayer::playWave(bool unlocked) {
 
 void VuvedIveruGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t /*amount*/) {
     // A second bolt points from the bar at the tier's label.
-    engine::Label* label = m_jackpotLabels.label(tier);
-    engine::Node* bar = winMoney();
-    engine::Node* bolt =
-        label && bar ? engine::loadOptionalLayout(linkName("Socre_%s_Shandian1.ccbi")) : nullptr;
-    if (!bolt) {
-        return;
+    if (boltToPool(tier, kBoltLength)) {
+        sound().playEffectMusic("music_vuvediveru_linghtning_3.mp3");
     }
-    sound().playEffectMusic("music_vuvediveru_linghtning_3.mp3");
-    bar->addChild(bolt, kBoltZ);
-    const engine::Vec2 reach = bar->toLocal(label->worldPosition());
-    bolt->setScaleY(std::hypot(reach.x, reach.y) / kBoltLength);
-    bolt->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
-    bolt->playTimeline("actionframe");
-    bolt->run(act::sequence(act::delay(1.0f), act::removeSelf()));
 }
