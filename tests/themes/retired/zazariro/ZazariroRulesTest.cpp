@@ -83,4 +83,21 @@ TEST_F(ZazariroRulesTest, TheAwardDrawsTheChangeTypeAndEnoughChangedCellsFillThe
     EXPECT_FALSE(m_rules.featureFlag());
 }
 
+TEST_F(ZazariroRulesTest, TheGuaranteedFirstFreeSpinKeepsItsWildsAndPlacesNoChangeSymbol) {
+    m_rules.setChangeType(4);
+    m_level.vecRandomChangeSymbolProb = always(3);
+    m_rules.setGuaranteedFirstFreeSpin(true);
+    const Spin guaranteed = play({"W1230", "12301", "23012"}, SpinKind::Free);
+    EXPECT_EQ(guaranteed.grid.holding({SYMBOL_WILD}).size(), 1U);
+    EXPECT_THAT(guaranteed.grid.holding({4}), IsEmpty());
+    EXPECT_THAT(m_rules.getSpecialSymbolPos(), IsEmpty());
+
+    // Without the guarantee the wild goes and the change symbols land; free spins that no award opened fill
+    // no reel.
+    m_rules.setGuaranteedFirstFreeSpin(false);
+    const Spin next = play({"W1230", "12301", "23012"}, SpinKind::Free);
+    EXPECT_THAT(next.grid.holding({SYMBOL_WILD}), IsEmpty());
+    EXPECT_EQ(next.grid.holding({4}).size(), 3U);
+}
+
 } // namespace
