@@ -2,6 +2,7 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import respin_result
+from content.jackpots.link import lightning_bolts
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
@@ -9,6 +10,7 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ViziRirid"]
 GRAND_TAG, PANEL_TAG, COUNT_TAG, WIN_TAG = 102, 106, 100, 101
+BOLT_LENGTH = 230
 
 
 def jackpot_panel():
@@ -44,6 +46,8 @@ def round_pictures():
         layout(f"Socre_{MACHINE.key}_BonusStart", group(start),
                {"actionframestart": 2.4, "actionframeover": 0.2, "idleframe": 0})
         effects.trail("winMoneyParticle.plist", GOLD, count=90, life=0.5)
+        # The bolt from the bar to a pool's label.
+        lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH),))
     looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
 
 

@@ -124,6 +124,20 @@ TEST_F(ViziRiridTest, ASymbolLiftedOntoTheLayerAboveTheReelsStaysOverItsCell) {
     EXPECT_THAT(machine().roundLifted(), testing::Contains(engine::RefPtr<SymbolSpriteUnit>(symbol)));
 }
 
+TEST_F(ViziRiridTest, ABoltFromTheBarPointsAtEachPoolAndGoesASecondLater) {
+    std::vector<float> turns;
+    for (JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_GRAND}) {
+        machine().jackpotLightningAni(tier);
+        const engine::Node* bolt = machine().jackpotBolt();
+        ASSERT_NE(bolt, nullptr) << tier;
+        EXPECT_GT(bolt->scaleY(), 0) << tier;
+        turns.push_back(bolt->rotation());
+        wait(1.5);
+        EXPECT_EQ(machine().jackpotBolt(), nullptr) << tier;
+    }
+    EXPECT_NE(turns[0], turns[1]) << "each pool has its own place on the panel";
+}
+
 TEST_F(ViziRiridTest, ARoundStartedInAutoSpinEndsTheAutoSpin) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

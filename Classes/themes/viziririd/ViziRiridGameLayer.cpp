@@ -68,6 +68,8 @@ constexpr LinkLook kLook{
 };
 
 constexpr float kScatterShowSeconds = 5.0f;
+/// The bolt's length as laid out, which its stretch to a pool is measured by.
+constexpr float kBoltLength = 230;
 constexpr float kTallWildSeconds = 1.6666666f;
 constexpr int kCounterBarTag = 112;
 constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
@@ -432,12 +434,15 @@ void ViziRiridGameLayer::hideJackpotPrompt() {
     // TODO: no unlock prompt layout.
 }
 
-void ViziRiridGameLayer::jackpotLightningAni(JACKPOT_TYPE /*tier*/) {
-    // TODO: no bolt layout.
+void ViziRiridGameLayer::jackpotLightningAni(JACKPOT_TYPE tier) {
+    m_jackpotBolt = boltToPool(tier, kBoltLength);
+    if (m_jackpotBolt) {
+        sound().playEffectMusic("viziririd_lighting_effect.mp3");
+    }
 }
 
 void ViziRiridGameLayer::lightningResultAni() {
-    // TODO: no bolt layout.
+    // TODO: no look for the pool's strike.
 }
 
 void ViziRiridGameLayer::showFreeSpinNum() {

@@ -75,10 +75,11 @@ public:
     void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
     void updateJackpotPromptItemCloseAni();
     void hideJackpotPrompt();
-    /// A bolt from the bar to a tier's pool, and its result.
-    /// TODO: the screen has no bolt layout ("Socre_%s_Shandian1"); the walk's particle flight is its only
-    /// trail.
+    /// A bolt from the round's bar to a tier's pool.
     void jackpotLightningAni(JACKPOT_TYPE tier);
+    /// The last bolt, while it shows.
+    engine::Node* jackpotBolt() const { return m_jackpotBolt.get(); }
+    /// The bolt's result. TODO: what the pool shows as the bolt strikes has no look of its own yet.
     void lightningResultAni();
     /// The free-spin number display.
     /// TODO: the layout has no free-spin count or total; the base class's bar shows the free spins.
@@ -130,6 +131,7 @@ private:
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_liftedSymbols;
     CellOverlays m_presentationLifted{*this};
     int m_layerStyle = kNormal;
+    engine::WeakPtr<engine::Node> m_jackpotBolt;
 };
 
 using CCbLoaderViziRiridGameLayer = engine::Loader<ViziRiridGameLayer>;
