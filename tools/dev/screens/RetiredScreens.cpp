@@ -34,14 +34,20 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Spins onto the grid, which the machine's rules rewrite as they would a drawn one.
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
+/// Writes the grid over the one drawn for the spin whose reels have just started, and lets the machine's
+/// rules rewrite it as they would a drawn one.
+void rigDrawn(const RiggedGrid& grid) {
     rigSpin(grid);
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
+}
+
+/// Spins onto the grid.
+void spinOnto(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigDrawn(grid);
 }
 
 /// The same, and waits until the spin's presentation plays the effect.
@@ -97,10 +103,7 @@ void sendWave(Driver& game) {
 void countWaves(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
-    rigSpin({"01234", "88834", "56780"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    rigDrawn({"01234", "88834", "56780"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeDedad::kMultiplierBadge; },
                    kLongestSpin);
 }
