@@ -30,6 +30,10 @@ int SoundEffectControl::playReelRunEffect(const std::string& file) {
     return playEffectSound(file);
 }
 
+int SoundEffectControl::playLoopingEffect(const std::string& file) {
+    return areEffectsOff() ? kNoEffect : static_cast<int>(Audio::shared().playEffect(file, true));
+}
+
 void SoundEffectControl::stopEffectMusic(int id) {
     if (id != kNoEffect) {
         Audio::shared().stopEffect(static_cast<engine::EffectId>(id));

@@ -20,9 +20,11 @@ public:
     static bool areEffectsOff();
 
     void playEffectMusic(const std::string& file);
-    /// These two return an id for stopEffectMusic; kNoEffect while effects are off.
+    /// These return an id for stopEffectMusic; kNoEffect while effects are off.
     int playEffectSound(const std::string& file);
     int playReelRunEffect(const std::string& file);
+    /// Plays `file` over and over until its id is stopped; kNoEffect while effects are off.
+    int playLoopingEffect(const std::string& file);
     void stopEffectMusic(int id);
     void stopAllEffectVoice();
 

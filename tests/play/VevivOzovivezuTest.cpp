@@ -1,6 +1,8 @@
 // Pumpkin Hex (VevivOzovivezu): coins lock for a round of respins and pay once; the scatters' free spins may
 // be traded for a round that costs nothing; free spins land three coins at least.
 
+#include "engine/audio/Audio.h"
+#include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
@@ -73,6 +75,40 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpotsPopupNorTheLastCoin) {
+    constexpr const char* kLightning = "vevivozovivezu_lightingreel_effect.mp3";
+    const auto sounding = [kLightning] { return engine::Audio::shared().isLooping(kLightning); };
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    engine::Audio::shared().clearHistory();
+    ASSERT_TRUE(waitUntil(sounding, 10)) << "the lightning sounds as the coins are counted";
+    ASSERT_TRUE(waitUntil([] { return machine().walk().left() == 0; }, 30));
+    EXPECT_FALSE(sounding()) << "the last coin is counted in silence";
+    EXPECT_EQ(engine::Audio::shared().timesPlayed(kLightning), 1) << "started once, not on every frame";
+    ASSERT_TRUE(finishRound());
+
+    // Every coin a Mini: each popup silences it, and it sounds again when the popup closes, while coins are
+    // still to lift.
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 30));
+    EXPECT_FALSE(sounding()) << "silent under the jackpot's popup";
+    wait(3);
+    EXPECT_FALSE(sounding());
+    ASSERT_GT(machine().walk().left(), 0U);
+    tapLabel("COLLECT");
+    EXPECT_TRUE(waitUntil(sounding, 5)) << "it sounds again once the popup has closed";
+    ASSERT_TRUE(tapPopupsUntil([] { return machine().walk().left() == 0; }));
+    EXPECT_FALSE(sounding());
+    ASSERT_TRUE(tapPopupsUntil([] { return linkScreen().roundShown(); }));
+    EXPECT_FALSE(sounding()) << "nothing sounds on after the round";
 }
 
 TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult) {

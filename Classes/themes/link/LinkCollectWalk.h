@@ -107,6 +107,8 @@ public:
     bool paused() const { return m_paused; }
     /// The amounts landed so far.
     std::int64_t collected() const { return m_collected; }
+    /// The coins still to lift, while the walk runs.
+    std::size_t left() const { return m_running ? m_coins.size() - m_next : 0; }
     const Look& look() const { return m_look; }
 
 private:

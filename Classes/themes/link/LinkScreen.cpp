@@ -399,6 +399,7 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         if (step.coin.special.isJackpot && m_look.jackpotCoin != LinkLook::JackpotCoin::NoPause) {
             m_walk.pause();
         }
+        showCoinLifted(step);
         return;
     }
     m_counterBar.land(m_walk.collected());

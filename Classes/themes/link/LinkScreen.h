@@ -256,6 +256,8 @@ protected:
     /// Something the round pays besides its coins, shown before the count-up (a full-reel jackpot): the
     /// default has none. Ends with `startCountUp()`.
     virtual void showRoundExtras();
+    /// A coin of the count-up lifts (`walk().left()` coins are still to come): by default nothing.
+    virtual void showCoinLifted(const LinkCollectWalk::Step& /*step*/) {}
     /// A jackpot coin's win, by `look().jackpotCoin`. Ends with `resumeCountUp()` when the walk waits.
     virtual void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount);
     /// The round's Grand, before the count-up. Ends with `resumeCountUp()`.

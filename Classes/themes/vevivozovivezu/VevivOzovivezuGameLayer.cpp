@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "jackpots/popups/JackpotPopup.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
@@ -118,6 +119,7 @@ void VevivOzovivezuGameLayer::bind(engine::LayoutBinder& layout) {
 void VevivOzovivezuGameLayer::onEnter() {
     LinkScreenWith::onEnter();
     listen(FullLightingRewardLayer::kMsgOver, &VevivOzovivezuGameLayer::grandRewardShown);
+    listen(JackpotPopup::kMsgWonClosed, &VevivOzovivezuGameLayer::removeJackpotLayer);
     for (const auto& glow : m_fastReelBg) {
         if (glow) {
             glow->playTimeline("actionframe");
@@ -215,8 +217,20 @@ void VevivOzovivezuGameLayer::removeCustomRespinOverLayer() {
     removeScarecrow();
 }
 
+void VevivOzovivezuGameLayer::onCleanup() {
+    stopLightingReelSound();
+    LinkScreenWith::onCleanup();
+}
+
+void VevivOzovivezuGameLayer::stopLightingReelSound() {
+    m_lightingReelSound = false;
+    m_jackpotShowing = false;
+    updateLightingReelSound();
+}
+
 void VevivOzovivezuGameLayer::clearRound() {
     LinkScreenWith::clearRound();
+    stopLightingReelSound();
     // A restart in the middle of a round leaves no scarecrow behind.
     if (engine::Node* scarecrow = m_scarecrow.get()) {
         scarecrow->removeFromParent();
@@ -284,8 +298,37 @@ void VevivOzovivezuGameLayer::lightUpCoins() {
 }
 
 void VevivOzovivezuGameLayer::playLightingReelEffect() {
-    // Once for the count-up, however long it runs.
-    sound().playEffectMusic("vevivozovivezu_lightingreel_effect.mp3");
+    m_lightingReelSound = true;
+    updateLightingReelSound();
+}
+
+void VevivOzovivezuGameLayer::showCoinLifted(const LinkCollectWalk::Step& /*step*/) {
+    if (walk().left() == 0) {
+        // The last coin is counted in silence.
+        m_lightingReelSound = false;
+    }
+    updateLightingReelSound();
+}
+
+void VevivOzovivezuGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    m_jackpotShowing = true;
+    updateLightingReelSound();
+    LinkScreenWith::showJackpotCoin(tier, amount);
+}
+
+void VevivOzovivezuGameLayer::removeJackpotLayer() {
+    m_jackpotShowing = false;
+    updateLightingReelSound();
+}
+
+void VevivOzovivezuGameLayer::updateLightingReelSound() {
+    // It sounds, once and looping, while coins are still to lift and no jackpot's popup is up.
+    const bool sounds = m_lightingReelSound && !m_jackpotShowing && walk().left() > 0;
+    if (sounds && m_lightingReelEffect == SoundEffectControl::kNoEffect) {
+        m_lightingReelEffect = sound().playLoopingEffect("vevivozovivezu_lightingreel_effect.mp3");
+    } else if (!sounds) {
+        sound().stopEffectMusic(std::exchange(m_lightingReelEffect, SoundEffectControl::kNoEffect));
+    }
 }
 
 void VevivOzovivezuGameLayer::beginCountUp() {

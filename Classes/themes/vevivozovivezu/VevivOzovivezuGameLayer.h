@@ -3,6 +3,7 @@
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/vevivozovivezu/GameModeVevivOzovivezu.h"
+#include "util/SoundEffectControl.h"
 
 #include <array>
 
@@ -18,6 +19,7 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
+    void onCleanup() override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     void showFastReelBg(int reel) override;
@@ -39,6 +41,8 @@ public:
 
 protected:
     void showRoundExtras() override;
+    void showCoinLifted(const LinkCollectWalk::Step& step) override;
+    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showRoundOpened() override;
     void clearRound() override;
 
@@ -51,7 +55,13 @@ private:
     void grandRewardShown();
     /// The coins light up before the count-up, which starts a moment later under the lightning's sound.
     void lightUpCoins();
+    /// From a moment after the coins light up, the lightning sounds under the count-up; it falls silent
+    /// while a jackpot's popup is up, and for good as the last coin lifts.
     void playLightingReelEffect();
+    /// A jackpot's popup has closed.
+    void removeJackpotLayer();
+    void updateLightingReelSound();
+    void stopLightingReelSound();
     void beginCountUp();
     // The looks around the reels.
     /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
@@ -62,6 +72,10 @@ private:
 
     LinkChoiceFlow m_choice;
     bool m_grandRewardShowing = false;
+    /// The lightning's sound is on for the count-up, and its looping effect while it sounds.
+    bool m_lightingReelSound = false;
+    int m_lightingReelEffect = SoundEffectControl::kNoEffect;
+    bool m_jackpotShowing = false;
     std::array<engine::RefPtr<engine::Node>, 5> m_fastReelBg;
     engine::RefPtr<engine::Node> m_leftLamp;
     engine::RefPtr<engine::Node> m_rightLamp;
