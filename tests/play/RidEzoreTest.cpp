@@ -3,6 +3,8 @@
 
 #include "engine/scene/Label.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ridezore/RidEzoreGameLayer.h"
 
@@ -18,6 +20,21 @@ protected:
     void SetUp() override {
         open("RidEzore");
         ASSERT_NE(dynamic_cast<RidEzoreGameLayer*>(&screen()), nullptr) << "the machine's own screen";
+    }
+
+    /// The amount that the value over a reel cell shows; empty without one.
+    static std::string cellAmount(const MatrixPos& cell) {
+        const SymbolSpriteUnit* unit = screen().reelLayer(cell.y)->getSpUnitInRow(cell.x);
+        if (!unit) {
+            return {};
+        }
+        for (const auto& child : unit->children()) {
+            if (const auto* value = dynamic_cast<const SymbolSpriteUnit*>(child.get());
+                value && !value->valueText().empty()) {
+                return value->valueText();
+            }
+        }
+        return {};
     }
 
     /// What the ended round's gems are worth now, in multiples of the bet.
@@ -47,6 +64,13 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
             std::ranges::find(linkRules().roundSpecials(), cells[k].pos, &specialSymbolRaseInfo::pos);
         EXPECT_EQ(gems[k]->getFirstNode()->child<engine::Label>(1234)->text(),
                   gameState().getStarLevelCoin(totalBet() * gem->value, 1));
+    }
+    // Under them the collect draws each gem into its reel cell with the same amount.
+    const MatrixPos first = linkRules().roundSpecials().front().pos;
+    EXPECT_TRUE(waitUntil([&] { return !cellAmount(first).empty(); }, 5));
+    for (const specialSymbolRaseInfo& gem : linkRules().roundSpecials()) {
+        EXPECT_EQ(cellAmount(gem.pos), gameState().getStarLevelCoin(totalBet() * gem.value, 1))
+            << "reel " << gem.pos.y << " row " << gem.pos.x;
     }
     EXPECT_TRUE(
         waitUntil([&] { return gems.front()->getFirstNode()->runningTimeline() == "actionframe1"; }, 5));

@@ -40,7 +40,10 @@ constexpr ReelMotion kReelMotion{
 };
 
 constexpr LinkLook kLook{
-    .coins = {.coin = "Socre_%s_Special_1.ccbi", .jackpotCoin = nullptr, .lands = nullptr},
+    .coins = {.coin = "Socre_%s_Special_1.ccbi",
+              .jackpotCoin = nullptr,
+              .lands = nullptr,
+              .redrawnWithAmount = true},
     .intro = {.pause = 0.5f, .banner = nullptr, .music = nullptr, .toFirstRespin = 0.5f},
     .counterBar = {.layout = nullptr},
     .walk = {.walk = LinkWalk::RowFirst,

@@ -365,7 +365,15 @@ void LinkScreen::redrawCoinsIntoReels() {
             now != paid.end()) {
             special.value = now->value;
         }
-        if (SlotReelLayer* reel = reelLayer(special.pos.y)) {
+        SlotReelLayer* reel = reelLayer(special.pos.y);
+        if (!reel) {
+            continue;
+        }
+        if (m_look.coins.redrawnWithAmount) {
+            const std::int64_t amount = gameState().getTotalBetNum() * special.value;
+            reel->reloadObSpecialSymbol(special.pos.x, grid::at(special.pos),
+                                        gameState().getStarLevelCoin(amount, 1), special.isJackpot);
+        } else {
             reel->reloadObSpecialSymbolAni(special.pos.x, SYMBOL_SPECIAL_1, shownValue(special),
                                            special.isJackpot, special.jackpotType, false);
         }

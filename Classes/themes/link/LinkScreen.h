@@ -44,6 +44,9 @@ struct LinkLook {
         const char* opens = nullptr;
         /// Played by every coin as the round's show ends (effect 132).
         const char* ending = "auto";
+        /// The collect redraws each coin into its reel cell with its amount ("1.5K") rather than with
+        /// value x lines, and a jackpot coin as its symbol alone.
+        bool redrawnWithAmount = false;
         /// A lightning coin: its own layout shows its value or plays its tier
         /// (`LinkCells::showLightningValue`).
         bool lightning = false;
