@@ -1,6 +1,7 @@
 // Diamond Strike (VedavoDeduvu) and Red Dragon Coins (RiduzUvuda), which play one set of rules: coins lock
 // for a round of respins that pays once, and free spins land wilds that multiply their lines.
 
+#include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
@@ -144,8 +145,11 @@ TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
     const std::int64_t balance = coins();
     const std::int64_t before = lastWin();
+    ASSERT_FALSE(engine::Audio::shared().currentMusic().empty()) << "the free spins' music plays";
     ASSERT_TRUE(playNextSpin(losingGrid()));
     ASSERT_TRUE(linkRules().roundRunning());
+    EXPECT_TRUE(waitUntil([] { return engine::Audio::shared().currentMusic().empty(); }, 1.5f))
+        << "the free spins' music stops as the round is introduced";
     ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Collecting; }, 120));
     landCoins(0);
     ASSERT_TRUE(finishTheRound());

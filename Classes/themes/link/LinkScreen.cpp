@@ -260,6 +260,9 @@ void LinkScreen::layBigCoin() {
 }
 
 void LinkScreen::introduceRound() {
+    if (m_look.intro.stopsFreeSpinMusic && gameState().freeSpin.isInFreeSpin) {
+        sound().stopBackgroudMusic();
+    }
     if (m_look.intro.startSound) {
         sound().playEffectMusic(linkName(m_look.intro.startSound));
     }

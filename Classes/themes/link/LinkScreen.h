@@ -70,6 +70,8 @@ struct LinkLook {
         float toFirstRespin = 0.5f;
         /// Played as the introduction starts, with the start's coins; null: none.
         const char* startSound = nullptr;
+        /// In free spins their music stops as the introduction starts.
+        bool stopsFreeSpinMusic = true;
     };
 
     /// How a jackpot coin's win is shown as it is collected.
