@@ -10,6 +10,7 @@
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <random>
@@ -102,11 +103,22 @@ TEST_F(RandomTapperChecks, GiveAScreenThatTakesEveryTouchAndShowsNothingToTouchA
     EXPECT_NEAR(engine::Clock::get().runSeconds() - from, 60, 1);
 }
 
-/// The course of a run: its report, and the balance after each move.
+/// The course of a run: its report, and after each move the frame that it reached, the balance and how many
+/// places take touches.
 struct Course {
     TapperReport report;
-    std::vector<std::string> balances;
+    std::vector<std::string> trail;
 };
+
+/// After which move two trails part, and how; empty when they are one.
+std::string firstParting(const std::vector<std::string>& one, const std::vector<std::string>& other) {
+    const auto [mine, theirs] = std::ranges::mismatch(one, other);
+    if (mine == one.end() && theirs == other.end()) {
+        return {};
+    }
+    return fmt::format("after move {}: {} against {}", mine - one.begin(),
+                       mine == one.end() ? "the end" : *mine, theirs == other.end() ? "the end" : *theirs);
+}
 
 /// Plays a seed on a fresh profile and stand-in. A disturbed run has every request wait a few milliseconds
 /// drawn at random before the stand-in looks at it, and every reply before it is sent, while busy threads
@@ -136,20 +148,21 @@ Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
         }
     }
     Course course;
-    course.report = tapAtRandom(game, seed, steps, [&course] {
-        course.balances.push_back(DataCenter::SharedDataCenter()->getTotalCoinNum());
+    course.report = tapAtRandom(game, seed, steps, [&] {
+        course.trail.push_back(fmt::format("frame {}, {} coins, {} to touch", engine::Clock::get().frame(),
+                                           DataCenter::SharedDataCenter()->getTotalCoinNum(),
+                                           game.tappables().size()));
     });
     return course;
 }
 
 // Equal seed and profile give an equal game, however late the server sees a request or answers it and however
 // busy the machine: the driver waits for every request, download and save that is not held by a stall before
-// each frame and after the last, telling the held ones by their marks; the replies that arrive together are
-// taken in the order of their requests; and a stall that is lifted lets go of what it held at once.
-// Off for now: under the whole test run's load the two courses still part now and then (server moves 108
-// against 109, and one restore failure more or less), so something the course reads still follows the
-// machine's timing. Run it by name to look for it.
-TEST(RandomTapperCourse, DISABLED_OneSeedPlaysOneGameUnderLoadAndLateReplies) {
+// each frame and after the last, telling the held ones by their marks, and again before it changes the
+// clock, the background or the server's mood, since the host's answers run game code between frames; the
+// replies that arrive together are taken in the order of their requests; and a stall that is lifted lets go
+// of what it held at once.
+TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
     constexpr std::uint64_t kSeed = 6;
     constexpr int kCourseSteps = 2500;
     const Course quiet = playCourse(kSeed, kCourseSteps, false);
@@ -159,7 +172,7 @@ TEST(RandomTapperCourse, DISABLED_OneSeedPlaysOneGameUnderLoadAndLateReplies) {
     EXPECT_EQ(disturbed.report.moves, quiet.report.moves);
     EXPECT_EQ(disturbed.report.restarts, quiet.report.restarts);
     EXPECT_EQ(disturbed.report.failures, quiet.report.failures);
-    EXPECT_EQ(disturbed.balances, quiet.balances);
+    EXPECT_EQ(firstParting(quiet.trail, disturbed.trail), "");
     // Long enough to quit and start again, and to meet the server's moods.
     EXPECT_GE(quiet.report.restarts, 2) << quiet.report.toJson();
     EXPECT_GE(quiet.report.moves.count("server stalling"), 1U) << quiet.report.toJson();

@@ -6,6 +6,7 @@
 #include "tools/standin/StandinServer.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -103,6 +104,25 @@ TEST_F(DriverTest, ARequestGivenUpOnWhileHeldHidesNoOtherFromTheWait) {
     server().setFault(standin::Server::Fault::None);
     step();
     EXPECT_THAT(statuses, ElementsAre(500));
+}
+
+TEST_F(DriverTest, WhatWasSentBetweenFramesHasArrivedBeforeTheClockOrTheBackgroundChanges) {
+    // The stand-in sees each request a while after it is sent, as on a busy machine.
+    server().onArrival(
+        [](const standin::Request&) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"skipTime", [this] { skipTime(60); }},
+        {"setTime", [this] { setTime(kDefaultStartTime + 3600); }},
+        {"enterBackground", [this] { enterBackground(); }},
+        {"enterForeground", [this] { enterForeground(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        server().forgetRequests();
+        // As a purchase's answer from the host does: game code that runs outside a frame, and sends.
+        engine::Http::shared().get(server().origin() + "/late");
+        change();
+        EXPECT_EQ(server().requests("/late").size(), 1U) << name;
+    }
 }
 
 TEST_F(DriverTest, UnexpectedFaultsAndMissingExpectedOnesAreFailures) {

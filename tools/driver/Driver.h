@@ -53,8 +53,14 @@ public:
     bool restart();
     /// Whether a run was prepared or launched and has not been quit or killed since.
     bool isRunning() const { return m_application != nullptr; }
-    void enterBackground() { engine::director().enterBackground(); }
-    void enterForeground() { engine::director().enterForeground(); }
+    void enterBackground() {
+        settle();
+        engine::director().enterBackground();
+    }
+    void enterForeground() {
+        settle();
+        engine::director().enterForeground();
+    }
 
     /// Ends in '/'.
     std::string profile() const;

@@ -224,6 +224,8 @@ private:
     }
 
     void setMood(Fault mood) {
+        // What the host's answers sent, outside any frame, reaches the stand-in in the mood it was sent in.
+        m_game.settle();
         m_mood = mood;
         m_game.server().setFault(mood);
         ++m_report.moves[std::string("server ") + kMoodNames[static_cast<int>(mood)]];

@@ -158,10 +158,12 @@ void Stage::scriptDraws(const std::vector<std::uint32_t>& draws) {
 }
 
 void Stage::setTime(std::int64_t secondsSince1970) {
+    settle();
     engine::Clock::get().setNow(secondsSince1970);
 }
 
 void Stage::skipTime(std::int64_t seconds) {
+    settle();
     engine::Clock::get().advance(seconds);
 }
 

@@ -48,7 +48,9 @@ public:
 
     /// The next results of the game's random source.
     void scriptDraws(const std::vector<std::uint32_t>& draws);
-    /// Moves the wall clock without stepping frames.
+    /// Moves the wall clock without stepping frames. It settles first, as the driver's other changes to what
+    /// the game's work meets do (the background, the stand-in's mood in random play): game code that ran
+    /// outside a frame, as the host's answers do, may have sent a request that is still on its way.
     void setTime(std::int64_t secondsSince1970);
     void skipTime(std::int64_t seconds);
 
