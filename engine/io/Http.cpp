@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Registry.h"
 #include "engine/io/HttpTransfer.h"
@@ -40,7 +41,7 @@ public:
             request.onProgress = [this, id](std::int64_t received, std::int64_t total) {
                 {
                     const std::lock_guard lock(m_mutex);
-                    m_progress[id] = {received, total};
+                    m_progress[id] = {{received, total}, m_clock.frame()};
                 }
                 onMainThread([](Worker& self) { self.handOver(); });
             };
@@ -94,6 +95,13 @@ public:
 
 private:
     using Transfers = std::map<RequestId, std::unique_ptr<HttpTransfer>>;
+
+    /// With the frame that was under way when it arrived.
+    template <class T>
+    struct Arrived {
+        T value;
+        std::int64_t frame;
+    };
 
     struct Listener {
         Callback onDone;
@@ -153,21 +161,28 @@ private:
 
     /// Answers and the latest progress wait together and are handed over in the order of their requests,
     /// whichever finished first, a request's progress before its answer, so that what arrives between two
-    /// frames is taken in one order however the network ran.
+    /// frames is taken in one order however the network ran. What arrives while a frame runs waits for the
+    /// next: a request that the frame itself sends is answered then, however soon the server replies.
     void answer(RequestId id, HttpResponse response) {
         {
             const std::lock_guard lock(m_mutex);
-            m_answered.emplace(id, std::move(response));
+            m_answered.emplace(id, Arrived<HttpResponse>{std::move(response), m_clock.frame()});
         }
         onMainThread([](Worker& self) { self.handOver(); });
     }
 
     void handOver() {
         std::unique_lock lock(m_mutex);
-        const std::map<RequestId, HttpResponse> answered = std::exchange(m_answered, {});
+        const std::int64_t frame = m_clock.frame();
+        const std::map<RequestId, HttpResponse> answered = takeEarlier(m_answered, frame);
         const std::map<RequestId, std::pair<std::int64_t, std::int64_t>> progress =
-            std::exchange(m_progress, {});
+            takeEarlier(m_progress, frame);
+        // What came after the frame began, as the answer to what its input sent, is handed over by the next.
+        const bool isLeft = !m_answered.empty() || !m_progress.empty();
         lock.unlock();
+        if (isLeft) {
+            onMainThread([](Worker& self) { self.handOver(); });
+        }
         std::vector<RequestId> ids;
         std::ranges::transform(progress, std::back_inserter(ids),
                                [](const auto& entry) { return entry.first; });
@@ -186,6 +201,21 @@ private:
                 }
             }
         }
+    }
+
+    /// What arrived before `frame`, under the lock.
+    template <class T>
+    static std::map<RequestId, T> takeEarlier(std::map<RequestId, Arrived<T>>& waiting, std::int64_t frame) {
+        std::map<RequestId, T> taken;
+        for (auto entry = waiting.begin(); entry != waiting.end();) {
+            if (entry->second.frame < frame) {
+                taken.emplace(entry->first, std::move(entry->second.value));
+                entry = waiting.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+        return taken;
     }
 
     void reportProgress(RequestId id, std::int64_t received, std::int64_t total) {
@@ -207,6 +237,7 @@ private:
     }
 
     MainQueue& m_mainQueue = MainQueue::get();
+    const Clock& m_clock = Clock::get();
     CURLM* m_multi = curl_multi_init();
 
     // The main thread's.
@@ -219,8 +250,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_idle;
     Transfers m_waiting;
-    std::map<RequestId, HttpResponse> m_answered;
-    std::map<RequestId, std::pair<std::int64_t, std::int64_t>> m_progress;
+    std::map<RequestId, Arrived<HttpResponse>> m_answered;
+    std::map<RequestId, Arrived<std::pair<std::int64_t, std::int64_t>>> m_progress;
     std::vector<RequestId> m_cancelled;
     /// Of the requests sent and not yet finished or cancelled.
     std::map<RequestId, std::uint64_t> m_marks;

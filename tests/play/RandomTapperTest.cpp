@@ -160,8 +160,8 @@ Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
 // busy the machine: the driver waits for every request, download and save that is not held by a stall before
 // each frame and after the last, telling the held ones by their marks, and again before it changes the
 // clock, the background or the server's mood, since the host's answers run game code between frames; the
-// replies that arrive together are taken in the order of their requests; and a stall that is lifted lets go
-// of what it held at once.
+// replies that arrive together are taken in the order of their requests, and one that arrives while a frame
+// runs waits for the next, however soon it comes; and a stall that is lifted lets go of what it held at once.
 TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
     constexpr std::uint64_t kSeed = 6;
     constexpr int kCourseSteps = 2500;

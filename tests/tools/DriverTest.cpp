@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "tests/support/GameTest.h"
@@ -123,6 +124,22 @@ TEST_F(DriverTest, WhatWasSentBetweenFramesHasArrivedBeforeTheClockOrTheBackgrou
         change();
         EXPECT_EQ(server().requests("/late").size(), 1U) << name;
     }
+}
+
+TEST_F(DriverTest, ARequestSentWhileAFrameRunsIsAnsweredInTheNextFrameHoweverSoonItsReplyComes) {
+    std::vector<std::int64_t> answered;
+    const auto note = [&](const engine::HttpResponse&) { answered.push_back(engine::Clock::get().frame()); };
+    // Its answer is handed over as the next frame runs, after what the main thread itself was handed.
+    engine::Http::shared().get(server().origin() + "/first", note);
+    settle();
+    std::int64_t sent = 0;
+    engine::MainQueue::get().post([&] {
+        sent = engine::Clock::get().frame();
+        engine::Http::shared().get(server().origin() + "/second", note);
+        ASSERT_TRUE(engine::Http::shared().waitUntilIdle(10));
+    });
+    step(2);
+    EXPECT_THAT(answered, ElementsAre(sent, sent + 1));
 }
 
 TEST_F(DriverTest, UnexpectedFaultsAndMissingExpectedOnesAreFailures) {
