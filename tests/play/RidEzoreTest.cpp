@@ -2,13 +2,17 @@
 // already locked by one multiple, and the round pays bet times the grown values once.
 
 #include "engine/scene/Label.h"
+#include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ridezore/RidEzoreGameLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using namespace machine;
@@ -92,6 +96,30 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
         << "the gems go with the next spin";
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+TEST_F(RidEzoreTest, EachHeartFliesToTheLastWinAtEightHundredPointsASecondAndPaysAsItArrives) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return linkScreen().walk().running(); }, 10)) << "the first gem lifts";
+    const MatrixPos first = linkWalkOrder(linkRules().paidSpecials(), LinkWalk::ReelFirst).front().pos;
+    const auto& cells = linkScreen().round().lockedSpecials();
+    const auto at = std::ranges::find(cells, first, &specialSymbolRaseInfo::pos);
+    ASSERT_NE(at, cells.end());
+    const engine::Node& gem = *linkScreen().round().coins()[static_cast<std::size_t>(at - cells.begin())];
+    const engine::Vec2 way = rootLayer().toLocal(screen().nodes().m_labelLastWin->worldPosition()) -
+                             rootLayer().toLocal(gem.worldPosition());
+    const float seconds = std::hypot(way.x, way.y) / 800 + 0.1f;
+    wait(seconds - 0.1f);
+    EXPECT_EQ(linkScreen().walk().collected(), 0) << "the heart is still on its way: " << seconds << " s";
+    wait(0.2f);
+    EXPECT_GT(linkScreen().walk().collected(), 0) << "its amount joined the last win as it arrived";
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {

@@ -94,10 +94,11 @@ void LinkCollectWalk::next() {
         sound().playEffectMusic(linkName(m_look.liftSound));
     }
     ++m_inFlight;
+    m_flightSeconds = m_look.flightSeconds;
     if (m_step) {
         m_step({.coin = coin, .index = index, .landed = false});
     }
-    m_owner.scheduleOnce(kLandKey, m_look.flightSeconds, [this, index] { land(index); });
+    m_owner.scheduleOnce(kLandKey, m_flightSeconds, [this, index] { land(index); });
 }
 
 void LinkCollectWalk::land(int index) {
@@ -109,7 +110,7 @@ void LinkCollectWalk::land(int index) {
     }
     if (!m_paused) {
         // The next coin lifts one period after this one did.
-        const float rest = std::max(0.0f, m_look.period - m_look.flightSeconds);
+        const float rest = std::max(0.0f, m_look.period - m_flightSeconds);
         m_owner.scheduleOnce(kNextKey, rest, [this] { next(); });
     }
 }

@@ -46,6 +46,10 @@ public:
         float shortBoltLength = 230;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
+        /// A particle's flight at this many points a second lasts as long as its way to the bar, and its
+        /// value lands `flightRest` seconds after it arrives; 0: every flight takes `flightSeconds`.
+        float flightSpeed = 0;
+        float flightRest = 0;
         /// How long a chip's layout stays.
         float chipSeconds = 2.2f;
         /// Played by the coin as it lifts; null: none.
@@ -100,6 +104,8 @@ public:
     void start(std::vector<Coin> coins, StepHandler step, std::function<void()> done);
     /// Holds the walk before its next coin; the coin in flight still lands.
     void pause() { m_paused = true; }
+    /// The coin that has just lifted lands after `seconds` rather than after `flightSeconds`.
+    void flyFor(float seconds) { m_flightSeconds = seconds; }
     void resume();
     void stop();
 
@@ -122,6 +128,8 @@ private:
     std::function<void()> m_done;
     std::size_t m_next = 0;
     int m_inFlight = 0;
+    /// The flight of the coin that lifted last.
+    float m_flightSeconds = 0;
     std::int64_t m_collected = 0;
     bool m_running = false;
     bool m_paused = false;

@@ -459,10 +459,17 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     const engine::Vec2 end = bar ? root.toLocal(bar->worldPosition()) : engine::screenCenter();
     root.addChild(flight, kFlightZ);
     switch (look.flight) {
-    case LinkCollectWalk::Flight::Particle:
+    case LinkCollectWalk::Flight::Particle: {
+        float seconds = look.flightSeconds;
+        if (look.flightSpeed > 0) {
+            const engine::Vec2 way = end - start;
+            seconds = std::hypot(way.x, way.y) / look.flightSpeed;
+            m_walk.flyFor(seconds + look.flightRest);
+        }
         flight->setPosition(start);
-        flight->run(act::sequence(act::moveTo(look.flightSeconds, end), act::removeSelf()));
+        flight->run(act::sequence(act::moveTo(seconds, end), act::delay(look.flightRest), act::removeSelf()));
         break;
+    }
     case LinkCollectWalk::Flight::Bolt: {
         // Stretched from the bar to the coin, and turned towards it.
         const engine::Vec2 reach = start - end;

@@ -27,6 +27,9 @@ constexpr LinkLook kLook{
              .flight = LinkCollectWalk::Flight::Particle,
              .flightLayout = "Socre_%s_Flyheart.ccbi",
              .flightSeconds = 0.6f,
+             // A heart flies to the last win at 800 points a second, and pays a moment after it arrives.
+             .flightSpeed = 800,
+             .flightRest = 0.1f,
              .lift = "actionframe",
              .liftSound = "sound_{lower}_fly_heart.mp3"},
     .collectPause = 0.5f,
