@@ -57,6 +57,8 @@ public:
     /// the queue back itself.
     const LinkPayout& credit(LinkRules& rules, LinkGame& game);
     /// The same for a round that the machine priced itself (blocks, say): credits `total` once.
+    /// TODO: Diamond Strike reports a round won in free spins as "freeSpin" ("freeSpin2" in a bought
+    /// repeat) and its Grand apart ("jackpot" outside free spins); every round is reported as "reSpin" yet.
     void creditPriced(std::int64_t total);
     /// Takes the locked specials away once the round has been shown.
     void clear();
