@@ -266,6 +266,14 @@ TEST_F(SpinCycleTest, SpinsLeftOutlastABonusGameButNotTheVisit) {
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
 }
 
+TEST_F(SpinCycleTest, TheMachineKeepsItsPicturesWhileItFadesOutOnTheWayHome) {
+    // The screen goes on for the fade: a spin that runs then still draws its symbols.
+    startSpin(smallWinGrid());
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    screen().clickBackHomeButton();
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+}
+
 TEST_F(SpinCycleTest, GoingHomeSavesAndReportsTheVisitAndEndsAutoSpin) {
     const std::int64_t bet = totalBet();
     const std::int64_t win = smallWin();

@@ -21,6 +21,8 @@
 #include "util/JniGameForAndroidNS.h"
 #include "util/SceneManage.h"
 
+#include <utility>
+
 using namespace machine;
 
 namespace {
@@ -116,7 +118,13 @@ void MachineExit::clearMachineState(TAG_SCREEN_TYPE next) {
     ProbabilityCtrl::SharedProbaInfo()->cleanSpecialVec();
     reelConfig().setCurrGoScreen(next);
     gameState().clearGameFIFO();
-    engine::Files::shared().removeSearchPath(BaseUtil::getLevelPath());
+    m_leftLevelPaths.push_back(BaseUtil::getLevelPath());
+}
+
+void MachineExit::releaseLeftMachineFiles() {
+    for (const std::string& path : std::exchange(m_leftLevelPaths, {})) {
+        engine::Files::shared().removeSearchPath(path);
+    }
 }
 
 void MachineExit::reportVisit() {

@@ -127,6 +127,7 @@ void ScreenWiring::onExit() {
     m_screen.unobserveAll();
     gameState().spin.bigSymbolShown = false;
     sound().setBackMusicVolume(1);
+    m_screen.part<MachineExit>().releaseLeftMachineFiles();
 }
 
 void ScreenWiring::endUnplayedSpins() {
