@@ -1,6 +1,7 @@
 // Circus Cannon (Vuvizo): a bonus symbol calls the cannon, whose balls turn the cells the rules chose wild;
 // in free spins its balls raise big wilds over whole reels, the cannon stays, and the round pays once.
 
+#include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -35,7 +36,7 @@ TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridSho
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
-    const std::vector<MatrixPos> targets = circus().rules().rules().changeWildStorePos();
+    const std::vector<MatrixPos> targets = circus().rules().rules().getChangeWildStorePos();
     ASSERT_EQ(targets.size(), 3U);
     for (const MatrixPos& cell : targets) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
@@ -63,6 +64,32 @@ TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridSho
     pressSpin();
     ASSERT_TRUE(playRewritten(losingGrid()));
     EXPECT_TRUE(waitUntil([] { return !circus().cannon()->isVisible(); }, 2));
+}
+
+TEST_F(VuvizoTest, TheCannonFiresFromTheReelsLeftFootAndTurnsToItsTargetsSmallestRotationFirst) {
+    CircusCannon* cannon = circus().cannon();
+    ASSERT_NE(cannon, nullptr);
+    const engine::Vec2 foot = screen().reelUnit(0)->toWorld({0, 0});
+    EXPECT_NEAR(cannon->getCannonPosWorld().x, foot.x, 1)
+        << "the muzzle stands at the first reel's left edge";
+    EXPECT_NEAR(cannon->worldPosition().y, foot.y, 1) << "and the cannon at the reels' foot";
+
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() > 0; }, 6));
+    const std::vector<MatrixPos> order = circus().targets();
+    std::vector<MatrixPos> chosen = circus().rules().rules().getChangeWildStorePos();
+    ASSERT_EQ(order.size(), 3U);
+    EXPECT_TRUE(std::ranges::is_permutation(order, chosen));
+    std::vector<float> rotations;
+    for (const MatrixPos& target : order) {
+        const engine::Vec2 cell = screen().getReelCopySymbol(target)->worldPosition();
+        const engine::Vec2 aim{cell.x * 0.5f, cell.y + CircusGameLayer::getJumpHeightRow(target, false)};
+        rotations.push_back(cannon->getAngne(aim));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(rotations)) << "the barrel turns the least first";
+    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6));
+    ASSERT_TRUE(idlePastBigWins());
 }
 
 TEST(CircusCannonTest, ATurnTakesItsTimeFromTheAngleItCoversAndNeverNone) {

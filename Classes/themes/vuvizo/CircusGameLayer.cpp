@@ -55,7 +55,7 @@ void CircusGameLayer::onEnter() {
 }
 
 void CircusGameLayer::setDisplayVaildLine() {
-    if (rules().rules().changeWildStorePos().empty()) {
+    if (rules().rules().getChangeWildStorePos().empty()) {
         displayValidLine();
     }
 }
@@ -98,7 +98,7 @@ void CircusGameLayer::hideCannon() {
 // ---- 61: the set piece.
 
 void CircusGameLayer::showCannon() {
-    m_targetPos = rules().rules().changeWildStorePos();
+    m_targetPos = rules().rules().getChangeWildStorePos();
     m_bonusPos = {};
     bool found = false;
     for (int reel = 0; reel < grid::reels() && !found; ++reel) {

@@ -148,10 +148,10 @@ void VuvizoRules::randomChangeWildPos(Spin& spin, std::vector<MatrixPos> candida
 void VuvizoRules::stopped(Spin& spin) {
     m_changeWild.present();
     m_reelTargets.present();
-    if (changeWildStorePos().empty()) {
+    if (m_changeWild.presented().empty()) {
         return;
     }
-    for (const MatrixPos& target : changeWildStorePos()) {
+    for (const MatrixPos& target : m_changeWild.presented()) {
         if (targetsAreReels()) {
             fillReel(spin.grid, target.y, SYMBOL_WILD);
         } else {

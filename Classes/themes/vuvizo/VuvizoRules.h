@@ -20,7 +20,7 @@ public:
     void stopped(Spin& spin) override;
 
     /// The presented targets: cells in the base game, reels (as row 0 of the reel) in free spins.
-    const std::vector<MatrixPos>& changeWildStorePos() const { return m_changeWild.presented(); }
+    std::vector<MatrixPos> getChangeWildStorePos() const { return m_changeWild.presented(); }
     /// The targets of the spin being drawn.
     const std::vector<MatrixPos>& changeWildPos() const { return m_changeWild.working(); }
     /// Whether the presented targets are reels, as they are when they were drawn in free spins.

@@ -45,7 +45,7 @@ TEST_F(VuvizoRulesTest, ABaseSpinWithoutABonusSymbolChoosesNothingAndQueuesNoCan
     Spin spin = spinOf({"12345", "23456", "34567"});
     m_rules.drawn(spin);
     m_rules.stopped(spin);
-    EXPECT_THAT(m_rules.changeWildStorePos(), IsEmpty());
+    EXPECT_THAT(m_rules.getChangeWildStorePos(), IsEmpty());
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("12345", "23456", "34567"));
     EXPECT_FALSE(spin.effects.contains(VuvizoRules::kCannon));
 }
