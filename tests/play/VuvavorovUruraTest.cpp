@@ -156,6 +156,39 @@ TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButto
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
+TEST_F(VuvavorovUruraTest, SpinsAddedInTheRoundAreOfferedForCoinsUntilThePlayerKeepsThem) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({1}));
+    ASSERT_TRUE(startTheRound()) << describe();
+    constexpr int kFive = VuvavorovUruraRules::kSpinsForFive;
+    int left = kFive;
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "not kept yet" : "kept");
+        ASSERT_TRUE(waitPastBigWins(reelsTurn));
+        rigGearRows({1});
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        left += kFive - 1;
+        ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+        ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 15; }, 5)) << describe();
+        EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the award joins the round";
+        if (offered) {
+            ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+            ASSERT_TRUE(tap(find("spr_touch2")));
+            ASSERT_TRUE(waitUntil([this] { return find<VuvavorovUruraChooseGameReward>() == nullptr; }, 5));
+            EXPECT_TRUE(tower().trade().isKeepFreeSpin());
+        } else {
+            ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 10));
+            wait(1);
+            EXPECT_EQ(find<VuvavorovUruraChooseGameReward>(), nullptr)
+                << "the kept round is not offered again";
+        }
+        EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade button stays";
+        EXPECT_TRUE(isFreeSpinning());
+    }
+    ASSERT_TRUE(playRewritten(kPlain)) << "the round goes on";
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+}
+
 TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower) {
     ASSERT_TRUE(chooseClassic());
     for (const int bet :

@@ -53,26 +53,6 @@ int spinsForRun(int matched) {
     }
 }
 
-/// The class's own weighted draw: every element a weight, the first included.
-int drawWithFirst(engine::Random& random, std::span<const int> weights) {
-    int sum = 0;
-    for (const int weight : weights) {
-        sum += weight;
-    }
-    if (sum <= 0) {
-        return 0;
-    }
-    const auto draw = static_cast<int>(random.next() % static_cast<std::uint32_t>(sum));
-    int running = 0;
-    for (std::size_t place = 0; place < weights.size(); ++place) {
-        running += weights[place];
-        if (draw < running) {
-            return static_cast<int>(place);
-        }
-    }
-    return 0;
-}
-
 std::int64_t roundedDown(float amount) {
     const auto whole = static_cast<std::int64_t>(amount);
     return whole / kOfferStep * kOfferStep;
@@ -280,10 +260,14 @@ void VuvavorovUruraRules::stopped(Spin& spin) {
 
 // ---- The offer for the spins.
 
+int VuvavorovUruraRules::getRandomProb(engine::Random& random, std::span<const int> weights) {
+    return Draw::weighted(random, weights);
+}
+
 std::int64_t VuvavorovUruraRules::adjustRewardCoinPro(engine::Random& random, int spins,
                                                       std::int64_t totalBet) {
     const std::int64_t worth = roundedDown(static_cast<float>(spins * totalBet) * kOfferRaise);
-    const float factor = kOfferFactors.at(static_cast<std::size_t>(drawWithFirst(random, kOfferWeights)));
+    const float factor = kOfferFactors.at(static_cast<std::size_t>(getRandomProb(random, kOfferWeights)));
     m_covertRewardCoin = roundedDown(static_cast<float>(worth) * factor);
     return m_covertRewardCoin;
 }

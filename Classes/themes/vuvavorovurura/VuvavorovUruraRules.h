@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 /// VuvavorovUrura's rules: the special line. A pay-line win of the special symbol (the first add symbol) from
@@ -37,6 +38,9 @@ public:
     /// to hundreds, times a drawn 0.45, 0.8 or 1.5, rounded down again. Kept as the offer.
     std::int64_t adjustRewardCoinPro(engine::Random& random, int spins, std::int64_t totalBet);
     std::int64_t covertRewardCoin() const { return m_covertRewardCoin; }
+    /// The offer's own weighted draw: every element is a weight, the first included (unlike a level table's
+    /// list); 0 for an empty list or a zero sum.
+    static int getRandomProb(engine::Random& random, std::span<const int> weights);
 
     /// Every cell of this spin's special lines, each once.
     std::vector<MatrixPos> getInLineSpecSymbolPos() const { return m_vecInLineSpecSymbolPos; }
