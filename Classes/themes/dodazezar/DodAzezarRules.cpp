@@ -12,9 +12,16 @@ TAG_SYMBOL_TYPE otherPaySymbol(engine::Random& random) {
     return SYMBOL_SCORE_8 + Draw::below(random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1);
 }
 
+/// Every cell of a kind becomes one of the nine pay symbols other than that kind.
 void replaceAll(Spin& spin, TAG_SYMBOL_TYPE kind) {
+    const bool paySymbol = kind >= SYMBOL_SCORE_9 && kind <= SYMBOL_SCORE_1;
+    const int choices = kPaySymbolCount - (paySymbol ? 1 : 0);
     for (const MatrixPos& cell : spin.grid.holding({kind})) {
-        spin.grid.put(cell, otherPaySymbol(spin.random));
+        TAG_SYMBOL_TYPE symbol = SYMBOL_SCORE_9 + Draw::below(spin.random, choices);
+        if (paySymbol && symbol >= kind) {
+            ++symbol;
+        }
+        spin.grid.put(cell, symbol);
     }
 }
 
@@ -152,15 +159,15 @@ void DodAzezarRules::stopped(Spin& spin) {
             // A respin that locks something gives its respin back.
             ++counter;
         }
-        if (std::ssize(m_locked) == kMostDropped + spin.grid.rowsOn(0)) {
+        if (std::ssize(m_locked) == kLockedToEnd) {
             counter = 0;
         }
         if (counter == 0) {
             // The series ends: every locked cell counts as a 9, and the window is priced once.
             spin.grid.putAll(m_locked, kNine);
             spin.evaluateLines();
+            // Batches still to come are forgotten with the series, as the next spin begins.
             m_idle = true;
-            m_batches.clear();
         }
         spin.effects.add(kSeriesSpin);
     }

@@ -21,6 +21,9 @@ public:
     static constexpr int kRespins = 3;
     /// The most 9s a series drops outside reel 1.
     static constexpr int kMostDropped = 16;
+    /// Exactly this many locked cells, reel 1's four included, end the series at once; a batch that jumps
+    /// past it does not.
+    static constexpr int kLockedToEnd = 16;
     /// A spin of the series (its trigger and every respin, the last included).
     static constexpr auto kSeriesSpin = EFFECT_THEME_88;
     /// Three or more scatters on the window.

@@ -68,9 +68,23 @@ TEST(DodAzezarBatches, ATotalIsSplitIntoTheLargerOfQuotientAndRemainderUntilNone
     EXPECT_THAT(DodAzezarRules::batchesOf(0, 3), ElementsAre(0));
 }
 
-TEST_F(DodAzezarRulesTest, ASeriesLocksReelOneAndItsBatchesAndPaysOnlyAtItsEnd) {
+/// A series of a drawn total of 9s, and how it ends. Sixteen split by three or by four reach twelve outside
+/// reel 1 with batches still to come; thirteen pass from fifteen locked cells to seventeen.
+struct SeriesCase {
+    int dropped;
+    std::size_t lockedAtEnd;
+    bool batchesLeft;
+};
+
+class DodAzezarSeriesTest : public DodAzezarRulesTest, public testing::WithParamInterface<SeriesCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Totals, DodAzezarSeriesTest,
+                         testing::Values(SeriesCase{.dropped = 16, .lockedAtEnd = 16, .batchesLeft = true},
+                                         SeriesCase{.dropped = 13, .lockedAtEnd = 17, .batchesLeft = false}));
+
+TEST_P(DodAzezarSeriesTest, ASeriesLocksReelOneAndItsBatchesAndPaysOnlyAtItsEnd) {
     m_level.vecRandomOnePlayType = always(0);
-    m_level.vecRandomOneSymbolNum = always(16); // every cell of the window ends locked
+    m_level.vecRandomOneSymbolNum = always(GetParam().dropped);
     const Stop start = spin();
     ASSERT_FALSE(m_rules.idle());
     EXPECT_EQ(start.respins.left, 3) << "the trigger keeps the counter at three";
@@ -100,8 +114,10 @@ TEST_F(DodAzezarRulesTest, ASeriesLocksReelOneAndItsBatchesAndPaysOnlyAtItsEnd) 
     ASSERT_TRUE(m_rules.idle());
     EXPECT_EQ(last.respins.left, 0);
     EXPECT_TRUE(last.effects.contains(DodAzezarRules::kSeriesSpin));
-    EXPECT_THAT(m_rules.lockedCells(), SizeIs(4 + 16))
-        << "sixteen cells outside reel 1 end the series at once";
+    EXPECT_THAT(m_rules.lockedCells(), SizeIs(GetParam().lockedAtEnd))
+        << "exactly sixteen locked cells, reel 1's four included, end the series at once; a batch that "
+           "jumps past sixteen does not";
+    EXPECT_EQ(!m_rules.batches().empty(), GetParam().batchesLeft);
     for (const MatrixPos& cell : m_rules.lockedCells()) {
         EXPECT_EQ(last.grid.at(cell), DodAzezarRules::kNine) << "a locked wild counts as a 9 at the end";
     }
