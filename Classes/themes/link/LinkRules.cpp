@@ -300,7 +300,7 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
     const bool middleFirst = free && counter == 0 && m_row.freeSpinMiddleReel;
     std::vector<MatrixPos> freeCells;
     for (const MatrixPos& cell : spin.grid.cells()) {
-        if (!holds(m_locked, cell) && spin.grid.at(cell) != SYMBOL_SCATTER) {
+        if (!holds(m_locked, cell) && (!m_row.specialsSkipScatters || spin.grid.at(cell) != SYMBOL_SCATTER)) {
             freeCells.push_back(cell);
         }
     }

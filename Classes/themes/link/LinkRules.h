@@ -113,6 +113,8 @@ struct LinkRow {
     /// A round that a forced big win sets in advance holds one Mini among its values; without, its values
     /// are drawn as any other round's.
     bool scriptedMini = true;
+    /// Specials land only on cells that hold no scatter; without, a special may take a scatter's cell.
+    bool specialsSkipScatters = true;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values

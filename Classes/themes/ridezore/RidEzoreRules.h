@@ -4,12 +4,14 @@
 
 /// RidEzore's numbers on the link round: a gem respin without jackpots. Six gems start it; the first respin's
 /// draw is the whole round's count less eight; gems that land during the round are worth one multiple, and
-/// each respin that locks new gems raises every gem already locked by one. Free spins play the base game's
-/// rows and keep no middle reel; an owed big win is a round of 11 to 13 gems set in advance.
+/// each respin that locks new gems raises every gem already locked by one. Gems may land over scatters. Free
+/// spins play the base game's rows and keep no middle reel; an owed big win is the machine's own round of 11
+/// to 13 gems (`RidEzoreRules::drawSpecials`).
 inline constexpr LinkRow kRidEzoreLink{
+    .grandAbove = LinkRow::kNoGrand,
     .freeSpinMiddleReel = false,
     .freeSpinConsolation = false,
-    .forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound,
+    .forcedBigWin = LinkRow::ForcedBigWin::OwnRules,
     .freeSpinCountRows = false,
     .freeSpinValueRow = false,
     .scatterBar = false,
@@ -19,11 +21,30 @@ inline constexpr LinkRow kRidEzoreLink{
     .roundTotalLess = 8,
     .roundSpecialsWorthOne = true,
     .specialsGrow = true,
-    .scriptedMini = false,
+    .specialsSkipScatters = false,
 };
 
-/// RidEzore's rules: the link round over its row.
+/// RidEzore's rules: the link round over its row, with its own round for an owed big win.
 class RidEzoreRules : public LinkRules {
 public:
     explicit RidEzoreRules(LinkGame& game) : LinkRules(kRidEzoreLink, game) {}
+
+    /// The round that an owed big win plays: on, and the gems it still has to land.
+    struct BigWin {
+        bool on = false;
+        int total = 0;
+    };
+    const BigWin& bigWin() const { return m_bigWin; }
+
+protected:
+    /// While a big win is owed the round's gems are the big win's: six to eight start it, and each respin
+    /// lands a random part of the rest, the last respin of the counter all that is left; the round then
+    /// holds 11 to 13 gems. Otherwise the gems are drawn as on any link machine.
+    int drawSpecials(Spin& spin, int counter) override;
+
+private:
+    /// Arms the big win's round while one is owed and none runs; forgets it once none is owed.
+    void checkBigWin(const Spin& spin);
+
+    BigWin m_bigWin;
 };

@@ -9,8 +9,11 @@
 
 #include <map>
 
+using testing::AllOf;
 using testing::Each;
 using testing::Field;
+using testing::Ge;
+using testing::Le;
 using testing::SizeIs;
 
 namespace {
@@ -60,18 +63,48 @@ TEST_F(RidEzoreRulesTest, TheFirstRespinsDrawIsTheRoundsTotalLessEightAndEveryLo
     EXPECT_FALSE(m_rules.plan().planned);
 }
 
-TEST_F(RidEzoreRulesTest, AForcedBigWinIsARoundOfElevenToThirteenGemsWithoutAJackpot) {
-    m_bigWinOwed = true;
+TEST_F(RidEzoreRulesTest, AForcedBigWinStartsWithSixToEightGemsAndLandsTheLastOfItsElevenToThirteenAtOne) {
     m_level.vecRandomSpecialSymbolProb = always(0);
     m_level.vecRandomOneSymbolRase = always(0);
+    for (int round = 0; round < 6; ++round) {
+        m_bigWinOwed = true;
+        play();
+        ASSERT_TRUE(m_rules.startsRound());
+        EXPECT_THAT(m_rules.stopSpecials().size(), AllOf(Ge(6u), Le(8u)));
+        int lastLandingAt = 0;
+        while (m_rules.roundRunning()) {
+            const int counter = m_round.left;
+            play(SpinKind::Respin);
+            if (!m_rules.stopSpecials().empty()) {
+                lastLandingAt = counter;
+            }
+        }
+        ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Collecting);
+        EXPECT_EQ(lastLandingAt, 1) << "the respin drawn at one lands what is left";
+        EXPECT_THAT(m_rules.roundSpecials().size(), AllOf(Ge(11u), Le(13u)));
+        EXPECT_THAT(m_rules.roundSpecials(), Each(Field(&specialSymbolRaseInfo::isJackpot, false)));
+        EXPECT_TRUE(m_rules.tookBigWin());
+        EXPECT_FALSE(m_bigWinOwed);
+        play(); // the next spin owes nothing and starts nothing
+        EXPECT_FALSE(m_rules.bigWin().on);
+    }
+}
+
+TEST_F(RidEzoreRulesTest, GemsTakeScatterCellsAndNoRoundEndsInAGrand) {
+    m_scatters = {{.x = 0, .y = 0}, {.x = 1, .y = 2}, {.x = 2, .y = 4}};
+    m_level.vecRandomSpecialSymbolProb = always(15);
+    play();
+    EXPECT_THAT(m_rules.stopSpecials(), SizeIs(15)) << "a gem may land on a scatter";
+    EXPECT_EQ(m_rules.phase(), LinkRules::Phase::Collecting) << "the full window is paid at once";
+
+    m_scatters.clear();
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(9); // seventeen gems planned
     play();
     ASSERT_TRUE(m_rules.startsRound());
-    playRound();
-    ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Collecting);
-    EXPECT_GE(m_rules.roundSpecials().size(), 11u);
-    EXPECT_LE(m_rules.roundSpecials().size(), 13u);
-    EXPECT_THAT(m_rules.roundSpecials(), Each(Field(&specialSymbolRaseInfo::isJackpot, false)));
-    EXPECT_TRUE(m_rules.tookBigWin());
+    play(SpinKind::Respin);
+    EXPECT_TRUE(m_rules.plan().planned);
+    EXPECT_FALSE(m_rules.grandMarked()) << "the machine has no jackpot";
 }
 
 TEST_F(RidEzoreRulesTest, ARespinThatLocksNothingRaisesNoGem) {
