@@ -12,11 +12,6 @@ bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
-/// One of the pay symbols that fill a cell: 1 to 8.
-TAG_SYMBOL_TYPE fillerSymbol(engine::Random& random) {
-    return SYMBOL_SCORE_8 + Draw::below(random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1);
-}
-
 /// Every cell of a kind becomes one of the nine pay symbols.
 void replaceWithPaySymbols(Spin& spin, TAG_SYMBOL_TYPE kind) {
     for (const MatrixPos& cell : spin.grid.holding({kind})) {
@@ -79,10 +74,8 @@ void LinkRules::drawn(Spin& spin) {
     const int count = drawSpecials(spin, counter);
     startRound(spin, count);
     if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
-        // No scatter stays on the grid while respins are left.
-        for (const MatrixPos& cell : spin.grid.holding({SYMBOL_SCATTER})) {
-            spin.grid.put(cell, fillerSymbol(spin.random));
-        }
+        // No scatter stays on the grid while respins are left: each becomes one of the nine pay symbols.
+        replaceWithPaySymbols(spin, SYMBOL_SCATTER);
     }
     spin.respins.specials = m_newSpecials;
     placeMultiplierWilds(spin);

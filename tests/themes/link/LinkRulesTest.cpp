@@ -4,10 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Field;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 using testing::SizeIs;
 
@@ -234,6 +239,18 @@ TEST_F(LinkRulesTest, RespinsTurnScattersIntoPaySymbolsAndSpecialsNeverLandOnASc
     EXPECT_THAT(trigger.grid.holding({SYMBOL_SCATTER}), IsEmpty());
     EXPECT_EQ(trigger.reelRuns, ReelRuns::FromScatters) << "the reels wait for no scatter that has gone";
     EXPECT_FALSE(trigger.effects.contains(LinkRules::kScatterShow));
+
+    // A scatter that goes becomes any of the nine pay symbols, the best one too.
+    std::set<TAG_SYMBOL_TYPE> becameOf{m_drawn.at(m_scatters.front())};
+    for (int round = 0; round < 20; ++round) {
+        playRound();
+        play();
+        for (const MatrixPos& cell : m_scatters) {
+            becameOf.insert(m_drawn.at(cell));
+        }
+    }
+    EXPECT_THAT(becameOf, Each(AllOf(Ge(SYMBOL_SCORE_9), Le(SYMBOL_SCORE_1))));
+    EXPECT_THAT(becameOf, Contains(SYMBOL_SCORE_9));
 }
 
 TEST_F(LinkRulesTest, AForcedBigWinStartsARoundOfSixThatAddsSeven) {
