@@ -1,6 +1,7 @@
 // Pharaoh's Bolt (ZiDozez): coins lock for a round of respins that pays once, and in free spins a big symbol
 // stands over the three middle reels: a big special there starts a round and pays with it.
 
+#include "engine/audio/Audio.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "tests/play/LinkMachineTest.h"
@@ -186,6 +187,19 @@ TEST_F(ZiDozezTest, TheBoardKeepsTheFreeSpinsTotalAndABigScatterRaisesItByThree)
     EXPECT_EQ(machine.freeSpinTotal(), awarded + 3);
     EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(awarded + 1));
     EXPECT_EQ(machine.keptFreeSpinTotal(), awarded) << "a bought repeat starts from the spins awarded";
+}
+
+TEST_F(ZiDozezTest, OnlyTheStopOfTheLastFreeSpinSoundsTheirEnd) {
+    constexpr const char* kOver = "music_zidozez_freespin_over.mp3";
+    const engine::Audio& audio = engine::Audio::shared();
+    ASSERT_TRUE(enterFreeSpins());
+    const int awarded = lineLogic().getFreeSpinCount();
+    for (int spin = 1; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    EXPECT_EQ(audio.timesPlayed(kOver), 0);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(audio.timesPlayed(kOver), 1);
 }
 
 TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {

@@ -127,6 +127,13 @@ void ZiDozezGameLayer::setFsOverEffectChange() {
     m_shownFreeSpins = 0;
 }
 
+void ZiDozezGameLayer::actionDoneSetGameBgAnima() {
+    LinkScreenWith::actionDoneSetGameBgAnima();
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Free && lineLogic().getFreeSpinCount() == 0) {
+        sound().playEffectMusic(linkName("music_{lower}_freespin_over.mp3"));
+    }
+}
+
 void ZiDozezGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     addRoundTestCode(effect, {.passedOver = {LinkRules::kFreeSpinsAdded, LinkRules::kScatterShow,
                                              EFFECT_THEME_103, LinkRules::kFreeSpinBar},

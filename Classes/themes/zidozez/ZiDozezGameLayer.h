@@ -16,6 +16,8 @@ public:
     void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setFsOverEffectChange() override;
+    /// The stop of the last free spin sounds the end of free spins.
+    void actionDoneSetGameBgAnima() override;
     /// The developer hook, which no path calls: a round's effects keep the reward spins running while
     /// respins are left, then count what the round paid.
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;

@@ -14,7 +14,8 @@ inline constexpr LinkBigSymbolRow kZiDozezLink{
              .freeSpinValueRow = false,
              .freeSpinsClearScatters = true,
              .freeSpinBigSymbol = true,
-             .grandAboveWithBigCoin = 5},
+             .grandAboveWithBigCoin = 5,
+             .scatterCopies = false},
     .tallWilds = false,
 };
 
