@@ -53,7 +53,8 @@ void LinkBigSymbolRules::writeBigSymbol(Spin& spin) const {
 }
 
 void LinkBigSymbolRules::afterPricing(Spin& spin) {
-    if (bigScatter(spin) && spin.freeSpins.left == 1) {
+    m_bigScatterDrawn = bigScatter(spin);
+    if (m_bigScatterDrawn && spin.freeSpins.left == 1) {
         // On the last free spin the three more are also pending, so that the round goes on.
         spin.freeSpins.awarded += kFreeSpinsOfABigScatter;
     }
@@ -72,9 +73,11 @@ void LinkBigSymbolRules::stopping(Spin& spin) {
         spin.evaluateLines();
         spin.freeSpins.left += kFreeSpinsOfABigScatter;
         if (m_bigRow.bigScatterBanner) {
+            // The banner tells the new count as it closes, and the queue goes on once it is shown.
             spin.effects.add(kMoreFreeSpins);
+        } else {
+            game().freeSpinsAdded();
         }
-        game().freeSpinsAdded();
     }
 }
 

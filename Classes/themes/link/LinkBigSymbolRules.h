@@ -14,7 +14,8 @@ struct LinkBigSymbolRow {
     LinkBigWildRow bigWilds{.shortest = 2, .reelRuns = ReelRuns::FromScattersAndBonus};
     /// Three to five neighbouring reels full of coins at a round's end win the Minor, Major or Grand.
     bool fullReelJackpot = false;
-    /// A big scatter's three more free spins queue their banner (89); otherwise only the count shows them.
+    /// A big scatter's three more free spins queue their banner (89), which tells the new count as it
+    /// closes; otherwise the count is told at once.
     bool bigScatterBanner = true;
     /// Total bets below which a Major coin becomes a Mini, and a Grand coin is lowered (0: never).
     std::int64_t majorFrom = 0;
@@ -52,6 +53,8 @@ public:
     LinkFullReels fullReels() const {
         return linkFullReels(roundSpecials(), m_rows, m_reels, m_bigCoinRound);
     }
+    /// The spin last drawn is a free spin whose big symbol is a scatter: no reel of it waits for scatters.
+    bool bigScatterDrawn() const { return m_bigScatterDrawn; }
     /// The big coin's multiple, and the full reels' jackpot of three reels or more.
     std::vector<LinkExtra> roundExtras() const override;
 
@@ -71,6 +74,7 @@ private:
     LinkBigSymbolRow m_bigRow;
     LinkBigWilds m_bigWilds;
     bool m_bigCoinRound = false;
+    bool m_bigScatterDrawn = false;
     int m_bigCoinMultiple = 0;
     int m_rows = 0;
     int m_reels = 0;

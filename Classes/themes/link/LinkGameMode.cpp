@@ -7,6 +7,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
+#include "themes/link/LinkBigSymbolRules.h"
 
 #include <charconv>
 
@@ -62,6 +63,14 @@ void LinkGameModeBase::operatNextSpinInfo() {
     if (machine::gameState().freeSpin.isInFreeSpin && rules.row().freeSpinMiddleReel) {
         // The middle reel is locked in free spins: it has nothing to wait for.
         machine::lineLogic().setReelNotHaveEffectIdx(Config::SharedConfig()->getReelColumnNum() - 3);
+    }
+    if (const auto* big = dynamic_cast<const LinkBigSymbolRules*>(&rules); big && big->bigScatterDrawn()) {
+        // A big scatter stands over the middle reels: no reel waits for the scatters.
+        GameLineLogic& lines = machine::lineLogic();
+        for (int reel = 0; reel < Config::SharedConfig()->getReelColumnNum(); ++reel) {
+            lines.changeReelActionInfo(reel, REEL_NORMAL);
+        }
+        lines.setReelLenght();
     }
     ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(rules.roundRunning() ||
                                                                machine::gameState().respin.rewardSpinNum > 0);

@@ -217,7 +217,7 @@ TEST_F(RorovadArurozavRulesTest, ABigScatterAddsThreeFreeSpinsAndOnTheLastFreeSp
     const Stop stop = play(SpinKind::Free);
     EXPECT_EQ(stop.freeSpins.left, 7);
     EXPECT_TRUE(stop.effects.contains(LinkBigSymbolRules::kMoreFreeSpins));
-    EXPECT_EQ(m_game.added, 1);
+    EXPECT_EQ(m_game.added, 0) << "its banner tells the new count as it closes";
 
     enterFreeSpins(1);
     const Stop last = play(SpinKind::Free);

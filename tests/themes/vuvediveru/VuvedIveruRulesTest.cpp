@@ -166,6 +166,7 @@ TEST_F(VuvedIveruRulesTest, ABigScatterAddsThreeFreeSpinsWithItsBannerOnlyOnRuze
     EXPECT_FALSE(one.effects.contains(LinkBigSymbolRules::kMoreFreeSpins));
     EXPECT_TRUE(two.effects.contains(LinkBigSymbolRules::kMoreFreeSpins));
     EXPECT_EQ(vuvedIveru.game.added, 1) << "the count is told again";
+    EXPECT_EQ(ruzeZirur.game.added, 0) << "the banner tells the count as it closes";
 }
 
 } // namespace
