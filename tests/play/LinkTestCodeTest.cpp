@@ -1,7 +1,7 @@
 // The developer hook of the link screens (`addLevelModeTestCode`, which no path of the game calls): a round's
 // effect played without its pictures holds the reward spins while respins are left, and otherwise leaves the
 // round and counts what it paid, on Diamond Strike, Red Dragon Coins, Ruby Hearts, Pharaoh's Bolt, Thunder
-// Coins, Olympus Bolts and Mermaid's Pearls.
+// Coins, Olympus Bolts, Lotus Storm and Mermaid's Pearls.
 
 #include "machine/screen/SpinState.h"
 #include "state/DataCenter.h"
@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
             {LinkRules::kScatterCopies, EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112},
             true},
         HookCase{"VuvedIveru", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
+        HookCase{"RuzeZirur", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, false},
         HookCase{
             "RorovadArurozav", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true}),
     [](const testing::TestParamInfo<HookCase>& info) { return std::string(info.param.key); });

@@ -2,6 +2,7 @@
 // the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
 
 #include "jackpots/JackPotCenter.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "tests/play/LinkMachineTest.h"
@@ -34,6 +35,7 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
+    EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Respins);
     landCoins(0);
     ASSERT_TRUE(finishTheRound());
 
@@ -147,6 +149,13 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
     ASSERT_TRUE(playNextSpin(losingGrid()));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_EQ(lineLogic().getReelActionInfo(reel), REEL_NORMAL) << "no reel waits for the big scatter";
+    }
+    // The banner of three more closes by itself; the free spins go on once it has told the new count.
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
+    EXPECT_FALSE(screen().spinState().areGatesOpen());
+    ASSERT_TRUE(waitUntil([this] { return !find<CustomFreeSpinLayer>(); }, 10));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::FreeSpins);

@@ -1,6 +1,7 @@
 // Lotus Storm (RuzeZirur): coins lock for a round of respins that pays once, counted by bolts with a frame
 // for each jackpot coin; a big coin over the middle reels in free spins starts a round of its own.
 
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
@@ -50,10 +51,23 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
 TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFreeSpins) {
     ASSERT_TRUE(enterFreeSpins());
     const int left = lineLogic().getFreeSpinCount();
+    const int total = machine().shownFreeSpinTotal();
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
     ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    // The banner of three more waits for the player, and the free spins with it.
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
+    wait(3);
+    EXPECT_TRUE(find<CustomFreeSpinLayer>());
+    EXPECT_FALSE(screen().spinState().areGatesOpen());
+    EXPECT_EQ(machine().shownFreeSpins(), left - 1) << "the bar shows the three as the banner closes";
+    ASSERT_TRUE(tapLabel("START"));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
+    EXPECT_EQ(machine().shownFreeSpins(), left - 1 + 3);
+    EXPECT_EQ(machine().shownFreeSpinTotal(), total + 3);
+
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
 
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));

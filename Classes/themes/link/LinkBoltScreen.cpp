@@ -140,6 +140,9 @@ void LinkBoltScreen::setFreeSpinChangeNum(int count) {
             total->setText(std::to_string(m_freeSpinTotal));
         }
     }
+    if (count > m_shownCount && std::exchange(m_moreSpinsPending, false)) {
+        runLater(&GameMainLayer::showNewAllEffect);
+    }
     m_shownCount = count;
     if (engine::Label* shown = m_countLabel.get()) {
         shown->setText(std::to_string(count));

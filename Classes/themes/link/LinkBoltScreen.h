@@ -42,6 +42,8 @@ protected:
     /// free spins only; when `goOn`, the queue goes on once it stands.
     void initFreeSpinMiddleBar(bool goOn);
     void setFreeSpinChangeNum(int count);
+    /// A banner of more free spins is up: the queue goes on once the bar's count has grown.
+    void awaitMoreFreeSpins() { m_moreSpinsPending = true; }
     void clearFreeSpinMiddleBar();
 
 private:
@@ -54,4 +56,5 @@ private:
     int m_shownCount = 0;
     int m_freeSpinTotal = 0;
     int m_freeSpinTotalAtStart = 0;
+    bool m_moreSpinsPending = false;
 };

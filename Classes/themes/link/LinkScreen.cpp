@@ -254,7 +254,7 @@ void LinkScreen::layBigCoin() {
     showValue(*coin, static_cast<std::int64_t>(rules->bigCoinMultiple()) *
                          std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum()));
     coin->runAnimationByName("action10");
-    coin->runAnimationByName("action10_actionframe1");
+    coin->runAnimationByName(m_look.bigCoinLocks);
     host->addChild(coin);
     m_bigCoin = coin;
 }
@@ -817,6 +817,10 @@ void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode&
     const std::int64_t won = linkRules().testRewardOnce();
     gameState().addTestTotalWinCoinNum(won);
     gameState().addTestModeWinCoinRatioCount(won);
+    if (code.countsRewardPlays) {
+        gameState().addTestRewardAutoSpinWinCoin(won);
+        gameState().getTestRewardAutoSpinOnceWinRate();
+    }
     OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
     if (code.clearsLocks) {
         respin.isRespinReelMode = false;

@@ -176,6 +176,8 @@ struct LinkLook {
     /// symbol), spanning them from the centre of their lowest left cell; its value label is child 1234.
     const char* bigCoin = "Socre_%s_BigSymbol.ccbi";
     float bigCoinScale = 1;
+    /// Played by the big coin as it locks.
+    const char* bigCoinLocks = "action10_actionframe1";
     /// Played by the big coin as the round's show ends.
     const char* bigCoinEnding = "action10_actionframe4";
 };
@@ -314,6 +316,8 @@ protected:
         std::initializer_list<SymbolLinkTypeTag> passedOver;
         /// The round's end also clears the specials' lock and the forced big win's mark.
         bool clearsLocks = true;
+        /// What the round paid is also counted as one play of reward spins.
+        bool countsRewardPlays = false;
     };
     /// The link machines' developer hook: 66 enters the round and 68 leaves it; then, while respins are left,
     /// the reward spins are held running; otherwise the round is left and what it paid is counted in the

@@ -5,6 +5,8 @@
 #include "jackpots/popups/JackpotPopup.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/TournamentGameNode.h"
@@ -68,9 +70,8 @@ constexpr float kReelStep = 202;
 constexpr float kLightningSeconds = 2.0f;
 constexpr float kScatterShowSeconds = 4.5f;
 constexpr float kTallWildSeconds = 2.0f;
-constexpr float kMoreFreeSpinsSeconds = 2.0f;
+constexpr int kMoreFreeSpins = 3;
 constexpr int kBannerZ = 10005;
-constexpr const char* kMoreBannerKey = "rorovad_more_free_spins";
 
 } // namespace
 
@@ -100,6 +101,8 @@ void RorovadArurozavGameLayer::bind(engine::LayoutBinder& layout) {
 void RorovadArurozavGameLayer::onEnter() {
     LinkScreen::onEnter();
     listen(JackpotPopup::kMsgWonClosed, &RorovadArurozavGameLayer::fullReelJackpotClosed);
+    listen(ScreenMessage::kShowFreeSpins, &RorovadArurozavGameLayer::showFreeSpinNum);
+    m_shownFreeSpins = lineLogic().getFreeSpinCount();
     setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
     addJackpotIllustrationBoard();
 }
@@ -223,26 +226,46 @@ void RorovadArurozavGameLayer::copyScatters(const char* timeline) {
 }
 
 void RorovadArurozavGameLayer::showMoreFreeSpins() {
-    sound().playEffectMusic(linkName("{lower}_popupstart_effect.mp3"));
-    if (engine::Node* banner = engine::loadOptionalLayout(linkName("Socre_%s_MoreFreeSpins.ccbi"))) {
-        banner->setPosition(engine::screenCenter());
-        rootLayer().addChild(banner, kBannerZ);
-        engine::WeakPtr<engine::Node> shown = banner;
-        scheduleOnce(kMoreBannerKey, kMoreFreeSpinsSeconds, [shown] {
-            if (engine::Node* node = shown.get()) {
-                node->removeFromParent();
-            }
-        });
+    // The banner of three more closes as its opening ends and tells the new count: the queue goes on once
+    // the count shown has grown.
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinMore.ccbi"),
+                                                              CustomFreeSpinLayer::kClassName, true);
+    if (!banner) {
+        showFreeSpinNum();
+        showNextEffectTime(0);
+        return;
     }
-    setTopDescribeLabel(Describe::FreeSpins);
-    showNextEffectTime(kMoreFreeSpinsSeconds);
+    m_moreSpinsPending = true;
+    banner->setFree(kMoreFreeSpins);
+    banner->setIsAddTimes(true);
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    dressPopup(*banner);
+}
+
+void RorovadArurozavGameLayer::showFreeSpinNum() {
+    const int count = lineLogic().getFreeSpinCount();
+    if (count > m_shownFreeSpins && std::exchange(m_moreSpinsPending, false)) {
+        runLater(&GameMainLayer::showNewAllEffect);
+    }
+    m_shownFreeSpins = count;
+    if (gameState().freeSpin.isInFreeSpin && !showingRound()) {
+        setTopDescribeLabel(Describe::FreeSpins);
+    }
 }
 
 // ---- The round's own parts: the big coin and the full reels.
 
 void RorovadArurozavGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    if (starting) {
+        // The machine's music falls silent as a round starts; the round's own follows with its banner.
+        sound().stopBackgroudMusic();
+    }
     LinkScreen::lockCoins(specials, starting);
     sound().playEffectMusic(linkName("{lower}_lighting_effect.mp3"));
+}
+
+void RorovadArurozavGameLayer::showRoundOpened() {
+    setTopDescribeLabel(Describe::Respins);
 }
 
 void RorovadArurozavGameLayer::showRoundExtras() {
@@ -276,6 +299,7 @@ void RorovadArurozavGameLayer::showFullReelJackpot() {
         popup->setWinAndType(amount, tier);
         popup->setPosition(engine::screenCenter());
         rootLayer().addChild(popup, kBannerZ);
+        dressPopup(*popup);
         return;
     }
     startCountUp();

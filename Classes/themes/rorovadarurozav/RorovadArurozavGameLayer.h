@@ -32,6 +32,8 @@ public:
 
 protected:
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+    /// The banner has closed: the panel counts the respins.
+    void showRoundOpened() override;
     void showRoundExtras() override;
     void showRewardSpinNum() override;
     void clearRound() override;
@@ -40,7 +42,11 @@ private:
     void setTopDescribeLabel(Describe mode);
     void addJackpotIllustrationBoard();
     void copyScatters(const char* timeline);
+    /// Three more free spins from a big scatter (effect 89): their banner.
     void showMoreFreeSpins();
+    /// The free-spin count changed: the panel shows it, and the queue goes on once it has grown after the
+    /// banner of three more.
+    void showFreeSpinNum();
     void showFullReelJackpot();
     void fullReelJackpotClosed();
 
@@ -49,6 +55,9 @@ private:
     CellOverlays m_scatterCopies{*this};
     Describe m_describing = Describe::Normal;
     bool m_fullReelShowing = false;
+    /// The banner of three more is up; the queue waits for the count to grow.
+    bool m_moreSpinsPending = false;
+    int m_shownFreeSpins = 0;
 };
 
 using CCbLoaderRorovadArurozavGameLayer = engine::Loader<RorovadArurozavGameLayer>;

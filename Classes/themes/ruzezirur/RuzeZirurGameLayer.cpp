@@ -1,6 +1,7 @@
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 
 using namespace machine;
 
@@ -21,7 +22,7 @@ constexpr ReelMotion kReelMotion{
 };
 
 constexpr LinkLook kLook{
-    .coins = {.lands = nullptr, .starts = "buling2"},
+    .coins = {.lands = nullptr, .starts = "buling2", .ending = "buling3"},
     // The lightning frame.
     .intro = {.pause = 2.5f,
               .banner = "Socre_%s_Special_2.ccbi",
@@ -53,12 +54,12 @@ constexpr LinkLook kLook{
     .countsWinningSpin = true,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
+    .bigCoinLocks = "action10_actionframe2",
+    .bigCoinEnding = "action10_actionframe1",
 };
 
 constexpr float kScatterShowSeconds = 4.5f;
-constexpr float kMoreFreeSpinsSeconds = 2.0f;
-constexpr int kBannerZ = 10005;
-constexpr const char* kMoreBannerKey = "ruzezirur_more_free_spins";
+constexpr int kMoreFreeSpins = 3;
 
 } // namespace
 
@@ -128,16 +129,23 @@ void RuzeZirurGameLayer::showScatterAction() {
 }
 
 void RuzeZirurGameLayer::showMoreFreeSpins() {
-    if (engine::Node* banner = engine::loadOptionalLayout(linkName("Socre_%s_MoreFreeSpins.ccbi"))) {
-        banner->setPosition(engine::screenCenter());
-        rootLayer().addChild(banner, kBannerZ);
-        engine::WeakPtr<engine::Node> shown = banner;
-        scheduleOnce(kMoreBannerKey, kMoreFreeSpinsSeconds, [shown] {
-            if (engine::Node* node = shown.get()) {
-                node->removeFromParent();
-            }
-        });
+    // Its banner tells the new count once the player closes it; the queue goes on as the bar shows it.
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinLayer_2.ccbi"),
+                                                              CustomFreeSpinLayer::kClassName, false);
+    if (!banner) {
+        setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
+        showNextEffectTime(0);
+        return;
     }
-    setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
-    showNextEffectTime(kMoreFreeSpinsSeconds);
+    awaitMoreFreeSpins();
+    banner->setFree(kMoreFreeSpins);
+    banner->setIsAddTimes(true);
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+}
+
+void RuzeZirurGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    addRoundTestCode(effect,
+                     {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112},
+                      .clearsLocks = false,
+                      .countsRewardPlays = true});
 }

@@ -12,6 +12,9 @@ class RuzeZirurGameLayer : public LinkScreenWith<GameModeRuzeZirur, LinkBoltScre
 public:
     RuzeZirurGameLayer();
     static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The developer hook, which no path calls: a round's effect holds the respins or leaves the round and
+    /// counts what it paid, also as a play of reward spins.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     void onEnter() override;
     void showGameAnima() override;
@@ -20,6 +23,7 @@ public:
 
 private:
     void showScatterAction();
+    /// Three more free spins from a big scatter (effect 89): their banner.
     void showMoreFreeSpins();
 
     CellOverlays m_scatterCopies{*this};
