@@ -310,7 +310,15 @@ TEST_F(VuvavorovUruraResumeTest, ARoundResumedAndKeptGoesOnWithItsWinWhichItsEnd
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 20);
     ASSERT_TRUE(playRewritten(losingGrid()));
     EXPECT_EQ(lastWin(), kStoredWin) << "the first spin keeps the win that the round brought back";
-    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    for (int spin = 1; spin < 20; ++spin) {
+        ASSERT_TRUE(playRewritten(losingGrid())) << "spin " << spin;
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    // The levels that the round's spins reach pay on their way: the round's own pay is its result.
+    const std::int64_t before = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + kStoredWin);
+    EXPECT_EQ(storedSpinsLeft(), 0);
 }
 
 TEST_F(VuvavorovUruraResumeTest, ASmallRoundResumesAtOnceAndItsEndPaysTheStoredWinOnce) {
