@@ -12,6 +12,8 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace {
@@ -85,6 +87,23 @@ TEST_F(RivavAvoTest, FreeSpinWildsWalkAndEveryCellTheyReachIsAWildOfItsOwnMultip
             ASSERT_TRUE(waitUntil(
                 [&] { return machineScreen().stamps().all().size() == wilds[0].vecMoveInfo.size(); }, 12))
                 << "each cell of the walk is stamped";
+            // The stamps show a moment and leave each cell of the walk its wild on the reel.
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    return std::ranges::none_of(machineScreen().stamps().all(),
+                                                [](const auto& stamp) { return stamp->isVisible(); });
+                },
+                5))
+                << "a landed stamp hides after a moment";
+            for (const RivavAvoWildMultipInfo& step : wilds[0].vecMoveInfo) {
+                const SymbolSpriteUnit* stopped = screen().getReelCopySymbol(step.pos);
+                ASSERT_TRUE(stopped && stopped->parent());
+                const auto* left = stopped->parent()->child<SymbolSpriteUnit>(ReelTag::kRowOverlay);
+                ASSERT_TRUE(left) << "the walk leaves its wild on the reel at " << step.pos.x << ","
+                                  << step.pos.y;
+                EXPECT_TRUE(left->isVisible());
+                EXPECT_EQ(left->getEnumSymbolSel().ccbName, "Socre_RivavAvo_Wild3.ccbi");
+            }
             ++walks;
         }
     }

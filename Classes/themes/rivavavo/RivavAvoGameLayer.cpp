@@ -19,6 +19,9 @@ constexpr float kStepSeconds = 4.5f;
 constexpr float kTakeOff = 2.0f;
 constexpr float kFlight = 0.3f;
 constexpr float kLanding = 0.2f;
+/// A landed stamp shows this long; the wild it leaves on the reel comes up under it after a second.
+constexpr float kStampShown = 2.05f;
+constexpr float kWildUnderStamp = 1.0f;
 
 } // namespace
 
@@ -70,9 +73,11 @@ void RivavAvoGameLayer::playMoveChangeWildAni(const RivavAvoWildInfo& wild) {
     MatrixPos mover = wild.wildPos;
     int moverMultiple = 1;
     float delay = 0;
-    for (const RivavAvoWildMultipInfo& step : wild.vecMoveInfo) {
-        flyStep(mover, step.pos, moverMultiple, delay);
-        after(delay + kTakeOff + kFlight + kLanding, [this, step] { stampWild(step); });
+    for (std::size_t index = 0; index < wild.vecMoveInfo.size(); ++index) {
+        const RivavAvoWildMultipInfo& step = wild.vecMoveInfo[index];
+        const bool last = index + 1 == wild.vecMoveInfo.size();
+        flyStep(mover, step.pos, moverMultiple, delay, static_cast<int>(index));
+        after(delay + kTakeOff + kFlight + kLanding, [this, step, last] { stampWild(step, last); });
         mover = step.pos;
         moverMultiple = step.multiple;
         delay += kStepSeconds;
@@ -80,7 +85,8 @@ void RivavAvoGameLayer::playMoveChangeWildAni(const RivavAvoWildInfo& wild) {
 }
 
 /// The figure leaves the cell it stands on, carrying that cell's multiplier, and flies to the next.
-void RivavAvoGameLayer::flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay) {
+void RivavAvoGameLayer::flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay,
+                                int order) {
     SymbolSpriteUnit* start = getReelCopySymbol(from);
     SymbolSpriteUnit* target = getReelCopySymbol(to);
     if (!start || !target) {
@@ -90,8 +96,10 @@ void RivavAvoGameLayer::flyStep(const MatrixPos& from, const MatrixPos& to, int 
                                                   : fmt::format("{}_Move{}.ccbi", levelKey(), moverMultiple);
     SymbolSpriteUnit* flyer = SymbolSpriteUnit::createWithName(layout);
     flyer->setPosition(start->positionIn(&rootLayer()));
+    flyer->setScale(scale());
     flyer->setVisible(false);
-    rootLayer().addChild(flyer);
+    flyer->setPlayAnima(true);
+    rootLayer().addChild(flyer, order);
     flyer->run(act::sequence(act::delay(delay), act::call([](engine::Node* node) {
                                  node->setVisible(true);
                                  static_cast<SymbolSpriteUnit*>(node)->runAnimation(ANIM_ACTION_2);
@@ -102,12 +110,23 @@ void RivavAvoGameLayer::flyStep(const MatrixPos& from, const MatrixPos& to, int 
                              act::call([](engine::Node* node) { node->removeFromParent(); })));
 }
 
-void RivavAvoGameLayer::stampWild(const RivavAvoWildMultipInfo& step) {
-    SymbolSpriteUnit* stamp =
-        m_stamps.add(fmt::format("Socre_{}_Wild{}.ccbi", levelKey(), step.multiple), step.pos);
-    if (stamp) {
-        stamp->runAnimation(ANIM_ACTION_2);
-        gameState().pushSprite(stamp, step.pos.y, step.pos.x);
-    }
+/// The stamp lands on the npc layer and shows a moment; under it the cell keeps the wild it became, laid on
+/// the reel, where it stays until the reel's next stop clears it. The last stamp of a walk lands still.
+void RivavAvoGameLayer::stampWild(const RivavAvoWildMultipInfo& step, bool last) {
+    constexpr int kStampZOrder = 2;
+    const std::string layout = fmt::format("Socre_{}_Wild{}.ccbi", levelKey(), step.multiple);
     sound().playEffectSound("sound_rivavAvo_tamp.mp3");
+    if (SymbolSpriteUnit* stamp = m_stamps.add(layout, step.pos)) {
+        stamp->setZOrder(kStampZOrder);
+        stamp->setSymbolPos(step.pos);
+        stamp->setPlayAnima(!last);
+        stamp->runAnimation(ANIM_ACTION_2);
+        stamp->run(act::sequence(act::delay(kStampShown), act::hide()));
+    }
+    if (SymbolSpriteUnit* wild = layOverCell(step.pos, layout)) {
+        wild->setPlayAnima(!last);
+        wild->runAnimation(ANIM_ACTION);
+        wild->setVisible(false);
+        wild->run(act::sequence(act::delay(kWildUnderStamp), act::show()));
+    }
 }

@@ -24,8 +24,8 @@ private:
     void playWildAnima();
     void playMulitipAnima();
     void playMoveChangeWildAni(const RivavAvoWildInfo& wild);
-    void flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay);
-    void stampWild(const RivavAvoWildMultipInfo& step);
+    void flyStep(const MatrixPos& from, const MatrixPos& to, int moverMultiple, float delay, int order);
+    void stampWild(const RivavAvoWildMultipInfo& step, bool last);
 
     CellOverlays m_stamps{*this};
 };
