@@ -95,6 +95,11 @@ TEST_F(ZUZURETest, InFreeSpinsTheTagSymbolsComeBackFromTheRainbowAsWildsAndTheRo
             for (const MatrixPos& cell : tags) {
                 EXPECT_EQ(reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType, SYMBOL_WILD);
             }
+            ASSERT_TRUE(waitUntil([] { return machineScreen().centreTurn() != nullptr; }, 3))
+                << "the centre's symbol turns over the reels";
+            EXPECT_NE(machineScreen().centreTurn()->getEnumSymbolSel().symbolType, SYMBOL_WILD);
+            ASSERT_TRUE(machineScreen().centreWild());
+            EXPECT_FALSE(machineScreen().centreWild()->isVisible()) << "its wild waits for the wilds' return";
             ASSERT_TRUE(waitUntil([this] { return machineScreen().rainbow()->isVisible(); }, 3))
                 << "the rainbow collects them";
             const engine::Node* clip = machineScreen().clipNode();
@@ -102,6 +107,9 @@ TEST_F(ZUZURETest, InFreeSpinsTheTagSymbolsComeBackFromTheRainbowAsWildsAndTheRo
             const std::size_t veil = clip->children().size();
             EXPECT_TRUE(waitUntil([&] { return clip->children().size() == veil + tags.size(); }, 3))
                 << "and sends them back as wilds inside the reels' window";
+            EXPECT_TRUE(machineScreen().centreWild() && machineScreen().centreWild()->isVisible());
+            EXPECT_TRUE(waitUntil([] { return machineScreen().centreTurn() == nullptr; }, 2))
+                << "the turning copy goes after its second";
         }
     }
     EXPECT_GT(rainbows, 0);

@@ -105,9 +105,28 @@ void ZUZUREGameLayer::showGameAnima() {
 
 void ZUZUREGameLayer::showTagSymbolAni() {
     after(0.5f, [this] {
-        putWildOver(ZUZURERules::kCentre);
+        turnCentre();
         after(0.4f, [this] { showScatterCollectSymbol(); });
     });
+}
+
+/// The centre's symbol plays its turn over the reels a second, while under it the centre becomes the wild
+/// that shows as the wilds fly out.
+void ZUZUREGameLayer::turnCentre() {
+    constexpr int kCopyZOrder = 2;
+    constexpr float kTurnSeconds = 1.0f;
+    if (SymbolSpriteUnit* unit = getReelCopySymbol(ZUZURERules::kCentre)) {
+        SymbolSpriteUnit* turning = SymbolSpriteUnit::create(unit->getEnumSymbolSel());
+        turning->setPosition(centreInNpcLayer());
+        getNpcLayer()->addChild(turning, kCopyZOrder);
+        turning->runAnimation(ANIM_ACTION_1);
+        turning->run(act::sequence(act::delay(kTurnSeconds), act::removeSelf()));
+        m_centreTurn = turning;
+    }
+    m_centreWild = putWildOver(ZUZURERules::kCentre);
+    if (m_centreWild) {
+        m_centreWild->setVisible(false);
+    }
 }
 
 void ZUZUREGameLayer::showScatterCollectSymbol() {
@@ -133,6 +152,9 @@ void ZUZUREGameLayer::showScatterCollectSymbol() {
 }
 
 void ZUZUREGameLayer::showScatterFlySymbol() {
+    if (m_centreWild) {
+        m_centreWild->setVisible(true);
+    }
     sound().playEffectSound("sound_zuzure_fly_out.mp3");
     m_rainbow->runAnimationByName("go");
     const auto& cells = rules().rules().getVecChangePos();

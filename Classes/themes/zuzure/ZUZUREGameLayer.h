@@ -22,10 +22,15 @@ public:
     SymbolSpriteUnit* rainbow() const { return m_rainbow; }
     /// The npc layer's window over the reels, which the wilds fly back through.
     engine::Node* clipNode() const { return m_clip; }
+    /// The centre's symbol turning over the reels as the rainbow starts, while it is there.
+    SymbolSpriteUnit* centreTurn() const { return m_centreTurn.get(); }
+    /// The wild the centre became, while it is there.
+    SymbolSpriteUnit* centreWild() const { return m_centreWild.get(); }
 
 private:
     // The rainbow collects the tag symbols and sends them back as wilds.
     void showTagSymbolAni();
+    void turnCentre();
     void showScatterCollectSymbol();
     void showScatterFlySymbol();
     void reloadAfterFlyFinish();
@@ -42,6 +47,8 @@ private:
     engine::RefPtr<SymbolSpriteUnit> m_rainbow;
     engine::RefPtr<engine::Node> m_clip;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_flying;
+    engine::WeakPtr<SymbolSpriteUnit> m_centreTurn;
+    engine::WeakPtr<SymbolSpriteUnit> m_centreWild;
 };
 
 using CCbLoaderZUZUREGameLayer = engine::Loader<ZUZUREGameLayer>;
