@@ -124,11 +124,16 @@ TEST_F(DoriVeziTest, ABonusSymbolLeavesAFrameAndThreeOnALineNeverHoldTheMachineU
 TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild) {
     ASSERT_TRUE(reopenWith("", 0));
     const std::int64_t before = coins();
+    engine::Node* panel = machineScreen().reelPanel();
+    ASSERT_TRUE(panel);
+    const engine::Vec2 home = panel->position();
     startSpin({"12345", "SSS56", "34567"});
     ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
+    EXPECT_LT(panel->position().y, home.y - 300) << "the reels slide away for the choice";
     wait(2);
     ASSERT_TRUE(tapLabel("12"));
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    EXPECT_EQ(panel->position(), home) << "and come back for the round";
     ASSERT_TRUE(machineScreen().chosenOption());
     EXPECT_EQ(machineScreen().chosenOption()->frames, 2);
     EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 2U);

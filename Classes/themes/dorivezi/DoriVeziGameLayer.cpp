@@ -10,6 +10,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/screen/CCShake.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -600,8 +601,17 @@ void DoriVeziGameLayer::showScatterAction() {
     });
 }
 
-/// The reels dim under the choice of the free-spin options.
+engine::Node* DoriVeziGameLayer::reelPanel() {
+    engine::Node* node = reelUnit(0);
+    while (node && node->parent() != this) {
+        node = node->parent();
+    }
+    return node;
+}
+
+/// The reels slide down off the window, and the choice of the free-spin options comes where they stood.
 void DoriVeziGameLayer::hideSlot() {
+    const float seconds = levelFloat("slotmove_time");
     if (m_luoshi) {
         m_luoshi->playTimeline("luoshi");
     }
@@ -609,7 +619,18 @@ void DoriVeziGameLayer::hideSlot() {
         m_yanchen->playTimeline("quanpingyan");
     }
     sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
-    after(levelFloat("slotmove_time"), [this] { showChooseFSLayer(); });
+    engine::Node* panel = reelPanel();
+    if (!panel) {
+        return after(seconds, [this] { showChooseFSLayer(); });
+    }
+    if (!m_panelHome) {
+        m_panelHome = panel->position();
+    }
+    // A window's height in the screen's own units takes the panel clear of the window however it is scaled.
+    const float away = engine::director().visibleSize().height / std::max(scale(), 0.1f);
+    panel->stopAllActions();
+    panel->run(act::sequence(act::moveTo(seconds, *m_panelHome - engine::Vec2{0, away}),
+                             act::call([this] { showChooseFSLayer(); })));
 }
 
 void DoriVeziGameLayer::showChooseFSLayer() {
@@ -617,7 +638,7 @@ void DoriVeziGameLayer::showChooseFSLayer() {
     if (!layer) {
         // Without its layout the first option is taken, so that the round still starts.
         addFreespinNum(engine::Payload(0));
-        return removeChooseFSLayer();
+        return showSlot();
     }
     m_chooseLayer = layer;
     rootLayer().addChild(layer, kChooseLayerZOrder);
@@ -647,13 +668,22 @@ void DoriVeziGameLayer::addFrameTakeOffLayer() {
         m_chooseLayer->addChild(SymbolSpriteUnit::createWithName(themed("{}_FrameTakeOff.ccbi")));
         sound().playEffectSound(themed("{}_flywildframe_effect.mp3"));
     }
-    after(kTakeOffLasts, [this] {
-        if (m_yanchen) {
-            m_yanchen->playTimeline("quanpingyan");
-        }
-        sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
-        removeChooseFSLayer();
-    });
+    after(kTakeOffLasts, [this] { showSlot(); });
+}
+
+/// The reels slide back, and the round starts as they stand.
+void DoriVeziGameLayer::showSlot() {
+    if (m_yanchen) {
+        m_yanchen->playTimeline("quanpingyan");
+    }
+    sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
+    engine::Node* panel = reelPanel();
+    if (!panel || !m_panelHome) {
+        return removeChooseFSLayer();
+    }
+    panel->stopAllActions();
+    panel->run(act::sequence(act::moveTo(levelFloat("slotmove_time"), *m_panelHome),
+                             act::call([this] { removeChooseFSLayer(); })));
 }
 
 void DoriVeziGameLayer::removeChooseFSLayer() {
@@ -779,8 +809,12 @@ void DoriVeziGameLayer::startFreespinChageWild() {
     slotShake();
 }
 
+/// The screen shakes for two seconds while it swells and settles back.
 void DoriVeziGameLayer::slotShake() {
+    constexpr float kShakeSeconds = 2.0f;
+    constexpr float kShakeStrength = 5.0f;
     const float base = scale();
+    run(CCShake::create(kShakeSeconds, kShakeStrength));
     run(act::sequence(act::scaleTo(0.5f, base * 1.1f), act::delay(1.0f), act::scaleTo(0.5f, base),
                       act::call([this] { startLine(); })));
 }

@@ -81,6 +81,8 @@ public:
     }
     /// The free-spin option chosen last, when the level data had it.
     const std::optional<DoriVeziFreeSpinOption>& chosenOption() const { return m_chosenOption; }
+    /// The cabinet with the reels, which slides off the window for the free-spin choice and back.
+    engine::Node* reelPanel();
 
 private:
     SymbolSpriteUnit* frameAt(const std::string& layout, const MatrixPos& cell, int zOrderAbove = 0);
@@ -110,6 +112,7 @@ private:
     void showChooseFSLayer();
     void addFreespinNum(const engine::Payload& index);
     void addFrameTakeOffLayer();
+    void showSlot();
     void removeChooseFSLayer();
     void setLayerStyleType(int style);
     void addFreespinWildFrame();
@@ -135,6 +138,8 @@ private:
     std::size_t m_addFrameIdx = 0;
     std::size_t m_changeWildIdx = 0;
     std::optional<DoriVeziFreeSpinOption> m_chosenOption;
+    /// Where the reel panel stands while it is not away for the choice.
+    std::optional<engine::Vec2> m_panelHome;
     engine::RefPtr<engine::Node> m_luoshi;
     engine::RefPtr<engine::Node> m_yanchen;
     engine::RefPtr<engine::Node> m_bottomNode;
