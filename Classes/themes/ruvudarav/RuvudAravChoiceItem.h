@@ -24,6 +24,8 @@ public:
     void playPickAnima();
     /// At the end: an item nobody picked shows what it hid.
     void playOverAnima();
+    /// No item of the pick fails: it has nothing to show for it.
+    void playFaildAnima() {}
 
 private:
     RuvudAravPick::Item m_item;

@@ -29,6 +29,10 @@ public:
     /// The ladder's tier of a count of rapid symbols (5 to 9).
     static JACKPOT_TYPE getJackPotType(int count);
     int getFreeSpinTimes() { return rules().rules().getTotleFreeSpinTimes(); }
+    /// A step a screen of this kind may take before each spin; this one takes none.
+    virtual void spinBeforeCallBack() {}
+    /// The play types picked show no tip of their own: the reward popup has shown them.
+    void showFsPlayTypeTip() {}
     RuvudAravJackPotLayer* jackpotPanel() const { return m_panel; }
 
     // Called by the popups as they close.
