@@ -40,11 +40,31 @@ void spin(Driver& game, const RiggedGrid& grid) {
     rigSpin(grid);
 }
 
-/// Seven rapid symbols at a bet that opens their row, up to the ladder's popup.
-void winLadder(Driver& game) {
+bool reelsTurn() {
+    return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE;
+}
+
+void atRest(Driver& /*game*/) {}
+
+/// A line of three of a kind, without rapid symbols.
+void lineWin(Driver& game) {
+    drawRapid(0);
+    spin(game, {"01234", "88834", "12340"});
+    game.waitUntil([] { return !reelsTurn(); }, kLongestSpin);
+}
+
+/// Seven rapid symbols at a bet that opens their row light up before their row pays.
+void ladderLit(Driver& game) {
     gameState().setLastBetValueIdx(1);
     drawRapid(7);
     spin(game, {"01234", "12340", "23401"});
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RuvudAravRules::kJackpot; },
+                   kLongestSpin);
+}
+
+/// Seven rapid symbols at a bet that opens their row, up to the ladder's popup.
+void winLadder(Driver& game) {
+    ladderLit(game);
     game.waitFor<RuvudAravJackPotWinLayer>(kLongestSpin);
 }
 
@@ -108,6 +128,9 @@ void addRapidScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("ruvudarav/" + name, open).onMachine("RuvudArav").shotAfter(seconds);
     };
+    add("rest", atRest, 1);
+    add("line-win", lineWin, 0.6f);
+    add("ladder-lit", ladderLit, 1.0f);
     add("ladder-win", winLadder, 1.6f);
     add(
         "pick", [](Driver& game) { openPick(game); }, 0.5f);
@@ -115,6 +138,13 @@ void addRapidScreens(ScreenTable& screens) {
     add("pick-ended", endPick, 3);
     add("pick-reward", showReward, 1);
     add("free-spins", startFreeSpins, 2);
+    add(
+        "free-spin-stopped",
+        [](Driver& game) {
+            startFreeSpins(game);
+            game.waitUntil([] { return !reelsTurn(); }, kLongestSpin);
+        },
+        0.5f);
     add("spins-added", addSpins, 1.2f);
     add(
         "round-result",
