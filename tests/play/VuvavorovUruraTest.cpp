@@ -152,7 +152,12 @@ TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButto
     EXPECT_EQ(lineLogic().getFreeSpinCount(), tower().rules().specLineFreespinNum());
     EXPECT_TRUE(tower().trade().isKeepFreeSpin());
     EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade stays on offer";
+    while (lineLogic().getFreeSpinCount() > VuvavorovUruraGameLayer::kSpinsWithoutOffer + 1) {
+        ASSERT_TRUE(playRewritten(kPlain));
+    }
+    EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "with 16 left";
     ASSERT_TRUE(playRewritten(kPlain));
+    EXPECT_FALSE(find("node_choose_menu")->isVisible()) << "but not with 15";
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
