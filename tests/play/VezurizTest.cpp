@@ -3,7 +3,9 @@
 // wilds of 2 leave nothing doubled behind; the lantern pick pays the total bet times its kind's multiplier
 // once, on the balance in the base game and with the round inside free spins, which keep their spins.
 
+#include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -136,6 +138,59 @@ TEST_F(VezurizTest, ThreeBonusSymbolsOpenTheLanternPickWhichPaysTheBetTimesTheKi
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+TEST_F(VezurizTest, TheThirdLanternOfAKindEndsThePickAsOthersStandAtTwoAndTheResultClosesOnce) {
+    settings().setInt(Privileges::kMultiplierWheelsKey, 0);
+    const std::int64_t bet = totalBet();
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+    BonusVezurizGame* game = find<BonusVezurizGame>();
+    wait(BonusVezurizGame::kCurtainShield + 0.2f);
+    std::array<std::vector<VezurizReward*>, VezurizBonusRules::kKinds> byKind;
+    for (VezurizReward* lantern : game->lanterns()) {
+        byKind[static_cast<std::size_t>(lantern->getSymbolType())].push_back(lantern);
+    }
+    for (const auto& kind : byKind) {
+        ASSERT_EQ(kind.size(), 3U) << "three lanterns of each kind";
+    }
+    constexpr int kWinner = 4;
+    // Two goldfish, two lotuses, then three of the fifth kind.
+    const std::vector<VezurizReward*> picks{byKind[0][0],      byKind[1][0],       byKind[0][1],
+                                            byKind[1][1],      byKind[kWinner][0], byKind[kWinner][1],
+                                            byKind[kWinner][2]};
+    for (VezurizReward* lantern : picks) {
+        ASSERT_EQ(game->multiplier(), 0) << "no kind is complete before its third lantern";
+        EXPECT_TRUE(tap(find("touchSp", lantern)));
+        wait(BonusVezurizGame::kFlight + 0.3f);
+    }
+    EXPECT_EQ(game->multiplier(), 12);
+    EXPECT_EQ(game->picksOf(0), 2);
+    EXPECT_EQ(game->picksOf(1), 2);
+    for (VezurizReward* lantern : game->lanterns()) {
+        EXPECT_FALSE(lantern->isAllowTouch()) << "nothing is picked once a kind is found";
+    }
+    VezurizReward* unpicked = byKind[2][0];
+    EXPECT_TRUE(tap(find("touchSp", unpicked)));
+    EXPECT_FALSE(unpicked->isPlayAlready()) << "a tap after the end picks nothing";
+
+    ASSERT_TRUE(waitUntil([&] { return game->bonusWin() > 0; }, 5));
+    EXPECT_EQ(game->bonusWin(), bet * 12);
+    EXPECT_EQ(textOf("Vezuriz_bet"), DataCenter::changeNumToString(bet));
+    EXPECT_EQ(textOf("Vezuriz_mul"), "12");
+    EXPECT_EQ(textOf("Vezuriz_win"), DataCenter::changeNumToString(bet * 12));
+    EXPECT_EQ(textOf("lab_wheelnum"), "0");
+    EXPECT_FALSE(find("spr_multi")->isVisible()) << "no stored wheel, no badge";
+    wait(BonusVezurizGame::kResultAfter + 0.8f);
+
+    // Collecting, and the close that a wheel would send, return to the machine once.
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    engine::post(FeatureMessage::kBonusOver);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    wait(0.5f);
+    EXPECT_NE(dynamic_cast<VezurizGameLayer*>(GameMainLayer::Instance()), nullptr) << "still on the machine";
+    EXPECT_EQ(find<BonusVezurizGame>(), nullptr);
+    ASSERT_TRUE(idlePastBigWins());
 }
 
 TEST_F(VezurizTest, TheLanternPickInsideFreeSpinsKeepsTheSpinsAndJoinsTheRoundOnce) {

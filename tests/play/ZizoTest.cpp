@@ -59,7 +59,7 @@ TEST_F(ZizoTest, TheCentresWildSpreadsToTheDrawnCellsAndTheSpinPaysTheGridShownO
     EXPECT_TRUE(layer().isSpecialBg()) << "the harvest look shows while the spread plays";
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
-    for (const MatrixPos& cell : layer().rules().rules().changeToWildPos()) {
+    for (const MatrixPos& cell : layer().rules().rules().getChangeToWildPos()) {
         const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x);
         EXPECT_TRUE(shown != nullptr && shown->symbolType() == SYMBOL_WILD)
             << "a wild shows where the rules put it";

@@ -163,7 +163,7 @@ void BonusVezurizGame::playAnimation() {
     const int count = Draw::below(lanterns);
     for (int shimmer = 0; shimmer < count; ++shimmer) {
         VezurizReward* lantern = m_lanterns[static_cast<std::size_t>(Draw::below(lanterns))];
-        if (lantern->getCantouch()) {
+        if (lantern->isAllowTouch()) {
             lantern->runAnimationByName("actionframe2");
         }
     }

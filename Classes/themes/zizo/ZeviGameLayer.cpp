@@ -95,8 +95,8 @@ void ZeviGameLayer::showGameAnima() {
 // ---- Both effects.
 
 void ZeviGameLayer::takeEffect() {
-    m_spreadWildPos = rules().rules().changeToWildPos();
-    m_bigWildReel = rules().rules().changeToBigWildCol();
+    m_spreadWildPos = rules().rules().getChangeToWildPos();
+    m_bigWildReel = rules().rules().getChangeToBigWildCol();
     changeBgAniSpecial();
 }
 

@@ -45,7 +45,7 @@ void ZizoRules::stopped(Spin& spin) {
     m_bigWildStoreCol = m_bigWildCol;
     const TAG_SYMBOL_TYPE centre = spin.grid.at(kCentre);
     if (centre == SYMBOL_WILD) {
-        for (const MatrixPos& cell : changeToWildPos()) {
+        for (const MatrixPos& cell : m_changeToWild.presented()) {
             spin.grid.put(cell, SYMBOL_WILD);
         }
         repeatAddEffect(spin);

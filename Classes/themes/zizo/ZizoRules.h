@@ -20,8 +20,8 @@ public:
     void stopped(Spin& spin) override;
 
     /// The presented cells that the centre's wild spreads to, and the big wild's reel (-1 before the first).
-    const std::vector<MatrixPos>& changeToWildPos() const { return m_changeToWild.presented(); }
-    int changeToBigWildCol() const { return m_bigWildStoreCol; }
+    std::vector<MatrixPos> getChangeToWildPos() const { return m_changeToWild.presented(); }
+    int getChangeToBigWildCol() const { return m_bigWildStoreCol; }
     /// The working copies of the spin being drawn.
     const std::vector<MatrixPos>& drawnChangeToWild() const { return m_changeToWild.working(); }
     int drawnBigWildCol() const { return m_bigWildCol; }

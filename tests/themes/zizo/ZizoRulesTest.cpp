@@ -41,7 +41,7 @@ TEST_F(ZizoRulesTest, AWildCentreSpreadsToTheDrawnCellsAtTheStopAndTheLinesPayTh
         EXPECT_EQ(spin.grid.at(cell), SYMBOL_WILD);
     }
     EXPECT_TRUE(spin.effects.contains(ZizoRules::kSpread));
-    EXPECT_EQ(m_rules.changeToWildPos(), spread);
+    EXPECT_EQ(m_rules.getChangeToWildPos(), spread);
 }
 
 TEST_F(ZizoRulesTest, AWildCentreThatSpreadsToNoCellStillPlaysItsEffect) {
@@ -50,7 +50,7 @@ TEST_F(ZizoRulesTest, AWildCentreThatSpreadsToNoCellStillPlaysItsEffect) {
     Spin spin = spinOf({"12345", "23456", "34567"});
     m_rules.drawn(spin);
     m_rules.stopped(spin);
-    EXPECT_THAT(m_rules.changeToWildPos(), IsEmpty());
+    EXPECT_THAT(m_rules.getChangeToWildPos(), IsEmpty());
     EXPECT_TRUE(spin.effects.contains(ZizoRules::kSpread));
 }
 

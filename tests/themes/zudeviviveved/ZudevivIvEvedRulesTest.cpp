@@ -103,6 +103,8 @@ TEST_F(ZudevivIvEvedRulesTest, FreeSpinsHoldTheOuterReelsWildAndKeepARetriggersS
     m_rules.drawn(spin);
     EXPECT_THAT(wildReels(spin.grid), ElementsAre(0, 5));
     EXPECT_THAT(spin.grid.holding({SYMBOL_WILD}), SizeIs(6)) << "no wild off the outer reels";
+    EXPECT_THAT(m_rules.haveWildCols(), ElementsAre(0, 5, 0, 5))
+        << "as the grid shows them, then as free spins";
     m_rules.stopped(spin);
     EXPECT_TRUE(spin.effects.contains(ZudevivIvEvedRules::kFreeSpinWilds));
 
