@@ -15,6 +15,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 #include "util/SoundEffectControl.h"
+#include "util/StringUtil.h"
 
 using namespace machine;
 
@@ -143,7 +144,7 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
         m_screen.playBgMusic();
     }
     DataCenter& state = gameState();
-    const std::int64_t roundWin = std::stoll(state.getLastWin());
+    const std::int64_t roundWin = StringUtil::toInt64(state.getLastWin());
     if (roundWin > 0 && std::exchange(m_isConvertPending, false)) {
         // What the round won before the trade.
         ResultSteps::payRoundWin(roundWin);
