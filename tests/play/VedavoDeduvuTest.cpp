@@ -121,6 +121,42 @@ TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrand
         << "the Grand starts again once won";
 }
 
+TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpotsPopupCloses) {
+    if (std::string_view(key()) != "VedavoDeduvu") {
+        GTEST_SKIP() << "Diamond Strike's own pace";
+    }
+    landCoins(13);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitFor<JackpotGrandWinLayer>(20));
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            tap(engine::screenCenter());
+            tapLabel("COLLECT");
+            return find<JackpotGrandWinLayer>() == nullptr;
+        },
+        60));
+    const LinkCollectWalk& walk = linkScreen().walk();
+    wait(2.7f);
+    EXPECT_FALSE(walk.running()) << "the first coin lifts a period after the Grand's popup closes";
+    ASSERT_TRUE(waitUntil([&] { return walk.running(); }, 0.6f));
+    const std::size_t left = walk.left();
+    ASSERT_TRUE(waitFor<JackpotWonLayer>(10));
+    EXPECT_EQ(walk.left(), left);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            tap(engine::screenCenter());
+            tapLabel("COLLECT");
+            return find<JackpotWonLayer>() == nullptr;
+        },
+        60));
+    EXPECT_TRUE(waitUntil([&] { return walk.left() < left; }, 0.2f)) << "the next coin lifts at once";
+}
+
 TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMinor) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
@@ -223,6 +259,24 @@ TEST_P(VedavoDeduvuTest, FreeSpinsLightThePoolsPanelAndTheReelsAndTheirEndPutsBo
     ASSERT_TRUE(tapMember("item_collect"));
     ASSERT_TRUE(waitUntil([&] { return pools->lastTimeline() == "normal"; }));
     EXPECT_EQ(screen().lastTimeline(), out);
+}
+
+TEST(VedavoDeduvuPools, TheGrandAndMajorLabelsGrowAsTheGrandShrinksAndTheOthersByTheMinor) {
+    struct Case {
+        std::int64_t grand;
+        std::int64_t minor;
+        float top;
+        float bottom;
+    };
+    for (const Case& shown :
+         {Case{2'000'000'000, 1'000'000'001, 1.02f, 0.88f}, Case{1'000'000'000, 1'000'000'000, 1.2f, 0.96f},
+          Case{10'000'001, 20'000, 1.2f, 0.96f}, Case{10'000'000, 20'000, 1.4f, 0.96f}}) {
+        const std::array<std::int64_t, 4> pools{1, shown.minor, 1, shown.grand};
+        EXPECT_FLOAT_EQ(VedavoDeduvuGameLayer::poolScale(JACKPOT_GRAND, pools), shown.top) << shown.grand;
+        EXPECT_FLOAT_EQ(VedavoDeduvuGameLayer::poolScale(JACKPOT_MAJOR, pools), shown.top) << shown.grand;
+        EXPECT_FLOAT_EQ(VedavoDeduvuGameLayer::poolScale(JACKPOT_MINOR, pools), shown.bottom) << shown.minor;
+        EXPECT_FLOAT_EQ(VedavoDeduvuGameLayer::poolScale(JACKPOT_MINI, pools), shown.bottom) << shown.minor;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, VedavoDeduvuTest, testing::Values("VedavoDeduvu", "RiduzUvuda"),

@@ -56,6 +56,15 @@ protected:
     }
 };
 
+TEST(ZiDozezPools, EachLabelShrinksAsItsOwnPoolGrowsLong) {
+    const std::array<std::int64_t, 4> pools{99'999'999'999, 100'000'000'000, 99'999'999'999'999,
+                                            100'000'000'000'000};
+    EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_MINI, pools), 1.0f);
+    EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_MINOR, pools), 0.9f);
+    EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_MAJOR, pools), 0.9f);
+    EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_GRAND, pools), 0.75f);
+}
+
 TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(8));

@@ -59,7 +59,7 @@ void LinkCollectWalk::resume() {
         return;
     }
     if (m_inFlight == 0) {
-        m_owner.scheduleOnce(kNextKey, m_look.period, [this] { next(); });
+        m_owner.scheduleOnce(kNextKey, m_look.resumesAtOnce ? 0 : m_look.period, [this] { next(); });
     }
 }
 

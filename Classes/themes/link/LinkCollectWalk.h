@@ -32,6 +32,8 @@ public:
         LinkWalk walk = LinkWalk::ReelFirst;
         /// Seconds between two coins.
         float period = 2.2f;
+        /// The coin after one that a popup held lifts as the popup closes; without, a period later.
+        bool resumesAtOnce = false;
         Flight flight = Flight::Particle;
         /// What flies, "%s" the level key: a layout that plays "actionframe", or a particle system
         /// (".plist"); null: nothing flies.

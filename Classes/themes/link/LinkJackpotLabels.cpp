@@ -47,16 +47,24 @@ engine::Label* LinkJackpotLabels::label(int tier) const {
 }
 
 void LinkJackpotLabels::updateJackpotData() {
-    JackPotCenter& pools = *JackPotCenter::getInstance();
+    JackPotCenter& center = *JackPotCenter::getInstance();
+    std::array<std::int64_t, 4> pools{};
+    for (int tier = JACKPOT_GRAND; tier >= JACKPOT_MINI; --tier) {
+        pools[static_cast<std::size_t>(tier)] =
+            center.valueInPlay(machine::levelKey(), static_cast<JACKPOT_TYPE>(tier));
+    }
     for (int tier = JACKPOT_GRAND; tier >= JACKPOT_MINI; --tier) {
         engine::Label* shown = label(tier);
         if (!shown) {
             continue;
         }
-        shown->setText(AmountText::changeNumToString(
-            pools.valueInPlay(machine::levelKey(), static_cast<JACKPOT_TYPE>(tier))));
+        shown->setText(AmountText::changeNumToString(pools[static_cast<std::size_t>(tier)]));
         const float widest = m_look.widest[JACKPOT_GRAND - tier];
-        if (m_look.scale > 0) {
+        if (m_look.scaleOf) {
+            // Never wider than the panel allows.
+            const float scale = m_look.scaleOf(static_cast<JACKPOT_TYPE>(tier), pools);
+            shown->setScale(widest > 0 && shown->width() * scale > widest ? widest / shown->width() : scale);
+        } else if (m_look.scale > 0) {
             shown->setScale(m_look.scale);
         } else if (widest > 0) {
             shown->setScale(shown->width() > widest ? widest / shown->width() : 1.0f);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/layout/Layout.h"
+#include "jackpots/JackpotType.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 class Label;
@@ -20,6 +22,9 @@ public:
         std::array<float, 4> widest{};
         /// A fixed scale of every label; 0: none.
         float scale = 0;
+        /// The scale of a tier's label by the pools in play (indexed by tier, Mini to Grand), within
+        /// `widest`; null: by `scale` or `widest`.
+        float (*scaleOf)(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) = nullptr;
     };
     static constexpr int kGrandTag = 102;
 

@@ -505,7 +505,11 @@ void LinkScreen::resumeCountUp() {
         m_walk.resume();
     } else if (m_grandShown && m_walk.paused()) {
         m_walk.resume();
-        startCountUp();
+        if (m_look.afterGrandPause > 0) {
+            runLater(&LinkScreen::startCountUp, m_look.afterGrandPause);
+        } else {
+            startCountUp();
+        }
     }
 }
 

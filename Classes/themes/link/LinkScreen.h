@@ -97,6 +97,8 @@ struct LinkLook {
     LinkCollectWalk::Look walk{};
     /// From the collect (68) to the first step of the count-up.
     float collectPause = 1.0f;
+    /// From the close of the Grand's popup to the first coin of the count-up.
+    float afterGrandPause = 0;
     /// Played as the round is collected; null: none.
     const char* collectSound = nullptr;
     /// Played as a jackpot coin's win is shown; null: none.

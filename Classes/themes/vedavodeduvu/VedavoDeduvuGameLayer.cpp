@@ -24,8 +24,8 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
-/// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift and its screen's
-/// free-spin timelines.
+/// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its screen's
+/// free-spin timelines and its pools' scales.
 LinkLook diamondLook() {
     LinkLook look = kChipLinkLook;
     look.intro.pause = 4.0f;
@@ -33,8 +33,14 @@ LinkLook diamondLook() {
     look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
+    // A jackpot's popup closes onto the next coin; the Grand's, a period before the first.
+    look.walk.resumesAtOnce = true;
+    look.afterGrandPause = look.walk.period;
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";
+    look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
+    // The panel's plates hold this much of a label.
+    look.jackpotLabels.widest = {180, 180, 180, 180};
     return look;
 }
 
@@ -83,4 +89,14 @@ void VedavoDeduvuGameLayer::showMoreFreeSpins() {
 void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     addRoundTestCode(effect,
                      {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}
+
+float VedavoDeduvuGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
+    constexpr std::int64_t kBillion = 1'000'000'000;
+    constexpr std::int64_t kTenMillion = 10'000'000;
+    if (tier == JACKPOT_GRAND || tier == JACKPOT_MAJOR) {
+        const std::int64_t grand = pools[JACKPOT_GRAND];
+        return grand > kBillion ? 1.02f : grand > kTenMillion ? 1.2f : 1.4f;
+    }
+    return pools[JACKPOT_MINOR] <= kBillion ? 0.96f : 0.88f;
 }

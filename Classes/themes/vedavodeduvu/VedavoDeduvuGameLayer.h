@@ -10,6 +10,10 @@
 class VedavoDeduvuGameLayer : public LinkScreenWith<GameModeVedavoDeduvu> {
 public:
     VedavoDeduvuGameLayer();
+    /// The pools' labels grow as the pools shrink: the Grand's and the Major's by the Grand (1.02 above a
+    /// billion, 1.2 above ten million, else 1.4), the Minor's and the Mini's by the Minor (0.96 up to a
+    /// billion, else 0.88).
+    static float poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools);
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
     /// A developer's hook, which nothing calls: a round's effect played without its pictures.

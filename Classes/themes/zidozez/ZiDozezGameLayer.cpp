@@ -56,6 +56,8 @@ constexpr LinkLook kLook{
              .otherLiftSound = "music_{lower}_linghtning_2.mp3",
              .jackpotLiftSound = "music_{lower}_linghtning_3.mp3"},
     .collectPause = 1.2f,
+    // The walk's timer starts as the Grand's popup closes.
+    .afterGrandPause = 1.3f,
     .collectSound = "music_{lower}_freespin_over.mp3",
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     .result = LinkLook::Result::Nothing,
@@ -71,6 +73,7 @@ constexpr LinkLook kLook{
                           .poolsBack = "normal"},
     .endPause = 2.0f,
     .entrySound = "music_{lower}_goin.mp3",
+    .jackpotLabels = {.scaleOf = ZiDozezGameLayer::poolScale},
     .music = "music_{lower}_bg.mp3",
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
@@ -105,6 +108,9 @@ void ZiDozezGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 
 void ZiDozezGameLayer::onEnter() {
     LinkScreenWith::onEnter();
+    if (engine::Node* panel = m_jackpotLabels.panel(); panel && panel->hasTimeline("normal")) {
+        panel->playTimeline("normal");
+    }
     listen(ScreenMessage::kShowFreeSpins, &ZiDozezGameLayer::showFreeSpinsLeft);
     listen(FeatureMessage::kRepeatOwnRound, &ZiDozezGameLayer::restoreFreeSpinTotal);
 }
@@ -186,4 +192,11 @@ void ZiDozezGameLayer::showThreeMore() {
         more->setIsAddTimes(true);
         rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     }
+}
+
+float ZiDozezGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
+    constexpr std::int64_t kLong = 100'000'000'000;
+    constexpr std::int64_t kLonger = 100'000'000'000'000;
+    const std::int64_t amount = pools[static_cast<std::size_t>(tier)];
+    return amount < kLong ? 1.0f : amount < kLonger ? 0.9f : 0.75f;
 }

@@ -10,6 +10,9 @@
 class ZiDozezGameLayer : public LinkScreenWith<GameModeZiDozez> {
 public:
     ZiDozezGameLayer();
+    /// A pool's label shrinks as its amount grows long: 1 below 100,000,000,000, 0.9 below a thousand times
+    /// that, 0.75 from there.
+    static float poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools);
     /// The effects of its rules, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
