@@ -55,22 +55,27 @@ void openPick(Driver& game) {
     game.waitFor<BonusVezurizGame>(kLongestSpin);
 }
 
-/// Picks this many lanterns, or until a kind is found.
+/// Picks this many lanterns, or until a kind is found: one of each kind in turn, as a player's picks fall, so
+/// that the kind table fills row by row.
 void pick(Driver& game, int picks) {
     openPick(game);
     game.wait(BonusVezurizGame::kCurtainShield + 0.3f);
     for (int picked = 0; picked < picks; ++picked) {
         const BonusVezurizGame* board = game.find<BonusVezurizGame>();
-        if (!board || board->multiplier() != 0 || picked >= std::ssize(board->lanterns())) {
+        if (!board || board->multiplier() != 0 ||
+            std::ssize(board->lanterns()) != VezurizBonusRules::kLanterns) {
             break;
         }
-        game.tap(game.find("touchSp", board->lanterns()[static_cast<std::size_t>(picked)]));
+        // The board deals its kinds three at a time in the order it keeps its lanterns.
+        const int place = picked % VezurizBonusRules::kKinds * VezurizBonusRules::kPerKind +
+                          picked / VezurizBonusRules::kKinds;
+        game.tap(game.find("touchSp", board->lanterns()[static_cast<std::size_t>(place)]));
         game.wait(BonusVezurizGame::kFlight + 0.3f);
     }
 }
 
 void someLanterns(Driver& game) {
-    pick(game, 5);
+    pick(game, 8);
 }
 
 void wholePick(Driver& game) {
