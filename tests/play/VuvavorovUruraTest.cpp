@@ -143,6 +143,20 @@ TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysT
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
 }
 
+TEST(VuvavorovUruraChooseGameRewardTest,
+     TheRangeShownRunsFromThreeTenthsToTwiceTheSpinsWorthRaisedByFifteenPercent) {
+    struct Case {
+        int spins;
+        std::int64_t totalBet, least, most;
+    };
+    for (const Case& shown :
+         {Case{20, 100'000, 690'000, 4'600'000}, Case{128, 120'000, 5'299'200, 35'328'000},
+          Case{16, 30'000, 165'600, 1'104'000}}) {
+        EXPECT_EQ(VuvavorovUruraChooseGameReward::minCoin(shown.spins, shown.totalBet), shown.least);
+        EXPECT_EQ(VuvavorovUruraChooseGameReward::maxCoin(shown.spins, shown.totalBet), shown.most);
+    }
+}
+
 TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButton) {
     ASSERT_TRUE(chooseClassic());
     ASSERT_TRUE(spinGearRows({0, 2}));
