@@ -30,6 +30,7 @@
 #include "themes/retired/zovudirazavi/ZovudIrazaviGameLayer.h"
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "themes/retired/zuverev/ZuverevGameLayer.h"
+#include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "themes/sun/BonusSunGame.h"
@@ -70,6 +71,7 @@ std::span<const RetiredBonusGame> retiredBonusGames() {
         {"rez-piggy-banks", "Rez", BonusPigGame::scene},
         {"sun-climb", "Sun", BonusSunGame::scene},
         {"zuverev-stars", "Zuverev", BonusZuverevGame::scene},
+        {"zuza-take-or-try", "Zuza", ZuzaBonusGame::scene},
     };
     return kRows;
 }

@@ -344,7 +344,6 @@ void addRetiredScreens(ScreenTable& screens) {
     screens.add("varozavo/run", runTiger).onMachine("Varozavo").shotAfter(1);
     screens.add("varozavo/wilds", runTiger).onMachine("Varozavo").shotAfter(2.6f);
     screens.add("varozavo/big-wild", placePairs).onMachine("Varozavo").shotAfter(7);
-    screens.add("zuza/bonus-draw", openZuzaBonus).onMachine("Zuza").shotAfter(1);
     screens.add("zuza/bonus-offer", openZuzaBonus).onMachine("Zuza").shotAfter(3.6f);
     screens.add("zuza/multipliers", multiplyWilds).onMachine("Zuza").shotAfter(0.8f);
     screens.add("zadadi/bones", sendBones).onMachine("Zadadi").shotAfter(0.3f);
