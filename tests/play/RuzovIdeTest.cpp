@@ -30,6 +30,7 @@ TEST_F(RuzovIdeTest, TheGatheredCellsTurnWildAndTheSpinPaysTheGridShownOnce) {
     const std::int64_t before = coins();
     pressSpin();
     rigRewritten({"11234", "5B678", "31234"});
+    EXPECT_TRUE(ruzovIde().rules().getHaveBouns()) << "the draw says so, before the reels stop";
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<MatrixPos> cells = ruzovIde().rules().getSymbolPos();
     ASSERT_EQ(cells.size(), 3U);

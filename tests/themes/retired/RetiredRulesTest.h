@@ -10,7 +10,7 @@
 template <class Rules>
 class RetiredRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    explicit RetiredRulesTest(std::uint32_t seed) : SpinFixture(seed) {}
+    explicit RetiredRulesTest(std::uint32_t seed, int rows = 3) : SpinFixture(seed, rows) {}
 
     /// Draws and stops a spin of the grid: a free one with five spins left, and `awarded` free spins as its
     /// scatters would give them.

@@ -10,8 +10,9 @@ public:
     static constexpr auto kChangeToWild = RuzovIdeRules::kChangeToWild;
     static constexpr auto kChangeToBigWild = RuzovIdeRules::kChangeToBigWild;
 
-    void setNowSpinEffect() override {
-        GameModeWith::setNowSpinEffect();
+    /// The have-bonus flag says, from the draw on, whether the spin has a bonus symbol that calls up wilds.
+    void operatNextSpinInfo() override {
+        GameModeWith::operatNextSpinInfo();
         setHaveBouns(rules().haveBonus());
     }
     void preStoreEffectDate() override { rules().present(); }

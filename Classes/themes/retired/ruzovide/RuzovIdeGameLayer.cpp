@@ -4,6 +4,7 @@
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/HeldColumnWild.h"
 
 using namespace machine;
 
@@ -63,9 +64,7 @@ void RuzovIdeGameLayer::playBonusAni() {
 
 void RuzovIdeGameLayer::playChangeWildAni() {
     for (const MatrixPos& cell : m_changePos) {
-        if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
-            gameState().pushSprite(wild, cell.y, cell.x);
-        }
+        putWildOver(cell);
     }
     runLater(&GameMainLayer::displayValidLine, kLinesAfter);
     runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
@@ -90,9 +89,7 @@ void RuzovIdeGameLayer::playChangeBigWildAni(int column) {
     SymbolSpriteUnit* wild = SymbolSpriteUnit::create(SymbolInfoTag::named(tallWildLayout(column)));
     wild->setPosition({bottom->positionIn(reel).x, 0});
     reel->addChild(wild, kTallWildZOrder, ReelTag::kRowOverlay);
-    for (int row = 0; row < reelConfig().getReelSymbolNum(column); ++row) {
-        gameState().pushSprite(wild, column, row);
-    }
+    HeldColumnWild::registerOnColumn(wild, column);
     wild->setVisible(false);
     m_tallWilds.emplace_back(wild);
 }

@@ -71,6 +71,16 @@ void RuzovIdeRules::drawBaseSpin(Spin& spin) {
     m_change = spin.grid.holding({SYMBOL_SCORE_9});
 }
 
+void RuzovIdeRules::replaceMatrPosToOther(engine::Random& random, SymbolGrid& grid, const MatrixPos& cell) {
+    std::vector<TAG_SYMBOL_TYPE> others;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_8; type <= SYMBOL_SCORE_1; ++type) {
+        if (type != grid.at(cell)) {
+            others.push_back(type);
+        }
+    }
+    grid.put(cell, Draw::pick(random, others));
+}
+
 // ---- When the reels have stopped.
 
 void RuzovIdeRules::present() {

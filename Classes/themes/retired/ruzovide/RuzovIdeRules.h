@@ -20,6 +20,10 @@ public:
     /// The stopped spin's cells become the ones the screen shows.
     void present();
 
+    /// Gives the cell another pay symbol, drawn evenly from the second to the last (types 1 to 8), never the
+    /// one it holds.
+    static void replaceMatrPosToOther(engine::Random& random, SymbolGrid& grid, const MatrixPos& cell);
+
     bool haveBonus() const { return m_haveBonus; }
     /// The spin in hand's top-symbol cells, which turn wild.
     const std::vector<MatrixPos>& changePos() const { return m_change; }

@@ -92,6 +92,28 @@ TEST_F(RuzovIdeRulesTest, AFreeSpinsOwnBonusPutsTheTopSymbolOnDistinctReelsWhich
     EXPECT_THAT(m_rules.getSymbolPos(), IsEmpty());
 }
 
+TEST_F(RuzovIdeRulesTest, ACellReplacedByAnotherGetsEachOtherPaySymbolButTheTopOne) {
+    for (const char shown : {'0', '1', '8', 'S'}) {
+        SCOPED_TRACE(shown);
+        SymbolGrid grid = pictures::gridOf({std::string(5, shown), "12345", "23456"});
+        const MatrixPos cell{.x = 2, .y = 2};
+        const TAG_SYMBOL_TYPE before = grid.at(cell);
+        std::set<TAG_SYMBOL_TYPE> drawn;
+        for (int trial = 0; trial < 200; ++trial) {
+            RuzovIdeRules::replaceMatrPosToOther(m_random, grid, cell);
+            drawn.insert(grid.at(cell));
+            grid.put(cell, before);
+        }
+        std::set<TAG_SYMBOL_TYPE> others;
+        for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_8; type <= SYMBOL_SCORE_1; ++type) {
+            if (type != before) {
+                others.insert(type);
+            }
+        }
+        EXPECT_EQ(drawn, others);
+    }
+}
+
 TEST_F(RuzovIdeRulesTest, TheEndOfFreeSpinsAndALevelUpStayQueuedThroughTheRepricing) {
     m_level.vecRandomOneBoolTag = always(1);
     m_level.vecRandomChangeBigPro = always(1);
@@ -103,6 +125,27 @@ TEST_F(RuzovIdeRulesTest, TheEndOfFreeSpinsAndALevelUpStayQueuedThroughTheRepric
     EXPECT_TRUE(last.effects.contains(EFFECT_FREE_SPIN_OVER));
     EXPECT_TRUE(last.effects.contains(EFFECT_LEVELUP));
     EXPECT_TRUE(last.effects.contains(RuzovIdeRules::kChangeToBigWild));
+}
+
+/// A window of one row: no reel has a row beside the bonus symbol's.
+class RuzovIdeOneRowTest : public RetiredRulesTest<RuzovIdeRules> {
+public:
+    RuzovIdeOneRowTest() : RetiredRulesTest(23, 1) {}
+};
+
+TEST_F(RuzovIdeOneRowTest, AFreeSpinWithNoRowBesideItsBonusSymbolOrNoOrdinaryCellChangesNoReel) {
+    m_level.vecRandomOneBoolTag = always(1);
+    m_level.vecRandomChangeBigPro = always(4);
+    const Spin spin = play({"01234"}, SpinKind::Free);
+    EXPECT_EQ(spin.grid.holding({SYMBOL_BONUS}).size(), 1U) << "its own bonus symbol lands";
+    EXPECT_TRUE(spin.grid.holding({SYMBOL_SCORE_9, SYMBOL_WILD}).empty());
+    EXPECT_THAT(m_rules.getSymbolPos(), IsEmpty());
+    EXPECT_FALSE(spin.effects.contains(RuzovIdeRules::kChangeToBigWild));
+
+    const Spin full = play({"SWSWS"}, SpinKind::Free);
+    EXPECT_TRUE(full.grid.holding({SYMBOL_BONUS}).empty()) << "no ordinary cell to land on";
+    EXPECT_FALSE(m_rules.haveBonus());
+    EXPECT_FALSE(full.effects.contains(RuzovIdeRules::kChangeToBigWild));
 }
 
 } // namespace
