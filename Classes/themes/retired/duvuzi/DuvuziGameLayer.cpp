@@ -129,9 +129,7 @@ void DuvuziGameLayer::changeWildAni() {
 
 void DuvuziGameLayer::Score7ChangeToWild() {
     for (const MatrixPos& cell : m_score7Cells) {
-        if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
-            gameState().pushSprite(wild, cell.y, cell.x);
-        }
+        putWildOver(cell);
     }
     runLater(&GameMainLayer::displayValidLine, kSevenLinesAfter);
     runLater(&GameMainLayer::showNewAllEffect, kSevenGoOnAfter);

@@ -5,6 +5,7 @@
 #include "machine/setpieces/SymbolServices.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/HeldColumnWild.h"
 
 #include <fmt/format.h>
 
@@ -99,10 +100,7 @@ void VarozavoGameLayer::showChangeWildAni() {
         cancel(&VarozavoGameLayer::showChangeWildAni);
         return;
     }
-    const MatrixPos cell = m_changeWildCells.front();
-    if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
-        gameState().pushSprite(wild, cell.y, cell.x);
-    }
+    putWildOver(m_changeWildCells.front());
     m_changeWildCells.erase(m_changeWildCells.begin());
     if (m_changeWildCells.empty()) {
         cancel(&VarozavoGameLayer::showChangeWildAni);
@@ -136,9 +134,7 @@ void VarozavoGameLayer::changeBigWildAni() {
         const int rows = reelConfig().getReelSymbolNum(reel);
         const float rowHeight = rows > 0 ? reelConfig().getReelHeigth() / static_cast<float>(rows) : 0;
         wild->setPosition(bottom->position() - engine::Vec2{0, rowHeight / 2});
-        for (int row = 0; row < rows; ++row) {
-            gameState().pushSprite(wild, reel, row);
-        }
+        HeldColumnWild::registerOnColumn(wild, reel);
         wild->runAnimation(ANIM_ACTION_2);
         parent->addChild(wild, kBigWildZOrder, ReelTag::kRowOverlay);
     }

@@ -96,9 +96,7 @@ void ZadadiGameLayer::removeBone(engine::Node* bone) {
 
 void ZadadiGameLayer::showChangeToWildAni() {
     for (const MatrixPos& cell : m_changeWildPos) {
-        if (SymbolSpriteUnit* wild = changeSpiteToWild(getReelCopySymbol(cell), cell)) {
-            gameState().pushSprite(wild, cell.y, cell.x);
-        }
+        putWildOver(cell);
     }
     showNextEffectTime(1);
 }
