@@ -44,6 +44,12 @@ void freeSpin(Driver& game) {
     game.waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, kLongestSpin * 2);
 }
 
+/// The car crosses as the first free spin turns, and the lock line's lasers light.
+void policeCar(Driver& game) {
+    freeSpin(game);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
+}
+
 void lock(Driver& game) {
     freeSpin(game);
     waitFor(game, ZorevRules::kLockLine);
@@ -54,7 +60,7 @@ void lock(Driver& game) {
 void addZorevScreens(ScreenTable& screens) {
     screens.add("zorev/steal-out", steal).onMachine("Zorev").shotAfter(0.4f);
     screens.add("zorev/steal-back", steal).onMachine("Zorev").shotAfter(2.0f);
-    screens.add("zorev/police-car", freeSpin).onMachine("Zorev").shotAfter(1.2f);
+    screens.add("zorev/police-car", policeCar).onMachine("Zorev").shotAfter(1.0f);
     screens.add("zorev/lock-line", lock).onMachine("Zorev").shotAfter(0.3f);
     screens.add("zorev/escape", lock).onMachine("Zorev").shotAfter(1.6f);
 }
