@@ -7,6 +7,8 @@ from content.kit.colors import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop
 from content.reels.symbols import Looks
 
+# The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
+VEIL = 200
 METER = (86, 40)
 
 
@@ -56,7 +58,7 @@ def settlement_popups(machine, sides, two_layouts=False):
              count.at(0, 0),
              amount_plate(label("0", 72, GOLD, 560, member="m_jackPotWinsLabel"), 600, machine.palette).at(0, -100),
              label("x2", 44, ORANGE, 100, member="m_multipleLabel").at(330, -100), collect.at(0, -220)],
-            "RapidJackPotSettlementLayer", dim=200, opening="start", closing="end",
+            "RapidJackPotSettlementLayer", dim=VEIL, opening="start", closing="end",
             timelines={"await": 1.0}, behind=celebration(["start", "await"]))
     layouts = [(f"{machine.key}_FreeSpin", "FREE SPINS")]
     if two_layouts:
@@ -67,7 +69,7 @@ def settlement_popups(machine, sides, two_layouts=False):
                        row(label("+", 80, GOLD, 60), label("0", 96, GOLD, 160, member="m_addFreeSpinNumLabel"),
                            spacing=4).at(0, 20),
                        start.at(0, -140)],
-                "RapidFreeSpinSettlementLayer", dim=190, opening="start", closing="end", timelines={"await": 1.0})
+                "RapidFreeSpinSettlementLayer", dim=VEIL, opening="start", closing="end", timelines={"await": 1.0})
 
 
 CHOICE_CARD = (300, 360)
@@ -86,7 +88,7 @@ def side_choice(machine, sides):
     hint = label("TOUCH A SIDE", 32, CREAM, 420).play("await", motion.pulse(1.0, 1.06))
     overlay(f"{machine.key}_pick", [heading("CHOOSE YOUR SIDE", 56).at(0, 250), row(cards, spacing=110).at(0, -10),
                                      hint.at(0, -235)],
-            "RapidChooseRouletteTypeLayer", dim=190, opening="start", closing="end",
+            "RapidChooseRouletteTypeLayer", dim=VEIL, opening="start", closing="end",
             timelines={"await": 1.0, "choice1": 0.4, "choice2": 0.4})
 
 
@@ -134,7 +136,7 @@ def roulette(machine, side, title, color, fits_window=True):
                   nested(f"{machine.key}_spin_flash", member="m_spinMenuItemEffect2", extent=(220, 220))
                   .at(-150, -UPPER_WHEEL / 2 - 62),
                   member="m_rootNode" if fits_window else None)
-    overlay(f"{machine.key}_lunpan_{side}", [stage], "RapidRouletteLayer", dim=200, opening="start", closing="end",
+    overlay(f"{machine.key}_lunpan_{side}", [stage], "RapidRouletteLayer", dim=VEIL, opening="start", closing="end",
             timelines={"await": 1.0, "lunpan2up": 0.6, "lunpan2down": 0.5})
 
 
