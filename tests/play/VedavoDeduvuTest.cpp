@@ -157,6 +157,34 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_TRUE(waitUntil([&] { return walk.left() < left; }, 0.2f)) << "the next coin lifts at once";
 }
 
+TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnTheRespinsLeftWithItsMusicAndPlaysItsRemovalBeforeTheWin) {
+    if (std::string_view(key()) != "VedavoDeduvu") {
+        GTEST_SKIP() << "Diamond Strike's own panel";
+    }
+    const engine::Audio& audio = engine::Audio::shared();
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().banner() != nullptr; }, 30));
+    EXPECT_NE(audio.currentMusic(), "music_vedavodeduvu_lightning_bg.mp3") << "the round's music waits";
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    EXPECT_EQ(linkScreen().counterBar().shownCount(), 3) << "no count-in";
+    EXPECT_EQ(audio.currentMusic(), "music_vedavodeduvu_lightning_bg.mp3");
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    bool removing = false;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        if (find<CustomRespinWinLayer>()) {
+            return true;
+        }
+        removing = removing || std::ranges::any_of(findAll<engine::Node>(), [](const engine::Node* node) {
+                       return node->runningTimeline() == "remove";
+                   });
+        return false;
+    }));
+    EXPECT_TRUE(removing) << "the panel plays its removal before the round's win shows";
+}
+
 TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMinor) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));

@@ -86,6 +86,24 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }
 
+TEST_F(ZiDozezTest, TheRoundsMusicFollowsItsTipAndItsEndSoundsOverTheBar) {
+    const engine::Audio& audio = engine::Audio::shared();
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().banner() != nullptr; }, 30));
+    EXPECT_NE(audio.currentMusic(), "music_zidozez_lightning_bg.mp3")
+        << "the round's music waits for the tip";
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    EXPECT_EQ(audio.currentMusic(), "music_zidozez_lightning_bg.mp3");
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    EXPECT_EQ(audio.timesPlayed("music_zidozez_linghtning_over_win.mp3"), 0);
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(audio.timesPlayed("music_zidozez_linghtning_over_win.mp3"), 1)
+        << "once the last bolt has landed";
+}
+
 TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarriesItToTheBar) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

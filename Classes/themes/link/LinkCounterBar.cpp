@@ -1,6 +1,7 @@
 #include "themes/link/LinkCounterBar.h"
 
 #include "engine/scene/Label.h"
+#include "machine/MachineServices.h"
 #include "state/AmountText.h"
 #include "themes/link/LinkRound.h"
 #include "util/SoundEffectControl.h"
@@ -38,6 +39,10 @@ void LinkCounterBar::open(engine::Node* host) {
     }
     if (m_look.openingTimeline) {
         play(m_look.openingTimeline);
+    }
+    if (!m_look.countsIn) {
+        showCount(machine::gameState().respin.rewardSpinNum);
+        return;
     }
     m_owner.schedule(
         kOpeningKey, m_look.countStep, [this] { countOpening(); }, kFullCount - 1, m_look.countStep * 2);
@@ -87,6 +92,19 @@ void LinkCounterBar::play(std::string_view timeline) {
     if (m_bar && !timeline.empty()) {
         m_bar->playTimeline(timeline);
     }
+}
+
+bool LinkCounterBar::playThen(std::string_view timeline, std::function<void()> done) {
+    engine::Node* bar = m_bar.get();
+    if (!bar || timeline.empty() || !bar->hasTimeline(timeline)) {
+        return false;
+    }
+    bar->onTimelineEnd([bar, done = std::move(done)] {
+        bar->onTimelineEnd(nullptr);
+        done();
+    });
+    bar->playTimeline(timeline);
+    return true;
 }
 
 void LinkCounterBar::setVisible(bool visible) {

@@ -3,6 +3,8 @@
 #include "engine/layout/Layout.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class Label;
@@ -29,6 +31,8 @@ public:
         const char* threeSound = "{lower}_rewardcount3_effect.mp3";
         /// The steps of the opening count, 1 to 3.
         float countStep = 0.2f;
+        /// The bar opens counting 1, 2, 3; without, it opens on the respins left.
+        bool countsIn = true;
         /// Played as a coin's value lands on the bar during the count-up, with its sound ("{lower}" the key
         /// in lower case); null: none.
         const char* landTimeline = nullptr;
@@ -50,6 +54,9 @@ public:
     void land(std::int64_t win);
     /// Plays one of the bar's timelines, when it has it.
     void play(std::string_view timeline);
+    /// Plays one of the bar's timelines and calls `done` as it ends; false, and no call, when the bar or the
+    /// timeline is missing.
+    bool playThen(std::string_view timeline, std::function<void()> done);
     void setVisible(bool visible);
     /// Takes the bar away.
     void close();

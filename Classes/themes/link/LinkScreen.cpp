@@ -273,7 +273,7 @@ void LinkScreen::introduceRound() {
 }
 
 void LinkScreen::openBanner() {
-    if (m_look.intro.music) {
+    if (m_look.intro.music && !m_look.intro.musicAfterBanner) {
         sound().playBackgroudMusic(linkName(m_look.intro.music));
     }
     engine::Node* banner = m_look.intro.banner ? engine::loadLayout(linkName(m_look.intro.banner)) : nullptr;
@@ -315,6 +315,9 @@ void LinkScreen::closeBanner() {
         banner->removeFromParent();
     }
     m_banner = nullptr;
+    if (m_look.intro.music && m_look.intro.musicAfterBanner) {
+        sound().playBackgroudMusic(linkName(m_look.intro.music));
+    }
     showPools(false);
     m_counterBar.open(m_winMoneyNode);
     if (const char* opens = m_look.coins.opens) {
@@ -340,6 +343,9 @@ void LinkScreen::collectRound() {
     }
     if (m_look.collectSound) {
         sound().playEffectMusic(linkName(m_look.collectSound));
+    }
+    if (m_look.collectBar) {
+        m_counterBar.play(m_look.collectBar);
     }
     m_walk.stop();
     m_grandShown = false;
@@ -595,12 +601,19 @@ void LinkScreen::showGrand(std::int64_t amount) {
 
 void LinkScreen::onWalkDone() {
     updateFSOverAddCoin();
-    m_counterBar.play("winshow");
-    showResult(m_round.lastPayout().total);
+    const std::int64_t total = m_round.lastPayout().total;
+    if (m_look.barAfterWalk && m_look.resultAfterBar &&
+        m_counterBar.playThen(m_look.barAfterWalk, [this, total] { showResult(total); })) {
+        return;
+    }
+    if (m_look.barAfterWalk) {
+        m_counterBar.play(m_look.barAfterWalk);
+    }
+    showResult(total);
 }
 
 void LinkScreen::showResult(std::int64_t total) {
-    if (m_look.resultSound && m_look.result != LinkLook::Result::Nothing) {
+    if (m_look.resultSound) {
         sound().playEffectMusic(linkName(m_look.resultSound));
     }
     if (m_look.result == LinkLook::Result::WinPopup) {

@@ -66,6 +66,8 @@ struct LinkLook {
         const char* bannerSound = nullptr;
         /// The music of the round, from the banner on; null: the machine's music goes on.
         const char* music = nullptr;
+        /// The round's music starts as the banner closes rather than as it opens.
+        bool musicAfterBanner = false;
         /// From the introduction's end to the first respin.
         float toFirstRespin = 0.5f;
         /// Played as the introduction starts, with the start's coins; null: none.
@@ -99,8 +101,9 @@ struct LinkLook {
     float collectPause = 1.0f;
     /// From the close of the Grand's popup to the first coin of the count-up.
     float afterGrandPause = 0;
-    /// Played as the round is collected; null: none.
+    /// Played as the round is collected, and the counter bar's timeline then; null: none.
     const char* collectSound = nullptr;
+    const char* collectBar = nullptr;
     /// Played as a jackpot coin's win is shown; null: none.
     const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
@@ -109,6 +112,10 @@ struct LinkLook {
     /// cells, rather than at the window's centre.
     bool frameOverBigCoin = false;
     Result result = Result::Popup;
+    /// Played by the counter bar once every coin is collected; null: none.
+    const char* barAfterWalk = "winshow";
+    /// The result waits for the end of that timeline.
+    bool resultAfterBar = false;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
     /// Played as the result shows; null: none.

@@ -37,12 +37,15 @@ constexpr LinkLook kLook{
               .bannerTimeline = "tanchu",
               .bannerSound = "music_{lower}_linghtning_frame.mp3",
               .music = "music_{lower}_lightning_bg.mp3",
+              .musicAfterBanner = true,
               .toFirstRespin = 0.5f,
               .startSound = "music_{lower}_goin_lightning.mp3"},
+    // The bar flashes as the round is collected and as each bolt lands.
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
                    .openingTimeline = "freespinnum",
                    .threeTimeline = "3show",
-                   .threeSound = "music_{lower}_lightning_count_3.mp3"},
+                   .threeSound = "music_{lower}_lightning_count_3.mp3",
+                   .landTimeline = "jiesuan2"},
     .walk = {.walk = LinkWalk::ReelFirst,
              .period = 1.3f,
              .flight = LinkCollectWalk::Flight::Bolt,
@@ -55,12 +58,15 @@ constexpr LinkLook kLook{
              .liftSound = "music_{lower}_linghtning_1.mp3",
              .otherLiftSound = "music_{lower}_linghtning_2.mp3",
              .jackpotLiftSound = "music_{lower}_linghtning_3.mp3"},
-    .collectPause = 1.2f,
+    // The pay 0.2 s after the collect, the walk's timer a second later, its first bolt a period after that.
+    .collectPause = 2.5f,
     // The walk's timer starts as the Grand's popup closes.
     .afterGrandPause = 1.3f,
     .collectSound = "music_{lower}_freespin_over.mp3",
+    .collectBar = "jiesuan",
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     .result = LinkLook::Result::Nothing,
+    .resultSound = "music_{lower}_linghtning_over_win.mp3",
     .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::OutsideFreeSpins,
     .scatterShowSound = "music_{lower}_goin_lightning.mp3",
@@ -78,6 +84,7 @@ constexpr LinkLook kLook{
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
     .stillReelsAfterFreeSpins = true,
+    .bigCoinLocks = "action10_actionframe2",
     .bigCoinEnding = "action10_actionframe1",
 };
 
