@@ -64,17 +64,17 @@ def warning():
 
 
 def counter():
-    """The cycle's count beside the frame, over the threshold, with its burst when it moves on."""
+    """The cycle's count on the frame's top rim beside the title, over the threshold, with its burst when it moves on.
+    It stands inside the frame's width, so that a 4:3 window shows it whole."""
     width, height = frame_size(MACHINE)
-    x = width / 2 + 90
-    burst = sprite(art.glow(150, 150, GOLD), blend="add", opacity=0, member="shuzitexiao")
+    burst = sprite(art.glow(220, 110, GOLD), blend="add", opacity=0, member="shuzitexiao")
     burst.play("blast", opacity=[(0, 0), (0.1, 255), (0.5, 0)], scale=[(0, 0.6), (0.5, 1.4)])
-    plate = group(sprite(art.medal(150, 150, MACHINE.palette.dark, GOLD)),
-                  label("0", 52, GOLD, 110, member="currspinnum").at(0, 14),
-                  row(label("OF", 20), label("10", 24, CREAM, 50, member="settlementspinnum"), spacing=6).at(0, -34),
+    plate = group(sprite(art.panel(176, 66, MACHINE.palette, radius=30, rim=5)),
+                  label("0", 44, GOLD, 70, member="currspinnum").at(-40, 2),
+                  row(label("OF", 20), label("10", 26, CREAM, 44, member="settlementspinnum"), spacing=6).at(36, 0),
                   burst)
     describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
-    return [plate.at(x, REELS_Y), describe.at(0, REELS_Y - height / 2 - 26),
+    return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 18), describe.at(0, REELS_Y - height / 2 - 26),
             group(member="bottom_node").at(0, REELS_Y), group(member="yanchen"), group(member="luoshi")]
 
 
