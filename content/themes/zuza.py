@@ -25,8 +25,12 @@ def tile(name, glyph, color):
     face.play("actionframe2", motion.pulse(0.6, 1.15, beats=2))
     glow = sprite(art.glow(TILE + 40, TILE + 40, color, 1.4), blend="add", visible=False, z=-1)
     glow.play("actionframe2", motion.shown()).play("idleframe", motion.shown(False))
+    # A drawn tile stays ringed in gold until the next draw, so that the offer's two tiles stand out.
+    rim = sprite(art.frame(TILE + 24, TILE + 24, GOLD, 24, 7, 10), visible=False)
+    rim.play("actionframe2", motion.shown()).play("idleframe", motion.shown(False))
     value = label("", 34, CREAM, TILE - 20, member="lable1").at(0, -TILE * 0.3)
-    layout(name, group(glow, face, value, cls="special_symbol"), {"idleframe": 0, "actionframe": 0.2, "actionframe2": 1.2})
+    layout(name, group(glow, face, rim, value, cls="special_symbol"),
+           {"idleframe": 0, "actionframe": 0.2, "actionframe2": 1.2})
 
 
 def button(name, caption, color):
