@@ -165,8 +165,12 @@ void LinkRules::scriptForcedBigWin(Spin& spin) {
         m_script = {};
     } else if (!roundRunning()) {
         // Planned afresh on every spin until one starts the round; the round keeps its plan.
-        const int total = 11 + Draw::below(spin.random, 3);
+        const int total = m_row.scriptedTotalFrom + Draw::below(spin.random, 3);
+        const int start =
+            m_row.specialsToStart +
+            (m_row.scriptedStartSpread > 1 ? Draw::below(spin.random, m_row.scriptedStartSpread) : 0);
         m_script = {.on = true,
+                    .start = start,
                     .total = total,
                     .values = m_row.scriptedMini ? scriptedValues(spin.random, total) : std::vector<int>{}};
     }
@@ -208,9 +212,9 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         m_plan.forced = true;
     }
     if (m_script.on) {
-        count = counter == 0 ? m_row.specialsToStart : m_script.total;
+        count = counter == 0 ? m_script.start : m_script.total;
     }
-    if (inFreeSpins(spin) && m_row.freeSpinMiddleReel) {
+    if (inFreeSpins(spin) && (m_row.freeSpinMiddleReel || m_row.freeSpinsLandRows)) {
         count = std::max(count, spin.grid.rows());
     }
     if (inFreeSpins(spin) && !m_row.specialsInFreeSpins) {
@@ -291,6 +295,12 @@ int LinkRules::followPlan(Spin& spin, int counter, int count) {
 int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
     const bool free = inFreeSpins(spin);
     const bool middleFirst = free && counter == 0 && m_row.freeSpinMiddleReel;
+    using GiveWay = LinkRow::ScattersGiveWay;
+    const bool startsHere = counter == 0 && m_plan.triggerCount > 0 && starts(count);
+    if ((m_row.scattersGiveWay == GiveWay::OnRespins && counter > 0) ||
+        (m_row.scattersGiveWay == GiveWay::OnRoundSpins && (counter > 0 || startsHere))) {
+        replaceWithPaySymbols(spin, SYMBOL_SCATTER);
+    }
     std::vector<MatrixPos> freeCells;
     for (const MatrixPos& cell : spin.grid.cells()) {
         if (!holds(m_locked, cell) && (!m_row.specialsSkipScatters || spin.grid.at(cell) != SYMBOL_SCATTER)) {

@@ -115,6 +115,22 @@ struct LinkRow {
     bool scriptedMini = true;
     /// Specials land only on cells that hold no scatter; without, a special may take a scatter's cell.
     bool specialsSkipScatters = true;
+    /// Such a round starts with `specialsToStart` specials and up to this many less one more, and totals
+    /// `scriptedTotalFrom` to two more.
+    int scriptedStartSpread = 1;
+    int scriptedTotalFrom = 11;
+    /// In free spins at least as many specials as the window has rows are drawn, on a respin too, before the
+    /// round's plan cuts them.
+    bool freeSpinsLandRows = false;
+
+    /// When the scatters of the draw turn into pay symbols ahead of the specials, so that a special may land
+    /// on a scatter's cell. Otherwise they go after the specials, which never take a scatter's cell.
+    enum class ScattersGiveWay {
+        Never,
+        OnRespins,    ///< On a respin.
+        OnRoundSpins, ///< On a respin, and on the spin that starts a round.
+    };
+    ScattersGiveWay scattersGiveWay = ScattersGiveWay::Never;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values
@@ -301,6 +317,8 @@ public:
     /// The round that a forced big win started, with its total and the values still to place.
     struct Script {
         bool on = false;
+        /// The specials that start it, and its total.
+        int start = 0;
         int total = 0;
         std::vector<int> values;
     };
