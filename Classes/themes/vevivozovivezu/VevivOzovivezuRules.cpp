@@ -5,15 +5,6 @@
 
 #include <algorithm>
 
-void VevivOzovivezuRules::drawn(Spin& spin) {
-    // A big win that the outcome control owes comes as a round, started on the next spin outside one; the
-    // round takes it when it ends.
-    if (spin.bigWinOwed && !roundRunning() && !spin.mode.inFreeSpins) {
-        forceRound();
-    }
-    LinkRules::drawn(spin);
-}
-
 void VevivOzovivezuRules::afterSpecials(Spin& spin, int specials) {
     m_columns.clear();
     if (!spin.mode.inFreeSpins || spin.respins.left != 0 || specials >= row().specialsToStart) {

@@ -7,14 +7,20 @@
 #include <vector>
 
 /// VevivOzovivezu's numbers on the link round: coins worth 1 to 6 times the bet or a jackpot, six to start
-/// three respins; free spins land at least three coins on a spin outside a round; a forced big win is given
-/// as a round; its scatters' copies are laid as they land.
+/// three respins; free spins draw at least three coins a spin, and land three on a spin outside a round; a
+/// forced big win is given as a round of six to eight coins that grows to 12 to 14; scatters make way for the
+/// coins of a respin; its scatters' copies are laid as they land.
 inline constexpr LinkRow kVevivOzovivezuLink{
     .freeSpinMiddleReel = false,
-    .forcedBigWin = LinkRow::ForcedBigWin::OwnRules,
+    .forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound,
     .freeSpinValueRow = false,
     .scatterCopies = false,
     .freeSpinLeastSpecials = 3,
+    .scriptedMini = false,
+    .scriptedStartSpread = 3,
+    .scriptedTotalFrom = 12,
+    .freeSpinsLandRows = true,
+    .scattersGiveWay = LinkRow::ScattersGiveWay::OnRespins,
 };
 
 /// VevivOzovivezu's rules: the link round, whose fifteen coins (a full window) win the grand reward on top;
@@ -34,8 +40,6 @@ public:
     static constexpr std::array<int, 8> kGrandRewards{30, 40, 50, 60, 70, 80, 100, 0};
 
     explicit VevivOzovivezuRules(LinkGame& game) : LinkRules(kVevivOzovivezuLink, game) {}
-
-    void drawn(Spin& spin) override;
 
     /// The reels turned wild on the stop last presented, the last chosen first.
     const std::vector<int>& wildColumns() const { return m_presentedColumns; }

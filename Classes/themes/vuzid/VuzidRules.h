@@ -17,7 +17,8 @@ struct FsChangeBigWildInfo {
 
 /// Vuzid's numbers on the link round: every special is worth the bet once (its block gives the value), six
 /// start a round unless the scatters' choice comes first, free spins land no special, and a round planned no
-/// larger than its start lands no more. The vault has no Grand round and no round for a forced big win.
+/// larger than its start lands no more; scatters make way for the specials of a round's spins. The vault
+/// has no Grand round and no round for a forced big win.
 inline constexpr LinkRow kVuzidLink{
     .grandAbove = 15,
     .freeSpinMiddleReel = false,
@@ -30,6 +31,7 @@ inline constexpr LinkRow kVuzidLink{
     .scattersHoldOffRound = true,
     .spentPlanLandsNone = true,
     .scatterCopies = false,
+    .scattersGiveWay = LinkRow::ScattersGiveWay::OnRoundSpins,
 };
 
 /// Vuzid's rules: the link round, whose locked specials merge into the vault's blocks on every stop; the

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using linktest::always;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -93,6 +95,62 @@ TEST_F(VevivOzovivezuRulesTest, FreeSpinsLandThreeCoinsAtLeastAndTurnReelsWithou
     const linktest::Stop last = play(SpinKind::Free);
     EXPECT_THAT(last.respins.specials, SizeIs(3));
     EXPECT_EQ(last.respins.left, 0);
+}
+
+TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsARoundOfSixToEightCoinsThatGrowsToTwelveToFourteen) {
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(0);
+    m_level.vecRandomChangeSymbolProb = always(2);
+    for (int round = 0; round < 4; ++round) {
+        m_bigWinOwed = true;
+        const linktest::Stop start = play();
+        EXPECT_GE(start.respins.specials.size(), 6U);
+        EXPECT_LE(start.respins.specials.size(), 8U);
+        ASSERT_TRUE(start.effects.contains(LinkRules::kRoundStarts));
+        playRound();
+        EXPECT_GE(m_rules.roundSpecials().size(), 12U);
+        EXPECT_LE(m_rules.roundSpecials().size(), 14U);
+        EXPECT_TRUE(m_rules.tookBigWin()) << "the round takes the big win that was owed";
+        EXPECT_FALSE(m_bigWinOwed);
+    }
+    const linktest::Stop plain = play();
+    EXPECT_THAT(plain.respins.specials, IsEmpty()) << "once taken, the next spin is a plain one";
+}
+
+TEST_F(VevivOzovivezuRulesTest, ARoundInFreeSpinsDrawsThreeCoinsAtLeastOnEveryRespin) {
+    m_inFreeSpins = true;
+    m_freeSpinsLeft = 5;
+    m_level.vecRandomSpecialSymbolProbFree = always(6);
+    m_level.vecRandomInrsSpecialSymbolProbFree = always(0);
+    const linktest::Stop start = play(SpinKind::Free);
+    ASSERT_EQ(start.respins.left, 3);
+    // Its total, three, is below its start: every respin lands what it draws, three.
+    EXPECT_THAT(play(SpinKind::Respin).respins.specials, SizeIs(3));
+    EXPECT_THAT(play(SpinKind::Respin).respins.specials, SizeIs(3));
+    const linktest::Stop full = play(SpinKind::Respin);
+    EXPECT_THAT(full.respins.specials, SizeIs(3));
+    EXPECT_TRUE(full.effects.contains(LinkRules::kRoundEnds)) << "fifteen coins fill the window";
+}
+
+TEST_F(VevivOzovivezuRulesTest, ScattersDrawnOnARespinMakeWayForItsCoins) {
+    m_level.vecRandomSpecialSymbolProb = always(12);
+    m_level.vecRandomInrsSpecialSymbolProb = always(15);
+    m_level.vecRandomChangeSymbolProb = always(3);
+    const linktest::Stop start = play();
+    ASSERT_THAT(start.respins.specials, SizeIs(12));
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            if (std::ranges::find(m_rules.lockedCells(), MatrixPos{.x = row, .y = reel}) ==
+                m_rules.lockedCells().end()) {
+                m_scatters.push_back({.x = row, .y = reel});
+            }
+        }
+    }
+    ASSERT_THAT(m_scatters, SizeIs(3));
+    const linktest::Stop last = playRound();
+    EXPECT_THAT(m_rules.roundSpecials(), SizeIs(15)) << "the three left land on the scatters' cells";
+    EXPECT_TRUE(last.effects.contains(LinkRules::kRoundEnds));
+    EXPECT_THAT(last.grid.holding({SYMBOL_SCATTER}), IsEmpty());
 }
 
 } // namespace

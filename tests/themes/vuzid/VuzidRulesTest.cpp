@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 using testing::ElementsAre;
@@ -330,6 +331,38 @@ TEST_F(VuzidRulesTest, RespinsShowOnlyTheNewSpecialsOnTheReelsAndAJackpotBlockWi
     EXPECT_EQ(m_rules.payout(m_game).total < expected,
               std::ranges::any_of(payout.blocks, &ValidMatrixInfo::isJackpot))
         << "a pool won starts again";
+}
+
+TEST_F(VuzidRulesTest, ScattersMakeWayForTheSpecialsOfARoundSoThatTheyMayLandOnTheirCells) {
+    // A chosen round lands its six anywhere: the scatters go first, even nine of them.
+    const std::vector<MatrixPos> nineScatters{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                                              {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(15);
+    m_level.vecRandomChangeSymbolProb = always(9);
+    m_rules.forceRound();
+    const Stop chosen = play(SpinKind::Paid, nineScatters);
+    ASSERT_THAT(chosen.drawn.holding({SYMBOL_SPECIAL_1}), SizeIs(6));
+    EXPECT_TRUE(std::ranges::any_of(chosen.drawn.holding({SYMBOL_SPECIAL_1}), [&](const MatrixPos& cell) {
+        return std::ranges::find(nineScatters, cell) != nineScatters.end();
+    })) << "six of fifteen cells, some of them the scatters'";
+
+    // Its respins, drawn with scatters on every cell still free, fill the window all the same.
+    std::vector<MatrixPos> onFreeCells;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            if (std::ranges::find(m_rules.lockedCells(), MatrixPos{.x = row, .y = reel}) ==
+                m_rules.lockedCells().end()) {
+                onFreeCells.push_back({.x = row, .y = reel});
+            }
+        }
+    }
+    Stop last;
+    for (int respin = 0; respin < 10 && m_rules.roundRunning(); ++respin) {
+        last = play(SpinKind::Respin, onFreeCells);
+    }
+    EXPECT_THAT(m_rules.lockedCells(), SizeIs(15));
+    EXPECT_TRUE(last.effects.contains(LinkRules::kRoundEnds));
 }
 
 } // namespace
