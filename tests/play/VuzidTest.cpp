@@ -4,6 +4,7 @@
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -146,6 +147,9 @@ TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
 TEST_F(VuzidTest, ChoosingTheRoundOverTheScattersFreeSpinsStartsItOnASpinThatCostsNothing) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
     startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !machine().scatterOverlays().empty(); }, 20));
+    EXPECT_EQ(machine().chooseLayer(), nullptr) << "the scatters play first";
+    EXPECT_EQ(machine().scatterOverlays().size(), rules().scatterCells().size());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     EXPECT_EQ(machine().chooseLayer()->offeredFreeSpins(), 5);
     EXPECT_TRUE(shows("5"));
@@ -153,6 +157,8 @@ TEST_F(VuzidTest, ChoosingTheRoundOverTheScattersFreeSpinsStartsItOnASpinThatCos
     ASSERT_TRUE(tapMember("touch_sprite1"));
     ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20));
     EXPECT_THAT(rules().lockedCells(), testing::SizeIs(6));
+    EXPECT_THAT(machine().scatterOverlays(), testing::IsEmpty())
+        << "the round's spin takes the scatters away";
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal) << "no free spins were started";
     ASSERT_TRUE(finishRound());
     EXPECT_EQ(coins(), balance + machine().lastPayout().total) << "the round's spin took no bet";
@@ -163,14 +169,19 @@ TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     landCoins(8); // what a spin outside free spins would land
     ASSERT_TRUE(tapMember("touch_sprite2"));
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>()) << "the vault's own banner";
+    EXPECT_EQ(find<FreeSpinLayer>(), nullptr);
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    ASSERT_TRUE(tapLabel("START"));
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t balance = coins();
-    // Three scatters in free spins add free spins: no choice is offered there.
+    // Three scatters in free spins add free spins under a banner that closes by itself: no choice there.
+    const int before = lineLogic().getFreeSpinCount();
     ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>()) << "the banner of the spins added";
     EXPECT_EQ(machine().chooseLayer(), nullptr);
-    EXPECT_GT(lineLogic().getFreeSpinCount(), 5);
+    EXPECT_GT(lineLogic().getFreeSpinCount(), before);
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 10));
     for (int spin = 0; spin < 20 && gameState().freeSpin.isInFreeSpin && !find<RewardFreespinOver>();
          ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;

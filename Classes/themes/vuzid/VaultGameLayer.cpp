@@ -6,6 +6,7 @@
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenNodes.h"
@@ -49,6 +50,9 @@ const LinkChoicePopup::Look kChoiceLook{
 };
 
 constexpr float kChoiceDelay = 4.0f;
+// The banner of spins added in free spins closes by itself; the queue goes on a little after.
+constexpr float kMoreSpinsBanner = 3.0f;
+constexpr float kMoreSpinsPause = 3.5f;
 constexpr float kMusicAfterEntry = 4.0f;
 constexpr float kAnswerDelay = 3.0f;
 constexpr float kBlockPace = 0.5f;
@@ -146,6 +150,7 @@ void VaultGameLayer::onCleanup() {
 }
 
 void VaultGameLayer::showGameAnima() {
+    scatterActionEnd();
     if (std::exchange(m_roundPaidOut, false)) {
         if (gameState().freeSpin.isInFreeSpin) {
             sound().playBackgroudMusic("music_vault_freespin_bg.mp3");
@@ -481,9 +486,34 @@ void VaultGameLayer::settleRound(GameMainLayer& screen) {
 }
 
 void VaultGameLayer::addFreeSpins() {
-    // As the award's own effect would: its banner, then the free spins go on with the spins added.
-    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
-    showNewAllEffect();
+    // The award's own effect is not played: the banner of the spins added stands in for it.
+    lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+    m_freeSpinRetrigger = true;
+    showFreeSpinLayer();
+}
+
+void VaultGameLayer::showFreeSpinLayer() {
+    const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
+    CustomFreeSpinLayer* banner =
+        CustomFreeSpinLayer::create(this, more ? "Vault_FreeSpinMore.ccbi" : "Vault_FreeSpinStart.ccbi",
+                                    CustomFreeSpinLayer::kClassName, false);
+    if (std::exchange(m_freeSpinRetrigger, false)) {
+        // The spins are added at once; the queue goes on while the banner closes by itself.
+        lineLogic().addFreeSpinCount();
+        gameState().freeSpin.isInFreeSpin = true;
+        runLater(&GameMainLayer::showNewAllEffect, kMoreSpinsPause);
+        sound().playEffectMusic("music_vault_normal_frame.mp3");
+        if (banner) {
+            banner->setIsAddTimes(true);
+            banner->setAutoRemove(kMoreSpinsBanner);
+        }
+    } else if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    if (banner) {
+        rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    }
 }
 
 // ---- The choice.
@@ -491,9 +521,28 @@ void VaultGameLayer::addFreeSpins() {
 void VaultGameLayer::showChoice() {
     // The free spins won wait for the answer.
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-    m_musicFade.fadeOut();
+    m_musicFade.cancel();
+    sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vault_goin_respin.mp3");
     runLater(&VaultGameLayer::showChooseView, kChoiceDelay);
+    // The free spins that the scatters won are already counted in: only their spin mode tells a free spin.
+    if (gameState().getCurrSpinMode() != SPIN_MODE::Free) {
+        showScatterAction();
+    }
+}
+
+void VaultGameLayer::showScatterAction() {
+    // Over the reel's own scatter, which the reel keeps drawing beneath.
+    scatterActionEnd();
+    for (const MatrixPos& cell : vault().scatterCells()) {
+        if (SymbolSpriteUnit* scatter = m_scatters.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
+            scatter->runAnimationByName("actionframe");
+        }
+    }
+}
+
+void VaultGameLayer::scatterActionEnd() {
+    m_scatters.clear();
 }
 
 void VaultGameLayer::showChooseView() {

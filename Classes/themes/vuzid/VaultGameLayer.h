@@ -2,6 +2,7 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/CellOverlays.h"
 #include "themes/common/JackpotLabels.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkChoicePopup.h"
@@ -30,6 +31,8 @@ public:
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
+    /// The vault's own banner: a new round's, or in free spins that of the spins that scatters add.
+    void showFreeSpinLayer() override;
 
     VuzidRules& vault() { return rules().rules(); }
     /// The choice popup while it is open.
@@ -42,6 +45,8 @@ public:
     bool showsJackpot() const { return m_jackpotShowing; }
     /// The doors of the last round opened so far.
     std::size_t openedBlocks() const { return m_opened; }
+    /// The scatters that play over the reels while the choice is on its way.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterOverlays() const { return m_scatters.all(); }
 
 private:
     // The round.
@@ -74,6 +79,9 @@ private:
     void addFreeSpins();
     void showChoice();
     void showChooseView();
+    /// Each scatter of the stop plays over its cell, until the next spin.
+    void showScatterAction();
+    void scatterActionEnd();
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     JackpotLabels m_jackpots{*this};
@@ -94,6 +102,9 @@ private:
     /// The round has been paid; its blocks go at the next spin.
     bool m_roundPaidOut = false;
     LinkChoiceFlow m_choice;
+    /// The next banner announces spins that scatters added in free spins.
+    bool m_freeSpinRetrigger = false;
+    CellOverlays m_scatters{*this};
     engine::WeakPtr<engine::Node> m_banner;
 };
 
