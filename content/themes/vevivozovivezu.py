@@ -74,6 +74,18 @@ witch()
 scarecrow()
 
 
+def witch_run():
+    """The trail the witch leaves down a reel that her spin turns wild, from the centre of its lowest cell up."""
+    width, height = MACHINE.cell_size
+    glow = sprite(art.frame(width + 10, height * MACHINE.rows + 10, (150, 255, 120), 24, 6, 12), blend="add")
+    glow.play("actionframeStart", motion.blink(0.8, 140))
+    with MACHINE.folder():
+        layout("VevivOzovivezu_win_run", group(glow.at(0, height * (MACHINE.rows - 1) / 2)), {"actionframeStart": 0.8})
+
+
+witch_run()
+
+
 def coin_looks():
     """The flash on the last win as a coin's value lands, and the coins' own looks of the count-up: they light up
     together ("overstart") and each flares as it is counted ("over")."""

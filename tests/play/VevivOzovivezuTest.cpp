@@ -4,15 +4,18 @@
 #include "engine/audio/Audio.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "state/Config.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
+#include "util/SoundEffectControl.h"
 
 using namespace machine;
 
@@ -126,12 +129,18 @@ TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult
 TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !machine().scatterShow().empty(); }, 20));
+    EXPECT_EQ(machine().scatterShow().size(), 3U) << "each scatter plays its show over its cell";
+    EXPECT_EQ(machine().chooseLayer(), nullptr) << "the choice comes after the show";
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     EXPECT_EQ(machine().chooseLayer()->offeredFreeSpins(), 5);
     const std::int64_t balance = coins();
     ASSERT_TRUE(tapMember("touch_sprite2"));
     ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20));
     EXPECT_THAT(rules().lockedCells(), testing::SizeIs(6));
+    EXPECT_THAT(machine().scatterShow(), testing::IsEmpty()) << "the round's spin takes the show away";
+    EXPECT_EQ(sound().getCurrentMusic(), "vevivozovivezu_normal_bg.mp3")
+        << "the choice brings the music back";
     ASSERT_TRUE(finishRound());
     EXPECT_EQ(coins(), balance + machine().round().lastPayout().total) << "the round's spin took no bet";
 }
@@ -141,8 +150,10 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     ASSERT_TRUE(tapMember("touch_sprite1"));
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>()) << "its own banner";
+    EXPECT_EQ(find<FreeSpinLayer>(), nullptr);
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 5);
+    ASSERT_TRUE(tapLabel("START"));
     ASSERT_TRUE(waitUntilIdle());
     for (int spin = 0; spin < 3; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
@@ -155,6 +166,23 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     }
     EXPECT_EQ(screen().lastTimeline(), "change_freespin");
     EXPECT_TRUE(machine().noQuickStopInFreeSpins());
+
+    // A free spin that turns reels wild runs its reels long while the witch crosses them; on her way back
+    // she leaves a run and wilds over each, which give way to the wilds of the stop.
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(2));
+    ASSERT_TRUE(waitUntil(reelsTurn, 20));
+    rig(losingGrid());
+    EXPECT_THAT(rules().comingWildColumns(), testing::SizeIs(2));
+    EXPECT_EQ(reelConfig().getNormalRunTimes(), GameModeVevivOzovivezu::kWitchRunTimes);
+    ASSERT_TRUE(waitUntil([] { return !machine().witchWilds().empty(); }, 10));
+    EXPECT_TRUE(reelsTurn()) << "the reels still run as she leaves the wilds";
+    EXPECT_EQ(machine().witchWilds().size(), 2U * 4U) << "a run and three wilds a reel";
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return machine().witchWilds().empty(); }, 10));
+    EXPECT_THAT(rules().wildColumns(), testing::SizeIs(2));
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(reelConfig().getNormalRunTimes(), GameModeVevivOzovivezu::kRunTimes);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "jackpots/popups/JackpotPopup.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
@@ -39,6 +40,8 @@ LinkLook pumpkinLook() {
     look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
     look.freeSpinLooks = true;
     look.entrySound = "{lower}_enterlevel_effect.mp3";
+    look.plainWinSound = "{lower}_lastwin%d_effect.mp3";
+    look.plainWinShower = 6;
     // The layout style plays the backdrop's look with the screen's and the lamps'.
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
@@ -66,6 +69,10 @@ const LinkChoicePopup::Look kChoiceLook{
 };
 
 constexpr float kChoiceDelay = 4.5f;
+// The witch's flight: she stays over the reels after 1.5 s, and on her way back, 5.5 s in, leaves the runs
+// and wilds over the reels that turn wild.
+constexpr float kWitchStays = 1.5f;
+constexpr float kWitchWilds = 5.5f;
 constexpr float kAnswerDelay = 1.0f;
 // Over the reels, under the popups.
 constexpr int kWitchDepth = 150;
@@ -89,6 +96,12 @@ engine::Vec2 scarecrowHome() {
 VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
     : LinkScreenWith(pumpkinLook()), m_choice(*this, witch(), kChoiceLook, kAnswerDelay) {
     reelConfig().setReelMotion(kReelMotion);
+    // The round chosen over the free spins plays under the machine's own music.
+    m_choice.onAnswer([this](LinkChoice choice) {
+        if (choice == LinkChoice::Round) {
+            playMachineMusic();
+        }
+    });
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds,
                   VevivOzovivezuRules::kChoice, VevivOzovivezuRules::kWildColumns, LinkRules::kFreeSpinBar,
                   LinkRules::kRoundShown});
@@ -177,6 +190,19 @@ void VevivOzovivezuGameLayer::hideFastReelBg(int reel) {
     }
 }
 
+void VevivOzovivezuGameLayer::showFreeSpinLayer() {
+    const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, linkName(more ? "%s_CustomFreespinMore.ccbi" : "%s_CustomFreespinStart.ccbi"),
+        CustomFreeSpinLayer::kClassName, more);
+    sound().playEffectMusic("vevivozovivezu_popupstart_effect.mp3");
+    if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+}
+
 // ---- The scarecrow.
 
 void VevivOzovivezuGameLayer::showRoundOpened() {
@@ -240,6 +266,10 @@ void VevivOzovivezuGameLayer::clearRound() {
 
 void VevivOzovivezuGameLayer::showGameAnima() {
     LinkScreenWith::showGameAnima();
+    removeTopScatter();
+    cancel(&VevivOzovivezuGameLayer::playStayAnimation);
+    cancel(&VevivOzovivezuGameLayer::addALineWild);
+    removeNpcLayerWildChildren();
     if (witch().comingWildColumns().empty()) {
         return;
     }
@@ -247,7 +277,8 @@ void VevivOzovivezuGameLayer::showGameAnima() {
     if (!flight || !flight->hasTimeline("fly")) {
         return;
     }
-    sound().playEffectMusic("vevivozovivezu_witch_effect.mp3");
+    runLater(&VevivOzovivezuGameLayer::playStayAnimation, kWitchStays);
+    runLater(&VevivOzovivezuGameLayer::addALineWild, kWitchWilds);
     flight->setPosition(engine::screenCenter());
     rootLayer().addChild(flight, kWitchDepth);
     engine::WeakPtr<engine::Node> flying = flight;
@@ -337,12 +368,35 @@ void VevivOzovivezuGameLayer::beginCountUp() {
 
 // ---- The wild columns.
 
+void VevivOzovivezuGameLayer::playStayAnimation() {
+    sound().playEffectMusic("vevivozovivezu_witch_effect.mp3");
+}
+
+void VevivOzovivezuGameLayer::addALineWild() {
+    for (const int reel : witch().comingWildColumns()) {
+        if (SymbolSpriteUnit* run = m_witchWilds.add(linkName("%s_win_run.ccbi"), {.x = 0, .y = reel})) {
+            run->runAnimationByName("actionframeStart");
+        }
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            if (SymbolSpriteUnit* wild =
+                    m_witchWilds.add(linkName("Socre_%s_Wild2.ccbi"), {.x = row, .y = reel})) {
+                wild->runAnimationByName("actionframe");
+            }
+        }
+    }
+}
+
+void VevivOzovivezuGameLayer::removeNpcLayerWildChildren() {
+    m_witchWilds.clear();
+}
+
 void VevivOzovivezuGameLayer::changeWildColumns() {
     for (const int reel : witch().wildColumns()) {
         for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
             putWildOver({.x = row, .y = reel});
         }
     }
+    removeNpcLayerWildChildren();
     showNextEffectTime(0);
 }
 
@@ -350,6 +404,7 @@ void VevivOzovivezuGameLayer::changeWildColumns() {
 
 void VevivOzovivezuGameLayer::showChoice() {
     displayValidLineSequenceLightning();
+    showScatterAction();
     if (gameState().freeSpin.isInFreeSpin) {
         // In free spins the scatters only show; their free spins play on.
         runLater(&GameMainLayer::showNewAllEffect, kChoiceDelay);
@@ -361,4 +416,32 @@ void VevivOzovivezuGameLayer::showChoice() {
 void VevivOzovivezuGameLayer::showChooseView() {
     sound().playEffectMusic("vevivozovivezu_popupstart_effect.mp3");
     m_choice.open(witch().offeredFreeSpins());
+}
+
+void VevivOzovivezuGameLayer::showScatterAction() {
+    // In free spins too: the scatters show there before their spins play on.
+    removeTopScatter();
+    landedScatters().clear();
+    for (const MatrixPos& cell : witch().scatterCells()) {
+        if (SymbolSpriteUnit* scatter = m_scatterShow.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
+            scatter->runAnimationByName("actionframe");
+        }
+    }
+    m_musicFade.cancel();
+    sound().stopBackgroudMusic();
+    playEffectScatterSound();
+}
+
+void VevivOzovivezuGameLayer::removeTopScatter() {
+    m_scatterShow.clear();
+}
+
+void VevivOzovivezuGameLayer::playEffectScatterSound() {
+    sound().playEffectMusic("vevivozovivezu_scatter_effect.mp3");
+}
+
+void VevivOzovivezuGameLayer::removeAllNpcLayerChildren() {
+    if (engine::Node* npc = getNpcLayer()) {
+        npc->removeAllChildren();
+    }
 }

@@ -25,6 +25,8 @@ public:
     void showFastReelBg(int reel) override;
     void hideFastReelBg(int reel) override;
     void removeCustomRespinOverLayer() override;
+    /// Its own banner for a new round of free spins, or for more of them, which closes by itself.
+    void showFreeSpinLayer() override;
     /// The witch flies over the reels when the spin turns reels wild at its stop.
     void showGameAnima() override;
 
@@ -38,6 +40,15 @@ public:
     engine::Node* lamp(bool left) const { return left ? m_leftLamp.get() : m_rightLamp.get(); }
     /// Free spins are marked as played without a quick stop; nothing reads the mark yet.
     bool noQuickStopInFreeSpins() const { return m_noQuickStopInFreeSpins; }
+    /// The scatters that play over the reels in their show, until the next spin.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterShow() const { return m_scatterShow.all(); }
+    /// The runs and wilds that the witch leaves over the reels she turns wild, until they turn.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& witchWilds() const { return m_witchWilds.all(); }
+
+    /// The scatters' show's sound.
+    void playEffectScatterSound();
+    /// Takes every picture off the layer over the reels.
+    void removeAllNpcLayerChildren();
 
 protected:
     void showRoundExtras() override;
@@ -50,8 +61,16 @@ private:
     // The choice.
     void showChoice();
     void showChooseView();
+    /// Each scatter plays over its cell, in place of the copy it landed with; the music stops for it.
+    void showScatterAction();
+    void removeTopScatter();
     // The wild columns.
     void changeWildColumns();
+    /// The witch reaches the reels and stays a moment.
+    void playStayAnimation();
+    /// On her way back, a run and a wild over every reel that the stop turns wild.
+    void addALineWild();
+    void removeNpcLayerWildChildren();
     void grandRewardShown();
     /// The coins light up before the count-up, which starts a moment later under the lightning's sound.
     void lightUpCoins();
@@ -71,6 +90,8 @@ private:
     void removeScarecrow();
 
     LinkChoiceFlow m_choice;
+    CellOverlays m_scatterShow{*this};
+    CellOverlays m_witchWilds{*this};
     bool m_grandRewardShowing = false;
     /// The lightning's sound is on for the count-up, and its looping effect while it sounds.
     bool m_lightingReelSound = false;
