@@ -7,6 +7,7 @@
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -141,6 +142,13 @@ protected:
     /// Enters free spins and waits until the first may be played.
     bool enterFreeSpins() {
         startSpin(scatterGrid());
-        return waitFor<FreeSpinLayer>() && waitUntilIdle();
+        if (!waitUntil([this] { return find<FreeSpinLayer>() || find<CustomFreeSpinLayer>(); }, 20)) {
+            return false;
+        }
+        // A machine's own banner of a new round waits for its button.
+        if (find<CustomFreeSpinLayer>()) {
+            tapLabel("START");
+        }
+        return waitUntilIdle();
     }
 };

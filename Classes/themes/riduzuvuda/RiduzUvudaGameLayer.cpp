@@ -1,6 +1,7 @@
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "themes/link/LinkChipLook.h"
 
 using namespace machine;
@@ -45,4 +46,14 @@ void RiduzUvudaGameLayer::showScatterShow() {
 void RiduzUvudaGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     addRoundTestCode(effect,
                      {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
+}
+
+void RiduzUvudaGameLayer::showFreeSpinLayer() {
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, "RiduzUvuda_CustomFreespinLayer_1.ccbi",
+                                                              CustomFreeSpinLayer::kClassName);
+    if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }

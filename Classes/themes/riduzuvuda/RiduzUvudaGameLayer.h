@@ -14,6 +14,8 @@ public:
     static void addScreenHooks(ScreenHooks::Rows rows);
     /// A developer's hook, which nothing calls: a round's effect played without its pictures.
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
+    /// Its own banner, whose closing enters the free spins.
+    void showFreeSpinLayer() override;
 
 private:
     void showScatterShow();
