@@ -5,6 +5,7 @@
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
 #include "lines/GameLineLogic.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/BetSelector.h"
@@ -159,6 +160,27 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), beforeCollect + roundWin);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(DoriVeziTest, ThreeScattersInFreeSpinsShowTheOptionsRetriggerSpinsOnTheMachinesBanner) {
+    ASSERT_TRUE(reopenWith("", 0));
+    startSpin({"12345", "SSS56", "34567"});
+    ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
+    wait(2);
+    ASSERT_TRUE(tapLabel("12"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    ASSERT_TRUE(machineScreen().chosenOption());
+    const int added = machineScreen().chosenOption()->addSpins;
+    ASSERT_TRUE(waitPastBigWins(reelsTurn)) << describe();
+    rigRewritten({"12345", "SSS56", "34567"});
+    const int leftBefore = lineLogic().getFreeSpinCount();
+    auto* banner = waitForPopup<CustomFreeSpinLayer>(30);
+    ASSERT_TRUE(banner) << "the retrigger shows the machine's banner of more spins";
+    EXPECT_TRUE(shows(std::to_string(added)));
+    ASSERT_TRUE(waitUntil([this] { return !find<CustomFreeSpinLayer>(); }, 10)) << "and it closes by itself";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), leftBefore + added);
+    EXPECT_TRUE(isFreeSpinning());
+    EXPECT_FALSE(find<ChooseFsNumLayer>()) << "a retrigger opens no choice";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/screen/CCShake.h"
@@ -694,11 +695,20 @@ void DoriVeziGameLayer::removeChooseFSLayer() {
     showNextEffectTime(0);
 }
 
-/// The round starts without a banner: the frames wait outside the window. A retrigger shows the base's
-/// banner of extra spins.
+/// The round starts without a banner: the frames wait outside the window. A retrigger shows the machine's
+/// banner of the spins the chosen option adds, which goes on with the round as it closes.
 void DoriVeziGameLayer::showFreeSpinLayer() {
     if (gameState().getCurrSpinMode() == SPIN_MODE::Free) {
-        return ThemeScreenWith::showFreeSpinLayer();
+        CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, themed("{}_FreespinMore.ccbi"),
+                                                                  CustomFreeSpinLayer::kClassName, true);
+        if (!banner) {
+            return ThemeScreenWith::showFreeSpinLayer();
+        }
+        banner->setFree(rules().rules().getAddFreeSpinNum());
+        banner->setIsAddTimes(true);
+        sound().playEffectMusic(themed("{}_popupstart_effect.mp3"));
+        rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+        return;
     }
     setLayerStyleType(1);
     setTopDescribeLabel(1);

@@ -1,5 +1,6 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
@@ -87,6 +88,15 @@ void freeSpinFrames(Driver& game) {
                    kLongestSpin * 2);
 }
 
+/// Three scatters in a free spin: the banner of the spins the option adds.
+void moreSpins(Driver& game) {
+    freeSpinFrames(game);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
+    rigSpin({"12345", "SSS56", "34567"});
+    game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
+}
+
 } // namespace
 
 void addDoriVeziScreens(ScreenTable& screens) {
@@ -97,4 +107,5 @@ void addDoriVeziScreens(ScreenTable& screens) {
     screens.add("dorivezi/scatters", scatters).onMachine("DoriVezi").shotAfter(1.0f);
     screens.add("dorivezi/choice", choice).onMachine("DoriVezi").shotAfter(2.5f);
     screens.add("dorivezi/free-spin-frames", freeSpinFrames).onMachine("DoriVezi").shotAfter(0.6f);
+    screens.add("dorivezi/more-spins", moreSpins).onMachine("DoriVezi").shotAfter(0.8f);
 }
