@@ -1,4 +1,5 @@
-"""What the link machines' screens read by tag: the pools' panel, the round's counter bar and its banner."""
+"""What the link machines' screens read by tag: the pools' panel with its locks, the round's counter bar and its
+banner."""
 
 from content.kit import *
 from content.machine.screen import REEL_GAP, REELS_Y
@@ -10,6 +11,8 @@ PANEL_TAG = 106
 GRAND_TAG = 102  # Then the Major, Minor and Mini.
 COUNT_TAG = 100
 WIN_TAG = 101
+GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
+FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None):
@@ -33,6 +36,49 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     with free_look.folder():
         layout(name, group(rim, *plates, *labels, extras), {"freespin": 1.2, "normal": 0.1})
     return group(nested(name, tag=PANEL_TAG), member=member)
+
+
+def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer"):
+    """The four pools in a row on a panel of their own, "Socre_<key>_Pools" (tag 106), whose labels are tagged 102
+    (Grand) to 105 (Mini), with a padlock over the Grand and the Major (tags 107 and 108), hidden until the screen
+    shows them; the panel plays each of `timelines` ("locked", "unlocked" and the like)."""
+    total = 4 * width + 3 * spacing
+    meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height)
+              for index, tier in enumerate(reversed(TIERS))]
+    centre = [-total / 2 + width / 2 + index * (width + spacing) for index in range(2)]
+    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, 14)
+             for tag, x in ((GRAND_LOCK, centre[0]), (MAJOR_LOCK, centre[1]))]
+    panel = group(row(*meters, spacing=spacing), *marks)
+    for name in timelines:
+        panel.play(name, motion.pulse(0.6, 1.03))
+    name = f"Socre_{machine.key}_Pools"
+    with machine.folder():
+        layout(name, panel)
+    return group(nested(name, tag=PANEL_TAG), member=member)
+
+
+def lock_prompt_item(machine):
+    """The prompt that a tier opened or closed, a layout of its own ("Socre_<key>_LockPrompt", placed tagged 109 and
+    hidden): "majorUnlockShow", "grandLockHide" and the other six show or hide its words."""
+    texts = {f"{tier}{state}{phase}": caption
+             for tier, title in (("major", "MAJOR"), ("grand", "GRAND"))
+             for state, caption in (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}"))
+             for phase in ("Show", "Hide")}
+    shown = [label(caption, 26, CREAM, 420, visible=False).play(
+        [name], motion.shown(name.endswith("Show"))) for name, caption in texts.items()]
+    item = group(sprite(art.box(460, 48, INK, 20)), *shown)
+    for name in texts:
+        item.play(name, motion.fade_in(0, 0.3) if name.endswith("Show") else motion.fade_out(0, 0.3))
+    name = f"Socre_{machine.key}_LockPrompt"
+    with machine.folder():
+        layout(name, item)
+    return nested(name, tag=PROMPT_ITEM, visible=False)
+
+
+def lock_wave(machine):
+    """The wave that sweeps the pools as a tier opens or closes, "Socre_<key>_Shuibowen"."""
+    with machine.folder():
+        return layout(f"Socre_{machine.key}_Shuibowen", group(sprite(art.glow(480, 120), blend="add")))
 
 
 def free_spin_glow(machine, shows=("freespin",), hides=("normal",)):
@@ -69,6 +115,17 @@ def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_ti
     root.play("3show", motion.pulse(0.6, 1.08)).play(list(timelines), motion.pulse(0.4, 1.04))
     with machine.folder():
         return layout(name, root)
+
+
+def free_spin_bar(machine, color):
+    """The free spins' bar in "winMoney", "Socre_<key>_MiddlebarFreesspin": the free spins left (child 110) and
+    their total (child 111); "freespin" plays as more come."""
+    free = group(sprite(art.box(560, 92, darker(color, 0.4), 24)), label("FREE SPINS", 22, CREAM).at(-130, 0),
+                 label("0", 40, GOLD, 90, tag=FREE_COUNT_TAG).at(80, 0), label("OF", 22, CREAM).at(140, 0),
+                 label("0", 40, GOLD, 90, tag=FREE_TOTAL_TAG).at(200, 0))
+    free.play("freespin", motion.pulse(0.4, 1.08))
+    with machine.folder():
+        return layout(f"Socre_{machine.key}_MiddlebarFreesspin", free)
 
 
 def round_banner(machine, name, caption="RESPINS!", timeline="auto"):

@@ -3,42 +3,28 @@ Grand are locked below a bet, and Lotus Storm (RuzeZirur). A lightning pearl ope
 respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import lightning_bolts
+from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.reels.symbols import Looks
 
-GRAND_TAG, PANEL_TAG, GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 102, 106, 107, 108, 109
-COUNT_TAG, WIN_TAG, FREE_COUNT_TAG, FREE_TOTAL_TAG = 100, 101, 110, 111
+GRAND_TAG, PANEL_TAG = 102, 106
+COUNT_TAG, WIN_TAG = 100, 101
 FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 
-def jackpot_panel(locks):
-    meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
-              for index, tier in enumerate(reversed(TIERS))]
-    marks = []
+def jackpot_panel(machine, locks):
     if locks:
         # A padlock over the Grand and the Major while the bet leaves them locked.
-        for tag, x in ((GRAND_LOCK, -303), (MAJOR_LOCK, -101)):
-            marks.append(group(icon("🔒", 40), tag=tag, visible=False).at(x + 80, 14))
-    panel = group(row(*meters, spacing=6), *marks, tag=PANEL_TAG)
-    for name in ("guang", "locked", "unlocked"):
-        panel.play(name, motion.pulse(0.6, 1.03))
-    return group(panel, member="jackpotLayer")
+        return locked_pools(machine, 196, 52, ("guang", "locked", "unlocked"))
+    meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
+              for index, tier in enumerate(reversed(TIERS))]
+    return group(group(row(*meters, spacing=6), tag=PANEL_TAG), member="jackpotLayer")
 
 
-def lock_prompt():
-    texts = {f"{tier}{state}{phase}": caption
-             for tier, title in (("major", "MAJOR"), ("grand", "GRAND"))
-             for state, caption in (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}"))
-             for phase in ("Show", "Hide")}
-    shown = [label(caption, 26, CREAM, 420, visible=False).play(
-        [name], motion.shown(name.endswith("Show"))) for name, caption in texts.items()]
-    item = group(sprite(art.box(460, 48, INK, 20)), *shown, tag=PROMPT_ITEM, visible=False)
-    for name in texts:
-        item.play(name, motion.fade_in(0, 0.3) if name.endswith("Show") else motion.fade_out(0, 0.3))
-    return group(item, member="jackpotLockPrompt").at(0, 190)
+def lock_prompt(machine):
+    return group(lock_prompt_item(machine), member="jackpotLockPrompt").at(0, 190)
 
 
 def round_pictures(machine, looks, color):
@@ -59,14 +45,10 @@ def round_pictures(machine, looks, color):
         for name in ("freespin", "freespinnum", "3show", "jiesuan", "jiesuan2", "winshow"):
             bar.play(name, motion.pulse(0.4, 1.06))
         layout(f"Socre_{key}_Middlebar", bar)
-        # The free spins' bar: left and total.
-        free = group(sprite(art.box(560, 92, darker(color, 0.4), 24)), label("FREE SPINS", 22, CREAM).at(-130, 0),
-                     label("0", 40, GOLD, 90, tag=FREE_COUNT_TAG).at(80, 0), label("OF", 22, CREAM).at(140, 0),
-                     label("0", 40, GOLD, 90, tag=FREE_TOTAL_TAG).at(200, 0))
-        free.play("freespin", motion.pulse(0.4, 1.08))
-        layout(f"Socre_{key}_MiddlebarFreesspin", free)
         # The bolts that carry a coin's value, stretched by the screen from the bar: long and short.
         lightning_bolts(machine)
+    # The free spins' bar: left and total.
+    free_spin_bar(machine, color)
     for rows in (2, 3):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
@@ -75,11 +57,10 @@ def bolt_machine(key, locks):
     machine = BY_KEY[key]
     looks = Looks(machine)
     round_pictures(machine, looks, machine.palette.mid)
+    if locks:
+        lock_wave(machine)
     with machine.folder():
-        if locks:
-            wave = sprite(art.glow(480, 120), blend="add")
-            layout(f"Socre_{key}_Shuibowen", group(wave))
-        else:
+        if not locks:
             # A jackpot coin's frame: its amount on the child 113 of the child 100, one timeline a tier.
             amount = label("0", 56, GOLD, 520, tag=FRAME_LABEL_TAG)
             frame = group(sprite(art.box(620, 200, darker(machine.palette.dark, 0.5), 30)), heading("JACKPOT", 48),
@@ -87,8 +68,8 @@ def bolt_machine(key, locks):
             layout(f"Socre_{key}_JackpotWon", group(frame), {f"jackpot_{tier}": 2.0 for tier in range(4)})
             banner(f"Socre_{key}_MoreFreeSpins", "+3 FREE SPINS", glyph=machine.scatter, color=RED, hold=1.4,
                    centred=True)
-    machine_screen(machine, header=jackpot_panel(locks),
-                   extras=[group(member="winMoney").at(0, 250), lock_prompt() if locks else ()],
+    machine_screen(machine, header=jackpot_panel(machine, locks),
+                   extras=[group(member="winMoney").at(0, 250), lock_prompt(machine) if locks else ()],
                    over_reels=group(member="node_bigsymbol"))
 
 

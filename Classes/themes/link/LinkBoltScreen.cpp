@@ -1,6 +1,5 @@
 #include "themes/link/LinkBoltScreen.h"
 
-#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 
@@ -8,13 +7,8 @@ using namespace machine;
 
 namespace {
 
-constexpr int kCountTag = 110;
-constexpr int kTotalTag = 111;
 constexpr float kTallWildSeconds = 2.5f;
 constexpr float kTallWildScale = 0.75f;
-/// A rise of the count by at most this over the shown total is three more free spins.
-constexpr int kMoreSpinsReach = 4;
-constexpr int kMoreSpins = 3;
 
 } // namespace
 
@@ -26,7 +20,7 @@ void LinkBoltScreen::onEnter() {
     LinkScreen::onEnter();
     listen(ScreenMessage::kShowFreeSpins, &LinkBoltScreen::showFreeSpinNum);
     if (gameState().freeSpin.isInFreeSpin) {
-        m_freeSpinTotal = lineLogic().getFreeSpinCount();
+        m_freeSpinBar.setTotal(lineLogic().getFreeSpinCount());
         initFreeSpinMiddleBar(false);
     }
 }
@@ -43,7 +37,8 @@ void LinkBoltScreen::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     case LinkRules::kFreeSpinBar:
         // Also when the scatters gave no free spins: the bar stands only in free spins, and the queue goes
         // on.
-        m_freeSpinTotal = m_freeSpinTotalAtStart = lineLogic().getFreeSpinCount();
+        m_freeSpinTotalAtStart = lineLogic().getFreeSpinCount();
+        m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
         initFreeSpinMiddleBar(true);
         return;
     default:
@@ -78,9 +73,7 @@ void LinkBoltScreen::introduceRound() {
     if (gameState().freeSpin.isInFreeSpin) {
         sound().stopBackgroudMusic();
     }
-    if (engine::Node* bar = m_freeSpinBar.get()) {
-        bar->setVisible(false);
-    }
+    m_freeSpinBar.setVisible(false);
     LinkScreen::introduceRound();
 }
 
@@ -109,20 +102,7 @@ void LinkBoltScreen::initFreeSpinMiddleBar(bool goOn) {
         return;
     }
     m_counterBar.setVisible(false);
-    if (!m_freeSpinBar) {
-        if (engine::Node* bar = engine::loadLayout(linkName("Socre_%s_MiddlebarFreesspin.ccbi"))) {
-            winMoney()->addChild(bar);
-            m_freeSpinBar = bar;
-            m_countLabel = bar->child<engine::Label>(kCountTag);
-            m_totalLabel = bar->child<engine::Label>(kTotalTag);
-        }
-    }
-    if (engine::Node* bar = m_freeSpinBar.get()) {
-        bar->setVisible(true);
-    }
-    if (engine::Label* total = m_totalLabel.get()) {
-        total->setText(std::to_string(m_freeSpinTotal));
-    }
+    m_freeSpinBar.open(winMoney());
     setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
     if (goOn) {
         showNextEffectTime(0);
@@ -130,22 +110,10 @@ void LinkBoltScreen::initFreeSpinMiddleBar(bool goOn) {
 }
 
 void LinkBoltScreen::setFreeSpinChangeNum(int count) {
-    if (count > m_shownCount && m_freeSpinBar) {
-        m_freeSpinBar->playTimeline("freespin");
-        // Three more from a big scatter; the first count of a new bar raises nothing.
-        if (count - m_freeSpinTotal <= kMoreSpinsReach && m_shownCount != 0) {
-            m_freeSpinTotal += kMoreSpins;
-        }
-        if (engine::Label* total = m_totalLabel.get()) {
-            total->setText(std::to_string(m_freeSpinTotal));
-        }
-    }
-    if (count > m_shownCount && std::exchange(m_moreSpinsPending, false)) {
+    const bool more = count > m_freeSpinBar.shownCount();
+    m_freeSpinBar.setCount(count);
+    if (more && std::exchange(m_moreSpinsPending, false)) {
         runLater(&GameMainLayer::showNewAllEffect);
-    }
-    m_shownCount = count;
-    if (engine::Label* shown = m_countLabel.get()) {
-        shown->setText(std::to_string(count));
     }
 }
 
@@ -154,12 +122,5 @@ void LinkBoltScreen::showFreeSpinNum() {
 }
 
 void LinkBoltScreen::clearFreeSpinMiddleBar() {
-    if (engine::Node* bar = m_freeSpinBar.get()) {
-        bar->removeFromParent();
-    }
-    m_freeSpinBar = nullptr;
-    m_countLabel = nullptr;
-    m_totalLabel = nullptr;
-    m_shownCount = 0;
-    m_freeSpinTotal = 0;
+    m_freeSpinBar.close();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "themes/link/LinkFreeSpinBar.h"
 #include "themes/link/LinkScreen.h"
-
-namespace engine {
-class Label;
-}
 
 /// The screen that VuvedIveru and RuzeZirur share: a lightning pearl introduces the round, a bolt carries
 /// each coin's value to the bar, the free spins keep a bar of their own (left and total) that the round's bar
@@ -19,8 +16,8 @@ public:
     void setFsOverEffectChange() override;
 
     /// The free-spin bar's count and total, as shown; 0 and 0 without the bar.
-    int shownFreeSpins() const { return m_shownCount; }
-    int shownFreeSpinTotal() const { return m_freeSpinTotal; }
+    int shownFreeSpins() const { return m_freeSpinBar.shownCount(); }
+    int shownFreeSpinTotal() const { return m_freeSpinBar.total(); }
 
 protected:
     /// The machine's own names.
@@ -50,11 +47,8 @@ private:
     void showFreeSpinNum();
 
     Sounds m_sounds;
-    engine::WeakPtr<engine::Node> m_freeSpinBar;
-    engine::WeakPtr<engine::Label> m_countLabel;
-    engine::WeakPtr<engine::Label> m_totalLabel;
-    int m_shownCount = 0;
-    int m_freeSpinTotal = 0;
+    LinkFreeSpinBar m_freeSpinBar;
+    /// The free spins' total as the scatters gave it, before any three more.
     int m_freeSpinTotalAtStart = 0;
     bool m_moreSpinsPending = false;
 };

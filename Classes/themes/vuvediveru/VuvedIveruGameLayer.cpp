@@ -1,7 +1,5 @@
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 
@@ -48,6 +46,8 @@ constexpr LinkLook kLook{
     .collectPause = 2.2f,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
+    // The round's bar stands where the pools are.
+    .poolsGiveWay = true,
     .endPause = 3.0f,
     .entrySound = "music_vuvediveru_goin.mp3",
     .music = "music_vuvediveru_bg.mp3",
@@ -55,18 +55,7 @@ constexpr LinkLook kLook{
     .repeatRedrawsReels = false,
 };
 
-// On the jackpot bar (child 106 of "jackpotLayer") and the prompt.
-constexpr int kGrandLockTag = 107;
-constexpr int kMajorLockTag = 108;
-constexpr int kPromptItemTag = 109;
-constexpr float kPromptSeconds = 5.0f;
-constexpr float kWaveSeconds = 2.0f;
 constexpr float kBoltLength = 230;
-constexpr const char* kPromptKey = "vuvediveru_prompt";
-
-const char* tierName(JACKPOT_TYPE tier) {
-    return tier == JACKPOT_MAJOR ? "major" : "grand";
-}
 
 } // namespace
 
@@ -95,26 +84,18 @@ void VuvedIveruGameLayer::bind(engine::LayoutBinder& layout) {
 
 void VuvedIveruGameLayer::onEnter() {
     LinkBoltScreen::onEnter();
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
+    engine::Node* panel = m_jackpotLabels.panel();
+    if (panel) {
         panel->playTimeline("guang");
     }
+    m_locks.attach(panel, nodes().m_jackpotLayer, m_lockPrompt.get());
     m_lastBet = gameState().getTotalBetNum();
     showLocks(m_lastBet);
-    showPrompt(JACKPOT_GRAND, m_lastBet >= kGrandFrom, false);
+    m_locks.showPrompt(JACKPOT_GRAND, m_lastBet >= kGrandFrom, false);
 }
 
 void VuvedIveruGameLayer::showLocks(std::int64_t bet) {
-    m_grandLocked = bet < kGrandFrom;
-    m_majorLocked = bet < kMajorFrom;
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        for (const auto& [tag, locked] :
-             {std::pair{kGrandLockTag, m_grandLocked}, std::pair{kMajorLockTag, m_majorLocked}}) {
-            if (auto* mark = panel->child<engine::Node>(tag)) {
-                mark->setVisible(locked);
-            }
-        }
-        panel->playTimeline(m_grandLocked ? "locked" : "unlocked");
-    }
+    m_locks.showLocks(bet < kMajorFrom, bet < kGrandFrom);
 }
 
 void VuvedIveruGameLayer::setBetChangeData() {
@@ -127,53 +108,13 @@ void VuvedIveruGameLayer::setBetChangeData() {
     const bool grandWas = last >= kGrandFrom;
     showLocks(bet);
     if (bet >= kGrandFrom && !grandWas) {
-        showPrompt(JACKPOT_GRAND, true, true);
+        m_locks.showPrompt(JACKPOT_GRAND, true, true);
     } else if (bet < kMajorFrom && majorWas) {
         // Down from the Major's own step the Major locks; from higher the Grand's prompt says so.
-        showPrompt(last == kMajorFrom ? JACKPOT_MAJOR : JACKPOT_GRAND, false, true);
+        m_locks.showPrompt(last == kMajorFrom ? JACKPOT_MAJOR : JACKPOT_GRAND, false, true);
     } else if (bet >= kMajorFrom && bet < kGrandFrom) {
-        showPrompt(majorWas ? JACKPOT_GRAND : JACKPOT_MAJOR, !majorWas, true);
+        m_locks.showPrompt(majorWas ? JACKPOT_GRAND : JACKPOT_MAJOR, !majorWas, true);
     }
-}
-
-void VuvedIveruGameLayer::showPrompt(JACKPOT_TYPE tier, bool unlocked, bool withSound) {
-    if (withSound) {
-        sound().playEffectMusic(unlocked ? "music_vuvediveru_jackpot_unlock.mp3"
-                                         : "music_vuvediveru_jackpot_lock.mp3");
-    }
-    m_promptTier = tier;
-    m_promptUnlocked = unlocked;
-    if (engine::Node* item = m_lockPrompt ? m_lockPrompt->child<engine::Node>(kPromptItemTag) : nullptr) {
-        item->setVisible(true);
-        item->playTimeline(fmt::format("{}{}Show", tierName(tier), unlocked ? "Unlock" : "Lock"));
-    }
-    playWave(unlocked);
-    unschedule(kPromptKey);
-    scheduleOnce(kPromptKey, kPromptSeconds, [this] { hideJackpotPrompt(); });
-}
-
-void VuvedIveruGameLayer::hideJackpotPrompt() {
-    if (engine::Node* item = m_lockPrompt ? m_lockPrompt->child<engine::Node>(kPromptItemTag) : nullptr) {
-        item->playTimeline(
-            fmt::format("{}{}Hide", tierName(m_promptTier), m_promptUnlocked ? "Unlock" : "Lock"));
-    }
-}
-
-void VuvedIveruGameLayer::playWave(bool unlocked) {
-    engine::Node* jackpotLayer = nodes().m_jackpotLayer;
-    if (engine::Node* old = m_wave.get()) {
-        old->removeFromParent();
-    }
-    engine::Node* wave = jackpotLayer ? engine::loadLayout(linkName("Socre_%s_Shuibowen.ccbi")) : nullptr;
-    if (!wave) {
-        return;
-    }
-    // It sweeps the bar one way as a tier opens, the other way as one locks.
-    const float width = engine::visibleSize().width;
-    jackpotLayer->addChild(wave);
-    wave->setX(unlocked ? -width : width);
-    wave->run(act::sequence(act::moveTo(kWaveSeconds, {unlocked ? width : -width, wave->y()}), act::hide()));
-    m_wave = wave;
 }
 
 void VuvedIveruGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t /*amount*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "themes/link/LinkBoltScreen.h"
+#include "themes/link/LinkJackpotLocks.h"
 #include "themes/vuvediveru/GameModeVuvedIveru.h"
 
 /// VuvedIveru's screen: coins that lock for a round of respins, introduced by a lightning pearl and counted
@@ -24,25 +25,21 @@ public:
     void setBetChangeData() override;
 
     /// The lock marks as shown.
-    bool majorLocked() const { return m_majorLocked; }
-    bool grandLocked() const { return m_grandLocked; }
+    bool majorLocked() const { return m_locks.majorLocked(); }
+    bool grandLocked() const { return m_locks.grandLocked(); }
+    const LinkJackpotLocks& locks() const { return m_locks; }
 
 protected:
     void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
 
 private:
     void showLocks(std::int64_t bet);
-    void showPrompt(JACKPOT_TYPE tier, bool unlocked, bool withSound);
-    void hideJackpotPrompt();
-    void playWave(bool unlocked);
 
     engine::RefPtr<engine::Node> m_lockPrompt;
-    engine::WeakPtr<engine::Node> m_wave;
+    LinkJackpotLocks m_locks{*this,
+                             {.unlockSound = "music_vuvediveru_jackpot_unlock.mp3",
+                              .lockSound = "music_vuvediveru_jackpot_lock.mp3"}};
     std::int64_t m_lastBet = 0;
-    bool m_majorLocked = false;
-    bool m_grandLocked = false;
-    JACKPOT_TYPE m_promptTier = JACKPOT_GRAND;
-    bool m_promptUnlocked = false;
 };
 
 using CCbLoaderVuvedIveruGameLayer = engine::Loader<VuvedIveruGameLayer>;
