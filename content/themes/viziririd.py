@@ -2,22 +2,27 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import respin_result
-from content.jackpots.link import lightning_bolts
-from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ViziRirid"]
-GRAND_TAG, PANEL_TAG, COUNT_TAG, WIN_TAG = 102, 106, 100, 101
-BOLT_LENGTH = 230
+COUNT_TAG, WIN_TAG = 100, 101
+BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
 
 
 def jackpot_panel():
-    """The pools on the labels tagged 102 (the Grand) to 105 (the Mini) of the panel 106."""
-    meters = [tier_meter(tier, label("0", 26, GOLD, 178, tag=GRAND_TAG + index), 200, 56)
-              for index, tier in enumerate(reversed(TIERS))]
-    return group(group(row(*meters, spacing=6), tag=PANEL_TAG), member="jackpotLayer")
+    """The pools on the labels tagged 102 (the Grand) to 105 (the Mini) of the panel 106, with a padlock over the
+    Grand and the Major for the screen to show, "locked" and "unlocked"."""
+    return locked_pools(MACHINE, 200, 56, ("locked", "unlocked"))
+
+
+def jackpot_locks():
+    """The prompt that a tier opened or closed, read into "jackpotLayer" under the pools, and the wave."""
+    with MACHINE.folder():
+        layout(f"Socre_{MACHINE.key}_Lefbar", group(lock_prompt_item(MACHINE).at(0, -78)))
+    lock_wave(MACHINE)
 
 
 def respin_bar():
@@ -25,7 +30,7 @@ def respin_bar():
     plate = sprite(art.box(560, 92, darker(MACHINE.palette.dark, 0.5), 24))
     bar = group(plate, label("RESPINS", 20, CREAM).at(-200, 22), label("0", 40, GOLD, 200, tag=COUNT_TAG).at(-200, -12),
                 label("WIN", 20, CREAM).at(110, 22), label("0", 40, GOLD, 300, tag=WIN_TAG).at(110, -12))
-    for name in ("actionframe", "actionframeover"):
+    for name in ("actionframe", "actionframeover", "winshow"):
         bar.play(name, motion.pulse(0.4, 1.06))
     with MACHINE.folder():
         layout(f"Socre_{MACHINE.key}_ReSpinBar", bar)
@@ -46,12 +51,14 @@ def round_pictures():
         layout(f"Socre_{MACHINE.key}_BonusStart", group(start),
                {"actionframestart": 2.4, "actionframeover": 0.2, "idleframe": 0})
         effects.trail("winMoneyParticle.plist", GOLD, count=90, life=0.5)
-        # The bolt from the bar to a pool's label.
-        lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH),))
+        # The bolt from the bar to a pool's label, and the long one from the middle reels to the bar.
+        lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH), ("Shandian", LONG_BOLT_LENGTH)))
+    free_spin_bar(MACHINE, MACHINE.palette.dark)
     looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
 
 
 respin_bar()
 round_pictures()
+jackpot_locks()
 respin_result(MACHINE, f"Socre_{MACHINE.key}_BonusOver")
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250))

@@ -2,12 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -19,6 +21,8 @@
 #include "tests/play/LinkMachineTest.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "tools/driver/RandomTapper.h"
+
+#include <functional>
 
 using namespace machine;
 
@@ -42,6 +46,24 @@ protected:
     }
 
     static ViziRiridGameLayer& machine() { return dynamic_cast<ViziRiridGameLayer&>(screen()); }
+    /// The label of a tier's pool, however deep the panel lays it.
+    static engine::Label* poolLabel(JACKPOT_TYPE tier) {
+        const std::function<engine::Label*(const engine::Node&)> find = [&](const engine::Node& node) {
+            for (const auto& child : node.children()) {
+                if (child->tag() == 105 - tier) {
+                    if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+                        return label;
+                    }
+                }
+                if (engine::Label* found = find(*child)) {
+                    return found;
+                }
+            }
+            return static_cast<engine::Label*>(nullptr);
+        };
+        const engine::Node* layer = screen().nodes().m_jackpotLayer;
+        return layer ? find(*layer) : nullptr;
+    }
     static const LinkRules& rules() { return machine().rules().rules(); }
 
     /// Presses spin and plays the round to its end, its mega win collected, noting each change of the respins
@@ -136,6 +158,89 @@ TEST_F(ViziRiridTest, ABoltFromTheBarPointsAtEachPoolAndGoesASecondLater) {
         EXPECT_EQ(machine().jackpotBolt(), nullptr) << tier;
     }
     EXPECT_NE(turns[0], turns[1]) << "each pool has its own place on the panel";
+}
+
+TEST_F(ViziRiridTest, TheStruckPoolPulsesAsItsBoltGoes) {
+    machine().jackpotLightningAni(JACKPOT_MAJOR);
+    ASSERT_NE(machine().jackpotBolt(), nullptr);
+    const engine::Label* major = poolLabel(JACKPOT_MAJOR);
+    const engine::Label* grand = poolLabel(JACKPOT_GRAND);
+    ASSERT_NE(major, nullptr);
+    ASSERT_NE(grand, nullptr);
+    const float rest = major->scale();
+    machine().lightningResultAni();
+    EXPECT_EQ(machine().jackpotBolt(), nullptr) << "the bolt has struck";
+    wait(0.15f);
+    EXPECT_GT(major->scale(), rest * 1.2f) << "the Major's label pulses";
+    EXPECT_FLOAT_EQ(grand->scale(), rest) << "only the struck pool";
+    wait(1);
+    EXPECT_FLOAT_EQ(major->scale(), rest);
+}
+
+TEST_F(ViziRiridTest, TheLockMarksAndThePromptShowOnThePoolsThoughNoBetLocksATier) {
+    const engine::Node* panel = screen().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_NE(panel, nullptr);
+    const auto markShown = [panel](int tag) {
+        const auto* mark = panel->child<engine::Node>(tag);
+        return mark && mark->isVisible();
+    };
+    for (const std::int64_t bet : {std::int64_t{1}, totalBet(), std::int64_t{10'000'000}}) {
+        machine().setTopJackpotLockState(bet);
+        EXPECT_FALSE(machine().locks().grandLocked() || machine().locks().majorLocked()) << bet;
+        EXPECT_FALSE(markShown(107) || markShown(108)) << bet;
+    }
+    machine().jackpotLockAni(JACKPOT_GRAND);
+    EXPECT_TRUE(markShown(107));
+    EXPECT_FALSE(markShown(108));
+    machine().jackpotLockAni(JACKPOT_MINOR);
+    EXPECT_FALSE(machine().locks().majorLocked()) << "only the Major and the Grand have a mark";
+    machine().jackpotUnlokAni(JACKPOT_GRAND);
+    EXPECT_FALSE(markShown(107));
+
+    EXPECT_FALSE(machine().locks().promptShown()) << "the prompt is read only when asked for";
+    machine().initJackpotUnlokPrompt();
+    EXPECT_FALSE(machine().locks().promptShown()) << "its item waits hidden";
+    machine().updateJackpotPromptItemShowAni(JACKPOT_MAJOR, true, true);
+    EXPECT_TRUE(machine().locks().promptShown());
+    EXPECT_EQ(machine().locks().promptTier(), JACKPOT_MAJOR);
+    EXPECT_TRUE(machine().locks().promptUnlocked());
+    ASSERT_NE(machine().locks().wave(), nullptr) << "a wave crosses the pools";
+    EXPECT_EQ(machine().locks().wave()->parent(), screen().nodes().m_jackpotLayer);
+    machine().updateJackpotPromptItemCloseAni();
+    machine().hideJackpotPrompt();
+    EXPECT_FALSE(machine().locks().promptShown());
+}
+
+TEST_F(ViziRiridTest, TheFreeSpinNumberShowsTheSpinsLeftAndATotalThatThreeMoreRaise) {
+    EXPECT_FALSE(machine().freeSpinBar().isOpen());
+    machine().showFreeSpinNum();
+    ASSERT_TRUE(machine().freeSpinBar().isOpen()) << "the layout has the free spins' bar";
+    EXPECT_NE(machine().freeSpinBar().node()->parent(), nullptr);
+    machine().setFreeSpinTotalNum(8);
+    machine().setFreeSpinChangeNum(8);
+    EXPECT_EQ(machine().freeSpinBar().total(), 8) << "a first count raises nothing";
+    machine().setFreeSpinChangeNum(7);
+    machine().setFreeSpinChangeNum(10);
+    EXPECT_EQ(machine().freeSpinBar().shownCount(), 10);
+    EXPECT_EQ(machine().freeSpinBar().total(), 11) << "three more from a big scatter";
+    machine().setFsOverEffectChange();
+    EXPECT_FALSE(machine().freeSpinBar().isOpen()) << "the end of free spins takes it away";
+}
+
+TEST_F(ViziRiridTest, ABigCoinGivenByHandIsCarriedToTheBarByItsBoltAndEndsInTheResult) {
+    // No rule of this machine draws a big coin: the chain carries one given by hand.
+    machine().setBigCoinValue(3);
+    const std::int64_t shown = machine().counterBar().shownWin();
+    machine().runAnimationBigSpecialSymbol();
+    const engine::Node* bolt = machine().bigCoinBolt();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NE(bolt->parent(), nullptr);
+    EXPECT_GT(bolt->scaleY(), 0) << "stretched from the middle reels to the bar";
+    EXPECT_EQ(machine().counterBar().shownWin(), shown) << "the value is still under way";
+    wait(0.5f);
+    EXPECT_EQ(machine().counterBar().shownWin(), shown + 3 * totalBet());
+    ASSERT_TRUE(waitFor<CustomRespinOverLayer>(2)) << "the round's result follows";
+    EXPECT_EQ(machine().bigCoinBolt(), nullptr);
 }
 
 TEST_F(ViziRiridTest, ARoundStartedInAutoSpinEndsTheAutoSpin) {

@@ -1,14 +1,18 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 using namespace machine;
 
@@ -73,6 +77,17 @@ constexpr float kBoltLength = 230;
 constexpr float kTallWildSeconds = 1.6666666f;
 constexpr int kCounterBarTag = 112;
 constexpr const char* kPopupEndSound = "viziririd_popupend_effect.mp3";
+constexpr const char* kCoinLandsSound = "viziririd_lightinggetcoin_effect.mp3";
+/// A struck pool's label grows by this and back, twice.
+constexpr float kPoolPulse = 1.3f;
+constexpr float kPoolPulseSeconds = 0.15f;
+/// The big coin's bolt: from the centre of the middle reels, as long as laid out, on above the bar's others;
+/// its value lands on the bar a moment after it strikes, and it goes after a second.
+constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
+constexpr float kBigBoltLength = 430;
+constexpr int kBigBoltZ = 1410065407;
+constexpr float kBigBoltSeconds = 1.0f;
+constexpr float kBigCoinLandsAfter = 0.3f;
 
 // The depth of each kind of symbol in its reel: the scatters above the coins, the coins above the rest.
 constexpr int kPlainDepth = 190;
@@ -117,6 +132,7 @@ void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
 
 void ViziRiridGameLayer::onEnter() {
     LinkScreen::onEnter();
+    m_locks.attach(m_jackpotLabels.panel(), nodes().m_jackpotLayer, nullptr);
     const std::map<TAG_SYMBOL_TYPE, int> orders = symbolTypeZOrders();
     for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
         layer->setSymbolTypeZoderMap(orders);
@@ -225,6 +241,7 @@ void ViziRiridGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& spe
 void ViziRiridGameLayer::clearRound() {
     LinkScreenWith::clearRound();
     m_presentationLifted.clear();
+    m_pendingAmounts.clear();
 }
 
 // ---- The scatters.
@@ -396,6 +413,7 @@ void ViziRiridGameLayer::setFsEffectChange() {
 void ViziRiridGameLayer::setFsOverEffectChange() {
     LinkScreen::setFsOverEffectChange();
     playMachineMusic();
+    clearFreeSpinMiddleBar();
 }
 
 void ViziRiridGameLayer::startGrandJackpot(std::int64_t amount) {
@@ -403,76 +421,137 @@ void ViziRiridGameLayer::startGrandJackpot(std::int64_t amount) {
     showGrand(amount);
 }
 
-// ---- The jackpot locks, the bolts, the free-spin number and the big coin, which this machine lacks.
+// ---- The jackpot locks, the bolts, the free-spin number and the big coin, which no play of this machine
+// shows.
 
 void ViziRiridGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
-    // TODO: no lock marks on the panel.
+    // Every tier is open at any bet.
+    m_locks.showLocks(false, false);
 }
 
-void ViziRiridGameLayer::jackpotLockAni(JACKPOT_TYPE /*tier*/) {
-    // TODO: no lock marks on the panel.
+void ViziRiridGameLayer::jackpotLockAni(JACKPOT_TYPE tier) {
+    m_locks.showMark(tier, true);
+    if (engine::Node* panel = m_jackpotLabels.panel()) {
+        panel->playTimeline("locked");
+    }
 }
 
-void ViziRiridGameLayer::jackpotUnlokAni(JACKPOT_TYPE /*tier*/) {
-    // TODO: no lock marks on the panel.
+void ViziRiridGameLayer::jackpotUnlokAni(JACKPOT_TYPE tier) {
+    m_locks.showMark(tier, false);
+    if (engine::Node* panel = m_jackpotLabels.panel()) {
+        panel->playTimeline("unlocked");
+    }
 }
 
 void ViziRiridGameLayer::initJackpotUnlokPrompt() {
-    // TODO: no unlock prompt layout.
+    m_locks.loadPrompt("Socre_%s_Lefbar.ccbi");
 }
 
-void ViziRiridGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE /*tier*/, bool /*unlocked*/,
-                                                        bool /*withSound*/) {
-    // TODO: no unlock prompt layout.
+void ViziRiridGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound) {
+    m_locks.showPrompt(tier, unlocked, withSound);
 }
 
 void ViziRiridGameLayer::updateJackpotPromptItemCloseAni() {
-    // TODO: no unlock prompt layout.
+    m_locks.closePrompt();
 }
 
 void ViziRiridGameLayer::hideJackpotPrompt() {
-    // TODO: no unlock prompt layout.
+    m_locks.hidePrompt();
 }
 
 void ViziRiridGameLayer::jackpotLightningAni(JACKPOT_TYPE tier) {
     m_jackpotBolt = boltToPool(tier, kBoltLength);
+    m_boltTier = tier;
     if (m_jackpotBolt) {
         sound().playEffectMusic("viziririd_lighting_effect.mp3");
     }
 }
 
 void ViziRiridGameLayer::lightningResultAni() {
-    // TODO: no look for the pool's strike.
+    if (engine::Node* bolt = m_jackpotBolt.get()) {
+        bolt->removeFromParent();
+    }
+    m_jackpotBolt = nullptr;
+    engine::Label* pool = m_jackpotLabels.label(m_boltTier);
+    if (!pool) {
+        return;
+    }
+    sound().playEffectMusic(kCoinLandsSound);
+    pool->stopAllActions();
+    const float scale = pool->scale();
+    pool->run(act::sequence(act::repeat(act::sequence(act::scaleTo(kPoolPulseSeconds, scale * kPoolPulse),
+                                                      act::scaleTo(kPoolPulseSeconds, scale)),
+                                        2),
+                            act::call([pool, scale] { pool->setScale(scale); })));
 }
 
 void ViziRiridGameLayer::showFreeSpinNum() {
-    // TODO: no free-spin number in the layout.
+    if (engine::Node* host = winMoney()) {
+        m_counterBar.setVisible(false);
+        m_freeSpinBar.open(host);
+    }
+    setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
 }
 
-void ViziRiridGameLayer::setFreeSpinChangeNum(int /*count*/) {
-    // TODO: no free-spin number in the layout.
+void ViziRiridGameLayer::setFreeSpinChangeNum(int count) {
+    m_freeSpinBar.setCount(count);
 }
 
-void ViziRiridGameLayer::setFreeSpinTotalNum(int /*total*/) {
-    // TODO: no free-spin number in the layout.
+void ViziRiridGameLayer::setFreeSpinTotalNum(int total) {
+    m_freeSpinBar.setTotal(total);
+}
+
+void ViziRiridGameLayer::clearFreeSpinMiddleBar() {
+    m_freeSpinBar.close();
 }
 
 void ViziRiridGameLayer::runAnimationBigSpecialSymbol() {
-    // TODO: no big coin on this machine.
+    engine::Node* bar = winMoney();
+    engine::Node* npc = getNpcLayer();
+    engine::Node* bolt =
+        bar && npc ? engine::loadOptionalLayout(linkName("Socre_%s_Shandian.ccbi")) : nullptr;
+    if (bolt) {
+        // From the centre of the middle reels, stretched to the bar and turned towards it.
+        bar->addChild(bolt, kBigBoltZ);
+        const engine::Vec2 reach = bar->toLocal(
+            npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(kBigCoinCentre.x, kBigCoinCentre.y)));
+        bolt->setScaleY(std::hypot(reach.x, reach.y) / kBigBoltLength);
+        bolt->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
+        bolt->playTimeline("actionframe");
+        bolt->run(act::sequence(act::delay(kBigBoltSeconds),
+                                act::call([this](engine::Node* self) { removeFlySymbol(self); })));
+        m_bigCoinBolt = bolt;
+    }
+    sound().playEffectMusic("viziririd_lighting_effect.mp3");
+    m_pendingAmounts.push_back(gameState().getTotalBetNum() * m_bigCoinValue / specialSymbolRaseInfo::iBase);
+    runLater(&ViziRiridGameLayer::linghtningWinShowEffct, kBigCoinLandsAfter);
+    runLater(&ViziRiridGameLayer::runAnimationBigSpecialSymbolEnd, kBigBoltSeconds);
 }
 
-void ViziRiridGameLayer::removeFlySymbol(engine::Node* /*bolt*/) {
-    // TODO: no big coin on this machine.
+void ViziRiridGameLayer::removeFlySymbol(engine::Node* bolt) {
+    if (!bolt) {
+        return;
+    }
+    bolt->setVisible(false);
+    bolt->removeFromParent();
 }
 
 void ViziRiridGameLayer::linghtningWinShowEffct() {
-    // TODO: no big coin on this machine.
+    addMoney();
+    m_counterBar.play(look().counterBar.landTimeline);
+    sound().playEffectMusic(kCoinLandsSound);
 }
 
 void ViziRiridGameLayer::addMoney() {
-    // TODO: no big coin on this machine.
+    if (m_pendingAmounts.empty()) {
+        return;
+    }
+    // The round's collect paid it; the bar only shows it arrive.
+    m_counterBar.showWin(m_counterBar.shownWin() + m_pendingAmounts.front());
+    m_pendingAmounts.pop_front();
 }
 
 void ViziRiridGameLayer::runAnimationBigSpecialSymbolEnd() {
-    // TODO: no big coin on this machine.
+    m_counterBar.play("winshow");
+    showResult(m_counterBar.shownWin());
 }

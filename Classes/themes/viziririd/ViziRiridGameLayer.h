@@ -1,9 +1,13 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkFreeSpinBar.h"
+#include "themes/link/LinkJackpotLocks.h"
 #include "themes/link/LinkJackpotNodes.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/viziririd/GameModeViziRirid.h"
+
+#include <deque>
 
 /// ViziRirid's screen: lightning coins that lock for a round of respins under four live jackpots. The round
 /// is the link screen's: covers over the reels, the start banner ("Socre_%s_BonusStart"), the counter bar
@@ -65,34 +69,58 @@ public:
     void playRespinIdleAnima();
     void playRespinEndUnitAnima();
     void animationCallBack();
-    /// The jackpot-lock family: lock marks and unlock prompts on the pools, which this machine never shows.
-    /// TODO: the panel has no lock marks and no prompt ("Socre_%s_Lefbar"); the lock look is VuvedIveru's
-    /// own and is to move into the link core before these can show it.
+    /// The jackpot-lock family: lock marks over the Major and the Grand on the pools' panel (tags 108 and
+    /// 107) and a prompt ("Socre_%s_Lefbar.ccbi", read into "jackpotLayer") that says a tier opened or
+    /// closed, with a wave across the pools. No bet locks a tier of this machine, so nothing of its play
+    /// shows them. The marks for a bet: every tier is open at any bet, so both go and the panel plays
+    /// "unlocked".
     void setTopJackpotLockState(std::int64_t bet);
+    /// A tier's mark shows, and the panel plays "locked"; or it goes, and the panel plays "unlocked".
     void jackpotLockAni(JACKPOT_TYPE tier);
     void jackpotUnlokAni(JACKPOT_TYPE tier);
+    /// Reads the prompt into "jackpotLayer", its item hidden.
     void initJackpotUnlokPrompt();
+    /// The prompt of a tier that opened or closed, with its sound when asked, and the wave; it closes
+    /// after five seconds.
     void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
+    /// The prompt plays its closing.
     void updateJackpotPromptItemCloseAni();
+    /// The prompt's item goes at once.
     void hideJackpotPrompt();
+    const LinkJackpotLocks& locks() const { return m_locks; }
     /// A bolt from the round's bar to a tier's pool.
     void jackpotLightningAni(JACKPOT_TYPE tier);
     /// The last bolt, while it shows.
     engine::Node* jackpotBolt() const { return m_jackpotBolt.get(); }
-    /// The bolt's result. TODO: what the pool shows as the bolt strikes has no look of its own yet.
+    /// The bolt's result: it goes, and the label of the pool it struck pulses twice, with the coin's landing
+    /// sound.
     void lightningResultAni();
-    /// The free-spin number display.
-    /// TODO: the layout has no free-spin count or total; the base class's bar shows the free spins.
+    /// The free-spin number display: the free spins' bar ("Socre_%s_MiddlebarFreesspin.ccbi") in
+    /// "winMoney", with the free spins left and their total. This machine's own free spins show neither:
+    /// their number is the bottom bar's.
+    /// Opens the bar and shows the free spins left.
     void showFreeSpinNum();
     void setFreeSpinChangeNum(int count);
     void setFreeSpinTotalNum(int total);
-    /// The big coin's chain (the count-up's last step in free spins on the big-coin machines).
-    /// TODO: this machine has no big coin; its chain waits for the link core's big coin to carry a bolt.
+    const LinkFreeSpinBar& freeSpinBar() const { return m_freeSpinBar; }
+    /// The big coin's chain, the count-up's last step in free spins on the machines with a big coin over the
+    /// middle reels: a long bolt from the centre of those reels to the bar, whose value lands on it, and then
+    /// the round's result. This machine's rules draw no big coin (its free spins lock coins on the middle
+    /// reel instead), so its count-up never reaches the chain; a big coin given by `setBigCoinValue` is what
+    /// it carries.
     void runAnimationBigSpecialSymbol();
+    /// The bolt goes.
     void removeFlySymbol(engine::Node* bolt);
+    /// The big coin's value lands on the bar, with the bar's landing.
     void linghtningWinShowEffct();
+    /// The first value under way is added to what the bar shows.
     void addMoney();
+    /// The bar's last show, and the round's result with what it shows.
     void runAnimationBigSpecialSymbolEnd();
+    /// The multiple of the big coin that the chain carries; 0: none.
+    void setBigCoinValue(int multiple) { m_bigCoinValue = multiple; }
+    /// The bolt of the big coin, while it shows.
+    engine::Node* bigCoinBolt() const { return m_bigCoinBolt.get(); }
     /// Empty: nothing of this machine's shows a raised value or an end frame.
     void updateRaseLab() {}
     void updateRaseLabString() {}
@@ -124,6 +152,9 @@ private:
     void putBackLiftedSymbols();
     void playCoins(const char* timeline);
 
+    /// Free spins end: their bar, if it showed, goes.
+    void clearFreeSpinMiddleBar();
+
     /// The period of the end-of-round unit animation.
     static constexpr float kEndUnitPeriod = 1.0f;
 
@@ -132,6 +163,14 @@ private:
     CellOverlays m_presentationLifted{*this};
     int m_layerStyle = kNormal;
     engine::WeakPtr<engine::Node> m_jackpotBolt;
+    JACKPOT_TYPE m_boltTier = JACKPOT_MINI;
+    LinkJackpotLocks m_locks{
+        *this, {.unlockSound = "viziririd_jackpot_unlock.mp3", .lockSound = "viziririd_jackpot_lock.mp3"}};
+    LinkFreeSpinBar m_freeSpinBar;
+    int m_bigCoinValue = 0;
+    /// The big coin's value while its bolt is under way.
+    std::deque<std::int64_t> m_pendingAmounts;
+    engine::WeakPtr<engine::Node> m_bigCoinBolt;
 };
 
 using CCbLoaderViziRiridGameLayer = engine::Loader<ViziRiridGameLayer>;

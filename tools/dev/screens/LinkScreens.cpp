@@ -8,6 +8,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/link/LinkScreen.h"
+#include "themes/viziririd/ViziRiridGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -141,6 +142,46 @@ void lockSeriesOpens(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, 1);
 }
 
+ViziRiridGameLayer* viziRirid() {
+    return dynamic_cast<ViziRiridGameLayer*>(GameMainLayer::Instance());
+}
+
+/// Thunder Coins' looks that its play never shows: the Grand's lock mark with the prompt and its wave.
+void jackpotLocks(Driver& /*game*/) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->jackpotLockAni(JACKPOT_GRAND);
+        screen->initJackpotUnlokPrompt();
+        screen->updateJackpotPromptItemShowAni(JACKPOT_GRAND, false, false);
+    }
+}
+
+/// A bolt strikes the Major's pool.
+void poolStrike(Driver& game) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->jackpotLightningAni(JACKPOT_MAJOR);
+        game.wait(0.3f);
+        screen->lightningResultAni();
+    }
+}
+
+/// In free spins, the free spins' bar with their number.
+void freeSpinNumber(Driver& game) {
+    enterFreeSpins();
+    game.wait(1.0f);
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->setFreeSpinTotalNum(8);
+        screen->showFreeSpinNum();
+    }
+}
+
+/// A big coin's bolt from the middle reels to the bar.
+void bigCoinBolt(Driver& /*game*/) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->setBigCoinValue(5);
+        screen->runAnimationBigSpecialSymbol();
+    }
+}
+
 } // namespace
 
 void addLinkScreens(ScreenTable& screens) {
@@ -203,6 +244,11 @@ void addLinkScreens(ScreenTable& screens) {
         if (machine.key != std::string_view("ViziRirid")) {
             add("free-spin-big-symbol", bigSymbol, 4.0f);
             add("free-spin-big-coin", bigCoin, 1.0f);
+        } else {
+            add("jackpot-locks", jackpotLocks, 1.0f);
+            add("pool-strike", poolStrike, 0.15f);
+            add("free-spin-number", freeSpinNumber, 0.5f);
+            add("big-coin-bolt", bigCoinBolt, 0.2f);
         }
     }
 }
