@@ -81,6 +81,19 @@ TEST_F(DudorEderavTest, TheRoundsEntrySoundsHalfASecondAfterItsCoinsLockAndItsTi
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_F(DudorEderavTest, TheRoundsCoinsLockHalfASecondAfterItsStart) {
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkRules::kRoundStarts; }, 20));
+    wait(0.3f);
+    EXPECT_TRUE(machine().round().coins().empty()) << "the covers come first";
+    wait(0.3f);
+    EXPECT_FALSE(machine().round().coins().empty());
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
     landCoins(3);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));

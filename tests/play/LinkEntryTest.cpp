@@ -1,5 +1,5 @@
 // A link machine that starts its own music greets the player with its entry sound and fades its music in a
-// few seconds later.
+// few seconds later; a round's start stops that music on the machines whose rounds start in silence.
 
 #include "engine/audio/Audio.h"
 #include "tests/play/LinkMachineTest.h"
@@ -42,5 +42,35 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"Vuzid", "music_vault_bg.mp3", 4.0f},
                     EntryCase{"DudorEderav", "music_dudorederav_bg.mp3", 4.0f, "music_dudorederav_goin.mp3"}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.key); });
+
+struct RoundMusicCase {
+    const char* key;
+    /// The machine's music stops as a round starts outside free spins.
+    bool stops;
+};
+
+class LinkRoundMusicTest : public LinkMachineTest, public testing::WithParamInterface<RoundMusicCase> {};
+
+TEST_P(LinkRoundMusicTest, ARoundStartedOutsideFreeSpinsStopsTheMachinesMusicOnlyWhereItStartsInSilence) {
+    const RoundMusicCase& round = GetParam();
+    open(round.key);
+    ASSERT_TRUE(waitUntil([] { return !engine::Audio::shared().currentMusic().empty(); }, 6));
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !linkScreen().round().coins().empty(); }, 20));
+    wait(0.2f);
+    landCoins(0);
+    EXPECT_EQ(engine::Audio::shared().currentMusic().empty(), round.stops) << "before the round's banner";
+    ASSERT_TRUE(finishTheRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundMusicTest,
+                         testing::Values(RoundMusicCase{"RorovadArurozav", true},
+                                         RoundMusicCase{"VevivOzovivezu", true},
+                                         RoundMusicCase{"ViziRirid", false}),
+                         [](const testing::TestParamInfo<RoundMusicCase>& info) {
+                             return std::string(info.param.key);
+                         });
 
 } // namespace

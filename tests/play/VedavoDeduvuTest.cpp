@@ -11,6 +11,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
+#include "tools/standin/StandinServer.h"
 
 #include <algorithm>
 
@@ -31,6 +32,27 @@ protected:
     }
 
     static const char* key() { return GetParam(); }
+
+    /// Diamond Strike logs its rounds by kind; Red Dragon Coins logs each as a respin.
+    static bool logsByKind() { return std::string_view(key()) == "VedavoDeduvu"; }
+
+    /// The wins of the spin log's records of `mode`, once at least `count` of them have arrived (they travel
+    /// on worker threads).
+    std::vector<std::int64_t> logged(const std::string& mode, std::size_t count = 0) {
+        std::vector<std::int64_t> wins;
+        waitUntil(
+            [&] {
+                wins.clear();
+                for (const engine::Json& record : server().reports("spin")) {
+                    if (record["mode"].asString() == mode) {
+                        wins.push_back(record["win"].asInt64());
+                    }
+                }
+                return wins.size() >= count;
+            },
+            10);
+        return wins;
+    }
 
     /// Plays the free spin that comes next on the grid that the game draws.
     bool playNextFreeSpin() {
@@ -119,6 +141,13 @@ TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrand
     EXPECT_EQ(coins(), before - totalBet() + payout.total);
     EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(key(), JACKPOT_GRAND), payout.grand)
         << "the Grand starts again once won";
+    if (logsByKind()) {
+        EXPECT_THAT(logged("jackpot", 1), testing::ElementsAre(payout.grand)) << "the Grand is logged apart";
+        EXPECT_THAT(logged("reSpin", 1), testing::ElementsAre(payout.total - payout.grand));
+    } else {
+        EXPECT_THAT(logged("reSpin", 1), testing::ElementsAre(payout.total));
+        EXPECT_THAT(logged("jackpot"), testing::IsEmpty());
+    }
 }
 
 TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpotsPopupCloses) {
@@ -223,6 +252,11 @@ TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays
     EXPECT_GE(lastWin(), before + round);
     EXPECT_GE(unpaidWin(), before + round)
         << "the free spins' kept win holds the round's, so a restart pays it";
+    // Each free spin is logged as one too.
+    EXPECT_THAT(logged(logsByKind() ? "freeSpin" : "reSpin", 1), testing::Contains(round));
+    if (logsByKind()) {
+        EXPECT_THAT(logged("reSpin"), testing::IsEmpty()) << "a round in free spins is logged as theirs";
+    }
     for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
         if (!playNextSpin(losingGrid())) {
             break;

@@ -44,6 +44,8 @@ constexpr LinkLook kLook{
               .jackpotCoin = nullptr,
               .lands = nullptr,
               .redrawnWithAmount = true},
+    // The covers come with the round's start; its coins lock half a second later.
+    .lockAfter = 0.5f,
     .intro = {.pause = 0.5f, .banner = nullptr, .music = nullptr, .toFirstRespin = 0.5f},
     .counterBar = {.layout = nullptr},
     .walk = {.walk = LinkWalk::RowFirst,

@@ -116,15 +116,28 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
 
 const LinkPayout& LinkRound::credit(LinkRules& rules, LinkGame& game) {
     m_lastPayout = linkPayout(rules, game, m_look.walk);
-    creditPriced(m_lastPayout.total);
+    pay(m_lastPayout.total, m_lastPayout.grand);
     return m_lastPayout;
 }
 
 void LinkRound::creditPriced(std::int64_t total) {
+    pay(total, 0);
+}
+
+void LinkRound::pay(std::int64_t total, std::int64_t grand) {
     FeatureCredit::pay(total);
     // Booked as a bonus game's win: counted for quests and tournaments, and kept as the free spins' win.
     m_screen.settlement().bookBonusWin(total);
-    m_screen.sendSpinInfoLog(total, "reSpin");
+    if (m_look.report == LinkReport::Respin) {
+        m_screen.sendSpinInfoLog(total, "reSpin");
+    } else {
+        const bool free = isFreeSpinning();
+        const char* freeKind = gameState().freeSpin.repeatRunning ? "freeSpin2" : "freeSpin";
+        m_screen.sendSpinInfoLog(total - grand, free ? freeKind : "reSpin");
+        if (grand > 0) {
+            m_screen.sendSpinInfoLog(grand, free ? freeKind : "jackpot");
+        }
+    }
     celebrate(total);
     // A forced big win that the round gave is paid: the outcome control may owe the next one.
     gameState().respin.bigWinCtrlWin = 0;

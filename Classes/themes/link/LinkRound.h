@@ -18,6 +18,14 @@ enum class LinkWalk {
     RowFirst,  ///< Row by row from the top, each from the left.
 };
 
+/// How a paid round goes into the spin log.
+enum class LinkReport {
+    Respin, ///< One "reSpin" record of what it paid.
+    /// Its coins as "freeSpin" in free spins ("freeSpin2" in a bought repeat), else as "reSpin"; its Grand as
+    /// a record of its own, of the free spins' kind, else "jackpot".
+    ByKind,
+};
+
 /// The round's specials in the order of the walk.
 std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk);
 
@@ -40,6 +48,7 @@ public:
         /// The coin laid over a locked cell, "%s" the level key; its jackpot form plays by timeline.
         const char* coin = "Socre_%s_Bonus_Light_b.ccbi";
         LinkWalk walk = LinkWalk::ReelFirst;
+        LinkReport report = LinkReport::Respin;
     };
 
     LinkRound(GameMainLayer& screen, Look look) : m_screen(screen), m_look(look), m_locked(screen) {}
@@ -57,8 +66,6 @@ public:
     /// the queue back itself.
     const LinkPayout& credit(LinkRules& rules, LinkGame& game);
     /// The same for a round that the machine priced itself (blocks, say): credits `total` once.
-    /// TODO: Diamond Strike reports a round won in free spins as "freeSpin" ("freeSpin2" in a bought
-    /// repeat) and its Grand apart ("jackpot" outside free spins); every round is reported as "reSpin" yet.
     void creditPriced(std::int64_t total);
     /// Takes the locked specials away once the round has been shown.
     void clear();
@@ -85,6 +92,9 @@ public:
     static void settleCredit(GameMainLayer& screen, std::int64_t total);
 
 private:
+    /// Credits `total`, of which `grand` is the round's Grand, and reports it by `Look::report`.
+    void pay(std::int64_t total, std::int64_t grand);
+
     GameMainLayer& m_screen;
     Look m_look;
     CellOverlays m_locked;

@@ -65,8 +65,9 @@ void showValue(SymbolSpriteUnit& coin, std::int64_t value) {
 } // namespace
 
 LinkScreen::LinkScreen(LinkLook look)
-    : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk}), m_counterBar(*this, look.counterBar),
-      m_walk(*this, look.walk), m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
+    : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk, .report = look.report}),
+      m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),
+      m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
       m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), "Orchard_bonus_one.mp3") {}
 
 void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
@@ -183,6 +184,14 @@ void LinkScreen::startRound() {
     endAutoSpin();
     m_roundFinished = false;
     LinkRound::coverReels(*this);
+    if (m_look.lockAfter > 0) {
+        runLater(&LinkScreen::lockStartCoins, m_look.lockAfter);
+    } else {
+        lockStartCoins();
+    }
+}
+
+void LinkScreen::lockStartCoins() {
     lockCoins(linkRules().stopSpecials(), true);
     layBigCoin();
     introduceRound();
@@ -260,7 +269,7 @@ void LinkScreen::layBigCoin() {
 }
 
 void LinkScreen::introduceRound() {
-    if (m_look.intro.stopsFreeSpinMusic && gameState().freeSpin.isInFreeSpin) {
+    if (m_look.intro.stopsMusic || (m_look.intro.stopsFreeSpinMusic && gameState().freeSpin.isInFreeSpin)) {
         sound().stopBackgroudMusic();
     }
     if (m_look.intro.startSound) {

@@ -74,6 +74,8 @@ struct LinkLook {
         const char* startSound = nullptr;
         /// In free spins their music stops as the introduction starts.
         bool stopsFreeSpinMusic = true;
+        /// The machine's music stops as the introduction starts, in free spins or not.
+        bool stopsMusic = false;
     };
 
     /// How a jackpot coin's win is shown as it is collected.
@@ -92,6 +94,8 @@ struct LinkLook {
     };
 
     Coins coins{};
+    /// From the round's covers to the start's coins locking, and its introduction after them.
+    float lockAfter = 0;
     Intro intro{};
     /// The counter bar in "winMoney"; its layout null for a machine without one.
     LinkCounterBar::Look counterBar{};
@@ -104,6 +108,8 @@ struct LinkLook {
     /// Played as the round is collected, and the counter bar's timeline then; null: none.
     const char* collectSound = nullptr;
     const char* collectBar = nullptr;
+    /// How the paid round goes into the spin log.
+    LinkReport report = LinkReport::Respin;
     /// Played as a jackpot coin's win is shown; null: none.
     const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
@@ -350,6 +356,8 @@ protected:
     engine::Node* winMoney() const { return m_winMoneyNode; }
 
 private:
+    /// The start's coins lock, and the round is introduced.
+    void lockStartCoins();
     void layBigCoin();
     void openBanner();
     /// The banner's next timeline, or its close once it has played them all.

@@ -25,7 +25,7 @@ constexpr ReelMotion kReelMotion{
 };
 
 /// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its screen's
-/// free-spin timelines and its pools' scales.
+/// free-spin timelines, its pools' scales and its round's records in the spin log, by kind.
 LinkLook diamondLook() {
     LinkLook look = kChipLinkLook;
     look.intro.pause = 4.0f;
@@ -49,6 +49,7 @@ LinkLook diamondLook() {
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
     // The panel's plates hold this much of a label.
     look.jackpotLabels.widest = {180, 180, 180, 180};
+    look.report = LinkReport::ByKind;
     return look;
 }
 

@@ -35,6 +35,8 @@ LinkLook pumpkinLook() {
     look.coins.starts = "actionframe";
     look.intro.banner = "%s_CustomRespinStart.ccbi";
     look.intro.music = "{lower}_respin_bg.mp3";
+    // The machine's music stops as a round starts, in free spins or not.
+    look.intro.stopsMusic = true;
     look.counterBar.threeTimeline = "3show";
     look.poolsGiveWay = true;
     look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
