@@ -242,6 +242,8 @@ void ViziRiridGameLayer::clearRound() {
     LinkScreenWith::clearRound();
     m_presentationLifted.clear();
     m_pendingAmounts.clear();
+    // The round's pictures in "winMoney" go, the free spins' bar among them.
+    m_freeSpinBar.close();
 }
 
 // ---- The scatters.
