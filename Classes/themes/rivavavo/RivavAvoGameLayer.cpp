@@ -111,7 +111,8 @@ void RivavAvoGameLayer::flyStep(const MatrixPos& from, const MatrixPos& to, int 
 }
 
 /// The stamp lands on the npc layer and shows a moment; under it the cell keeps the wild it became, laid on
-/// the reel, where it stays until the reel's next stop clears it. The last stamp of a walk lands still.
+/// the reel, where it stays until the reel's next stop clears it. The stamp and the wild of a walk's last
+/// step carry their play flag off, the others on.
 void RivavAvoGameLayer::stampWild(const RivavAvoWildMultipInfo& step, bool last) {
     constexpr int kStampZOrder = 2;
     const std::string layout = fmt::format("Socre_{}_Wild{}.ccbi", levelKey(), step.multiple);
