@@ -1,11 +1,12 @@
-// Zuza: in free spins each wild turns into the wild of its drawn multiplier; the base game multiplies nothing
-// and pays the grid shown, once.
+// Zuza: in free spins each wild turns into the wild of its drawn multiplier, by which its lines are paid
+// once; the base game multiplies nothing and pays the grid shown, once.
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SpecialSymbolUnit.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -28,13 +29,26 @@ protected:
     static ZuzaGameLayer& zuza() { return dynamic_cast<ZuzaGameLayer&>(screen()); }
 };
 
-TEST_F(ZuzaTest, AFreeSpinsWildsShowTheirOwnMultipliers) {
+TEST_F(ZuzaTest, AFreeSpinPaysItsLinesTimesTheirWildsMultipliersOnceAndTheWildsShowThem) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomOneSymbolRase = {1, 0, 0, 0, 1};
     });
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
-    ASSERT_TRUE(playRewritten({"0W0W0", "12345", "23456"}));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    const std::int64_t earlier = lastWin();
+    rigRewritten({"0W0W0", "12345", "23456"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    // The round's win grows once, by the lines priced with their wilds' multipliers.
+    const std::int64_t multiplied = shownGridWin();
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    const std::vector<structChangeMultiWild> drawn = outcome.getVecStructMultipleWild();
+    outcome.setVecStructMultipleWild({});
+    const std::int64_t plain = shownGridWin();
+    outcome.setVecStructMultipleWild(drawn);
+    EXPECT_GT(plain, 0);
+    EXPECT_GE(multiplied, plain * 3) << "every winning line crosses a wild of x3";
+    EXPECT_EQ(lastWin() - earlier, multiplied);
     const std::vector<MatrixPos> wilds = zuza().rules().getFreeSpinWildPos();
     ASSERT_EQ(wilds.size(), 2U);
     EXPECT_EQ(zuza().rules().getFreeSpinRaseNum(), (std::vector<int>{3, 3}));
