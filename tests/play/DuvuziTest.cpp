@@ -62,7 +62,9 @@ TEST_F(DuvuziTest, FreeSpinsHoldTheSameColumnUnderTheBigWildAndTurnTheirSevensWi
     for (int spin = 0; spin < 2; ++spin) {
         SCOPED_TRACE(spin);
         ASSERT_TRUE(waitPastBigWins(reelsTurn));
+        const std::int64_t earlier = lastWin();
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+        EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
         EXPECT_EQ(rules().getFixCol(), 3);
         const std::vector<MatrixPos> sevens = rules().getvecScore7();
         EXPECT_EQ(sevens.size(), 2U);

@@ -50,7 +50,11 @@ TEST_F(RuzovIdeTest, AFreeSpinsTallWildsStandOverTheirReelsAndLeaveWithTheNextSt
     });
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
-    ASSERT_TRUE(waitPastBigWins([] { return ruzovIde().tallWilds().size() == 2; }, 60));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60));
+    const std::int64_t earlier = lastWin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+    EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
+    ASSERT_TRUE(waitUntil([] { return ruzovIde().tallWilds().size() == 2; }, 10));
     const std::vector<MatrixPos> cells = ruzovIde().rules().getSymbolPos();
     ASSERT_EQ(cells.size(), 2U);
     for (const MatrixPos& cell : cells) {

@@ -53,7 +53,10 @@ TEST_F(VarozavoTest, AFreeSpinsPairStandsAsTheTwoHalvesOfABigWildOverItsReels) {
     });
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
-    ASSERT_TRUE(waitPastBigWins([] { return !varozavo().rules().getSymbol9PosStore().empty(); }, 60));
+    ASSERT_TRUE(waitPastBigWins(reelsTurn, 60));
+    const std::int64_t earlier = lastWin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+    EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
     const std::vector<MatrixPos> pair = varozavo().rules().getSymbol9PosStore();
     ASSERT_EQ(pair.size(), 2U);
     EXPECT_EQ(pair[0].y, 1);
