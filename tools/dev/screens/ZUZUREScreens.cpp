@@ -44,6 +44,7 @@ void rainbow(Driver& game) {
 
 void addZUZUREScreens(ScreenTable& screens) {
     screens.add("zuzure/bonus-path", turnBonus).onMachine("ZUZURE").shotAfter(1.8f);
+    screens.add("zuzure/centre-turn", rainbow).onMachine("ZUZURE").shotAfter(0.75f);
     screens.add("zuzure/rainbow", rainbow).onMachine("ZUZURE").shotAfter(1.2f);
     screens.add("zuzure/rainbow-wilds", rainbow).onMachine("ZUZURE").shotAfter(3.2f);
 }
