@@ -65,7 +65,9 @@ TEST_F(ZadadiTest, TheAwardDrawsASymbolThatTheFreeSpinsHoldInFramesFromSpinToSpi
     EXPECT_EQ(zadadi().frameUnits().size(), held.size());
     EXPECT_EQ(zadadi().fixedUnits().size(), held.size());
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    const std::int64_t earlier = lastWin();
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+    EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
     EXPECT_TRUE(zadadi().fixedUnits().empty()) << "the reels show the held symbols themselves";
     for (const MatrixPos& cell : held) {
         EXPECT_EQ(grid::at(cell), SYMBOL_SCORE_1);
