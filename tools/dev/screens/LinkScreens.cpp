@@ -99,6 +99,12 @@ void bigSymbol(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+/// The banner that free spins open under.
+void freeSpinBanner(Driver& /*game*/) {
+    lineLogic().setCurrFreeSpinTimes(8);
+    GameMainLayer::Instance()->playFreeSpinEffect();
+}
+
 /// Free spins on the drawn grid, with their look.
 void freeSpins(Driver& /*game*/) {
     enterFreeSpins();
@@ -200,6 +206,7 @@ void addLinkScreens(ScreenTable& screens) {
         machine("result", winResult, 1.5f);
         machine("free-spins", freeSpins, 2.0f);
     }
+    on("RiduzUvuda", "riduzuvuda")("free-spin-banner", freeSpinBanner, 1.0f);
     const auto zidozez = on("ZiDozez", "zidozez");
     zidozez("round-start", roundStarts, 0.5f);
     zidozez("round-tip", roundStarts, 3.4f);

@@ -1,4 +1,5 @@
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -48,15 +49,32 @@ void offerChoice(Driver& game) {
     game.waitUntil([] { return witch() && witch()->chooseLayer(); }, kLongestSpin);
 }
 
+/// The scatters' show, before the choice opens.
+void scatterShow(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "01234"});
+    game.waitUntil([] { return witch() && !witch()->scatterShow().empty(); }, kLongestSpin);
+}
+
+/// The free spins chosen: their banner.
+void freeSpinBanner(Driver& game) {
+    offerChoice(game);
+    game.wait(1);
+    game.tapMember("touch_sprite1");
+    game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
+}
+
 /// A free spin that turns two reels wild: the witch flies over them as it starts.
 void witchFlies(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeBigSymbolProb = always(2);
         level.vecRandomSpecialSymbolProbFree = always(0);
     });
-    offerChoice(game);
+    freeSpinBanner(game);
     game.wait(1);
-    game.tapMember("touch_sprite1");
+    game.tapLabel("START");
     game.waitUntil(
         [] {
             return gameState().getCurrSpinMode() == SPIN_MODE::Free && witch() &&
@@ -73,5 +91,8 @@ void addVevivOzovivezuScreens(ScreenTable& screens) {
     };
     add("round", roundRunning, 3.0f);
     add("choice", offerChoice, 1.0f);
+    add("scatter-show", scatterShow, 1.0f);
+    add("free-spin-banner", freeSpinBanner, 1.0f);
     add("witch", witchFlies, 1.8f);
+    add("witch-wilds", witchFlies, 6.0f);
 }

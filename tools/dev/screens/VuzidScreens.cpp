@@ -1,4 +1,5 @@
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
@@ -52,6 +53,23 @@ void offerChoice(Driver& game) {
     game.waitUntil([] { return vault() && vault()->chooseLayer(); }, kLongestSpin);
 }
 
+/// The scatters' show, before the choice opens.
+void scatterShow(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"01234", "SSS34", "01234"});
+    game.waitUntil([] { return vault() && !vault()->scatterOverlays().empty(); }, kLongestSpin);
+}
+
+/// The free spins chosen: the vault's banner.
+void freeSpinBanner(Driver& game) {
+    offerChoice(game);
+    game.wait(1);
+    game.tapMember("touch_sprite2");
+    game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
+}
+
 } // namespace
 
 void addVuzidScreens(ScreenTable& screens) {
@@ -62,5 +80,7 @@ void addVuzidScreens(ScreenTable& screens) {
     add("banner", roundRunning, 3.0f);
     add("doors", roundRunning, 7.0f);
     add("paid", roundPaid, 1.0f);
+    add("scatter-show", scatterShow, 1.0f);
     add("choice", offerChoice, 1.5f);
+    add("free-spin-banner", freeSpinBanner, 1.0f);
 }
