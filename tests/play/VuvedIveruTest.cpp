@@ -3,6 +3,8 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
+#include "state/Config.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 
@@ -83,6 +85,31 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
         EXPECT_EQ(coin.jackpotType, JACKPOT_MINI) << "locked tiers land as the Mini";
     }
     ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(VuvedIveruTest,
+       ABetThatOpensTheMajorClearsItsMarkWithItsPromptAndThePanelShinesOnceItHasShownTheLocks) {
+    engine::Node* panel = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_NE(panel, nullptr);
+    wait(6);
+    const int bets = static_cast<int>(Config::SharedConfig()->getBetCoinNum().size());
+    for (int bet = gameState().getLastBetValueIdx();
+         bet < bets && totalBet() < VuvedIveruGameLayer::kMajorFrom; ++bet) {
+        gameState().setLastBetValueIdx(bet);
+    }
+    ASSERT_GE(totalBet(), VuvedIveruGameLayer::kMajorFrom);
+    ASSERT_LT(totalBet(), VuvedIveruGameLayer::kGrandFrom);
+    machine().setBetChangeData();
+    EXPECT_FALSE(machine().majorLocked());
+    EXPECT_TRUE(machine().grandLocked());
+    EXPECT_TRUE(machine().locks().promptShown());
+    EXPECT_EQ(machine().locks().promptTier(), JACKPOT_MAJOR);
+    EXPECT_TRUE(machine().locks().promptUnlocked());
+    EXPECT_EQ(panel->runningTimeline(), "locked") << "the Grand stays locked";
+    wait(panel->timelineDuration("locked") + 0.1f);
+    EXPECT_EQ(panel->runningTimeline(), "guang") << "the panel shines once it has shown the locks";
+    machine().setBetChangeData();
+    EXPECT_EQ(panel->runningTimeline(), "guang") << "the same bet again changes nothing";
 }
 
 TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoTheFreeSpinsWin) {

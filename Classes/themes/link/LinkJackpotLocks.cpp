@@ -10,11 +10,13 @@
 namespace {
 
 constexpr const char* kPromptKey = "link_jackpot_prompt";
+constexpr const char* kAfterLocksKey = "link_jackpot_after_locks";
 
 } // namespace
 
 LinkJackpotLocks::~LinkJackpotLocks() {
     m_owner.unschedule(kPromptKey);
+    m_owner.unschedule(kAfterLocksKey);
 }
 
 void LinkJackpotLocks::attach(engine::Node* panel, engine::Node* jackpotLayer, engine::Node* prompt) {
@@ -56,8 +58,19 @@ void LinkJackpotLocks::showMark(JACKPOT_TYPE tier, bool locked) {
 void LinkJackpotLocks::showLocks(bool majorLocked, bool grandLocked) {
     showMark(JACKPOT_MAJOR, majorLocked);
     showMark(JACKPOT_GRAND, grandLocked);
-    if (engine::Node* panel = m_panel.get()) {
-        panel->playTimeline(grandLocked ? "locked" : "unlocked");
+    engine::Node* panel = m_panel.get();
+    if (!panel) {
+        return;
+    }
+    const char* timeline = grandLocked ? "locked" : "unlocked";
+    panel->playTimeline(timeline);
+    m_owner.unschedule(kAfterLocksKey);
+    if (const char* after = m_look.afterLocks) {
+        m_owner.scheduleOnce(kAfterLocksKey, panel->timelineDuration(timeline), [this, after] {
+            if (engine::Node* shown = m_panel.get()) {
+                shown->playTimeline(after);
+            }
+        });
     }
 }
 

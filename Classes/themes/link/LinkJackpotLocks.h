@@ -23,6 +23,8 @@ public:
         /// Played as a prompt shows with its sound ("{lower}" the key in lower case); null: none.
         const char* unlockSound = nullptr;
         const char* lockSound = nullptr;
+        /// Played by the panel once its "locked" or "unlocked" has ended; null: nothing.
+        const char* afterLocks = nullptr;
         /// A prompt closes by itself after this.
         float promptSeconds = 5.0f;
         float waveSeconds = 2.0f;
@@ -42,7 +44,7 @@ public:
 
     /// One tier's mark (the Major or the Grand; the others have none).
     void showMark(JACKPOT_TYPE tier, bool locked);
-    /// Both marks, and the panel's "locked" while the Grand is locked, else "unlocked".
+    /// Both marks, and the panel's "locked" while the Grand is locked, else "unlocked", then `afterLocks`.
     void showLocks(bool majorLocked, bool grandLocked);
     /// The prompt of a tier that opened or closed, with its sound when asked, and the wave; it closes after
     /// `promptSeconds`.

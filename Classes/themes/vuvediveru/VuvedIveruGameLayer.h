@@ -38,7 +38,8 @@ private:
     engine::RefPtr<engine::Node> m_lockPrompt;
     LinkJackpotLocks m_locks{*this,
                              {.unlockSound = "music_vuvediveru_jackpot_unlock.mp3",
-                              .lockSound = "music_vuvediveru_jackpot_lock.mp3"}};
+                              .lockSound = "music_vuvediveru_jackpot_lock.mp3",
+                              .afterLocks = "guang"}};
     std::int64_t m_lastBet = 0;
 };
 
