@@ -74,7 +74,7 @@ def catching_game():
                         label("9", 26, CREAM, 60, member="stepNum2", visible=False), spacing=12), spacing=8)
     path = group(group().at(-560, 90), group().at(560, 90), member="runNode")
     walk = group(path, group(member="beginNode").at(-560, 90))
-    screen("RavoBonusGame", walk, group(scores, member="scoreNode").at(0, -270), group(member="particle"),
+    screen("RavoBonusGame", walk, group(scores, member="scoreNode").at(0, -235), group(member="particle"),
            cls="ravoBonusGame", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
 
 

@@ -157,7 +157,7 @@ void BonusNewYearGame::updateLableScale() {
 
 void BonusNewYearGame::PlayFailedAnima2() {
     for (NewYearSalute* salute : items<NewYearSalute>()) {
-        if (!salute->canTurn()) {
+        if (!salute->getIsCanChoose()) {
             continue;
         }
         if (salute->getUpdateScore() == PickRules::kBomb) {

@@ -15,6 +15,8 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     /// In bets per line; 0 is the bomb.
     int getUpdateScore() const { return m_value; }
+    /// Until the player opens it.
+    bool getIsCanChoose() const { return canTurn(); }
     /// Shows the number of a salute that was not opened; a bomb only burns.
     void runWinAnima2();
     void runFailedAnima();

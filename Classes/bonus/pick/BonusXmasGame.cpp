@@ -31,6 +31,12 @@ const BombItem::Row kEgg{
 
 } // namespace
 
+XmasEasterEgg::XmasEasterEgg(int value) : BombItem(&kEgg, value) {}
+
+void XmasEasterEgg::playShakeAni() {
+    playTimeline("idle2");
+}
+
 engine::Scene* BonusXmasGame::scene() {
     return sceneWith(kFrame.layout.load<BonusXmasGame>());
 }
@@ -50,7 +56,7 @@ bool BonusXmasGame::setUp() {
         return false;
     }
     for (int egg = 0; egg < kEggs; ++egg) {
-        if (!place(kEgg.layout.load<BombItem>(&kEgg, m_round.values()[egg]), *m_eggLayer, places[egg])) {
+        if (!place(kEgg.layout.load<XmasEasterEgg>(m_round.values()[egg]), *m_eggLayer, places[egg])) {
             return false;
         }
     }
@@ -65,14 +71,10 @@ void BonusXmasGame::addPig() {
     std::iota(order.begin(), order.end(), 0);
     Draw::shuffle(order);
     for (int step = 0; step < kEggs; ++step) {
-        BombItem& egg = itemAt<BombItem>(order[step]);
-        egg.run(engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { playShakeAni(egg); }));
+        XmasEasterEgg& egg = itemAt<XmasEasterEgg>(order[step]);
+        egg.run(engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { egg.playShakeAni(); }));
     }
     scheduleOnce(&BonusXmasGame::allowTouch, kShakeStep * kEggs);
-}
-
-void BonusXmasGame::playShakeAni(BombItem& egg) {
-    egg.playTimeline("idle2");
 }
 
 void BonusXmasGame::allowTouch() {

@@ -8,6 +8,15 @@ namespace engine {
 class Label;
 }
 
+/// An Easter egg of the egg hunt: it hides a number or a bomb, and opens once.
+class XmasEasterEgg : public BombItem {
+public:
+    explicit XmasEasterEgg(int value);
+
+    /// Shakes once, as the board opens.
+    void playShakeAni();
+};
+
 /// Royal Gambit's egg hunt, which no spin of the machine opens: eight Easter eggs hide five numbers and three
 /// bombs. The eggs shake awake one after another, then the player opens them one at a time until the second
 /// bomb, whose eggs burn and go off together. It pays the numbers found times the bet on a line (shared out
@@ -31,7 +40,6 @@ private:
     bool setUp() override;
     void onPicked(int index) override;
     void addPig();
-    static void playShakeAni(BombItem& egg);
     void allowTouch();
     void judgeIsFail();
     void faildAnimationOne();

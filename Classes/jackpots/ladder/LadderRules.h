@@ -64,8 +64,8 @@ extern const Variant kClassical;
 extern const Variant kPharaoh;
 extern const Variant kEagle;
 extern const Variant kGoldenLamps;
-/// Coral Serenade's ladder, which no spin of the machine opens: it has no pools, so that a jackpot pays
-/// nothing above the coins.
+/// Coral Serenade's ladder, which no spin of the machine opens. It plays for the pools of the machine in
+/// play; Coral Serenade has none, so over it a jackpot pays nothing above the coins.
 extern const Variant kMermaid;
 
 /// The values of a row's slots, shuffled.
