@@ -13,7 +13,8 @@ constexpr float kTallWildScale = 0.75f;
 } // namespace
 
 LinkBoltScreen::LinkBoltScreen(LinkLook look, Sounds sounds) : LinkScreen(look), m_sounds(sounds) {
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow});
+    // Nor does a spin with tall wilds: they play in their place.
+    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kBigWild});
 }
 
 void LinkBoltScreen::onEnter() {

@@ -79,7 +79,7 @@ RorovadArurozavGameLayer::RorovadArurozavGameLayer() : LinkScreenWith(kLook) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
-                  LinkBigSymbolRules::kMoreFreeSpins});
+                  LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild});
 }
 
 void RorovadArurozavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
@@ -262,6 +262,13 @@ void RorovadArurozavGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo
     }
     LinkScreen::lockCoins(specials, starting);
     sound().playEffectMusic(linkName("{lower}_lighting_effect.mp3"));
+}
+
+void RorovadArurozavGameLayer::showCoinLifted(const LinkCollectWalk::Step& step) {
+    // The big coin, collected last, plays its own lift.
+    if (SymbolSpriteUnit* coin = step.coin.big ? step.coin.sprite.get() : nullptr) {
+        coin->runAnimationByName("action10_actionframe3");
+    }
 }
 
 void RorovadArurozavGameLayer::showRoundOpened() {

@@ -35,6 +35,7 @@ protected:
     /// The banner has closed: the panel counts the respins.
     void showRoundOpened() override;
     void showRoundExtras() override;
+    void showCoinLifted(const LinkCollectWalk::Step& step) override;
     void showRewardSpinNum() override;
     void clearRound() override;
 

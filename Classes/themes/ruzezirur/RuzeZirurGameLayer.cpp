@@ -42,8 +42,10 @@ constexpr LinkLook kLook{
              .flightSeconds = 0.3f,
              .lift = nullptr,
              .liftSound = "music_ruzezirur_linghtning_1.mp3",
-             .otherLiftSound = "music_ruzezirur_linghtning_2.mp3"},
+             .otherLiftSound = "music_ruzezirur_linghtning_2.mp3",
+             .jackpotLiftSound = "music_ruzezirur_linghtning_3.mp3"},
     .collectPause = 1.2f,
+    .jackpotCoinSound = "music_ruzezirur_jackpotwinframe.mp3",
     .jackpotCoin = LinkLook::JackpotCoin::Frame,
     .frameSeconds = 2.0f,
     .frameOverBigCoin = true,
@@ -72,7 +74,7 @@ RuzeZirurGameLayer::RuzeZirurGameLayer()
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
-                  LinkBigSymbolRules::kMoreFreeSpins});
+                  LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild});
 }
 
 void RuzeZirurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
