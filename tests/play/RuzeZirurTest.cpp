@@ -50,6 +50,7 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
 
 TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFreeSpins) {
     ASSERT_TRUE(enterFreeSpins());
+    EXPECT_FALSE(gameState().spin.reelStartFlag) << "free spins start their reels without the hop";
     const int left = lineLogic().getFreeSpinCount();
     const int total = machine().shownFreeSpinTotal();
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));

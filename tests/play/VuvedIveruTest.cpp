@@ -114,6 +114,7 @@ TEST_F(VuvedIveruTest,
 
 TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoTheFreeSpinsWin) {
     ASSERT_TRUE(enterFreeSpins());
+    EXPECT_FALSE(gameState().spin.reelStartFlag) << "free spins start their reels without the hop";
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
     const std::int64_t balance = coins();

@@ -56,13 +56,18 @@ void LinkBoltScreen::actionDoneSetGameBgAnima() {
 }
 
 void LinkBoltScreen::setFsEffectChange() {
-    if (m_sounds.freeSpinMusic) {
+    // The free spins start their reels still, as the look says, and take on its free-spin look.
+    LinkScreen::setFsEffectChange();
+    if (!look().freeSpinLooks && m_sounds.freeSpinMusic) {
         sound().playBackgroudMusic(m_sounds.freeSpinMusic);
     }
 }
 
 void LinkBoltScreen::setFsOverEffectChange() {
-    playMachineMusic();
+    LinkScreen::setFsOverEffectChange();
+    if (!look().freeSpinLooks) {
+        playMachineMusic();
+    }
     clearFreeSpinMiddleBar();
 }
 
