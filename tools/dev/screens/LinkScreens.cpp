@@ -38,12 +38,13 @@ LinkRules::Phase phase() {
     return screen ? screen->linkRules().phase() : LinkRules::Phase::Base;
 }
 
-/// Spins with `coins` coins, in a round that ends with `total`; from then on spins land none.
-void startRound(Driver& game, int coins, int total) {
+/// Spins with `coins` coins, in a round that ends with `total`; from then on spins land none. Each coin's
+/// value code is `value` + 1.
+void startRound(Driver& game, int coins, int total, int value = 2) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, coins);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, 2);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, value);
     engine::post(ScreenMessage::kSpinPressed);
     game.waitUntil([] { return phase() != LinkRules::Phase::Base; }, kLongestRound);
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
@@ -91,6 +92,21 @@ void bigCoin(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, 4);
     enterFreeSpins();
     game.waitUntil([] { return phase() == LinkRules::Phase::Respinning; }, kLongestRound);
+}
+
+/// Free spins whose big symbol is a scatter: three more, with their banner.
+void moreFreeSpins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCATTER);
+    enterFreeSpins();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkBigSymbolRules::kMoreFreeSpins; },
+                   kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+}
+
+/// A round of Major coins, as the first is collected.
+void jackpotCoin(Driver& game) {
+    startRound(game, 6, 6, 8);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
 }
 
 /// Free spins whose big symbol is a pay symbol.
@@ -251,11 +267,15 @@ void addLinkScreens(ScreenTable& screens) {
         if (machine.key != std::string_view("ViziRirid")) {
             add("free-spin-big-symbol", bigSymbol, 4.0f);
             add("free-spin-big-coin", bigCoin, 1.0f);
+            add("jackpot-coin", jackpotCoin, 1.2f);
         } else {
             add("jackpot-locks", jackpotLocks, 1.0f);
             add("pool-strike", poolStrike, 0.15f);
             add("free-spin-number", freeSpinNumber, 0.5f);
             add("big-coin-bolt", bigCoinBolt, 0.2f);
+        }
+        if (machine.fullReels || machine.key == std::string_view("RuzeZirur")) {
+            add("more-free-spins", moreFreeSpins, 1.0f);
         }
     }
 }
