@@ -44,7 +44,7 @@ std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid) {
                             SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
 }
 
-std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+std::vector<int> reelsWithout(const SymbolGrid& grid, std::span<const TAG_SYMBOL_TYPE> types) {
     std::vector<int> reels;
     for (int reel = 0; reel < grid.reels(); ++reel) {
         if (std::ranges::none_of(types, [&](TAG_SYMBOL_TYPE type) { return grid.reelShows(reel, type); })) {

@@ -108,7 +108,10 @@ std::vector<std::vector<MatrixPos>> runsOfReel(const SymbolGrid& grid, int reel,
 }
 
 /// The reels, left to right, none of whose cells holds one of the types.
-std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types);
+std::vector<int> reelsWithout(const SymbolGrid& grid, std::span<const TAG_SYMBOL_TYPE> types);
+inline std::vector<int> reelsWithout(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    return reelsWithout(grid, std::span(types.begin(), types.size()));
+}
 
 /// For each reel, left to right, one of its cells that holds none of the types, drawn; a reel without such a
 /// cell gives none.
