@@ -149,6 +149,17 @@ TEST_F(TaobaoTest, BonusSymbolsOpenTheBoxesWhoseThreePicksPayTheirSumTimesTheBet
     ASSERT_TRUE(waitUntil([this] { return !find<TaobaoBonusGame>(); }, 10)) << describe();
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before + lineWin + win) << "and not again on the return";
+    // The screen entered again as the boxes closed: it keeps five flying wilds, none left over from before.
+    ASSERT_EQ(taobao().flyingWilds().size(), std::size_t{TaobaoGameLayer::kFlyingWilds});
+    for (const engine::WeakPtr<SymbolSpriteUnit>& wild : taobao().flyingWilds()) {
+        ASSERT_NE(wild.get(), nullptr);
+        EXPECT_FALSE(wild->isVisible());
+    }
+    EXPECT_EQ(std::ranges::count_if(screen().getNpcLayer()->childrenOf<SymbolSpriteUnit>(),
+                                    [](const SymbolSpriteUnit* unit) {
+                                        return unit->getCCBName() == TaobaoGameLayer::kSpecialLayout;
+                                    }),
+              TaobaoGameLayer::kFlyingWilds);
 }
 
 } // namespace

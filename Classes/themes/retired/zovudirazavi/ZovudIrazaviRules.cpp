@@ -13,20 +13,8 @@ namespace {
 constexpr TAG_SYMBOL_TYPE kNeverForWild = SYMBOL_SCORE_4;
 constexpr int kForcedWilds = 2;
 constexpr int kForcedReels = 3;
-
-/// The reels, left to right, none of whose cells holds one of the types.
-std::vector<int> reelsWithoutAny(const SymbolGrid& grid, const std::vector<TAG_SYMBOL_TYPE>& types) {
-    std::vector<int> reels;
-    for (int reel = 0; reel < grid.reels(); ++reel) {
-        const std::vector<MatrixPos> cells = cellsOfReel(grid, reel);
-        if (std::ranges::none_of(cells, [&](const MatrixPos& cell) {
-                return std::ranges::find(types, grid.at(cell)) != types.end();
-            })) {
-            reels.push_back(reel);
-        }
-    }
-    return reels;
-}
+/// A big wild stands three rows tall, whatever the window's height.
+constexpr int kBigSymbolRows = 3;
 
 } // namespace
 
@@ -83,7 +71,7 @@ void ZovudIrazaviRules::initHalfBigWild(Spin& spin) {
     if (spin.freeSpins.awarded > 0) {
         excluded.push_back(SYMBOL_SCATTER);
     }
-    std::vector<int> allowed = reelsWithoutAny(spin.grid, excluded);
+    std::vector<int> allowed = reelsWithout(spin.grid, excluded);
     count = std::min(count, static_cast<int>(allowed.size()));
     if (m_bigWin) {
         allowed = {0, 1, 2};
@@ -113,7 +101,8 @@ void ZovudIrazaviRules::initHalfBigWild(Spin& spin) {
         std::erase(allowed, *reel);
         const int lowest = *offset;
         m_halfBigSymbol.push_back({.x = lowest, .y = *reel});
-        for (int row = std::max(lowest, 0); row < std::min(lowest + rows, spin.grid.rowsOn(*reel)); ++row) {
+        for (int row = std::max(lowest, 0); row < std::min(lowest + kBigSymbolRows, spin.grid.rowsOn(*reel));
+             ++row) {
             spin.grid.put({.x = row, .y = *reel}, SYMBOL_WILD);
         }
         m_halfBigWild.push_back({.x = lowest >= 0 ? lowest : lowest + rows - 1, .y = *reel});

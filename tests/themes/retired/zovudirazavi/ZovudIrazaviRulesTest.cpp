@@ -160,4 +160,39 @@ TEST_F(ZovudIrazaviRulesTest, AnOwedBigWinWritesTheFixedGridOnTwoChosenFreeSpins
     EXPECT_THAT(m_rules.bigWinSpins(), IsEmpty()) << "each chosen spin is written once";
 }
 
+TEST_F(ZovudIrazaviRulesTest, TheBonusAndScatterMovesThatNoSpinCallsKeepOffTheWildReels) {
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE(trial);
+        Spin spin = spinOf({"5W5B3", "B5670", "21734"});
+        m_rules.initBonusPos(spin);
+        EXPECT_TRUE(spin.grid.holding({SYMBOL_SCORE_4}).empty());
+        const std::vector<MatrixPos> bonus = spin.grid.holding({SYMBOL_BONUS});
+        ASSERT_THAT(bonus, SizeIs(1));
+        EXPECT_NE(bonus[0].y, 1) << "the reel with a wild gets none";
+    }
+
+    m_level.vecRandomChangeBigPro = always(1);
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE(trial);
+        Spin spin = spinOf({"S0123", "4S678", "B2S34"});
+        spin.freeSpins.awarded = 10;
+        m_rules.drawn(spin);
+        ASSERT_THAT(m_rules.halfBigSymbols(), SizeIs(1));
+        const int wildReel = m_rules.halfBigSymbols()[0].y;
+        const SymbolGrid before = spin.grid;
+        m_rules.changeScatterPos(spin);
+        EXPECT_EQ(spin.grid, before) << "without free spins won the scatters stay";
+        spin.effects.add(EFFECT_FREE_SPIN);
+        m_rules.changeScatterPos(spin);
+        const std::vector<MatrixPos> scatters = spin.grid.holding({SYMBOL_SCATTER});
+        EXPECT_THAT(scatters, SizeIs(3));
+        std::set<int> reels;
+        for (const MatrixPos& scatter : scatters) {
+            EXPECT_NE(scatter.y, wildReel) << "not even on a row that the big wild leaves";
+            reels.insert(scatter.y);
+        }
+        EXPECT_THAT(reels, SizeIs(scatters.size())) << "one a reel";
+    }
+}
+
 } // namespace
