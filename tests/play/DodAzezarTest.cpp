@@ -1,6 +1,7 @@
 // Emerald Lock (DodAzezar): a lock respin turns reel 1 into 9s, locks more of them over its respins, which
 // cost nothing, and pays the window's lines once when the series ends; the next spin is a plain one.
 
+#include "engine/audio/Audio.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 
@@ -19,6 +20,17 @@ protected:
     static DodAzezarGameLayer& layer() { return dynamic_cast<DodAzezarGameLayer&>(screen()); }
     static const DodAzezarRules& rules() { return layer().mode().rules(); }
 };
+
+TEST_F(DodAzezarTest, FreeSpinsOpenOnTheMachinesOwnStartBanner) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(20));
+    EXPECT_EQ(find<FreeSpinLayer>(), nullptr);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("music_dodazezar_frame.mp3"), 1);
+    wait(1);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(gameState().freeSpin.isInFreeSpin);
+}
 
 TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWindowOnce) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));

@@ -139,7 +139,7 @@ protected:
         EXPECT_EQ(savedCoins(), coins());
     }
 
-    /// Enters free spins and waits until the first may be played.
+    /// Enters free spins and waits until the first may be played: the machine's own banner is started.
     bool enterFreeSpins() {
         startSpin(scatterGrid());
         if (!waitUntil([this] { return find<FreeSpinLayer>() || find<CustomFreeSpinLayer>(); }, 20)) {

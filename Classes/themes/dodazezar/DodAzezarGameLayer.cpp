@@ -5,6 +5,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -348,7 +349,29 @@ void DodAzezarGameLayer::setFsEffectChange() {
     }
 }
 
+void DodAzezarGameLayer::showFreeSpinLayer() {
+    constexpr int kMoreFreeSpins = 5;
+    const bool more = m_freeSpinsStarted;
+    sound().playEffectMusic("music_dodazezar_frame.mp3");
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, more ? "FreeSpinMore.ccbi" : "FreeSpinStart.ccbi", CustomFreeSpinLayer::kClassName, more);
+    if (!banner) {
+        if (!more) {
+            initFreeSpinTime();
+        }
+        return;
+    }
+    if (more) {
+        banner->setFree(kMoreFreeSpins);
+        banner->setIsAddTimes(true);
+    } else {
+        m_freeSpinsStarted = true;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+}
+
 void DodAzezarGameLayer::setFsOverEffectChange() {
+    m_freeSpinsStarted = false;
     for (engine::Node* node :
          {static_cast<engine::Node*>(GameMainBgLayer::Instance()), static_cast<engine::Node*>(this)}) {
         if (node) {

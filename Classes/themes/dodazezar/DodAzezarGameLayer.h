@@ -28,6 +28,8 @@ public:
     void symbolLinePlayWildAni() override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
+    /// Its own banner: "FreeSpinStart" for a new round, "FreeSpinMore" with five added in a running one.
+    void showFreeSpinLayer() override;
     /// A developer's hook, which no path calls: marks the reward spins running while the rules report respins
     /// left, and clears the mark otherwise.
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
@@ -69,6 +71,8 @@ private:
     int m_shownCount = 0;
     bool m_respinShown = false;
     bool m_cleanUp = false;
+    /// The running free spins have shown their start banner: the next one announces added spins.
+    bool m_freeSpinsStarted = false;
 };
 
 using CCbLoaderDodAzezarGameLayer = engine::Loader<DodAzezarGameLayer>;

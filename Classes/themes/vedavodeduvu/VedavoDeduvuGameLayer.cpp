@@ -79,20 +79,29 @@ void VedavoDeduvuGameLayer::showScatterShow() {
 
 void VedavoDeduvuGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
-        showMoreFreeSpins();
+        m_moreFreeSpins = true;
+        showFreeSpinLayer();
     }
     showNewAllEffect();
 }
 
-void VedavoDeduvuGameLayer::showMoreFreeSpins() {
-    if (CustomFreeSpinLayer* more =
-            CustomFreeSpinLayer::create(this, fmt::sprintf("%s_CustomFreespinLayer_2.ccbi", levelKey()),
-                                        CustomFreeSpinLayer::kClassName)) {
-        more->setFree(kMoreFreeSpins);
-        more->setIsAddTimes(true);
-        more->setAutoRemove(kMoreBannerSeconds);
-        rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+void VedavoDeduvuGameLayer::showFreeSpinLayer() {
+    const bool more = std::exchange(m_moreFreeSpins, false);
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
+        CustomFreeSpinLayer::kClassName);
+    if (!banner) {
+        if (!more) {
+            initFreeSpinTime();
+        }
+        return;
     }
+    if (more) {
+        banner->setFree(kMoreFreeSpins);
+        banner->setIsAddTimes(true);
+        banner->setAutoRemove(kMoreBannerSeconds);
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

@@ -20,10 +20,14 @@ public:
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    /// Its own banner: a new round's, or five spins added in a running one, which closes by itself.
+    void showFreeSpinLayer() override;
 
 private:
     void showScatterShow();
-    void showMoreFreeSpins();
+
+    /// The next banner announces added spins.
+    bool m_moreFreeSpins = false;
 };
 
 using CCbLoaderVedavoDeduvuGameLayer = engine::Loader<VedavoDeduvuGameLayer>;

@@ -128,7 +128,8 @@ void ZiDozezGameLayer::showScatterShow() {
 
 void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
-        showThreeMore();
+        m_threeMore = true;
+        showFreeSpinLayer();
         showFreeSpinsLeft();
     }
     showNewAllEffect();
@@ -191,14 +192,22 @@ void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {
     }
 }
 
-void ZiDozezGameLayer::showThreeMore() {
-    if (CustomFreeSpinLayer* more =
-            CustomFreeSpinLayer::create(this, fmt::sprintf("%s_CustomFreespinLayer_2.ccbi", levelKey()),
-                                        CustomFreeSpinLayer::kClassName)) {
-        more->setFree(kBigScatterSpins);
-        more->setIsAddTimes(true);
-        rootLayer().addChild(more, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+void ZiDozezGameLayer::showFreeSpinLayer() {
+    const bool more = std::exchange(m_threeMore, false);
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
+        CustomFreeSpinLayer::kClassName);
+    if (!banner) {
+        if (!more) {
+            initFreeSpinTime();
+        }
+        return;
     }
+    if (more) {
+        banner->setFree(kBigScatterSpins);
+        banner->setIsAddTimes(true);
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 float ZiDozezGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {

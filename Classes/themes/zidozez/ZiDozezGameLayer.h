@@ -18,6 +18,8 @@ public:
 
     void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
+    /// Its own banner: a new round's, or a big scatter's three more.
+    void showFreeSpinLayer() override;
     void setFsOverEffectChange() override;
     /// The stop of the last free spin sounds the end of free spins.
     void actionDoneSetGameBgAnima() override;
@@ -32,7 +34,6 @@ public:
 
 private:
     void showScatterShow();
-    void showThreeMore();
     /// The free spins left, on the pools' panel (its children 115 and 116) from the start of free spins.
     void showFreeSpinBar();
     void showFreeSpinsLeft();
@@ -45,6 +46,8 @@ private:
     int m_shownFreeSpins = 0;
     int m_freeSpinTotal = 0;
     int m_keptFreeSpinTotal = 0;
+    /// The next banner announces a big scatter's three more.
+    bool m_threeMore = false;
 };
 
 using CCbLoaderZiDozezGameLayer = engine::Loader<ZiDozezGameLayer>;
