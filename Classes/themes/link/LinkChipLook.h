@@ -2,6 +2,19 @@
 
 #include "themes/link/LinkScreen.h"
 
+/// The chip machines' pools' labels grow as the pools shrink: the Grand's and the Major's by the Grand (1.02
+/// above a billion, 1.2 above ten million, else 1.4), the Minor's and the Mini's by the Minor (0.96 up to a
+/// billion, else 0.88).
+inline float linkChipPoolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
+    constexpr std::int64_t kBillion = 1'000'000'000;
+    constexpr std::int64_t kTenMillion = 10'000'000;
+    if (tier == JACKPOT_GRAND || tier == JACKPOT_MAJOR) {
+        const std::int64_t grand = pools[JACKPOT_GRAND];
+        return grand > kBillion ? 1.02f : grand > kTenMillion ? 1.2f : 1.4f;
+    }
+    return pools[JACKPOT_MINOR] <= kBillion ? 0.96f : 0.88f;
+}
+
 /// The look of the link machines whose count-up flies a chip from each coin to the round's panel, which
 /// stands in the pools' place, and whose round closes on its win popup (Diamond Strike, Red Dragon Coins):
 /// their coins rest on plates and jump as the round opens; their free spins light the pools' panel and the
@@ -46,6 +59,8 @@ inline constexpr LinkLook kChipLinkLook{
                           .poolsBack = "normal"},
     .endPause = 0,
     .entrySound = "music_{lower}_goin.mp3",
+    // The panel's plates hold this much of a label.
+    .jackpotLabels = {.widest = {180, 180, 180, 180}, .scaleOf = linkChipPoolScale},
     .music = "music_{lower}_bg.mp3",
     .musicAfterEntry = 3.0f,
     .countsWinningSpin = true,

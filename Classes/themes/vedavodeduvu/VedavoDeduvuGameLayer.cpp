@@ -110,11 +110,5 @@ void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 }
 
 float VedavoDeduvuGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
-    constexpr std::int64_t kBillion = 1'000'000'000;
-    constexpr std::int64_t kTenMillion = 10'000'000;
-    if (tier == JACKPOT_GRAND || tier == JACKPOT_MAJOR) {
-        const std::int64_t grand = pools[JACKPOT_GRAND];
-        return grand > kBillion ? 1.02f : grand > kTenMillion ? 1.2f : 1.4f;
-    }
-    return pools[JACKPOT_MINOR] <= kBillion ? 0.96f : 0.88f;
+    return linkChipPoolScale(tier, pools);
 }
