@@ -1,6 +1,7 @@
 // Vault Breaker (Vuzid): coins lock, merge into vault doors for a round of respins, and the round pays its
 // doors once; three scatters offer free spins or a round that costs nothing.
 
+#include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
@@ -11,6 +12,8 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
@@ -80,10 +83,16 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9)); // three coins come in the round
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     const std::int64_t before = coins();
+    wait(5);
+    ASSERT_TRUE(engine::Audio::shared().isMusicPlaying()) << "the machine's music plays at rest";
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20))
         << "the coins stand over the reels as doors";
+    EXPECT_FALSE(engine::Audio::shared().isMusicPlaying()) << "the round's introduction is silent";
+    ASSERT_TRUE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the reels are dimmed under the doors";
     ASSERT_TRUE(finishRound());
+    EXPECT_FALSE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the paid doors stand on lit reels";
+    EXPECT_TRUE(machine().showsDoors());
 
     EXPECT_THAT(rules().lockedCells(), testing::SizeIs(9));
     int cells = 0;

@@ -176,6 +176,9 @@ void VaultGameLayer::startRound() {
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
     LinkRound::coverReels(*this);
+    // The round's introduction plays in silence until its own music.
+    m_musicFade.cancel();
+    sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vault_goin_respin.mp3");
     layBlocks();
     runLater(&VaultGameLayer::openBanner, kBannerPause);
@@ -471,6 +474,8 @@ void VaultGameLayer::roundWinClosed() {
     if (!vault().roundRunning() && vault().phase() == LinkRules::Phase::Collecting && !m_roundPaidOut) {
         updateFSOverAddCoin();
         m_roundPaidOut = true;
+        // The doors stay on the reels, no longer dimmed, until the next spin.
+        LinkRound::uncoverReels(*this);
         showNextEffectTime(kBlockPace);
     }
 }
