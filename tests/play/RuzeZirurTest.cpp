@@ -105,6 +105,15 @@ TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     EXPECT_GE(unpaidWin(), paid().total);
 }
 
+TEST_F(RuzeZirurTest, LandingScattersFlashForASecondAfterTheLastLanding) {
+    landCoins(0);
+    startSpin({"S1234", "01234", "0123S"});
+    ASSERT_TRUE(waitUntil([] { return machine().landingFlashes(); }, 10));
+    ASSERT_TRUE(waitUntilIdle());
+    wait(1.2f);
+    EXPECT_FALSE(machine().landingFlashes()) << "gone a second after the reels stopped";
+}
+
 TEST_F(RuzeZirurTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     restartInTheMiddleOfARound();
 }

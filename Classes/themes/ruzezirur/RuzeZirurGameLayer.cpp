@@ -70,6 +70,8 @@ constexpr LinkLook kLook{
 
 constexpr float kScatterShowSeconds = 4.5f;
 constexpr int kMoreFreeSpins = 3;
+constexpr float kLandingSeconds = 1.0f;
+constexpr const char* kLandingKey = "ruzezirur_landing";
 
 } // namespace
 
@@ -98,18 +100,24 @@ void RuzeZirurGameLayer::onEnter() {
 
 void RuzeZirurGameLayer::showGameAnima() {
     m_scatterCopies.clear();
+    m_landingCopies.clear();
     LinkBoltScreen::showGameAnima();
 }
 
 void RuzeZirurGameLayer::symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) {
-    // A landing scatter flashes over its cell, outside free spins.
-    if (!symbol || gameState().freeSpin.isInFreeSpin || symbol->symbolType() != SYMBOL_SCATTER) {
+    // Outside free spins a landing scatter flashes over its cell; every landing keeps the flashes a second
+    // longer.
+    if (!symbol || gameState().freeSpin.isInFreeSpin) {
         return;
     }
-    if (SymbolSpriteUnit* copy =
-            m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), {.x = row, .y = reel})) {
-        copy->runAnimationByName("buling");
+    if (symbol->symbolType() == SYMBOL_SCATTER) {
+        if (SymbolSpriteUnit* copy =
+                m_landingCopies.add(linkName("Socre_%s_Scatter.ccbi"), {.x = row, .y = reel})) {
+            copy->runAnimationByName("buling");
+        }
     }
+    unschedule(kLandingKey);
+    scheduleOnce(kLandingKey, kLandingSeconds, [this] { m_landingCopies.clear(); });
 }
 
 void RuzeZirurGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {

@@ -21,12 +21,18 @@ public:
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
 
+    /// Copies flash over scatters that have just landed.
+    bool landingFlashes() const { return !m_landingCopies.empty(); }
+
 private:
     void showScatterAction();
     /// Three more free spins from a big scatter (effect 89): their banner.
     void showMoreFreeSpins();
 
+    /// The show's copies over the scatters, until the next spin.
     CellOverlays m_scatterCopies{*this};
+    /// The flashes of the scatters as they land, for a second after the last landing.
+    CellOverlays m_landingCopies{*this};
 };
 
 using CCbLoaderRuzeZirurGameLayer = engine::Loader<RuzeZirurGameLayer>;
