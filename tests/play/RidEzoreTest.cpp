@@ -1,6 +1,7 @@
 // Ruby Hearts (RidEzore): six gems start a round of respins; each respin that locks new gems raises every gem
 // already locked by one multiple, and the round pays bet times the grown values once.
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -115,10 +116,13 @@ TEST_F(RidEzoreTest, EachHeartFliesToTheLastWinAtEightHundredPointsASecondAndPay
     const engine::Vec2 way = rootLayer().toLocal(screen().nodes().m_labelLastWin->worldPosition()) -
                              rootLayer().toLocal(gem.worldPosition());
     const float seconds = std::hypot(way.x, way.y) / 800 + 0.1f;
+    const engine::Audio& audio = engine::Audio::shared();
     wait(seconds - 0.1f);
     EXPECT_EQ(linkScreen().walk().collected(), 0) << "the heart is still on its way: " << seconds << " s";
+    EXPECT_EQ(audio.timesPlayed("sound_ridezore_fly_heart.mp3"), 0);
     wait(0.2f);
     EXPECT_GT(linkScreen().walk().collected(), 0) << "its amount joined the last win as it arrived";
+    EXPECT_EQ(audio.timesPlayed("sound_ridezore_fly_heart.mp3"), 1) << "the heart sounds as it arrives";
     ASSERT_TRUE(finishTheRound());
 }
 

@@ -105,6 +105,9 @@ void LinkCollectWalk::land(int index) {
     --m_inFlight;
     const Coin& coin = m_coins[static_cast<std::size_t>(index)];
     m_collected += coin.amount;
+    if (m_look.landSound) {
+        sound().playEffectMusic(linkName(m_look.landSound));
+    }
     if (m_step) {
         m_step({.coin = coin, .index = index, .landed = true});
     }

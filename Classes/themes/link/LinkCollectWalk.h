@@ -62,6 +62,8 @@ public:
         const char* otherLiftSound = nullptr;
         /// Played instead as a jackpot coin lifts; null: as any other coin.
         const char* jackpotLiftSound = nullptr;
+        /// Played as a coin's value lands ("{lower}" the key in lower case); null: none.
+        const char* landSound = nullptr;
     };
 
     /// One coin of the walk.

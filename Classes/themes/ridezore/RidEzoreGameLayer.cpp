@@ -31,7 +31,8 @@ constexpr LinkLook kLook{
              .flightSpeed = 800,
              .flightRest = 0.1f,
              .lift = "actionframe",
-             .liftSound = "sound_{lower}_fly_heart.mp3"},
+             .liftSound = nullptr,
+             .landSound = "sound_{lower}_fly_heart.mp3"},
     .collectPause = 0.5f,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
@@ -50,7 +51,8 @@ constexpr int kValueLabelTag = 1234;
 } // namespace
 
 RidEzoreGameLayer::RidEzoreGameLayer() : LinkScreenWith(kLook) {
-    holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds});
+    // Only the scatter shows hold the lines back; a round's stops show theirs.
+    holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88});
 }
 
 void RidEzoreGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
