@@ -69,6 +69,8 @@ constexpr int kLightningZ = 2000;
 constexpr float kReelStep = 202;
 constexpr float kLightningSeconds = 2.0f;
 constexpr float kScatterShowSeconds = 4.5f;
+constexpr float kScatterIdleSeconds = 5.0f;
+constexpr const char* kScatterIdleKey = "rorovad_scatter_idle";
 constexpr float kTallWildSeconds = 2.0f;
 constexpr int kMoreFreeSpins = 3;
 constexpr int kBannerZ = 10005;
@@ -193,9 +195,7 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     case LinkRules::kScatterShow:
         displayValidLineSequenceLightning();
         if (!isFreeSpinning()) {
-            m_scatterCopies.clear();
-            copyScatters("actionframe");
-            sound().playEffectMusic(linkName("{lower}_scatter_effect.mp3"));
+            showScatterAction();
         }
         runLater(&GameMainLayer::showNewAllEffect, kScatterShowSeconds);
         return;
@@ -214,6 +214,19 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         showNewAllEffect();
         return;
     }
+}
+
+void RorovadArurozavGameLayer::showScatterAction() {
+    m_scatterCopies.clear();
+    copyScatters("actionframe");
+    // The scatters' show sounds alone, and the copies rest once it has played.
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic(linkName("{lower}_scatter_effect.mp3"));
+    scheduleOnce(kScatterIdleKey, kScatterIdleSeconds, [this] {
+        for (const auto& copy : m_scatterCopies.all()) {
+            copy->runAnimationByName("idleframe");
+        }
+    });
 }
 
 void RorovadArurozavGameLayer::copyScatters(const char* timeline) {

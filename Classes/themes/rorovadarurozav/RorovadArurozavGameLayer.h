@@ -42,6 +42,8 @@ protected:
 private:
     void setTopDescribeLabel(Describe mode);
     void addJackpotIllustrationBoard();
+    /// The show of three to five scatters outside free spins: their copies play over them.
+    void showScatterAction();
     void copyScatters(const char* timeline);
     /// Three more free spins from a big scatter (effect 89): their banner.
     void showMoreFreeSpins();

@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
+#include "reels/SlotReelLayer.h"
 
 using namespace machine;
 
@@ -89,6 +90,12 @@ void VuvedIveruGameLayer::onEnter() {
         panel->playTimeline("guang");
     }
     m_locks.attach(panel, nodes().m_jackpotLayer, m_lockPrompt.get());
+    // Unless its symbols fall into place, its reels run with no fillers of their own at the window's edges.
+    if (!isCascadingMode(slotMode())) {
+        for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+            layer->clearBottomSymbolTypeVec();
+        }
+    }
     m_lastBet = gameState().getTotalBetNum();
     showLocks(m_lastBet);
     m_locks.showPrompt(JACKPOT_GRAND, m_lastBet >= kGrandFrom, false);
