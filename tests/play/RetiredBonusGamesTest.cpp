@@ -79,6 +79,41 @@ TEST_F(RetiredBonusGameTest, MermaidsLadderEndingAtOnceOnOverPaysTheTotalBet) {
     ASSERT_NO_FATAL_FAILURE(collect(gameState().getLineBetNum() * lines()));
 }
 
+TEST_F(RetiredBonusGameTest, MermaidsLadderClimbsOnANextWithItsCoinsKeptAndLargerPicks) {
+    ASSERT_NO_FATAL_FAILURE(enter("mermaid-ladder"));
+    ASSERT_TRUE(waitFor<JackpotLadderGame>(5));
+    wait(0.5f);
+    const auto firstHiding = [this](auto&& test) {
+        for (LadderPickNode* pick : findAll<LadderPickNode>()) {
+            if (test(pick->value())) {
+                return pick;
+            }
+        }
+        return static_cast<LadderPickNode*>(nullptr);
+    };
+    LadderPickNode* coin =
+        firstHiding([](int value) { return value > ladder::kNext && value < ladder::kFirstJackpot; });
+    ASSERT_NE(coin, nullptr);
+    const int coinSum = coin->value();
+    ASSERT_TRUE(tap(coin));
+    wait(1);
+    EXPECT_EQ(numberIn(textOf("lab_select")), coinSum);
+    LadderPickNode* next = firstHiding([](int value) { return value == ladder::kNext; });
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(tap(next));
+    wait(6);
+    const std::vector<LadderPickNode*> secondRow = findAll<LadderPickNode>();
+    ASSERT_EQ(secondRow.size(), 15U) << "the second row has fifteen places";
+    for (const LadderPickNode* pick : secondRow) {
+        EXPECT_FLOAT_EQ(pick->scale(), 0.7f);
+    }
+    EXPECT_EQ(numberIn(textOf("lab_select")), coinSum) << "the coins climb with the player";
+    LadderPickNode* over = firstHiding([](int value) { return value == ladder::kOver; });
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(tap(over));
+    ASSERT_NO_FATAL_FAILURE(collect(gameState().getLineBetNum() * coinSum));
+}
+
 // ---- Royal Gambit's eggs.
 
 class ZeziEggsTest : public RetiredBonusGameTest {

@@ -10,6 +10,7 @@
 #include "themes/ravo/BonusRavoGame.h"
 #include "themes/ravo/RavoReward.h"
 #include "themes/sun/BonusSunGame.h"
+#include "themes/sun/SunReward.h"
 #include "util/GlobalSchedule.h"
 
 using namespace machine;
@@ -208,6 +209,29 @@ TEST_F(CatchPickClimbGameTest, TheSunClimbPaysEachRowItOpensAndTheChestAtTheTop)
         EXPECT_EQ(numberIn(textOf("win_label")), climb.lineBets * lineBet());
         collectAndReturn(climb.lineBets * lineBet());
     }
+}
+
+TEST_F(CatchPickClimbGameTest, TheSunClimbsRevealBoxTurnsItsWholeRowAndAnEndBoxShowsOne) {
+    ASSERT_TRUE(startMachine("Sun"));
+    dealInOrder(); // row 1: 190 (reveal), 40, 50, 45, 55; row 2: 140 (reveal), 75, 65, end
+    enter("sun-climb");
+    wait(1);
+    auto* game = find<BonusSunGame>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(textOf("coin_num", game->getRewardByTag(8)), "1");
+    ASSERT_TRUE(tapMember("menu_node1", 0));
+    EXPECT_EQ(game->getRewardByTag(0)->runningTimeline(), "actionframe2");
+    for (int tag = 1; tag < 5; ++tag) {
+        EXPECT_EQ(game->getRewardByTag(tag)->runningTimeline(), "actionframe3") << tag;
+    }
+    for (int tag = 5; tag < 9; ++tag) {
+        const std::string playing = game->getRewardByTag(tag)->runningTimeline();
+        EXPECT_TRUE(playing != "actionframe2" && playing != "actionframe3") << "row 2 stays closed: " << tag;
+    }
+    wait(2.5f);
+    ASSERT_TRUE(tapMember("menu_node2", 8));
+    expectWin(190 * lineBet());
+    collectAndReturn(190 * lineBet());
 }
 
 TEST_F(CatchPickClimbGameTest, TheCatchingGameStartsAfterItsIntroAndPaysItsNineCatches) {
