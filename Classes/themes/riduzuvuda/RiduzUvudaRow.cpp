@@ -23,7 +23,7 @@ constexpr MachineRow kRow{
     .freeSpins = {.ownMusicAfterFreeSpins = true, .animatedRespinWin = true, .swallowsInRewardSpins = true},
     .banner = {.timelines = BannerRow::kShowAndQuit, .sound = BannerRow::OpeningSound::Themed},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 11}}},
-    .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
+    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
                      .reelStopSound = "music_{lower}_reel_stop.mp3"},
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
