@@ -326,6 +326,32 @@ TEST_P(VedavoDeduvuTest, FreeSpinsLightThePoolsPanelAndTheReelsAndTheirEndPutsBo
     EXPECT_EQ(screen().lastTimeline(), out);
 }
 
+TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
+    if (std::string_view(key()) != "RiduzUvuda") {
+        GTEST_SKIP() << "Red Dragon Coins' own look";
+    }
+    auto& dragon = dynamic_cast<RiduzUvudaGameLayer&>(screen());
+    landCoins(2);
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    const std::vector<specialSymbolRaseInfo> landed = linkRules().stopSpecials();
+    ASSERT_THAT(landed, testing::SizeIs(2));
+    for (const specialSymbolRaseInfo& special : landed) {
+        SymbolSpriteUnit* cell = screen().getReelCopySymbol(special.pos);
+        ASSERT_TRUE(cell);
+        dragon.buildSpecialAni(cell);
+    }
+    ASSERT_THAT(dragon.landedCoins(), testing::SizeIs(2));
+    const engine::Vec2 at = dragon.landedCoins().front()->worldPosition();
+    const engine::Vec2 cell = screen().getReelCopySymbol(landed.front().pos)->worldPosition();
+    EXPECT_NEAR(at.x, cell.x, 1);
+    EXPECT_NEAR(at.y, cell.y, 1) << "over its own cell";
+    landCoins(0);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_THAT(dragon.landedCoins(), testing::IsEmpty()) << "the next spin takes them away";
+}
+
 TEST(VedavoDeduvuPools, TheGrandAndMajorLabelsGrowAsTheGrandShrinksAndTheOthersByTheMinor) {
     struct Case {
         std::int64_t grand;

@@ -1,7 +1,11 @@
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "state/SymbolType.h"
 #include "themes/link/LinkChipLook.h"
 
 using namespace machine;
@@ -24,6 +28,8 @@ constexpr ReelMotion kReelMotion{
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 5.1f;
+/// A coin's value label in its layout.
+constexpr int kValueLabel = 1234;
 
 } // namespace
 
@@ -56,4 +62,51 @@ void RiduzUvudaGameLayer::showFreeSpinLayer() {
         return;
     }
     rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+}
+
+void RiduzUvudaGameLayer::buildSpecialAni(SymbolSpriteUnit* symbol) {
+    engine::Node* npc = getNpcLayer();
+    if (!symbol || !npc) {
+        return;
+    }
+    const TAG_SYMBOL_TYPE type = symbol->symbolType();
+    const bool jackpot = isJackpotSymbol(type);
+    if (type != SYMBOL_SPECIAL_1 && !jackpot) {
+        return;
+    }
+    const LinkLook::Coins& coins = look().coins;
+    SymbolSpriteUnit* ringing = SymbolSpriteUnit::createWithName(
+        jackpot ? linkName(coins.jackpotCoin, SlotReelLayer::getJackpotType(static_cast<JACKPOT_TYPE>(
+                                                  type - SYMBOL_SPECIAL_JACKPOT_MINI)))
+                : linkName(coins.coin));
+    if (!ringing) {
+        return;
+    }
+    ringing->setPosition(symbol->positionIn(npc));
+    npc->addChild(ringing);
+    ringing->runAnimationByName("buling");
+    // A coin shows the value that its cell shows.
+    const engine::Node* landed = symbol->getFirstNode();
+    engine::Node* shown = ringing->getFirstNode();
+    const auto* value = landed ? landed->child<engine::Label>(kValueLabel) : nullptr;
+    if (auto* label = shown && value && !jackpot ? shown->child<engine::Label>(kValueLabel) : nullptr) {
+        label->setText(value->text());
+    }
+    m_landedCoins.emplace_back(ringing);
+}
+
+void RiduzUvudaGameLayer::bulingSpecialActionEnd() {
+    for (const auto& coin : std::exchange(m_landedCoins, {})) {
+        coin->removeFromParent();
+    }
+}
+
+void RiduzUvudaGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    bulingSpecialActionEnd();
+    LinkScreenWith::lockCoins(specials, starting);
+}
+
+void RiduzUvudaGameLayer::showGameAnima() {
+    bulingSpecialActionEnd();
+    LinkScreenWith::showGameAnima();
 }

@@ -16,9 +16,20 @@ public:
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
     /// Its own banner, whose closing enters the free spins.
     void showFreeSpinLayer() override;
+    /// A coin or jackpot that lands rings over its cell, its value shown, until it locks or the next spin.
+    void buildSpecialAni(SymbolSpriteUnit* symbol) override;
+    void showGameAnima() override;
+    /// The coins ringing over their cells.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& landedCoins() const { return m_landedCoins; }
+
+protected:
+    void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
 
 private:
     void showScatterShow();
+    void bulingSpecialActionEnd();
+
+    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_landedCoins;
 };
 
 using CCbLoaderRiduzUvudaGameLayer = engine::Loader<RiduzUvudaGameLayer>;
