@@ -124,7 +124,9 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     ASSERT_TRUE(rules().bigCoinRound());
     ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
     ASSERT_TRUE(waitUntil(collecting, 120));
+    EXPECT_FALSE(machine().freeSpinBarShown()) << "the round's bar stands in its place";
     ASSERT_TRUE(finishTheRound());
+    EXPECT_TRUE(machine().freeSpinBarShown()) << "it stands again as the round's show ends";
     ASSERT_THAT(paid().extras, testing::SizeIs(1)) << "no full-reel jackpot on this machine";
     const std::int64_t bet = paid().amounts.front() / 2;
     EXPECT_EQ(paid().extras.front(), 3 * bet);

@@ -93,6 +93,13 @@ void LinkBoltScreen::showResult(std::int64_t total) {
     }
 }
 
+void LinkBoltScreen::playCoinsEnding() {
+    LinkScreen::playCoinsEnding();
+    if (gameState().freeSpin.isInFreeSpin) {
+        initFreeSpinMiddleBar(false);
+    }
+}
+
 void LinkBoltScreen::clearRound() {
     LinkScreen::clearRound();
     if (gameState().freeSpin.isInFreeSpin) {

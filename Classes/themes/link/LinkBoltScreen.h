@@ -18,6 +18,8 @@ public:
     /// The free-spin bar's count and total, as shown; 0 and 0 without the bar.
     int shownFreeSpins() const { return m_freeSpinBar.shownCount(); }
     int shownFreeSpinTotal() const { return m_freeSpinBar.total(); }
+    /// The free-spin bar stands, uncovered.
+    bool freeSpinBarShown() const { return m_freeSpinBar.node() && m_freeSpinBar.node()->isVisible(); }
 
 protected:
     /// The machine's own names.
@@ -34,6 +36,8 @@ protected:
     void introduceRound() override;
     void clearRound() override;
     void showResult(std::int64_t total) override;
+    /// In free spins their bar stands again in the round's place as the round's show ends.
+    void playCoinsEnding() override;
 
     /// The free-spin bar, "Socre_%s_MiddlebarFreesspin.ccbi" in "winMoney" (count child 110, total 111), in
     /// free spins only; when `goOn`, the queue goes on once it stands.
