@@ -90,6 +90,7 @@ void addVevivOzovivezuScreens(ScreenTable& screens) {
         screens.add("vevivozovivezu/" + name, open).onMachine("VevivOzovivezu").shotAfter(seconds);
     };
     add("round", roundRunning, 3.0f);
+    add("respin-locked", roundRunning, 4.5f);
     add("choice", offerChoice, 1.0f);
     add("scatter-show", scatterShow, 1.0f);
     add("free-spin-banner", freeSpinBanner, 1.0f);
