@@ -36,6 +36,7 @@ engine::Scene* JackpotLadderGame::scene(const ladder::Variant& variant) {
 }
 
 void JackpotLadderGame::bind(engine::LayoutBinder& layout) {
+    initUi();
     layout.members("level_{}", m_rows, 1);
     layout.members("lab_node{}", m_tierHolders, 1);
     layout.member("lab_bet", m_betLabel);

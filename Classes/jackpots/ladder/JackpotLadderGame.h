@@ -22,6 +22,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    /// Nothing to set up before the layout's members are bound; kept as the first step of loading.
+    void initUi() {}
     void start(const ladder::Variant& variant);
     void addNode();
     void getNodeReturnData(const engine::Payload& picked);

@@ -22,6 +22,9 @@ public:
     void runFadeOut();
     /// Leaves its row; the game removes whole rows instead.
     void removeSelf();
+    /// The pick makes no sound of its own as it bursts, and shows no grade: both stay empty hooks.
+    void playBarrelExplosionSound() {}
+    void setGrade(int /*grade*/) {}
 
     void bind(engine::LayoutBinder& layout) override;
 
