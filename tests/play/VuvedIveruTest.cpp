@@ -2,6 +2,7 @@
 // reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
 
 #include "jackpots/JackPotCenter.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "state/Config.h"
@@ -133,6 +134,20 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
     EXPECT_LT(coins() - balance, paid().total) << "the round's coins wait for the end of free spins";
     EXPECT_GE(lastWin(), before + paid().total);
+}
+
+TEST_F(VuvedIveruTest, ABigScatterAddsThreeToTheBarsTotalAndABoughtRepeatShowsTheScattersTotalAgain) {
+    ASSERT_TRUE(enterFreeSpins());
+    EXPECT_TRUE(machine().freeSpinBarShown()) << "the free spins have their bar";
+    const int total = machine().shownFreeSpinTotal();
+    ASSERT_GT(total, 0);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(machine().shownFreeSpinTotal(), total + 3);
+    engine::post(FeatureMessage::kRepeatOwnRound);
+    EXPECT_EQ(machine().shownFreeSpinTotal(), total);
 }
 
 TEST_F(VuvedIveruTest, SixSmallCoinsInFreeSpinsPayNoBigCoinAndARoundOnTheLastFreeSpinIsPaidFirst) {

@@ -1,6 +1,7 @@
 #include "themes/link/LinkBoltScreen.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 
 using namespace machine;
@@ -20,6 +21,7 @@ LinkBoltScreen::LinkBoltScreen(LinkLook look, Sounds sounds) : LinkScreen(look),
 void LinkBoltScreen::onEnter() {
     LinkScreen::onEnter();
     listen(ScreenMessage::kShowFreeSpins, &LinkBoltScreen::showFreeSpinNum);
+    listen(FeatureMessage::kRepeatOwnRound, &LinkBoltScreen::restoreFreeSpinTotal);
     if (gameState().freeSpin.isInFreeSpin) {
         m_freeSpinBar.setTotal(lineLogic().getFreeSpinCount());
         initFreeSpinMiddleBar(false);
@@ -91,6 +93,10 @@ void LinkBoltScreen::showResult(std::int64_t total) {
     if (gameState().freeSpin.isInFreeSpin && m_sounds.freeSpinMusic) {
         sound().playBackgroudMusic(m_sounds.freeSpinMusic);
     }
+}
+
+void LinkBoltScreen::restoreFreeSpinTotal() {
+    m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
 }
 
 void LinkBoltScreen::playCoinsEnding() {

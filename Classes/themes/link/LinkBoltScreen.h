@@ -49,6 +49,8 @@ protected:
 
 private:
     void showFreeSpinNum();
+    /// A bought repeat of the free spins starts: the bar's total is the one that the scatters gave again.
+    void restoreFreeSpinTotal();
 
     Sounds m_sounds;
     LinkFreeSpinBar m_freeSpinBar;

@@ -47,10 +47,6 @@ void LinkGameInPlay::forceBigSymbol(TAG_SYMBOL_TYPE type) {
     ProbabilityCtrl::SharedProbaInfo()->randomChangeBigSymbolType(true, type);
 }
 
-void LinkGameInPlay::freeSpinsAdded() {
-    engine::post(ScreenMessage::kShowFreeSpins);
-}
-
 void LinkGameModeBase::operatNextSpinInfo() {
     // The next draws place scatters on the reels that the table allows, in free spins by their own row.
     if (const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData()) {
@@ -85,5 +81,9 @@ void LinkGameModeBase::setNowSpinEffect() {
     }
     if (rules.counterChanged()) {
         engine::post(ScreenMessage::kShowRewardSpins);
+    }
+    if (m_game.takeFreeSpinsAdded()) {
+        // Now that the stop's free spins are counted.
+        engine::post(ScreenMessage::kShowFreeSpins);
     }
 }

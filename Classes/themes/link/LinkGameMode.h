@@ -3,6 +3,8 @@
 #include "outcome/RulesAdapter.h"
 #include "themes/link/LinkRules.h"
 
+#include <utility>
+
 /// What the link rules ask of the game in play: the saved state's bet and last win, the machine's lines,
 /// and the jackpot centre's pools of the machine in play.
 class LinkGameInPlay final : public LinkGame {
@@ -16,8 +18,13 @@ public:
     TAG_SYMBOL_TYPE bigSymbol() const override;
     int bigCoinMultiple() const override;
     void forceBigSymbol(TAG_SYMBOL_TYPE type) override;
-    /// Tells the screen the new count.
-    void freeSpinsAdded() override;
+    /// The screen is told the new count once the stop's counts are written back (`takeFreeSpinsAdded`).
+    void freeSpinsAdded() override { m_freeSpinsAdded = true; }
+    /// Whether the rules added free spins since the last call.
+    bool takeFreeSpinsAdded() { return std::exchange(m_freeSpinsAdded, false); }
+
+private:
+    bool m_freeSpinsAdded = false;
 };
 
 /// The game's side of a link machine's rules: the hooks of `GameMode` over them, and what the rules leave
