@@ -68,7 +68,7 @@ LinkScreen::LinkScreen(LinkLook look)
     : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk, .report = look.report}),
       m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),
       m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
-      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), "Orchard_bonus_one.mp3") {}
+      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound)) {}
 
 void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
     using namespace screenstep;

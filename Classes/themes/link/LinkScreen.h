@@ -142,6 +142,8 @@ struct LinkLook {
         CountedOutsideFreeSpins,
     };
     ScatterLanding scatterLanding = ScatterLanding::None;
+    /// Played by a landing scatter's copy as it blings ("{lower}" the key in lower case).
+    const char* scatterLandingSound = "Orchard_bonus_one.mp3";
     /// Played by the show of three to five scatters (`showScatters`); null: none.
     const char* scatterShowSound = nullptr;
     /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
