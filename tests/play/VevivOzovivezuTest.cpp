@@ -129,7 +129,10 @@ TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult
 TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().landedScatterCopies().size() == 3; }, 20))
+        << "each scatter's copy drops onto it as its reel lands";
     ASSERT_TRUE(waitUntil([] { return !machine().scatterShow().empty(); }, 20));
+    EXPECT_THAT(machine().landedScatterCopies(), testing::IsEmpty()) << "the show takes their place";
     EXPECT_EQ(machine().scatterShow().size(), 3U) << "each scatter plays its show over its cell";
     EXPECT_EQ(machine().chooseLayer(), nullptr) << "the choice comes after the show";
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));

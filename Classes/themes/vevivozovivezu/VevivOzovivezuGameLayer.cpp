@@ -39,7 +39,9 @@ LinkLook pumpkinLook() {
     look.intro.stopsMusic = true;
     look.counterBar.threeTimeline = "3show";
     look.poolsGiveWay = true;
-    look.scatterLanding = LinkLook::ScatterLanding::WhenPromised;
+    // Each landing scatter's copy stays until the next spin, and rings while the scatters may still win.
+    look.scatterLanding = LinkLook::ScatterLanding::Counted;
+    look.scatterLandingSound = "{lower}_scatterbulling_effect.mp3";
     look.freeSpinLooks = true;
     look.entrySound = "{lower}_enterlevel_effect.mp3";
     look.plainWinSound = "{lower}_lastwin%d_effect.mp3";

@@ -40,6 +40,10 @@ public:
     engine::Node* lamp(bool left) const { return left ? m_leftLamp.get() : m_rightLamp.get(); }
     /// Free spins are marked as played without a quick stop; nothing reads the mark yet.
     bool noQuickStopInFreeSpins() const { return m_noQuickStopInFreeSpins; }
+    /// The copies laid over the scatters as they landed, until their show or the next spin.
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& landedScatterCopies() {
+        return landedScatters().all();
+    }
     /// The scatters that play over the reels in their show, until the next spin.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterShow() const { return m_scatterShow.all(); }
     /// The runs and wilds that the witch leaves over the reels she turns wild, until they turn.
