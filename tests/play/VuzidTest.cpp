@@ -2,6 +2,7 @@
 // doors once; three scatters offer free spins or a round that costs nothing.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
@@ -201,6 +202,28 @@ TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
     landCoins(0);
     EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_GE(coins(), balance) << "free spins take no bet";
+}
+
+TEST(VaultPools, TheMinorAndMiniLabelsShrinkAboveNineHundredNinetyNineMillion) {
+    for (const auto& [amount, scale] :
+         {std::pair<std::int64_t, float>{999'999'999, 1.0f}, {1'000'000'000, 0.8f}}) {
+        const std::array<std::int64_t, 4> pools{amount, amount, amount, amount};
+        EXPECT_FLOAT_EQ(VaultGameLayer::poolScale(JACKPOT_MINI, pools), scale) << amount;
+        EXPECT_FLOAT_EQ(VaultGameLayer::poolScale(JACKPOT_MINOR, pools), scale) << amount;
+        EXPECT_FLOAT_EQ(VaultGameLayer::poolScale(JACKPOT_MAJOR, pools), 1.0f) << "the Major keeps its scale";
+        EXPECT_FLOAT_EQ(VaultGameLayer::poolScale(JACKPOT_GRAND, pools), 1.0f) << "the Grand keeps its scale";
+    }
+}
+
+TEST_F(VuzidTest, ThePoolsLabelsShowThePoolsAtTheBetInPlay) {
+    wait(0.3f);
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+        engine::Label* label = machine().pools().label(tier);
+        ASSERT_TRUE(label) << tier;
+        EXPECT_EQ(label->text(),
+                  AmountText::changeNumToString(JackPotCenter::getInstance()->valueInPlay(kVuzid, tier)))
+            << tier;
+    }
 }
 
 } // namespace

@@ -116,11 +116,11 @@ void VaultGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void VaultGameLayer::bind(engine::LayoutBinder& layout) {
     GameMainLayer::bind(layout);
     m_jackpotNodes.bind(layout);
-    m_jackpots.bind(layout);
 }
 
 void VaultGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
+    m_pools.attach(nodes().m_jackpotLayer);
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vault_goin.mp3");
     if (!gameState().freeSpin.isInFreeSpin) {
@@ -129,6 +129,12 @@ void VaultGameLayer::onEnter() {
     listen(FeatureMessage::kRepeatOwnRound, &VaultGameLayer::resetNextDataForRespin);
     listen(FeatureMessage::kRespinWinClosed, &VaultGameLayer::roundWinClosed);
     listen(JackpotPopup::kMsgWonClosed, &VaultGameLayer::jackpotWinFrameRemove);
+}
+
+float VaultGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
+    constexpr std::int64_t kWidest = 999'999'999;
+    const bool shrinks = (tier == JACKPOT_MINOR || tier == JACKPOT_MINI) && pools[tier] > kWidest;
+    return shrinks ? 0.8f : 1.0f;
 }
 
 void VaultGameLayer::playBgMusic() {

@@ -3,9 +3,9 @@
 #include "machine/screen/ScreenHooks.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/CellOverlays.h"
-#include "themes/common/JackpotLabels.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkChoicePopup.h"
+#include "themes/link/LinkJackpotLabels.h"
 #include "themes/link/LinkJackpotNodes.h"
 #include "themes/link/LinkRound.h"
 #include "themes/vuzid/GameModeVault.h"
@@ -35,6 +35,9 @@ public:
     void showFreeSpinLayer() override;
 
     VuzidRules& vault() { return rules().rules(); }
+    /// The pools' labels: the Minor's and the Mini's shrink to 0.8 above 999,999,999; the others keep theirs.
+    static float poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools);
+    const LinkJackpotLabels& pools() const { return m_pools; }
     /// The choice popup while it is open.
     LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
     /// What the last round paid, block by block.
@@ -84,7 +87,7 @@ private:
     void scatterActionEnd();
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
-    JackpotLabels m_jackpots{*this};
+    LinkJackpotLabels m_pools{*this, {.panelTag = 101, .scaleOf = &VaultGameLayer::poolScale}};
     LinkRound m_round{*this, {}};
     /// The door over each block of the round, by the block's key.
     std::map<int, engine::RefPtr<SymbolSpriteUnit>> m_doors;
