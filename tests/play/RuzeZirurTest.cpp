@@ -3,6 +3,7 @@
 
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
 
@@ -32,6 +33,10 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    const engine::Node* pools = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_NE(pools, nullptr);
+    EXPECT_TRUE(machine().counterBar().isOpen());
+    EXPECT_FALSE(pools->isVisible()) << "the round's bar stands where the pools are";
     ASSERT_TRUE(finishTheRound());
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(9));
     for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
@@ -46,6 +51,7 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
     pressSpin();
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+    EXPECT_TRUE(pools->isVisible()) << "the pools come back with the next spin";
 }
 
 TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFreeSpins) {

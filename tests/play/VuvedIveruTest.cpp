@@ -31,6 +31,10 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    const engine::Node* pools = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_NE(pools, nullptr);
+    EXPECT_TRUE(machine().counterBar().isOpen());
+    EXPECT_FALSE(pools->isVisible()) << "the round's bar stands where the pools are";
     ASSERT_TRUE(finishTheRound());
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(10));
     EXPECT_EQ(paid().total, 10 * 2 * totalBet());
@@ -44,6 +48,7 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
     EXPECT_FALSE(machine().showingRound());
+    EXPECT_TRUE(pools->isVisible()) << "the pools come back with the next spin";
 }
 
 TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeAnyCoinIsCounted) {

@@ -50,6 +50,8 @@ constexpr LinkLook kLook{
     .frameSeconds = 2.0f,
     .frameOverBigCoin = true,
     .result = LinkLook::Result::Nothing,
+    // The round's bar stands where the pools are.
+    .poolsGiveWay = true,
     // Free spins play "freespin" on the backdrop, the screen and the pools' panel, and their end "normal".
     .freeSpinLooks = true,
     .freeSpinTimelines = {.backdrop = "freespin",
