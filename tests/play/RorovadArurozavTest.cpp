@@ -2,6 +2,7 @@
 // the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
 
 #include "jackpots/JackPotCenter.h"
+#include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -159,6 +160,24 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::FreeSpins);
+}
+
+TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTurnAndTheCountUpWaitsForIt) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8)); // every coin a Major
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() != LinkRules::Phase::Base; }, 60));
+    landCoins(0);
+    // The walk lifts its first coin as it starts.
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    const std::size_t left = machine().walk().left();
+    wait(1.2f);
+    EXPECT_FALSE(find<JackpotWonLayer>()) << "its value has landed, its popup is still to come";
+    wait(0.5f);
+    EXPECT_TRUE(find<JackpotWonLayer>());
+    EXPECT_EQ(machine().walk().left(), left) << "the count-up waits for the popup";
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(RorovadArurozavTest, APlainWinRainsCoins) {

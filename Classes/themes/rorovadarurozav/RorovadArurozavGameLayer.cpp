@@ -69,6 +69,9 @@ constexpr int kLightningZ = 2000;
 constexpr float kReelStep = 202;
 constexpr float kLightningSeconds = 2.0f;
 constexpr float kScatterShowSeconds = 4.5f;
+/// From a jackpot coin's value landing (half a second after its turn) to its popup.
+constexpr float kJackpotCoinPopupAfter = 1.0f;
+constexpr const char* kJackpotCoinKey = "rorovad_jackpot_coin";
 constexpr float kScatterIdleSeconds = 5.0f;
 constexpr const char* kScatterIdleKey = "rorovad_scatter_idle";
 constexpr float kTallWildSeconds = 2.0f;
@@ -284,6 +287,12 @@ void RorovadArurozavGameLayer::showCoinLifted(const LinkCollectWalk::Step& step)
     }
 }
 
+void RorovadArurozavGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
+    // Its popup opens a moment after the coin's value has landed, 1.5 s after its turn; the count-up waits.
+    scheduleOnce(kJackpotCoinKey, kJackpotCoinPopupAfter,
+                 [this, tier, amount] { LinkScreen::showJackpotCoin(tier, amount); });
+}
+
 void RorovadArurozavGameLayer::showRoundOpened() {
     setTopDescribeLabel(Describe::Respins);
 }
@@ -332,6 +341,7 @@ void RorovadArurozavGameLayer::fullReelJackpotClosed() {
 }
 
 void RorovadArurozavGameLayer::clearRound() {
+    unschedule(kJackpotCoinKey);
     LinkScreen::clearRound();
     if (engine::Node* lightning = m_lightning.get()) {
         lightning->removeFromParent();

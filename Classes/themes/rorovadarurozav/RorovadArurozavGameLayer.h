@@ -36,6 +36,7 @@ protected:
     void showRoundOpened() override;
     void showRoundExtras() override;
     void showCoinLifted(const LinkCollectWalk::Step& step) override;
+    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showRewardSpinNum() override;
     void clearRound() override;
 
