@@ -34,6 +34,8 @@ void GameModeRio::operatNextSpinInfo() {
     GameModeWith::operatNextSpinInfo();
     if (rules().wildReel() >= 0) {
         outcome().setBigSymbolColFull(rules().wildReel());
+        // The measuring tools count the reels that the draw made wild.
+        machine::gameState().addColInfo(rules().wildReel());
     }
 }
 
