@@ -87,6 +87,15 @@ TEST_F(ZovudIrazaviRulesTest, WhatPlacesNoBigWildInTheBaseGame) {
     const Spin none = play({"0W23B", "15678", "21734"});
     EXPECT_THAT(m_rules.halfBigSymbols(), IsEmpty());
     EXPECT_TRUE(none.effects.contains(ZovudIrazaviRules::kBonusBigWilds)) << "the bonus plays all the same";
+    // The wilds that the bonus takes away become pay symbols, never a 5.
+    for (int trial = 0; trial < 40; ++trial) {
+        const Spin cleared = play({"WW23B", "W5678", "21734"});
+        for (const MatrixPos cell :
+             {MatrixPos{.x = 2, .y = 0}, MatrixPos{.x = 2, .y = 1}, MatrixPos{.x = 1, .y = 0}}) {
+            EXPECT_TRUE(isPaySymbol(cleared.grid.at(cell)));
+            EXPECT_NE(cleared.grid.at(cell), SYMBOL_SCORE_4);
+        }
+    }
 
     // Weights that give no allowed reel any chance place none, and the draw ends.
     m_level.vecRandomChangeBigPro = always(2);
