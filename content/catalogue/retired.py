@@ -31,7 +31,7 @@ ROWS = [
             bonus="🌵", slot_mode=74, features={**bonuses(8), "rand_change_big_prob": weights(10, 45, 35, 10),
                                                 "random_change_symbol_prob": weights(30, 45, 20, 5),
                                                 "symbol_show_col": ANY_REEL, "symbol_show_col_free_spin": ANY_REEL},
-            pay_scale=0.5, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),
+            pay_scale=0.525, scene="canyon", frame="wood", tile="shield", letters="wood", face="tall"),
     # A bonus symbol draws the wilds of its row towards it; free spins fill reels with the taiji's symbol.
     retired("Zazariro", "Taiji Harmony", "🐉 🐅 🏯 🎋 🏮", palette(0, GOLD, 10), wild="☯️", scatter="🔔",
             bonus="🪷", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 30, 30, 20, 10),
