@@ -90,6 +90,9 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
     for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
         EXPECT_EQ(coin.jackpotType, JACKPOT_MINI) << "locked tiers land as the Mini";
     }
+    // The first coin lifts as the walk starts: its pool's bolt flashes with its own.
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60));
+    EXPECT_TRUE(machine().poolBoltShown());
     ASSERT_TRUE(finishTheRound());
 }
 

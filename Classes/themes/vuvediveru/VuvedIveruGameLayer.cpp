@@ -124,9 +124,13 @@ void VuvedIveruGameLayer::setBetChangeData() {
     }
 }
 
-void VuvedIveruGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t /*amount*/) {
-    // A second bolt points from the bar at the tier's label.
-    if (boltToPool(tier, kBoltLength)) {
+void VuvedIveruGameLayer::showCoinLifted(const LinkCollectWalk::Step& step) {
+    // As a jackpot coin's bolt flies, a second one points from the bar at its tier's label.
+    if (!step.coin.special.isJackpot) {
+        return;
+    }
+    m_poolBolt = boltToPool(step.coin.special.jackpotType, kBoltLength);
+    if (m_poolBolt) {
         sound().playEffectMusic("music_vuvediveru_linghtning_3.mp3");
     }
 }

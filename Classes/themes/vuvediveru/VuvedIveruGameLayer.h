@@ -28,9 +28,11 @@ public:
     bool majorLocked() const { return m_locks.majorLocked(); }
     bool grandLocked() const { return m_locks.grandLocked(); }
     const LinkJackpotLocks& locks() const { return m_locks; }
+    /// The bolt from the bar to a jackpot coin's pool, while it flashes.
+    bool poolBoltShown() const { return m_poolBolt; }
 
 protected:
-    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
+    void showCoinLifted(const LinkCollectWalk::Step& step) override;
 
 private:
     void showLocks(std::int64_t bet);
@@ -41,6 +43,7 @@ private:
                               .lockSound = "music_vuvediveru_jackpot_lock.mp3",
                               .afterLocks = "guang"}};
     std::int64_t m_lastBet = 0;
+    engine::WeakPtr<engine::Node> m_poolBolt;
 };
 
 using CCbLoaderVuvedIveruGameLayer = engine::Loader<VuvedIveruGameLayer>;
