@@ -1,6 +1,7 @@
 // Voltaic: a bonus symbol's discharge turns the symbols it planted wild and the spin pays the grid shown,
 // once; the scatters of an award show their values.
 
+#include "engine/audio/Audio.h"
 #include "lines/ResultGrid.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -59,6 +60,15 @@ TEST_F(VoltaicTest, AnAwardsScattersShowTheirValuesAndGiveTheirSum) {
         EXPECT_EQ(shown->getCCBName(),
                   scatter.value == 2 ? "Socre_Voltaic_Scatter2.ccbi" : "Socre_Voltaic_Scatter1.ccbi");
     }
+}
+
+TEST_F(VoltaicTest, ItsFreeSpinsPlayTheRoundsOwnMusic) {
+    pressSpin();
+    rigDrawn(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, 30));
+    EXPECT_TRUE(waitUntil(
+        [] { return engine::Audio::shared().currentMusic() == "music_vlotaic_freespin_bg.mp3"; }, 30))
+        << engine::Audio::shared().currentMusic();
 }
 
 } // namespace

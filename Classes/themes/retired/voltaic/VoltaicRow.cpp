@@ -8,7 +8,8 @@ constexpr MachineRow kRow{
     .levelKey = "Voltaic",
     .reels = {.clearsMoreReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .freeSpins = {.freeSpinReelPictures = true},
-    .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
+    // The round's music file is spelt "vlotaic", unlike the machine's other files.
+    .presentation = {.freeSpinMusic = "music_vlotaic_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 
