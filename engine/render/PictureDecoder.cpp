@@ -73,6 +73,11 @@ std::optional<Image> PictureDecoder::take(const Texture& texture) {
     return pixels;
 }
 
+bool PictureDecoder::isIdle() {
+    const std::scoped_lock lock(m_mutex);
+    return m_jobs.empty();
+}
+
 void PictureDecoder::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {

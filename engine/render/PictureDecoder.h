@@ -29,6 +29,8 @@ public:
     /// The pixels of a texture that was added: null when it was not, or when no worker has begun it, which
     /// then is left to the caller; otherwise waits for its worker.
     std::optional<Image> take(const Texture& texture);
+    /// No texture is waiting to be decoded or taken.
+    bool isIdle();
 
 private:
     struct Job {

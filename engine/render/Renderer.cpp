@@ -115,6 +115,9 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
     m_viewport = viewport;
     m_scissors = {Rect{{}, world}};
     m_stencilDepth = 0;
+    if (TextureCache::get().takeRemoval()) {
+        m_textures->letGoOfAtlas();
+    }
     for (const auto& texture : TextureCache::get().takePreloads()) {
         if (texture) {
             m_textures->preload(*texture);

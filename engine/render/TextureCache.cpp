@@ -66,6 +66,7 @@ void TextureCache::remove(std::string_view name) {
 }
 
 void TextureCache::removeUnused() {
+    m_removed = true;
     m_byName.clear();
     std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
     std::erase_if(m_preloads, [](const WeakPtr<Texture>& texture) { return !texture; });

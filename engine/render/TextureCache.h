@@ -21,12 +21,15 @@ public:
 
     /// Has the next `load` read the file anew. Nodes keep the texture they have.
     void remove(std::string_view name);
-    /// Drops those that no node or frame holds.
+    /// Drops those that no node or frame holds: a scene has gone, and what the next one draws is mostly
+    /// new.
     void removeUnused();
     std::size_t count() const { return m_byPath.size(); }
 
     /// For the renderer: what `preload` was asked for since the last call.
     std::vector<WeakPtr<Texture>> takePreloads() { return std::exchange(m_preloads, {}); }
+    /// For the renderer: whether `removeUnused` was called since the last call.
+    bool takeRemoval() { return std::exchange(m_removed, false); }
 
 private:
     Texture* open(std::string_view name);
@@ -34,6 +37,7 @@ private:
     std::map<std::string, RefPtr<Texture>, std::less<>> m_byPath;
     ContentCache<Texture*> m_byName;
     std::vector<WeakPtr<Texture>> m_preloads;
+    bool m_removed = false;
 };
 
 } // namespace engine

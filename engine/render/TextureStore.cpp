@@ -1,6 +1,7 @@
 #include "engine/render/TextureStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -175,7 +176,15 @@ void TextureStore::uploadDecoded() {
         texture = nullptr;
     }
     std::erase_if(m_decoded, [](const auto& decoded) { return !decoded.first; });
-    std::ranges::move(m_decoder.takeDecoded(), std::back_inserter(m_decoded));
+    auto decoded = m_decoder.takeDecoded();
+    m_decodedSinceRelease = m_decodedSinceRelease || !decoded.empty();
+    std::ranges::move(decoded, std::back_inserter(m_decoded));
+    // The workers' heaps keep the pages of the files and pixels that they made, unless given back once the
+    // burst is over.
+    if (m_decodedSinceRelease && m_decoded.empty() && m_decoder.isIdle()) {
+        m_decodedSinceRelease = false;
+        memory::releaseFreePages();
+    }
 }
 
 const TextureSlot& TextureStore::white() {
@@ -285,19 +294,38 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
 
 std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, int height) const {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto& shelves = page.shelves;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        const bool snug = candidate.height >= shelfHeight && 2 * candidate.height <= 3 * shelfHeight;
-        return snug && candidate.used + width <= m_pageSide;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + shelfHeight > m_pageSide) {
-            return std::nullopt;
-        }
-        shelf = shelves.insert(shelf, {top, shelfHeight, 0});
+    const auto shelf = shelfFor(page, width, shelfHeight);
+    if (shelf == page.shelves.end()) {
+        return std::nullopt;
     }
     return Place{std::exchange(shelf->used, shelf->used + width), shelf->top};
+}
+
+std::vector<TextureStore::Shelf>::iterator TextureStore::shelfFor(Page& page, int width,
+                                                                  int shelfHeight) const {
+    auto& shelves = page.shelves;
+    const auto hasRoom = [&](const Shelf& shelf) {
+        return shelf.height >= shelfHeight && shelf.used + width <= m_pageSide;
+    };
+    // A shelf of about the same height wastes little above the picture.
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return hasRoom(candidate) && 2 * candidate.height <= 3 * shelfHeight;
+    });
+    if (shelf != shelves.end()) {
+        return shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + shelfHeight <= m_pageSide) {
+        return shelves.insert(shelves.end(), {top, shelfHeight, 0});
+    }
+    // Once the page has no height left, the lowest taller shelf with room is better than a new page.
+    shelf = shelves.end();
+    for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate) {
+        if (hasRoom(*candidate) && (shelf == shelves.end() || candidate->height < shelf->height)) {
+            shelf = candidate;
+        }
+    }
+    return shelf;
 }
 
 void TextureStore::restartAtlas() {
@@ -314,6 +342,17 @@ void TextureStore::restartAtlas() {
             }
         }
     }
+}
+
+void TextureStore::letGoOfAtlas() {
+    if (m_pages.empty()) {
+        return;
+    }
+    restartAtlas();
+    for (const Page& page : m_pages) {
+        glDeleteTextures(1, &page.handle);
+    }
+    m_pages.clear();
 }
 
 bool TextureStore::isPage(GLuint handle) const {

@@ -55,6 +55,10 @@ public:
     const TextureSlot& white();
     /// Frees what belonged to textures that have died.
     void collect();
+    /// Frees the atlas's pages, once a scene has gone and the pictures that it held have mostly died: the
+    /// page holds them until the atlas starts afresh, and the next scene's would need pages of their own.
+    /// Those still in use are put back in a page when next drawn.
+    void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
 
 private:
@@ -75,6 +79,8 @@ private:
     TextureSlot uploadToAtlas(const Image& image);
     std::optional<Place> reserve(Page& page, int width, int height) const;
     void restartAtlas();
+    /// The shelf with room for a rectangle of that size, made if need be; the end when the page has none.
+    std::vector<Shelf>::iterator shelfFor(Page& page, int width, int shelfHeight) const;
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
 
@@ -87,6 +93,8 @@ private:
     PictureDecoder m_decoder;
     /// Decoded, and not yet put in video memory; a null texture's have been.
     std::vector<std::pair<RefPtr<Texture>, Image>> m_decoded;
+    /// Pictures were decoded on the workers since their heaps were last given back.
+    bool m_decodedSinceRelease = false;
 };
 
 struct TextureResidence {

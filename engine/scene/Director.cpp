@@ -3,6 +3,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scheduler.h"
@@ -119,6 +120,7 @@ Node& Director::overlay() {
 }
 
 bool Director::launch(Application& application) {
+    memory::returnLargeBlocksAtOnce();
     m_application = &application;
     m_ended = !application.onLaunch();
     return !m_ended;

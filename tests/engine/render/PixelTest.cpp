@@ -137,11 +137,21 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     for (int picture = 0; picture < 10; ++picture) {
         large.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
         EXPECT_EQ(pagesAfterDrawing(), picture < 9 ? 1 : 2) << picture;
+        if (picture == 8) {
+            // Too tall for the height left on the page, it goes beside the large ones of a row.
+            large.push_back(put<Sprite>(Picture::of(create<Texture>(Image(200, 200, kBlue)))));
+            EXPECT_EQ(pagesAfterDrawing(), 1);
+        }
     }
     for (Sprite* sprite : large) {
         sprite->setVisible(false);
     }
     EXPECT_EQ(quarters(), "RGBW");
+    EXPECT_EQ(pagesAfterDrawing(), 2);
+    // Once a scene has gone, the pages go with it, and what is still drawn is put in a new one.
+    TextureCache::get().removeUnused();
+    EXPECT_EQ(quarters(), "RGBW");
+    EXPECT_EQ(m_screen->renderer().statistics().atlasPages, 1);
 }
 
 TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
