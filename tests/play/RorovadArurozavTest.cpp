@@ -180,6 +180,19 @@ TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTur
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_F(RorovadArurozavTest, TheRoundsMusicStartsAsItsBannerCloses) {
+    constexpr const char* kRoundMusic = "rorovadarurozav_respin_bg.mp3";
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().banner() != nullptr; }, 30));
+    landCoins(0);
+    EXPECT_NE(sound().getCurrentMusic(), kRoundMusic);
+    ASSERT_TRUE(waitUntil([] { return machine().banner() == nullptr; }, 30));
+    EXPECT_EQ(sound().getCurrentMusic(), kRoundMusic);
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(RorovadArurozavTest, APlainWinRainsCoins) {
     startSpin(smallWinGrid());
     ASSERT_TRUE(waitUntil([] { return lastWin() > 0; }, 30));

@@ -34,7 +34,8 @@ constexpr LinkLook kLook{
     .intro = {.pause = 2.0f,
               .banner = "%s_CustomRespinStart.ccbi",
               .bannerTimeline = "auto",
-              .music = "{lower}_respin_bg.mp3"},
+              .music = "{lower}_respin_bg.mp3",
+              .musicAfterBanner = true},
     // The panel's describe line counts the respins: no bar.
     .counterBar = {.layout = nullptr},
     .walk = {.period = 0.7f,
