@@ -57,9 +57,15 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2)); // both in one stop
     const std::int64_t before = coins();
+    const SlotReelLayer& reel = *screen().reelLayer(0);
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SPECIAL_1), 200)
+        << "the reels keep their own depths until a round";
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SPECIAL_1), 210)
+        << "from the round on, the gems lie over the rest";
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_WILD), 190);
     // Each gem shows what it pays now, grown or new; as the round is paid they light up.
     const auto& gems = linkScreen().round().coins();
     const auto& cells = linkScreen().round().lockedSpecials();

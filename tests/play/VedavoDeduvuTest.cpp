@@ -8,6 +8,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
@@ -190,6 +191,8 @@ TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnTheRespinsLeftWithItsMusicAndPlays
     if (std::string_view(key()) != "VedavoDeduvu") {
         GTEST_SKIP() << "Diamond Strike's own panel";
     }
+    EXPECT_EQ(screen().reelLayer(0)->getSymbolTypeZoderMap(SYMBOL_SPECIAL_JACKPOT_MINI + JACKPOT_GRAND), 210)
+        << "the coins are drawn over the other symbols";
     const engine::Audio& audio = engine::Audio::shared();
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

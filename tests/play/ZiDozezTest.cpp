@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
 
@@ -66,6 +67,10 @@ TEST(ZiDozezPools, EachLabelShrinksAsItsOwnPoolGrowsLong) {
 }
 
 TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
+    const SlotReelLayer& reel = *screen().reelLayer(0);
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SCATTER), 211) << "the scatter is drawn over everything";
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SPECIAL_1), 210);
+    EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_WILD), 193);
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(8));
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));

@@ -101,6 +101,19 @@ void LinkScreen::onEnter() {
     listen(JackpotPopup::kMsgGrandClosed, &LinkScreen::resumeCountUp);
     listen(FeatureMessage::kRespinWinClosed, &LinkScreen::onWinPopupClosed);
     m_jackpotLabels.attach(nodes().m_jackpotLayer);
+    if (!m_look.depthsFromFirstRound) {
+        giveSymbolDepths();
+    }
+}
+
+void LinkScreen::giveSymbolDepths() {
+    if (!m_look.symbolDepths) {
+        return;
+    }
+    const std::map<TAG_SYMBOL_TYPE, int> depths = m_look.symbolDepths();
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setSymbolTypeZoderMap(depths);
+    }
 }
 
 void LinkScreen::actionDoneSetGameBgAnima() {
@@ -183,6 +196,7 @@ void LinkScreen::startRound() {
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
     m_roundFinished = false;
+    giveSymbolDepths();
     LinkRound::coverReels(*this);
     if (m_look.lockAfter > 0) {
         runLater(&LinkScreen::lockStartCoins, m_look.lockAfter);

@@ -15,6 +15,7 @@
 #include "themes/link/LinkRound.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
@@ -196,7 +197,13 @@ struct LinkLook {
     /// Played by the big coin as it locks.
     const char* bigCoinLocks = "action10_actionframe1";
     /// Played by the big coin as the round's show ends.
-    const char* bigCoinEnding = "action10_actionframe4";
+    const char* bigCoinEnding =
+        "action10_actionframe4"; /// The reels' drawing depths of the machine's symbols, handed to every reel
+                                 /// as the machine opens and
+    /// again as a round starts; null: the reels' own.
+    std::map<TAG_SYMBOL_TYPE, int> (*symbolDepths)() = nullptr;
+    /// The reels take those depths only as a round starts.
+    bool depthsFromFirstRound = false;
 };
 
 /// The screen of a link machine: a round's covers over the reels, its coins locked above them, its
@@ -373,6 +380,7 @@ private:
     void clearScatterLanding() { m_landedScatters.clear(); }
     void landCountedScatter(const MatrixPos& cell);
     void showPools(bool shown);
+    void giveSymbolDepths();
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);

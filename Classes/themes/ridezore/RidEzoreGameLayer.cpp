@@ -10,6 +10,18 @@ using namespace machine;
 
 namespace {
 
+/// The reels' drawing depths, from a round's start: the gems over the other symbols.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        depths[type] = 190;
+    }
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = 210;
+    }
+    return depths;
+}
+
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_1.ccbi",
               .jackpotCoin = nullptr,
@@ -38,6 +50,8 @@ constexpr LinkLook kLook{
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,
     .music = "{lower}_normal_bg.mp3",
+    .symbolDepths = symbolDepths,
+    .depthsFromFirstRound = true,
 };
 
 /// The gems' jump: 0.5 s after they lock, then every 0.8 s until the round is paid.

@@ -24,6 +24,20 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
+/// The reels' drawing depths: the coins and jackpot coins over the other symbols.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        depths[type] = 190;
+    }
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3,
+                                       SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINI + 1,
+                                       SYMBOL_SPECIAL_JACKPOT_MINI + 2, SYMBOL_SPECIAL_JACKPOT_MINI + 3}) {
+        depths[type] = 210;
+    }
+    return depths;
+}
+
 /// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its screen's
 /// free-spin timelines, its pools' scales and its round's records in the spin log, by kind.
 LinkLook diamondLook() {
@@ -47,6 +61,7 @@ LinkLook diamondLook() {
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
+    look.symbolDepths = symbolDepths;
     // The panel's plates hold this much of a label.
     look.jackpotLabels.widest = {180, 180, 180, 180};
     look.report = LinkReport::ByKind;

@@ -26,6 +26,19 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
+/// The reels' drawing depths: the scatter over everything, the coins over the wild, the bonus and the pay
+/// symbols.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths{{SYMBOL_SCATTER, 211}, {SYMBOL_BONUS, 192}, {SYMBOL_WILD, 193}};
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_SCORE_1; ++type) {
+        depths[type] = 190;
+    }
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = 210;
+    }
+    return depths;
+}
+
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_Rase.ccbi",
               .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
@@ -86,6 +99,7 @@ constexpr LinkLook kLook{
     .stillReelsAfterFreeSpins = true,
     .bigCoinLocks = "action10_actionframe2",
     .bigCoinEnding = "action10_actionframe1",
+    .symbolDepths = symbolDepths,
 };
 
 /// The scatter show plays this long before the queue goes on.

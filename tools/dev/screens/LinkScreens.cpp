@@ -222,7 +222,12 @@ void addLinkScreens(ScreenTable& screens) {
         machine("result", winResult, 1.5f);
         machine("free-spins", freeSpins, 2.0f);
     }
-    on("RiduzUvuda", "riduzuvuda")("free-spin-banner", freeSpinBanner, 1.0f);
+    for (const auto& [key, folder] : {std::pair{"RiduzUvuda", "riduzuvuda"},
+                                      {"VedavoDeduvu", "vedavodeduvu"},
+                                      {"ZiDozez", "zidozez"},
+                                      {"DodAzezar", "dodazezar"}}) {
+        on(key, folder)("free-spin-banner", freeSpinBanner, 1.0f);
+    }
     const auto zidozez = on("ZiDozez", "zidozez");
     zidozez("round-start", roundStarts, 0.5f);
     zidozez("round-tip", roundStarts, 3.4f);
