@@ -40,9 +40,14 @@ def _ladder(side, color):
     return row(*rows, spacing=4)
 
 
-def jackpot_panel(yin, yang):
-    """The panel's two ladders, for the header of the machine's screen."""
-    return group(row(_ladder("yin", yin), _ladder("yang", yang), spacing=18), member="jackpotNode")
+def jackpot_panel(machine, yin, yang, *extras):
+    """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
+    node of the machine's screen header that the code hangs the panel under."""
+    panel = layer(row(_ladder("yin", yin), _ladder("yang", yang), spacing=18), *extras, cls="RapidJackPotLayer",
+                  size=(0, 0))
+    with machine.folder():
+        layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
+    return group(member="jackpotNode")
 
 
 def settlement_popups(machine, sides, two_layouts=False):

@@ -10,7 +10,7 @@ YIN, YANG = PURPLE, SILVER
 
 twin_symbols(MACHINE, YIN, YANG)
 # The reels glow in the side's colour through its free spins.
-machine_screen(MACHINE, header=jackpot_panel(YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
+machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
                timelines={"idleBlueRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
 settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", YIN), ("RazovoZuved_tips_flame.png", "🔥", YANG)])
 side_choice(MACHINE, [("YIN", "🌑", BLUE), ("YANG", "🌕", RED)])

@@ -139,7 +139,13 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     const std::int64_t before = coins();
     pressSpin();
     // The yang ladder's row of five lights while the rapid symbols play, before the row is paid.
-    ASSERT_TRUE(waitUntil([] { return screen().lastTimeline() == "yangjackPot5"; }, 30)) << describe();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
+            return panel && panel->lastTimeline() == "yangjackPot5";
+        },
+        30))
+        << describe();
     EXPECT_FALSE(find<RapidJackPotSettlementLayer>());
     // The popup shows the row that paid: its count, the side's picture, the amount and no multiplier.
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
@@ -318,13 +324,17 @@ TEST_P(RapidTwinsTest, ARouletteWhoseFreeSpinsCannotLandEndsOnItsFirstLanding) {
 }
 
 TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {
-    const auto masked = [this](int row) {
+    // The panel is a layout of its own, hung under the screen's jackpot node.
+    const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parent(), find("jackpotNode"));
+    const auto masked = [this, panel](int row) {
         bool all = true;
         for (const char* side : {"yinmask", "yangmask"}) {
             const engine::Node* mask = find(side + std::to_string(row + 1));
             all = all && mask && mask->isVisible();
         }
-        return all && twin().jackpotPanel().getJackPotIsLock(row);
+        return all && panel->ladders().getJackPotIsLock(row);
     };
     struct Case {
         int betIndex;

@@ -76,15 +76,32 @@ bool TwinRapidGameLayer::init() {
 
 void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
     ThemeScreen::bind(layout);
-    m_panel.bind(layout);
+    layout.member("jackpotNode", m_jackpotNode);
     layout.optionalMember("qinglongbaihuNode", m_figure);
 }
 
 void TwinRapidGameLayer::onEnter() {
     ThemeScreen::onEnter();
+    createJackpotPanel();
     sound().stopBackgroudMusic();
     sound().playEffectMusic(soundOf("_enterlevel_effect.mp3"));
     runLater(&TwinRapidGameLayer::startMusic, m_theme.musicAfterEntry);
+}
+
+void TwinRapidGameLayer::createJackpotPanel() {
+    if (m_panel || !m_jackpotNode) {
+        return;
+    }
+    if (TwinRapidJackPotLayer* panel = TwinRapidJackPotLayer::create(levelKey())) {
+        m_jackpotNode->addChild(panel);
+        m_panel = panel;
+    }
+}
+
+void TwinRapidGameLayer::playJackPotAnima(int number, int side) {
+    if (TwinRapidJackPotLayer* panel = m_panel.get()) {
+        panel->ladders().playJackPotAnima(number, side);
+    }
 }
 
 void TwinRapidGameLayer::startMusic() {
@@ -106,7 +123,7 @@ void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& 
 
 void TwinRapidGameLayer::showGameAnima() {
     m_rules.rules().setLastReelLanding(false);
-    m_panel.playJackPotAnima(0, 0);
+    playJackPotAnima(0, 0);
     removeScatterCopies();
     m_effect = EFFECT_IDLE;
 }
@@ -238,7 +255,9 @@ void TwinRapidGameLayer::setLayerStyleType(int style) {
         if (engine::Node* figure = m_figure.get()) {
             figure->playTimeline(look.figure);
         }
-        m_panel.playQingLongBaihuAnima(std::string(look.figure));
+        if (TwinRapidJackPotLayer* panel = m_panel.get()) {
+            panel->ladders().playQingLongBaihuAnima(std::string(look.figure));
+        }
     }
     if (!look.sound.empty()) {
         sound().stopBackgroudMusic();
@@ -275,8 +294,7 @@ void TwinRapidGameLayer::playScatterTipAnima() {
     }
     const auto count = static_cast<int>(counting.size());
     if (rapid::rowTier(count)) {
-        m_panel.playJackPotAnima(rapid::kTopRow + 1 - count,
-                                 m_rules.rules().jackpotSide() == 0 ? kYin : kYang);
+        playJackPotAnima(rapid::kTopRow + 1 - count, m_rules.rules().jackpotSide() == 0 ? kYin : kYang);
     }
     m_tipPlayed = true;
 }

@@ -5,8 +5,8 @@
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/rapid/GameModeTwinRapid.h"
-#include "themes/rapid/RapidJackpotPanel.h"
 #include "themes/rapid/RapidWheelRules.h"
+#include "themes/rapid/TwinRapidJackPotLayer.h"
 
 #include <string>
 #include <string_view>
@@ -55,7 +55,8 @@ public:
     static std::string soundOf(std::string_view what);
 
     GameModeTwinRapid& rules() { return m_rules; }
-    RapidJackpotPanel& jackpotPanel() { return m_panel; }
+    /// The jackpot panel, made by the screen's first entry; null before it, or when its layout is missing.
+    TwinRapidJackPotLayer* jackpotPanel() const { return m_panel.get(); }
     /// The pool of a side (1 yin, 2 yang): the level key and "Yin" or "Yang".
     static std::string poolOf(int side);
 
@@ -95,6 +96,10 @@ public:
 
 private:
     void startMusic();
+    /// Makes the jackpot panel once and hangs it under "jackpotNode".
+    void createJackpotPanel();
+    /// Runs a ladder's row timeline on the panel, or its "idleframe" for side 0.
+    void playJackPotAnima(int number, int side);
 
     // The rapid symbols win a side's ladder row.
     void showJackpot();
@@ -117,7 +122,8 @@ private:
 
     GameModeTwinRapid m_rules;
     const TwinRapidTheme& m_theme;
-    RapidJackpotPanel m_panel{*this, {{"yin", "Yin"}, {"yang", "Yang"}}};
+    engine::RefPtr<engine::Node> m_jackpotNode;
+    engine::WeakPtr<TwinRapidJackPotLayer> m_panel;
     int m_style = 0;
     /// The ladder win that the popup shows, before its multiplier.
     std::int64_t m_jackpotWin = 0;

@@ -8,6 +8,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/rapid/TwinRapidGameLayer.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "tools/dev/ScreenTable.h"
@@ -59,7 +60,12 @@ void ladderLit(Driver& game) {
     edit(&CsvLevelsInfo::vecJackpotIcontypeProb, always(1));
     edit(&CsvLevelsInfo::vecMixJackpotIcontypeProb, {});
     engine::post(ScreenMessage::kSpinPressed);
-    game.waitUntil([] { return GameMainLayer::Instance()->lastTimeline() == "yangjackPot5"; }, kLongestSpin);
+    game.waitUntil(
+        [] {
+            const auto* twin = dynamic_cast<TwinRapidGameLayer*>(GameMainLayer::Instance());
+            return twin && twin->jackpotPanel() && twin->jackpotPanel()->lastTimeline() == "yangjackPot5";
+        },
+        kLongestSpin);
 }
 
 /// The row pays, and its popup opens.
