@@ -5,11 +5,12 @@
 /// RidEzore's numbers on the link round: a gem respin without jackpots. Six gems start it; the first respin's
 /// draw is the whole round's count less eight; gems that land during the round are worth one multiple, and
 /// each respin that locks new gems raises every gem already locked by one. Gems may land over scatters. Free
-/// spins play the base game's rows and keep no middle reel; an owed big win is the machine's own round of 11
-/// to 13 gems (`RidEzoreRules::drawSpecials`).
+/// spins play the base game's rows and keep no middle reel, and their last may start a round; an owed big win
+/// is the machine's own round of 11 to 13 gems (`RidEzoreRules::drawSpecials`).
 inline constexpr LinkRow kRidEzoreLink{
     .grandAbove = LinkRow::kNoGrand,
     .freeSpinMiddleReel = false,
+    .lastFreeSpinStartsRound = true,
     .freeSpinConsolation = false,
     .forcedBigWin = LinkRow::ForcedBigWin::OwnRules,
     .freeSpinCountRows = false,
