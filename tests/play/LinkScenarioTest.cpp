@@ -1,0 +1,171 @@
+// The round of respins as every link screen plays it: six coins start it on a spin that costs the bet and no
+// more, each new coin sets the respins left back to three, the window's coins are paid once at the bet times
+// their values (with the pools they win), and the next spin is a plain one; a round started on the last free
+// spin is paid before the free spins end; a game closed in the middle of a round comes back plain.
+
+#include "jackpots/JackPotCenter.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/wins/FullLightingRewardLayer.h"
+#include "tests/play/LinkMachineTest.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace machine;
+
+namespace {
+
+/// What steers a round on one machine.
+struct Rig {
+    const char* key;
+    /// The plan's row: the index drawn for the round's size (its meaning is the machine's own).
+    int plan;
+    /// The machine's free spins land wilds that multiply their lines: none lands unless asked.
+    bool multiplierWilds = false;
+};
+
+constexpr bool kMultiplierWilds = true;
+
+class LinkScenarioTest : public LinkMachineTest, public testing::WithParamInterface<Rig> {
+protected:
+    void SetUp() override {
+        open(GetParam().key);
+        if (GetParam().multiplierWilds) {
+            setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+        }
+    }
+
+    /// Lands six coins that start a round whose plan lands more of them one a respin.
+    void planARound() {
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    }
+
+    /// The bet times the values of the coins that the round paid, with its Grand and what else it paid.
+    static std::int64_t worth(const LinkPayout& payout) {
+        std::int64_t values = 0;
+        for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
+            values += coin.value;
+        }
+        return (values * totalBet()) + payout.grand +
+               std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
+    }
+};
+
+TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsCoinsOnce) {
+    planARound();
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    EXPECT_EQ(counts.front(), 3) << "the round starts with three respins";
+    const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end())
+        << "a new coin set the count back to three: " << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 0);
+    EXPECT_GT(linkRules().roundSpecials().size(), 6U) << "the plan landed coins on the respins";
+    ASSERT_TRUE(finishTheRound());
+
+    const LinkPayout& payout = paid();
+    EXPECT_EQ(payout.amounts.size(), linkRules().paidSpecials().size());
+    EXPECT_EQ(payout.total, worth(payout));
+    EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the respins cost nothing, and no line pays";
+    wait(3);
+    EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the round is paid once";
+    EXPECT_EQ(savedCoins(), coins());
+
+    const std::int64_t after = coins();
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
+    EXPECT_EQ(machine::gameState().respin.rewardSpinNum, 0);
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one, paying nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkScenarioTest,
+                         testing::Values(Rig{"ViziRirid", 8}, Rig{"RorovadArurozav", 8}, Rig{"VuvedIveru", 8},
+                                         Rig{"RuzeZirur", 8}, Rig{"VevivOzovivezu", 8},
+                                         Rig{"VedavoDeduvu", 8, kMultiplierWilds},
+                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"ZiDozez", 8},
+                                         Rig{"RidEzore", 0}),
+                         [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+/// The machines whose own play tests do not fill the window for the Grand.
+class LinkGrandTest : public LinkScenarioTest {};
+
+TEST_P(LinkGrandTest, ARoundThatFillsTheWindowWinsTheGrandOnTopOfItsCoinsOnce) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    // Where a full window draws its reward, the draw is the Grand.
+    setRow(&CsvLevelsInfo::vecRandomFullLightingRewardProb, always(7));
+    JackPotCenter& pools = *JackPotCenter::getInstance();
+    const std::int64_t grand = pools.valueInPlay(GetParam().key, JACKPOT_GRAND);
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    // A box of the full window's reward is picked where the machine offers one.
+    ASSERT_TRUE(tapPopupsUntil([this] {
+        if (const engine::Node* box = find<engine::Node>("touch_sprite1", find<FullLightingRewardLayer>())) {
+            tap(box);
+        }
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+
+    ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(15));
+    const LinkPayout& payout = paid();
+    const std::int64_t won =
+        payout.grand + std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
+    EXPECT_GE(won, grand) << "the Grand's pool is paid";
+    EXPECT_LT(pools.valueInPlay(GetParam().key, JACKPOT_GRAND), won) << "the Grand starts again once won";
+    EXPECT_EQ(payout.total, worth(payout));
+    EXPECT_EQ(coins(), before - totalBet() + payout.total);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkGrandTest,
+                         testing::Values(Rig{"RuzeZirur", 15}, Rig{"ZiDozez", 15}, Rig{"VevivOzovivezu", 15}),
+                         [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+/// The machines whose own play tests do not close the game in the middle of a round.
+class LinkRestartTest : public LinkScenarioTest {};
+
+TEST_P(LinkRestartTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    restartInTheMiddleOfARound();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkRestartTest,
+                         testing::Values(Rig{"VevivOzovivezu", 8}, Rig{"VedavoDeduvu", 8, kMultiplierWilds},
+                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"ZiDozez", 8},
+                                         Rig{"RidEzore", 0}),
+                         [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+/// The machines whose free spins land coins and whose own play tests do not start a round on the last one.
+class LinkLastFreeSpinTest : public LinkScenarioTest {};
+
+TEST_P(LinkLastFreeSpinTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {
+    ASSERT_TRUE(enterFreeSpins());
+    const int awarded = lineLogic().getFreeSpinCount();
+    for (int spin = 1; spin < awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_FALSE(find<RewardFreespinOver>());
+    const std::int64_t before = unpaidWin();
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(linkRules().roundRunning()) << "the last free spin may start a round";
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([this] { return collecting() || find<RewardFreespinOver>(); }, 120));
+    EXPECT_TRUE(collecting()) << "free spins did not end before the round";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
+    EXPECT_EQ(unpaidWin(), before + paid().total) << "the free spins' result holds the round once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest, testing::Values(Rig{"RidEzore", 0}),
+                         [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+} // namespace
