@@ -1,10 +1,12 @@
 // The machines whose rules rewrite a spin's grid (wilds written, turned, dropped or stood tall) are paid for
 // the grid the reels end up showing: a spin rigged so that the machine's feature fires pays exactly what the
 // lines of the shown grid price, plus what the feature pays beside its lines, and the balance takes the bet
-// and that win once.
+// and that win once. Their scatters open free spins that play out, each spin adding the price of the grid it
+// shows to the round, whose result pays the round once.
 
 #include "lines/ResultGrid.h"
 #include "lines/SymbolGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -136,6 +138,117 @@ TEST_P(WildScenarioTest, AFeatureSpinPaysTheGridItShowsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, WildScenarioTest, testing::ValuesIn(kRigs),
                          [](const testing::TestParamInfo<WildRig>& info) {
+                             return std::string(info.param.key);
+                         });
+
+/// A machine whose scatters open free spins, with the grid that its free spins are rigged on before its rules
+/// rewrite them.
+struct RoundRig {
+    const char* key;
+    RiggedGrid trigger = FeatureTest::scatterGrid();
+    RiggedGrid spins = {"01234", "12340", "23401"};
+    /// The button of the banner that opens the round, on a machine whose round waits for it.
+    const char* start = nullptr;
+    void (*tables)(CsvLevelsInfo&) = nullptr;
+    /// Whether each free spin multiplies its lines by its number in the round.
+    bool bySpin = false;
+};
+
+void PrintTo(const RoundRig& rig, std::ostream* out) {
+    *out << rig.key;
+}
+
+const RoundRig kRounds[] = {
+    {.key = "NilequeenNew"},
+    {.key = "NilequeenPlus", .bySpin = true},
+    {.key = "Dragonfist"}, // Its wilds fall without money boxes, which pay beside the lines.
+    {.key = "RavEzeR",
+     .start = "START",
+     .tables =
+         [](CsvLevelsInfo& level) {
+             level.vecRandomChangeSymbolProb = {1, 1, 0};
+         }},
+    {.key = "Vuvizo"},
+    {.key = "Duzado"},
+    {.key = "Zizo"},
+    {.key = "Vezuriz"},
+    {.key = "Vuruv"},
+    {.key = "VovEveraza"},
+    {.key = "ZudevivIvEved"},
+    {.key = "Zivevozo"},
+    {.key = "Zazaro"},
+    {.key = "Revaveri"},
+    {.key = "Ghost"},
+    {.key = "Rureru"},
+    {.key = "Vodizido"},
+    {.key = "RivavAvo"},
+    {.key = "Zorev"},
+    {.key = "ZUZURE"},
+};
+// Reriredu's round opens on the choice of a candidate and ends in an election: RerireduTest plays it whole.
+
+class RoundScenarioTest : public FeatureTest, public testing::WithParamInterface<RoundRig> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine(GetParam().key));
+        finishDailyWinTasks();
+        if (GetParam().tables != nullptr) {
+            CsvUtil::sharedCsvUtil()->editCsvLevelData(GetParam().tables);
+        }
+    }
+    /// Waits for the next free spin to turn, or for the round's result; false when neither comes.
+    bool nextSpinOrResult() {
+        return waitUntil([this] { return reelsTurn() || find<RewardFreespinOver>() || collectBigWin(); }, 30);
+    }
+};
+
+TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) {
+    const RoundRig& rigged = GetParam();
+    startSpin(rigged.trigger);
+    if (rigged.start != nullptr) {
+        ASSERT_TRUE(waitPastBigWins([this] { return shows(GetParam().start); })) << describe();
+        wait(1);
+        ASSERT_TRUE(tapLabel(rigged.start));
+    }
+    ASSERT_TRUE(waitPastBigWins(isFreeSpinning)) << "the scatters open free spins; " << describe();
+
+    std::int64_t round = 0;
+    int spins = 0;
+    constexpr int kMostSpins = 60;
+    while (spins < kMostSpins) {
+        ASSERT_TRUE(nextSpinOrResult()) << describe();
+        if (find<RewardFreespinOver>()) {
+            break;
+        }
+        if (!reelsTurn()) {
+            continue;
+        }
+        ++spins;
+        SCOPED_TRACE(spins);
+        rigRewritten(rigged.spins);
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << describe();
+        const std::int64_t total = lastWin();
+        EXPECT_EQ(total - round, (rigged.bySpin ? spins : 1) * shownGridWin())
+            << "a free spin pays the grid it shows, and joins the round";
+        round = total;
+    }
+    ASSERT_GT(spins, 0);
+    ASSERT_LT(spins, kMostSpins) << "the round ends";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    const std::int64_t before = coins();
+    EXPECT_EQ(unpaidWin(), round) << "the result holds the round's win, not yet paid";
+    ASSERT_TRUE(collect()) << describe();
+    EXPECT_EQ(coins(), before + round) << "the round is paid once";
+    EXPECT_FALSE(isFreeSpinning());
+
+    const std::int64_t after = coins();
+    startSpin(losingGrid());
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "nothing of the round is paid again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, RoundScenarioTest, testing::ValuesIn(kRounds),
+                         [](const testing::TestParamInfo<RoundRig>& info) {
                              return std::string(info.param.key);
                          });
 
