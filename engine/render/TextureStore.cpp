@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kLargestAtlasArea = 640 * 640;
-constexpr int kShelfStep = 8;
+/// Pictures are placed on a page on columns this wide, each as high up as the pictures above it let it.
+constexpr int kColumnStep = 8;
 constexpr int kBorder = 1;
 
 GLuint makeTexture(int width, int height, const Color* pixels) {
@@ -292,47 +293,36 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     return {handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
 }
 
+// Wherever the picture can lie highest up on the page, leftmost of those: pictures of every height fill the
+// page from the top down, without the gaps that rows of one height leave above shorter ones.
 std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, int height) const {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const auto shelf = shelfFor(page, width, shelfHeight);
-    if (shelf == page.shelves.end()) {
-        return std::nullopt;
+    auto& skyline = page.skyline;
+    if (skyline.empty()) {
+        skyline.assign(static_cast<std::size_t>(m_pageSide / kColumnStep), 0);
     }
-    return Place{std::exchange(shelf->used, shelf->used + width), shelf->top};
-}
-
-std::vector<TextureStore::Shelf>::iterator TextureStore::shelfFor(Page& page, int width,
-                                                                  int shelfHeight) const {
-    auto& shelves = page.shelves;
-    const auto hasRoom = [&](const Shelf& shelf) {
-        return shelf.height >= shelfHeight && shelf.used + width <= m_pageSide;
-    };
-    // A shelf of about the same height wastes little above the picture.
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return hasRoom(candidate) && 2 * candidate.height <= 3 * shelfHeight;
-    });
-    if (shelf != shelves.end()) {
-        return shelf;
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + shelfHeight <= m_pageSide) {
-        return shelves.insert(shelves.end(), {top, shelfHeight, 0});
-    }
-    // Once the page has no height left, the lowest taller shelf with room is better than a new page.
-    shelf = shelves.end();
-    for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate) {
-        if (hasRoom(*candidate) && (shelf == shelves.end() || candidate->height < shelf->height)) {
-            shelf = candidate;
+    const auto columns = static_cast<std::ptrdiff_t>((width + kColumnStep - 1) / kColumnStep);
+    std::optional<std::ptrdiff_t> best;
+    int bestTop = m_pageSide - height + 1;
+    for (std::ptrdiff_t column = 0; column + columns <= std::ssize(skyline); ++column) {
+        const auto first = skyline.begin() + column;
+        const int top = *std::max_element(first, first + columns);
+        if (top < bestTop) {
+            best = column;
+            bestTop = top;
         }
     }
-    return shelf;
+    if (!best) {
+        return std::nullopt;
+    }
+    std::fill_n(skyline.begin() + *best, columns, bestTop + height);
+    return Place{static_cast<int>(*best) * kColumnStep, bestTop};
 }
 
 void TextureStore::restartAtlas() {
     m_beforeReuse();
     // The pages stay made, to be filled again.
     for (Page& page : m_pages) {
-        page.shelves.clear();
+        page.skyline.clear();
     }
     m_white = {};
     for (const auto& residence : m_residences) {

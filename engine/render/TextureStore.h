@@ -62,15 +62,13 @@ public:
     int pages() const { return static_cast<int>(m_pages.size()); }
 
 private:
-    struct Shelf {
-        int top = 0, height = 0, used = 0;
-    };
     struct Place {
         int left = 0, top = 0;
     };
     struct Page {
         GLuint handle = 0;
-        std::vector<Shelf> shelves;
+        /// How far down the page each column of `kColumnStep` pixels is taken, from the top.
+        std::vector<int> skyline;
     };
 
     TextureResidence& residenceOf(Texture& texture);
@@ -79,8 +77,6 @@ private:
     TextureSlot uploadToAtlas(const Image& image);
     std::optional<Place> reserve(Page& page, int width, int height) const;
     void restartAtlas();
-    /// The shelf with room for a rectangle of that size, made if need be; the end when the page has none.
-    std::vector<Shelf>::iterator shelfFor(Page& page, int width, int shelfHeight) const;
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
 

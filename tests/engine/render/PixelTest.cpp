@@ -138,7 +138,7 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
         large.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
         EXPECT_EQ(pagesAfterDrawing(), picture < 9 ? 1 : 2) << picture;
         if (picture == 8) {
-            // Too tall for the height left on the page, it goes beside the large ones of a row.
+            // Too tall for a row of its own below the large ones, it still finds room on the page.
             large.push_back(put<Sprite>(Picture::of(create<Texture>(Image(200, 200, kBlue)))));
             EXPECT_EQ(pagesAfterDrawing(), 1);
         }
