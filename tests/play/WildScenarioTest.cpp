@@ -252,4 +252,38 @@ INSTANTIATE_TEST_SUITE_P(Machines, RoundScenarioTest, testing::ValuesIn(kRounds)
                              return std::string(info.param.key);
                          });
 
+/// Moonlit Manor's bonus holds its reel wild through two reward spins that follow the paid one by themselves.
+class GhostRewardSpinTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Ghost"));
+        finishDailyWinTasks();
+    }
+};
+
+TEST_F(GhostRewardSpinTest, TheSpinThatHauntsAReelAndItsRewardSpinsEachPayTheGridTheyShow) {
+    const std::int64_t betPaid = coins() - totalBet();
+    std::int64_t balance = betPaid;
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten({"B1234", "56B78", "S2345"});
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        if (spin > 0) {
+            ASSERT_TRUE(waitUntil(reelsTurn)) << "a reward spin follows; " << describe();
+            // The 8s on the bottom row meet the haunted reel's wilds.
+            rigRewritten({"88834", "56178", "02345"});
+        }
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+        ASSERT_EQ(wildReels().size(), 1U) << "the haunted reel stands wild";
+        // The shown win adds up the reward spins; the balance takes each spin's own pay as it stops.
+        balance += shownGridWin();
+        EXPECT_EQ(coins(), balance) << "the spin pays the grid it shows, once";
+    }
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_FALSE(reelsTurn());
+    EXPECT_GT(balance, betPaid) << "the reward spins won through the haunted reel";
+    EXPECT_EQ(coins(), balance) << "one bet for the three spins";
+}
+
 } // namespace
