@@ -1,13 +1,16 @@
 // The round of respins as every link screen plays it: six coins start it on a spin that costs the bet and no
 // more, each new coin sets the respins left back to three, the window's coins are paid once at the bet times
 // their values (with the pools they win), and the next spin is a plain one; a round started on the last free
-// spin is paid before the free spins end; a game closed in the middle of a round comes back plain.
+// spin is paid before the free spins end; a game closed in the middle of a round comes back plain, on the
+// machines whose rounds play on screens of their own too.
 
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tests/play/LinkMachineTest.h"
+#include "themes/dodazezar/DodAzezarGameLayer.h"
+#include "themes/vuzid/VaultGameLayer.h"
 
 #include <algorithm>
 #include <numeric>
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, LinkScenarioTest,
                                          Rig{"RuzeZirur", 8}, Rig{"VevivOzovivezu", 8},
                                          Rig{"VedavoDeduvu", 8, kMultiplierWilds},
                                          Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"ZiDozez", 8},
-                                         Rig{"RidEzore", 0}),
+                                         Rig{"RidEzore", 0}, Rig{"DudorEderav", 9}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 /// The machines whose own play tests do not fill the window for the Grand.
@@ -140,7 +143,7 @@ TEST_P(LinkRestartTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
 INSTANTIATE_TEST_SUITE_P(Machines, LinkRestartTest,
                          testing::Values(Rig{"VevivOzovivezu", 8}, Rig{"VedavoDeduvu", 8, kMultiplierWilds},
                                          Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"ZiDozez", 8},
-                                         Rig{"RidEzore", 0}),
+                                         Rig{"RidEzore", 0}, Rig{"DudorEderav", 9}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 /// The machines whose free spins land coins and whose own play tests do not start a round on the last one.
@@ -167,5 +170,84 @@ TEST_P(LinkLastFreeSpinTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyO
 
 INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest, testing::Values(Rig{"RidEzore", 0}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+/// The machines that play their round on a screen of their own: how a test starts one, and whether it is in
+/// its respins.
+struct OwnRound {
+    const char* key;
+    void (*start)();
+    bool (*respinning)();
+};
+
+class LinkOwnRoundTest : public LinkMachineTest, public testing::WithParamInterface<OwnRound> {
+public:
+    /// The vault's six coins make doors worth their first multiple.
+    static void startVault() {
+        for (auto row :
+             {&CsvLevelsInfo::vecRandomMartixRase2x2Prob, &CsvLevelsInfo::vecRandomMartixRase3x2Prob,
+              &CsvLevelsInfo::vecRandomMartixRase2x3Prob, &CsvLevelsInfo::vecRandomMartixRase3x3Prob}) {
+            setRow(row, always(0));
+        }
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    }
+    static bool vaultRespinning() {
+        return dynamic_cast<VaultGameLayer&>(screen()).vault().phase() == LinkRules::Phase::Respinning;
+    }
+    /// A lock series: reel one of nines and eight more cells of them over its respins.
+    static void startSeries() {
+        setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(8));
+    }
+    static bool seriesRespinning() {
+        return gameState().respin.isInRespinMode &&
+               !dynamic_cast<DodAzezarGameLayer&>(screen()).mode().rules().idle();
+    }
+    static void quiet() {
+        landCoins(0);
+        setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+    }
+};
+
+TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
+    ASSERT_TRUE(openMachine(GetParam().key));
+    wait(4);
+    GetParam().start();
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(GetParam().respinning, 60));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(GameMainLayer::Instance());
+    wait(4);
+    // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
+    EXPECT_LE(coins(), before);
+    EXPECT_GE(coins(), before - totalBet());
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    EXPECT_FALSE(gameState().respin.isInRespinMode);
+    quiet();
+    const std::int64_t afterRestart = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn, 5));
+    // Read as the spin's win shows: a level that the win reaches may credit a reward of its own later.
+    ASSERT_TRUE(waitUntil(
+        [this] { return !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen()); },
+        60));
+    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin()) << "the next spin is a plain one";
+    ASSERT_TRUE(
+        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(GetParam().respinning());
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, LinkOwnRoundTest,
+    testing::Values(OwnRound{"Vuzid", LinkOwnRoundTest::startVault, LinkOwnRoundTest::vaultRespinning},
+                    OwnRound{"DodAzezar", LinkOwnRoundTest::startSeries, LinkOwnRoundTest::seriesRespinning}),
+    [](const testing::TestParamInfo<OwnRound>& info) { return std::string(info.param.key); });
 
 } // namespace
