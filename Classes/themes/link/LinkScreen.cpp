@@ -594,6 +594,26 @@ void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
     resumeCountUp();
 }
 
+void LinkScreen::showNumberedFreeSpinBanner(bool more, int added, float closesAfter) {
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
+        CustomFreeSpinLayer::kClassName);
+    if (!banner) {
+        if (!more) {
+            initFreeSpinTime();
+        }
+        return;
+    }
+    if (more) {
+        banner->setFree(added);
+        banner->setIsAddTimes(true);
+        if (closesAfter > 0) {
+            banner->setAutoRemove(closesAfter);
+        }
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+}
+
 engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length) {
     static constexpr int kBoltZ = 9999999;
     engine::Label* label = m_jackpotLabels.label(tier);

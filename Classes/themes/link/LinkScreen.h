@@ -351,6 +351,10 @@ protected:
     ScatterBling& landedScatters() { return m_landedScatters; }
     /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
     void dressPopup(engine::Node& popup);
+    /// The machine's numbered free-spin banner: "%s_CustomFreespinLayer_1.ccbi" for a new round (free spins
+    /// begin as it closes), or "_2.ccbi" with `added` spins in a running one, which closes itself after
+    /// `closesAfter` seconds when that is above 0.
+    void showNumberedFreeSpinBanner(bool more, int added, float closesAfter = 0);
     /// A bolt ("Socre_%s_Shandian1.ccbi", `length` points long as laid out) from "winMoney" at the label of a
     /// tier's pool, flashing "actionframe" and gone a second later; null without the bolt, the bar or the
     /// label.

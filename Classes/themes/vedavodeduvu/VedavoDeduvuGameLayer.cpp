@@ -1,10 +1,9 @@
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 
 #include "machine/MachineServices.h"
-#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "themes/link/LinkChipLook.h"
 
-#include <fmt/printf.h>
+#include <utility>
 
 using namespace machine;
 
@@ -101,22 +100,7 @@ void VedavoDeduvuGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 }
 
 void VedavoDeduvuGameLayer::showFreeSpinLayer() {
-    const bool more = std::exchange(m_moreFreeSpins, false);
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
-        CustomFreeSpinLayer::kClassName);
-    if (!banner) {
-        if (!more) {
-            initFreeSpinTime();
-        }
-        return;
-    }
-    if (more) {
-        banner->setFree(kMoreFreeSpins);
-        banner->setIsAddTimes(true);
-        banner->setAutoRemove(kMoreBannerSeconds);
-    }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    showNumberedFreeSpinBanner(std::exchange(m_moreFreeSpins, false), kMoreFreeSpins, kMoreBannerSeconds);
 }
 
 void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

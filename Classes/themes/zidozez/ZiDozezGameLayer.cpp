@@ -2,11 +2,10 @@
 
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
-#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 
-#include <fmt/printf.h>
+#include <utility>
 
 using namespace machine;
 
@@ -207,21 +206,7 @@ void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {
 }
 
 void ZiDozezGameLayer::showFreeSpinLayer() {
-    const bool more = std::exchange(m_threeMore, false);
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
-        CustomFreeSpinLayer::kClassName);
-    if (!banner) {
-        if (!more) {
-            initFreeSpinTime();
-        }
-        return;
-    }
-    if (more) {
-        banner->setFree(kBigScatterSpins);
-        banner->setIsAddTimes(true);
-    }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    showNumberedFreeSpinBanner(std::exchange(m_threeMore, false), kBigScatterSpins);
 }
 
 float ZiDozezGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
