@@ -2,10 +2,13 @@
 // fixed reel and its butterflies turn the other 1s wild before the lines.
 
 #include "lines/ResultGrid.h"
+#include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/duzado/DuzadoGameLayer.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -32,6 +35,26 @@ TEST_F(DuzadoTest, APairTurnsWildWhenTheReelsStopAndTheSpinPaysTheGridShown) {
     EXPECT_GT(won, 0) << "W W 2 pays";
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(DuzadoTest, ACellUnderANewWildStaysVisibleForEightTenthsOfASecond) {
+    pressSpin();
+    rigRewritten({"34567", "45678", "10234"});
+    const MatrixPos cell{.x = 0, .y = 0};
+    SymbolSpriteUnit* stopped = nullptr;
+    const auto covered = [&] {
+        stopped = reelsTurn() ? nullptr : screen().getReelCopySymbol(cell);
+        return stopped && stopped->parent() &&
+               std::ranges::any_of(stopped->parent()->children(), [&](const auto& child) {
+                   const auto* wild = dynamic_cast<const SymbolSpriteUnit*>(child.get());
+                   return wild && child->tag() == ReelTag::kRowOverlay && wild->getSymbolPos() == cell;
+               });
+    };
+    ASSERT_TRUE(waitUntil(covered, 10));
+    wait(0.7f);
+    EXPECT_TRUE(stopped->isVisible()) << "still shown under the wild";
+    wait(0.15f);
+    EXPECT_FALSE(stopped->isVisible());
 }
 
 TEST_F(DuzadoTest, FreeSpinsStandTheBigWildOverTheFixedReelAndItsButterfliesTurnTheOtherOnesWild) {

@@ -10,14 +10,14 @@ namespace {
 constexpr int kLiftedTag = 9997;
 } // namespace
 
-SymbolSpriteUnit* SymbolServices::changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell) {
-    constexpr float kHideDelay = 0.6f;
+SymbolSpriteUnit* SymbolServices::changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell,
+                                                    float hideAfter) {
     SymbolSpriteUnit* wild = makeWild(art::kWild);
     wild->runAnimation(ANIM_ACTION_2);
     wild->setSymbolPos(cell);
     if (old) {
         layOver(wild, *old);
-        old->run(act::after(kHideDelay, act::hide()));
+        old->run(act::after(hideAfter, act::hide()));
     }
     return wild;
 }

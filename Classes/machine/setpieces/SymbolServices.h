@@ -11,8 +11,12 @@ class SymbolServices : public SetPiece {
 public:
     using SetPiece::SetPiece;
 
-    /// Lays a wild over the symbol, which hides a little later. The caller registers it.
-    static SymbolSpriteUnit* changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell);
+    /// How long a covered symbol stays visible under its new wild.
+    static constexpr float kCoveredHideDelay = 0.6f;
+
+    /// Lays a wild over the symbol, which hides `hideAfter` seconds later. The caller registers it.
+    static SymbolSpriteUnit* changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell,
+                                               float hideAfter = kCoveredHideDelay);
     /// Stands a big wild on the reel as a child of `parent`, and registers it for every row.
     SymbolSpriteUnit* createBigSymbol(int reel, engine::Node* parent);
 

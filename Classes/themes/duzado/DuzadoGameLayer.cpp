@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "machine/setpieces/SymbolServices.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -23,6 +24,8 @@ constexpr float kFlightSpeed = 300;
 constexpr float kShortestFlight = 0.7f;
 constexpr float kLongestFlight = 1.8f;
 constexpr float kShortFlightBelow = 0.8f;
+/// A cell under a new wild stays visible a little longer here than on other machines.
+constexpr float kCoveredHideDelay = 0.8f;
 /// The butterflies start four ninths of a reel in from its left edge: a little left of its middle.
 constexpr float kStartLeftOfMiddle = 0.5f - 4.0f / 9;
 
@@ -84,7 +87,9 @@ void DuzadoGameLayer::showDoubleAnimation() {
 }
 
 void DuzadoGameLayer::spReplaceToWild(const MatrixPos& cell, const char* timeline) {
-    if (SymbolSpriteUnit* wild = putWildOver(cell)) {
+    if (SymbolSpriteUnit* wild =
+            SymbolServices::changeSpiteToWild(getReelCopySymbol(cell), cell, kCoveredHideDelay)) {
+        gameState().pushSprite(wild, cell.y, cell.x);
         wild->runAnimationByName(timeline);
     }
 }
