@@ -79,8 +79,10 @@ void DragonfistGameLayer::playChangeBigSymbolAnima() {
         if (std::exchange(soundDue, false)) {
             sound().playEffectMusic("sound_dragonfist_change_bigkestrel.mp3");
         }
-        SymbolSpriteUnit* tall = SymbolSpriteUnit::createWithName("Score_" + levelKey() + "_Big_Symbol" +
-                                                                  std::to_string(stack->count) + ".ccbi");
+        // The tall symbol stands for the stack's own symbol, not for a wild.
+        SymbolSpriteUnit* tall = SymbolSpriteUnit::create(SymbolInfoTag::named(
+            "Score_" + levelKey() + "_Big_Symbol" + std::to_string(stack->count) + ".ccbi",
+            bottom->symbolType()));
         if (!tall) {
             continue;
         }
