@@ -7,6 +7,7 @@
 #include "lines/ResultGrid.h"
 #include "lines/SymbolGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -105,6 +106,14 @@ const WildRig kRigs[] = {
 
 class WildScenarioTest : public FeatureTest, public testing::WithParamInterface<WildRig> {
 protected:
+    /// The symbol that the stopped reel shows at the cell: the one laid over it, or else its own.
+    static TAG_SYMBOL_TYPE shownAt(const MatrixPos& cell) {
+        if (const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x)) {
+            return shown->symbolType();
+        }
+        const SymbolSpriteUnit* stopped = screen().getReelCopySymbol(cell);
+        return stopped != nullptr ? stopped->symbolType() : SYMBOL_UNKNOWN;
+    }
     void SetUp() override {
         ASSERT_TRUE(openMachine(GetParam().key));
         finishDailyWinTasks();
@@ -127,6 +136,12 @@ TEST_P(WildScenarioTest, AFeatureSpinPaysTheGridItShowsOnce) {
     ASSERT_TRUE(idlePastBigWins()) << describe();
     if (rigged.rewrites) {
         EXPECT_FALSE(grid::value() == drawn) << "the feature fired and wrote into the grid";
+    }
+
+    for (const MatrixPos& cell : grid::visible()) {
+        EXPECT_EQ(shownAt(cell) == SYMBOL_WILD, grid::at(cell) == SYMBOL_WILD)
+            << "the wilds show where the rules put them: row " << cell.x << ", reel " << cell.y << " shows "
+            << shownAt(cell) << " and holds " << grid::at(cell);
     }
 
     const std::int64_t won = lastWin();
