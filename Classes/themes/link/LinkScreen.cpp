@@ -44,6 +44,7 @@ constexpr int kFrameLabelTag = 113;
 constexpr float kFinishPause = 0.5f;
 constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
+constexpr const char* kJackpotCoinKey = "link_jackpot_coin";
 /// The centre of the big coin's cells over the middle reels.
 constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
 constexpr int kFlightZ = 300;
@@ -167,6 +168,7 @@ void LinkScreen::showGameAnima() {
 }
 
 void LinkScreen::clearRound() {
+    unschedule(kJackpotCoinKey);
     m_walk.stop();
     m_round.clear();
     if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
@@ -196,13 +198,19 @@ void LinkScreen::startRound() {
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
     m_roundFinished = false;
-    giveSymbolDepths();
-    LinkRound::coverReels(*this);
+    if (!m_look.intro.coversAfterBanner) {
+        coverReels();
+    }
     if (m_look.lockAfter > 0) {
         runLater(&LinkScreen::lockStartCoins, m_look.lockAfter);
     } else {
         lockStartCoins();
     }
+}
+
+void LinkScreen::coverReels() {
+    giveSymbolDepths();
+    LinkRound::coverReels(*this);
 }
 
 void LinkScreen::lockStartCoins() {
@@ -341,6 +349,9 @@ void LinkScreen::closeBanner() {
     if (m_look.intro.music && m_look.intro.musicAfterBanner) {
         sound().playBackgroudMusic(linkName(m_look.intro.music));
     }
+    if (m_look.intro.coversAfterBanner) {
+        coverReels();
+    }
     showPools(false);
     m_counterBar.open(m_winMoneyNode);
     if (const char* opens = m_look.coins.opens) {
@@ -451,8 +462,16 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
     if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {
         EventHooks::countQuestTask("WinTimes");
     }
-    if (step.coin.special.isJackpot) {
-        showJackpotCoin(step.coin.special.jackpotType, step.coin.amount);
+    if (!step.coin.special.isJackpot) {
+        return;
+    }
+    const JACKPOT_TYPE tier = step.coin.special.jackpotType;
+    const std::int64_t amount = step.coin.amount;
+    if (m_look.jackpotCoinAfter > 0) {
+        scheduleOnce(kJackpotCoinKey, m_look.jackpotCoinAfter,
+                     [this, tier, amount] { showJackpotCoin(tier, amount); });
+    } else {
+        showJackpotCoin(tier, amount);
     }
 }
 

@@ -69,6 +69,8 @@ struct LinkLook {
         const char* music = nullptr;
         /// The round's music starts as the banner closes rather than as it opens.
         bool musicAfterBanner = false;
+        /// The reels are covered as the banner closes rather than as the round starts.
+        bool coversAfterBanner = false;
         /// From the introduction's end to the first respin.
         float toFirstRespin = 0.5f;
         /// Played as the introduction starts, with the start's coins; null: none.
@@ -114,6 +116,8 @@ struct LinkLook {
     /// Played as a jackpot coin's win is shown; null: none.
     const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
+    /// From a jackpot coin's value landing to the show of its win; the walk waits meanwhile.
+    float jackpotCoinAfter = 0;
     float frameSeconds = 2.0f;
     /// While the big coin stands over the middle reels, the frame stands over it, at the centre of its
     /// cells, rather than at the window's centre.
@@ -257,8 +261,8 @@ public:
 
     // ---- The round's steps, as the effects reach them.
 
-    /// Effect 66: counts the bonus game, ends an auto spin, covers the reels, locks the start's coins and
-    /// introduces the round.
+    /// Effect 66: counts the bonus game, ends an auto spin, covers the reels (or leaves that to the banner's
+    /// close), locks the start's coins and introduces the round.
     void startRound();
     /// Effect 67: locks the stop's new coins and goes on with the respins.
     void lockNewSpecials();
@@ -385,6 +389,8 @@ private:
     void landCountedScatter(const MatrixPos& cell);
     void showPools(bool shown);
     void giveSymbolDepths();
+    /// Each reel takes the screen's symbol depths and its dark cover.
+    void coverReels();
     void resetNextDataForRespin();
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);
