@@ -6,6 +6,8 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 
@@ -180,17 +182,29 @@ TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTur
     ASSERT_TRUE(finishTheRound());
 }
 
-TEST_F(RorovadArurozavTest, TheRoundsMusicStartsAsItsBannerCloses) {
+TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerCloses) {
     constexpr const char* kRoundMusic = "rorovadarurozav_respin_bg.mp3";
+    const auto covered = [] {
+        int count = 0;
+        for (int reel = 0; const SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
+            count += layer->child<engine::Node>(ReelTag::kCover) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().banner() != nullptr; }, 30));
     landCoins(0);
     EXPECT_NE(sound().getCurrentMusic(), kRoundMusic);
+    EXPECT_EQ(covered(), 0) << "the reels stay bright under the banner";
     ASSERT_TRUE(waitUntil([] { return machine().banner() == nullptr; }, 30));
     EXPECT_EQ(sound().getCurrentMusic(), kRoundMusic);
+    EXPECT_EQ(covered(), 5);
     ASSERT_TRUE(finishTheRound());
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(covered(), 0) << "the next spin takes the covers away";
 }
 
 TEST_F(RorovadArurozavTest, APlainWinRainsCoins) {

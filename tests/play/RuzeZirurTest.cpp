@@ -54,6 +54,26 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
     EXPECT_TRUE(pools->isVisible()) << "the pools come back with the next spin";
 }
 
+TEST_F(RuzeZirurTest, AJackpotCoinsFrameOpensOneAndAHalfSecondsAfterItsTurnAndTheBoltsWaitForIt) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin a Major
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() != LinkRules::Phase::Base; }, 60));
+    landCoins(0);
+    // The walk lifts its first coin as it starts.
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    const std::size_t left = machine().walk().left();
+    wait(0.5f);
+    EXPECT_GT(machine().walk().collected(), 0) << "its value has landed";
+    wait(0.7f);
+    EXPECT_FALSE(rootLayer().child<engine::Node>(kJackpotFrameTag)) << "its frame is still to come";
+    wait(0.5f);
+    EXPECT_TRUE(rootLayer().child<engine::Node>(kJackpotFrameTag));
+    EXPECT_EQ(machine().walk().left(), left) << "the bolts wait for the frame";
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFreeSpins) {
     ASSERT_TRUE(enterFreeSpins());
     EXPECT_FALSE(gameState().spin.reelStartFlag) << "free spins start their reels without the hop";

@@ -35,7 +35,9 @@ constexpr LinkLook kLook{
               .banner = "%s_CustomRespinStart.ccbi",
               .bannerTimeline = "auto",
               .music = "{lower}_respin_bg.mp3",
-              .musicAfterBanner = true},
+              .musicAfterBanner = true,
+              // The reels darken once the banner has gone, with the round's music.
+              .coversAfterBanner = true},
     // The panel's describe line counts the respins: no bar.
     .counterBar = {.layout = nullptr},
     .walk = {.period = 0.7f,
@@ -47,6 +49,8 @@ constexpr LinkLook kLook{
              .liftSound = "{lower}_lightingblast_effect.mp3"},
     .collectPause = 0.2f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
+    // A jackpot coin's popup opens a second after its value lands, 1.5 s after its turn.
+    .jackpotCoinAfter = 1.0f,
     .scatterLanding = LinkLook::ScatterLanding::CountedOutsideFreeSpins,
     .entrySound = "{lower}_enterlevel_effect.mp3",
     .popupLight = "Socre_%s_Light.ccbi",
@@ -70,9 +74,6 @@ constexpr int kLightningZ = 2000;
 constexpr float kReelStep = 202;
 constexpr float kLightningSeconds = 2.0f;
 constexpr float kScatterShowSeconds = 4.5f;
-/// From a jackpot coin's value landing (half a second after its turn) to its popup.
-constexpr float kJackpotCoinPopupAfter = 1.0f;
-constexpr const char* kJackpotCoinKey = "rorovad_jackpot_coin";
 constexpr float kScatterIdleSeconds = 5.0f;
 constexpr const char* kScatterIdleKey = "rorovad_scatter_idle";
 constexpr float kTallWildSeconds = 2.0f;
@@ -111,6 +112,10 @@ void RorovadArurozavGameLayer::onEnter() {
     m_shownFreeSpins = lineLogic().getFreeSpinCount();
     setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
     addJackpotIllustrationBoard();
+}
+
+void RorovadArurozavGameLayer::removeJackpotIllustrationBoard() {
+    // The board closes itself.
 }
 
 void RorovadArurozavGameLayer::addJackpotIllustrationBoard() {
@@ -288,12 +293,6 @@ void RorovadArurozavGameLayer::showCoinLifted(const LinkCollectWalk::Step& step)
     }
 }
 
-void RorovadArurozavGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
-    // Its popup opens a moment after the coin's value has landed, 1.5 s after its turn; the count-up waits.
-    scheduleOnce(kJackpotCoinKey, kJackpotCoinPopupAfter,
-                 [this, tier, amount] { LinkScreen::showJackpotCoin(tier, amount); });
-}
-
 void RorovadArurozavGameLayer::showRoundOpened() {
     setTopDescribeLabel(Describe::Respins);
 }
@@ -342,7 +341,6 @@ void RorovadArurozavGameLayer::fullReelJackpotClosed() {
 }
 
 void RorovadArurozavGameLayer::clearRound() {
-    unschedule(kJackpotCoinKey);
     LinkScreen::clearRound();
     if (engine::Node* lightning = m_lightning.get()) {
         lightning->removeFromParent();

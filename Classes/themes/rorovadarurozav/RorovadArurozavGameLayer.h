@@ -36,13 +36,14 @@ protected:
     void showRoundOpened() override;
     void showRoundExtras() override;
     void showCoinLifted(const LinkCollectWalk::Step& step) override;
-    void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showRewardSpinNum() override;
     void clearRound() override;
 
 private:
     void setTopDescribeLabel(Describe mode);
     void addJackpotIllustrationBoard();
+    /// Nothing: the board closes itself.
+    void removeJackpotIllustrationBoard();
     /// The show of three to five scatters outside free spins: their copies play over them.
     void showScatterAction();
     void copyScatters(const char* timeline);

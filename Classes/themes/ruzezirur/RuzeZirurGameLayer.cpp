@@ -47,6 +47,8 @@ constexpr LinkLook kLook{
     .collectPause = 1.2f,
     .jackpotCoinSound = "music_ruzezirur_jackpotwinframe.mp3",
     .jackpotCoin = LinkLook::JackpotCoin::Frame,
+    // A jackpot coin's frame opens 1.5 s after its turn, 1.2 s after its value lands.
+    .jackpotCoinAfter = 1.2f,
     .frameSeconds = 2.0f,
     .frameOverBigCoin = true,
     .result = LinkLook::Result::Nothing,
