@@ -2,15 +2,18 @@
 // more, each new coin sets the respins left back to three, the window's coins are paid once at the bet times
 // their values (with the pools they win), and the next spin is a plain one; a round started on the last free
 // spin is paid before the free spins end; a game closed in the middle of a round comes back plain, on the
-// machines whose rounds play on screens of their own too.
+// machines whose rounds play on screens of their own too, where the vault also counts its respins back to
+// three.
 
 #include "jackpots/JackPotCenter.h"
+#include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/vuzid/VaultGameLayer.h"
+#include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 
 #include <algorithm>
 #include <numeric>
@@ -177,6 +180,8 @@ struct OwnRound {
     const char* key;
     void (*start)();
     bool (*respinning)();
+    /// What the plain spin after the restart lands: nothing of the round.
+    void (*quiet)();
 };
 
 class LinkOwnRoundTest : public LinkMachineTest, public testing::WithParamInterface<OwnRound> {
@@ -206,11 +211,21 @@ public:
         return gameState().respin.isInRespinMode &&
                !dynamic_cast<DodAzezarGameLayer&>(screen()).mode().rules().idle();
     }
-    static void quiet() {
-        landCoins(0);
+    static void noSeries() {
         setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
     }
+    /// A reward round of two spins that fix the first reel's stack.
+    static void startTotems() {
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
+        setRow(&CsvLevelsInfo::vecRandomFsChangeBigSymbolProb, {1, 1});
+        setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {100});
+    }
+    static bool totemsRespinning() {
+        return gameState().respin.rewardSpinNum > 0 &&
+               dynamic_cast<ZazadozurAvizGameLayer&>(screen()).stacks().rewardOn();
+    }
+    static void noTotems() { setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0}); }
 };
 
 TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
@@ -228,7 +243,10 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     EXPECT_GE(coins(), before - totalBet());
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
     EXPECT_FALSE(gameState().respin.isInRespinMode);
-    quiet();
+    landCoins(0);
+    if (GetParam().quiet != nullptr) {
+        GetParam().quiet();
+    }
     const std::int64_t afterRestart = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn, 5));
@@ -244,10 +262,51 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     EXPECT_EQ(savedCoins(), coins());
 }
 
+/// The vault counts its respins on the link round's counter, as its doors stand over the reels.
+class LinkVaultTest : public LinkMachineTest {};
+
+TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOnce) {
+    ASSERT_TRUE(openMachine("Vuzid"));
+    wait(4);
+    LinkOwnRoundTest::startVault();
+    const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
+    const std::int64_t before = coins();
+    std::vector<int> counts;
+    pressSpin();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int left = gameState().respin.rewardSpinNum;
+            if (vault().vault().phase() != LinkRules::Phase::Base &&
+                (counts.empty() || counts.back() != left)) {
+                counts.push_back(left);
+            }
+            return vault().vault().phase() == LinkRules::Phase::Collecting;
+        },
+        120));
+    landCoins(0);
+    const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end())
+        << "a new coin set the count back to three: " << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 0);
+    EXPECT_THAT(vault().vault().lockedCells(), testing::SizeIs(9));
+    ASSERT_TRUE(tapPopupsUntil([this] {
+        return !find<CustomRespinWinLayer>() && !find<BigAndMegaLayer>() && !find<JackpotWinLayer>() &&
+               screen().spinState().areGatesOpen();
+    }));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before - totalBet() + vault().lastPayout().total)
+        << "the respins cost nothing, and the doors are paid once";
+    EXPECT_EQ(savedCoins(), coins());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Machines, LinkOwnRoundTest,
-    testing::Values(OwnRound{"Vuzid", LinkOwnRoundTest::startVault, LinkOwnRoundTest::vaultRespinning},
-                    OwnRound{"DodAzezar", LinkOwnRoundTest::startSeries, LinkOwnRoundTest::seriesRespinning}),
+    testing::Values(OwnRound{"Vuzid", LinkOwnRoundTest::startVault, LinkOwnRoundTest::vaultRespinning,
+                             nullptr},
+                    OwnRound{"DodAzezar", LinkOwnRoundTest::startSeries, LinkOwnRoundTest::seriesRespinning,
+                             LinkOwnRoundTest::noSeries},
+                    OwnRound{"ZazadozurAviz", LinkOwnRoundTest::startTotems,
+                             LinkOwnRoundTest::totemsRespinning, LinkOwnRoundTest::noTotems}),
     [](const testing::TestParamInfo<OwnRound>& info) { return std::string(info.param.key); });
 
 } // namespace
