@@ -13,11 +13,10 @@ bool holdsAny(const SymbolGrid& grid, const MatrixPos& cell, std::initializer_li
 } // namespace
 
 int drawAgainstFirst(engine::Random& random, std::span<const int> row) {
-    if (row.empty()) {
+    if (row.empty() || row.front() <= 0) {
         return 0;
     }
-    const std::uint32_t raw = Draw::raw(random);
-    const std::int64_t drawn = row.front() > 0 ? raw % static_cast<std::uint32_t>(row.front()) : raw;
+    const int drawn = Draw::below(random, row.front());
     std::int64_t sum = 0;
     for (std::size_t place = 1; place < row.size(); ++place) {
         sum += row[place];

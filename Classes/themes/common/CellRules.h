@@ -72,8 +72,8 @@ std::optional<int> drawWeightedAfterFirstFitting(engine::Random& random, std::sp
 }
 
 /// The count draw of a level table's row, whose first number is the total that a draw is taken below: the
-/// place, among the numbers after it, of the first whose running sum exceeds the draw; 0 when none does, or
-/// the row is empty.
+/// place, among the numbers after it, of the first whose running sum exceeds the draw; 0 when none does. A
+/// row that is empty or declares no positive total gives 0 and draws nothing.
 int drawAgainstFirst(engine::Random& random, std::span<const int> row);
 
 // ---- Cells.

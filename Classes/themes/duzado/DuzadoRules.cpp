@@ -40,7 +40,7 @@ void DuzadoRules::drawn(Spin& spin) {
     m_roundBegins = startsARound(spin);
     if (m_roundBegins) {
         // The round's big-wild reel is drawn once, on the grid that starts it, and held to its end.
-        const int reel = fixedreel::drawCount(spin.random, spin.level.vecRandomChangeBigPro);
+        const int reel = drawAgainstFirst(spin.random, spin.level.vecRandomChangeBigPro);
         setFixedReel(reel < spin.grid.reels() ? reel : 0);
     }
     if (spin.mode.inFreeSpins) {

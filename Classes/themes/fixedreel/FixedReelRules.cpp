@@ -24,22 +24,3 @@ std::vector<MatrixPos> FixedReelRules::cellsOffFixedReel(const SymbolGrid& grid,
     });
     return cells;
 }
-
-namespace fixedreel {
-
-int drawCount(engine::Random& random, std::span<const int> row) {
-    if (row.empty() || row.front() <= 0) {
-        return 0;
-    }
-    const int drawn = Draw::below(random, row.front());
-    int sum = 0;
-    for (std::size_t place = 1; place < row.size(); ++place) {
-        sum += row[place];
-        if (drawn < sum) {
-            return static_cast<int>(place - 1);
-        }
-    }
-    return 0;
-}
-
-} // namespace fixedreel

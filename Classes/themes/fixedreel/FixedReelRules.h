@@ -37,12 +37,3 @@ protected:
 private:
     int m_fixedReel = -1;
 };
-
-namespace fixedreel {
-
-/// A count drawn from a level table's row whose first number is the total of the weights after it: the
-/// place of the first weight whose running sum exceeds a draw below that total. 0 when none does, or when the
-/// row is empty or declares no total.
-int drawCount(engine::Random& random, std::span<const int> row);
-
-} // namespace fixedreel

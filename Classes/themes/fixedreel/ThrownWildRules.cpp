@@ -66,7 +66,7 @@ std::vector<MatrixPos> ThrownWildRules::prepareFreeSpin(Spin& spin) {
 }
 
 int ThrownWildRules::wildCount(Spin& spin, int candidates) {
-    const int drawn = fixedreel::drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+    const int drawn = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     if (m_bigWinWilds <= 0) {
         return std::min(drawn, candidates);
     }

@@ -47,7 +47,7 @@ void NilequeenNewRules::getBonusChangeWildInfo(Spin& spin) {
     std::vector<MatrixPos> candidates =
         spin.freeSpins.awarded > 0 ? spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD})
                                    : spin.grid.notHolding({SYMBOL_BONUS, SYMBOL_WILD});
-    const int count = fixedreel::drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+    const int count = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     m_changeCells.working() = Draw::sample(spin.random, std::move(candidates), count);
 }
 

@@ -16,7 +16,7 @@ void ZivevozoRules::drawn(Spin& spin) {
     }
     m_bonusCells.working() = spin.grid.holding({SYMBOL_BONUS});
     if (!m_bonusCells.working().empty()) {
-        const int count = fixedreel::drawCount(spin.random, spin.level.vecRandChangeToWildProb);
+        const int count = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
         m_changeCells.working() = Draw::sample(spin.random, getAllowChangeWildPos(spin.grid), count);
     }
 }

@@ -67,21 +67,6 @@ void putThief(SymbolGrid& grid, std::vector<MatrixPos>& thieves, const MatrixPos
 const GridPattern ZorevRules::kBigWinPatternA{.rows = {{{R, R, 0, R, R}, {0, R, 1, W, R}, {0, 1, R, 1, 0}}}};
 const GridPattern ZorevRules::kBigWinPatternB{.rows = {{{W, R, 0, R, R}, {0, R, 0, W, R}, {R, 0, 1, 1, 0}}}};
 
-int ZorevRules::drawCount(engine::Random& random, const std::vector<int>& row) {
-    if (row.empty() || row.front() <= 0) {
-        return 0;
-    }
-    const int draw = Draw::below(random, row.front());
-    int sum = 0;
-    for (std::size_t count = 1; count < row.size(); ++count) {
-        sum += row[count];
-        if (sum > draw) {
-            return static_cast<int>(count) - 1;
-        }
-    }
-    return 0;
-}
-
 std::vector<MatrixPos> ZorevRules::thiefSymbols(engine::Random& random, const SymbolGrid& grid) {
     return shuffledPair(random, grid, kFatThief, kThinThief);
 }
@@ -142,7 +127,7 @@ void ZorevRules::setNormalRandomInfo(Spin& spin) {
     }
     std::vector<MatrixPos> free =
         spin.grid.notHolding({kFatThief, kThinThief, kGoldBox, kGoldBag, SYMBOL_SCATTER, SYMBOL_BONUS});
-    const int pairs = drawCount(spin.random, spin.level.vecPairSymbolProb);
+    const int pairs = rulekit::drawAgainstFirst(spin.random, spin.level.vecPairSymbolProb);
     for (int added = 0; added < pairs && !free.empty(); ++added) {
         addPairSymbol(spin.random, spin.grid, thieves, golds, free);
     }
@@ -172,7 +157,8 @@ void ZorevRules::setFsRandomInfo(Spin& spin) {
     // A base spin's fat thieves doubled that spin's lines only: a wild landing on their cells later is plain.
     spin.multipliedWilds.clear();
 
-    const int thieves = bigWinDue ? 0 : drawCount(spin.random, spin.level.vecFsPairSymbolProb);
+    const int thieves =
+        bigWinDue ? 0 : rulekit::drawAgainstFirst(spin.random, spin.level.vecFsPairSymbolProb);
     std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_SCATTER});
     for (int added = 0; added < thieves && !candidates.empty(); ++added) {
         const MatrixPos cell = Draw::take(spin.random, candidates);

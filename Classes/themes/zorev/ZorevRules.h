@@ -31,10 +31,6 @@ public:
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
 
-    /// A count from a row whose first number is the total weight and the rest the weights of 0, 1, 2...;
-    /// 0 when the total is not positive or the draw passes every weight.
-    static int drawCount(engine::Random& random, const std::vector<int>& row);
-
     /// The cells of the thieves (or golds), the fat thieves (boxes) first, each group shuffled.
     static std::vector<MatrixPos> thiefSymbols(engine::Random& random, const SymbolGrid& grid);
     static std::vector<MatrixPos> goldSymbols(engine::Random& random, const SymbolGrid& grid);

@@ -69,6 +69,21 @@ TEST_F(CellRulesTest, BoundedDrawsChooseOnlyAmongWhatFitsEachAsLikely) {
     EXPECT_NEAR(weighted[0], 1000, 150);
 }
 
+TEST_F(CellRulesTest, ACountIsDrawnBelowItsRowsTotalAndANonPositiveTotalDrawsNothing) {
+    m_random.script({4, 17, 9, 10, 5});
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector<int>{}), 0);
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{0, 4, 4}), 0);
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{-2, 4}), 0);
+    EXPECT_EQ(m_random.scriptedLeft(), 5U);
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{10, 3, 3, 4}), 1) << "4 passes the first 3";
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{10, 3, 3, 4}), 2) << "17 is taken below the total, as 7";
+    // A total beyond the weights draws 0 where the draw passes them all.
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{10, 0, 0, 1}), 0);
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{10, 0, 0, 1}), 2) << "10 is taken as 0";
+    EXPECT_EQ(drawAgainstFirst(m_random, std::vector{10, 0, 10}), 1);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+}
+
 TEST_F(CellRulesTest, ReelsAndCellsAreFoundByWhatTheyHold) {
     const SymbolGrid grid = gridOf({"S1W23", "SB456", "01234"});
     EXPECT_THAT(reelsWithout(grid, {SYMBOL_SCATTER}), ElementsAre(1, 2, 3, 4));

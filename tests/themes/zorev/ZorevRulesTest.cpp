@@ -10,7 +10,6 @@
 
 #include <string_view>
 
-using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -55,18 +54,6 @@ private:
     engine::Json m_levelData;
     PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
-
-TEST(ZorevCountTest, ARowsFirstNumberIsItsTotalAndANonPositiveTotalDrawsNothing) {
-    engine::Random random{3};
-    for (int round = 0; round < 50; ++round) {
-        EXPECT_EQ(ZorevRules::drawCount(random, {}), 0);
-        EXPECT_EQ(ZorevRules::drawCount(random, {0, 4, 4}), 0);
-        EXPECT_EQ(ZorevRules::drawCount(random, {-2, 4}), 0);
-        EXPECT_EQ(ZorevRules::drawCount(random, {10, 0, 10}), 1);
-        // A total beyond the weights draws 0 where it passes them all.
-        EXPECT_THAT((std::vector{0, 2}), Contains(ZorevRules::drawCount(random, {10, 0, 0, 1})));
-    }
-}
 
 TEST_F(ZorevRulesTest, EachPairedThiefStealsItsGoldAndAFatOneDoubles) {
     m_level.vecPairSymbolProb = always(2);
