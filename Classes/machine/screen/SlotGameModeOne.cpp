@@ -133,6 +133,16 @@ void SlotGameModeOne::drawBottomProb() {
     SlotModeSteps::drawAfterStrips();
 }
 
+void SlotGameModeOne::redrawIdleReels() {
+    for (const engine::RefPtr<SlotReelLayer>& column : m_reels) {
+        column->resetSpinAfterSymbolPos();
+        column->cleanReelSymbolInfo();
+    }
+    drawUpProb();
+    drawReel();
+    drawBottomProb();
+}
+
 void SlotGameModeOne::RestartProbalitiyCtrl() {
     outcome().SlotProbabilityCtrl();
     lineLogic().lineLogicCalculate();

@@ -52,6 +52,9 @@ public:
     void drawReel();
     /// Draws the features that change the grid behind the strips' back.
     void drawBottomProb();
+    /// Draws the spin again while the reels stand still (after a bet change, say): each strip is put back in
+    /// place and emptied, and then the three draws of `nextReelPrepare` run.
+    void redrawIdleReels();
     /// Draws a plain grid again and shows its strips at once.
     void RestartProbalitiyCtrl();
     void resetReelInfo();

@@ -380,15 +380,8 @@ void DoriVeziGameLayer::spinAfterChangeData() {
     }
     removeNormalAllWildFrame();
     rules().removeNormalAllWildFrame();
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->resetSpinAfterSymbolPos();
-        layer->cleanReelSymbolInfo();
-    }
     lineLogic().setFreeSpinBeginFlag(false);
-    SlotGameModeOne& reels = *gameModeOne();
-    reels.drawUpProb();
-    reels.drawReel();
-    reels.drawBottomProb();
+    gameModeOne()->redrawIdleReels();
 }
 
 void DoriVeziGameLayer::actionDoneSetGameBgAnima() {

@@ -168,14 +168,7 @@ void LinkRound::restartBoughtRepeat(bool redrawReels) {
         logic.setFreeSpinCount(0);
         return;
     }
-    for (int reel = 0; SlotReelLayer* layer = m_screen.reelLayer(reel); ++reel) {
-        layer->resetSpinAfterSymbolPos();
-        layer->cleanReelSymbolInfo();
-    }
-    SlotGameModeOne& reels = *m_screen.gameModeOne();
-    reels.drawUpProb();
-    reels.drawReel();
-    reels.drawBottomProb();
+    m_screen.gameModeOne()->redrawIdleReels();
     logic.setFreeSpinCount(0);
 }
 

@@ -69,15 +69,8 @@ void Rovivazad2018BetLock::spinAfterChangeData() {
 void Rovivazad2018BetLock::resetNextData() {
     m_screen.wilds().removeAllWild();
     m_screen.rules().removeAllWild();
-    for (int reel = 0; SlotReelLayer* layer = m_screen.reelLayer(reel); ++reel) {
-        layer->resetSpinAfterSymbolPos();
-        layer->cleanReelSymbolInfo();
-    }
     lineLogic().setFreeSpinBeginFlag(false);
-    SlotGameModeOne& reels = *m_screen.gameModeOne();
-    reels.drawUpProb();
-    reels.drawReel();
-    reels.drawBottomProb();
+    m_screen.gameModeOne()->redrawIdleReels();
 }
 
 void Rovivazad2018BetLock::keepBet() {

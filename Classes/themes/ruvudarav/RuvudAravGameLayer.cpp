@@ -134,14 +134,8 @@ void RuvudAravGameLayer::setFsOverEffectChange() {
 void RuvudAravGameLayer::setBetChangeData() {
     ProbabilityCtrl::SharedProbaInfo()->clearSepcialSymbolInfo();
     rules().operatNextSpinInfo();
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->resetSpinAfterSymbolPos();
-        layer->cleanReelSymbolInfo();
-    }
     SlotGameModeOne& reels = *gameModeOne();
-    reels.drawUpProb();
-    reels.drawReel();
-    reels.drawBottomProb();
+    reels.redrawIdleReels();
     // The reels stand still: their windows take the new grid at once, and the strips wait above them again.
     for (SlotReelLayer* layer : reels.getSlotReelLayer()) {
         layer->copyFormCurrValidSymbol();
