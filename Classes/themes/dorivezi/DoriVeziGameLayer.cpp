@@ -16,6 +16,7 @@
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
+#include "themes/common/ReelMotions.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -40,22 +41,6 @@ constexpr int kChooseLayerZOrder = 100;
 constexpr int kTopSymbolAbove = 1000;
 constexpr int kLandEffectZOrder = 2500;
 constexpr int kReelScaleTag = 123;
-
-/// Quick reels that land with a small bounce, and long runs for a feature.
-constexpr ReelMotion kDoriVeziReelMotion{
-    .normalMoveSpeed = 2100,
-    .normalRunTimes = 2,
-    .maxEffectRunTimes = 25,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.1f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.1f,
-    .quickStopDownJumpHeight = 10,
-};
 
 std::string themed(const char* layout) {
     return fmt::format(fmt::runtime(layout), levelKey());
@@ -155,7 +140,7 @@ engine::Vec2 DoriVeziGameLayer::freeSpinFrameStart(int i, engine::Size window) {
 // ---- The screen.
 
 DoriVeziGameLayer::DoriVeziGameLayer() {
-    reelConfig().setReelMotion(kDoriVeziReelMotion);
+    reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
     holdLinesFor({DoriVeziRules::kFramesAppear, DoriVeziRules::kFreeSpinFrames, DoriVeziRules::kFramesSettle,
                   DoriVeziRules::kScatterCelebration, DoriVeziRules::kReelsSlideAway});

@@ -5,24 +5,13 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/orchard/BonusGameOrchard.h"
 
 using namespace machine;
 namespace act = engine::act;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .normalRunIntervalReel = 2,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
 
 // The tree's timelines.
 constexpr SymbolAnim kTreeSways = ANIM_ACTION;
@@ -46,7 +35,7 @@ constexpr CoinFall kCoinFalls[] = {
 } // namespace
 
 OrchardGameLayer::OrchardGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kSteady);
     holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88, GameModeOrchard::kWildsFlyToTree,
                   GameModeOrchard::kSpecialWilds, GameModeOrchard::kJackpotGame});
 }

@@ -4,25 +4,11 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "themes/common/ReelMotions.h"
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2100,
-    .normalRunTimes = 2,
-    .maxEffectRunTimes = 25,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.1f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.1f,
-    .quickStopDownJumpHeight = 10,
-};
 
 constexpr float kMusicAfterIntro = 5;
 constexpr int kFreeSpinIntro = 0;
@@ -46,7 +32,7 @@ std::string Rovivazad2018GameLayer::symbolLayout(std::string_view name) {
 }
 
 Rovivazad2018GameLayer::Rovivazad2018GameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
     holdLinesFor({GameModeRovivazad2018::kWildAction, GameModeRovivazad2018::kScatters,
                   GameModeRovivazad2018::kBallPick, GameModeRovivazad2018::kFuseBlast});

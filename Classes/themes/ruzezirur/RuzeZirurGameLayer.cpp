@@ -2,24 +2,11 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "themes/common/ReelMotions.h"
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
 
 constexpr LinkLook kLook{
     .coins = {.lands = nullptr, .starts = "buling2", .ending = "buling3"},
@@ -85,7 +72,7 @@ RuzeZirurGameLayer::RuzeZirurGameLayer()
                              .wildChange = "music_ruzezirur_wild_change.mp3",
                              .roundStarts = "music_ruzezirur_goin_lightning.mp3",
                              .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
                   LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild});

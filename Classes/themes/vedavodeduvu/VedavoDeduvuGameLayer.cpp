@@ -1,6 +1,7 @@
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkChipLook.h"
 
 #include <utility>
@@ -8,20 +9,6 @@
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
 
 /// The reels' drawing depths: the coins and jackpot coins over the other symbols.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
@@ -76,7 +63,7 @@ constexpr float kMoreBannerSeconds = 5.0f;
 } // namespace
 
 VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(diamondLook()) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, EFFECT_THEME_114, LinkRules::kFreeSpinsAdded});
 }

@@ -16,26 +16,12 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "reels/strip/ReelStrip.h"
 #include "state/Config.h"
+#include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 1,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0.2f,
-    .beginJumpHeight = 20,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 15,
-    .quickStopDownJumpTime = 0.1f,
-    .quickStopDownJumpHeight = 10,
-};
 
 /// The layout child of a stopped symbol that lights up as its reel stops.
 constexpr int kSymbolLayoutTag = 135;
@@ -54,7 +40,7 @@ void playOnBackground(const char* timeline) {
 } // namespace
 
 VuvavorovUruraGameLayer::VuvavorovUruraGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kHopping);
     holdLinesFor(
         {GameModeVuvavorovUrura::kSpecialLine, GameModeVuvavorovUrura::kSpecialLineInFreeSpins, kTradeOffer});
 }

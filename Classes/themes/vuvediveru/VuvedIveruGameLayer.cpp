@@ -3,24 +3,11 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
+#include "themes/common/ReelMotions.h"
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
 
 constexpr LinkLook kLook{
     .coins = {.jackpotArtOnCoin = true, .scale = 0.75f, .lands = nullptr},
@@ -66,7 +53,7 @@ VuvedIveruGameLayer::VuvedIveruGameLayer()
                              .wildChange = "music_vuvediveru_wild_change.mp3",
                              .roundStarts = "music_vuvediveru_linghtning_start.mp3",
                              .countedUp = "music_vuvediveru_linghtning_over_win.mp3"}) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kSteady);
 }
 
 void VuvedIveruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

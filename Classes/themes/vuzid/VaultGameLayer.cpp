@@ -15,6 +15,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
 #include "tables/CsvUtil.h"
+#include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
 #include <fmt/format.h>
@@ -22,21 +23,6 @@
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 1,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0.2f,
-    .beginJumpHeight = 20,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 15,
-    .quickStopDownJumpTime = 0.1f,
-    .quickStopDownJumpHeight = 10,
-};
 
 const LinkChoicePopup::Look kChoiceLook{
     .layout = "Vault_ChooseView",
@@ -95,7 +81,7 @@ std::string blockLayout(std::string_view name) {
 } // namespace
 
 VaultGameLayer::VaultGameLayer() : m_choice(*this, vault(), kChoiceLook, kAnswerDelay) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kHopping);
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds, VuzidRules::kChoice,
                   VuzidRules::kMoreFreeSpins});
 }

@@ -4,26 +4,13 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
+#include "themes/common/ReelMotions.h"
 
 #include <utility>
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
 
 /// The reels' drawing depths: the scatter over everything, the coins over the wild, the bonus and the pay
 /// symbols.
@@ -113,7 +100,7 @@ constexpr int kMoreSpinsReach = 4;
 } // namespace
 
 ZiDozezGameLayer::ZiDozezGameLayer() : LinkScreenWith(kLook) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kSteady);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
                   LinkRules::kFreeSpinsAdded});

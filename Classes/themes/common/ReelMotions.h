@@ -1,0 +1,63 @@
+#pragma once
+
+#include "state/Config.h"
+
+/// The reel motions that several themed machines share; a screen hands its own to the reels as it opens.
+namespace reelmotion {
+
+/// The themed machines' usual reels: four runs, and three more for each reel that may complete a feature;
+/// no hop as they start, a small bounce as they land.
+inline constexpr ReelMotion kSteady{
+    .normalMoveSpeed = 2000,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 14,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 3,
+    .beginRunReelIntervalTime = 0,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.22f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.22f,
+    .quickStopDownJumpHeight = 10,
+};
+
+/// Reels that hop as they start, run one more turn for each further reel and land with a bounce.
+inline constexpr ReelMotion kHopping{
+    .normalMoveSpeed = 2000,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 14,
+    .normalRunIntervalReel = 1,
+    .effectRunIntervalReel = 3,
+    .beginRunReelIntervalTime = 0,
+    .beginJumpTime = 0.2f,
+    .beginJumpHeight = 20,
+    .downJumpTime = 0.15f,
+    .downJumpHeight = 15,
+    .quickStopDownJumpTime = 0.1f,
+    .quickStopDownJumpHeight = 10,
+};
+
+/// Quick reels that land with a small bounce, and long runs for a feature.
+inline constexpr ReelMotion kQuickLongRuns{
+    .normalMoveSpeed = 2100,
+    .normalRunTimes = 2,
+    .maxEffectRunTimes = 25,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginRunReelIntervalTime = 0,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.1f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.1f,
+    .quickStopDownJumpHeight = 10,
+};
+
+/// A motion whose reels run at another speed.
+constexpr ReelMotion atSpeed(ReelMotion motion, float speed) {
+    motion.normalMoveSpeed = speed;
+    return motion;
+}
+
+} // namespace reelmotion
