@@ -11,7 +11,7 @@ from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RuvudArav"]
-METER = (148, 44)
+METER = (140, 44)
 ITEM = (178, 200)
 PEPPERS = {"Red": ("🌶️", RED), "Yellow": ("🌶️", GOLD), "Green": ("🫑", GREEN), "Orage": ("🌶️", ORANGE)}
 
@@ -34,9 +34,10 @@ def ladder_panel():
                       member=f"mask{count - 4}", visible=False, z=2)
         meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED), mask)
         rows.append(meter.play(f"jackPot{10 - count}", motion.pulse(0.4, 1.18, beats=3)))
-    # The title at the left, then the ladder from five rapid symbols to nine, inside the narrowest window.
-    title = group(member="node_title").at(-390, 0)
-    panel = layer(title, row(rows, spacing=6).at(85, 0), cls="RuvudAravJackPotLayer", size=(0, 0))
+    # The title at the left, then the ladder from five rapid symbols to nine, inside the narrowest window and
+    # clear of the tournament panel at its top left corner.
+    title = group(member="node_title").at(-340, 0)
+    panel = layer(title, row(rows, spacing=6).at(115, 0), cls="RuvudAravJackPotLayer", size=(0, 0))
     layout("RuvudAravJackPotLayer", panel, {**{f"jackPot{n}": 1.3 for n in range(1, 6)}, "actionframe": 1.0})
 
     plate = sprite(art.layered(170, 70, art.button(170, 70, RED), (art.words(150, 40, "RAPIDS", GOLD), 0, 2)),
