@@ -8,10 +8,12 @@
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
+#include "themes/link/LinkChoicePopup.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 
@@ -33,7 +35,32 @@ struct Rig {
 
 constexpr bool kMultiplierWilds = true;
 
-class LinkScenarioTest : public LinkMachineTest, public testing::WithParamInterface<Rig> {
+class LinkRoundTest : public LinkMachineTest {
+protected:
+    /// The bet times the values of the coins that the round paid, with its Grand and what else it paid.
+    static std::int64_t worth(const LinkPayout& payout) {
+        std::int64_t values = 0;
+        for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
+            values += coin.value;
+        }
+        return (values * totalBet()) + payout.grand +
+               std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
+    }
+
+    /// Until the round has been shown to its end, picking a box of the full window's reward where the machine
+    /// offers one.
+    bool finishPickingABox() {
+        return tapPopupsUntil([this] {
+            if (const engine::Node* box =
+                    find<engine::Node>("touch_sprite1", find<FullLightingRewardLayer>())) {
+                tap(box);
+            }
+            return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+        });
+    }
+};
+
+class LinkScenarioTest : public LinkRoundTest, public testing::WithParamInterface<Rig> {
 protected:
     void SetUp() override {
         open(GetParam().key);
@@ -47,16 +74,6 @@ protected:
         landCoins(6);
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
         setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
-    }
-
-    /// The bet times the values of the coins that the round paid, with its Grand and what else it paid.
-    static std::int64_t worth(const LinkPayout& payout) {
-        std::int64_t values = 0;
-        for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
-            values += coin.value;
-        }
-        return (values * totalBet()) + payout.grand +
-               std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
     }
 };
 
@@ -113,13 +130,7 @@ TEST_P(LinkGrandTest, ARoundThatFillsTheWindowWinsTheGrandOnTopOfItsCoinsOnce) {
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
-    // A box of the full window's reward is picked where the machine offers one.
-    ASSERT_TRUE(tapPopupsUntil([this] {
-        if (const engine::Node* box = find<engine::Node>("touch_sprite1", find<FullLightingRewardLayer>())) {
-            tap(box);
-        }
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
-    }));
+    ASSERT_TRUE(finishPickingABox());
 
     ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(15));
     const LinkPayout& payout = paid();
@@ -173,6 +184,49 @@ TEST_P(LinkLastFreeSpinTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyO
 
 INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest, testing::Values(Rig{"RidEzore", 0}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+class LinkWitchFreeSpinsTest : public LinkRoundTest {};
+
+/// The witch's free spins, chosen over a round, land three coins at least on each spin: six of them start a
+/// round inside the free spins, and their last spin lands those three alone, so starts none.
+TEST_F(LinkWitchFreeSpinsTest, ARoundInsideTheChosenFreeSpinsPaysIntoTheirWinOnceAndTheLastStartsNone) {
+    open("VevivOzovivezu");
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([this] { return find<LinkChoicePopup>() != nullptr; }, 20));
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntilIdle());
+    const int awarded = lineLogic().getFreeSpinCount();
+    ASSERT_GE(awarded, 2);
+
+    landFreeCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(0));
+    const std::int64_t balance = coins();
+    const std::int64_t before = unpaidWin();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(linkRules().roundRunning()) << "six coins start a round inside free spins";
+    landFreeCoins(0);
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_TRUE(finishPickingABox());
+    const std::int64_t round = paid().total;
+    EXPECT_EQ(round, worth(paid()));
+    EXPECT_LT(coins(), balance + round) << "the round's coins wait for the end of free spins";
+    EXPECT_EQ(unpaidWin(), before + round) << "the free spins' kept win holds the round's, once";
+
+    for (int spin = 1; spin < awarded - 1; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+    }
+    ASSERT_EQ(lineLogic().getFreeSpinCount(), 1);
+    landFreeCoins(6);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    landFreeCoins(0);
+    EXPECT_THAT(linkRules().stopSpecials(), testing::SizeIs(3))
+        << "the last free spin lands only the three coins that every free spin lands";
+    EXPECT_FALSE(linkRules().roundRunning());
+    EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
+}
 
 /// The machines that play their round on a screen of their own: how a test starts one, and whether it is in
 /// its respins.
