@@ -102,6 +102,22 @@ const WildRig kRigs[] = {
      .rewrites = false},
     // The bonus symbol's path turns wild.
     {.key = "ZUZURE", .grid = {"01234", "1B340", "23401"}},
+    // The pair of a wild and a bonus symbol turns the wild's reel wild.
+    {.key = "VovEveraza",
+     .grid = {"88834", "2W4B6", "34567"},
+     .tables =
+         [](CsvLevelsInfo& level) {
+             level.vecRandChangeToWildProb = {1, 1, 0};
+             level.vecSymbolChangeToWildProb = {1, 0, 1};
+         }},
+    // The magnifier turns the cells of its window wild.
+    {.key = "Zazaro",
+     .grid = {"88834", "23B56", "34567"},
+     .tables =
+         [](CsvLevelsInfo& level) {
+             level.vecSymbolChangeWildProb = {1, 0, 0, 0, 1};
+             level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
+         }},
 };
 
 class WildScenarioTest : public FeatureTest, public testing::WithParamInterface<WildRig> {
