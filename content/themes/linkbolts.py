@@ -53,7 +53,7 @@ def round_pictures(machine, looks, color):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks):
+def bolt_machine(key, locks, bar):
     machine = BY_KEY[key]
     looks = Looks(machine)
     round_pictures(machine, looks, machine.palette.mid)
@@ -69,9 +69,11 @@ def bolt_machine(key, locks):
             banner(f"Socre_{key}_MoreFreeSpins", "+3 FREE SPINS", glyph=machine.scatter, color=RED, hold=1.4,
                    centred=True)
     machine_screen(machine, header=jackpot_panel(machine, locks),
-                   extras=[group(member="winMoney").at(0, 250), lock_prompt(machine) if locks else ()],
+                   extras=[bar, lock_prompt(machine) if locks else ()],
                    over_reels=group(member="node_bigsymbol"))
 
 
-bolt_machine("VuvedIveru", locks=True)
-bolt_machine("RuzeZirur", locks=False)
+# Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: its
+# bars stand smaller, between the pools and the reels. Lotus Storm's stand where its pools are, which give way.
+bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney", scale=0.5).at(0, 199))
+bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250))

@@ -34,7 +34,7 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     const engine::Node* pools = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
     ASSERT_NE(pools, nullptr);
     EXPECT_TRUE(machine().counterBar().isOpen());
-    EXPECT_FALSE(pools->isVisible()) << "the round's bar stands where the pools are";
+    EXPECT_TRUE(pools->isVisible()) << "the pools stay on show beside the round's bar";
     ASSERT_TRUE(finishTheRound());
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(10));
     EXPECT_EQ(paid().total, 10 * 2 * totalBet());
@@ -48,7 +48,7 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
     EXPECT_FALSE(machine().showingRound());
-    EXPECT_TRUE(pools->isVisible()) << "the pools come back with the next spin";
+    EXPECT_TRUE(pools->isVisible());
 }
 
 TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeAnyCoinIsCounted) {
@@ -93,6 +93,8 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
     // The first coin lifts as the walk starts: its pool's bolt flashes with its own.
     ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60));
     EXPECT_TRUE(machine().poolBoltShown());
+    EXPECT_TRUE(machine().nodes().m_jackpotLayer->child<engine::Node>(106)->isVisible())
+        << "it points at a pool on show";
     ASSERT_TRUE(finishTheRound());
 }
 

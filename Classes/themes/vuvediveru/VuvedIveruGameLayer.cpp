@@ -34,8 +34,7 @@ constexpr LinkLook kLook{
     .collectPause = 2.2f,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
-    // The round's bar stands where the pools are.
-    .poolsGiveWay = true,
+    // The pools stay on show through a round: a jackpot coin's second bolt points at its own.
     .endPause = 3.0f,
     .entrySound = "music_vuvediveru_goin.mp3",
     .music = "music_vuvediveru_bg.mp3",
