@@ -242,6 +242,7 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
         ASSERT_TRUE(tapLabel(rigged.start));
     }
     ASSERT_TRUE(waitPastBigWins(isFreeSpinning)) << "the scatters open free spins; " << describe();
+    const std::int64_t roundStart = coins();
 
     std::int64_t round = 0;
     int spins = 0;
@@ -267,6 +268,7 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
     ASSERT_LT(spins, kMostSpins) << "the round ends";
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     const std::int64_t before = coins();
+    EXPECT_EQ(before, roundStart) << "no free spin is paid before the round's result";
     EXPECT_EQ(unpaidWin(), round) << "the result holds the round's win, not yet paid";
     ASSERT_TRUE(collect()) << describe();
     EXPECT_EQ(coins(), before + round) << "the round is paid once";
