@@ -12,7 +12,7 @@ MACHINE = BY_KEY["Vezuriz"]
 looks = Looks(MACHINE)
 
 # The six kinds of the pick, in order, with the multipliers that the game writes on their labels.
-KINDS = ("🐠", "🪷", "🏮", "🧧", "🪔", "🎐")
+KINDS = ("🐠", "🪷", "🎏", "🧧", "🪔", "🎐")
 KIND_COLORS = (ORANGE, PINK, RED, GOLD, TEAL, PURPLE)
 BRIGHT = ("Vezuriz_goldfish_00", "Vezuriz_lotus_00", "Vezuriz_fangdeng1", "Vezuriz_chun", "Vezuriz_light",
           "Vezuriz_kongming")
