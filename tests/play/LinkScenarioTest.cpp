@@ -316,6 +316,8 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     EXPECT_EQ(savedCoins(), coins());
 }
 
+class LinkSeriesFreeSpinsTest : public LinkMachineTest {};
+
 /// The vault counts its respins on the link round's counter, as its doors stand over the reels.
 class LinkVaultTest : public LinkMachineTest {};
 
@@ -351,6 +353,35 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
     EXPECT_EQ(coins(), before - totalBet() + vault().lastPayout().total)
         << "the respins cost nothing, and the doors are paid once";
     EXPECT_EQ(savedCoins(), coins());
+}
+
+/// A lock series started inside free spins pays its window into their win, once.
+TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinOnce) {
+    ASSERT_TRUE(openMachine("DodAzezar"));
+    wait(4);
+    LinkOwnRoundTest::noSeries();
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(20));
+    wait(1);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_GE(lineLogic().getFreeSpinCount(), 2);
+    LinkOwnRoundTest::startSeries();
+    ASSERT_TRUE(waitUntil(LinkOwnRoundTest::seriesRespinning, 30)) << "a free spin may start a series";
+    LinkOwnRoundTest::noSeries();
+    // What free spins had won before the series, whose start pays nothing on its lines.
+    const std::int64_t before = lastWin();
+    const std::int64_t kept = unpaidWin();
+    ASSERT_TRUE(waitUntil([] { return !LinkOwnRoundTest::seriesRespinning(); }, 120));
+    ASSERT_TRUE(waitUntil(
+        [this] { return !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen()); },
+        60));
+    const std::int64_t series = lastWin() - before;
+    EXPECT_GT(series, 0) << "the window of locked nines pays";
+    ASSERT_TRUE(
+        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
+    EXPECT_EQ(lastWin(), before + series) << "the series is paid once";
+    EXPECT_EQ(unpaidWin(), kept + series) << "the free spins' kept win holds the series' once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
