@@ -11,6 +11,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/themes/common/SpinFixture.h"
 #include "themes/nilequeenplus/NilequeenPlusRules.h"
 #include "themes/ravezer/RavEzeRRules.h"
 
@@ -21,13 +22,6 @@
 using namespace machine;
 
 namespace {
-
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 /// A machine, the level table that makes its feature certain, and a base-game grid on which the feature
 /// makes a win.
@@ -96,8 +90,8 @@ const WildRig kRigs[] = {
      .grid = {"01234", "8W834", "01234"},
      .tables =
          [](CsvLevelsInfo& level) {
-             level.vecSymbolChangeToWildProb = always(1);
-             level.vecRandomSymbolMulitip = always(3);
+             level.vecSymbolChangeToWildProb = pictures::always(1);
+             level.vecRandomSymbolMulitip = pictures::always(3);
          },
      .rewrites = false},
     // The bonus symbol's path turns wild.
