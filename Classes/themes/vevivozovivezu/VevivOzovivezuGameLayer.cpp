@@ -115,8 +115,8 @@ void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     addRoundHooks(rows);
     // The measuring tools take the free spins: the award's own effect plays on outside free spins.
-    // TODO: the player's pick is either choice, one at random; the round needs the measuring tools to play the
-    // spin it grants without its bet, which they do not yet.
+    // TODO: the player's pick is either choice, one at random; the round needs the measuring tools to play
+    // the spin it grants without its bet, which they do not yet.
     rows.effect(VevivOzovivezuRules::kChoice, now<&VevivOzovivezuGameLayer::showChoice>,
                 [](GameMainLayer&) {
                     if (!gameState().freeSpin.isInFreeSpin) {
