@@ -2,12 +2,24 @@
 
 #include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
+#include "tournaments/TaskDateManager.h"
 
 #include <sstream>
 
 namespace {
 
 constexpr engine::Color kBlankColor{44, 52, 96};
+
+/// Completes the daily tasks that a machine's moments would complete, unpaid, so that their toasts do not
+/// cover the reels in the pictures of free spins and big wins.
+void completeMomentTasks() {
+    TaskDateManager& tasks = *TaskDateManager::getInstance();
+    for (const char* task : {"task_free_spin", "task_big_win"}) {
+        tasks.updateTaskData(task);
+    }
+    while (tasks.getCompletedTipID() != TaskDateManager::kNoTask) {
+    }
+}
 
 } // namespace
 
@@ -20,6 +32,9 @@ bool Screen::bringUp(Driver& driver) const {
     }
     if (base == Base::Blank) {
         driver.show(engine::create<engine::ColorLayer>(kBlankColor));
+    }
+    if (base == Base::Machine) {
+        completeMomentTasks();
     }
     if (open) {
         open(driver);
