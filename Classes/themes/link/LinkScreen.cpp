@@ -216,12 +216,25 @@ void LinkScreen::coverReels() {
 void LinkScreen::lockStartCoins() {
     lockCoins(linkRules().stopSpecials(), true);
     layBigCoin();
-    introduceRound();
+    if (m_look.intro.startAfter > 0) {
+        runLater(&LinkScreen::introduceRound, m_look.intro.startAfter);
+    } else {
+        introduceRound();
+    }
 }
 
 void LinkScreen::lockNewSpecials() {
     lockCoins(linkRules().stopSpecials(), false);
     m_round.goOn();
+}
+
+std::string LinkScreen::jackpotCoinName(JACKPOT_TYPE tier) const {
+    const LinkLook::Coins& look = m_look.coins;
+    const auto index = static_cast<std::size_t>(tier);
+    if (index < look.jackpotCoinOfTier.size() && look.jackpotCoinOfTier[index]) {
+        return linkName(look.jackpotCoinOfTier[index]);
+    }
+    return linkName(look.jackpotCoin, SlotReelLayer::getJackpotType(tier));
 }
 
 void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
@@ -231,10 +244,11 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
     }
     const LinkLook::Coins& look = m_look.coins;
     for (const specialSymbolRaseInfo& special : specials) {
-        const bool ownJackpotArt = special.isJackpot && look.jackpotCoin && !look.jackpotArtOnCoin;
-        const int tierNumber = SlotReelLayer::getJackpotType(special.jackpotType);
-        SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(
-            ownJackpotArt ? linkName(look.jackpotCoin, tierNumber) : linkName(look.coin));
+        const std::string jackpotArt =
+            special.isJackpot ? jackpotCoinName(special.jackpotType) : std::string{};
+        const bool ownJackpotArt = !jackpotArt.empty() && !look.jackpotArtOnCoin;
+        SymbolSpriteUnit* coin =
+            SymbolSpriteUnit::createWithName(ownJackpotArt ? jackpotArt : linkName(look.coin));
         const engine::Vec2 at = getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y);
         coin->setPosition(at);
         coin->setScale(look.scale);
@@ -243,9 +257,8 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
             LinkCells::showLightningValue(*coin, special, false);
         } else if (!special.isJackpot) {
             showValue(*coin, shownValue(special));
-        } else if (look.jackpotArtOnCoin && look.jackpotCoin) {
-            coin->addChild(SymbolSpriteUnit::createWithName(linkName(look.jackpotCoin, tierNumber)),
-                           kJackpotArtZ);
+        } else if (look.jackpotArtOnCoin && !jackpotArt.empty()) {
+            coin->addChild(SymbolSpriteUnit::createWithName(jackpotArt), kJackpotArtZ);
         }
         if (const char* timeline = starting ? look.starts : look.lands) {
             coin->runAnimationByName(timeline);

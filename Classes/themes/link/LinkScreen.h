@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
 /// key, "{lower}" the key in lower case. What a machine shows in its own way is an override of a step of
@@ -29,6 +30,9 @@ struct LinkLook {
         /// A jackpot coin, "%d" the tier's number, 1 (Mini) to 4 (Grand); null: the coin's own layout shows
         /// the tier (a lightning coin).
         const char* jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi";
+        /// One jackpot coin a tier, Mini to Grand, named by the tier rather than numbered; a null one:
+        /// `jackpotCoin`'s.
+        std::array<const char*, 4> jackpotCoinOfTier{};
         /// The jackpot art is laid on the value coin (at z 2) instead of replacing it.
         bool jackpotArtOnCoin = false;
         /// A dark tile under each locked coin (tag 10086, z -1), which goes when the count-up starts (or with
@@ -73,7 +77,10 @@ struct LinkLook {
         bool coversAfterBanner = false;
         /// From the introduction's end to the first respin.
         float toFirstRespin = 0.5f;
-        /// Played as the introduction starts, with the start's coins; null: none.
+        /// From the start's coins locking to the introduction's start (its sound, the stop of the music and
+        /// the coins' "actionframe"); `pause` runs from there.
+        float startAfter = 0;
+        /// Played as the introduction starts; null: none.
         const char* startSound = nullptr;
         /// In free spins their music stops as the introduction starts.
         bool stopsFreeSpinMusic = true;
@@ -282,6 +289,8 @@ protected:
 
     /// Locks coins over their cells; the default lays `look().coins`.
     virtual void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting);
+    /// The layout of a jackpot coin of `tier`; empty when the look has none.
+    std::string jackpotCoinName(JACKPOT_TYPE tier) const;
     /// The introduction after the start's coins are locked: by default the coins play "actionframe", the
     /// banner plays, the round's music starts and the counter bar opens. Ends with `beginRespins()`.
     virtual void introduceRound();
