@@ -15,6 +15,9 @@
 #include "tools/standin/StandinServer.h"
 
 #include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <string>
 
 using namespace machine;
 
@@ -175,7 +178,10 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_FALSE(walk.running()) << "the first coin lifts a period after the Grand's popup closes";
     ASSERT_TRUE(waitUntil([&] { return walk.running(); }, 0.6f));
     const std::size_t left = walk.left();
-    ASSERT_TRUE(waitFor<JackpotWonLayer>(10));
+    // The Mini's popup opens 2.5 s after its coin lifts, a while after its chip has landed at 1.8 s.
+    wait(2.2f);
+    EXPECT_EQ(find<JackpotWonLayer>(), nullptr) << "the popup waits a while after the chip lands";
+    ASSERT_TRUE(waitFor<JackpotWonLayer>(0.6f));
     EXPECT_EQ(walk.left(), left);
     ASSERT_TRUE(waitUntil(
         [this] {
@@ -227,6 +233,19 @@ TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMin
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    // Diamond Strike's jackpot coins are laid out by their tiers' names, Red Dragon Coins' by their numbers.
+    const auto& sprites = linkScreen().round().coins();
+    const auto& locked = linkScreen().round().lockedSpecials();
+    ASSERT_EQ(sprites.size(), locked.size());
+    const bool diamondStrike = std::string_view(key()) == "VedavoDeduvu";
+    constexpr std::array<const char*, 4> kTierNames{"Mini", "Minor", "Major", "Grand"};
+    for (std::size_t k = 0; k < sprites.size(); ++k) {
+        const int tier = static_cast<int>(locked[k].jackpotType);
+        const std::string layout =
+            diamondStrike ? fmt::format("Socre_{}_Special_Jackpot_{}.ccbi", key(), kTierNames.at(tier))
+                          : fmt::format("Socre_{}_Special_Jackpot{}.ccbi", key(), tier + 1);
+        EXPECT_EQ(sprites[k]->getCCBName(), layout) << k;
+    }
     ASSERT_TRUE(finishTheRound());
     const LinkPayout& payout = paid();
     ASSERT_THAT(payout.amounts, testing::SizeIs(6));

@@ -92,10 +92,17 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
 }
 
 TEST_F(ZiDozezTest, TheRoundsMusicFollowsItsTipAndItsEndSoundsOverTheBar) {
+    constexpr const char* kStart = "music_zidozez_goin_lightning.mp3";
     const engine::Audio& audio = engine::Audio::shared();
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const int started = audio.timesPlayed(kStart);
     pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !linkScreen().round().coins().empty(); }, 30));
+    EXPECT_EQ(audio.timesPlayed(kStart), started) << "the start sounds half a second after the coins lock";
+    wait(0.3f);
+    EXPECT_EQ(audio.timesPlayed(kStart), started);
+    EXPECT_TRUE(waitUntil([&] { return audio.timesPlayed(kStart) == started + 1; }, 0.4f));
     ASSERT_TRUE(waitUntil([] { return linkScreen().banner() != nullptr; }, 30));
     EXPECT_NE(audio.currentMusic(), "music_zidozez_lightning_bg.mp3")
         << "the round's music waits for the tip";

@@ -24,10 +24,15 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
     return depths;
 }
 
+/// From a jackpot coin's lift to its popup.
+constexpr float kJackpotPopupAfterLift = 2.5f;
+
 /// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its screen's
 /// free-spin timelines, its pools' scales and its round's records in the spin log, by kind.
 LinkLook diamondLook() {
     LinkLook look = kChipLinkLook;
+    // The introduction starts half a second after the coins lock, its banner four seconds later.
+    look.intro.startAfter = 0.5f;
     look.intro.pause = 4.0f;
     look.intro.startSound = "music_{lower}_goin_lightning.mp3";
     look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
@@ -43,6 +48,12 @@ LinkLook diamondLook() {
     look.walk.lift = "begin";
     // A jackpot's popup closes onto the next coin; the Grand's, a period before the first.
     look.walk.resumesAtOnce = true;
+    // A jackpot coin's popup opens 2.5 s after the coin lifts, a while after its chip lands.
+    look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
+    // The jackpot coins' layouts are named by their tiers.
+    look.coins.jackpotCoinOfTier = {
+        "Socre_%s_Special_Jackpot_Mini.ccbi", "Socre_%s_Special_Jackpot_Minor.ccbi",
+        "Socre_%s_Special_Jackpot_Major.ccbi", "Socre_%s_Special_Jackpot_Grand.ccbi"};
     look.afterGrandPause = look.walk.period;
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";

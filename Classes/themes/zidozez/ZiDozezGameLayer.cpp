@@ -30,14 +30,16 @@ constexpr LinkLook kLook{
               .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
               .starts = "buling2",
               .ending = "buling3"},
-    // The round's tip, whose "tanchu" ends the introduction.
-    .intro = {.pause = 2.5f,
+    // The introduction starts half a second after the coins lock, with its sound; the round's tip, whose
+    // "tanchu" ends it, two seconds later.
+    .intro = {.pause = 2.0f,
               .banner = "Socre_%s_Special_2.ccbi",
               .bannerTimeline = "tanchu",
               .bannerSound = "music_{lower}_linghtning_frame.mp3",
               .music = "music_{lower}_lightning_bg.mp3",
               .musicAfterBanner = true,
               .toFirstRespin = 0.5f,
+              .startAfter = 0.5f,
               .startSound = "music_{lower}_goin_lightning.mp3"},
     // The bar flashes as the round is collected and as each bolt lands.
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
