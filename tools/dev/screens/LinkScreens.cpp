@@ -272,7 +272,8 @@ void addLinkScreens(ScreenTable& screens) {
         if (machine.key != std::string_view("ViziRirid")) {
             add("free-spin-big-symbol", bigSymbol, 4.0f);
             add("free-spin-big-coin", bigCoin, 1.0f);
-            add("jackpot-coin", jackpotCoin, 1.2f);
+            // Its win shows 1.5 s after its turn, on the machines that show it.
+            add("jackpot-coin", jackpotCoin, 1.7f);
         } else {
             add("jackpot-locks", jackpotLocks, 1.0f);
             add("pool-strike", poolStrike, 0.15f);
