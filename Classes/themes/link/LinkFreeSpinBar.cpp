@@ -34,9 +34,19 @@ void LinkFreeSpinBar::open(engine::Node* host) {
     setTotal(m_total);
 }
 
+void LinkFreeSpinBar::showOn(engine::Node* panel, int countTag) {
+    if (!panel) {
+        return;
+    }
+    m_panel = panel;
+    m_countLabel = panel->child<engine::Label>(countTag);
+}
+
 void LinkFreeSpinBar::setCount(int count) {
-    if (count > m_shownCount && m_bar) {
-        m_bar->playTimeline("freespin");
+    if (count > m_shownCount && isOpen()) {
+        if (engine::Node* bar = m_bar.get()) {
+            bar->playTimeline("freespin");
+        }
         // Three more from a big scatter; the first count of a new bar raises nothing.
         if (count - m_total <= kMoreSpinsReach && m_shownCount != 0) {
             m_total += kMoreSpins;
@@ -67,6 +77,7 @@ void LinkFreeSpinBar::close() {
         bar->removeFromParent();
     }
     m_bar = nullptr;
+    m_panel = nullptr;
     m_countLabel = nullptr;
     m_totalLabel = nullptr;
     m_shownCount = 0;

@@ -1,6 +1,5 @@
 #include "themes/zidozez/ZiDozezGameLayer.h"
 
-#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
@@ -96,8 +95,6 @@ constexpr float kScatterShow = 4.5f;
 constexpr int kBigScatterSpins = 3;
 /// The free spins left, and their plate, on the pools' panel.
 constexpr int kFreeSpinsLeftTag = 115;
-/// A rise of the free spins left by at most this much over the total is a big scatter's.
-constexpr int kMoreSpinsReach = 4;
 
 } // namespace
 
@@ -120,6 +117,7 @@ void ZiDozezGameLayer::onEnter() {
     if (engine::Node* panel = m_jackpotLabels.panel(); panel && panel->hasTimeline("normal")) {
         panel->playTimeline("normal");
     }
+    m_freeSpinBar.showOn(m_jackpotLabels.panel(), kFreeSpinsLeftTag);
     listen(ScreenMessage::kShowFreeSpins, &ZiDozezGameLayer::showFreeSpinsLeft);
     listen(FeatureMessage::kRepeatOwnRound, &ZiDozezGameLayer::restoreFreeSpinTotal);
 }
@@ -140,7 +138,7 @@ void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 void ZiDozezGameLayer::setFsOverEffectChange() {
     LinkScreenWith::setFsOverEffectChange();
     setFreeSpinBarShown(false);
-    m_shownFreeSpins = 0;
+    m_freeSpinBar.restartCount();
 }
 
 void ZiDozezGameLayer::actionDoneSetGameBgAnima() {
@@ -157,8 +155,8 @@ void ZiDozezGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 }
 
 void ZiDozezGameLayer::showFreeSpinBar() {
-    m_freeSpinTotal = lineLogic().getFreeSpinCount();
-    m_keptFreeSpinTotal = m_freeSpinTotal;
+    m_freeSpinBar.setTotal(lineLogic().getFreeSpinCount());
+    m_keptFreeSpinTotal = m_freeSpinBar.total();
     setFreeSpinBarShown(true);
     showFreeSpinsLeft();
     showNextEffectTime(0);
@@ -169,19 +167,11 @@ void ZiDozezGameLayer::showFreeSpinsLeft() {
 }
 
 void ZiDozezGameLayer::setFreeSpinChangeNum(int count) {
-    // The first count of the bar raises nothing.
-    if (count > m_shownFreeSpins && count - m_freeSpinTotal <= kMoreSpinsReach && m_shownFreeSpins != 0) {
-        m_freeSpinTotal += kBigScatterSpins;
-    }
-    m_shownFreeSpins = count;
-    engine::Node* panel = m_jackpotLabels.panel();
-    if (auto* left = panel ? panel->child<engine::Label>(kFreeSpinsLeftTag) : nullptr) {
-        left->setText(std::to_string(count));
-    }
+    m_freeSpinBar.setCount(count);
 }
 
 void ZiDozezGameLayer::restoreFreeSpinTotal() {
-    m_freeSpinTotal = m_keptFreeSpinTotal;
+    m_freeSpinBar.setTotal(m_keptFreeSpinTotal);
 }
 
 void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkFreeSpinBar.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/zidozez/GameModeZiDozez.h"
 
@@ -29,7 +30,7 @@ public:
 
     /// The free spins' total as the board keeps it (it has no label for it): the spins awarded, three more
     /// for each big scatter; and the total a bought repeat of the free spins starts again from.
-    int freeSpinTotal() const { return m_freeSpinTotal; }
+    int freeSpinTotal() const { return m_freeSpinBar.total(); }
     int keptFreeSpinTotal() const { return m_keptFreeSpinTotal; }
 
 private:
@@ -43,8 +44,8 @@ private:
     /// A bought repeat of the free spins starts from the total kept.
     void restoreFreeSpinTotal();
 
-    int m_shownFreeSpins = 0;
-    int m_freeSpinTotal = 0;
+    /// The free spins left and their total, counted on the pools' panel.
+    LinkFreeSpinBar m_freeSpinBar;
     int m_keptFreeSpinTotal = 0;
     /// The next banner announces a big scatter's three more.
     bool m_threeMore = false;
