@@ -35,6 +35,8 @@ TEST_F(DodAzezarTest, FreeSpinsOpenOnTheMachinesOwnStartBanner) {
 TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWindowOnce) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(8)); // reel 1 and eight more cells of 9s
+    // The daily task "task_big_win" would pay its reward as its toast shows, after the celebration.
+    finishDailyWinTasks();
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return !rules().idle(); }, 30));
@@ -57,7 +59,7 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_TRUE(
         waitUntil([] { return layer().middleBar() && layer().middleBar()->runningTimeline() == "over"; }, 5))
         << "the middle bar closes as the series ends";
-    // Read as the series ends: a level reached by its win may credit a reward of its own later.
+    // Read as the series ends, and again once its celebration is gone.
     const std::int64_t atEnd = coins();
     // Its big win's celebration is tapped away.
     ASSERT_TRUE(
@@ -65,6 +67,7 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().lockedCells().size(), 12u);
     EXPECT_EQ(atEnd, before - totalBet() + lastWin()) << "one bet for the trigger, the respins free";
+    EXPECT_EQ(coins(), atEnd) << "its celebration pays nothing more";
     EXPECT_FALSE(layer().locks().empty()) << "the locks stay until the next spin";
 
     const std::int64_t after = coins();

@@ -285,6 +285,8 @@ public:
 TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     ASSERT_TRUE(openMachine(GetParam().key));
     wait(4);
+    // The daily task "task_big_win" would pay its reward as its toast shows, after the celebration.
+    finishDailyWinTasks();
     GetParam().start();
     const std::int64_t before = coins();
     pressSpin();
@@ -304,7 +306,7 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     const std::int64_t afterRestart = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn, 5));
-    // Read as the spin's win shows: a level that the win reaches may credit a reward of its own later.
+    // Read as the spin's win shows, and again once its celebration is gone.
     ASSERT_TRUE(waitUntil(
         [this] { return !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen()); },
         60));
@@ -312,6 +314,7 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     ASSERT_TRUE(
         tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
     ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin()) << "its celebration pays nothing more";
     EXPECT_FALSE(GetParam().respinning());
     EXPECT_EQ(savedCoins(), coins());
 }
@@ -359,6 +362,10 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
 TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinOnce) {
     ASSERT_TRUE(openMachine("DodAzezar"));
     wait(4);
+    // Triggering free spins and winning a big win complete the daily tasks "task_free_spin" and
+    // "task_big_win", whose toasts pay their rewards to the balance at the end of a spin, in free spins too:
+    // done beforehand, they leave the balance to the series.
+    finishDailyWinTasks();
     LinkOwnRoundTest::noSeries();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(20));
@@ -372,6 +379,7 @@ TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinO
     // What free spins had won before the series, whose start pays nothing on its lines.
     const std::int64_t before = lastWin();
     const std::int64_t kept = unpaidWin();
+    const std::int64_t balance = coins();
     ASSERT_TRUE(waitUntil([] { return !LinkOwnRoundTest::seriesRespinning(); }, 120));
     ASSERT_TRUE(waitUntil(
         [this] { return !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen()); },
@@ -382,6 +390,7 @@ TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinO
         tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
     EXPECT_EQ(lastWin(), before + series) << "the series is paid once";
     EXPECT_EQ(unpaidWin(), kept + series) << "the free spins' kept win holds the series' once";
+    EXPECT_EQ(coins(), balance) << "the free spins' win reaches the balance only at their end";
 }
 
 INSTANTIATE_TEST_SUITE_P(
