@@ -94,8 +94,11 @@ class Looks:
         """The colour of the burst behind a scatter or bonus: that of the machine's material."""
         return paint.material_color(self.look.frame, self.machine.palette.light)
 
-    def coin(self, jackpot=None):
-        return painters.coin(*self.cell, JACKPOTS.get(jackpot, ORANGE), (jackpot or "").upper())
+    def coin(self, jackpot=None, color=ORANGE, rim=GOLD, glyph=""):
+        """A value coin in `color` (with `glyph` over its value), or the coin of a jackpot tier."""
+        if jackpot:
+            return painters.coin(*self.cell, JACKPOTS[jackpot], jackpot.upper())
+        return painters.coin(*self.cell, color, "", rim, glyph)
 
     def value_label(self, **keys):
         side = min(self.cell)
@@ -134,9 +137,10 @@ class Looks:
         """A tall symbol whose origin is the centre of its lowest cell."""
         self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
 
-    def valued_coin(self, name):
-        """Shows a value, or turns into a jackpot by timeline."""
-        face, value = sprite(self.coin()), self.value_label()
+    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph=""):
+        """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and
+        glyph."""
+        face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
         for number, jackpot in enumerate(JACKPOTS, 1):
             names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
             face.play(names, picture=[(0, self.coin(jackpot))])
@@ -147,12 +151,14 @@ class Looks:
         face.play(["overstart", "over"], motion.pulse(0.5, 1.15)).play("jump", motion.bob(0.6, 10))
         self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6})
 
-    def wide(self, name):
-        """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it."""
+    def wide(self, name, coin=(ORANGE, GOLD, "")):
+        """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it.
+        A link machine's big special is a coin of `coin`'s colour, rim and glyph."""
         size = (3 * self.width + 2 * REEL_GAP, self.machine.rows * self.height)
         middle = ((size[0] - self.width) / 2, (size[1] - self.height) / 2)
         inner = (round(self.width * 2.4), round(min(self.height * 2.4, size[1] * 0.8)))
-        last = painters.coin(*inner, ORANGE) if self.machine.slot_mode in LINK_MODES else self.bonus(size=inner)
+        color, rim, glyph = coin
+        last = painters.coin(*inner, color, "", rim, glyph) if self.machine.slot_mode in LINK_MODES else self.bonus(size=inner)
         pictures = [*(self.pay(rank, inner) for rank in range(9)), self.scatter(inner), last, *[self.wild(size=inner)] * 2]
         face = sprite(pictures[-1])
         plate = sprite(painters.backing(*size, self.machine.palette.mid, self.look.frame, self.machine.palette.light),

@@ -4,6 +4,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VedavoDeduvu"]
 
@@ -18,3 +19,13 @@ counter_bar(MACHINE, "Socre_VedavoDeduvu_Chip_Light")
 round_banner(MACHINE, "VedavoDeduvu_ReSpinStart")
 flying_chips(MACHINE, "Socre_VedavoDeduvu_Chip_Fly")
 coin_backing(MACHINE)
+
+
+def coins():
+    """Diamond Strike's value coins: ice-blue medals in a silver ring, a diamond over the value."""
+    looks = Looks(MACHINE)
+    for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", color=(150, 214, 250), rim=SILVER, glyph="💎")
+
+
+coins()

@@ -4,8 +4,10 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import counter_bar, free_spin_glow, lightning_bolts, free_spin_timelines, free_spins_badge, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZiDozez"]
+LAPIS = (34, 66, 172)
 
 # Free spins light the cabinet and the pools' panel.
 FREE_LOOK = ("freespin_action",), ("normal",)
@@ -30,3 +32,16 @@ def round_tip():
 
 
 round_tip()
+
+
+def coins():
+    """Pharaoh's Bolt's value coins: lapis medals in a gold ring, an eye over the value; its "Special_2" is the
+    round's tip."""
+    looks = Looks(MACHINE)
+    for name in ("Special_1", "Special_3", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", color=LAPIS, glyph="👁️")
+    # The big special of free spins, over the three middle reels, is one of them.
+    looks.wide("Socre_%s_BigSymbol", coin=(LAPIS, GOLD, "👁️"))
+
+
+coins()
