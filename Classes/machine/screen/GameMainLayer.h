@@ -266,8 +266,7 @@ public:
     virtual void hideFastReelBg(int /*reel*/) {}
     virtual void reelStopEffect(int /*reel*/) {}
     virtual void symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int /*row*/, int /*reel*/) {}
-    /// A special or jackpot symbol on a reel that has stopped.
-    /// TODO: the reels do not call it yet as a reel stops on such a symbol.
+    /// A special or jackpot symbol on a reel that has just stopped.
     virtual void buildSpecialAni(SymbolSpriteUnit* /*symbol*/) {}
     virtual void setShowEffectQuickStop() {}
     /// Lifts the symbol into the npc layer for a timeline; `specialSymbolCallBack` puts it back.
