@@ -358,16 +358,14 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     ASSERT_TRUE(waitUntilIdle());
     const std::vector<specialSymbolRaseInfo> landed = linkRules().stopSpecials();
     ASSERT_THAT(landed, testing::SizeIs(2));
-    for (const specialSymbolRaseInfo& special : landed) {
-        SymbolSpriteUnit* cell = screen().getReelCopySymbol(special.pos);
-        ASSERT_TRUE(cell);
-        dragon.buildSpecialAni(cell);
+    ASSERT_THAT(dragon.landedCoins(), testing::SizeIs(2)) << "each reel rings the coins it lands";
+    for (const auto& coin : dragon.landedCoins()) {
+        const engine::Vec2 at = coin->worldPosition();
+        EXPECT_TRUE(std::ranges::any_of(landed, [&](const specialSymbolRaseInfo& special) {
+            const engine::Vec2 cell = screen().getReelCopySymbol(special.pos)->worldPosition();
+            return std::abs(at.x - cell.x) <= 1 && std::abs(at.y - cell.y) <= 1;
+        })) << "over its own cell";
     }
-    ASSERT_THAT(dragon.landedCoins(), testing::SizeIs(2));
-    const engine::Vec2 at = dragon.landedCoins().front()->worldPosition();
-    const engine::Vec2 cell = screen().getReelCopySymbol(landed.front().pos)->worldPosition();
-    EXPECT_NEAR(at.x, cell.x, 1);
-    EXPECT_NEAR(at.y, cell.y, 1) << "over its own cell";
     landCoins(0);
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());

@@ -128,6 +128,16 @@ void ReelLanding::flashSymbols(int reel, bool withWilds, bool withScatterSound) 
         if (type == SYMBOL_SCATTER && withScatterSound && reelRow().rapidPlain) {
             sound().playEffectMusic("repidfire_scatter_3.mp3");
         }
+        if (isCoinOrJackpot(type)) {
+            ringSpecial(row, reel);
+        }
+    }
+}
+
+/// A special or jackpot symbol that has landed: the screen may ring it over the reel.
+void ReelLanding::ringSpecial(int row, int reel) {
+    if (SymbolSpriteUnit* symbol = gameState().getPreSprite(reel, row)) {
+        m_controller.screen().buildSpecialAni(symbol);
     }
 }
 

@@ -46,6 +46,7 @@ private:
 
     void flashSymbols(int reel, bool withWilds, bool withScatterSound);
     void runSymbolAction(int row, int reel);
+    void ringSpecial(int row, int reel);
     void showSmallWildAni(int reel);
     std::string getReelStopSoundEffectLightningLock(int reel);
 
