@@ -132,6 +132,29 @@ TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {
     EXPECT_EQ(shown(), AmountText::changeNumToString(paid.total));
 }
 
+TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOverEveryOne) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20));
+    int singles = 0;
+    int highestSingle = 0;
+    int lowestBig = 1 << 20;
+    for (const auto& [key, door] : machine().doors()) {
+        const ValidMatrixInfo& block = rules().blocks().at(key);
+        if (block.cellNum == 1) {
+            ++singles;
+            EXPECT_EQ(door->zOrder(), 3000 - block.originPos.x) << "row " << block.originPos.x;
+            highestSingle = std::max(highestSingle, door->zOrder());
+        } else {
+            lowestBig = std::min(lowestBig, door->zOrder());
+        }
+    }
+    EXPECT_GT(singles, 0) << "the six coins leave a coin on its own";
+    EXPECT_LT(highestSingle, lowestBig);
+    ASSERT_TRUE(finishRound());
+}
+
 TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
     landCoins(15);
     setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(7)); // the Major

@@ -55,8 +55,13 @@ constexpr int kValueHolder = 123;
 constexpr int kValueLabel = 1234;
 constexpr int kJackpotHolder = 124;
 constexpr int kJackpotSprite = 1235;
-// Over the reels' art, under the popups.
+// Over the reels' art, under the popups: a one-cell door lies over those of the rows above it, and a bigger
+// door over every smaller one.
 constexpr int kBlockDepth = 3000;
+
+int doorDepth(int cells, int row) {
+    return cells > 1 ? kBlockDepth + cells : kBlockDepth - row;
+}
 
 /// The picture of a jackpot tier on a block.
 const char* jackpotTypeName(JACKPOT_TYPE tier) {
@@ -229,7 +234,7 @@ void VaultGameLayer::layBlocks() {
             continue;
         }
         door->setPosition(getSymbolMatrixPosChangeNpcLayerPos(block.originPos.x, block.originPos.y));
-        npc->addChild(door, kBlockDepth + block.cellNum);
+        npc->addChild(door, doorDepth(block.cellNum, block.originPos.x));
         if (block.cellNum > 1) {
             door->setVisible(false);
             m_arriving.emplace_back(door);
@@ -254,7 +259,7 @@ void VaultGameLayer::layBlocks() {
             waits && npc ? SymbolSpriteUnit::createWithName(blockLayout("1x1")) : nullptr;
         if (single) {
             single->setPosition(getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y));
-            npc->addChild(single, kBlockDepth + 1);
+            npc->addChild(single, doorDepth(1, special.pos.x));
             single->runAnimationByName("reloadframe");
             m_leaving.emplace_back(single);
         }

@@ -44,6 +44,8 @@ public:
     const VuzidRules::Payout& lastPayout() const { return m_payout; }
     /// Doors stand over the reels.
     bool showsDoors() const { return !m_doors.empty(); }
+    /// The door over each block of the round, by the block's key.
+    const std::map<int, engine::RefPtr<SymbolSpriteUnit>>& doors() const { return m_doors; }
     /// A jackpot door's popup holds the payout.
     bool showsJackpot() const { return m_jackpotShowing; }
     /// The doors of the last round opened so far.
