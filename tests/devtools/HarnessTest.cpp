@@ -4,6 +4,7 @@
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
@@ -15,6 +16,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "themes/orchard/OrchardHarvest.h"
+#include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "tools/standin/StandinServer.h"
 
@@ -214,6 +216,44 @@ TEST_F(Harness, ChoosesADragonBeforeFreeSpins) {
     for (const int prize : {5, 8, 12}) {
         EXPECT_THAT(rounds, testing::Contains(prize));
     }
+}
+
+/// Pumpkin Hex's scatters offer five free spins or a round at once: the measure takes either, as the player
+/// would, and plays the chosen round on the spin that the choice grants, which costs nothing.
+TEST_F(Harness, TakesEitherSideOfPumpkinHexsChoiceAndPlaysTheChosenRoundFree) {
+    ASSERT_TRUE(openMachine("VevivOzovivezu"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    const ScreenHooks::EffectRow* choice = ScreenHooks::shared().findEffect(VevivOzovivezuRules::kChoice);
+    ASSERT_TRUE(choice && choice->settle);
+    auto& rules = dynamic_cast<VevivOzovivezuGameLayer&>(screen()).witch();
+    for (const std::uint32_t draw : {0U, 1U}) {
+        gameState().freeSpin.isInFreeSpin = false;
+        engine::Random::get().script({draw});
+        choice->settle(screen());
+        const bool freeSpins = draw == 0;
+        EXPECT_EQ(gameState().freeSpin.isInFreeSpin, freeSpins) << draw;
+        EXPECT_EQ(lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN), freeSpins) << draw;
+        EXPECT_EQ(gameState().spin.featureGrantedSpin, !freeSpins) << draw;
+        EXPECT_EQ(rules.roundForced(), !freeSpins) << draw;
+        lineLogic().clearAllCurrEffectAndLineInfo();
+    }
+    engine::Random::get().clearScript();
+
+    // Played on: the granted spin starts the round, and only paid spins take a bet.
+    setCoins(1'000'000'000);
+    const std::int64_t startCoins = coins();
+    const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+    int freeSpinRounds = 0;
+    constexpr int kSpins = 3000;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        const int freeBefore = gameState().getTestFreeSpinCount();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        ASSERT_FALSE(gameState().spin.featureGrantedSpin) << "the granted spin is played within the call";
+        ASSERT_FALSE(rules.roundForced());
+        freeSpinRounds += gameState().getTestFreeSpinCount() > freeBefore ? 1 : 0;
+    }
+    EXPECT_GT(freeSpinRounds, 0);
+    EXPECT_EQ(coins(), startCoins - kSpins * totalBet() + gameState().getTestTotalWinCoin() - wonBefore);
 }
 
 /// A wild that stands on its reel grows by a cell each spin until it wins or fills the reel, and then gives

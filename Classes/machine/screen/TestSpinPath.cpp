@@ -220,6 +220,8 @@ void TestSpinPath::playFollowingSpins() {
             playMoveAllSpin();
         } else if (state.m_bRewardSpinMode && gameState().respin.rewardSpinNum > 0) {
             playRewardSpin();
+        } else if (gameState().spin.featureGrantedSpin) {
+            playGrantedSpin();
         } else if (isFreeSpinning()) {
             playFreeSpin();
         } else {
@@ -288,6 +290,15 @@ void TestSpinPath::playRandomWildRestart() {
 void TestSpinPath::playMoveAllSpin() {
     m_screen.spinState().m_bMoveAllSymbolPending = false;
     gameState().addTotalSpinNum();
+    drawGrid();
+    settleGrid();
+}
+
+/// The spin that a choice granted: it starts by itself, as a paid spin does, without its bet.
+void TestSpinPath::playGrantedSpin() {
+    gameState().spin.featureGrantedSpin = false;
+    m_screen.spinFlow().bookSpin();
+    m_screen.settlement().openPaidSpin();
     drawGrid();
     settleGrid();
 }

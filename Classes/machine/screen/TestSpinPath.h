@@ -38,6 +38,7 @@ private:
     void playFreeSpin();
     void endFreeSpins();
     void playRewardSpin();
+    void playGrantedSpin();
     void playRandomWildRestart();
     void playMoveAllSpin();
 

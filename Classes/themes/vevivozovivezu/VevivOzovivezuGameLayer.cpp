@@ -1,6 +1,7 @@
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "jackpots/popups/JackpotPopup.h"
@@ -114,18 +115,28 @@ VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
 void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     addRoundHooks(rows);
-    // The measuring tools take the free spins: the award's own effect plays on outside free spins.
-    // TODO: the player's pick is either choice, one at random; the round needs the measuring tools to play
-    // the spin it grants without its bet, which they do not yet.
-    rows.effect(VevivOzovivezuRules::kChoice, now<&VevivOzovivezuGameLayer::showChoice>,
-                [](GameMainLayer&) {
-                    if (!gameState().freeSpin.isInFreeSpin) {
-                        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
-                    }
-                })
+    rows.effect(VevivOzovivezuRules::kChoice, now<&VevivOzovivezuGameLayer::showChoice>, settleChoice)
         .effect(VevivOzovivezuRules::kWildColumns, nextFrame<&VevivOzovivezuGameLayer::changeWildColumns>,
                 [](GameMainLayer&) {})
         .effect(LinkRules::kFreeSpinBar, nextFrame<&GameMainLayer::showNewAllEffect>, [](GameMainLayer&) {});
+}
+
+void VevivOzovivezuGameLayer::settleChoice(GameMainLayer& screen) {
+    // In free spins the scatters' spins play on; outside them the player takes either choice.
+    if (gameState().freeSpin.isInFreeSpin) {
+        return;
+    }
+    const bool freeSpins = engine::Random::get().below(2) == 0;
+    // As the player's pick does: the free spins are the spins now played, or the round is.
+    gameState().freeSpin.isInFreeSpin = freeSpins;
+    if (freeSpins) {
+        // The award's own effect plays next.
+        lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+        return;
+    }
+    // The round: the next spin is granted, costs nothing and starts it.
+    dynamic_cast<VevivOzovivezuGameLayer&>(screen).witch().forceRound();
+    gameState().spin.featureGrantedSpin = true;
 }
 
 void VevivOzovivezuGameLayer::bind(engine::LayoutBinder& layout) {

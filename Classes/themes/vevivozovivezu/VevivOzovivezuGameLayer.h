@@ -63,6 +63,8 @@ protected:
 
 private:
     // The choice.
+    /// The measuring tools' pick, either choice at random.
+    static void settleChoice(GameMainLayer& screen);
     void showChoice();
     void showChooseView();
     /// Each scatter plays over its cell, in place of the copy it landed with; the music stops for it.
