@@ -7,6 +7,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "state/Config.h"
@@ -162,6 +163,10 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
         EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
     }
+    const LinkFreeSpinBar& bar = machine().freeSpinBar();
+    ASSERT_TRUE(bar.isOpen()) << "the free spins' bar stands over the reels";
+    EXPECT_EQ(bar.shownCount(), 2);
+    EXPECT_EQ(bar.total(), 5);
     for (const bool left : {true, false}) {
         ASSERT_TRUE(machine().lamp(left));
         EXPECT_EQ(machine().lamp(left)->lastTimeline(), "change_freespin")
@@ -186,6 +191,10 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(reelConfig().getNormalRunTimes(), GameModeVevivOzovivezu::kRunTimes);
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    ASSERT_TRUE(tapMember("item_collect"));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(bar.isOpen()) << "the bar goes with the free spins";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -118,7 +120,8 @@ void VevivOzovivezuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(VevivOzovivezuRules::kChoice, now<&VevivOzovivezuGameLayer::showChoice>, settleChoice)
         .effect(VevivOzovivezuRules::kWildColumns, nextFrame<&VevivOzovivezuGameLayer::changeWildColumns>,
                 [](GameMainLayer&) {})
-        .effect(LinkRules::kFreeSpinBar, nextFrame<&GameMainLayer::showNewAllEffect>, [](GameMainLayer&) {});
+        .effect(LinkRules::kFreeSpinBar, nextFrame<&VevivOzovivezuGameLayer::markFreeSpinTotal>,
+                [](GameMainLayer&) {});
 }
 
 void VevivOzovivezuGameLayer::settleChoice(GameMainLayer& screen) {
@@ -150,6 +153,11 @@ void VevivOzovivezuGameLayer::onEnter() {
     LinkScreenWith::onEnter();
     listen(FullLightingRewardLayer::kMsgOver, &VevivOzovivezuGameLayer::grandRewardShown);
     listen(JackpotPopup::kMsgWonClosed, &VevivOzovivezuGameLayer::removeJackpotLayer);
+    listen(FeatureMessage::kRepeatOwnRound, &VevivOzovivezuGameLayer::restoreFreeSpinTotal);
+    // Entered in free spins, the counts are not followed.
+    if (!gameState().freeSpin.isInFreeSpin) {
+        listen(ScreenMessage::kShowFreeSpins, &VevivOzovivezuGameLayer::showFreeSpinNum);
+    }
     for (const auto& glow : m_fastReelBg) {
         if (glow) {
             glow->playTimeline("actionframe");
@@ -164,11 +172,41 @@ void VevivOzovivezuGameLayer::onEnter() {
 void VevivOzovivezuGameLayer::setFsEffectChange() {
     LinkScreenWith::setFsEffectChange();
     setLayerStyleType(1);
+    m_freeSpinTotalAtStart = lineLogic().getFreeSpinCount();
+    m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
 }
 
 void VevivOzovivezuGameLayer::setFsOverEffectChange() {
     LinkScreenWith::setFsOverEffectChange();
     setLayerStyleType(2);
+    m_freeSpinBar.close();
+}
+
+// ---- The free spins' counts.
+
+void VevivOzovivezuGameLayer::markFreeSpinTotal() {
+    // Three to five scatters in free spins: the total starts again from the spins left.
+    m_freeSpinTotalAtStart = lineLogic().getFreeSpinCount();
+    m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
+    showNewAllEffect();
+}
+
+void VevivOzovivezuGameLayer::restoreFreeSpinTotal() {
+    m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
+}
+
+void VevivOzovivezuGameLayer::showFreeSpinNum() {
+    if (gameState().freeSpin.isInFreeSpin && !linkRules().roundRunning()) {
+        m_freeSpinBar.open(winMoney());
+    }
+    m_freeSpinBar.setCount(lineLogic().getFreeSpinCount());
+    m_counterBar.setVisible(false);
+}
+
+void VevivOzovivezuGameLayer::introduceRound() {
+    // The round's bar takes the free spins' place until its result.
+    m_freeSpinBar.setVisible(false);
+    LinkScreenWith::introduceRound();
 }
 
 void VevivOzovivezuGameLayer::setLayerStyleType(int style) {
@@ -273,6 +311,9 @@ void VevivOzovivezuGameLayer::stopLightingReelSound() {
 
 void VevivOzovivezuGameLayer::clearRound() {
     LinkScreenWith::clearRound();
+    if (gameState().freeSpin.isInFreeSpin) {
+        m_freeSpinBar.setVisible(true);
+    }
     stopLightingReelSound();
     // A restart in the middle of a round leaves no scarecrow behind.
     if (engine::Node* scarecrow = m_scarecrow.get()) {

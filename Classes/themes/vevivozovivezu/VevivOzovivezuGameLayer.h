@@ -1,6 +1,7 @@
 #pragma once
 
 #include "themes/link/LinkChoicePopup.h"
+#include "themes/link/LinkFreeSpinBar.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/vevivozovivezu/GameModeVevivOzovivezu.h"
 #include "util/SoundEffectControl.h"
@@ -49,6 +50,9 @@ public:
     /// The runs and wilds that the witch leaves over the reels she turns wild, until they turn.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& witchWilds() const { return m_witchWilds.all(); }
 
+    /// The free spins' bar: the spins left and their total, which grows by three when scatters add three.
+    const LinkFreeSpinBar& freeSpinBar() const { return m_freeSpinBar; }
+
     /// The scatters' show's sound.
     void playEffectScatterSound();
     /// Takes every picture off the layer over the reels.
@@ -59,6 +63,7 @@ protected:
     void showCoinLifted(const LinkCollectWalk::Step& step) override;
     void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showRoundOpened() override;
+    void introduceRound() override;
     void clearRound() override;
 
 private:
@@ -88,6 +93,12 @@ private:
     void updateLightingReelSound();
     void stopLightingReelSound();
     void beginCountUp();
+    // The free spins' counts.
+    void markFreeSpinTotal();
+    /// A bought repeat of the free spins starts: the total is the one that the scatters gave again.
+    void restoreFreeSpinTotal();
+    /// The free spins left, in their bar, which stands in "winMoney" in free spins outside a round.
+    void showFreeSpinNum();
     // The looks around the reels.
     /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
     /// the backdrop once.
@@ -96,6 +107,9 @@ private:
     void removeScarecrow();
 
     LinkChoiceFlow m_choice;
+    LinkFreeSpinBar m_freeSpinBar;
+    /// The free spins' total as the scatters gave it, before any three more.
+    int m_freeSpinTotalAtStart = 0;
     CellOverlays m_scatterShow{*this};
     CellOverlays m_witchWilds{*this};
     bool m_grandRewardShowing = false;
