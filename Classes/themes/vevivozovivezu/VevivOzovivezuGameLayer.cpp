@@ -8,9 +8,9 @@
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/freespins/FeatureMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
 
