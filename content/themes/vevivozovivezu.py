@@ -2,7 +2,7 @@
 grand reward, and the scatters' free spins may be traded for a round at once."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, free_spin_bar, free_spin_glow, round_banner, tagged_pools
+from content.jackpots.link import counter_bar, free_spin_glow, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 
@@ -68,7 +68,6 @@ machine_screen(MACHINE, header=tagged_pools(),
                over_reels=fast_reel_glows(MACHINE, (150, 255, 120)),
                timelines={"idleframen_normal": 0.1, "change_freespin": 0.6, "change_normal": 0.1})
 counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar")
-free_spin_bar(MACHINE, MACHINE.palette.dark)
 round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
 witch()

@@ -164,7 +164,9 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
         EXPECT_THAT(rules().stopSpecials(), testing::SizeIs(3));
     }
     const LinkFreeSpinBar& bar = machine().freeSpinBar();
-    ASSERT_TRUE(bar.isOpen()) << "the free spins' bar stands over the reels";
+    ASSERT_TRUE(bar.isOpen()) << "the free spins' counts are kept";
+    EXPECT_EQ(bar.node(), nullptr)
+        << "no bar of their own stands over the pools: the layout has no label for them";
     EXPECT_EQ(bar.shownCount(), 2);
     EXPECT_EQ(bar.total(), 5);
     for (const bool left : {true, false}) {

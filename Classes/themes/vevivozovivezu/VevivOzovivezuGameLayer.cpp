@@ -18,6 +18,10 @@ using namespace machine;
 
 namespace {
 
+/// The machine keeps its free spins' counts, but its layout gives them no label: they are counted on
+/// "winMoney" under a tag that no child has, and so shown nowhere.
+constexpr int kNoFreeSpinLabel = -1;
+
 constexpr ReelMotion kReelMotion{
     .normalMoveSpeed = 1800,
     .normalRunTimes = 4,
@@ -197,7 +201,7 @@ void VevivOzovivezuGameLayer::restoreFreeSpinTotal() {
 
 void VevivOzovivezuGameLayer::showFreeSpinNum() {
     if (gameState().freeSpin.isInFreeSpin && !linkRules().roundRunning()) {
-        m_freeSpinBar.open(winMoney());
+        m_freeSpinBar.showOn(winMoney(), kNoFreeSpinLabel);
     }
     m_freeSpinBar.setCount(lineLogic().getFreeSpinCount());
     m_counterBar.setVisible(false);

@@ -50,7 +50,7 @@ public:
     /// The runs and wilds that the witch leaves over the reels she turns wild, until they turn.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& witchWilds() const { return m_witchWilds.all(); }
 
-    /// The free spins' bar: the spins left and their total, which grows by three when scatters add three.
+    /// The free spins' counts: the spins left and their total, which grows by three when scatters add three.
     const LinkFreeSpinBar& freeSpinBar() const { return m_freeSpinBar; }
 
     /// The scatters' show's sound.
@@ -97,7 +97,7 @@ private:
     void markFreeSpinTotal();
     /// A bought repeat of the free spins starts: the total is the one that the scatters gave again.
     void restoreFreeSpinTotal();
-    /// The free spins left, in their bar, which stands in "winMoney" in free spins outside a round.
+    /// The free spins left, kept with their total; the layout shows neither.
     void showFreeSpinNum();
     // The looks around the reels.
     /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
