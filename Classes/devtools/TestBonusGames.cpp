@@ -365,16 +365,16 @@ std::int64_t dodozadERBonusGame(const Stake&) {
 // ---- The other games.
 
 std::int64_t sunBonusGame(const Stake& stake) {
-    std::int64_t value = 0;
+    int points = 0;
     for (const auto& stage : SunBonusRules::kStages) {
         const SunBonusRules::Card card =
             stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
+        points += SunBonusRules::pointsFor(card, points != 0);
         if (card.kind == SunBonusRules::kEnd) {
-            return stake.lineBet * value;
+            return stake.lineBet * points;
         }
-        value = card.value;
     }
-    return stake.lineBet * (value + SunBonusRules::kChest);
+    return stake.lineBet * (points + SunBonusRules::kChest);
 }
 
 std::int64_t dazovBonusGame(const Stake& stake) {

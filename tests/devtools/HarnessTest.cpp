@@ -72,8 +72,10 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"Jungle", {0, 0}, 10 * 30},
         {"Zeus", {0, 0}, 0},
         {"Thor", {2, 1, 0, 0}, 10 * 30 * 2},
+        // The climb adds each row it opens, as its scene pays them; the top row opens the chest.
         {"Sun", {1, 3}, 10 * 40},
-        {"Sun", {0, 0, 0, 0}, 10 * (220 + 400)},
+        {"Sun", {4, 1, 2}, 10 * (55 + 75)},
+        {"Sun", {0, 0, 0, 0}, 10 * (190 + 140 + 150 + 220 + 400)},
         {"Vezuriz", {5}, 10 * 15 * 25},
         {"ZurozarOre", {2}, 10 * 20 * 25},
         // A ladder's jackpot ends it: the tier of a machine without pools is worth nothing.

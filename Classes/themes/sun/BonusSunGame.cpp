@@ -21,6 +21,10 @@ int slotsOf(int row) {
     return static_cast<int>(SunBonusRules::kStages[static_cast<std::size_t>(row)].size());
 }
 
+SunBonusRules::Card cardOf(const SunReward& box) {
+    return {.kind = static_cast<int>(box.getRewardType()), .value = box.getRewardScore()};
+}
+
 void showIfThere(engine::Node* node, bool shown) {
     if (node) {
         node->setVisible(shown);
@@ -160,9 +164,7 @@ void BonusSunGame::onPressButton(engine::MenuItem* sender) {
         if (menu) {
             menu->setEnabled(false);
         }
-        if (m_win == 0) {
-            m_win = kNothingWon * stake().betPerLine;
-        }
+        m_win += stake().betPerLine * SunBonusRules::pointsFor(cardOf(*box), m_win != 0);
         showWin();
         scheduleOnce(&BonusSunGame::gameOver, kEndGameOverDelay);
         break;
@@ -171,7 +173,7 @@ void BonusSunGame::onPressButton(engine::MenuItem* sender) {
 
 void BonusSunGame::payBox(const SunReward& box) {
     bonus::playSound(kCoinSound);
-    m_win += stake().betPerLine * box.getRewardScore();
+    m_win += stake().betPerLine * SunBonusRules::pointsFor(cardOf(box), m_win != 0);
     showWin();
     engine::Menu* menu = m_rowMenus[static_cast<std::size_t>(m_currentRow)];
     if (menu) {

@@ -21,7 +21,6 @@ public:
     static constexpr int kRows = 4;
     static constexpr int kBoxes = 14;
     static constexpr int kEndBoxValue = 1;
-    static constexpr int kNothingWon = 3; ///< Bets per line.
     static constexpr float kButtonFade = 1;
     static constexpr float kNextRowDelay = 2.1f;
     static constexpr float kChestDelay = 1.5f;
