@@ -1,6 +1,7 @@
 // Circus Cannon (Vuvizo): a bonus symbol calls the cannon, whose balls turn the cells the rules chose wild;
 // in free spins its balls raise big wilds over whole reels, the cannon stays, and the round pays once.
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -89,6 +90,35 @@ TEST_F(VuvizoTest, TheCannonFiresFromTheReelsLeftFootAndTurnsToItsTargetsSmalles
     }
     EXPECT_TRUE(std::ranges::is_sorted(rotations)) << "the barrel turns the least first";
     ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6));
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+TEST_F(VuvizoTest, EveryCellTurnsWildOneAndAHalfSecondsAfterItsBallLandsTheLastToo) {
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+    // Landings convert the targets in list order: the n-th landing lays the wild over target n - 1.
+    std::vector<int> landedAt;
+    std::vector<int> turnedAt;
+    int frame = 0;
+    waitUntil(
+        [&] {
+            const std::vector<MatrixPos>& targets = circus().targets();
+            if (std::ssize(landedAt) < circus().landedBallCount()) {
+                landedAt.push_back(frame);
+            }
+            if (turnedAt.size() < landedAt.size() && showsWild(targets[turnedAt.size()])) {
+                turnedAt.push_back(frame);
+            }
+            ++frame;
+            return turnedAt.size() == 3;
+        },
+        12);
+    ASSERT_EQ(turnedAt.size(), 3U) << "every target's cell turns wild, the last one too";
+    const int settles =
+        static_cast<int>(std::lround(CircusGameLayer::kWildSettles * engine::kFramesPerSecond));
+    for (std::size_t target = 0; target < 3; ++target) {
+        EXPECT_NEAR(turnedAt[target] - landedAt[target], settles, 1) << "target " << target;
+    }
     ASSERT_TRUE(idlePastBigWins());
 }
 

@@ -14,6 +14,7 @@
 #include "tests/themes/common/SpinFixture.h"
 #include "themes/nilequeenplus/NilequeenPlusRules.h"
 #include "themes/ravezer/RavEzeRRules.h"
+#include "themes/vuvizo/CircusGameLayer.h"
 
 #include <cstdint>
 #include <ostream>
@@ -36,6 +37,8 @@ struct WildRig {
     int lineFactor = 1;
     /// What the feature pays beside the lines, for the bet.
     std::int64_t (*besideLines)(std::int64_t bet) = nullptr;
+    /// How long after the spin comes to rest its last wild settles into its cell.
+    float settles = 0;
 };
 
 void PrintTo(const WildRig& rig, std::ostream* out) {
@@ -104,6 +107,14 @@ const WildRig kRigs[] = {
              level.vecRandChangeToWildProb = {1, 1, 0};
              level.vecSymbolChangeToWildProb = {1, 0, 1};
          }},
+    // The cannon's balls turn three cells wild; the lines show before the last one's wild settles.
+    {.key = "Vuvizo",
+     .grid = {"88834", "5B678", "01234"},
+     .tables =
+         [](CsvLevelsInfo& level) {
+             level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
+         },
+     .settles = CircusGameLayer::kWildSettles - CircusGameLayer::kLinesAfterBase},
     // The magnifier turns the cells of its window wild.
     {.key = "Zazaro",
      .grid = {"88834", "23B56", "34567"},
@@ -144,6 +155,7 @@ TEST_P(WildScenarioTest, AFeatureSpinPaysTheGridItShowsOnce) {
     screen().getGameMode()->operatNextSpinInfo();
     screen().gameModeOne()->drawReel();
     ASSERT_TRUE(idlePastBigWins()) << describe();
+    wait(rigged.settles);
     if (rigged.rewrites) {
         EXPECT_FALSE(grid::value() == drawn) << "the feature fired and wrote into the grid";
     }
