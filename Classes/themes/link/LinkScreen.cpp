@@ -161,7 +161,7 @@ void LinkScreen::showGameAnima() {
     clearRound();
     gameState().respin.isInRespinMode = false;
     if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(gameState().getCurrLevelFreeSpinMusic());
+        sound().playBackgroudMusic(freeSpinMusic());
     } else {
         playMachineMusic();
     }
@@ -329,7 +329,7 @@ void LinkScreen::openBanner() {
         return;
     }
     if (m_look.intro.bannerSound) {
-        sound().playEffectMusic(linkName(m_look.intro.bannerSound));
+        playSoundAfter(m_look.intro.bannerSoundAfter, m_look.intro.bannerSound);
     }
     banner->setPosition(engine::screenCenter());
     rootLayer().addChild(banner, kBannerZ);
@@ -689,7 +689,7 @@ void LinkScreen::onWalkDone() {
 
 void LinkScreen::showResult(std::int64_t total) {
     if (m_look.resultSound) {
-        sound().playEffectMusic(linkName(m_look.resultSound));
+        playSoundAfter(m_look.resultSoundAfter, m_look.resultSound);
     }
     if (m_look.result == LinkLook::Result::WinPopup) {
         if (CustomRespinWinLayer* popup = CustomRespinWinLayer::create(this, linkName(m_look.resultPopup))) {
@@ -756,7 +756,7 @@ void LinkScreen::setFsEffectChange() {
         return;
     }
     playFreeSpinLook(true);
-    sound().playBackgroudMusic(gameState().getCurrLevelFreeSpinMusic());
+    sound().playBackgroudMusic(freeSpinMusic());
 }
 
 void LinkScreen::setFsOverEffectChange() {
@@ -888,6 +888,18 @@ void LinkScreen::dressPopup(engine::Node& popup) {
 
 void LinkScreen::playMachineMusic() {
     m_musicFade.fadeIn(linkName(m_look.music));
+}
+
+std::string LinkScreen::freeSpinMusic() const {
+    return m_look.freeSpinMusic ? linkName(m_look.freeSpinMusic) : gameState().getCurrLevelFreeSpinMusic();
+}
+
+void LinkScreen::playSoundAfter(float seconds, const char* name) {
+    if (seconds <= 0) {
+        sound().playEffectMusic(linkName(name));
+        return;
+    }
+    after(seconds, [file = linkName(name)] { sound().playEffectMusic(file); });
 }
 
 void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code) {

@@ -67,8 +67,10 @@ struct LinkLook {
         const char* bannerTimeline = "auto";
         /// Timelines that the banner plays after it, each when the one before ends; null: no more.
         std::array<const char*, 2> thenTimelines{};
-        /// Played as the banner shows ("{lower}" the key in lower case); null: none.
+        /// Played as the banner shows ("{lower}" the key in lower case), `bannerSoundAfter` seconds after it
+        /// opens; null: none.
         const char* bannerSound = nullptr;
+        float bannerSoundAfter = 0;
         /// The music of the round, from the banner on; null: the machine's music goes on.
         const char* music = nullptr;
         /// The round's music starts as the banner closes rather than as it opens.
@@ -136,8 +138,9 @@ struct LinkLook {
     bool resultAfterBar = false;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
-    /// Played as the result shows; null: none.
+    /// Played as the result shows, `resultSoundAfter` seconds after it opens; null: none.
     const char* resultSound = nullptr;
+    float resultSoundAfter = 0;
     /// The pools' panel makes way for the counter bar while a round is shown.
     bool poolsGiveWay = false;
     /// How a landing scatter lights up as its reel stops: a copy over it, for a second.
@@ -161,6 +164,8 @@ struct LinkLook {
     /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
     /// both back.
     bool freeSpinLooks = false;
+    /// The free spins' music ("{lower}" the key in lower case); null: the one of the machine's row.
+    const char* freeSpinMusic = nullptr;
     /// The timelines of that look, on the backdrop, on the screen's own layout and on the pools' panel; a
     /// null one is not played.
     struct FreeSpinTimelines {
@@ -332,6 +337,10 @@ protected:
 
     /// The machine's music, faded in.
     void playMachineMusic();
+    /// The music of its free spins.
+    std::string freeSpinMusic() const;
+    /// A sound of the look ("{lower}" the key in lower case), now or this many seconds later.
+    void playSoundAfter(float seconds, const char* name);
     /// The free-spin look's timelines, or those that turn it back.
     void playFreeSpinLook(bool free);
     /// The coins of the round, written back into the reels' cells once it is paid.
