@@ -335,9 +335,8 @@ TEST_P(VedavoDeduvuTest, FreeSpinsLightThePoolsPanelAndTheReelsAndTheirEndPutsBo
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(pools->lastTimeline(), "freespin");
     EXPECT_EQ(screen().lastTimeline(), lit);
-    if (!diamond) {
-        EXPECT_EQ(engine::Audio::shared().currentMusic(), "sound_riduzuvuda_freespin_bg.mp3");
-    }
+    EXPECT_EQ(engine::Audio::shared().currentMusic(),
+              diamond ? "sound_vedavodeduvu_freespin_bg.mp3" : "sound_riduzuvuda_freespin_bg.mp3");
     for (int spin = 1; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
     }

@@ -57,6 +57,8 @@ LinkLook diamondLook() {
     look.afterGrandPause = look.walk.period;
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";
+    // Its free spins' music goes by the key in lower case, where its row's goes by the key as written.
+    look.freeSpinMusic = "sound_{lower}_freespin_bg.mp3";
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
     look.symbolDepths = symbolDepths;
     // The panel's plates hold this much of a label.
