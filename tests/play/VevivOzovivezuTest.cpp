@@ -2,6 +2,7 @@
 // be traded for a round that costs nothing; free spins land three coins at least.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Particles.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -115,6 +116,28 @@ TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpots
     EXPECT_FALSE(sounding()) << "nothing sounds on after the round";
 }
 
+TEST_F(VevivOzovivezuTest, TheRoundSoundsItsLightningItsBannerItsJackpotsAndItsResult) {
+    const auto played = [](const char* sound) { return engine::Audio::shared().timesPlayed(sound); };
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
+    engine::Audio::shared().clearHistory();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return played("vevivozovivezu_lighting_effect.mp3") > 0; }, 10))
+        << "the start's coins light up with the lightning";
+    EXPECT_EQ(played("vevivozovivezu_popupstart_effect.mp3"), 0) << "the banner is still to come";
+    ASSERT_TRUE(waitUntil([&] { return played("vevivozovivezu_popupstart_effect.mp3") > 0; }, 10));
+    EXPECT_NE(sound().getCurrentMusic(), "vevivozovivezu_respin_bg.mp3") << "its music waits for its close";
+    ASSERT_TRUE(waitUntil([] { return sound().getCurrentMusic() == "vevivozovivezu_respin_bg.mp3"; }, 10));
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 120));
+    EXPECT_EQ(played("vevivozovivezu_wincoinpopstart_effect.mp3"), 1) << "a Mini's popup sounds as it opens";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinOverLayer>() != nullptr; }));
+    const int beforeResult = played("vevivozovivezu_wincoinpopstart_effect.mp3");
+    wait(2);
+    EXPECT_EQ(played("vevivozovivezu_wincoinpopstart_effect.mp3"), beforeResult + 1)
+        << "the result sounds a moment after it opens";
+    EXPECT_EQ(played("vevivozovivezu_lighting_effect.mp3"), 1);
+}
+
 TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
@@ -187,6 +210,15 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     ASSERT_TRUE(waitUntil([] { return !machine().witchWilds().empty(); }, 10));
     EXPECT_TRUE(reelsTurn()) << "the reels still run as she leaves the wilds";
     EXPECT_EQ(machine().witchWilds().size(), 2U * 4U) << "a run and three wilds a reel";
+    ASSERT_TRUE(machine().flyingWitch());
+    const engine::Node* rider = machine().flyingWitch()->child<engine::Node>(135);
+    ASSERT_TRUE(rider);
+    for (const auto& [tag, file] :
+         {std::pair{123, "VevivOzovivezu_Effect_2.plist"}, std::pair{124, "VevivOzovivezu_Effect_1.plist"}}) {
+        const auto* trail = rider->child<engine::Particles>(tag);
+        ASSERT_TRUE(trail) << "her trails fly on with her: " << file;
+        EXPECT_EQ(trail->fileName(), file);
+    }
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 20));
     ASSERT_TRUE(waitUntil([] { return machine().witchWilds().empty(); }, 10));
     EXPECT_THAT(rules().wildColumns(), testing::SizeIs(2));

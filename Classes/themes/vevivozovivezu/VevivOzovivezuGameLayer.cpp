@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Particles.h"
 #include "jackpots/popups/JackpotPopup.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
@@ -13,6 +14,8 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
+
+#include <tuple>
 
 using namespace machine;
 
@@ -40,8 +43,16 @@ constexpr ReelMotion kReelMotion{
 LinkLook pumpkinLook() {
     LinkLook look;
     look.coins.starts = "actionframe";
+    // The start's coins light up with the lightning; the banner follows four seconds later, and the round's
+    // music as it closes.
+    look.intro.startSound = "{lower}_lighting_effect.mp3";
+    look.intro.pause = 4.0f;
     look.intro.banner = "%s_CustomRespinStart.ccbi";
+    look.intro.bannerSound = "{lower}_popupstart_effect.mp3";
+    look.intro.bannerSoundAfter = 1.5f;
     look.intro.music = "{lower}_respin_bg.mp3";
+    look.intro.musicAfterBanner = true;
+    look.intro.coversAfterBanner = true;
     // The machine's music stops as a round starts, in free spins or not.
     look.intro.stopsMusic = true;
     look.counterBar.threeTimeline = "3show";
@@ -57,6 +68,10 @@ LinkLook pumpkinLook() {
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
     look.jackpotLabels.widest = {178, 178, 178, 178};
+    // A jackpot's popup sounds as it opens, and the round's result a moment after it opens.
+    look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
+    look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
+    look.resultSoundAfter = 1.5f;
     // Each coin flares as it is counted, and its value flashes on the last win.
     look.walk = {.period = 0.7f,
                  .flight = LinkCollectWalk::Flight::Rim,
@@ -83,7 +98,13 @@ constexpr float kChoiceDelay = 4.5f;
 // The witch's flight: she stays over the reels after 1.5 s, and on her way back, 5.5 s in, leaves the runs
 // and wilds over the reels that turn wild.
 constexpr float kWitchStays = 1.5f;
+constexpr float kWitchFliesOn = 2.5f;
 constexpr float kWitchWilds = 5.5f;
+// As she flies on, two trails ride with her, a little below her middle: sparks over a glow.
+constexpr int kWitchRiderTag = 135;
+constexpr engine::Vec2 kWitchTrailAt{0, -19};
+constexpr int kWitchSparksTag = 123;
+constexpr int kWitchGlowTag = 124;
 constexpr float kAnswerDelay = 1.0f;
 // Over the reels, under the popups.
 constexpr int kWitchDepth = 150;
@@ -330,6 +351,7 @@ void VevivOzovivezuGameLayer::showGameAnima() {
     LinkScreenWith::showGameAnima();
     removeTopScatter();
     cancel(&VevivOzovivezuGameLayer::playStayAnimation);
+    cancel(&VevivOzovivezuGameLayer::playFlyAnimation);
     cancel(&VevivOzovivezuGameLayer::addALineWild);
     removeNpcLayerWildChildren();
     if (witch().comingWildColumns().empty()) {
@@ -340,9 +362,11 @@ void VevivOzovivezuGameLayer::showGameAnima() {
         return;
     }
     runLater(&VevivOzovivezuGameLayer::playStayAnimation, kWitchStays);
+    runLater(&VevivOzovivezuGameLayer::playFlyAnimation, kWitchFliesOn);
     runLater(&VevivOzovivezuGameLayer::addALineWild, kWitchWilds);
     flight->setPosition(engine::screenCenter());
     rootLayer().addChild(flight, kWitchDepth);
+    m_witch = flight;
     engine::WeakPtr<engine::Node> flying = flight;
     // It goes a frame after its flight ends, out of the timeline's own callback.
     flight->onTimelineEnd([this, flying] {
@@ -432,6 +456,24 @@ void VevivOzovivezuGameLayer::beginCountUp() {
 
 void VevivOzovivezuGameLayer::playStayAnimation() {
     sound().playEffectMusic("vevivozovivezu_witch_effect.mp3");
+}
+
+void VevivOzovivezuGameLayer::playFlyAnimation() {
+    engine::Node* witch = m_witch.get();
+    if (!witch) {
+        return;
+    }
+    engine::Node* rider = witch->child<engine::Node>(kWitchRiderTag);
+    rider = rider ? rider : witch;
+    for (const auto& [file, depth, tag] : {std::tuple{"VevivOzovivezu_Effect_2.plist", 3, kWitchSparksTag},
+                                           std::tuple{"VevivOzovivezu_Effect_1.plist", 2, kWitchGlowTag}}) {
+        if (rider->child<engine::Node>(tag)) {
+            continue;
+        }
+        auto* trail = engine::create<engine::Particles>(file);
+        trail->setPosition(kWitchTrailAt);
+        rider->addChild(trail, depth, tag);
+    }
 }
 
 void VevivOzovivezuGameLayer::addALineWild() {

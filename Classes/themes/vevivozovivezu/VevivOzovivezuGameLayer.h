@@ -49,6 +49,8 @@ public:
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterShow() const { return m_scatterShow.all(); }
     /// The runs and wilds that the witch leaves over the reels she turns wild, until they turn.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& witchWilds() const { return m_witchWilds.all(); }
+    /// The witch while she flies.
+    engine::Node* flyingWitch() const { return m_witch.get(); }
 
     /// The free spins' counts: the spins left and their total, which grows by three when scatters add three.
     const LinkFreeSpinBar& freeSpinBar() const { return m_freeSpinBar; }
@@ -79,6 +81,8 @@ private:
     void changeWildColumns();
     /// The witch reaches the reels and stays a moment.
     void playStayAnimation();
+    /// She flies on, her trails with her.
+    void playFlyAnimation();
     /// On her way back, a run and a wild over every reel that the stop turns wild.
     void addALineWild();
     void removeNpcLayerWildChildren();
@@ -112,6 +116,7 @@ private:
     int m_freeSpinTotalAtStart = 0;
     CellOverlays m_scatterShow{*this};
     CellOverlays m_witchWilds{*this};
+    engine::WeakPtr<engine::Node> m_witch;
     bool m_grandRewardShowing = false;
     /// The lightning's sound is on for the count-up, and its looping effect while it sounds.
     bool m_lightingReelSound = false;
