@@ -1,7 +1,8 @@
 """Pharaoh's Bolt (ZiDozez): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.jackpots.link import counter_bar, free_spin_glow, lightning_bolts, free_spin_timelines, free_spins_badge, tagged_pools
+from content.jackpots.link import (counter_bar, free_spin_glow, lightning_bolts, lock_prompt_item, lock_wave,
+                                   free_spin_timelines, free_spins_badge, tagged_pools)
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.symbols import Looks
@@ -32,6 +33,17 @@ def round_tip():
 
 
 round_tip()
+
+
+def jackpot_locks():
+    """The prompt that a tier opened or closed, read into "jackpotLayer" under the pools, and the wave across them.
+    No bet locks a tier of this machine, so its play never shows them."""
+    with MACHINE.folder():
+        layout(f"Socre_{MACHINE.key}_Lefbar", group(lock_prompt_item(MACHINE).at(0, -78)))
+    lock_wave(MACHINE)
+
+
+jackpot_locks()
 
 
 def coins():

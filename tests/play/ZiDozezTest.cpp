@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/zidozez/ZiDozezGameLayer.h"
@@ -254,6 +255,29 @@ TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPa
     EXPECT_TRUE(collecting()) << "six coins fill the window on the last free spin too";
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
     EXPECT_GE(unpaidWin(), 6 * 2 * totalBet()) << "the result pays the round with the free spins";
+}
+
+TEST_F(ZiDozezTest, TheUncalledLockPromptAndPoolBoltShowWhenAskedThoughNoBetLocksATier) {
+    auto& machine = dynamic_cast<ZiDozezGameLayer&>(screen());
+    machine.setTopJackpotLockState(JACKPOT_GRAND);
+    EXPECT_FALSE(machine.locks().grandLocked() || machine.locks().majorLocked());
+    machine.initJackpotUnlokPrompt();
+    EXPECT_FALSE(machine.locks().promptShown()) << "its item waits hidden";
+    machine.updateJackpotPromptItemShowAni(JACKPOT_GRAND, false, false);
+    EXPECT_TRUE(machine.locks().promptShown());
+    EXPECT_EQ(machine.locks().promptTier(), JACKPOT_GRAND);
+    ASSERT_NE(machine.locks().wave(), nullptr) << "a wave crosses the pools";
+    EXPECT_EQ(machine.locks().wave()->parent(), screen().nodes().m_jackpotLayer);
+    machine.updateJackpotPromptItemCloseAni();
+    machine.hideJackpotPrompt();
+    EXPECT_FALSE(machine.locks().promptShown());
+
+    machine.jackpotLightningAni(JACKPOT_MAJOR);
+    ASSERT_NE(machine.jackpotBolt(), nullptr) << "a short bolt strikes the Major's pool";
+    machine.lightningResultAni();
+    EXPECT_EQ(machine.jackpotBolt(), nullptr);
+    machine.freespinGameMainAni();
+    EXPECT_EQ(screen().runningTimeline(), "freespin_action");
 }
 
 } // namespace

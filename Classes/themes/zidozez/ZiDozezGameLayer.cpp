@@ -3,6 +3,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenNodes.h"
 #include "themes/common/ReelMotions.h"
 
 #include <utility>
@@ -95,6 +96,10 @@ constexpr float kScatterShow = 4.5f;
 constexpr int kBigScatterSpins = 3;
 /// The free spins left, and their plate, on the pools' panel.
 constexpr int kFreeSpinsLeftTag = 115;
+/// A bolt to a pool is as long as the short bolts of the walk.
+constexpr float kPoolBoltLength = 130;
+/// A jackpot's frame on the root layer.
+constexpr int kJackpotFrameTag = 114;
 
 } // namespace
 
@@ -118,6 +123,7 @@ void ZiDozezGameLayer::onEnter() {
         panel->playTimeline("normal");
     }
     m_freeSpinBar.showOn(m_jackpotLabels.panel(), kFreeSpinsLeftTag);
+    m_locks.attach(m_jackpotLabels.panel(), nodes().m_jackpotLayer, nullptr);
     listen(ScreenMessage::kShowFreeSpins, &ZiDozezGameLayer::showFreeSpinsLeft);
     listen(FeatureMessage::kRepeatOwnRound, &ZiDozezGameLayer::restoreFreeSpinTotal);
 }
@@ -193,4 +199,51 @@ float ZiDozezGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64
     constexpr std::int64_t kLonger = 100'000'000'000'000;
     const std::int64_t amount = pools[static_cast<std::size_t>(tier)];
     return amount < kLong ? 1.0f : amount < kLonger ? 0.9f : 0.75f;
+}
+
+// ---- The jackpot locks, the bolts to the pools, the free-spin timeline and the jackpot frame's close, which
+// no play of this machine shows.
+
+void ZiDozezGameLayer::setTopJackpotLockState(JACKPOT_TYPE tier) {
+    if (tier == JACKPOT_GRAND || tier == JACKPOT_MAJOR) {
+        m_locks.showMark(tier, false);
+    }
+}
+
+void ZiDozezGameLayer::initJackpotUnlokPrompt() {
+    m_locks.loadPrompt("Socre_%s_Lefbar.ccbi");
+}
+
+void ZiDozezGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound) {
+    m_locks.showPrompt(tier, unlocked, withSound);
+}
+
+void ZiDozezGameLayer::updateJackpotPromptItemCloseAni() {
+    m_locks.closePrompt();
+}
+
+void ZiDozezGameLayer::hideJackpotPrompt() {
+    m_locks.hidePrompt();
+}
+
+void ZiDozezGameLayer::jackpotLightningAni(JACKPOT_TYPE tier) {
+    lightningResultAni();
+    m_jackpotBolt = boltToPool(tier, kPoolBoltLength);
+}
+
+void ZiDozezGameLayer::lightningResultAni() {
+    if (engine::Node* bolt = m_jackpotBolt.get()) {
+        bolt->removeFromParent();
+    }
+    m_jackpotBolt = nullptr;
+}
+
+void ZiDozezGameLayer::freespinGameMainAni() {
+    playTimeline("freespin_action");
+}
+
+void ZiDozezGameLayer::playJackpotWinFrameCallBack() {
+    if (engine::Node* frame = rootLayer().child<engine::Node>(kJackpotFrameTag)) {
+        frame->removeFromParent();
+    }
 }

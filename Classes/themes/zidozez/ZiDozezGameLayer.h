@@ -2,6 +2,7 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/link/LinkFreeSpinBar.h"
+#include "themes/link/LinkJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/zidozez/GameModeZiDozez.h"
 
@@ -33,6 +34,29 @@ public:
     int freeSpinTotal() const { return m_freeSpinBar.total(); }
     int keptFreeSpinTotal() const { return m_keptFreeSpinTotal; }
 
+    /// The jackpot-lock family, which no path calls: no bet locks a tier of this machine. The Grand's or
+    /// the Major's lock mark on the pools' panel for its lock, which stays open.
+    void setTopJackpotLockState(JACKPOT_TYPE tier);
+    /// Reads the prompt ("Socre_%s_Lefbar.ccbi") into "jackpotLayer", its item hidden.
+    void initJackpotUnlokPrompt();
+    /// The prompt of a tier that opened or closed ("majorUnlockShow" to "grandLockShow"), with its sound when
+    /// asked, and the wave across the pools ("Socre_%s_Shuibowen.ccbi", two seconds, hidden at its end).
+    void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
+    /// The prompt plays its closing ("majorUnlockHide" to "grandLockHide").
+    void updateJackpotPromptItemCloseAni();
+    /// The prompt's item goes at once.
+    void hideJackpotPrompt();
+    const LinkJackpotLocks& locks() const { return m_locks; }
+    /// A short bolt from the round's bar to a tier's pool, and its end, which takes it away.
+    void jackpotLightningAni(JACKPOT_TYPE tier);
+    void lightningResultAni();
+    engine::Node* jackpotBolt() const { return m_jackpotBolt.get(); }
+    /// The screen's own free-spin timeline, "freespin_action".
+    void freespinGameMainAni();
+    /// A jackpot frame's close: the frame (child 114 of the root layer) goes; the count-up goes on by the
+    /// popup's own close.
+    void playJackpotWinFrameCallBack();
+
 private:
     void showScatterShow();
     /// The free spins left, on the pools' panel (its children 115 and 116) from the start of free spins.
@@ -49,6 +73,8 @@ private:
     int m_keptFreeSpinTotal = 0;
     /// The next banner announces a big scatter's three more.
     bool m_threeMore = false;
+    LinkJackpotLocks m_locks{*this, {}};
+    engine::WeakPtr<engine::Node> m_jackpotBolt;
 };
 
 using CCbLoaderZiDozezGameLayer = engine::Loader<ZiDozezGameLayer>;
