@@ -20,6 +20,7 @@
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/OddsManager.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
@@ -63,13 +64,27 @@ void showValue(SymbolSpriteUnit& coin, std::int64_t value) {
     }
 }
 
+std::map<std::string, int> layoutDepthTable(std::span<const LinkLook::LayoutDepth> depths) {
+    std::map<std::string, int> table;
+    for (const LinkLook::LayoutDepth& entry : depths) {
+        for (int number = entry.first; number <= entry.last; ++number) {
+            table[linkName(entry.layout, number)] = entry.depth;
+        }
+    }
+    return table;
+}
+
 } // namespace
 
 LinkScreen::LinkScreen(LinkLook look)
     : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk, .report = look.report}),
       m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),
       m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
-      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound)) {}
+      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound)) {
+    if (!m_look.layoutDepths.empty()) {
+        reels::outcome().setSymbolZorder(layoutDepthTable(m_look.layoutDepths));
+    }
+}
 
 void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
     using namespace screenstep;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
@@ -220,6 +221,16 @@ struct LinkLook {
     std::map<TAG_SYMBOL_TYPE, int> (*symbolDepths)() = nullptr;
     /// The reels take those depths only as a round starts.
     bool depthsFromFirstRound = false;
+    /// A layout's depth in its reel and over it, by name ("%s" the key; with `last`, one layout a number from
+    /// `first` to `last` in its "%d"). Layouts not listed lie at 0.
+    struct LayoutDepth {
+        const char* layout;
+        int depth;
+        int first = 0;
+        int last = 0;
+    };
+    /// The machine's table of them, handed to the outcome as its screen is made; empty: none.
+    std::span<const LayoutDepth> layoutDepths{};
 };
 
 /// The screen of a link machine: a round's covers over the reels, its coins locked above them, its
