@@ -5,7 +5,6 @@
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
-#include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
@@ -270,9 +269,7 @@ TEST_F(ViziRiridTest, AWindowFilledByTheSpinThatStartsTheRoundIsPaidOnThatStop) 
 
 TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
-    startSpin(scatterGrid());
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(enterFreeSpins());
     // Six coins, the middle reel's three among them, start a round of six that adds none; each pays the bet.
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(6));
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(6));
@@ -301,10 +298,8 @@ TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
 
 TEST_F(ViziRiridTest, TheLastFreeSpinLandsOnlyTheMiddleReelsCoinsAndStartsNoRound) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
-    startSpin(scatterGrid());
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(enterFreeSpins());
     const int awarded = lineLogic().getFreeSpinCount();
-    ASSERT_TRUE(waitUntilIdle());
     for (int spin = 1; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
     }
@@ -319,10 +314,8 @@ TEST_F(ViziRiridTest, TheLastFreeSpinLandsOnlyTheMiddleReelsCoinsAndStartsNoRoun
 
 TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBetterTry) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
-    startSpin(scatterGrid());
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(enterFreeSpins());
     const int awarded = lineLogic().getFreeSpinCount();
-    ASSERT_TRUE(waitUntilIdle());
     for (int spin = 0; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
     }
@@ -332,6 +325,9 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
     ASSERT_TRUE(buyRepeatTime());
     const std::int64_t balance = coins();
     ASSERT_TRUE(tapMember("remenu"));
+    // The repeat opens with the banner of a running round, whose button starts it.
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
+    ASSERT_TRUE(tapLabel("START") && waitUntilIdle());
     int played = 0;
     while (!find<FreespinOver>() && played < awarded) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << played;
@@ -406,10 +402,10 @@ TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoS
 TEST_F(ViziRiridTest, FreeSpinsWearTheirStyleAndTheFirstSpinAfterThemStartsItsReelsWithoutTheHop) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
     startSpin(scatterGrid());
-    ASSERT_TRUE(waitFor<FreeSpinLayer>());
+    ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
     EXPECT_FALSE(machine().scatterCopies().empty()) << "the scatters stand over the reels as they award";
     const int awarded = lineLogic().getFreeSpinCount();
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(tapLabel("START") && waitUntilIdle());
     EXPECT_EQ(machine().layerStyle(), ViziRiridGameLayer::kFeature);
     EXPECT_FALSE(gameState().spin.reelStartFlag);
     for (int spin = 0; spin < awarded; ++spin) {

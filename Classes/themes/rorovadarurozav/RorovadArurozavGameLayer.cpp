@@ -29,6 +29,17 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
+// The depth of each layout in its reel: the coins above the scatters, the scatters above the rest.
+constexpr int kPlainLayout = 100;
+constexpr int kCoinLayout = 5000;
+constexpr int kScatterLayout = 1800;
+constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
+    {"Socre_%s_%d.ccbi", kPlainLayout, 1, 9},    {"Socre_%s_Special_1.ccbi", kCoinLayout},
+    {"Socre_%s_Special_Rase.ccbi", kCoinLayout}, {"Socre_%s_Special_Jackpot1.ccbi", kCoinLayout},
+    {"Socre_%s_Wild.ccbi", kPlainLayout},        {"Socre_%s_Wild2.ccbi", kPlainLayout},
+    {"Socre_%s_Wild3.ccbi", kPlainLayout},       {"Socre_%s_Scatter.ccbi", kScatterLayout},
+};
+
 constexpr LinkLook kLook{
     .coins = {.shadow = "Socre_%s_Special_Black.ccbi"},
     .intro = {.pause = 2.0f,
@@ -60,6 +71,7 @@ constexpr LinkLook kLook{
     .plainWinShower = 6,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
+    .layoutDepths = kLayoutDepths,
 };
 
 // The describe line of the jackpot panel: a number and three texts.
@@ -245,6 +257,24 @@ void RorovadArurozavGameLayer::copyScatters(const char* timeline) {
             copy->runAnimationByName(timeline);
         }
     }
+}
+
+void RorovadArurozavGameLayer::showFreeSpinLayer() {
+    if (isFreeSpinning()) {
+        // Spins that the scatters add to a running round enter it as the common banner closes; its own
+        // banner of more spins is the big scatter's three.
+        LinkScreen::showFreeSpinLayer();
+        return;
+    }
+    // The banner of a new round waits for its button, and free spins begin as it closes.
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinStart.ccbi"),
+                                                              CustomFreeSpinLayer::kClassName, false);
+    if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    dressPopup(*banner);
 }
 
 void RorovadArurozavGameLayer::showMoreFreeSpins() {

@@ -25,6 +25,9 @@ public:
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     void removeCustomRespinOverLayer() override;
+    /// Its own banner of a new round ("%s_CustomFreespinStart"), with the light burst behind it; free spins
+    /// begin as its button closes it.
+    void showFreeSpinLayer() override;
 
     /// What the panel's describe line shows.
     enum class Describe { Normal, FreeSpins, Respins };

@@ -137,6 +137,11 @@ void RuzeZirurGameLayer::showScatterAction() {
     runLater(&GameMainLayer::showNewAllEffect, kScatterShowSeconds);
 }
 
+void RuzeZirurGameLayer::showFreeSpinLayer() {
+    // Free spins begin as the player closes it.
+    showNumberedFreeSpinBanner(false, 0);
+}
+
 void RuzeZirurGameLayer::showMoreFreeSpins() {
     // Its banner tells the new count once the player closes it; the queue goes on as the bar shows it.
     CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinLayer_2.ccbi"),

@@ -20,6 +20,8 @@ public:
     void showGameAnima() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
+    /// Its own banner of a new round, "%s_CustomFreespinLayer_1"; a big scatter's three more have the "_2".
+    void showFreeSpinLayer() override;
 
     /// Copies flash over scatters that have just landed.
     bool landingFlashes() const { return !m_landingCopies.empty(); }

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -33,6 +34,23 @@ constexpr ReelMotion kReelMotion{
 };
 
 constexpr int kCoinShower = 6;
+
+// The depth of each layout in its reel and over it: the scatters above the coins, the coins above the rest.
+constexpr int kPlainLayout = 100;
+constexpr int kCoinLayout = 1000;
+constexpr int kScatterLayout = 1800;
+constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
+    {"Socre_%s_%d.ccbi", kPlainLayout, 1, 9},
+    {"Socre_%s_Bonus_Light_a.ccbi", kCoinLayout},
+    {"Socre_%s_Bonus_fsLight_a.ccbi", kCoinLayout},
+    {"Socre_%s_Bonus_Light_b.ccbi", kCoinLayout},
+    {"Socre_%s_Bonus_Light_b%d.ccbi", kCoinLayout, 1, 4},
+    {"Socre_%s_Bonus_fsLight_b.ccbi", kCoinLayout},
+    {"Socre_%s_Bonus_fsLight_b%d.ccbi", kCoinLayout, 1, 4},
+    {"Socre_%s_Wild.ccbi", kPlainLayout},
+    {"Socre_%s_Wild3.ccbi", kPlainLayout},
+    {"Socre_%s_Scatter.ccbi", kScatterLayout},
+};
 
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
@@ -69,6 +87,7 @@ constexpr LinkLook kLook{
     .plainWinSound = "viziririd_lastwin%d_effect.mp3",
     .plainWinShower = kCoinShower,
     .stillReelsAfterFreeSpins = true,
+    .layoutDepths = kLayoutDepths,
 };
 
 constexpr float kScatterShowSeconds = 5.0f;
@@ -410,6 +429,19 @@ void ViziRiridGameLayer::setFsEffectChange() {
     LinkScreen::setFsEffectChange();
     sound().playBackgroudMusic("viziririd_freespin_bg.mp3");
     setLayerStyleType(kFeature);
+}
+
+void ViziRiridGameLayer::showFreeSpinLayer() {
+    // A running round's banner is the one of more spins, its layout named with a blank before the extension.
+    const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
+    sound().playEffectMusic("viziririd_popupstart_effect.mp3");
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+        this, linkName(more ? "Socre_%s_FreeSpinMore .ccbi" : "Socre_%s_FreeSpinStart.ccbi"));
+    if (!banner) {
+        initFreeSpinTime();
+        return;
+    }
+    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void ViziRiridGameLayer::setFsOverEffectChange() {

@@ -45,6 +45,9 @@ public:
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     void setBetChangeData() override {}
+    /// Its own banner, "Socre_%s_FreeSpinStart" for a new round or "Socre_%s_FreeSpinMore " in a running one,
+    /// with its opening sound; free spins begin as its button closes it.
+    void showFreeSpinLayer() override;
 
     /// Plays a style's timelines on the screen and the backdrop; the style in play plays nothing.
     void setLayerStyleType(int style);

@@ -225,7 +225,10 @@ void addLinkScreens(ScreenTable& screens) {
     for (const auto& [key, folder] : {std::pair{"RiduzUvuda", "riduzuvuda"},
                                       {"VedavoDeduvu", "vedavodeduvu"},
                                       {"ZiDozez", "zidozez"},
-                                      {"DodAzezar", "dodazezar"}}) {
+                                      {"DodAzezar", "dodazezar"},
+                                      {"ViziRirid", "viziririd"},
+                                      {"RorovadArurozav", "rorovadarurozav"},
+                                      {"RuzeZirur", "ruzezirur"}}) {
         on(key, folder)("free-spin-banner", freeSpinBanner, 1.0f);
     }
     const auto zidozez = on("ZiDozez", "zidozez");

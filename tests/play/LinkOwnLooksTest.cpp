@@ -1,0 +1,71 @@
+// What some link machines show in their own way: free spins that open with a banner of their own, which
+// stands with its opening sound until its button closes it and begins them; and symbols that lie in their
+// reels by the depth of their layouts, the scatters over the plain symbols.
+
+#include "engine/audio/Audio.h"
+#include "reels/SlotReelLayer.h"
+#include "tests/play/LinkMachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+struct BannerCase {
+    const char* key;
+    /// Played as the banner opens; null: none is checked.
+    const char* sound;
+};
+
+class LinkFreeSpinBannerTest : public LinkMachineTest, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(LinkFreeSpinBannerTest, FreeSpinsOpenWithTheMachinesOwnBannerAndBeginAsItsButtonClosesIt) {
+    const BannerCase& banner = GetParam();
+    open(banner.key);
+    const int heard = banner.sound ? engine::Audio::shared().timesPlayed(banner.sound) : 0;
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() || find<FreeSpinLayer>(); }, 20));
+    EXPECT_FALSE(find<FreeSpinLayer>()) << "not the common banner";
+    ASSERT_TRUE(find<CustomFreeSpinLayer>());
+    if (banner.sound) {
+        EXPECT_EQ(engine::Audio::shared().timesPlayed(banner.sound), heard + 1);
+    }
+    wait(5);
+    EXPECT_TRUE(find<CustomFreeSpinLayer>()) << "it waits for its button";
+    EXPECT_NE(gameState().getCurrSpinMode(), SPIN_MODE::Free);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(find<CustomFreeSpinLayer>());
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Free);
+    EXPECT_GT(lineLogic().getFreeSpinCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkScreens, LinkFreeSpinBannerTest,
+    testing::Values(BannerCase{"ViziRirid", "viziririd_popupstart_effect.mp3"},
+                    BannerCase{"RorovadArurozav", "rorovadarurozav_popupstart_effect.mp3"},
+                    BannerCase{"RuzeZirur", nullptr}),
+    [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.key); });
+
+class LinkLayoutDepthTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkLayoutDepthTest, AScatterInTheMiddleOfItsReelLiesOverThePlainSymbolsAboveAndBelowIt) {
+    open(GetParam());
+    startSpin({"01234", "S1234", "01234"});
+    ASSERT_TRUE(waitUntilIdle());
+    const SlotReelLayer* reel = screen().reelLayer(0);
+    ASSERT_TRUE(reel);
+    const SymbolSpriteUnit* top = reel->getSpUnitInRow(0);
+    const SymbolSpriteUnit* scatter = reel->getSpUnitInRow(1);
+    const SymbolSpriteUnit* bottom = reel->getSpUnitInRow(2);
+    ASSERT_TRUE(top && scatter && bottom);
+    ASSERT_EQ(scatter->symbolType(), SYMBOL_SCATTER);
+    EXPECT_GT(scatter->zOrder(), top->zOrder());
+    EXPECT_GT(scatter->zOrder(), bottom->zOrder());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLayoutDepthTest, testing::Values("ViziRirid", "RorovadArurozav"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace
