@@ -12,6 +12,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
@@ -225,6 +226,34 @@ TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
     landCoins(0);
     EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_GE(coins(), balance) << "free spins take no bet";
+}
+
+TEST_F(VuzidTest, TheDeveloperHookHoldsTheRespinsWhileAnyAreLeftAndLeavesTheRoundOnceItHasEnded) {
+    RespinFields& respin = gameState().respin;
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning() && rules().respinsLeft() > 0; }, 60));
+    landCoins(0);
+    screen().spinState().m_bRewardSpinMode = false;
+    const std::int64_t counted = gameState().getTestTotalWinCoin();
+    screen().addLevelModeTestCode(LinkRules::kLockNew);
+    EXPECT_TRUE(screen().spinState().m_bRewardSpinMode);
+    EXPECT_EQ(gameState().getTestTotalWinCoin(), counted);
+    screen().addLevelModeTestCode(LinkRules::kRoundStarts);
+    EXPECT_TRUE(respin.isInRespinMode) << "66 enters the round";
+
+    ASSERT_TRUE(finishRound());
+    respin.isInRespinMode = true;
+    screen().spinState().m_bRewardSpinMode = true;
+    screen().addLevelModeTestCode(LinkRules::kRoundEnds);
+    EXPECT_FALSE(respin.isInRespinMode);
+    EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
+
+    // Scatters in free spins add the spin's free spins in place of the award's own effect.
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+    screen().addLevelModeTestCode(VuzidRules::kMoreFreeSpins);
+    EXPECT_FALSE(lineLogic().checkFreeSpinCurrEffect());
 }
 
 TEST(VaultPools, TheMinorAndMiniLabelsShrinkAboveNineHundredNinetyNineMillion) {

@@ -10,7 +10,9 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
@@ -516,6 +518,41 @@ void VaultGameLayer::showFreeSpinLayer() {
     if (banner) {
         rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     }
+}
+
+void VaultGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    RespinFields& respin = gameState().respin;
+    if (effect == VuzidRules::kChoice) {
+        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+        gameState().freeSpin.isInFreeSpin = true;
+        vault().forceRound();
+        playFreeSpinEffect();
+        return;
+    }
+    if (effect == VuzidRules::kMoreFreeSpins) {
+        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+        lineLogic().addFreeSpinCount();
+        return;
+    }
+    if (effect == LinkRules::kRoundStarts) {
+        respin.isInRespinMode = true;
+    } else if (effect == LinkRules::kRoundEnds) {
+        respin.isInRespinMode = false;
+    }
+    if (vault().respinsLeft() != 0) {
+        spinState().m_bRewardSpinMode = true;
+        return;
+    }
+    spinState().m_bRewardSpinMode = false;
+    respin.isInRespinMode = false;
+    const std::int64_t won = vault().testRewardOnce();
+    gameState().addTestTotalWinCoinNum(won);
+    gameState().addTestModeWinCoinRatioCount(won);
+    gameState().addTestRewardAutoSpinWinCoin(won);
+    gameState().getTestRewardAutoSpinOnceWinRate();
+    OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
+    visitStats().m_lServerWinTotalA += won;
+    visitStats().m_lServerWinTotalB += won;
 }
 
 // ---- The choice.

@@ -33,6 +33,10 @@ public:
     void setFsOverEffectChange() override;
     /// The vault's own banner: a new round's, or in free spins that of the spins that scatters add.
     void showFreeSpinLayer() override;
+    /// The developer hook, which no path calls: a round's effects keep the reward spins running while
+    /// respins are left, then count what the round paid; the choice takes the free spins, and scatters in
+    /// free spins add theirs.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     VuzidRules& vault() { return rules().rules(); }
     /// The pools' labels: the Minor's and the Mini's shrink to 0.8 above 999,999,999; the others keep theirs.
