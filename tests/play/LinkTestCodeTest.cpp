@@ -1,7 +1,7 @@
 // The developer hook of the link screens (`addLevelModeTestCode`, which no path of the game calls): a round's
 // effect played without its pictures holds the reward spins while respins are left, and otherwise leaves the
 // round and counts what it paid, on Diamond Strike, Red Dragon Coins, Ruby Hearts, Pharaoh's Bolt, Thunder
-// Coins, Olympus Bolts, Lotus Storm and Mermaid's Pearls.
+// Coins, Olympus Bolts, Lotus Storm, Mermaid's Pearls and Pumpkin Hex.
 
 #include "machine/screen/SpinState.h"
 #include "state/DataCenter.h"
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         HookCase{"VuvedIveru", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
         HookCase{"RuzeZirur", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, false},
         HookCase{
-            "RorovadArurozav", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true}),
+            "RorovadArurozav", {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}, true},
+        HookCase{"VevivOzovivezu", {EFFECT_THEME_104, EFFECT_THEME_112}, true}),
     [](const testing::TestParamInfo<HookCase>& info) { return std::string(info.param.key); });
 
 } // namespace

@@ -167,6 +167,14 @@ void VevivOzovivezuGameLayer::settleChoice(GameMainLayer& screen) {
     gameState().spin.featureGrantedSpin = true;
 }
 
+void VevivOzovivezuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
+    if (effect == VevivOzovivezuRules::kChoice) {
+        settleChoice(*this);
+        return;
+    }
+    addRoundTestCode(effect, {.passedOver = {VevivOzovivezuRules::kWildColumns, LinkRules::kFreeSpinBar}});
+}
+
 void VevivOzovivezuGameLayer::bind(engine::LayoutBinder& layout) {
     LinkScreenWith::bind(layout);
     layout.members("FastReelBg[{}]", m_fastReelBg);

@@ -30,6 +30,9 @@ public:
     void showFreeSpinLayer() override;
     /// The witch flies over the reels when the spin turns reels wild at its stop.
     void showGameAnima() override;
+    /// The developer hook, which no path calls: the choice is taken at random, and a round's effects keep
+    /// the reward spins running while respins are left, then count what the round paid.
+    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     VevivOzovivezuRules& witch() { return rules().rules(); }
     /// The choice popup while it is open.
