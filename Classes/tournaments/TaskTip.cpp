@@ -61,12 +61,6 @@ void TaskTip::initUIByID(int index) {
     }
 }
 
-void TaskTip::riseInPlace() {
-    constexpr float kBelowPosition = 130;
-    setY(y() + kBelowPosition);
-    playTimeline("rise");
-}
-
 /// It leaves first, so that a screen that looks for its toast finds room for the next.
 void TaskTip::finish() {
     removeFromParent();

@@ -2,8 +2,8 @@
 
 #include "tournaments/TaskCard.h"
 
-/// The toast that announces a completed daily task, and pays it. It drops into view from above its position,
-/// unless the screen has it rise in place.
+/// The toast that announces a completed daily task, and pays it. It drops into view from above its position
+/// to rest just below it.
 class TaskTip : public TaskCard {
 public:
     /// Posted as a toast ends: the screen may show the next.
@@ -14,12 +14,7 @@ public:
     static TaskTip* showNext(engine::Node* parent, engine::Vec2 position, int zOrder,
                              int tag = engine::kNoTag);
 
-    /// Half the toast's height, for a screen that puts it elsewhere than at its top edge.
-    static constexpr float kHalfHeight = 56;
-
     static TaskTip* create();
-    /// It rests centred on its position and shows there, instead of dropping from above to just below it.
-    void riseInPlace();
     /// Also pays the reward.
     void initUIByID(int index);
 

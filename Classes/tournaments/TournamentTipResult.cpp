@@ -124,7 +124,7 @@ bool TournamentTipResult::showTaskCompleted(float liftOverList) {
     constexpr int kZOrderOnList = 5;
     if (GameMainLayer* screen = GameMainLayer::Instance();
         screen && SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
-        // Where the machine shows its own: clear of its title and of the tournament's prizes.
+        // Where the machine shows its own, under its top bar and clear of its reels.
         EventHooks& events = screen->events();
         events.offerTaskTip();
         return events.isTaskTipShown();

@@ -35,14 +35,13 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
       body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=(ROW[0], 378)),
             row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
 
-# Screens put the toast at or above their top edge, where it drops in, or have it rise where it rests.
-toast = group(sprite(art.panel(480, 112, FOREST, 24, 4)), task_icon().at(-190, 0),
-              text("", 24, WHITE, member="task_description").at(36, 22),
-              row(sprite(art.coin(34, 34)), label("", 34, GOLD, 170, member="coin_num"), spacing=4).at(36, -18))
-toast.at(0, -130).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
-toast.play("rise", motion.pop_in(), motion.fade_out(2.4, 0.3))
-layout("Orchard_TaskTip", group(toast, cls="TaskTip"),
-       {"start": Timeline(calls={2.7: "callback"}), "rise": Timeline(calls={2.7: "callback"})}, "start")
+# Screens put the toast at or above their top edge, and it drops in: on a machine it rests in the strip between
+# the top bar and the reels, low enough to fit that strip on the widest window.
+toast = group(sprite(art.panel(480, 88, FOREST, 24, 4)), task_icon().at(-190, 0),
+              text("", 24, WHITE, member="task_description").at(36, 18),
+              row(sprite(art.coin(34, 34)), label("", 34, GOLD, 170, member="coin_num"), spacing=4).at(36, -16))
+toast.at(0, -101).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
+layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 
 def bubble(name, content, below=False, shift=0, beside=0):

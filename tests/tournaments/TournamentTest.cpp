@@ -120,16 +120,15 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
     EXPECT_EQ(tournaments().getPlayerWin(0), 0);
 
-    // The task's toast rests where the machine shows its own: above the bottom bar, off the title.
+    // The task's toast rests where the machine shows its own: under the top bar, above the reels.
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast);
     wait(0.5f);
-    const float barTop = screen().nodes().m_spriteMiddleBg->worldBounds().maxY();
-    const float reelsMiddle = screen().nodes().m_spriteInvalidReel->worldBounds().center().y;
+    const float reelsTop = screen().reelUnit(0)->worldBounds().maxY();
     for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
         if (part->isShown() && !part->size().isEmpty()) {
-            EXPECT_GE(part->worldBounds().minY(), barTop) << part->name();
-            EXPECT_LE(part->worldBounds().maxY(), reelsMiddle) << part->name();
+            EXPECT_GE(part->worldBounds().minY(), reelsTop) << part->name();
+            EXPECT_LE(part->worldBounds().maxY(), engine::visibleSize().height) << part->name();
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "app/MachineLauncher.h"
+#include "engine/core/Notifications.h"
 #include "engine/scene/Scene.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/events/EventHooks.h"
+#include "rewards/DailyBonusLayer.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tournaments/NewTournamentLayer.h"
@@ -98,6 +100,17 @@ void addTournamentScreens(ScreenTable& screens) {
              })
         .onMachine("Pharaoh")
         .shotAfter(1);
+    // Where the lobby shows it, under its top bar.
+    screens
+        .add("tasks/lobby-toast",
+             [](Driver& game) {
+                 if (auto* bonus = game.find<DailyBonusLayer>()) {
+                     bonus->removeFromParent();
+                 }
+                 TaskDateManager::getInstance()->updateTaskData("task_tournament");
+                 engine::post(TaskTip::kMsgShowNext);
+             })
+        .over(Screen::Base::Lobby);
     screens.add("tasks/remind-box", [](Driver& game) {
         RemindBoxNode* bubble = RemindBoxNode::create();
         bubble->setPosition(engine::screenCenter());

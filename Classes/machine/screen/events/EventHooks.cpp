@@ -367,17 +367,13 @@ void EventHooks::offerTaskTip() {
 
 void EventHooks::showTaskTip() {
     constexpr int kTipZOrder = 128;
-    constexpr float kGap = 8;
-    // Just above the bottom bar: at the top it would lie on the machine's title and on the tournament's
-    // prize list when that is open.
-    const engine::Node& bar = *m_screen.nodes().m_spriteMiddleBg;
-    const float barTop = rootLayer().toLocal({0, bar.worldBounds().maxY()}).y;
-    const engine::Vec2 place{engine::visibleSize().width / 2, barTop + kGap + TaskTip::kHalfHeight};
-    TaskTip* tip = TaskTip::showNext(&rootLayer(), place, kTipZOrder);
-    if (tip) {
-        tip->riseInPlace();
-    }
-    m_bTaskTipShown = tip != nullptr;
+    // Just under the top bar, whose height and scale follow the window: the toast drops in from there and
+    // rests over the machine's title, above the reels.
+    constexpr float kLift = 60;
+    const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
+    const engine::Size window = engine::visibleSize();
+    const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
+    m_bTaskTipShown = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder) != nullptr;
 }
 
 void EventHooks::showTaskTipNextFrame() {
