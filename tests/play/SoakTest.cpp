@@ -73,6 +73,18 @@ TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
               report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
 }
 
+/// A restless player may buy the repeat of a round's free spins: its package, the largest with the bonus of a
+/// first purchase, comes to thousands of times the start, and the report says that it was bought.
+TEST_F(SoakTest, CountsWhatThePlayerBoughtAmongTheOtherCredits) {
+    options.seed = 7;
+    const SoakReport report = soak(*this, "Pirates", 30);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_GT(report.bought, 0);
+    EXPECT_LE(report.bought, report.otherCredits);
+    EXPECT_EQ(report.endCoins,
+              report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
+}
+
 /// Wins the machine's bonus game on the first spin.
 struct WinsItsBonus : GameMainLayer {
     void actionDoneSetGameBgAnima() override {

@@ -121,6 +121,7 @@ std::string SoakReport::toJson() const {
                          {"won", won},
                          {"forfeited", forfeited},
                          {"otherCredits", otherCredits},
+                         {"bought", bought},
                          {"topUps", topUps},
                          {"startCoins", startCoins},
                          {"endCoins", endCoins},

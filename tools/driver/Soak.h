@@ -21,6 +21,7 @@ struct SoakReport {
     std::int64_t won = 0;          ///< What was paid.
     std::int64_t forfeited = 0;    ///< Won by the worse round of a bought repeat, and so never paid.
     std::int64_t otherCredits = 0; ///< Level rewards, tasks, purchases.
+    std::int64_t bought = 0;       ///< Of `otherCredits`, what the packages that the player bought gave.
     std::int64_t topUps = 0;       ///< The coins that the soak added itself when the balance ran low.
     std::int64_t startCoins = 0;
     std::int64_t endCoins = 0;

@@ -57,9 +57,9 @@ SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     observe(Privileges::kMsgCoinsGranted,
             [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
     // Nor a package bought on the machine or in the store, which may hold as many coins as a win.
-    observe(Purchases::kMsgShowReceipt, [this] { m_ledger.noteGift(gameState().getBuyCoinNum()); });
+    observe(Purchases::kMsgShowReceipt, [this] { noteBought(gameState().getBuyCoinNum()); });
     observe(PurchaseRoad::kMsgCoinsGranted,
-            [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
+            [this](const engine::Payload& coins) { noteBought(coins.asInt64()); });
     scheduleUpdate();
 }
 
@@ -267,6 +267,11 @@ std::string SoakAudit::describeState() const {
 }
 
 // ---- The books.
+
+void SoakAudit::noteBought(std::int64_t coins) {
+    m_ledger.noteGift(coins);
+    m_report.bought += coins;
+}
 
 void SoakAudit::closeLedger() {
     const CoinLedger::Closing closing = m_ledger.close(coins());

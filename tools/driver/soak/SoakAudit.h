@@ -44,6 +44,8 @@ private:
     void followRepeat();
     void checkStoppedReels();
     void closeLedger();
+    /// The coins of a package bought: a gift of a known amount, which the report also counts apart.
+    void noteBought(std::int64_t coins);
     void checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack);
 
     Driver& m_game;
