@@ -214,9 +214,8 @@ struct LinkLook {
     /// Played by the big coin as it locks.
     const char* bigCoinLocks = "action10_actionframe1";
     /// Played by the big coin as the round's show ends.
-    const char* bigCoinEnding =
-        "action10_actionframe4"; /// The reels' drawing depths of the machine's symbols, handed to every reel
-                                 /// as the machine opens and
+    const char* bigCoinEnding = "action10_actionframe4";
+    /// The reels' drawing depths of the machine's symbols, handed to every reel as the machine opens and
     /// again as a round starts; null: the reels' own.
     std::map<TAG_SYMBOL_TYPE, int> (*symbolDepths)() = nullptr;
     /// The reels take those depths only as a round starts.
