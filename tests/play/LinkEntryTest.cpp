@@ -1,9 +1,12 @@
 // A link machine that starts its own music greets the player with its entry sound and fades its music in a
-// few seconds later; a round's start stops that music on the machines whose rounds start in silence.
+// few seconds later; a round's start stops that music on the machines whose rounds start in silence, and its
+// introduction lights the coins that started it only on the machines whose introductions do.
 
 #include "engine/audio/Audio.h"
 #include "tests/play/LinkMachineTest.h"
 #include "util/SoundEffectControl.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -70,6 +73,44 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundMusicTest,
                                          RoundMusicCase{"VevivOzovivezu", true},
                                          RoundMusicCase{"ViziRirid", false}),
                          [](const testing::TestParamInfo<RoundMusicCase>& info) {
+                             return std::string(info.param.key);
+                         });
+
+struct IntroCase {
+    const char* key;
+    /// The coins that start a round play "actionframe" as its introduction starts.
+    bool lit;
+};
+
+class LinkRoundIntroTest : public LinkMachineTest, public testing::WithParamInterface<IntroCase> {};
+
+TEST_P(LinkRoundIntroTest, TheIntroductionLightsTheStartsCoinsOnlyWhereTheMachineDoes) {
+    const IntroCase& intro = GetParam();
+    open(intro.key);
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !linkScreen().round().coins().empty(); }, 20));
+    landCoins(0);
+    // From the coins' locking to the introduction's banner.
+    const bool lit = waitUntil(
+        [] {
+            return std::ranges::any_of(linkScreen().round().coins(), [](const auto& coin) {
+                const engine::Node* layout = coin->getFirstNode();
+                return layout && (layout->runningTimeline() == "actionframe" ||
+                                  layout->lastTimeline() == "actionframe");
+            });
+        },
+        2.5f);
+    EXPECT_EQ(lit, intro.lit);
+    ASSERT_TRUE(finishTheRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundIntroTest,
+                         testing::Values(IntroCase{"ViziRirid", true}, IntroCase{"RorovadArurozav", true},
+                                         IntroCase{"VuvedIveru", false}, IntroCase{"VedavoDeduvu", false},
+                                         IntroCase{"ZiDozez", false}),
+                         [](const testing::TestParamInfo<IntroCase>& info) {
                              return std::string(info.param.key);
                          });
 

@@ -325,8 +325,10 @@ void LinkScreen::introduceRound() {
     if (m_look.intro.startSound) {
         sound().playEffectMusic(linkName(m_look.intro.startSound));
     }
-    for (const auto& coin : m_round.coins()) {
-        coin->runAnimationByName("actionframe");
+    if (const char* introduced = m_look.coins.introduced) {
+        for (const auto& coin : m_round.coins()) {
+            coin->runAnimationByName(introduced);
+        }
     }
     runLater(&LinkScreen::openBanner, m_look.intro.pause);
 }

@@ -45,6 +45,8 @@ struct LinkLook {
         const char* lands = "actionframe";
         /// Played by the coins of the stop that starts a round; null: none.
         const char* starts = nullptr;
+        /// Played by every locked coin as the round's introduction starts; null: none.
+        const char* introduced = nullptr;
         /// Played by the locked coins that have it as the introduction ends, before the first respin; null:
         /// none.
         const char* opens = nullptr;
@@ -81,7 +83,7 @@ struct LinkLook {
         /// From the introduction's end to the first respin.
         float toFirstRespin = 0.5f;
         /// From the start's coins locking to the introduction's start (its sound, the stop of the music and
-        /// the coins' "actionframe"); `pause` runs from there.
+        /// the coins' `Coins::introduced`); `pause` runs from there.
         float startAfter = 0;
         /// Played as the introduction starts; null: none.
         const char* startSound = nullptr;

@@ -41,7 +41,7 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
 };
 
 constexpr LinkLook kLook{
-    .coins = {.shadow = "Socre_%s_Special_Black.ccbi"},
+    .coins = {.shadow = "Socre_%s_Special_Black.ccbi", .introduced = "actionframe"},
     .intro = {.pause = 2.0f,
               .banner = "%s_CustomRespinStart.ccbi",
               .bannerTimeline = "auto",

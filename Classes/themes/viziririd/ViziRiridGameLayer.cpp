@@ -56,6 +56,7 @@ constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
               .jackpotCoin = nullptr,
               .lands = "actioninframe",
+              .introduced = "actionframe",
               .lightning = true},
     .intro = {.pause = 2.0f,
               .banner = "Socre_%s_BonusStart.ccbi",
