@@ -9,6 +9,9 @@
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace machine;
 
 namespace {
@@ -96,6 +99,57 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
     EXPECT_TRUE(machine().nodes().m_jackpotLayer->child<engine::Node>(106)->isVisible())
         << "it points at a pool on show";
     ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsItsPoolsLeaningBoltStrikes) {
+    // The bolt's art is this long as laid out, from the bar up.
+    constexpr float kPoolBoltLength = 230;
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running() && machine().lastFlight(); }, 60));
+    const engine::Node* bar = machine().winMoney();
+    ASSERT_NE(bar, nullptr);
+    const engine::Node& root = rootLayer();
+    const engine::Vec2 above = machine().lastFlight()->position() - root.toLocal(bar->worldPosition());
+    EXPECT_NEAR(above.x, 0, 0.01);
+    EXPECT_NEAR(above.y, 20, 0.01);
+    ASSERT_TRUE(finishTheRound());
+
+    // At this bet every jackpot coin is a Mini.
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return machine().poolBoltShown(); }, 60));
+    const engine::Vec2 onBar = machine().lastFlight()->position() - root.toLocal(bar->worldPosition());
+    EXPECT_NEAR(onBar.y, 0, 0.01) << "the coin's bolt comes down onto the bar";
+    const engine::Node* bolt = machine().poolBolt();
+    const engine::Node* mini = machine().jackpotLabels().label(JACKPOT_MINI);
+    ASSERT_NE(mini, nullptr);
+    const engine::Vec2 reach = bar->toLocal(mini->worldPosition());
+    const float straight = std::atan2(reach.x, reach.y) * 180 / std::numbers::pi_v<float>;
+    EXPECT_NEAR(bolt->rotation() - straight, VuvedIveruGameLayer::poolBoltTilt(JACKPOT_MINI, reach), 0.01);
+    const engine::Vec2 tip = bolt->toWorld({0, kPoolBoltLength}) - mini->worldPosition();
+    EXPECT_LT(std::hypot(tip.x, tip.y), 1.0f) << "leaning, it still strikes its label";
+    ASSERT_TRUE(finishTheRound());
+}
+
+TEST(VuvedIveruPoolBoltTest, APoolsBoltLeansTenDegreesTowardsTheUprightAndTheMinorsAndMajorsTenMore) {
+    struct Case {
+        JACKPOT_TYPE tier;
+        engine::Vec2 reach;
+        float tilt;
+    };
+    for (const Case& pool : {Case{JACKPOT_GRAND, {-300, 150}, 10}, Case{JACKPOT_MAJOR, {-100, 150}, 20},
+                             Case{JACKPOT_MINOR, {100, 150}, -20}, Case{JACKPOT_MINI, {300, 150}, -10},
+                             Case{JACKPOT_MINI, {0, 150}, 10}, Case{JACKPOT_MINOR, {-100, 150}, 0},
+                             Case{JACKPOT_MAJOR, {100, 150}, 0}}) {
+        EXPECT_EQ(VuvedIveruGameLayer::poolBoltTilt(pool.tier, pool.reach), pool.tilt)
+            << "tier " << pool.tier << " at " << pool.reach.x;
+    }
 }
 
 TEST_F(VuvedIveruTest,

@@ -46,6 +46,9 @@ public:
         /// `flightLayout`.
         const char* shortBolt = nullptr;
         float shortBoltLength = 230;
+        /// A coin's bolt stands this many points above the bar, its stretch and turn reckoned from the bar's
+        /// centre; the big coin's stands on it.
+        float boltRaise = 0;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
         /// A particle's flight at this many points a second lasts as long as its way to the bar, and its

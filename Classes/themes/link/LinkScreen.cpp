@@ -536,6 +536,7 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     const engine::Node* bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
     const engine::Vec2 end = bar ? root.toLocal(bar->worldPosition()) : engine::screenCenter();
     root.addChild(flight, kFlightZ);
+    m_lastFlight = flight;
     switch (look.flight) {
     case LinkCollectWalk::Flight::Particle: {
         float seconds = look.flightSeconds;
@@ -551,7 +552,7 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     case LinkCollectWalk::Flight::Bolt: {
         // Stretched from the bar to the coin, and turned towards it.
         const engine::Vec2 reach = start - end;
-        flight->setPosition(end);
+        flight->setPosition(end + engine::Vec2{0, coin.big ? 0 : look.boltRaise});
         flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, boltLength));
         flight->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
         flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
@@ -663,8 +664,10 @@ void LinkScreen::showNumberedFreeSpinBanner(bool more, int added, float closesAf
     rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
-engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length) {
+engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length, BoltTilt tilt) {
     static constexpr int kBoltZ = 9999999;
+    // A bolt turned further than this from the upright strikes from the bar's centre.
+    static constexpr float kSteepest = 0.2f;
     engine::Label* label = m_jackpotLabels.label(tier);
     engine::Node* bar = winMoney();
     engine::Node* bolt =
@@ -674,8 +677,16 @@ engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length) {
     }
     bar->addChild(bolt, kBoltZ);
     const engine::Vec2 reach = bar->toLocal(label->worldPosition());
-    bolt->setScaleY(std::hypot(reach.x, reach.y) / length);
-    bolt->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
+    const float degrees = 180.0f / std::numbers::pi_v<float>;
+    const float turn = std::atan2(reach.x, reach.y) + (tilt ? tilt(tier, reach) / degrees : 0.0f);
+    float reachLength = std::hypot(reach.x, reach.y);
+    // A tilted bolt leaves the bar further along it, where its slant still strikes the label.
+    if (tilt && reach.y > 0 && std::cos(turn) > kSteepest) {
+        reachLength = reach.y / std::cos(turn);
+        bolt->setPosition({reach.x - (reachLength * std::sin(turn)), 0});
+    }
+    bolt->setScaleY(reachLength / length);
+    bolt->setRotation(turn * degrees);
     bolt->playTimeline("actionframe");
     bolt->run(act::sequence(act::delay(1.0f), act::removeSelf()));
     return bolt;

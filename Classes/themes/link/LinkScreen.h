@@ -272,6 +272,11 @@ public:
     /// The round's banner while it plays.
     engine::Node* banner() const { return m_banner.get(); }
     const LinkCollectWalk& walk() const { return m_walk; }
+    /// "winMoney", the host of the counter bar; null on a layout without one.
+    engine::Node* winMoney() const { return m_winMoneyNode; }
+    const LinkJackpotLabels& jackpotLabels() const { return m_jackpotLabels; }
+    /// What flew from the coin that lifted last, while it is there.
+    engine::Node* lastFlight() const { return m_lastFlight.get(); }
     /// A round is being shown, from its start to the next spin.
     bool showingRound() const { return m_round.running(); }
     /// The last round has been shown to its end; its pictures go at the next spin.
@@ -389,18 +394,18 @@ protected:
     /// begin as it closes), or "_2.ccbi" with `added` spins in a running one, which closes itself after
     /// `closesAfter` seconds when that is above 0.
     void showNumberedFreeSpinBanner(bool more, int added, float closesAfter = 0);
+    /// The degrees that a pool's bolt turns off its label, clockwise, for the tier and the label's place
+    /// from the bar.
+    using BoltTilt = float (*)(JACKPOT_TYPE tier, engine::Vec2 reach);
     /// A bolt ("Socre_%s_Shandian1.ccbi", `length` points long as laid out) from "winMoney" at the label of a
     /// tier's pool, flashing "actionframe" and gone a second later; null without the bolt, the bar or the
-    /// label.
-    engine::Node* boltToPool(JACKPOT_TYPE tier, float length);
+    /// label. Turned by `tilt`, it leaves the bar where its slant still strikes the label.
+    engine::Node* boltToPool(JACKPOT_TYPE tier, float length, BoltTilt tilt = nullptr);
 
     LinkRound m_round;
     LinkCounterBar m_counterBar;
     LinkCollectWalk m_walk;
     LinkJackpotLabels m_jackpotLabels;
-
-    /// "winMoney", the host of the counter bar; null on a layout without one.
-    engine::Node* winMoney() const { return m_winMoneyNode; }
 
 private:
     /// The start's coins lock, and the round is introduced.
@@ -431,6 +436,7 @@ private:
     engine::WeakPtr<SymbolSpriteUnit> m_bigCoin;
     ReelBigWilds m_tallWilds{*this};
     engine::WeakPtr<engine::Node> m_banner;
+    engine::WeakPtr<engine::Node> m_lastFlight;
     CellOverlays m_shadows{*this};
     CellOverlays m_scatterCopies{*this};
     ScatterBling m_landedScatters;

@@ -5,9 +5,15 @@
 #include "reels/SlotReelLayer.h"
 #include "themes/common/ReelMotions.h"
 
+#include <cmath>
+
 using namespace machine;
 
 namespace {
+
+/// A coin's bolt stands this far above the bar, and comes down onto it as a jackpot coin's second bolt
+/// strikes.
+constexpr float kBoltRaise = 20;
 
 constexpr LinkLook kLook{
     .coins = {.jackpotArtOnCoin = true, .scale = 0.75f, .lands = nullptr},
@@ -27,6 +33,7 @@ constexpr LinkLook kLook{
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
              .boltLength = 430,
+             .boltRaise = kBoltRaise,
              .flightSeconds = 1.0f,
              .lift = "actionframe",
              .liftSound = "music_vuvediveru_linghtning_1.mp3",
@@ -43,6 +50,8 @@ constexpr LinkLook kLook{
 };
 
 constexpr float kBoltLength = 230;
+/// A pool's bolt leans this far towards the upright, and the Minor's and the Major's as far again.
+constexpr float kPoolBoltTilt = 10;
 
 } // namespace
 
@@ -115,8 +124,25 @@ void VuvedIveruGameLayer::showCoinLifted(const LinkCollectWalk::Step& step) {
     if (!step.coin.special.isJackpot) {
         return;
     }
-    m_poolBolt = boltToPool(step.coin.special.jackpotType, kBoltLength);
+    if (engine::Node* bolt = lastFlight()) {
+        bolt->setPosition(bolt->position() - engine::Vec2{0, kBoltRaise});
+        bolt->playTimeline("actionframe");
+    }
+    m_poolBolt = boltToPool(step.coin.special.jackpotType, kBoltLength, &VuvedIveruGameLayer::poolBoltTilt);
     if (m_poolBolt) {
         sound().playEffectMusic("music_vuvediveru_linghtning_3.mp3");
     }
+}
+
+float VuvedIveruGameLayer::poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach) {
+    // Turned as from the label back to the bar: clockwise when the label lies left of the bar or above it.
+    const engine::Vec2 back = engine::Vec2{} - reach;
+    const float fromLabel = std::atan2(back.x, back.y);
+    float tilt = fromLabel >= 0 ? kPoolBoltTilt : -kPoolBoltTilt;
+    if (tier == JACKPOT_MINOR) {
+        tilt -= kPoolBoltTilt;
+    } else if (tier == JACKPOT_MAJOR) {
+        tilt += kPoolBoltTilt;
+    }
+    return tilt;
 }

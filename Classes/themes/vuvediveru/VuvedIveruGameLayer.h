@@ -30,6 +30,10 @@ public:
     const LinkJackpotLocks& locks() const { return m_locks; }
     /// The bolt from the bar to a jackpot coin's pool, while it flashes.
     bool poolBoltShown() const { return m_poolBolt; }
+    engine::Node* poolBolt() const { return m_poolBolt.get(); }
+    /// The degrees that a pool's bolt turns clockwise off its label, which lies `reach` from the bar: ten
+    /// towards the upright, and ten more to the left for the Minor, to the right for the Major.
+    static float poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach);
 
 protected:
     void showCoinLifted(const LinkCollectWalk::Step& step) override;

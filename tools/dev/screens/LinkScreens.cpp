@@ -5,10 +5,12 @@
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/viziririd/ViziRiridGameLayer.h"
+#include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -105,6 +107,24 @@ void moreFreeSpins(Driver& game) {
 
 /// A round of Major coins, as the first is collected.
 void jackpotCoin(Driver& game) {
+    startRound(game, 6, 6, 8);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+/// The first coin of a round of Minis, as its bolt and its pool's fly.
+void poolBolt(Driver& game) {
+    startRound(game, 6, 6, 6);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+/// The same at the first bet that opens the Major, with Major coins.
+void majorPoolBolt(Driver& game) {
+    const int bets = static_cast<int>(Config::SharedConfig()->getBetCoinNum().size());
+    for (int bet = gameState().getLastBetValueIdx();
+         bet < bets && gameState().getTotalBetNum() < VuvedIveruGameLayer::kMajorFrom; ++bet) {
+        gameState().setLastBetValueIdx(bet);
+    }
+    GameMainLayer::Instance()->setBetChangeData();
     startRound(game, 6, 6, 8);
     game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
 }
@@ -277,6 +297,10 @@ void addLinkScreens(ScreenTable& screens) {
             add("free-spin-big-coin", bigCoin, 1.0f);
             // Its win shows 1.5 s after its turn, on the machines that show it.
             add("jackpot-coin", jackpotCoin, 1.7f);
+            if (machine.key == std::string_view("VuvedIveru")) {
+                add("pool-bolt", poolBolt, 0.3f);
+                add("major-pool-bolt", majorPoolBolt, 0.3f);
+            }
         } else {
             add("jackpot-locks", jackpotLocks, 1.0f);
             add("pool-strike", poolStrike, 0.15f);
