@@ -59,8 +59,11 @@ struct ReelRow {
     bool superWilds = false;          ///< wilds carry a multiplier badge in free spins
     bool valueOverlayOnCell = false;  ///< a held coin's value hangs on the cell
     bool valueOverlayOnLabel = false; ///< or on the cell's label
-    bool collectsSpecials = false;    ///< blocks of bonus coins; specials stand on top
-    bool highSymbolBlocks = false;    ///< whole blocks of the two best symbols
+    /// A coin's value reads as its lock shows it, the multiple times the lines, rather than as a share of the
+    /// bet; and a coin that lands in a round shows it from its landing until it locks.
+    bool coinValuesAsLocked = false;
+    bool collectsSpecials = false; ///< blocks of bonus coins; specials stand on top
+    bool highSymbolBlocks = false; ///< whole blocks of the two best symbols
     bool falseSymbolBlocks = false;
 
     // The rapid machines.
