@@ -11,6 +11,8 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
@@ -18,6 +20,8 @@
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "util/SoundEffectControl.h"
+
+#include <span>
 
 using namespace machine;
 
@@ -80,6 +84,51 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+/// The value that a coin of the reels shows on its label, or "" for none.
+std::string hungValue(const SymbolSpriteUnit* coin) {
+    const engine::Node* label = coin ? coin->layoutChild(ReelTag::kValueLabel) : nullptr;
+    if (!label) {
+        return {};
+    }
+    for (const auto& child : label->children()) {
+        if (const auto* value = dynamic_cast<const SymbolSpriteUnit*>(child.get())) {
+            return value->valueText();
+        }
+    }
+    return {};
+}
+
+TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenPaysForIt) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(7));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    const auto& locked = machine().round().lockedSpecials();
+    const int lineCount = CsvUtil::sharedCsvUtil()->getLineTotalNum();
+    ASSERT_TRUE(waitUntil([&] { return locked.size() == 6; }, 60));
+    const MatrixPos started = locked.front().pos;
+    EXPECT_EQ(hungValue(screen().reelLayer(started.y)->getSpUnitInRow(started.x)),
+              std::to_string(2 * lineCount))
+        << "a coin of the spin that starts the round reads as its lock does";
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    // The round's seventh coin is worth four times the bet, the six before it twice.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(3));
+    ASSERT_TRUE(waitUntil([&] { return locked.size() == 7; }, 60));
+    const specialSymbolRaseInfo landed = locked.back();
+    ASSERT_FALSE(landed.isJackpot);
+    ASSERT_EQ(landed.value, 4);
+    const std::string lines = std::to_string(4 * lineCount);
+    EXPECT_EQ(hungValue(screen().reelLayer(landed.pos.y)->getSpUnitInRow(landed.pos.x)), lines)
+        << "the landed coin shows its value on the reel";
+    EXPECT_EQ(machine().round().coins().back()->valueText(), lines) << "and its lock shows the same";
+    for (const specialSymbolRaseInfo& held : std::span(locked).first(6)) {
+        EXPECT_EQ(hungValue(screen().reelLayer(held.pos.y)->getSpUnitInRow(held.pos.x)), "")
+            << "a coin locked before shows its value on its lock alone";
+    }
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(machine().round().lastPayout().total, (6 * 2 + 4) * totalBet());
 }
 
 TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpotsPopupNorTheLastCoin) {

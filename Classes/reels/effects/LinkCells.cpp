@@ -58,15 +58,23 @@ bool LinkCells::hidesCoinValues() {
     return gameState().respin.isRespinReelMode && gameState().respin.isInRespinMode;
 }
 
+bool LinkCells::showsLandedValue(const ReelRow& row) {
+    return !hidesCoinValues() || row.coinValuesAsLocked;
+}
+
 void LinkCells::hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* value) {
     if (engine::Node* label = coin.layoutChild(ReelTag::kValueLabel)) {
         label->addChild(value, depth::kOverlay);
     }
 }
 
-void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell) {
+std::string LinkCells::coinText(const ReelRow& row, int multiple) {
+    return row.coinValuesAsLocked ? linesText(multiple) : betText(multiple);
+}
+
+void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row) {
     if (const auto values = valuesAt(cell); !values.empty()) {
-        value.setValueText(betText(values.back().value));
+        value.setValueText(coinText(row, values.back().value));
     }
 }
 
@@ -131,7 +139,7 @@ void LinkCells::copyValueCell(int row) {
         break;
     case MODE_SPECIAL_SYMBOL_HIGHT_LIGHT:
         if (cell.symbolType() == SYMBOL_SPECIAL_1) {
-            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row));
+            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row), m_strip.row());
         }
         break;
     case MODE_JACKPOT_LOCK_IT_LINK:
@@ -166,9 +174,11 @@ void LinkCells::copyLockItCell(int row) {
     SymbolSpriteUnit& cell = m_window.cell(row);
     if (cell.symbolType() == SYMBOL_WILD && (inFreeSpin() || inFreeSpinMode())) {
         cell.reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
-    } else if (cell.symbolType() == SYMBOL_SPECIAL_1 && !hidesCoinValues()) {
+    } else if (cell.symbolType() == SYMBOL_SPECIAL_1 && showsLandedValue(m_strip.row()) &&
+               (!hidesCoinValues() || !valuesAt(cellAt(row)).empty())) {
+        // In a round only the coins that this spin landed: the locked ones show theirs on their locks.
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        showCoinValue(*value, cellAt(row));
+        showCoinValue(*value, cellAt(row), m_strip.row());
         hangOnLabel(cell, value);
     }
 }

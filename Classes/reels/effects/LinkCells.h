@@ -38,8 +38,13 @@ public:
     static bool isLightningCoin(const ReelStrip& strip, const SymbolSpriteUnit& node);
     /// While the respins run, the screen draws the values.
     static bool hidesCoinValues();
+    /// Whether a coin of the spin's result shows its value: outside a round, and in one on a machine whose
+    /// landing coins carry their value until they lock.
+    static bool showsLandedValue(const ReelRow& row);
     static void hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* value);
-    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell);
+    /// A coin's value: a share of the bet, or the multiple times the lines where it reads as its lock does.
+    static std::string coinText(const ReelRow& row, int multiple);
+    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row);
     static void showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
                                    bool underscored);
     static void showBonusCoinValue(SymbolSpriteUnit& coin);

@@ -310,14 +310,14 @@ void StripSymbol::dressCoin(const specialSymbolInfo& mark) {
     SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
     if (isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT)) {
         m_node->addChild(value, depth::kOverlay, kStripValueTag);
-    } else if (!respin.isRespinReelMode || (mark.isResult && !respin.isInRespinMode)) {
+    } else if (!respin.isRespinReelMode || (mark.isResult && LinkCells::showsLandedValue(m_strip.row()))) {
         LinkCells::hangOnLabel(*m_node, value);
     }
     if (mark.isResult) {
-        LinkCells::showCoinValue(*value, mark.cell);
+        LinkCells::showCoinValue(*value, mark.cell, m_strip.row());
         m_resultRow = mark.cell.x;
     } else {
-        value->setValueText(betText(Draw::between(1, kHighestPassingCoin)));
+        value->setValueText(LinkCells::coinText(m_strip.row(), Draw::between(1, kHighestPassingCoin)));
     }
 }
 
@@ -354,9 +354,9 @@ void StripSymbol::dodozadERCtrlPushSymbolToFIFO(const specialSymbolInfo* mark) {
 
 void StripSymbol::dressRestingValues() {
     const TAG_SYMBOL_TYPE type = m_node->symbolType();
-    const auto makeValue = [] {
+    const auto makeValue = [this] {
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        value->setValueText(betText(passingValue()));
+        value->setValueText(LinkCells::coinText(m_strip.row(), passingValue()));
         return value;
     };
     if (isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_SCTTER_CHANGE_WILD)) {

@@ -9,6 +9,7 @@ constexpr MachineRow kRow{
     .reels = {.orderByLayout = true,
               .layeredSpecials = true,
               .remembersBlockAbove = true,
+              .coinValuesAsLocked = true,
               .stillScatters = true,
               .clearsMoreReelOverlays = true,
               .firstOpening = ReelRow::Opening::NoBonus,
