@@ -15,19 +15,25 @@ GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
 
-def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None):
+def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
 
-    Given a machine as `free_look`, the panel is a layout of its own ("Socre_<key>_Pools"), whose "freespin" lights
-    a glowing rim round it in the free spins' colours and whose "normal" puts it out.
+    Each plate is `width` wide and its label 22 less; given `label_widths` (Grand to Mini), each label is as wide as
+    given, and its plate 22 wider. Given a machine as `free_look`, the panel is a layout of its own
+    ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
+    "normal" puts it out.
     """
-    total = 4 * width + 3 * spacing
+    widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
+    total = sum(widths) + 3 * spacing
     plates, labels = [], []
+    left = -total / 2
     for index, tier in enumerate(reversed(TIERS)):
-        x = -total / 2 + width / 2 + index * (width + spacing)
-        plates.append(tier_meter(tier, group(), width, height).at(x, 0))
+        plate = widths[index]
+        x = left + plate / 2
+        left += plate + spacing
+        plates.append(tier_meter(tier, group(), plate, height).at(x, 0))
         number_y = -round(height * 0.42) / 4 - height * 0.08
-        labels.append(label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index).at(x, number_y))
+        labels.append(label("0", round(height * 0.46), GOLD, plate - 22, tag=GRAND_TAG + index).at(x, number_y))
     if free_look is None:
         return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
     rim = sprite(art.frame(total + 28, height + 28, free_look.palette.accent, 18, 5, halo=14), visible=False)

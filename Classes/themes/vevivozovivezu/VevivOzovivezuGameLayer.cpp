@@ -40,6 +40,20 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
+/// The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins over
+/// the other symbols, the scatters over the coins.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        depths[type] = 190;
+    }
+    depths[SYMBOL_SCATTER] = 220;
+    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = 210;
+    }
+    return depths;
+}
+
 LinkLook pumpkinLook() {
     LinkLook look;
     look.coins.starts = "actionframe";
@@ -67,7 +81,9 @@ LinkLook pumpkinLook() {
     // The layout style plays the backdrop's look with the screen's and the lamps'.
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
-    look.jackpotLabels.widest = {178, 178, 178, 178};
+    look.symbolDepths = symbolDepths;
+    // The widest each pool's label shows, Grand to Mini; its plate is as wide as the panel gives it.
+    look.jackpotLabels.widest = {203.5f, 203.5f, 151.75f, 136.75f};
     // A jackpot's popup sounds as it opens, and the round's result a moment after it opens.
     look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
