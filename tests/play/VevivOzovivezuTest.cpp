@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -197,6 +198,33 @@ TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult
     EXPECT_TRUE(rules().roundRunning());
     ASSERT_TRUE(finishRound());
     EXPECT_FALSE(machine().scarecrow()) << "it leaves with the result";
+}
+
+TEST_F(VevivOzovivezuTest, TheScarecrowStandsInTheWindowClearOfTheReelsOnAWideAndANarrowWindow) {
+    for (const float width : {1370.f, 1024.f}) {
+        SCOPED_TRACE(width);
+        kill();
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("VevivOzovivezu"));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        pressSpin();
+        ASSERT_TRUE(waitUntil([] { return machine().scarecrow() != nullptr; }, 30));
+        wait(1.5f);
+        const engine::Node& scarecrow = *machine().scarecrow();
+        const float halfWidth = std::abs(scarecrow.scaleX()) * 130 / 2;
+        const engine::Vec2 at = scarecrow.worldPosition();
+        EXPECT_GE(at.x - halfWidth, 0) << "wholly in the window";
+        EXPECT_LE(at.x + halfWidth, screen().reelUnit(0)->worldBounds().minX()) << "and clear of the reels";
+        EXPECT_GE(std::abs(scarecrow.scaleX()), 0.75f) << "large enough to make out";
+        if (width == 1370.f) {
+            EXPECT_FLOAT_EQ(at.x, engine::screenCenter().x - 535) << "where it stands on a wide window";
+        }
+        landCoins(0);
+        ASSERT_TRUE(finishTheRound());
+    }
 }
 
 TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {

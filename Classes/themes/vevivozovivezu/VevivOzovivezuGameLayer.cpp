@@ -5,6 +5,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/popups/JackpotPopup.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
@@ -15,6 +16,7 @@
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "util/SoundEffectControl.h"
 
+#include <algorithm>
 #include <tuple>
 
 using namespace machine;
@@ -128,16 +130,14 @@ constexpr int kWitchDepth = 150;
 constexpr engine::Vec2 kScarecrowFrom{-630, -180};
 constexpr engine::Vec2 kScarecrowAt{-535, -260};
 constexpr float kScarecrowWalk = 1.0f;
+// It is this wide, and stands this far clear of the reels and of the window's edge.
+constexpr float kScarecrowWidth = 130;
+constexpr float kScarecrowClear = 10;
+constexpr float kScarecrowEdge = 5;
+constexpr float kScarecrowSmallest = 0.5f;
 // After the coins light up: the count-up, and the lightning's sound under it.
 constexpr float kCountUpDelay = 2.0f;
 constexpr float kLightingReelDelay = 2.8f;
-
-/// Where the scarecrow comes from and goes back to, under the window.
-engine::Vec2 scarecrowHome() {
-    const engine::Vec2 centre = engine::screenCenter();
-    return {centre.x + kScarecrowFrom.x,
-            centre.y - engine::director().visibleSize().height / 2 + kScarecrowFrom.y};
-}
 
 } // namespace
 
@@ -313,19 +313,36 @@ void VevivOzovivezuGameLayer::showRoundOpened() {
     addScarecrow();
 }
 
+VevivOzovivezuGameLayer::ScarecrowPlace VevivOzovivezuGameLayer::scarecrowPlace() {
+    const engine::Vec2 centre = engine::screenCenter();
+    ScarecrowPlace place{.at = centre + kScarecrowAt};
+    // On a window too narrow for it beside the reels, it shrinks into the room left of them.
+    const engine::Sprite* firstReel = reelUnit(0);
+    const float room =
+        firstReel ? rootLayer().toLocal(firstReel->worldBounds().origin).x - kScarecrowClear : place.at.x;
+    if (place.at.x - kScarecrowWidth / 2 < kScarecrowEdge || place.at.x + kScarecrowWidth / 2 > room) {
+        place.scale = std::clamp((room - kScarecrowEdge) / kScarecrowWidth, kScarecrowSmallest, 1.0f);
+        const float half = place.scale * kScarecrowWidth / 2;
+        place.at.x = std::max(kScarecrowEdge + half, std::min(place.at.x, room - half));
+    }
+    place.home = {place.at.x + kScarecrowFrom.x - kScarecrowAt.x,
+                  centre.y - engine::director().visibleSize().height / 2 + kScarecrowFrom.y};
+    return place;
+}
+
 void VevivOzovivezuGameLayer::addScarecrow() {
     removeScarecrow();
     engine::Node* scarecrow = engine::loadOptionalLayout("Socre_VevivOzovivezu_NanGuaren.ccbi");
     if (!scarecrow) {
         return;
     }
-    scarecrow->setScaleX(-1);
-    scarecrow->setPosition(scarecrowHome());
+    const ScarecrowPlace place = scarecrowPlace();
+    scarecrow->setScale(-place.scale, place.scale);
+    scarecrow->setPosition(place.home);
     rootLayer().addChild(scarecrow, kWitchDepth);
     m_scarecrow = scarecrow;
     engine::WeakPtr<engine::Node> walking = scarecrow;
-    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, engine::screenCenter() + kScarecrowAt),
-                                 act::call([walking] {
+    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, place.at), act::call([walking] {
                                      if (engine::Node* standing = walking.get()) {
                                          standing->playTimeline("actionframe");
                                      }
@@ -339,7 +356,7 @@ void VevivOzovivezuGameLayer::removeScarecrow() {
         return;
     }
     scarecrow->stopAllActions();
-    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, scarecrowHome()), act::removeSelf()));
+    scarecrow->run(act::sequence(act::moveTo(kScarecrowWalk, scarecrowPlace().home), act::removeSelf()));
 }
 
 void VevivOzovivezuGameLayer::removeCustomRespinOverLayer() {

@@ -110,6 +110,13 @@ private:
     /// 0 at rest, 1 in free spins, 2 back from them; each plays its timelines on the screen, the lamps and
     /// the backdrop once.
     void setLayerStyleType(int style);
+    /// Where the scarecrow stands beside the lower left of the reels, how large, and where it walks up from.
+    struct ScarecrowPlace {
+        engine::Vec2 at;
+        engine::Vec2 home;
+        float scale = 1;
+    };
+    ScarecrowPlace scarecrowPlace();
     void addScarecrow();
     void removeScarecrow();
 
