@@ -1,5 +1,6 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -38,6 +39,35 @@ void roundRunning(Driver& game) {
     game.waitUntil([] { return witch() && witch()->witch().phase() == LinkRules::Phase::Respinning; },
                    kLongestSpin);
     landCoins(0, 11);
+}
+
+/// Three of the best symbol on the middle row.
+void winLine(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "00034", "45612"});
+}
+
+/// A round of six coins that grows to eight, being counted up.
+void roundPaid(Driver& game) {
+    landCoins(6, 8);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return witch() && witch()->witch().phase() == LinkRules::Phase::Collecting; }, 60);
+    landCoins(0);
+}
+
+/// Eight coins on every respin fill the window: the grand reward's chests.
+void grandReward(Driver& game) {
+    landCoins(8, 8);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return witch() && witch()->witch().phase() == LinkRules::Phase::Collecting; }, 60);
+    landCoins(0);
+}
+
+void roundResult(Driver& game) {
+    roundPaid(game);
+    game.waitFor<CustomRespinOverLayer>(60);
 }
 
 /// Three scatters: five free spins, or a round at once.
@@ -89,8 +119,14 @@ void addVevivOzovivezuScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vevivozovivezu/" + name, open).onMachine("VevivOzovivezu").shotAfter(seconds);
     };
+    add(
+        "rest", [](Driver& /*game*/) {}, 1.0f);
+    add("win", winLine, 4.0f);
     add("round", roundRunning, 3.0f);
     add("respin-locked", roundRunning, 4.5f);
+    add("count-up", roundPaid, 4.0f);
+    add("round-result", roundResult, 1.5f);
+    add("grand-reward", grandReward, 3.0f);
     add("choice", offerChoice, 1.0f);
     add("scatter-show", scatterShow, 1.0f);
     add("free-spin-banner", freeSpinBanner, 1.0f);

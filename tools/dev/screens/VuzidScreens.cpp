@@ -70,12 +70,35 @@ void freeSpinBanner(Driver& game) {
     game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
 }
 
+/// Three of the best symbol on the middle row.
+void winLine(Driver& game) {
+    landCoins(0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "00034", "45612"});
+}
+
+/// The free spins chosen and started: a free spin stopped.
+void freeSpin(Driver& game) {
+    freeSpinBanner(game);
+    game.wait(1);
+    game.tapLabel("START");
+    game.waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Free; }, kLongestSpin);
+    game.wait(1);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "00034", "45612"});
+}
+
 } // namespace
 
 void addVuzidScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vuzid/" + name, open).onMachine("Vuzid").shotAfter(seconds);
     };
+    add(
+        "rest", [](Driver& /*game*/) {}, 1.0f);
+    add("win", winLine, 4.0f);
     add("round", roundRunning, 0.6f);
     add("banner", roundRunning, 3.0f);
     add("doors", roundRunning, 7.0f);
@@ -83,4 +106,5 @@ void addVuzidScreens(ScreenTable& screens) {
     add("scatter-show", scatterShow, 1.0f);
     add("choice", offerChoice, 1.5f);
     add("free-spin-banner", freeSpinBanner, 1.0f);
+    add("free-spin", freeSpin, 4.0f);
 }
