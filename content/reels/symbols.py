@@ -147,9 +147,12 @@ class Looks:
             value.play(names, motion.shown(False))
         for node in (face, value):
             node.play("xiaoshi", motion.pop_out(0.1, 0.3))
-        # A round's count-up lights every coin up together, then each as its value is counted.
+        # A round's count-up lights every coin up together, then each as its value is counted; its start and its
+        # end flash every coin ("buling2", "buling3").
         face.play(["overstart", "over"], motion.pulse(0.5, 1.15)).play("jump", motion.bob(0.6, 10))
-        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6})
+        face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
+                                                  "buling3": 0.5})
 
     def wide(self, name, coin=(ORANGE, GOLD, "")):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it.
