@@ -371,6 +371,37 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     EXPECT_THAT(dragon.landedCoins(), testing::IsEmpty()) << "the next spin takes them away";
 }
 
+TEST_P(VedavoDeduvuTest, TheUncalledMembersEndTheCoinsShowAndNameTheJackpotLayouts) {
+    if (std::string_view(key()) != "VedavoDeduvu") {
+        GTEST_SKIP() << "Diamond Strike's own members";
+    }
+    auto& diamond = dynamic_cast<VedavoDeduvuGameLayer&>(screen());
+    landCoins(6);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !linkScreen().round().coins().empty(); }, 30));
+    diamond.playSymbolEndingAnima();
+    for (const auto& coin : linkScreen().round().coins()) {
+        EXPECT_EQ(coin->getFirstNode()->runningTimeline(), "buling3");
+    }
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+
+    auto* node = engine::create<engine::Node>();
+    rootLayer().addChild(node);
+    VedavoDeduvuGameLayer::lightningResultAni(node);
+    EXPECT_EQ(node->parent(), nullptr);
+    VedavoDeduvuGameLayer::lightningResultAni(nullptr);
+    EXPECT_TRUE(VedavoDeduvuGameLayer::compareSpecailSymbolPosCol({.x = 2, .y = 0}, {.x = 0, .y = 1}));
+    EXPECT_FALSE(VedavoDeduvuGameLayer::compareSpecailSymbolPosCol({.x = 0, .y = 1}, {.x = 2, .y = 1}));
+    for (const auto& [tier, number] : {std::pair{JACKPOT_MINI, 1},
+                                       {JACKPOT_MINOR, 2},
+                                       {JACKPOT_MAJOR, 3},
+                                       {JACKPOT_GRAND, 4},
+                                       {JACKPOT_TYPE{7}, 1}}) {
+        EXPECT_EQ(VedavoDeduvuGameLayer::getJackpotType(tier), number) << tier;
+    }
+}
+
 TEST(VedavoDeduvuPools, TheGrandAndMajorLabelsGrowAsTheGrandShrinksAndTheOthersByTheMinor) {
     struct Case {
         std::int64_t grand;

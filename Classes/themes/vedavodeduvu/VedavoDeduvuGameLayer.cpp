@@ -108,6 +108,32 @@ void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
                      {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112}});
 }
 
+void VedavoDeduvuGameLayer::resetRunAnimationSpecialSymbol() {
+    resumeCountUp();
+}
+
+void VedavoDeduvuGameLayer::playSymbolEndingAnima() {
+    constexpr float kEndingPause = 0.5f;
+    for (const auto& coin : round().coins()) {
+        coin->runAnimationByName("buling3");
+    }
+    showNextEffectTime(kEndingPause);
+}
+
+void VedavoDeduvuGameLayer::judegePlayAniam() {
+    showNextEffectTime(0);
+}
+
+void VedavoDeduvuGameLayer::lightningResultAni(engine::Node* node) {
+    if (node) {
+        node->removeFromParent();
+    }
+}
+
+int VedavoDeduvuGameLayer::getJackpotType(int tier) {
+    return tier >= JACKPOT_MINI && tier <= JACKPOT_GRAND ? tier + 1 : 1;
+}
+
 float VedavoDeduvuGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
     return linkChipPoolScale(tier, pools);
 }

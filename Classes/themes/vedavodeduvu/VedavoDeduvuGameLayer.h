@@ -23,6 +23,20 @@ public:
     /// Its own banner: a new round's, or five spins added in a running one, which closes by itself.
     void showFreeSpinLayer() override;
 
+    // Members that no path calls.
+    /// The count-up's ticks go on.
+    void resetRunAnimationSpecialSymbol();
+    /// Every locked coin plays "buling3", and the queue goes on half a second later.
+    void playSymbolEndingAnima();
+    /// The queue goes on at once.
+    void judegePlayAniam();
+    /// Takes a node away.
+    static void lightningResultAni(engine::Node* node);
+    /// Two cells by reel: true when the first lies on a reel left of the second's.
+    static bool compareSpecailSymbolPosCol(const MatrixPos& a, const MatrixPos& b) { return a.y < b.y; }
+    /// The number in a jackpot coin's layout name: 1 (Mini) to 4 (Grand); 1 for any other tier.
+    static int getJackpotType(int tier);
+
 private:
     void showScatterShow();
 
