@@ -590,3 +590,11 @@ void VevivOzovivezuGameLayer::removeAllNpcLayerChildren() {
         npc->removeAllChildren();
     }
 }
+
+void VevivOzovivezuGameLayer::animationCallBack() {
+    for (SymbolSpriteUnit* coin : round().coins()) {
+        if (const engine::Node* art = coin->getFirstNode(); art && art->hasTimeline("jump")) {
+            coin->runAnimationByName("jump");
+        }
+    }
+}

@@ -62,6 +62,8 @@ public:
     void playEffectScatterSound();
     /// Takes every picture off the layer over the reels.
     void removeAllNpcLayerChildren();
+    /// The round's locked coins jump, those whose layout has the timeline; nothing schedules it.
+    void animationCallBack();
 
 protected:
     void showRoundExtras() override;
