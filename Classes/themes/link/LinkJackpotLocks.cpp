@@ -55,6 +55,13 @@ void LinkJackpotLocks::showMark(JACKPOT_TYPE tier, bool locked) {
     }
 }
 
+void LinkJackpotLocks::showTierLock(JACKPOT_TYPE tier, bool locked) {
+    showMark(tier, locked);
+    if (engine::Node* panel = m_panel.get()) {
+        panel->playTimeline(locked ? "locked" : "unlocked");
+    }
+}
+
 void LinkJackpotLocks::showLocks(bool majorLocked, bool grandLocked) {
     showMark(JACKPOT_MAJOR, majorLocked);
     showMark(JACKPOT_GRAND, grandLocked);

@@ -44,6 +44,8 @@ public:
 
     /// One tier's mark (the Major or the Grand; the others have none).
     void showMark(JACKPOT_TYPE tier, bool locked);
+    /// One tier's mark, and the panel's "locked" or "unlocked" for it.
+    void showTierLock(JACKPOT_TYPE tier, bool locked);
     /// Both marks, and the panel's "locked" while the Grand is locked, else "unlocked", then `afterLocks`.
     void showLocks(bool majorLocked, bool grandLocked);
     /// The prompt of a tier that opened or closed, with its sound when asked, and the wave; it closes after

@@ -465,17 +465,11 @@ void ViziRiridGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
 }
 
 void ViziRiridGameLayer::jackpotLockAni(JACKPOT_TYPE tier) {
-    m_locks.showMark(tier, true);
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        panel->playTimeline("locked");
-    }
+    m_locks.showTierLock(tier, true);
 }
 
 void ViziRiridGameLayer::jackpotUnlokAni(JACKPOT_TYPE tier) {
-    m_locks.showMark(tier, false);
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        panel->playTimeline("unlocked");
-    }
+    m_locks.showTierLock(tier, false);
 }
 
 void ViziRiridGameLayer::initJackpotUnlokPrompt() {
