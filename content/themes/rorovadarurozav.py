@@ -2,6 +2,7 @@
 reels in free spins, and reels full of pearls that win a jackpot under a bolt of lightning."""
 
 from content.catalogue import BY_KEY
+from content.jackpots.link import lock_prompt_item, lock_wave
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import machine_screen
@@ -59,6 +60,15 @@ def round_pictures():
         looks.rising(f"Socre_%s_Wild_{rows}", looks.tall_wild(rows=rows))
 
 
+def jackpot_locks():
+    """The prompt that a tier opened or closed, read into "jackpotLayer" over the describe line, and the wave across
+    the pools. No bet locks a tier of this machine, so its play never shows them."""
+    with MACHINE.folder():
+        layout(f"Socre_{KEY}_Lefbar", group(lock_prompt_item(MACHINE).at(0, -30)))
+    lock_wave(MACHINE)
+
+
 round_pictures()
+jackpot_locks()
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250),
                over_reels=group(member="node_bigsymbol"))

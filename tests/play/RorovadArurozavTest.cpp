@@ -6,6 +6,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
@@ -205,6 +206,26 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
     pressSpin();
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(covered(), 0) << "the next spin takes the covers away";
+}
+
+TEST_F(RorovadArurozavTest, TheUncalledLockPromptAndWaveShowWhenAskedThoughNoBetLocksATier) {
+    machine().setTopJackpotLockState(totalBet());
+    EXPECT_FALSE(machine().locks().grandLocked() || machine().locks().majorLocked());
+    machine().jackpotLockAni(JACKPOT_MAJOR);
+    EXPECT_TRUE(machine().locks().majorLocked());
+    machine().jackpotUnlokAni(JACKPOT_MAJOR);
+    EXPECT_FALSE(machine().locks().majorLocked());
+    machine().initJackpotUnlokPrompt();
+    EXPECT_FALSE(machine().locks().promptShown()) << "its item waits hidden";
+    machine().updateJackpotPromptItemShowAni(JACKPOT_GRAND, true, true);
+    EXPECT_TRUE(machine().locks().promptShown());
+    ASSERT_NE(machine().locks().wave(), nullptr) << "a wave crosses the pools";
+    EXPECT_EQ(machine().locks().wave()->parent(), screen().nodes().m_jackpotLayer);
+    machine().waveMoveAniEnd();
+    EXPECT_FALSE(machine().locks().wave()->isVisible());
+    machine().updateJackpotPromptItemCloseAni();
+    machine().hideJackpotPrompt();
+    EXPECT_FALSE(machine().locks().promptShown());
 }
 
 TEST_F(RorovadArurozavTest, APlainWinRainsCoins) {

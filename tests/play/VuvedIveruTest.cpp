@@ -230,6 +230,14 @@ TEST_F(VuvedIveruTest, SixSmallCoinsInFreeSpinsPayNoBigCoinAndARoundOnTheLastFre
     EXPECT_GE(unpaidWin(), paid().total);
 }
 
+TEST_F(VuvedIveruTest, TheUncalledPromptSetUpHidesItsItemAndThePoolBoltsEndLeavesNone) {
+    ASSERT_TRUE(machine().locks().promptShown()) << "the Grand's prompt stands as the machine opens";
+    machine().initJackpotUnlokPrompt();
+    EXPECT_FALSE(machine().locks().promptShown());
+    machine().lightningResultAni();
+    EXPECT_FALSE(machine().poolBoltShown());
+}
+
 TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));

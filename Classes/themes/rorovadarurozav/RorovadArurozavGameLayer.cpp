@@ -7,6 +7,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/TournamentGameNode.h"
@@ -121,6 +122,7 @@ void RorovadArurozavGameLayer::onEnter() {
     LinkScreen::onEnter();
     listen(JackpotPopup::kMsgWonClosed, &RorovadArurozavGameLayer::fullReelJackpotClosed);
     listen(ScreenMessage::kShowFreeSpins, &RorovadArurozavGameLayer::showFreeSpinNum);
+    m_locks.attach(m_jackpotLabels.panel(), nodes().m_jackpotLayer, nullptr);
     m_shownFreeSpins = lineLogic().getFreeSpinCount();
     setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
     addJackpotIllustrationBoard();
@@ -308,6 +310,7 @@ void RorovadArurozavGameLayer::showFreeSpinNum() {
 // ---- The round's own parts: the big coin and the full reels.
 
 void RorovadArurozavGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
+    unschedule(&RorovadArurozavGameLayer::animationCallBack);
     if (starting) {
         // The machine's music falls silent as a round starts; the round's own follows with its banner.
         sound().stopBackgroudMusic();
@@ -375,4 +378,50 @@ void RorovadArurozavGameLayer::clearRound() {
     if (engine::Node* lightning = m_lightning.get()) {
         lightning->removeFromParent();
     }
+}
+
+// ---- The jackpot locks, which no play of this machine shows.
+
+void RorovadArurozavGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
+    m_locks.showLocks(false, false);
+}
+
+void RorovadArurozavGameLayer::jackpotLockAni(JACKPOT_TYPE tier) {
+    m_locks.showTierLock(tier, true);
+}
+
+void RorovadArurozavGameLayer::jackpotUnlokAni(JACKPOT_TYPE tier) {
+    m_locks.showTierLock(tier, false);
+}
+
+void RorovadArurozavGameLayer::initJackpotUnlokPrompt() {
+    m_locks.loadPrompt("Socre_%s_Lefbar.ccbi");
+}
+
+void RorovadArurozavGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked,
+                                                              bool withSound) {
+    m_locks.showPrompt(tier, unlocked, withSound);
+}
+
+void RorovadArurozavGameLayer::updateJackpotPromptItemCloseAni() {
+    m_locks.closePrompt();
+}
+
+void RorovadArurozavGameLayer::hideJackpotPrompt() {
+    m_locks.hidePrompt();
+}
+
+void RorovadArurozavGameLayer::playWaveAni(bool unlocked) {
+    m_locks.playWave(unlocked);
+}
+
+void RorovadArurozavGameLayer::waveMoveAniEnd() {
+    if (engine::Node* wave = m_locks.wave()) {
+        wave->stopAllActions();
+        wave->setVisible(false);
+    }
+}
+
+void RorovadArurozavGameLayer::animationCallBack() {
+    playCoinsEnding();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "themes/link/LinkJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/rorovadarurozav/GameModeRorovadArurozav.h"
 
@@ -33,6 +34,24 @@ public:
     enum class Describe { Normal, FreeSpins, Respins };
     Describe describing() const { return m_describing; }
 
+    // ---- Members that no path of this machine calls.
+
+    /// The jackpot-lock family, over `LinkJackpotLocks` as on Thunder Coins, whose bets lock no tier either:
+    /// the marks (every tier open at any bet), a tier's mark, the prompt ("Socre_%s_Lefbar.ccbi"), which
+    /// names no sound here, and the wave across the pools, whose end can be asked at once.
+    void setTopJackpotLockState(std::int64_t bet);
+    void jackpotLockAni(JACKPOT_TYPE tier);
+    void jackpotUnlokAni(JACKPOT_TYPE tier);
+    void initJackpotUnlokPrompt();
+    void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
+    void updateJackpotPromptItemCloseAni();
+    void hideJackpotPrompt();
+    void playWaveAni(bool unlocked);
+    void waveMoveAniEnd();
+    const LinkJackpotLocks& locks() const { return m_locks; }
+    /// The locked coins play their ending, as at the end of a round's show.
+    void animationCallBack();
+
 protected:
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
     /// The banner has closed: the panel counts the respins.
@@ -58,6 +77,7 @@ private:
     void showFullReelJackpot();
     void fullReelJackpotClosed();
 
+    LinkJackpotLocks m_locks{*this, {}};
     engine::RefPtr<engine::Node> m_mermaidMenu;
     engine::WeakPtr<engine::Node> m_lightning;
     CellOverlays m_scatterCopies{*this};

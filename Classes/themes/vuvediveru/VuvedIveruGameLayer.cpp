@@ -80,20 +80,42 @@ void VuvedIveruGameLayer::bind(engine::LayoutBinder& layout) {
 
 void VuvedIveruGameLayer::onEnter() {
     LinkBoltScreen::onEnter();
-    engine::Node* panel = m_jackpotLabels.panel();
-    if (panel) {
-        panel->playTimeline("guang");
-    }
-    m_locks.attach(panel, nodes().m_jackpotLayer, m_lockPrompt.get());
+    initJackpotLayer();
     // Unless its symbols fall into place, its reels run with no fillers of their own at the window's edges.
     if (!isCascadingMode(slotMode())) {
         for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
             layer->clearBottomSymbolTypeVec();
         }
     }
+}
+
+void VuvedIveruGameLayer::initJackpotLayer() {
+    engine::Node* panel = m_jackpotLabels.panel();
+    if (panel) {
+        panel->playTimeline("guang");
+    }
+    m_locks.attach(panel, nodes().m_jackpotLayer, m_lockPrompt.get());
     m_lastBet = gameState().getTotalBetNum();
     showLocks(m_lastBet);
     m_locks.showPrompt(JACKPOT_GRAND, m_lastBet >= kGrandFrom, false);
+}
+
+void VuvedIveruGameLayer::initJackpotUnlokPrompt() {
+    if (m_lockPrompt) {
+        m_lockPrompt->setVisible(true);
+    }
+    m_locks.hidePrompt();
+}
+
+void VuvedIveruGameLayer::lightningResultAni() {
+    if (engine::Node* bolt = m_poolBolt.get()) {
+        bolt->removeFromParent();
+    }
+    m_poolBolt = nullptr;
+}
+
+void VuvedIveruGameLayer::animationCallBack() {
+    playCoinsEnding();
 }
 
 void VuvedIveruGameLayer::showLocks(std::int64_t bet) {

@@ -35,6 +35,21 @@ public:
     /// towards the upright, and ten more to the left for the Minor, to the right for the Major.
     static float poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach);
 
+    /// The jackpot bar as the machine opens: it plays "guang", its marks and the Grand's prompt follow the
+    /// bet.
+    void initJackpotLayer();
+
+    // ---- Members that no path of this machine calls.
+
+    /// The prompt ("jackpotLockPrompt") stands with its item hidden.
+    void initJackpotUnlokPrompt();
+    /// The bolt to a jackpot coin's pool goes at once.
+    void lightningResultAni();
+    /// The locked coins play their ending, as at the end of a round's show.
+    void animationCallBack();
+    /// Empty: nothing of this machine's shows a raised value.
+    void updateRaseLabString() {}
+
 protected:
     void showCoinLifted(const LinkCollectWalk::Step& step) override;
 
