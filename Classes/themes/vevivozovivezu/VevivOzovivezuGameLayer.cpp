@@ -23,6 +23,9 @@ using namespace machine;
 
 namespace {
 
+/// From a jackpot coin's flare to its popup.
+constexpr float kJackpotPopupAfterLift = 1.5f;
+
 /// The machine keeps its free spins' counts, but its layout gives them no label: they are counted on
 /// "winMoney" under a tag that no child has, and so shown nowhere.
 constexpr int kNoFreeSpinLabel = -1;
@@ -98,6 +101,8 @@ LinkLook pumpkinLook() {
                  .flightSeconds = 0.5f,
                  .lift = "over",
                  .liftSound = "{lower}_lightingblast_effect.mp3"};
+    // A jackpot coin's popup opens a second and a half after the coin flares, a second after its value lands.
+    look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
     return look;
 }
 
