@@ -4,6 +4,8 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels import painters
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RiduzUvuda"]
 
@@ -18,3 +20,23 @@ counter_bar(MACHINE, "Socre_RiduzUvuda_Chip_Light")
 round_banner(MACHINE, "RiduzUvuda_ReSpinStart")
 flying_chips(MACHINE, "Socre_RiduzUvuda_Chip_Fly")
 coin_backing(MACHINE)
+
+
+# Its jackpot coins, named by their tiers: lacquer medals in a gold rim, each tier its own colour, the dragon over
+# the tier's name. They stand in the reels, ring as they land, lock for a round and spin as they are collected.
+JACKPOT_COINS = {"Mini": (46, 160, 96), "Minor": (38, 112, 196), "Major": (226, 130, 24), "Grand": (196, 22, 34)}
+
+
+def jackpot_coins():
+    looks = Looks(MACHINE)
+    width, height = looks.cell
+    side = min(width, height)
+    for tier, color in JACKPOT_COINS.items():
+        face = sprite(painters.coin(width, height, color, tier.upper(), GOLD),
+                      icon("🐉", round(side * 0.28)).at(0, side * 0.3))
+        face.play("begin_zhuan", scale=[(0, (1, 1)), (0.25, (0.1, 1), "in"), (0.5, (1, 1), "out")])
+        face.play("jump", motion.bob(0.6, 10))
+        looks.symbol(f"Socre_%s_Special_Jackpot_{tier}", face, timelines={"begin_zhuan": 0.5, "jump": 0.6})
+
+
+jackpot_coins()

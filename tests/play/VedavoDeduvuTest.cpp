@@ -233,18 +233,16 @@ TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMin
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
-    // Diamond Strike's jackpot coins are laid out by their tiers' names, Red Dragon Coins' by their numbers.
+    // The jackpot coins are laid out by their tiers' names, on both machines.
     const auto& sprites = linkScreen().round().coins();
     const auto& locked = linkScreen().round().lockedSpecials();
     ASSERT_EQ(sprites.size(), locked.size());
-    const bool diamondStrike = std::string_view(key()) == "VedavoDeduvu";
     constexpr std::array<const char*, 4> kTierNames{"Mini", "Minor", "Major", "Grand"};
     for (std::size_t k = 0; k < sprites.size(); ++k) {
         const int tier = static_cast<int>(locked[k].jackpotType);
-        const std::string layout =
-            diamondStrike ? fmt::format("Socre_{}_Special_Jackpot_{}.ccbi", key(), kTierNames.at(tier))
-                          : fmt::format("Socre_{}_Special_Jackpot{}.ccbi", key(), tier + 1);
-        EXPECT_EQ(sprites[k]->getCCBName(), layout) << k;
+        EXPECT_EQ(sprites[k]->getCCBName(),
+                  fmt::format("Socre_{}_Special_Jackpot_{}.ccbi", key(), kTierNames.at(tier)))
+            << k;
     }
     ASSERT_TRUE(finishTheRound());
     const LinkPayout& payout = paid();
@@ -365,6 +363,22 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
             return std::abs(at.x - cell.x) <= 1 && std::abs(at.y - cell.y) <= 1;
         })) << "over its own cell";
     }
+    // A jackpot coin rings as its tier's own coin.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8));
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    constexpr std::array<const char*, 4> kTierNames{"Mini", "Minor", "Major", "Grand"};
+    std::vector<std::string> tiers;
+    for (const specialSymbolRaseInfo& special : linkRules().stopSpecials()) {
+        ASSERT_TRUE(special.isJackpot);
+        tiers.push_back(fmt::format("Socre_RiduzUvuda_Special_Jackpot_{}.ccbi",
+                                    kTierNames.at(static_cast<std::size_t>(special.jackpotType))));
+    }
+    std::vector<std::string> ringing;
+    for (const auto& coin : dragon.landedCoins()) {
+        ringing.push_back(coin->getCCBName());
+    }
+    EXPECT_THAT(ringing, testing::UnorderedElementsAreArray(tiers));
     landCoins(0);
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());

@@ -22,7 +22,11 @@ inline float linkChipPoolScale(JACKPOT_TYPE tier, const std::array<std::int64_t,
 /// own way.
 inline constexpr LinkLook kChipLinkLook{
     .coins = {.coin = "Socre_%s_Special_1.ccbi",
-              .jackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
+              // The jackpot coins' layouts are named by their tiers.
+              .jackpotCoinOfTier = {"Socre_%s_Special_Jackpot_Mini.ccbi",
+                                    "Socre_%s_Special_Jackpot_Minor.ccbi",
+                                    "Socre_%s_Special_Jackpot_Major.ccbi",
+                                    "Socre_%s_Special_Jackpot_Grand.ccbi"},
               .shadow = "Socre_%s_Special_Bg.ccbi",
               .shadowStays = true,
               .opens = "jump",

@@ -3,7 +3,6 @@
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
-#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/SymbolType.h"
 #include "themes/link/LinkChipLook.h"
@@ -74,11 +73,9 @@ void RiduzUvudaGameLayer::buildSpecialAni(SymbolSpriteUnit* symbol) {
     if (type != SYMBOL_SPECIAL_1 && !jackpot) {
         return;
     }
-    const LinkLook::Coins& coins = look().coins;
     SymbolSpriteUnit* ringing = SymbolSpriteUnit::createWithName(
-        jackpot ? linkName(coins.jackpotCoin, SlotReelLayer::getJackpotType(static_cast<JACKPOT_TYPE>(
-                                                  type - SYMBOL_SPECIAL_JACKPOT_MINI)))
-                : linkName(coins.coin));
+        jackpot ? jackpotCoinName(static_cast<JACKPOT_TYPE>(type - SYMBOL_SPECIAL_JACKPOT_MINI))
+                : linkName(look().coins.coin));
     if (!ringing) {
         return;
     }

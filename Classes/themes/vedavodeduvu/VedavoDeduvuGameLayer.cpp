@@ -50,10 +50,6 @@ LinkLook diamondLook() {
     look.walk.resumesAtOnce = true;
     // A jackpot coin's popup opens 2.5 s after the coin lifts, a while after its chip lands.
     look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
-    // The jackpot coins' layouts are named by their tiers.
-    look.coins.jackpotCoinOfTier = {
-        "Socre_%s_Special_Jackpot_Mini.ccbi", "Socre_%s_Special_Jackpot_Minor.ccbi",
-        "Socre_%s_Special_Jackpot_Major.ccbi", "Socre_%s_Special_Jackpot_Grand.ccbi"};
     look.afterGrandPause = look.walk.period;
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";

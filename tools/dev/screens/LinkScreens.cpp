@@ -111,6 +111,17 @@ void jackpotCoin(Driver& game) {
     game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
 }
 
+/// A round of jackpot coins of every tier, as it starts.
+void jackpotCoins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, 6);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomOneSymbolRase = {4, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}; });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return phase() != LinkRules::Phase::Base; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+}
+
 /// The first coin of a round of Minis, as its bolt and its pool's fly.
 void poolBolt(Driver& game) {
     startRound(game, 6, 6, 6);
@@ -236,6 +247,7 @@ void addLinkScreens(ScreenTable& screens) {
          {std::pair{"VedavoDeduvu", "vedavodeduvu"}, {"RiduzUvuda", "riduzuvuda"}}) {
         const auto machine = on(key, folder);
         machine("round-start", roundStarts, 0.5f);
+        machine("jackpot-coins", jackpotCoins, 0.5f);
         machine("round-banner", roundStarts, 4.5f);
         machine("respins", respins, 1.5f);
         machine("count-up", countUp, 1.0f);
