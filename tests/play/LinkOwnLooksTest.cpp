@@ -3,6 +3,7 @@
 // reels by the depth of their layouts, the scatters over the plain symbols.
 
 #include "engine/audio/Audio.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 
@@ -66,6 +67,41 @@ TEST_P(LinkLayoutDepthTest, AScatterInTheMiddleOfItsReelLiesOverThePlainSymbolsA
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLayoutDepthTest, testing::Values("ViziRirid", "RorovadArurozav"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
+                         });
+
+struct BarCase {
+    const char* key;
+    /// Played by the bar as each value lands on it; null: none is checked.
+    const char* landing;
+};
+
+class LinkCollectBarTest : public LinkMachineTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(LinkCollectBarTest, TheRoundsBarPlaysItsCollectAsTheRoundIsPaidAndItsLandingAsEachValueArrives) {
+    const BarCase& bar = GetParam();
+    open(bar.key);
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const auto playing = [this](std::string_view timeline) {
+        const engine::Node* host = find<engine::Node>("winMoney");
+        const engine::Node* shown = host ? host->child<engine::Node>(112) : nullptr;
+        return shown && shown->timelines() && shown->timelines()->running() == timeline;
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([&] { return playing("jiesuan"); }, 2)) << "the bar plays its collect";
+    if (bar.landing) {
+        ASSERT_TRUE(waitUntil([&] { return playing(bar.landing); }, 30)) << "a value lands on the bar";
+        EXPECT_GT(linkScreen().counterBar().shownWin(), 0);
+    }
+    ASSERT_TRUE(finishTheRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCollectBarTest,
+                         testing::Values(BarCase{"VuvedIveru", nullptr}, BarCase{"RuzeZirur", "jiesuan2"}),
+                         [](const testing::TestParamInfo<BarCase>& info) {
+                             return std::string(info.param.key);
                          });
 
 } // namespace

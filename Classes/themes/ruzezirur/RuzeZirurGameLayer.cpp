@@ -19,7 +19,8 @@ constexpr LinkLook kLook{
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
                    .openingTimeline = "freespinnum",
                    .threeTimeline = "3show",
-                   .threeSound = "music_ruzezirur_lightning_count_3.mp3"},
+                   .threeSound = "music_ruzezirur_lightning_count_3.mp3",
+                   .landTimeline = "jiesuan2"},
     .walk = {.period = 1.3f,
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
@@ -32,6 +33,7 @@ constexpr LinkLook kLook{
              .otherLiftSound = "music_ruzezirur_linghtning_2.mp3",
              .jackpotLiftSound = "music_ruzezirur_linghtning_3.mp3"},
     .collectPause = 1.2f,
+    .collectBar = "jiesuan",
     .jackpotCoinSound = "music_ruzezirur_jackpotwinframe.mp3",
     .jackpotCoin = LinkLook::JackpotCoin::Frame,
     // A jackpot coin's frame opens 1.5 s after its turn, 1.2 s after its value lands.

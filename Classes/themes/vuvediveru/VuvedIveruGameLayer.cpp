@@ -39,6 +39,7 @@ constexpr LinkLook kLook{
              .liftSound = "music_vuvediveru_linghtning_1.mp3",
              .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
     .collectPause = 2.2f,
+    .collectBar = "jiesuan",
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     // The pools stay on show through a round: a jackpot coin's second bolt points at its own.
