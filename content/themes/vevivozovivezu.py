@@ -91,9 +91,13 @@ witch_run()
 
 
 def coin_looks():
-    """The flash on the last win as a coin's value lands, and the coins' own looks of the count-up: they light up
-    together ("overstart") and each flares as it is counted ("over")."""
+    """The dark tile under each locked coin, the flash on the last win as a coin's value lands, and the coins' own
+    looks of the count-up: they light up together ("overstart") and each flares as it is counted ("over")."""
+    width, height = MACHINE.cell_size
     with MACHINE.folder():
+        layout("Socre_VevivOzovivezu_Special_Black",
+               group(sprite(art.box(width - 8, height - 8, darker(MACHINE.palette.dark, 0.5), 18), opacity=200)),
+               {"idleframe": 0})
         flash = sprite(art.glow(260, 120, ORANGE), blend="add").play("actionframe", motion.flash(0.5))
         layout("VevivOzovivezu_Specialrim", group(flash), {"idleframe": 0, "actionframe": 0.5})
 

@@ -65,14 +65,23 @@ TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAnd
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     const std::int64_t before = coins();
     pressSpin();
+    // Each locked coin stands on a dark tile until the count-up starts.
+    const auto tiles = [this] {
+        return std::ranges::count(findAll<SymbolSpriteUnit>({}, screen().getNpcLayer()),
+                                  "Socre_VevivOzovivezu_Special_Black.ccbi", &SymbolSpriteUnit::getCCBName);
+    };
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    EXPECT_EQ(tiles(), std::ssize(machine().round().coins()));
     // As the round is paid its coins light up together; then each flares as it is counted.
     ASSERT_TRUE(waitUntil(collecting, 120));
     const auto& coinsShown = machine().round().coins();
     ASSERT_FALSE(coinsShown.empty());
+    EXPECT_EQ(tiles(), 8);
     EXPECT_TRUE(
         waitUntil([&] { return coinsShown.back()->getFirstNode()->runningTimeline() == "overstart"; }, 5));
     EXPECT_TRUE(
         waitUntil([&] { return coinsShown.back()->getFirstNode()->runningTimeline() == "over"; }, 30));
+    EXPECT_EQ(tiles(), 0) << "the tiles go as the first coin is counted";
     ASSERT_TRUE(finishRound());
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(8));
     const LinkPayout& paid = machine().round().lastPayout();
