@@ -71,7 +71,9 @@ machine_screen(MACHINE, header=tagged_pools(label_widths=POOL_LABEL_WIDTHS),
                        lamp("rightLamp", "Right").at(LAMP_X, REELS_Y + 130)],
                over_reels=fast_reel_glows(MACHINE, (150, 255, 120)),
                timelines={"idleframen_normal": 0.1, "change_freespin": 0.6, "change_normal": 0.1})
-counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar")
+# The bar pulses as it opens ("start") and as a new coin puts the respins back to three ("actionframe").
+counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar",
+            timelines=("jiesuan", "link_tip", "remove", "winshow", "start", "actionframe"))
 round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
 witch()

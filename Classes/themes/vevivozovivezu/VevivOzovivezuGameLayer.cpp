@@ -76,7 +76,7 @@ LinkLook pumpkinLook() {
     look.intro.coversAfterBanner = true;
     // The machine's music stops as a round starts, in free spins or not.
     look.intro.stopsMusic = true;
-    look.counterBar.threeTimeline = "3show";
+    look.counterBar.openingTimeline = "start";
     look.poolsGiveWay = true;
     // Each landing scatter's copy stays until the next spin, and rings while the scatters may still win.
     look.scatterLanding = LinkLook::ScatterLanding::Counted;

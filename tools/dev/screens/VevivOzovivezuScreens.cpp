@@ -125,7 +125,7 @@ void addVevivOzovivezuScreens(ScreenTable& screens) {
     add("round", roundRunning, 3.0f);
     add("respin-locked", roundRunning, 4.5f);
     add("count-up", roundPaid, 4.0f);
-    add("round-result", roundResult, 1.5f);
+    add("round-result", roundResult, 4.0f);
     add("grand-reward", grandReward, 3.0f);
     add("choice", offerChoice, 1.0f);
     add("scatter-show", scatterShow, 1.0f);
