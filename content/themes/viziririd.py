@@ -37,9 +37,13 @@ def respin_bar():
 
 
 def round_pictures():
-    """The banner that opens a round, the trail of a coin's value to the bar, and the tall wild."""
+    """The banner that opens a round, the dark tile under a locked coin, the trail of a coin's value to the bar, and
+    the tall wild."""
     looks = Looks(MACHINE)
     with MACHINE.folder():
+        layout(f"Socre_{MACHINE.key}_Special_Black",
+               group(sprite(art.box(looks.width - 8, looks.height - 8, darker(MACHINE.palette.dark, 0.5), 18),
+                            opacity=200)), {"idleframe": 0})
         # Also the reels' second special: the screen plays its child 135, shown only while it opens a round.
         beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play("actionframestart",
                                                                                  motion.turn(2.4, 40))

@@ -382,6 +382,28 @@ TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereU
     EXPECT_TRUE(machine().roundLifted().empty());
 }
 
+TEST_F(ViziRiridTest, EachLockedCoinStandsOnADarkTileUntilTheCountUpLiftsTheFirst) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const auto tiles = [] {
+        const engine::Node* npc = machine().getNpcLayer();
+        return npc ? std::ranges::count_if(npc->childrenOf<SymbolSpriteUnit>(),
+                                           [](const SymbolSpriteUnit* child) {
+                                               return child->getCCBName() ==
+                                                      "Socre_ViziRirid_Special_Black.ccbi";
+                                           })
+                   : 0;
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    landCoins(0);
+    EXPECT_EQ(tiles(), 6);
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    ASSERT_TRUE(waitUntil([] { return machine().counterBar().shownWin() > 0; }, 30));
+    EXPECT_EQ(tiles(), 0) << "the tiles go as the first coin lifts";
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+}
+
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
     // Six coins start the round and every respin lands one more until the window is full: nine respins,
     // then fifteen coins counted up one by one, and nothing to touch until the result popup.

@@ -55,6 +55,7 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
               .jackpotCoin = nullptr,
+              .shadow = "Socre_%s_Special_Black.ccbi",
               .lands = "actioninframe",
               .introduced = "actionframe",
               .lightning = true},
