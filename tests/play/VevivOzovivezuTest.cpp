@@ -133,6 +133,10 @@ TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenP
     EXPECT_EQ(hungValue(screen().reelLayer(landed.pos.y)->getSpUnitInRow(landed.pos.x)), lines)
         << "the landed coin shows its value on the reel";
     EXPECT_EQ(machine().round().coins().back()->valueText(), lines) << "and its lock shows the same";
+    EXPECT_EQ(machine().round().coins().back()->getFirstNode()->runningTimeline(), "idleframe2")
+        << "it settles as it locks";
+    EXPECT_EQ(machine().round().coins().front()->getFirstNode()->lastTimeline(), "actionframe")
+        << "where the coins that started the round flashed";
     for (const specialSymbolRaseInfo& held : std::span(locked).first(6)) {
         EXPECT_EQ(hungValue(screen().reelLayer(held.pos.y)->getSpUnitInRow(held.pos.x)), "")
             << "a coin locked before shows its value on its lock alone";

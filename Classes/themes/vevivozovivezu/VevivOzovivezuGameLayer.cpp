@@ -62,6 +62,8 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 LinkLook pumpkinLook() {
     LinkLook look;
     look.coins.starts = "actionframe";
+    // A coin that locks on a respin settles at once, without the start's flash.
+    look.coins.lands = "idleframe2";
     // Each locked coin stands on a dark tile until the count-up starts.
     look.coins.shadow = "Socre_%s_Special_Black.ccbi";
     // The start's coins light up with the lightning; the banner follows four seconds later, and the round's
