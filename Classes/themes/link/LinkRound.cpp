@@ -6,6 +6,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
+#include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "themes/common/FeatureCredit.h"
@@ -193,6 +194,16 @@ void LinkRound::settleGoOn(GameMainLayer& screen) {
 
 void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game) {
     settleCredit(screen, linkPayout(rules, game, LinkWalk::ReelFirst).total);
+}
+
+void LinkRound::countTestRound(std::int64_t won, bool rewardPlays) {
+    gameState().addTestTotalWinCoinNum(won);
+    gameState().addTestModeWinCoinRatioCount(won);
+    if (rewardPlays) {
+        gameState().addTestRewardAutoSpinWinCoin(won);
+        gameState().getTestRewardAutoSpinOnceWinRate();
+    }
+    OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
 }
 
 void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total) {

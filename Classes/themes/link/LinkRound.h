@@ -90,6 +90,9 @@ public:
     static void settleGoOn(GameMainLayer& screen);
     static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);
     static void settleCredit(GameMainLayer& screen, std::int64_t total);
+    /// The developer hook's count of a round ended: what it won goes into the developer counters (and, with
+    /// `rewardPlays`, counts one play of reward spins) and into the odds.
+    static void countTestRound(std::int64_t won, bool rewardPlays);
 
 private:
     /// Credits `total`, of which `grand` is the round's Grand, and reports it by `Look::report`.

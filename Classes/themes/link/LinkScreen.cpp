@@ -19,7 +19,6 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
-#include "outcome/OddsManager.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
@@ -946,14 +945,7 @@ void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode&
     }
     spinState().m_bRewardSpinMode = false;
     respin.isInRespinMode = false;
-    const std::int64_t won = linkRules().testRewardOnce();
-    gameState().addTestTotalWinCoinNum(won);
-    gameState().addTestModeWinCoinRatioCount(won);
-    if (code.countsRewardPlays) {
-        gameState().addTestRewardAutoSpinWinCoin(won);
-        gameState().getTestRewardAutoSpinOnceWinRate();
-    }
-    OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
+    LinkRound::countTestRound(linkRules().testRewardOnce(), code.countsRewardPlays);
     if (code.clearsLocks) {
         respin.isRespinReelMode = false;
         if (respin.bigWinCtrlWin > 0) {

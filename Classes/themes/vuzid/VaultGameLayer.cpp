@@ -12,7 +12,6 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
-#include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
@@ -546,11 +545,7 @@ void VaultGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     spinState().m_bRewardSpinMode = false;
     respin.isInRespinMode = false;
     const std::int64_t won = vault().testRewardOnce();
-    gameState().addTestTotalWinCoinNum(won);
-    gameState().addTestModeWinCoinRatioCount(won);
-    gameState().addTestRewardAutoSpinWinCoin(won);
-    gameState().getTestRewardAutoSpinOnceWinRate();
-    OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
+    LinkRound::countTestRound(won, true);
     visitStats().m_lServerWinTotalA += won;
     visitStats().m_lServerWinTotalB += won;
 }
