@@ -31,9 +31,14 @@ struct Rig {
     int plan;
     /// The machine's free spins land wilds that multiply their lines: none lands unless asked.
     bool multiplierWilds = false;
+    /// The machine's free spins show one big symbol over the middle reels: six small coins beside it fill
+    /// the window at once, so a round that respins there is the big coin's, started with one small coin and
+    /// planned in small coins.
+    bool bigCoin = false;
 };
 
 constexpr bool kMultiplierWilds = true;
+constexpr bool kBigCoin = true;
 
 class LinkRoundTest : public LinkMachineTest {
 protected:
@@ -74,6 +79,42 @@ protected:
         landCoins(6);
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
         setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    }
+
+    /// The same on the next free spin, whichever rows the machine's free spins draw from: six small coins, or
+    /// the big coin with one small coin beside it.
+    void planAFreeRound(bool bigCoin) {
+        const int small = bigCoin ? 1 : 6;
+        if (bigCoin) {
+            setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+        }
+        landCoins(small);
+        landFreeCoins(small);
+        for (auto row : {&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb,
+                         &CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree}) {
+            setRow(row, always(GetParam().plan));
+        }
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    }
+    /// Later spins land no coin, and the free spins' big symbol is a plain one again.
+    static void landNoMore() {
+        landCoins(0);
+        landFreeCoins(0);
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    }
+
+    /// Notes each change of the respins left until the round is collected.
+    bool followUntilPaid(std::vector<int>& counts) {
+        return waitUntil(
+            [&] {
+                const int left = machine::gameState().respin.rewardSpinNum;
+                if (linkRules().phase() != LinkRules::Phase::Base &&
+                    (counts.empty() || counts.back() != left)) {
+                    counts.push_back(left);
+                }
+                return collecting();
+            },
+            120);
     }
 };
 
@@ -171,18 +212,85 @@ TEST_P(LinkLastFreeSpinTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyO
     }
     ASSERT_FALSE(find<RewardFreespinOver>());
     const std::int64_t before = unpaidWin();
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
+    // The last free spin draws no big coin: beside a big symbol six small coins fill the window, and the
+    // round is paid on that stop.
+    planAFreeRound(false);
     ASSERT_TRUE(playNextSpin(losingGrid()));
-    ASSERT_TRUE(linkRules().roundRunning()) << "the last free spin may start a round";
-    landCoins(0);
+    landNoMore();
+    ASSERT_TRUE(linkRules().startsRound()) << "the last free spin may start a round";
     ASSERT_TRUE(waitUntil([this] { return collecting() || find<RewardFreespinOver>(); }, 120));
     EXPECT_TRUE(collecting()) << "free spins did not end before the round";
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
+    EXPECT_EQ(paid().total, worth(paid()));
     EXPECT_EQ(unpaidWin(), before + paid().total) << "the free spins' result holds the round once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest, testing::Values(Rig{"RidEzore", 0}),
+INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest,
+                         testing::Values(Rig{"RidEzore", 0},
+                                         Rig{.key = "RorovadArurozav", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "VuvedIveru", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "RuzeZirur", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "ZiDozez", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{"VedavoDeduvu", 8, kMultiplierWilds},
+                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}),
+                         [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
+
+/// The machines whose free spins land coins: a round inside them, as in the base game, paid into their win.
+class LinkFreeSpinRoundTest : public LinkScenarioTest {};
+
+TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysIntoTheFreeSpinsWinOnce) {
+    // The daily tasks' toasts would pay their rewards to the balance in free spins.
+    finishDailyWinTasks();
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_GE(lineLogic().getFreeSpinCount(), 3);
+    const std::int64_t balance = coins();
+    const std::int64_t before = unpaidWin();
+    planAFreeRound(GetParam().bigCoin);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    landNoMore();
+    ASSERT_TRUE(linkRules().roundRunning()) << "a free spin starts a round";
+    const int left = lineLogic().getFreeSpinCount();
+    const std::size_t started = linkRules().roundSpecials().size();
+    std::vector<int> counts;
+    ASSERT_TRUE(followUntilPaid(counts));
+    EXPECT_EQ(counts.front(), 3) << "the round starts with three respins";
+    const auto lowered = std::ranges::find_if(counts, [](int respins) { return respins < 3; });
+    EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end())
+        << "a new coin set the count back to three: " << testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), 0);
+    EXPECT_GT(linkRules().roundSpecials().size(), started) << "the plan landed coins on the respins";
+    ASSERT_TRUE(finishPickingABox());
+
+    const LinkPayout& payout = paid();
+    EXPECT_EQ(payout.total, worth(payout));
+    if (GetParam().bigCoin) {
+        EXPECT_GT(payout.total, coinsPaid(payout)) << "the big coin is paid with the round";
+    }
+    EXPECT_EQ(coins(), balance) << "the round waits for the end of free spins";
+    EXPECT_EQ(unpaidWin(), before + payout.total) << "the free spins' kept win holds the round's, once";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the respins cost no free spin";
+
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base) << "the next free spin is a plain one";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1);
+    for (int spin = 0; spin < 30 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
+    EXPECT_EQ(unpaidWin(), before + payout.total) << "their result pays the round once";
+    EXPECT_EQ(coins(), balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkFreeSpinRoundTest,
+                         testing::Values(Rig{"ViziRirid", 8},
+                                         Rig{.key = "RorovadArurozav", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "VuvedIveru", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "RuzeZirur", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{.key = "ZiDozez", .plan = 4, .bigCoin = kBigCoin},
+                                         Rig{"VedavoDeduvu", 8, kMultiplierWilds},
+                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"RidEzore", 0}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 class LinkWitchFreeSpinsTest : public LinkRoundTest {};

@@ -6,6 +6,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "state/Config.h"
+#include "state/LevelMap.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 
@@ -24,6 +25,21 @@ protected:
 
     static VuvedIveruGameLayer& machine() { return dynamic_cast<VuvedIveruGameLayer&>(screen()); }
     static const VuvedIveruRules& rules() { return machine().rules().rules(); }
+
+    /// Plays at the lowest total bet of `from` or more, raising the player's level until its bets reach it.
+    static bool betFrom(std::int64_t from) {
+        for (int level = gameState().getCurrLevelIdx(); level <= LevelMap::getTotalLevelNum(); ++level) {
+            gameState().setCurrLevelIdx(level, false);
+            const int bets = static_cast<int>(Config::SharedConfig()->getBetCoinNum().size());
+            for (int bet = 0; bet < bets; ++bet) {
+                gameState().setLastBetValueIdx(bet);
+                if (totalBet() >= from) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceAndTheNextSpinIsPlain) {
@@ -150,6 +166,53 @@ TEST(VuvedIveruPoolBoltTest, APoolsBoltLeansTenDegreesTowardsTheUprightAndTheMin
         EXPECT_EQ(VuvedIveruGameLayer::poolBoltTilt(pool.tier, pool.reach), pool.tilt)
             << "tier " << pool.tier << " at " << pool.reach.x;
     }
+}
+
+/// Below the bet that opens it, a drawn Grand lands as the tier that the bet does open: the Mini below the
+/// Major's bet, the Major below the Grand's. Its coin wins that tier's pool, paid once with the round, and
+/// the pools above it stay unwon.
+TEST_F(VuvedIveruTest, AGrandCoinWinsThePoolOfTheTierThatItsBetOpensOnce) {
+    struct Case {
+        std::int64_t from;
+        JACKPOT_TYPE tier;
+    };
+    JackPotCenter& pools = *JackPotCenter::getInstance();
+    setCoins(std::int64_t{1} << 40);
+    for (const Case& c : {Case{0, JACKPOT_MINI}, Case{VuvedIveruGameLayer::kMajorFrom, JACKPOT_MAJOR},
+                          Case{VuvedIveruGameLayer::kGrandFrom, JACKPOT_GRAND}}) {
+        SCOPED_TRACE(c.from);
+        ASSERT_TRUE(betFrom(c.from));
+        machine().setBetChangeData();
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin drawn a Grand
+        const std::int64_t pool = pools.valueInPlay(kKey, c.tier);
+        const std::int64_t grand = pools.valueInPlay(kKey, JACKPOT_GRAND);
+        const std::int64_t before = coins();
+        const int level = gameState().getCurrLevelIdx();
+        std::vector<int> counts;
+        ASSERT_TRUE(playUntilPaid(counts));
+        landCoins(0);
+        ASSERT_TRUE(finishTheRound());
+        ASSERT_FALSE(rules().roundSpecials().empty());
+        for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
+            EXPECT_EQ(coin.jackpotType, c.tier);
+        }
+        const LinkPayout& payout = paid();
+        ASSERT_FALSE(payout.amounts.empty());
+        EXPECT_GE(payout.amounts.front(), pool) << "the first coin wins its tier's pool";
+        if (c.tier != JACKPOT_GRAND) {
+            EXPECT_THAT(payout.amounts, testing::Each(testing::Lt(grand))) << "no coin wins the locked Grand";
+        }
+        EXPECT_EQ(payout.total, coinsPaid(payout) + payout.grand);
+        // A bet that high may raise the player's level, whose reward comes on top.
+        std::int64_t rewards = 0;
+        for (int passed = level; passed < gameState().getCurrLevelIdx(); ++passed) {
+            rewards += Config::SharedConfig()->getPassLevelHaveRewrad(passed);
+        }
+        EXPECT_EQ(coins(), before - totalBet() + payout.total + rewards) << "the round is paid once";
+    }
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 TEST_F(VuvedIveruTest,
