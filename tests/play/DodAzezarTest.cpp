@@ -53,6 +53,24 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     ASSERT_TRUE(waitUntil([] { return gameState().respin.isInRespinMode; }, 30));
     EXPECT_EQ(coins(), before - totalBet()) << "the trigger pays nothing on its lines";
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    // A respin that locks a cell gives its respin back, one that locks none uses it up: the counter never
+    // climbs back, and three respins that lock nothing end the series.
+    std::size_t locked = rules().lockedCells().size();
+    int left = gameState().respin.rewardSpinNum;
+    int empty = 0;
+    for (int respin = 0; respin < 40 && !rules().idle(); ++respin) {
+        ASSERT_TRUE(waitUntil(reelsTurn, 30));
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+        const bool locks = rules().lockedCells().size() > locked;
+        empty += locks ? 0 : 1;
+        if (rules().lockedCells().size() < 16) {
+            EXPECT_EQ(gameState().respin.rewardSpinNum, locks ? left : left - 1) << respin;
+        }
+        locked = rules().lockedCells().size();
+        left = gameState().respin.rewardSpinNum;
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(empty, 3) << "three respins that lock nothing end the series";
     // The counter follows the respins left.
     ASSERT_TRUE(waitUntil([] { return layer().shownRespins() < 3; }, 60));
     ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120)) << "the series ends";

@@ -65,6 +65,35 @@ TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNext
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
 }
 
+/// The respins left, as the game keeps them, go back to three only on a respin whose coins land lit; one
+/// whose coins all stay dark uses its respin up like one that lands none.
+TEST_F(DudorEderavTest, OnlyARespinWhoseCoinsLandLitSetsTheRespinsBackToThree) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(11));
+    int unlit = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        landCoins(3);
+        pressSpin();
+        ASSERT_TRUE(waitUntil([] { return rules().roundRunning() && !reelsTurn(); }, 30));
+        landCoins(0);
+        int left = gameState().respin.rewardSpinNum;
+        EXPECT_EQ(left, 3);
+        for (int respin = 0; respin < 60 && rules().roundRunning(); ++respin) {
+            ASSERT_TRUE(waitUntil(reelsTurn, 30));
+            ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
+            const bool lit = !rules().landedLit().empty();
+            unlit += !rules().stopSpecials().empty() && !lit;
+            if (rules().roundRunning()) {
+                EXPECT_EQ(gameState().respin.rewardSpinNum, lit ? 3 : left - 1) << respin;
+            }
+            left = gameState().respin.rewardSpinNum;
+        }
+        ASSERT_TRUE(finishTheRound());
+        EXPECT_EQ(paid().total, litWorth());
+    }
+    EXPECT_GT(unlit, 0) << "the rounds landed dark coins too";
+}
+
 TEST_F(DudorEderavTest, TheRoundsEntrySoundsHalfASecondAfterItsCoinsLockAndItsTipTwoSecondsLater) {
     landCoins(3);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));

@@ -157,25 +157,35 @@ TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOver
 }
 
 TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
-    landCoins(15);
-    setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(7)); // the Major
-    const std::int64_t pool = JackPotCenter::getInstance()->valueInPlay(kVuzid, JACKPOT_MAJOR);
-    const std::int64_t before = coins();
-    pressSpin();
-    // The jackpot door's popup shows its pool and holds the payout until it is collected.
-    ASSERT_TRUE(waitUntil([this] { return find<JackpotWinLayer>() != nullptr; }, 120));
-    EXPECT_TRUE(machine().showsJackpot());
-    wait(3);
-    EXPECT_FALSE(find<CustomRespinWinLayer>()) << "the round's win waits for the jackpot";
-    ASSERT_TRUE(finishRound());
-    EXPECT_FALSE(machine().showsJackpot());
-    ASSERT_THAT(rules().blocks(), testing::SizeIs(1));
-    const ValidMatrixInfo& door = rules().blocks().begin()->second;
-    EXPECT_EQ(door.templateName, "5x3");
-    EXPECT_TRUE(door.isJackpot);
-    EXPECT_GE(machine().lastPayout().total, pool);
-    EXPECT_EQ(coins(), before - totalBet() + machine().lastPayout().total);
-    EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kVuzid, JACKPOT_MAJOR), machine().lastPayout().total);
+    struct Case {
+        int drawn;
+        JACKPOT_TYPE tier;
+    };
+    for (const Case& c : {Case{7, JACKPOT_MAJOR}, Case{8, JACKPOT_GRAND}}) {
+        SCOPED_TRACE(c.tier);
+        landCoins(15);
+        setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(c.drawn));
+        const std::int64_t pool = JackPotCenter::getInstance()->valueInPlay(kVuzid, c.tier);
+        const std::int64_t before = coins();
+        pressSpin();
+        // The jackpot door's popup shows its pool and holds the payout until it is collected.
+        ASSERT_TRUE(waitUntil([this] { return find<JackpotWinLayer>() != nullptr; }, 120));
+        EXPECT_TRUE(machine().showsJackpot());
+        wait(3);
+        EXPECT_FALSE(find<CustomRespinWinLayer>()) << "the round's win waits for the jackpot";
+        ASSERT_TRUE(finishRound());
+        landCoins(0);
+        EXPECT_FALSE(machine().showsJackpot());
+        ASSERT_THAT(rules().blocks(), testing::SizeIs(1));
+        const ValidMatrixInfo& door = rules().blocks().begin()->second;
+        EXPECT_EQ(door.templateName, "5x3");
+        EXPECT_TRUE(door.isJackpot);
+        EXPECT_EQ(door.jackpotType, c.tier);
+        EXPECT_GE(machine().lastPayout().total, pool);
+        EXPECT_EQ(coins(), before - totalBet() + machine().lastPayout().total) << "paid once";
+        EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kVuzid, c.tier), machine().lastPayout().total);
+    }
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 TEST_F(VuzidTest, ChoosingTheRoundOverTheScattersFreeSpinsStartsItOnASpinThatCostsNothing) {
