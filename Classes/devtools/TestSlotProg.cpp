@@ -191,8 +191,8 @@ void TestSlotProg::writeReport(const Totals& totals, double seconds) {
         const int count = counters.getWinCionMultipleTimes(band);
         info(fmt::runtime(kBandFormats[band]), count, count / static_cast<double>(totals.spins));
     }
-    info("本次消耗时长{}", BaseUtil::getFormatLeftTime(static_cast<std::int64_t>(seconds)));
-    info("回报率 {:.4f}，标准误差 {:.4f}", rate, totals.standardError());
+    info("Time taken: {}", BaseUtil::getFormatLeftTime(static_cast<std::int64_t>(seconds)));
+    info("Return {:.4f}, standard error {:.4f}", rate, totals.standardError());
 }
 
 void TestSlotProg::intoCurrTestBonusGame() {
