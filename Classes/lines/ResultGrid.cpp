@@ -165,8 +165,10 @@ SymbolGrid value() {
     const Config& config = *Config::SharedConfig();
     const int rows = rowsOf(config);
     const int reels = reelsOf(config);
-    std::vector<int> rowsOnReel;
-    rowsOnReel.reserve(static_cast<std::size_t>(std::max(reels, 0)));
+    // Every hook of the rules and every pricing takes the grid as a value: the shape's list is made once.
+    // The config is the main thread's, and so is this.
+    static std::vector<int> rowsOnReel;
+    rowsOnReel.clear();
     for (int reel = 0; reel < reels; ++reel) {
         rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
     }

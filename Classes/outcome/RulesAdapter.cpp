@@ -73,6 +73,25 @@ public:
     }
 };
 
+/// The lists that each hook copies into its spin, kept between hooks so that their copies reuse the room
+/// that the last spin's took. A hook within a hook finds them taken and makes its own. Main thread only, as
+/// the game's state that they copy.
+struct HookLists {
+    std::vector<LineInfoTag> wins;
+    std::vector<specialSymbolRaseInfo> specials;
+};
+
+HookLists& hookLists() {
+    static HookLists lists;
+    return lists;
+}
+
+template <class Item>
+std::vector<Item> copyInto(std::vector<Item>&& room, const std::vector<Item>& items) {
+    room.assign(items.begin(), items.end());
+    return std::move(room);
+}
+
 void followReelRuns(ReelRuns runs) {
     if (runs == ReelRuns::Kept) {
         return;
@@ -111,6 +130,7 @@ void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
     const GameLines gameLines;
     const GameLineLogic& lines = lineLogic();
     const DataCenter& data = *DataCenter::SharedDataCenter();
+    HookLists& kept = hookLists();
     Spin spin{
         .grid = grid::value(),
         .effects = EffectQueue(lines.getQueuedEffects()),
@@ -123,12 +143,14 @@ void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
         .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
         .respins = {.left = data.respin.rewardSpinNum,
                     .specialsLocked = data.respin.isRespinReelMode,
-                    .specials = data.respin.spinSpecialInfo},
-        .wins = lines.getSpinValidLineInfo(),
+                    .specials = copyInto(std::move(kept.specials), data.respin.spinSpecialInfo)},
+        .wins = copyInto(std::move(kept.wins), lines.getSpinValidLineInfo()),
         .multipliedWilds = outcome().getVecStructMultipleWild(),
         .bigWinOwed = outcome().getIsInBigWinCtrl(),
     };
     step(spin);
     writeBack(spin);
     followReelRuns(spin.reelRuns);
+    kept.wins = std::move(spin.wins);
+    kept.specials = std::move(spin.respins.specials);
 }

@@ -294,6 +294,9 @@ void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
         return;
     }
     m_waitingRoundWin = win;
+    if (m_roundWinInMemory) {
+        return;
+    }
     // What is owed lands with the marks of a reward that pays into it, such as a jackpot's restarted pool.
     storePaying([&](SqlBatch& batch) { appendUpsert(batch, kWaitingRoundWin, std::to_string(win)); });
 }

@@ -86,6 +86,9 @@ public:
     /// cannot split.
     std::int64_t getWaitingRoundWin();
     void setWaitingRoundWin(std::int64_t win);
+    /// For a run on a throwaway profile, which no launch will read again: the round's win so far is held in
+    /// memory alone, where the balance finds it, and not stored on every free spin.
+    void keepRoundWinInMemory() { m_roundWinInMemory = true; }
     /// Stores the balance, into which the waiting win has been paid, and clears that win, together.
     void setCoinNumWithRoundWinPaid(std::string_view coins);
     std::int64_t getDiamond() const { return m_UserDataConfig.lDiamondNum; }
@@ -187,5 +190,6 @@ private:
 
     UserDataConfig m_UserDataConfig;
     std::int64_t m_waitingRoundWin = 0;
+    bool m_roundWinInMemory = false;
     RemoteUserRecord m_remote;
 };

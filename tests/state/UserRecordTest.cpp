@@ -128,6 +128,16 @@ TEST_F(UserRecord, AnInterruptedFreeSpinWinIsPaidOnceAndStored) {
     EXPECT_EQ(data().getTotalCoinNum(), "3500");
 }
 
+TEST_F(UserRecord, AThrowawayProfileHoldsTheRoundWinInMemoryAlone) {
+    user().setCoinNum("1000");
+    const std::string stored = UserDataCenter::getData("freespin_first_win");
+    user().keepRoundWinInMemory();
+    user().setWaitingRoundWin(2500);
+    EXPECT_EQ(UserDataCenter::getData("freespin_first_win"), stored);
+    EXPECT_EQ(user().getWaitingRoundWin(), 2500);
+    EXPECT_EQ(user().getCoinNum(), "3500") << "the balance still finds the win that waits";
+}
+
 TEST_F(UserRecord, AnOlderInstallsWaitingWinMovesBesideTheBalance) {
     user().setCoinNum("1000");
     settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, 2500);

@@ -11,6 +11,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/SqliteDataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/ChildProcess.h"
@@ -116,6 +117,7 @@ engine::RefPtr<TestSlotProg> openMachine(Driver& game, const RtpArguments& argum
     // The profile is thrown away: nothing need reach its files.
     settings().keepInMemory();
     SqliteDataCenter::getInstance()->keepInMemory();
+    UserDataCenter::ShareUserDataCenter()->keepRoundWinInMemory();
     // The run adds no experience, so the level holds; the tier follows it from the run's first step.
     gameState().setCurrLevelIdx(level, false);
     engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());

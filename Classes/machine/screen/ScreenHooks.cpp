@@ -7,7 +7,10 @@
 
 ScreenHooks::Rows& ScreenHooks::Rows::effect(SymbolLinkTypeTag effect, EffectHandler play,
                                              EffectHandler settle) {
-    m_hooks->m_effects.push_back({effect, play, settle, m_levelKey});
+    // Kept in the order of the effects, and of their adding within one effect, for `findEffect`.
+    std::vector<EffectRow>& rows = m_hooks->m_effects;
+    const auto place = std::ranges::upper_bound(rows, effect, std::less{}, &EffectRow::effect);
+    rows.insert(place, {effect, play, settle, m_levelKey});
     return *this;
 }
 
@@ -51,18 +54,16 @@ ScreenHooks& ScreenHooks::shared() {
 }
 
 const ScreenHooks::EffectRow* ScreenHooks::findEffect(SymbolLinkTypeTag effect) const {
-    // Asked for every effect of every spin, also by the return runs: the effect is compared first, and the
-    // machine in play is looked up only for a row of that effect.
+    // Asked for every effect of every spin, also by the return runs: only the rows of the effect are read,
+    // and the machine in play is looked up for those alone.
     const EffectRow* machinesOwn = nullptr;
     const EffectRow* ofAll = nullptr;
-    for (const EffectRow& row : m_effects) {
-        if (row.effect != effect) {
-            continue;
-        }
-        if (row.levelKey.empty()) {
-            ofAll = &row;
-        } else if (isInPlay(row.levelKey)) {
-            machinesOwn = &row;
+    for (auto row = std::ranges::lower_bound(m_effects, effect, std::less{}, &EffectRow::effect);
+         row != m_effects.end() && row->effect == effect; ++row) {
+        if (row->levelKey.empty()) {
+            ofAll = &*row;
+        } else if (isInPlay(row->levelKey)) {
+            machinesOwn = &*row;
         }
     }
     return machinesOwn ? machinesOwn : ofAll;

@@ -1,17 +1,17 @@
 #include "machine/screen/ScreenPart.h"
 
-#include <algorithm>
+#include <atomic>
 
-void* ScreenParts::find(const void* id) const {
-    const auto found =
-        std::ranges::lower_bound(m_byId, id, std::less{}, &std::pair<const void*, void*>::first);
-    return found != m_byId.end() && found->first == id ? found->second : nullptr;
+std::size_t ScreenParts::nextSlot() {
+    static std::atomic<std::size_t> taken{0};
+    return taken++;
 }
 
-void* ScreenParts::add(const void* id, std::shared_ptr<void> part) {
-    void* added = m_entries.emplace_back(Entry{id, std::move(part)}).part.get();
-    const auto place =
-        std::ranges::lower_bound(m_byId, id, std::less{}, &std::pair<const void*, void*>::first);
-    m_byId.emplace(place, id, added);
+void* ScreenParts::add(std::size_t slot, std::shared_ptr<void> part) {
+    void* added = m_entries.emplace_back(std::move(part)).get();
+    if (slot >= m_bySlot.size()) {
+        m_bySlot.resize(slot + 1, nullptr);
+    }
+    m_bySlot[slot] = added;
     return added;
 }

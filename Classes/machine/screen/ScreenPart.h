@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -23,21 +24,22 @@ protected:
 /// The parts of one screen, each made on first use.
 class ScreenParts {
 public:
+    /// Every step of a spin asks for parts many times over, so a part is found by its type's slot, a
+    /// number that the type is given the first time any screen asks for it.
     template <class T>
     T& get(GameMainLayer& screen) {
-        void* part = find(&kId<T>);
-        return *static_cast<T*>(part ? part : add(&kId<T>, make<T>(screen)));
+        const std::size_t slot = slotOf<T>();
+        void* part = slot < m_bySlot.size() ? m_bySlot[slot] : nullptr;
+        return *static_cast<T*>(part ? part : add(slot, make<T>(screen)));
     }
 
 private:
-    struct Entry {
-        const void* id;
-        std::shared_ptr<void> part;
-    };
-
-    /// Its address stands for the type.
     template <class T>
-    static constexpr char kId = 0;
+    static std::size_t slotOf() {
+        static const std::size_t slot = nextSlot();
+        return slot;
+    }
+    static std::size_t nextSlot();
 
     template <class T>
     static std::shared_ptr<void> make(GameMainLayer& screen) {
@@ -48,11 +50,10 @@ private:
         }
     }
 
-    void* find(const void* id) const;
-    void* add(const void* id, std::shared_ptr<void> part);
+    void* add(std::size_t slot, std::shared_ptr<void> part);
 
     /// In the order made, which is the order they go in.
-    std::vector<Entry> m_entries;
-    /// The same parts by id, for a look-up that every step of a spin makes many times.
-    std::vector<std::pair<const void*, void*>> m_byId;
+    std::vector<std::shared_ptr<void>> m_entries;
+    /// The same parts by their type's slot; null for a type that this screen has not made.
+    std::vector<void*> m_bySlot;
 };

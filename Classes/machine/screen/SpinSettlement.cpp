@@ -113,7 +113,10 @@ void SpinSettlement::takeBet() {
 void SpinSettlement::spinBeforeSubBetCoin() {
     gameState().subTotalCoinNum(std::to_string(gameState().getTotalBetNum()));
     countBet();
-    EventHooks::countDailyTask("task_spin_100_times");
+    // A measured spin counts towards no event.
+    if (!m_screen.events().m_measuring) {
+        EventHooks::countDailyTask("task_spin_100_times");
+    }
 }
 
 void SpinSettlement::spinBeforeSubBetDiamond() {
@@ -316,11 +319,14 @@ void SpinSettlement::recordLargestWin(std::int64_t lineWin) {
 }
 
 void SpinSettlement::saveCurrentWinCoinNumToDB(std::int64_t win) {
-    SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
-    batch.emplace_back("insert or ignore into starLevelWinInfo(LevelName,MaxWinNum) Values (?,?)", levelKey(),
-                       win);
-    batch.emplace_back("update starLevelWinInfo set MaxWinNum = ? where LevelName = ? and MaxWinNum < ?", win,
-                       levelKey(), win);
+    // A measured spin's batch is thrown away unsaved: its statements would only be made to be dropped.
+    if (!m_screen.events().m_measuring) {
+        SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
+        batch.emplace_back("insert or ignore into starLevelWinInfo(LevelName,MaxWinNum) Values (?,?)",
+                           levelKey(), win);
+        batch.emplace_back("update starLevelWinInfo set MaxWinNum = ? where LevelName = ? and MaxWinNum < ?",
+                           win, levelKey(), win);
+    }
     if (gameState().getStarLevelInfo(levelKey()) < win) {
         gameState().updateStarLevelInfo(levelKey(), win);
     }

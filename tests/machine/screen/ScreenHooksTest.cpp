@@ -52,4 +52,21 @@ TEST_F(ScreenHooksTest, AMachinesRowsServeItAloneAndComeBeforeThoseOfAllMachines
     EXPECT_EQ(hooks.findEffect(EFFECT_FIX_SYMBOL)->play, &record<'e'>);
 }
 
+TEST_F(ScreenHooksTest, TheLastRowAddedForAnEffectServesIt) {
+    ASSERT_TRUE(openMachine());
+    ScreenHooks hooks;
+    hooks.all().effect(EFFECT_ROTARY, record<'1'>).effect(EFFECT_FIX_SYMBOL, record<'x'>);
+    hooks.machine(kPlainMachine).effect(EFFECT_FIX_SYMBOL, record<'m'>);
+    hooks.all().effect(EFFECT_FIX_SYMBOL, record<'y'>).effect(EFFECT_ROTARY, record<'2'>);
+    hooks.machine("Elsewhere").effect(EFFECT_ROTARY, record<'e'>);
+
+    EXPECT_EQ(hooks.findEffect(EFFECT_ROTARY)->play, &record<'2'>);
+    EXPECT_EQ(hooks.findEffect(EFFECT_FIX_SYMBOL)->play, &record<'m'>)
+        << "a machine's own row, added earlier";
+    gameState().setCurrLevelCsvName("Elsewhere");
+    EXPECT_EQ(hooks.findEffect(EFFECT_ROTARY)->play, &record<'e'>);
+    EXPECT_EQ(hooks.findEffect(EFFECT_FIX_SYMBOL)->play, &record<'y'>);
+    EXPECT_EQ(hooks.findEffect(EFFECT_BONUS), nullptr);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "state/SqliteDataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tools/dev/bench/Bench.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
@@ -74,6 +75,7 @@ void benchRtpSpins(benchmark::State& state) {
     addCoins();
     settings().keepInMemory();
     SqliteDataCenter::getInstance()->keepInMemory();
+    UserDataCenter::ShareUserDataCenter()->keepRoundWinInMemory();
     TestSpinPath& spins = GameMainLayer::Instance()->part<TestSpinPath>();
     engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(GameMainLayer::Instance());
     for (auto _ : state) {

@@ -112,8 +112,10 @@ constexpr Step kRewrites[] = {
 };
 
 void take(std::span<const Step> steps) {
+    // Every spin passes each list, and a machine takes a step or two of it: its mode is read once.
+    const TYPE_SLOT_GAME_MODE mode = config().getSlotMode();
     for (const Step& step : steps) {
-        if (!isMode(step.mode) || (step.only && !(screenRow().*step.only)) ||
+        if (step.mode != mode || (step.only && !(screenRow().*step.only)) ||
             (step.except && screenRow().*step.except)) {
             continue;
         }
