@@ -19,7 +19,9 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/link/LinkScreen.h"
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 class LinkMachineTest : public FeatureTest {
@@ -54,6 +56,39 @@ protected:
     }
 
     static LinkScreen& linkScreen() { return dynamic_cast<LinkScreen&>(screen()); }
+
+    /// A bolt of the count-up: where its stretched art ends, and the length of that art.
+    struct SeenBolt {
+        engine::WeakPtr<engine::Node> node;
+        engine::Vec2 tip;
+        float artLength;
+    };
+
+    /// Notes the bolts that stand on the root layer now.
+    void noteBolts(std::vector<SeenBolt>& bolts) {
+        for (engine::Node* node : findAll<engine::Node>()) {
+            if (node->parent() != &machine::rootLayer() || node->runningTimeline() != "actionframe" ||
+                node->scaleY() == 1 || node->childCount() == 0 ||
+                std::ranges::any_of(bolts,
+                                    [node](const SeenBolt& bolt) { return bolt.node.get() == node; })) {
+                continue;
+            }
+            const float art = node->children().front()->bounds().maxY();
+            bolts.push_back({.node = node, .tip = node->toWorld(engine::Vec2{0, art}), .artLength = art});
+        }
+    }
+
+    /// Where each locked coin stands, and its cell.
+    static std::vector<std::pair<engine::Vec2, MatrixPos>> lockedCoins() {
+        std::vector<std::pair<engine::Vec2, MatrixPos>> coins;
+        const auto& sprites = linkScreen().round().coins();
+        const auto& cells = linkScreen().round().lockedSpecials();
+        for (std::size_t k = 0; k < sprites.size() && k < cells.size(); ++k) {
+            coins.emplace_back(sprites[k]->worldPosition(), cells[k].pos);
+        }
+        return coins;
+    }
+
     static LinkRules& linkRules() { return linkScreen().linkRules(); }
     static bool collecting() { return linkRules().phase() == LinkRules::Phase::Collecting; }
     static const LinkPayout& paid() { return linkScreen().round().lastPayout(); }

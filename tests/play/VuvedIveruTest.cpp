@@ -153,6 +153,36 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_F(VuvedIveruTest, EachCoinsBoltReachesJustAboveItAndTheCellsNearTheBarHaveTheShortOne) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    const auto coinsAt = lockedCoins();
+    std::vector<SeenBolt> bolts;
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        noteBolts(bolts);
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
+    ASSERT_EQ(bolts.size(), coinsAt.size());
+    const engine::Node& root = rootLayer();
+    int shortOnes = 0;
+    for (const SeenBolt& bolt : bolts) {
+        // It stands 20 points above the bar, and so ends 20 points above its coin.
+        const engine::Vec2 tip = root.toLocal(bolt.tip) - engine::Vec2{0, 20};
+        const auto coin = std::ranges::min_element(
+            coinsAt, {}, [&](const auto& at) { return (root.toLocal(at.first) - tip).length(); });
+        EXPECT_LT((root.toLocal(coin->first) - tip).length(), 2.0f) << "a bolt ends over its coin";
+        const bool nearBar = LinkCollectWalk::nearBar(coin->second, 5);
+        EXPECT_EQ(bolt.artLength < 300, nearBar) << coin->second.x << "," << coin->second.y;
+        shortOnes += nearBar ? 1 : 0;
+    }
+    EXPECT_GT(shortOnes, 0);
+    EXPECT_LT(shortOnes, static_cast<int>(bolts.size()));
+}
+
 TEST(VuvedIveruPoolBoltTest, APoolsBoltLeansTenDegreesTowardsTheUprightAndTheMinorsAndMajorsTenMore) {
     struct Case {
         JACKPOT_TYPE tier;

@@ -33,6 +33,9 @@ constexpr LinkLook kLook{
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
              .boltLength = 430,
+             // The coins over the middle reels, near the bar, have the short bolt.
+             .shortBolt = "Socre_%s_Shandian1.ccbi",
+             .shortBoltLength = 230,
              .boltRaise = kBoltRaise,
              .flightSeconds = 1.0f,
              .lift = "actionframe",
