@@ -49,6 +49,9 @@ void LinkCounterBar::open(engine::Node* host) {
 }
 
 void LinkCounterBar::countOpening() {
+    if (m_count == 0 && m_look.firstCountTimeline) {
+        play(m_look.firstCountTimeline);
+    }
     showCount(m_count + 1);
 }
 

@@ -26,6 +26,8 @@ public:
         const char* openingText = nullptr;
         /// Played as the bar opens; null: none.
         const char* openingTimeline = nullptr;
+        /// Played as the opening count shows its first respin; null: none.
+        const char* firstCountTimeline = nullptr;
         /// Played with the count of 3, and its sound ("{lower}" the key in lower case).
         const char* threeTimeline = "actionframe";
         const char* threeSound = "{lower}_rewardcount3_effect.mp3";
