@@ -98,6 +98,24 @@ TEST_P(LinkCollectBarTest, TheRoundsBarPlaysItsCollectAsTheRoundIsPaidAndItsLand
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_P(LinkCollectBarTest, TheRoundsBarCountsInItsThreeRespinsWithTheFirstOnesTimeline) {
+    open(GetParam().key);
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const auto bar = [this] {
+        const engine::Node* host = find<engine::Node>("winMoney");
+        return host ? host->child<engine::Node>(112) : nullptr;
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return bar() != nullptr; }, 60));
+    landCoins(0);
+    EXPECT_EQ(linkScreen().counterBar().shownCount(), 0);
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().shownCount() == 1; }, 2));
+    ASSERT_TRUE(bar()->timelines());
+    EXPECT_EQ(bar()->timelines()->running(), "freespinnum");
+    ASSERT_TRUE(finishTheRound());
+}
+
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCollectBarTest,
                          testing::Values(BarCase{"VuvedIveru", nullptr}, BarCase{"RuzeZirur", "jiesuan2"}),
                          [](const testing::TestParamInfo<BarCase>& info) {

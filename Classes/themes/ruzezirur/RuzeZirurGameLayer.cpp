@@ -17,7 +17,7 @@ constexpr LinkLook kLook{
               .bannerSound = "music_ruzezirur_linghtning_frame.mp3",
               .music = "music_ruzezirur_lightning_bg.mp3"},
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
-                   .openingTimeline = "freespinnum",
+                   .firstCountTimeline = "freespinnum",
                    .threeTimeline = "3show",
                    .threeSound = "music_ruzezirur_lightning_count_3.mp3",
                    .landTimeline = "jiesuan2"},

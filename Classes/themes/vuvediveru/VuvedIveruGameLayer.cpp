@@ -27,6 +27,7 @@ constexpr LinkLook kLook{
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
                    .openingText = "SELECT SPIN TO START FEATURE",
                    .openingTimeline = "freespin",
+                   .firstCountTimeline = "freespinnum",
                    .threeTimeline = "3show",
                    .threeSound = "music_vuvediveru_lightning_count_3.mp3"},
     .walk = {.period = 1.3f,
