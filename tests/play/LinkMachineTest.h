@@ -17,6 +17,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
 
 #include <algorithm>
@@ -174,10 +175,20 @@ protected:
         EXPECT_EQ(savedCoins(), coins());
     }
 
-    /// Enters free spins and waits until the first may be played: the machine's own banner is started.
+    /// Enters free spins and waits until the first may be played: where the scatters offer a choice, the free
+    /// spins are taken, and the machine's own banner is started.
     bool enterFreeSpins() {
         startSpin(scatterGrid());
-        if (!waitUntil([this] { return find<FreeSpinLayer>() || find<CustomFreeSpinLayer>(); }, 20)) {
+        if (!waitUntil(
+                [this] {
+                    return find<FreeSpinLayer>() || find<CustomFreeSpinLayer>() || find<LinkChoicePopup>();
+                },
+                20)) {
+            return false;
+        }
+        if (find<LinkChoicePopup>() &&
+            !(tapMember("touch_sprite1") &&
+              waitUntil([this] { return find<FreeSpinLayer>() || find<CustomFreeSpinLayer>(); }, 20))) {
             return false;
         }
         // A machine's own banner of a new round waits for its button.

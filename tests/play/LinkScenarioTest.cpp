@@ -290,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, LinkFreeSpinRoundTest,
                                          Rig{.key = "RuzeZirur", .plan = 4, .bigCoin = kBigCoin},
                                          Rig{.key = "ZiDozez", .plan = 4, .bigCoin = kBigCoin},
                                          Rig{"VedavoDeduvu", 8, kMultiplierWilds},
-                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"RidEzore", 0}),
+                                         Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"RidEzore", 0},
+                                         Rig{"VevivOzovivezu", 8}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 class LinkWitchFreeSpinsTest : public LinkRoundTest {};
