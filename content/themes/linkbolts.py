@@ -53,9 +53,16 @@ def round_pictures(machine, looks, color):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar):
+def bolt_machine(key, locks, bar, coin=None):
+    """`coin`: the colour, rim and glyph of the machine's own value coins and big special; None keeps the shared
+    coin."""
     machine = BY_KEY[key]
     looks = Looks(machine)
+    if coin:
+        color, rim, glyph = coin
+        for name in ("Special_1", "Special_3", "Special_Rase"):
+            looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
+        looks.wide("Socre_%s_BigSymbol", coin=coin)
     round_pictures(machine, looks, machine.palette.mid)
     if locks:
         lock_wave(machine)
@@ -76,4 +83,5 @@ def bolt_machine(key, locks, bar):
 # Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: its
 # bars stand smaller, between the pools and the reels. Lotus Storm's stand where its pools are, which give way.
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney", scale=0.5).at(0, 199))
-bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250))
+# Lotus Storm's coins are jade, a lotus over the value.
+bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), coin=((46, 160, 112), GOLD, "🪷"))

@@ -68,6 +68,15 @@ def jackpot_locks():
     lock_wave(MACHINE)
 
 
+def pearls():
+    """The value coins are pearls in a silver ring, a shell over the value; the big special of free spins is one."""
+    pearl = ((226, 222, 240), SILVER, "🐚")
+    for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", *pearl)
+    looks.wide("Socre_%s_BigSymbol", coin=pearl)
+
+
+pearls()
 round_pictures()
 jackpot_locks()
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250),

@@ -61,6 +61,14 @@ def round_pictures():
     looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
 
 
+def coins():
+    """Thunder Coins' value coins: gold, in a bronze ring, a bolt over the value."""
+    looks = Looks(MACHINE)
+    for name in ("Bonus_Light_a", "Bonus_Light_b", "Bonus_fsLight_a", "Bonus_fsLight_b", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", color=GOLD, rim=COPPER, glyph="⚡")
+
+
+coins()
 respin_bar()
 round_pictures()
 jackpot_locks()

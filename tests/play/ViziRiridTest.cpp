@@ -211,10 +211,13 @@ TEST_F(ViziRiridTest, TheLockMarksAndThePromptShowOnThePoolsThoughNoBetLocksATie
 }
 
 TEST_F(ViziRiridTest, TheFreeSpinNumberShowsTheSpinsLeftAndATotalThatThreeMoreRaise) {
+    const engine::Node* pools = machine().jackpotLabels().panel();
+    ASSERT_NE(pools, nullptr);
     EXPECT_FALSE(machine().freeSpinBar().isOpen());
     machine().showFreeSpinNum();
     ASSERT_TRUE(machine().freeSpinBar().isOpen()) << "the layout has the free spins' bar";
     EXPECT_NE(machine().freeSpinBar().node()->parent(), nullptr);
+    EXPECT_FALSE(pools->isVisible()) << "the pools make way for the bar, which stands where they do";
     machine().setFreeSpinTotalNum(8);
     machine().setFreeSpinChangeNum(8);
     EXPECT_EQ(machine().freeSpinBar().total(), 8) << "a first count raises nothing";
@@ -224,6 +227,7 @@ TEST_F(ViziRiridTest, TheFreeSpinNumberShowsTheSpinsLeftAndATotalThatThreeMoreRa
     EXPECT_EQ(machine().freeSpinBar().total(), 11) << "three more from a big scatter";
     machine().setFsOverEffectChange();
     EXPECT_FALSE(machine().freeSpinBar().isOpen()) << "the end of free spins takes it away";
+    EXPECT_TRUE(pools->isVisible()) << "and brings the pools back";
 }
 
 TEST_F(ViziRiridTest, ABigCoinGivenByHandIsCarriedToTheBarByItsBoltAndEndsInTheResult) {

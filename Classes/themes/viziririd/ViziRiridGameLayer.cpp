@@ -519,6 +519,8 @@ void ViziRiridGameLayer::showFreeSpinNum() {
     if (engine::Node* host = winMoney()) {
         m_counterBar.setVisible(false);
         m_freeSpinBar.open(host);
+        // The bar stands where the pools do, which make way for it as they do for the round's bar.
+        showPoolPanel(false);
     }
     setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
 }
@@ -533,6 +535,13 @@ void ViziRiridGameLayer::setFreeSpinTotalNum(int total) {
 
 void ViziRiridGameLayer::clearFreeSpinMiddleBar() {
     m_freeSpinBar.close();
+    showPoolPanel(true);
+}
+
+void ViziRiridGameLayer::showPoolPanel(bool shown) {
+    if (engine::Node* panel = m_jackpotLabels.panel()) {
+        panel->setVisible(shown);
+    }
 }
 
 void ViziRiridGameLayer::runAnimationBigSpecialSymbol() {

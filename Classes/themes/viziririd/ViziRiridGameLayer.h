@@ -157,6 +157,8 @@ private:
 
     /// Free spins end: their bar, if it showed, goes.
     void clearFreeSpinMiddleBar();
+    /// Shows or hides the pools' panel, under which the free spins' bar would stand.
+    void showPoolPanel(bool shown);
 
     /// The period of the end-of-round unit animation.
     static constexpr float kEndUnitPeriod = 1.0f;
