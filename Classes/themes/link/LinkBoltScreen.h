@@ -3,12 +3,17 @@
 #include "themes/link/LinkFreeSpinBar.h"
 #include "themes/link/LinkScreen.h"
 
+#include <map>
+
 /// The screen that VuvedIveru and RuzeZirur share: a lightning pearl introduces the round, a bolt carries
 /// each coin's value to the bar, the free spins keep a bar of their own (left and total) that the round's bar
 /// covers, and the stop's tall wilds stand over their reels. A machine derives from
 /// `LinkScreenWith<GameMode, LinkBoltScreen>` and gives its look and its own sounds.
 class LinkBoltScreen : public LinkScreen {
 public:
+    /// The reels' drawing depths of these machines, for their looks: the coins over every other symbol.
+    static std::map<TAG_SYMBOL_TYPE, int> symbolDepths();
+
     void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void actionDoneSetGameBgAnima() override;
