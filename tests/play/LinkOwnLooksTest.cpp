@@ -69,6 +69,38 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLayoutDepthTest, testing::Values("Vizi
                              return std::string(info.param);
                          });
 
+class LinkCoinDepthTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkCoinDepthTest, CoinsThatLandOutsideARoundLieOverEveryOtherSymbolOfTheirReels) {
+    open(GetParam());
+    landCoins(4);
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    landCoins(0);
+    int coins = 0;
+    for (int reel = 0; const SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
+        std::vector<int> coinDepths;
+        std::vector<int> otherDepths;
+        for (int row = 0; row < 3; ++row) {
+            if (const SymbolSpriteUnit* cell = layer->getSpUnitInRow(row)) {
+                (cell->symbolType() == SYMBOL_SPECIAL_1 ? coinDepths : otherDepths).push_back(cell->zOrder());
+            }
+        }
+        coins += static_cast<int>(coinDepths.size());
+        for (int coin : coinDepths) {
+            for (int other : otherDepths) {
+                EXPECT_GT(coin, other) << "reel " << reel;
+            }
+        }
+    }
+    EXPECT_EQ(coins, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCoinDepthTest, testing::Values("VuvedIveru", "RuzeZirur"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 struct BarCase {
     const char* key;
     /// Played by the bar as each value lands on it; null: none is checked.

@@ -59,6 +59,7 @@ constexpr LinkLook kLook{
     .repeatRedrawsReels = false,
     .bigCoinLocks = "action10_actionframe2",
     .bigCoinEnding = "action10_actionframe1",
+    .symbolDepths = LinkBoltScreen::symbolDepths,
 };
 
 constexpr float kScatterShowSeconds = 4.5f;

@@ -52,6 +52,7 @@ constexpr LinkLook kLook{
     .music = "music_vuvediveru_bg.mp3",
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
+    .symbolDepths = LinkBoltScreen::symbolDepths,
 };
 
 constexpr float kBoltLength = 230;
