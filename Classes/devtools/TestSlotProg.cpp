@@ -191,7 +191,7 @@ void TestSlotProg::writeReport(const Totals& totals, double seconds) {
         const int count = counters.getWinCionMultipleTimes(band);
         info(fmt::runtime(kBandFormats[band]), count, count / static_cast<double>(totals.spins));
     }
-    info("Time taken: {}", BaseUtil::getFormatLeftTime(static_cast<std::int64_t>(seconds)));
+    info("本次消耗时长{}", BaseUtil::getFormatLeftTime(static_cast<std::int64_t>(seconds)));
     info("Return {:.4f}, standard error {:.4f}", rate, totals.standardError());
 }
 

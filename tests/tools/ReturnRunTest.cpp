@@ -18,7 +18,7 @@ std::vector<std::string> reportOf(const RtpArguments& arguments) {
     std::vector<std::string> lines;
     std::istringstream stream(output);
     for (std::string line; std::getline(stream, line);) {
-        if (line.find("Time taken: ") == std::string::npos) {
+        if (line.find("本次消耗时长") == std::string::npos) {
             lines.push_back(std::regex_replace(line, std::regex(R"("cpuSeconds":[0-9.]+,)"), ""));
         }
     }
