@@ -3,12 +3,60 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#endif
 
 namespace engine::memory {
 namespace {
 
 /// The C library's own first threshold: smaller blocks are the many small objects of a scene.
 [[maybe_unused]] constexpr int kLargeBlock = 128 * 1024;
+
+#if defined(__linux__)
+/// A mapping as /proc/self/smaps describes it, and whether its pages are all the file's own.
+struct Mapping {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    bool isUnwrittenFile = false;
+};
+
+/// The header line of a mapping: "start-end perms offset device inode path".
+bool readHeader(const std::string& line, Mapping& mapping) {
+    std::istringstream fields(line);
+    std::string range;
+    std::string permissions;
+    std::string offset;
+    std::string device;
+    unsigned long inode = 0;
+    std::string path;
+    if (!(fields >> range >> permissions >> offset >> device >> inode) || permissions.size() != 4) {
+        return false;
+    }
+    const auto dash = range.find('-');
+    if (dash == std::string::npos) {
+        return false;
+    }
+    std::getline(fields >> std::ws, path);
+    mapping.start = std::stoull(range.substr(0, dash), nullptr, 16);
+    mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
+    // Written pages of a private mapping are copies that the file does not have; a device's are not a file's.
+    mapping.isUnwrittenFile = inode != 0 && permissions[1] == '-' && path.starts_with('/') &&
+                              !path.starts_with("/dev/") && !path.ends_with("(deleted)");
+    return true;
+}
+
+void dropPages(const Mapping& mapping) {
+    if (mapping.isUnwrittenFile && mapping.end > mapping.start) {
+        madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+    }
+}
+#endif
 
 } // namespace
 
@@ -21,6 +69,27 @@ void returnLargeBlocksAtOnce() {
 void releaseFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void releaseUnwrittenFilePages() {
+#if defined(__linux__)
+    // Each mapping's header comes first, then its counts: those of the last one read are known only at the
+    // next header.
+    std::ifstream smaps("/proc/self/smaps");
+    Mapping mapping;
+    Mapping next;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        if (readHeader(line, next)) {
+            dropPages(mapping);
+            mapping = next;
+        } else if (line.starts_with("Anonymous:") && line.find_first_of("123456789") != std::string::npos) {
+            // A read-only mapping with copies of its own: relocations written before it was made read-only.
+            mapping.isUnwrittenFile = false;
+        }
+    }
+    dropPages(mapping);
 #endif
 }
 

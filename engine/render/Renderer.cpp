@@ -115,6 +115,7 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
     m_viewport = viewport;
     m_scissors = {Rect{{}, world}};
     m_stencilDepth = 0;
+    m_textures->beginFrame();
     if (TextureCache::get().takeRemoval()) {
         m_textures->letGoOfAtlas();
     }
@@ -137,7 +138,8 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
 void Renderer::endFrame() {
     m_batch->submit();
     m_textures->collect();
-    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels(), m_textures->pages()};
+    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels(), m_textures->pages(),
+                    m_textures->bytes()};
 }
 
 Image Renderer::readPixels() {

@@ -36,6 +36,8 @@ public:
         double pixels = 0;
         /// The atlas's pages in video memory.
         int atlasPages = 0;
+        /// What the pages and the textures outside the atlas take of video memory.
+        std::size_t textureBytes = 0;
     };
 
     Renderer();

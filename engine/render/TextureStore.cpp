@@ -1,5 +1,6 @@
 #include "engine/render/TextureStore.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 
@@ -128,7 +129,8 @@ Rect visibleBoxOf(const Image& image, int level) {
 
 } // namespace
 
-TextureStore::TextureStore(std::function<void()> beforeReuse) : m_beforeReuse(std::move(beforeReuse)) {
+TextureStore::TextureStore(std::function<void()> beforeReuse)
+    : m_beforeReuse(std::move(beforeReuse)), m_unsettledSince(Clock::get().runSeconds()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
     m_pageSide = std::min(kPageSide, m_maxSide);
 }
@@ -143,8 +145,17 @@ TextureStore::~TextureStore() {
     }
 }
 
+void TextureStore::beginFrame() {
+    m_now = Clock::get().runSeconds();
+    if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
+        m_unsettledSince.reset();
+        memory::releaseUnwrittenFilePages();
+    }
+}
+
 const TextureSlot& TextureStore::slot(Texture& texture, int level) {
     TextureResidence& residence = residenceOf(texture);
+    residence.usedAt = m_now;
     TextureSlot& wanted = residence.levels[static_cast<std::size_t>(level)];
     if (wanted.handle == 0 && !residence.failed) {
         load(texture, residence, level);
@@ -181,10 +192,11 @@ void TextureStore::uploadDecoded() {
     m_decodedSinceRelease = m_decodedSinceRelease || !decoded.empty();
     std::ranges::move(decoded, std::back_inserter(m_decoded));
     // The workers' heaps keep the pages of the files and pixels that they made, unless given back once the
-    // burst is over.
+    // burst is over; the scene has by then made the rasteriser compile most of what it draws.
     if (m_decodedSinceRelease && m_decoded.empty() && m_decoder.isIdle()) {
         m_decodedSinceRelease = false;
         memory::releaseFreePages();
+        m_unsettledSince = m_now;
     }
 }
 
@@ -204,6 +216,59 @@ void TextureStore::collect() {
         }
         return orphaned;
     });
+    // Once a second of play is often enough, and leaves most frames without the walk.
+    if (m_now - m_idleCheckedAt >= 1) {
+        m_idleCheckedAt = m_now;
+        releaseIdle();
+    }
+}
+
+void TextureStore::releaseIdle() {
+    bool freedInAtlas = false;
+    for (const auto& residence : m_residences) {
+        const bool isInVideoMemory =
+            std::ranges::any_of(residence->levels, [](const TextureSlot& slot) { return slot.handle != 0; });
+        if (!isInVideoMemory || m_now - residence->usedAt < kIdleSeconds) {
+            continue;
+        }
+        freedInAtlas = freedInAtlas ||
+                       std::ranges::any_of(residence->levels,
+                                           [this](const TextureSlot& slot) { return isPage(slot.handle); });
+        release(*residence);
+    }
+    if (freedInAtlas) {
+        dropEmptyPages();
+    }
+}
+
+void TextureStore::dropEmptyPages() {
+    const auto isHeld = [this](const Page& page) {
+        return std::ranges::any_of(m_residences, [&page](const auto& residence) {
+            return std::ranges::any_of(
+                residence->levels, [&page](const TextureSlot& slot) { return slot.handle == page.handle; });
+        });
+    };
+    std::erase_if(m_pages, [&](const Page& page) {
+        if (isHeld(page)) {
+            return false;
+        }
+        if (m_white.handle == page.handle) {
+            m_white = {};
+        }
+        glDeleteTextures(1, &page.handle);
+        return true;
+    });
+}
+
+std::size_t TextureStore::bytes() const {
+    const auto side = static_cast<std::size_t>(m_pageSide);
+    std::size_t total = m_pages.size() * side * side * sizeof(Color);
+    for (const auto& residence : m_residences) {
+        for (const TextureSlot& slot : residence->levels) {
+            total += slot.ownBytes;
+        }
+    }
+    return total;
 }
 
 TextureResidence& TextureStore::residenceOf(Texture& texture) {
@@ -230,6 +295,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
             waiting->first = nullptr;
         }
     }
+    residence.usedAt = m_now;
     Image image = pixels ? std::move(*pixels) : texture.pixels();
     residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
     if (residence.failed) {
@@ -260,7 +326,10 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
 
 TextureSlot TextureStore::uploadAlone(const Image& image) const {
     const GLuint handle = makeTexture(image.width(), image.height(), image.line(0));
-    return {handle, {}, {1.0 / image.width(), 1.0 / image.height()}, image.isOpaque()};
+    TextureSlot slot{handle, {}, {1.0 / image.width(), 1.0 / image.height()}, image.isOpaque()};
+    slot.ownBytes =
+        static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * sizeof(Color);
+    return slot;
 }
 
 TextureSlot TextureStore::uploadToAtlas(const Image& image) {
@@ -343,6 +412,7 @@ void TextureStore::letGoOfAtlas() {
         glDeleteTextures(1, &page.handle);
     }
     m_pages.clear();
+    m_unsettledSince = m_now;
 }
 
 bool TextureStore::isPage(GLuint handle) const {

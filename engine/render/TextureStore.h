@@ -22,11 +22,15 @@ struct TextureSlot {
     /// In the same pixels: outside it, drawing gives nothing, since every pixel that the filter reaches there
     /// is fully transparent.
     Rect visible;
+    /// The bytes of a texture outside the atlas; none for a place on a page.
+    std::size_t ownBytes = 0;
 };
 
 /// Puts textures into video memory when they are first drawn. Small ones share an atlas of pages, each made
 /// when the pages before it are full, up to `kMostPages`; then the atlas starts afresh. Large ones get a
-/// texture each, freed when their `Texture` dies. Private to `Renderer`.
+/// texture each, freed when their `Texture` dies. One not drawn for `kIdleSeconds` of play is freed too, and
+/// made again from its source when next drawn; a page that no picture then holds goes with it. Private to
+/// `Renderer`.
 class TextureStore {
 public:
     /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the
@@ -37,6 +41,13 @@ public:
     /// cleared nor holds it.
     static constexpr int kPageSide = 2024;
     static constexpr int kMostPages = 4;
+    /// A popup's, a feature's or a celebration's pictures, whose scene stays, are mostly shown again much
+    /// sooner than this or not for minutes.
+    static constexpr double kIdleSeconds = 30;
+    /// After a scene has started, or its pictures have all been put in video memory, it has drawn in this
+    /// long most of what it shows, and the rasteriser has compiled what that needs: the code that only ran
+    /// to start the game or to compile can leave resident memory (`memory::releaseUnwrittenFilePages`).
+    static constexpr double kSettleSeconds = 1;
 
     /// `beforeReuse` must draw whatever still refers to the atlas.
     explicit TextureStore(std::function<void()> beforeReuse);
@@ -44,6 +55,8 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
+    /// Reads the time of play, by which it knows what has not been drawn for a while.
+    void beginFrame();
     /// A handle of 0 when the pixels cannot be had.
     const TextureSlot& slot(Texture& texture, int level);
     /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
@@ -53,13 +66,16 @@ public:
     void uploadDecoded();
     /// Every coordinate of this one is opaque white.
     const TextureSlot& white();
-    /// Frees what belonged to textures that have died.
+    /// Frees what belonged to textures that have died, and what has not been drawn for `kIdleSeconds`. Only
+    /// between frames: the pictures freed may lie in what the frame has not drawn yet.
     void collect();
     /// Frees the atlas's pages, once a scene has gone and the pictures that it held have mostly died: the
     /// page holds them until the atlas starts afresh, and the next scene's would need pages of their own.
     /// Those still in use are put back in a page when next drawn.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
+    /// The bytes of the pages and of the textures outside the atlas.
+    std::size_t bytes() const;
 
 private:
     struct Place {
@@ -79,6 +95,8 @@ private:
     void restartAtlas();
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
+    void releaseIdle();
+    void dropEmptyPages();
 
     std::function<void()> m_beforeReuse;
     int m_maxSide = 0;
@@ -91,6 +109,13 @@ private:
     std::vector<std::pair<RefPtr<Texture>, Image>> m_decoded;
     /// Pictures were decoded on the workers since their heaps were last given back.
     bool m_decodedSinceRelease = false;
+    /// Seconds of play, as the frame began.
+    double m_now = 0;
+    /// When `releaseIdle` last looked.
+    double m_idleCheckedAt = 0;
+    /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
+    /// later.
+    std::optional<double> m_unsettledSince;
 };
 
 struct TextureResidence {
@@ -98,6 +123,8 @@ struct TextureResidence {
     const TextureStore* store = nullptr;
     unsigned revision = 0;
     bool failed = false;
+    /// Seconds of play when it was last drawn or put in video memory.
+    double usedAt = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
+#include "engine/core/Clock.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureStore.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ColorLayer.h"
@@ -152,6 +154,55 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     TextureCache::get().removeUnused();
     EXPECT_EQ(quarters(), "RGBW");
     EXPECT_EQ(m_screen->renderer().statistics().atlasPages, 1);
+}
+
+TEST_F(PixelTest, PicturesNotDrawnForAWhileLeaveVideoMemoryAndAreMadeAgainWhenDrawn) {
+    const auto play = [](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
+            Clock::get().tick();
+        }
+    };
+    const auto drawn = [this] {
+        render();
+        return m_screen->renderer().statistics();
+    };
+    const auto only = [](const std::vector<Sprite*>& sprites, const Sprite* shown) {
+        for (Sprite* sprite : sprites) {
+            sprite->setVisible(sprite == shown);
+        }
+    };
+    // Drawn in every frame, it keeps the first page.
+    put<Sprite>("quarters.png");
+    // Nine of these fill the first page beside it, so the red one lies at the top left of a second; the
+    // large one has a texture of its own.
+    std::vector<Sprite*> sprites;
+    for (int picture = 0; picture < 9; ++picture) {
+        sprites.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
+    }
+    auto* red = sprites.emplace_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kRed)))));
+    auto* large = sprites.emplace_back(put<Sprite>(Picture::of(create<Texture>(Image(1000, 700, kYellow)))));
+    const auto before = drawn();
+    ASSERT_EQ(before.atlasPages, 2);
+    only(sprites, nullptr);
+    play(TextureStore::kIdleSeconds / 2);
+    EXPECT_EQ(drawn().textureBytes, before.textureBytes) << "freed too soon";
+
+    play(TextureStore::kIdleSeconds);
+    const auto idle = drawn();
+    EXPECT_EQ(idle.atlasPages, 1);
+    EXPECT_EQ(before.textureBytes - idle.textureBytes, (2024u * 2024 + 1000 * 700) * sizeof(Color));
+    EXPECT_EQ(quarters(), "RGBW");
+
+    // The green one takes the red one's old place on a new second page: the red one is made again from its
+    // source, and neither is drawn from the other's pixels.
+    auto* green = sprites.emplace_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kGreen)))));
+    only(sprites, green);
+    EXPECT_EQ(colorsAt({{50, 50}}), "G");
+    only(sprites, red);
+    EXPECT_EQ(colorsAt({{50, 50}}), "R");
+    only(sprites, large);
+    EXPECT_EQ(colorsAt({{50, 50}}), "Y");
+    EXPECT_EQ(drawn().atlasPages, 2);
 }
 
 TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
