@@ -134,10 +134,11 @@ def free_spin_bar(machine, color):
         return layout(f"Socre_{machine.key}_MiddlebarFreesspin", free)
 
 
-def round_banner(machine, name, caption="RESPINS!", timeline="auto"):
-    """The announcement of a round, which the screen moves to the middle; it ends by itself."""
+def round_banner(machine, name, caption="RESPINS!", timeline="auto", hold=1.6):
+    """The announcement of a round, which the screen moves to the middle; it ends by itself, `hold` seconds after it
+    has popped in."""
     with machine.folder():
-        return banner(name, caption, glyph=machine.bonus, color=GOLD, timeline=timeline, hold=1.6, centred=True)
+        return banner(name, caption, glyph=machine.bonus, color=GOLD, timeline=timeline, hold=hold, centred=True)
 
 
 def flying_chips(machine, name, glyph="🪙", seconds=1.8):

@@ -16,7 +16,8 @@ machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE),
                timelines=free_spin_timelines(*FREE_LOOK))
 # The round's panel stands where the pools' panel does, which makes way for it.
 counter_bar(MACHINE, "Socre_VedavoDeduvu_Chip_Light")
-round_banner(MACHINE, "VedavoDeduvu_ReSpinStart")
+# It stands until the screen takes it away, four seconds after it opens.
+round_banner(MACHINE, "VedavoDeduvu_ReSpinStart", hold=3.5)
 flying_chips(MACHINE, "Socre_VedavoDeduvu_Chip_Fly")
 coin_backing(MACHINE)
 

@@ -193,6 +193,21 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_TRUE(waitUntil([&] { return walk.left() < left; }, 0.2f)) << "the next coin lifts at once";
 }
 
+TEST_P(VedavoDeduvuTest, TheRoundsBannerStandsForFourSecondsAndATenthBeforeThePanelOpens) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().banner() != nullptr; }, 30));
+    landCoins(0);
+    wait(3.9f);
+    EXPECT_NE(linkScreen().banner(), nullptr);
+    EXPECT_FALSE(linkScreen().counterBar().isOpen());
+    wait(0.3f);
+    EXPECT_EQ(linkScreen().banner(), nullptr);
+    EXPECT_TRUE(linkScreen().counterBar().isOpen());
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnTheRespinsLeftWithItsMusicAndPlaysItsRemovalBeforeTheWin) {
     if (std::string_view(key()) != "VedavoDeduvu") {
         GTEST_SKIP() << "Diamond Strike's own panel";

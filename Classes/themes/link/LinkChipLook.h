@@ -33,6 +33,7 @@ inline constexpr LinkLook kChipLinkLook{
               .redrawnWithAmount = true},
     .intro = {.pause = 2.0f,
               .banner = "%s_ReSpinStart.ccbi",
+              .bannerSeconds = 4.1f,
               .bannerSound = "music_{lower}_custom_enter_fs.mp3",
               .music = "music_{lower}_lightning_bg.mp3",
               .toFirstRespin = 0.5f,

@@ -352,7 +352,11 @@ void LinkScreen::openBanner() {
     dressPopup(*banner);
     m_banner = banner;
     m_bannerStep = 0;
-    banner->onTimelineEnd([this] { runLater(&LinkScreen::bannerTimelineEnded); });
+    if (m_look.intro.bannerSeconds > 0) {
+        runLater(&LinkScreen::closeBanner, m_look.intro.bannerSeconds);
+    } else {
+        banner->onTimelineEnd([this] { runLater(&LinkScreen::bannerTimelineEnded); });
+    }
     banner->playTimeline(m_look.intro.bannerTimeline);
 }
 

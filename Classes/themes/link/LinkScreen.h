@@ -70,6 +70,8 @@ struct LinkLook {
         const char* bannerTimeline = "auto";
         /// Timelines that the banner plays after it, each when the one before ends; null: no more.
         std::array<const char*, 2> thenTimelines{};
+        /// The banner closes this many seconds after it opens, whatever its timelines; 0: as they end.
+        float bannerSeconds = 0;
         /// Played as the banner shows ("{lower}" the key in lower case), `bannerSoundAfter` seconds after it
         /// opens; null: none.
         const char* bannerSound = nullptr;
