@@ -201,6 +201,39 @@ TEST_F(VevivOzovivezuTest, TheRoundSoundsItsLightningItsBannerItsJackpotsAndItsR
     EXPECT_EQ(played("vevivozovivezu_lighting_effect.mp3"), 1);
 }
 
+TEST_F(VevivOzovivezuTest,
+       TheRespinBarPulsesOnlyAsACoinPutsTheRespinsBackToThreeAndTheCountUpPlaysWithoutMusic) {
+    constexpr const char* kPulse = "vevivozovivezu_rewardcount3_effect.mp3";
+    const auto pulses = [kPulse] { return engine::Audio::shared().timesPlayed(kPulse); };
+    const auto bar = [] { return machine().winMoney()->child<engine::Node>(112); };
+    // One coin lands in the round, on one of its respins.
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(7));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    engine::Audio::shared().clearHistory();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().counterBar().isOpen(); }, 30));
+    EXPECT_EQ(machine().counterBar().shownCount(), 3) << "it opens on the respins left";
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->runningTimeline(), "start");
+    wait(1.5f);
+    EXPECT_EQ(pulses(), 0) << "opening, it does not pulse";
+    ASSERT_TRUE(waitUntil([] { return machine().round().lockedSpecials().size() == 7; }, 60));
+    wait(1);
+    EXPECT_EQ(pulses(), 1) << "the new coin pulses it once, though the respins left are told twice";
+
+    // The round's music stops as its coins light up, a moment after it is paid.
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    EXPECT_TRUE(engine::Audio::shared().isMusicPlaying());
+    wait(0.35f);
+    EXPECT_EQ(machine().round().coins().front()->getFirstNode()->runningTimeline(), "overstart");
+    EXPECT_FALSE(engine::Audio::shared().isMusicPlaying()) << "the count-up plays under the lightning alone";
+    ASSERT_TRUE(finishRound());
+    EXPECT_TRUE(engine::Audio::shared().isMusicPlaying())
+        << "the result's close brings the machine's music back";
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "vevivozovivezu_normal_bg.mp3");
+}
+
 TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

@@ -41,7 +41,12 @@ void LinkCounterBar::open(engine::Node* host) {
         play(m_look.openingTimeline);
     }
     if (!m_look.countsIn) {
-        showCount(machine::gameState().respin.rewardSpinNum);
+        const int respins = machine::gameState().respin.rewardSpinNum;
+        if (m_look.pulsesAsItOpens) {
+            showCount(respins);
+        } else {
+            writeCount(respins);
+        }
         return;
     }
     m_owner.schedule(
@@ -59,15 +64,21 @@ void LinkCounterBar::showCount(int respins) {
     if (!m_bar) {
         return;
     }
-    m_count = respins;
-    if (m_countLabel) {
-        m_countLabel->setText(std::to_string(respins));
-    }
-    if (respins == kFullCount && m_bar->timelines()) {
+    // The same count shown again (told by the rules and again as the respins go on) pulses no more.
+    const bool comesToFull = respins == kFullCount && m_count != kFullCount;
+    writeCount(respins);
+    if (comesToFull && m_bar->timelines()) {
         if (m_look.threeSound) {
             sound().playEffectMusic(linkName(m_look.threeSound));
         }
         play(m_look.threeTimeline ? m_look.threeTimeline : "");
+    }
+}
+
+void LinkCounterBar::writeCount(int respins) {
+    m_count = respins;
+    if (m_countLabel) {
+        m_countLabel->setText(std::to_string(respins));
     }
 }
 

@@ -35,6 +35,9 @@ public:
         float countStep = 0.2f;
         /// The bar opens counting 1, 2, 3; without, it opens on the respins left.
         bool countsIn = true;
+        /// Opening on the respins left, a count of 3 plays its timeline and sound too; without, only a new
+        /// coin that puts the respins back to 3 does.
+        bool pulsesAsItOpens = true;
         /// Played as a coin's value lands on the bar during the count-up, with its sound ("{lower}" the key
         /// in lower case); null: none.
         const char* landTimeline = nullptr;
@@ -48,7 +51,7 @@ public:
 
     /// Reads the bar into `host` and counts 1, 2, 3; nothing for a null host or a machine without a bar.
     void open(engine::Node* host);
-    /// The respins left; at 3 with the bar's timeline and sound.
+    /// The respins left; coming to 3 with the bar's timeline and sound, once however often 3 is shown.
     void showCount(int respins);
     /// The round's win counted so far, with thousands separated.
     void showWin(std::int64_t win);
@@ -70,6 +73,7 @@ public:
 
 private:
     void countOpening();
+    void writeCount(int respins);
 
     engine::Node& m_owner;
     Look m_look;

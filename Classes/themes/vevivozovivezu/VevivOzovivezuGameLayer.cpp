@@ -25,6 +25,8 @@ namespace {
 
 /// From a jackpot coin's flare to its popup.
 constexpr float kJackpotPopupAfterLift = 1.5f;
+/// From the round's pay to its coins lighting up, in silence.
+constexpr float kCoinsLightAfterPay = 0.2f;
 
 /// The machine keeps its free spins' counts, but its layout gives them no label: they are counted on
 /// "winMoney" under a tag that no child has, and so shown nowhere.
@@ -78,7 +80,11 @@ LinkLook pumpkinLook() {
     look.intro.coversAfterBanner = true;
     // The machine's music stops as a round starts, in free spins or not.
     look.intro.stopsMusic = true;
+    // The respin bar opens on the respins left with its "start"; it pulses only as a new coin puts them back
+    // to three.
     look.counterBar.openingTimeline = "start";
+    look.counterBar.countsIn = false;
+    look.counterBar.pulsesAsItOpens = false;
     look.poolsGiveWay = true;
     // Each landing scatter's copy stays until the next spin, and rings while the scatters may still win.
     look.scatterLanding = LinkLook::ScatterLanding::Counted;
@@ -97,6 +103,8 @@ LinkLook pumpkinLook() {
     look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSoundAfter = 1.5f;
+    // The coins light up a moment after the round is paid.
+    look.collectPause = kCoinsLightAfterPay;
     // Each coin flares as it is counted, and its value flashes on the last win.
     look.walk = {.period = 0.7f,
                  .flight = LinkCollectWalk::Flight::Rim,
@@ -370,6 +378,12 @@ void VevivOzovivezuGameLayer::removeScarecrow() {
 
 void VevivOzovivezuGameLayer::removeCustomRespinOverLayer() {
     LinkScreenWith::removeCustomRespinOverLayer();
+    // The music comes back with the result's close: the free spins' in free spins, else the machine's.
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().playBackgroudMusic(freeSpinMusic());
+    } else {
+        playMachineMusic();
+    }
     removeScarecrow();
 }
 
@@ -433,6 +447,9 @@ void VevivOzovivezuGameLayer::showGameAnima() {
 // ---- The grand reward.
 
 void VevivOzovivezuGameLayer::showRoundExtras() {
+    // The round's music stops as its coins light up; the count-up plays under the lightning alone.
+    m_musicFade.cancel();
+    sound().stopBackgroudMusic();
     const std::vector<LinkExtra> extras = witch().roundExtras();
     if (extras.empty()) {
         sound().playEffectMusic("vevivozovivezu_lightinglaugh_effect.mp3");
