@@ -23,7 +23,9 @@ def jackpot_panel():
     words = [label(caption, 22, CREAM, 360, tag=tag, visible=tag == DESCRIBE_NORMAL)
              for tag, caption in ((DESCRIBE_NORMAL, "PEARLS FILL THE REELS FOR THE GRAND"),
                                   (DESCRIBE_FREE, "FREE SPINS LEFT"), (DESCRIBE_RESPINS, "RESPINS LEFT"))]
-    describe = row(label("15", 26, GOLD, 60, tag=DESCRIBE_NUMBER), group(*words), spacing=12)
+    # On a dark plate, since the line stands over the frame's top rail.
+    describe = group(sprite(art.box(520, 32, darker(MACHINE.palette.dark, 0.5), 14), opacity=220),
+                     row(label("15", 26, GOLD, 60, tag=DESCRIBE_NUMBER), group(*words), spacing=12))
     mermaid = menu(hit_box((84, 84), icon(MACHINE.mascot, 76), callback="addJackpotIllustrationBoard"),
                    member="mermaid_menu").at(-460, 16)
     return group(group(column(row(*meters, spacing=6), describe, spacing=2), mermaid, tag=PANEL_TAG),
