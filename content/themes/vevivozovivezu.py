@@ -71,9 +71,10 @@ machine_screen(MACHINE, header=tagged_pools(label_widths=POOL_LABEL_WIDTHS),
                        lamp("rightLamp", "Right").at(LAMP_X, REELS_Y + 130)],
                over_reels=fast_reel_glows(MACHINE, (150, 255, 120)),
                timelines={"idleframen_normal": 0.1, "change_freespin": 0.6, "change_normal": 0.1})
-# The bar pulses as it opens ("start") and as a new coin puts the respins back to three ("actionframe").
+# The bar pulses as it opens ("start") and as a new coin puts the respins back to three ("actionframe"), and
+# plays "over" as it goes when the round is paid.
 counter_bar(MACHINE, "Socre_VevivOzovivezu_ReSpinBar",
-            timelines=("jiesuan", "link_tip", "remove", "winshow", "start", "actionframe"))
+            timelines=("jiesuan", "link_tip", "remove", "winshow", "start", "actionframe", "over"))
 round_banner(MACHINE, "VevivOzovivezu_CustomRespinStart", "PUMPKIN RESPINS!")
 choice()
 witch()

@@ -202,7 +202,7 @@ TEST_F(VevivOzovivezuTest, TheRoundSoundsItsLightningItsBannerItsJackpotsAndItsR
 }
 
 TEST_F(VevivOzovivezuTest,
-       TheRespinBarPulsesOnlyAsACoinPutsTheRespinsBackToThreeAndTheCountUpPlaysWithoutMusic) {
+       TheRespinBarPulsesOnlyAsACoinPutsTheRespinsBackToThreeAndTheCountUpPlaysWithoutItOrMusic) {
     constexpr const char* kPulse = "vevivozovivezu_rewardcount3_effect.mp3";
     const auto pulses = [kPulse] { return engine::Audio::shared().timesPlayed(kPulse); };
     const auto bar = [] { return machine().winMoney()->child<engine::Node>(112); };
@@ -228,6 +228,10 @@ TEST_F(VevivOzovivezuTest,
     wait(0.35f);
     EXPECT_EQ(machine().round().coins().front()->getFirstNode()->runningTimeline(), "overstart");
     EXPECT_FALSE(engine::Audio::shared().isMusicPlaying()) << "the count-up plays under the lightning alone";
+    EXPECT_EQ(bar()->runningTimeline(), "over") << "the respin bar goes as the round is paid";
+    wait(0.5f);
+    EXPECT_FALSE(machine().counterBar().isOpen());
+    EXPECT_TRUE(machine().jackpotLabels().panel()->isVisible()) << "and the pools show again";
     ASSERT_TRUE(finishRound());
     EXPECT_TRUE(engine::Audio::shared().isMusicPlaying())
         << "the result's close brings the machine's music back";

@@ -27,6 +27,8 @@ namespace {
 constexpr float kJackpotPopupAfterLift = 1.5f;
 /// From the round's pay to its coins lighting up, in silence.
 constexpr float kCoinsLightAfterPay = 0.2f;
+/// The respin bar plays its "over" for this long as it goes.
+constexpr float kRespinBarLeaves = 0.5f;
 
 /// The machine keeps its free spins' counts, but its layout gives them no label: they are counted on
 /// "winMoney" under a tag that no child has, and so shown nowhere.
@@ -103,8 +105,10 @@ LinkLook pumpkinLook() {
     look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSoundAfter = 1.5f;
-    // The coins light up a moment after the round is paid.
+    // The coins light up a moment after the round is paid; the respin bar has gone by then, and the count-up
+    // grows the last win alone.
     look.collectPause = kCoinsLightAfterPay;
+    look.barAfterWalk = nullptr;
     // Each coin flares as it is counted, and its value flashes on the last win.
     look.walk = {.period = 0.7f,
                  .flight = LinkCollectWalk::Flight::Rim,
@@ -450,6 +454,9 @@ void VevivOzovivezuGameLayer::showRoundExtras() {
     // The round's music stops as its coins light up; the count-up plays under the lightning alone.
     m_musicFade.cancel();
     sound().stopBackgroudMusic();
+    // The respin bar goes, and the pools show again over the count-up.
+    m_counterBar.play("over");
+    runLater(&VevivOzovivezuGameLayer::closeRespinBar, kRespinBarLeaves);
     const std::vector<LinkExtra> extras = witch().roundExtras();
     if (extras.empty()) {
         sound().playEffectMusic("vevivozovivezu_lightinglaugh_effect.mp3");
@@ -465,6 +472,13 @@ void VevivOzovivezuGameLayer::showRoundExtras() {
     }
     m_grandRewardShowing = true;
     rootLayer().addChild(chests, 200);
+}
+
+void VevivOzovivezuGameLayer::closeRespinBar() {
+    m_counterBar.close();
+    if (engine::Node* pools = m_jackpotLabels.panel()) {
+        pools->setVisible(true);
+    }
 }
 
 void VevivOzovivezuGameLayer::grandRewardShown() {

@@ -92,6 +92,8 @@ private:
     void addALineWild();
     void removeNpcLayerWildChildren();
     void grandRewardShown();
+    /// As the round is paid its respin bar leaves the pools' place to them.
+    void closeRespinBar();
     /// The coins light up before the count-up, which starts a moment later under the lightning's sound.
     void lightUpCoins();
     /// From a moment after the coins light up, the lightning sounds under the count-up; it falls silent
