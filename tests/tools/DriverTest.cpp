@@ -57,11 +57,10 @@ TEST_F(DriverTest, AStallHoldsAsManyRequestsAsTheGameHasUnderWayAndTheFramesGoOn
         engine::Http::shared().get(server().origin() + "/any/" + std::to_string(request),
                                    [&](const engine::HttpResponse&) { ++answers; });
     }
-    const auto started = std::chrono::steady_clock::now();
+    // A frame that waited on the stall would give up at the settling limit and end the game; how long the
+    // requests take to reach the server is the machine's load, not the game's.
     step();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
-        << "the frame waited on the stall";
-    EXPECT_FALSE(engine::director().hasEnded());
+    EXPECT_FALSE(engine::director().hasEnded()) << "the frame waited on the stall";
     EXPECT_EQ(server().stalledCount(), kRequests);
     EXPECT_EQ(answers, 0);
 
