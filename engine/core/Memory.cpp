@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,9 +46,12 @@ bool readHeader(const std::string& line, Mapping& mapping) {
     std::getline(fields >> std::ws, path);
     mapping.start = std::stoull(range.substr(0, dash), nullptr, 16);
     mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
-    // Written pages of a private mapping are copies that the file does not have; a device's are not a file's.
-    mapping.isUnwrittenFile = inode != 0 && permissions[1] == '-' && path.starts_with('/') &&
-                              !path.starts_with("/dev/") && !path.ends_with("(deleted)");
+    // Written pages of a private mapping are copies that the file does not have. Only the program's and its
+    // libraries' mappings, which stay while it runs: another file's could be unmapped meanwhile, and its
+    // addresses given to memory whose contents the advice would lose.
+    static const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    mapping.isUnwrittenFile = inode != 0 && permissions[1] == '-' && !path.ends_with("(deleted)") &&
+                              (path == program || path.find(".so") != std::string::npos);
     return true;
 }
 

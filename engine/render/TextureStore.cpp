@@ -149,7 +149,11 @@ void TextureStore::beginFrame() {
     m_now = Clock::get().runSeconds();
     if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
         m_unsettledSince.reset();
-        memory::releaseUnwrittenFilePages();
+        // Off the frame's thread, since the mappings take some milliseconds to read; one at a time.
+        if (!m_releasingFilePages.valid() ||
+            m_releasingFilePages.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            m_releasingFilePages = std::async(std::launch::async, memory::releaseUnwrittenFilePages);
+        }
     }
 }
 

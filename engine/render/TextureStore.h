@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
 namespace engine {
 
 /// Where one size of a texture lies in video memory.
@@ -116,6 +118,8 @@ private:
     /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
     /// later.
     std::optional<double> m_unsettledSince;
+    /// Ends as the store does.
+    std::future<void> m_releasingFilePages;
 };
 
 struct TextureResidence {
