@@ -101,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCoinDepthTest, testing::Values("VuvedI
                              return std::string(info.param);
                          });
 
+struct TypeDepthCase {
+    const char* key;
+    int scatter;
+};
+
+class LinkTypeDepthTest : public LinkMachineTest, public testing::WithParamInterface<TypeDepthCase> {};
+
+TEST_P(LinkTypeDepthTest, EveryReelTakesTheMachinesDepthsOfItsSymbolsAsItOpens) {
+    const TypeDepthCase& machine = GetParam();
+    open(machine.key);
+    int reels = 0;
+    for (int reel = 0; const SlotReelLayer* layer = screen().reelLayer(reel); ++reel, ++reels) {
+        EXPECT_EQ(layer->getSymbolTypeZoderMap(SYMBOL_SCATTER), machine.scatter) << "reel " << reel;
+        for (TAG_SYMBOL_TYPE coin : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+            EXPECT_EQ(layer->getSymbolTypeZoderMap(coin), 210) << "reel " << reel;
+        }
+        for (TAG_SYMBOL_TYPE plain : {SYMBOL_SCORE_9, SYMBOL_SCORE_1, SYMBOL_BONUS, SYMBOL_WILD}) {
+            EXPECT_EQ(layer->getSymbolTypeZoderMap(plain), 190) << "reel " << reel;
+        }
+    }
+    EXPECT_EQ(reels, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkTypeDepthTest,
+                         testing::Values(TypeDepthCase{"ViziRirid", 211},
+                                         TypeDepthCase{"RorovadArurozav", 220},
+                                         TypeDepthCase{"VuvedIveru", 190}, TypeDepthCase{"RuzeZirur", 190}),
+                         [](const testing::TestParamInfo<TypeDepthCase>& info) {
+                             return std::string(info.param.key);
+                         });
+
 struct BarCase {
     const char* key;
     /// Played by the bar as each value lands on it; null: none is checked.

@@ -52,6 +52,19 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
     {"Socre_%s_Scatter.ccbi", kScatterLayout},
 };
 
+/// The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
+/// over the coins, the coins over the rest.
+std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
+    std::map<TAG_SYMBOL_TYPE, int> depths{{SYMBOL_SCATTER, 211}};
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        depths.try_emplace(type, 190);
+    }
+    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = 210;
+    }
+    return depths;
+}
+
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
               .jackpotCoin = nullptr,
@@ -89,6 +102,7 @@ constexpr LinkLook kLook{
     .plainWinSound = "viziririd_lastwin%d_effect.mp3",
     .plainWinShower = kCoinShower,
     .stillReelsAfterFreeSpins = true,
+    .symbolDepths = symbolDepths,
     .layoutDepths = kLayoutDepths,
 };
 
