@@ -1,6 +1,7 @@
 // Olympus Bolts (VuvedIveru): coins lock for a round of respins that pays once, a big coin over the middle
 // reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
 
+#include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -263,11 +264,29 @@ TEST_F(VuvedIveruTest,
     EXPECT_TRUE(machine().locks().promptShown());
     EXPECT_EQ(machine().locks().promptTier(), JACKPOT_MAJOR);
     EXPECT_TRUE(machine().locks().promptUnlocked());
-    EXPECT_EQ(panel->runningTimeline(), "locked") << "the Grand stays locked";
-    wait(panel->timelineDuration("locked") + 0.1f);
+    EXPECT_EQ(panel->runningTimeline(), "unlocked") << "the panel plays the Major's opening";
+    wait(panel->timelineDuration("unlocked") + 0.1f);
     EXPECT_EQ(panel->runningTimeline(), "guang") << "the panel shines once it has shown the locks";
     machine().setBetChangeData();
     EXPECT_EQ(panel->runningTimeline(), "guang") << "the same bet again changes nothing";
+}
+
+TEST_F(VuvedIveruTest, ABetThatStaysAmongTheHighestKeepsTheMarksOffAndPlaysNoPromptNorPanelUnlock) {
+    engine::Node* panel = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(betFrom(VuvedIveruGameLayer::kGrandFrom));
+    machine().setBetChangeData();
+    ASSERT_FALSE(machine().grandLocked());
+    wait(6);
+    const std::string shining = panel->runningTimeline();
+    ASSERT_NE(shining, "unlocked");
+    ASSERT_TRUE(betFrom(totalBet() + 1)) << "a higher bet";
+    const int heard = engine::Audio::shared().timesPlayed("music_vuvediveru_jackpot_unlock.mp3");
+    machine().setBetChangeData();
+    EXPECT_FALSE(machine().majorLocked());
+    EXPECT_FALSE(machine().grandLocked());
+    EXPECT_EQ(panel->runningTimeline(), shining) << "nothing opened or closed";
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("music_vuvediveru_jackpot_unlock.mp3"), heard);
 }
 
 TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoTheFreeSpinsWin) {

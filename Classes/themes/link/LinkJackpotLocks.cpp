@@ -65,11 +65,15 @@ void LinkJackpotLocks::showTierLock(JACKPOT_TYPE tier, bool locked) {
 void LinkJackpotLocks::showLocks(bool majorLocked, bool grandLocked) {
     showMark(JACKPOT_MAJOR, majorLocked);
     showMark(JACKPOT_GRAND, grandLocked);
+    showPanelLock(grandLocked);
+}
+
+void LinkJackpotLocks::showPanelLock(bool locked) {
     engine::Node* panel = m_panel.get();
     if (!panel) {
         return;
     }
-    const char* timeline = grandLocked ? "locked" : "unlocked";
+    const char* timeline = locked ? "locked" : "unlocked";
     panel->playTimeline(timeline);
     m_owner.unschedule(kAfterLocksKey);
     if (const char* after = m_look.afterLocks) {

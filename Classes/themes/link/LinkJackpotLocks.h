@@ -48,6 +48,8 @@ public:
     void showTierLock(JACKPOT_TYPE tier, bool locked);
     /// Both marks, and the panel's "locked" while the Grand is locked, else "unlocked", then `afterLocks`.
     void showLocks(bool majorLocked, bool grandLocked);
+    /// The panel's "locked" or "unlocked", then `afterLocks`; the marks stay as they are.
+    void showPanelLock(bool locked);
     /// The prompt of a tier that opened or closed, with its sound when asked, and the wave; it closes after
     /// `promptSeconds`.
     void showPrompt(JACKPOT_TYPE tier, bool unlocked, bool withSound);

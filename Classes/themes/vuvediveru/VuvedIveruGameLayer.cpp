@@ -136,14 +136,21 @@ void VuvedIveruGameLayer::setBetChangeData() {
     }
     const bool majorWas = last >= kMajorFrom;
     const bool grandWas = last >= kGrandFrom;
-    showLocks(bet);
+    m_locks.showMark(JACKPOT_MAJOR, bet < kMajorFrom);
+    m_locks.showMark(JACKPOT_GRAND, bet < kGrandFrom);
+    // The panel plays the prompt's lock or unlock; a bet that stays among the highest or the lowest shows
+    // neither.
+    const auto prompt = [this](JACKPOT_TYPE tier, bool unlocked) {
+        m_locks.showPrompt(tier, unlocked, true);
+        m_locks.showPanelLock(!unlocked);
+    };
     if (bet >= kGrandFrom && !grandWas) {
-        m_locks.showPrompt(JACKPOT_GRAND, true, true);
+        prompt(JACKPOT_GRAND, true);
     } else if (bet < kMajorFrom && majorWas) {
         // Down from the Major's own step the Major locks; from higher the Grand's prompt says so.
-        m_locks.showPrompt(last == kMajorFrom ? JACKPOT_MAJOR : JACKPOT_GRAND, false, true);
+        prompt(last == kMajorFrom ? JACKPOT_MAJOR : JACKPOT_GRAND, false);
     } else if (bet >= kMajorFrom && bet < kGrandFrom) {
-        m_locks.showPrompt(majorWas ? JACKPOT_GRAND : JACKPOT_MAJOR, !majorWas, true);
+        prompt(majorWas ? JACKPOT_GRAND : JACKPOT_MAJOR, !majorWas);
     }
 }
 
