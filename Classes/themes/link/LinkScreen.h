@@ -396,6 +396,8 @@ protected:
     /// begin as it closes), or "_2.ccbi" with `added` spins in a running one, which closes itself after
     /// `closesAfter` seconds when that is above 0.
     void showNumberedFreeSpinBanner(bool more, int added, float closesAfter = 0);
+    /// Shows or hides the pools' panel, on a machine whose pools make way for the round's bars.
+    void showPools(bool shown);
     /// The degrees that a pool's bolt turns off its label, clockwise, for the tier and the label's place
     /// from the bar.
     using BoltTilt = float (*)(JACKPOT_TYPE tier, engine::Vec2 reach);
@@ -424,7 +426,6 @@ private:
     void onWinPopupClosed();
     void clearScatterLanding() { m_landedScatters.clear(); }
     void landCountedScatter(const MatrixPos& cell);
-    void showPools(bool shown);
     void giveSymbolDepths();
     /// Each reel takes the screen's symbol depths and its dark cover.
     void coverReels();

@@ -534,7 +534,7 @@ void ViziRiridGameLayer::showFreeSpinNum() {
         m_counterBar.setVisible(false);
         m_freeSpinBar.open(host);
         // The bar stands where the pools do, which make way for it as they do for the round's bar.
-        showPoolPanel(false);
+        showPools(false);
     }
     setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
 }
@@ -549,13 +549,7 @@ void ViziRiridGameLayer::setFreeSpinTotalNum(int total) {
 
 void ViziRiridGameLayer::clearFreeSpinMiddleBar() {
     m_freeSpinBar.close();
-    showPoolPanel(true);
-}
-
-void ViziRiridGameLayer::showPoolPanel(bool shown) {
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        panel->setVisible(shown);
-    }
+    showPools(true);
 }
 
 void ViziRiridGameLayer::runAnimationBigSpecialSymbol() {

@@ -155,10 +155,8 @@ private:
     void putBackLiftedSymbols();
     void playCoins(const char* timeline);
 
-    /// Free spins end: their bar, if it showed, goes.
+    /// Free spins end: their bar, if it showed, goes, and the pools come back.
     void clearFreeSpinMiddleBar();
-    /// Shows or hides the pools' panel, under which the free spins' bar would stand.
-    void showPoolPanel(bool shown);
 
     /// The period of the end-of-round unit animation.
     static constexpr float kEndUnitPeriod = 1.0f;
