@@ -165,8 +165,8 @@ SymbolGrid value() {
     const Config& config = *Config::SharedConfig();
     const int rows = rowsOf(config);
     const int reels = reelsOf(config);
-    // Every hook of the rules and every pricing takes the grid as a value: the shape's list is made once.
-    // The config is the main thread's, and so is this.
+    // Every hook of the rules and every pricing takes the grid as a value: the shape's list is refilled in
+    // the room of the last call's. The config is the main thread's, and so is this.
     static std::vector<int> rowsOnReel;
     rowsOnReel.clear();
     for (int reel = 0; reel < reels; ++reel) {

@@ -125,6 +125,11 @@ protected:
     /// Presses spin and plays the round to its payment, noting each change of the respins left.
     bool playUntilPaid(std::vector<int>& counts) {
         pressSpin();
+        return followUntilPaid(counts);
+    }
+
+    /// Notes each change of the respins left until the round is collected.
+    bool followUntilPaid(std::vector<int>& counts) {
         return waitUntil(
             [&] {
                 const int left = machine::gameState().respin.rewardSpinNum;

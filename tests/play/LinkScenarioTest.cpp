@@ -102,20 +102,6 @@ protected:
         landFreeCoins(0);
         setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
     }
-
-    /// Notes each change of the respins left until the round is collected.
-    bool followUntilPaid(std::vector<int>& counts) {
-        return waitUntil(
-            [&] {
-                const int left = machine::gameState().respin.rewardSpinNum;
-                if (linkRules().phase() != LinkRules::Phase::Base &&
-                    (counts.empty() || counts.back() != left)) {
-                    counts.push_back(left);
-                }
-                return collecting();
-            },
-            120);
-    }
 };
 
 TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsCoinsOnce) {
