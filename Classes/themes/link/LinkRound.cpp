@@ -196,14 +196,38 @@ void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame&
     settleCredit(screen, linkPayout(rules, game, LinkWalk::ReelFirst).total);
 }
 
-void LinkRound::countTestRound(std::int64_t won, bool rewardPlays) {
+std::optional<std::int64_t> LinkRound::followTestRound(GameMainLayer& screen, LinkRules& rules,
+                                                       SymbolLinkTypeTag effect, const TestCode& code) {
+    RespinFields& respin = gameState().respin;
+    if (effect == LinkRules::kRoundStarts) {
+        respin.isInRespinMode = true;
+    } else if (effect == LinkRules::kRoundEnds) {
+        respin.isInRespinMode = false;
+    }
+    if (std::ranges::find(code.passedOver, effect) != code.passedOver.end()) {
+        return std::nullopt;
+    }
+    if (rules.respinsLeft() != 0) {
+        screen.spinState().m_bRewardSpinMode = true;
+        return std::nullopt;
+    }
+    screen.spinState().m_bRewardSpinMode = false;
+    respin.isInRespinMode = false;
+    const std::int64_t won = rules.testRewardOnce();
     gameState().addTestTotalWinCoinNum(won);
     gameState().addTestModeWinCoinRatioCount(won);
-    if (rewardPlays) {
+    if (code.countsRewardPlays) {
         gameState().addTestRewardAutoSpinWinCoin(won);
         gameState().getTestRewardAutoSpinOnceWinRate();
     }
     OddsManager::getInstance()->updateAfterSpin(won + gameState().getTotalBetNum(), false);
+    if (code.clearsLocks) {
+        respin.isRespinReelMode = false;
+        if (respin.bigWinCtrlWin > 0) {
+            respin.bigWinCtrlWin = 0;
+        }
+    }
+    return won;
 }
 
 void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total) {

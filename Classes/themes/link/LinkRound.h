@@ -3,6 +3,9 @@
 #include "themes/common/CellOverlays.h"
 #include "themes/link/LinkRules.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,9 +93,20 @@ public:
     static void settleGoOn(GameMainLayer& screen);
     static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);
     static void settleCredit(GameMainLayer& screen, std::int64_t total);
-    /// The developer hook's count of a round ended: what it won goes into the developer counters (and, with
-    /// `rewardPlays`, counts one play of reward spins) and into the odds.
-    static void countTestRound(std::int64_t won, bool rewardPlays);
+    /// How a machine's developer hook follows its round.
+    struct TestCode {
+        /// Effects after which it does nothing more.
+        std::initializer_list<SymbolLinkTypeTag> passedOver;
+        /// The round's end also clears the specials' lock and the forced big win's mark.
+        bool clearsLocks = true;
+        /// What the round paid is also counted as one play of reward spins.
+        bool countsRewardPlays = false;
+    };
+    /// The link machines' developer hook: 66 enters the round and 68 leaves it; then, while respins are left,
+    /// the reward spins are held running; otherwise the round is left and what it paid is counted in the
+    /// developer counters and the odds. Gives what the round paid once it has ended.
+    static std::optional<std::int64_t> followTestRound(GameMainLayer& screen, LinkRules& rules,
+                                                       SymbolLinkTypeTag effect, const TestCode& code);
 
 private:
     /// Credits `total`, of which `grand` is the round's Grand, and reports it by `Look::report`.

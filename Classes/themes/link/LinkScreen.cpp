@@ -934,28 +934,7 @@ void LinkScreen::playSoundAfter(float seconds, const char* name) {
 }
 
 void LinkScreen::addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code) {
-    RespinFields& respin = gameState().respin;
-    if (effect == LinkRules::kRoundStarts) {
-        respin.isInRespinMode = true;
-    } else if (effect == LinkRules::kRoundEnds) {
-        respin.isInRespinMode = false;
-    }
-    if (std::ranges::find(code.passedOver, effect) != code.passedOver.end()) {
-        return;
-    }
-    if (linkRules().respinsLeft() != 0) {
-        spinState().m_bRewardSpinMode = true;
-        return;
-    }
-    spinState().m_bRewardSpinMode = false;
-    respin.isInRespinMode = false;
-    LinkRound::countTestRound(linkRules().testRewardOnce(), code.countsRewardPlays);
-    if (code.clearsLocks) {
-        respin.isRespinReelMode = false;
-        if (respin.bigWinCtrlWin > 0) {
-            respin.bigWinCtrlWin = 0;
-        }
-    }
+    LinkRound::followTestRound(*this, linkRules(), effect, code);
 }
 
 void LinkScreen::resetNextDataForRespin() {

@@ -376,17 +376,8 @@ protected:
                        const char* sound);
     /// What a machine's developer hook (`addLevelModeTestCode`, which no path calls) does with a round's
     /// effect.
-    struct RoundTestCode {
-        /// Effects after which it does nothing more.
-        std::initializer_list<SymbolLinkTypeTag> passedOver;
-        /// The round's end also clears the specials' lock and the forced big win's mark.
-        bool clearsLocks = true;
-        /// What the round paid is also counted as one play of reward spins.
-        bool countsRewardPlays = false;
-    };
-    /// The link machines' developer hook: 66 enters the round and 68 leaves it; then, while respins are left,
-    /// the reward spins are held running; otherwise the round is left and what it paid is counted in the
-    /// developer counters and the odds.
+    using RoundTestCode = LinkRound::TestCode;
+    /// The link machines' developer hook, `LinkRound::followTestRound` on this machine's rules.
     void addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code);
     /// The copies over the scatters that landed on this stop.
     ScatterBling& landedScatters() { return m_landedScatters; }

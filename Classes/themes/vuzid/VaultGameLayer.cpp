@@ -19,6 +19,9 @@
 #include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <fmt/format.h>
 
 using namespace machine;
@@ -520,7 +523,6 @@ void VaultGameLayer::showFreeSpinLayer() {
 }
 
 void VaultGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    RespinFields& respin = gameState().respin;
     if (effect == VuzidRules::kChoice) {
         lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
         gameState().freeSpin.isInFreeSpin = true;
@@ -533,21 +535,12 @@ void VaultGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         lineLogic().addFreeSpinCount();
         return;
     }
-    if (effect == LinkRules::kRoundStarts) {
-        respin.isInRespinMode = true;
-    } else if (effect == LinkRules::kRoundEnds) {
-        respin.isInRespinMode = false;
+    // Its round's end leaves the specials' lock and the forced big win's mark as they are.
+    if (const std::optional<std::int64_t> won = LinkRound::followTestRound(
+            *this, vault(), effect, {.clearsLocks = false, .countsRewardPlays = true})) {
+        visitStats().m_lServerWinTotalA += *won;
+        visitStats().m_lServerWinTotalB += *won;
     }
-    if (vault().respinsLeft() != 0) {
-        spinState().m_bRewardSpinMode = true;
-        return;
-    }
-    spinState().m_bRewardSpinMode = false;
-    respin.isInRespinMode = false;
-    const std::int64_t won = vault().testRewardOnce();
-    LinkRound::countTestRound(won, true);
-    visitStats().m_lServerWinTotalA += won;
-    visitStats().m_lServerWinTotalB += won;
 }
 
 // ---- The choice.
