@@ -109,6 +109,15 @@ void benchSoak(benchmark::State& state) {
     }
 }
 
+namespace {
+
+/// One frame of the measured ones, apart so that a profiler can count it alone.
+[[gnu::noinline]] void drawMeasuredFrame(engine::Offscreen& surface) {
+    surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+}
+
+} // namespace
+
 /// Frames of spins that follow each other, the logic alone and then drawn as well.
 void benchFrames(benchmark::State& state) {
     constexpr int kFrames = 1'200;
@@ -138,9 +147,12 @@ void benchFrames(benchmark::State& state) {
         if (!surface) {
             return state.SkipWithError("no OpenGL ES here");
         }
-        // In play the transition into a machine has its pictures decoded and put in video memory before the
-        // screen shows; one frame drawn unmeasured does the same here.
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        // In play the transition into a machine has its pictures decoded and put in video memory, a few a
+        // frame, before the screen shows; a second of frames drawn unmeasured does the same here.
+        constexpr int kTransitionFrames = 60;
+        for (int frame = 0; frame < kTransitionFrames; ++frame) {
+            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        }
         double drawing = 0;
         double processorTime = 0;
         int drawCalls = 0;
@@ -151,7 +163,7 @@ void benchFrames(benchmark::State& state) {
             game.step();
             const Clock::time_point start = Clock::now();
             const double cpuAtStart = cpuMilliseconds();
-            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            drawMeasuredFrame(*surface);
             processorTime += cpuMilliseconds() - cpuAtStart;
             drawing += millisecondsSince(start);
             drawCalls = std::max(drawCalls, surface->renderer().statistics().drawCalls);
