@@ -125,8 +125,8 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
                                  [figures] { return runBench(*figures); });
     bench.add_option("FIGURE", *figures,
-                     "draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory or "
-                     "launch_headless; all by default");
+                     "draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory, "
+                     "picture_return or launch_headless; all by default");
 }
 
 } // namespace

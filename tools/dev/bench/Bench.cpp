@@ -21,6 +21,7 @@ constexpr Figure kFigures[] = {
     {"start", benchStartProgram, 1},
     {"open_machine", benchOpenMachine, 1},
     {"memory", benchWindowMemory, 1},
+    {"picture_return", benchPictureReturn, 1},
     {"launch_headless", benchLaunchHeadless, 1},
 };
 

@@ -30,3 +30,6 @@ void benchStartProgram(benchmark::State& state);
 void benchOpenMachine(benchmark::State& state);
 /// The memory of a game that draws its frames, at the lobby and after 1,000 and 5,000 spins.
 void benchWindowMemory(benchmark::State& state);
+/// A big-win celebration on a machine, shown once and again after more than half a minute of play without
+/// it: the longest frame of each showing.
+void benchPictureReturn(benchmark::State& state);

@@ -6,7 +6,10 @@
 #include "lobby/MachineGate.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/WinCelebrations.h"
 #include "platform/desktop/Window.h"
+#include "rewards/Privileges.h"
 #include "tools/dev/bench/Bench.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -40,6 +43,13 @@ double millisecondsSince(Clock::time_point start) {
 double cpuMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The processor time of the calling thread alone.
+double threadCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
@@ -242,6 +252,69 @@ void benchWindowMemory(benchmark::State& state) {
         }
         set(state, "memory MB", residentMegabytes());
         set(state, "memory_growth MB", residentMegabytes() - afterFirst);
+        game.present = {};
+    }
+}
+
+void benchPictureReturn(benchmark::State& state) {
+    constexpr std::int64_t kWin = 12'450'000;
+    constexpr float kShown = 3;
+    // Past the time after which pictures not drawn leave video memory.
+    constexpr float kAway = 31;
+    for (auto _ : state) {
+        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
+        if (!surface) {
+            return state.SkipWithError("no OpenGL ES here");
+        }
+        const TempFolder profile;
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        game.present = drawing(*surface);
+        if (!game.startMachine(kMachine)) {
+            return state.SkipWithError("the machine did not open");
+        }
+        game.wait(2);
+        // The longest frame of the celebration's first seconds, by wall clock and by the main thread's
+        // processor time, which is where a picture that has left video memory is made again.
+        const auto celebrate = [&game] {
+            machine::settings().setInt(Privileges::kMultiplierWheelsKey, 2);
+            machine::gameState().setBigOrMegaWinNum(kWin);
+            GameMainLayer::Instance()->celebrations().playMegaWinEffect();
+            double longest = 0;
+            double longestCpu = 0;
+            for (int frame = 0; frame < static_cast<int>(kShown * 60); ++frame) {
+                game.settle();
+                const Clock::time_point start = Clock::now();
+                const double cpuAtStart = threadCpuMilliseconds();
+                game.step();
+                longest = std::max(longest, millisecondsSince(start));
+                longestCpu = std::max(longestCpu, threadCpuMilliseconds() - cpuAtStart);
+            }
+            for (auto* popup : game.findAll<BigAndMegaLayer>()) {
+                popup->removeFromParent();
+            }
+            return std::pair{longest, longestCpu};
+        };
+        const auto textureMegabytes = [&surface] {
+            return static_cast<double>(surface->renderer().statistics().textureBytes) / (1024.0 * 1024.0);
+        };
+        const auto [first, firstCpu] = celebrate();
+        const double shownMegabytes = textureMegabytes();
+        // Play goes on without it, drawn now and then: enough for the idle pictures to be let go.
+        game.present = drawing(*surface, 60);
+        game.wait(kAway);
+        game.present = drawing(*surface);
+        game.wait(1);
+        const double awayMegabytes = textureMegabytes();
+        const auto [again, againCpu] = celebrate();
+        set(state, "celebration_video_memory_shown MB", shownMegabytes);
+        set(state, "celebration_video_memory_away MB", awayMegabytes);
+        set(state, "celebration_first_longest_frame ms", first);
+        set(state, "celebration_first_longest_frame_cpu ms", firstCpu);
+        set(state, "celebration_again_longest_frame ms", again);
+        set(state, "celebration_again_longest_frame_cpu ms", againCpu);
         game.present = {};
     }
 }
