@@ -5,6 +5,7 @@
 // machines whose rounds play on screens of their own too, where the vault also counts its respins back to
 // three.
 
+#include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 using namespace machine;
 
@@ -222,7 +224,19 @@ INSTANTIATE_TEST_SUITE_P(Machines, LinkLastFreeSpinTest,
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 /// The machines whose free spins land coins: a round inside them, as in the base game, paid into their win.
-class LinkFreeSpinRoundTest : public LinkScenarioTest {};
+class LinkFreeSpinRoundTest : public LinkScenarioTest {
+protected:
+    /// The music started since the sounds' history was last cleared, in order.
+    static std::vector<std::string> musicPlayed() {
+        std::vector<std::string> names;
+        for (const engine::Audio::Played& played : engine::Audio::shared().history()) {
+            if (played.isMusic) {
+                names.push_back(played.name);
+            }
+        }
+        return names;
+    }
+};
 
 TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysIntoTheFreeSpinsWinOnce) {
     // The daily tasks' toasts would pay their rewards to the balance in free spins.
@@ -245,6 +259,7 @@ TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPay
         << "a new coin set the count back to three: " << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
     EXPECT_GT(linkRules().roundSpecials().size(), started) << "the plan landed coins on the respins";
+    engine::Audio::shared().clearHistory();
     ASSERT_TRUE(finishPickingABox());
 
     const LinkPayout& payout = paid();
@@ -258,6 +273,9 @@ TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPay
 
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base) << "the next free spin is a plain one";
+    // The free spins' music comes back as the round ends, and is not started again over itself.
+    const std::vector<std::string> music = musicPlayed();
+    EXPECT_TRUE(std::ranges::adjacent_find(music) == music.end()) << testing::PrintToString(music);
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1);
     for (int spin = 0; spin < 30 && !find<RewardFreespinOver>(); ++spin) {
         if (!playNextSpin(losingGrid())) {

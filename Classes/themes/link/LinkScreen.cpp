@@ -1,6 +1,7 @@
 #include "themes/link/LinkScreen.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
@@ -175,7 +176,10 @@ void LinkScreen::showGameAnima() {
     clearRound();
     gameState().respin.isInRespinMode = false;
     if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(freeSpinMusic());
+        // Unless a machine's own step has brought it back as the round's result closed.
+        if (const std::string music = freeSpinMusic(); engine::Audio::shared().currentMusic() != music) {
+            sound().playBackgroudMusic(music);
+        }
     } else {
         playMachineMusic();
     }
