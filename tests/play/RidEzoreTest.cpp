@@ -133,6 +133,8 @@ TEST_F(RidEzoreTest, EachHeartFliesToTheLastWinAtEightHundredPointsASecondAndPay
 }
 
 TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
+    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
+    finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
@@ -147,15 +149,15 @@ TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
     ASSERT_TRUE(finishTheRound());
     const std::int64_t round = multiples() * totalBet();
     EXPECT_EQ(paid().total, round);
-    EXPECT_LT(coins(), balance + round) << "the round's gems wait for the end of free spins";
-    EXPECT_GE(unpaidWin(), before + round) << "the free spins' kept win holds the round's";
+    EXPECT_EQ(coins(), balance) << "the round's gems wait for the end of free spins";
+    EXPECT_EQ(unpaidWin(), before + round) << "the free spins' kept win holds the round's";
     for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
         if (!playNextSpin(losingGrid())) {
             break;
         }
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
-    EXPECT_GE(unpaidWin(), before + round);
+    EXPECT_EQ(unpaidWin(), before + round);
 }
 
 } // namespace

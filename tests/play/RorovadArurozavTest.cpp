@@ -82,6 +82,8 @@ TEST_F(RorovadArurozavTest, AWindowFilledByTheSpinThatStartsTheRoundPaysThereWit
 
 TEST_F(RorovadArurozavTest,
        ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleAndTheMinorIntoTheFreeSpinsWin) {
+    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
+    finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
     // One small coin beside the big one, and no more to come.
@@ -102,18 +104,18 @@ TEST_F(RorovadArurozavTest,
     ASSERT_THAT(paid.amounts, testing::Not(testing::IsEmpty()));
     const std::int64_t bet = paid.amounts.front() / 2;
     EXPECT_EQ(paid.extras[0], 3 * bet) << "the big coin's multiple";
-    EXPECT_GE(paid.extras[1], minor) << "its three middle reels are full: the Minor at least";
+    EXPECT_EQ(paid.extras[1], minor) << "its three middle reels are full: the Minor";
     EXPECT_EQ(paid.total, std::reduce(paid.amounts.begin(), paid.amounts.end(), std::int64_t{0}) +
                               paid.extras[0] + paid.extras[1]);
-    EXPECT_LT(coins() - balance, paid.total) << "the round's coins wait for the end of free spins";
-    EXPECT_GE(lastWin(), before + paid.total);
+    EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
+    EXPECT_EQ(lastWin(), before + paid.total);
     for (int spin = 0; spin < 30 && !find<RewardFreespinOver>(); ++spin) {
         if (!playNextSpin(losingGrid())) {
             break;
         }
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
-    EXPECT_GE(unpaidWin(), before + paid.total) << "the result pays the round with the free spins";
+    EXPECT_EQ(unpaidWin(), before + paid.total) << "the result pays the round with the free spins";
 }
 
 TEST_F(RorovadArurozavTest, SixSmallCoinsInFreeSpinsPayNoBigCoinThatIsNotThere) {
@@ -131,6 +133,7 @@ TEST_F(RorovadArurozavTest, SixSmallCoinsInFreeSpinsPayNoBigCoinThatIsNotThere) 
 
 TEST_F(RorovadArurozavTest, ARoundStartedOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     ASSERT_TRUE(enterFreeSpins());
+    const std::int64_t before = lastWin();
     const int awarded = lineLogic().getFreeSpinCount();
     for (int spin = 1; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
@@ -144,7 +147,7 @@ TEST_F(RorovadArurozavTest, ARoundStartedOnTheLastFreeSpinIsPaidBeforeTheFreeSpi
     const std::int64_t round = machine().round().lastPayout().total;
     EXPECT_EQ(round, 6 * machine().round().lastPayout().amounts.front());
     ASSERT_TRUE(tapUntil<RewardFreespinOver>());
-    EXPECT_GE(unpaidWin(), round) << "their result pays the round";
+    EXPECT_EQ(unpaidWin(), before + round) << "their result pays the round";
 }
 
 TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {

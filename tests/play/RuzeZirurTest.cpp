@@ -124,11 +124,12 @@ TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     for (int spin = 0; spin < 30 && lineLogic().getFreeSpinCount() > 1; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid()));
     }
+    const std::int64_t before = lastWin();
     ASSERT_TRUE(playUntilStarted(1));
     EXPECT_FALSE(find<RewardFreespinOver>());
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
     EXPECT_FALSE(rules().bigCoinRound());
-    EXPECT_GE(unpaidWin(), paid().total);
+    EXPECT_EQ(unpaidWin(), before + paid().total);
 }
 
 TEST_F(RuzeZirurTest, LandingScattersFlashForASecondAfterTheLastLanding) {

@@ -268,6 +268,8 @@ TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMin
 }
 
 TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays) {
+    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
+    finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
@@ -283,9 +285,9 @@ TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays
     ASSERT_TRUE(finishTheRound());
     const std::int64_t round = 6 * 2 * totalBet();
     EXPECT_EQ(paid().total, round);
-    EXPECT_LT(coins(), balance + round) << "the round's coins wait for the end of free spins";
-    EXPECT_GE(lastWin(), before + round);
-    EXPECT_GE(unpaidWin(), before + round)
+    EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
+    EXPECT_EQ(lastWin(), before + round);
+    EXPECT_EQ(unpaidWin(), before + round)
         << "the free spins' kept win holds the round's, so a restart pays it";
     // Each free spin is logged as one too.
     EXPECT_THAT(logged(logsByKind() ? "freeSpin" : "reSpin", 1), testing::Contains(round));
@@ -298,11 +300,12 @@ TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays
         }
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
-    EXPECT_GE(unpaidWin(), before + round) << "the result pays the round with the free spins";
+    EXPECT_EQ(unpaidWin(), before + round) << "the result pays the round with the free spins";
 }
 
 TEST_P(VedavoDeduvuTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {
     ASSERT_TRUE(enterFreeSpins());
+    const std::int64_t before = lastWin();
     const int awarded = lineLogic().getFreeSpinCount();
     for (int spin = 1; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
@@ -318,7 +321,7 @@ TEST_P(VedavoDeduvuTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceI
         120));
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Collecting) << "free spins did not end before the round";
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
-    EXPECT_GE(unpaidWin(), 6 * 2 * totalBet());
+    EXPECT_EQ(unpaidWin(), before + 6 * 2 * totalBet());
 }
 
 TEST_P(VedavoDeduvuTest, FreeSpinsLandWildsThatMultiplyTheirLinesAndNoScatter) {

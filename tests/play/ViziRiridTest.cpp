@@ -14,6 +14,7 @@
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
+#include "state/Config.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -290,14 +291,14 @@ TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
     const std::int64_t round = 12 * totalBet();
     EXPECT_EQ(machine().round().lastPayout().total, round);
     EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
-    EXPECT_GE(lastWin(), before + round);
+    EXPECT_EQ(lastWin(), before + round);
     for (int spin = 0; spin < 20 && !find<RewardFreespinOver>(); ++spin) {
         if (!playNextSpin(losingGrid())) {
             break;
         }
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
-    EXPECT_GE(unpaidWin(), before + round) << "the result pays the round with the free spins";
+    EXPECT_EQ(unpaidWin(), before + round) << "the result pays the round with the free spins";
 }
 
 TEST_F(ViziRiridTest, TheLastFreeSpinLandsOnlyTheMiddleReelsCoinsAndStartsNoRound) {
@@ -328,6 +329,7 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
 
     ASSERT_TRUE(buyRepeatTime());
     const std::int64_t balance = coins();
+    const int level = gameState().getCurrLevelIdx();
     ASSERT_TRUE(tapMember("remenu"));
     // The repeat opens with the banner of a running round, whose button starts it.
     ASSERT_TRUE(waitFor<CustomFreeSpinLayer>());
@@ -342,8 +344,12 @@ TEST_F(ViziRiridTest, ABoughtRepeatOfFreeSpinsStartsAsARoundOfItsOwnAndPaysTheBe
     const std::int64_t secondTry = unpaidWin();
     ASSERT_TRUE(waitUntil([&] { return tapMember("remenu"); }));
     ASSERT_TRUE(waitUntilIdle());
-    // A level's prize that the repeat's spins earned may come on top.
-    EXPECT_GE(coins(), balance + std::max(firstTry, secondTry)) << "the better try is paid";
+    // A level's prize that the repeat's spins earned comes on top.
+    std::int64_t rewards = 0;
+    for (int passed = level; passed < gameState().getCurrLevelIdx(); ++passed) {
+        rewards += Config::SharedConfig()->getPassLevelHaveRewrad(passed);
+    }
+    EXPECT_EQ(coins(), balance + std::max(firstTry, secondTry) + rewards) << "the better try is paid, once";
     EXPECT_EQ(savedCoins(), coins());
 }
 

@@ -290,6 +290,8 @@ TEST_F(VuvedIveruTest, ABetThatStaysAmongTheHighestKeepsTheMarksOffAndPlaysNoPro
 }
 
 TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoTheFreeSpinsWin) {
+    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
+    finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
     EXPECT_FALSE(gameState().spin.reelStartFlag) << "free spins start their reels without the hop";
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
@@ -308,8 +310,8 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     const std::int64_t bet = paid().amounts.front() / 2;
     EXPECT_EQ(paid().extras.front(), 3 * bet);
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
-    EXPECT_LT(coins() - balance, paid().total) << "the round's coins wait for the end of free spins";
-    EXPECT_GE(lastWin(), before + paid().total);
+    EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
+    EXPECT_EQ(lastWin(), before + paid().total);
 }
 
 TEST_F(VuvedIveruTest, ABigScatterAddsThreeToTheBarsTotalAndABoughtRepeatShowsTheScattersTotalAgain) {
@@ -336,10 +338,11 @@ TEST_F(VuvedIveruTest, SixSmallCoinsInFreeSpinsPayNoBigCoinAndARoundOnTheLastFre
         ASSERT_TRUE(playNextSpin(losingGrid()));
     }
     ASSERT_EQ(lineLogic().getFreeSpinCount(), 1);
+    const std::int64_t before = lastWin();
     ASSERT_TRUE(playUntilStarted(1));
     EXPECT_FALSE(find<RewardFreespinOver>()) << "free spins wait for the round";
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
-    EXPECT_GE(unpaidWin(), paid().total);
+    EXPECT_EQ(unpaidWin(), before + paid().total);
 }
 
 TEST_F(VuvedIveruTest, TheUncalledPromptSetUpHidesItsItemAndThePoolBoltsEndLeavesNone) {

@@ -149,7 +149,7 @@ TEST_F(ZiDozezTest, SixCoinsBesideTheBigSymbolFillTheWindowAndArePaidOnThatStopW
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(paid().total, 6 * 2 * totalBet())
         << "no big special is paid with six coins, whatever multiple was drawn last";
-    EXPECT_GE(unpaidWin(), before + 6 * 2 * totalBet());
+    EXPECT_EQ(unpaidWin(), before + 6 * 2 * totalBet());
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
 }
 
@@ -212,6 +212,7 @@ TEST_F(ZiDozezTest, OnlyTheStopOfTheLastFreeSpinSoundsTheirEnd) {
 
 TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {
     ASSERT_TRUE(enterFreeSpins());
+    const std::int64_t before = lastWin();
     const int awarded = lineLogic().getFreeSpinCount();
     for (int spin = 1; spin < awarded; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
@@ -222,7 +223,7 @@ TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPa
     landFreeCoins(0);
     EXPECT_TRUE(collecting()) << "six coins fill the window on the last free spin too";
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
-    EXPECT_GE(unpaidWin(), 6 * 2 * totalBet()) << "the result pays the round with the free spins";
+    EXPECT_EQ(unpaidWin(), before + 6 * 2 * totalBet()) << "the result pays the round with the free spins";
 }
 
 TEST_F(ZiDozezTest, TheUncalledLockPromptAndPoolBoltShowWhenAskedThoughNoBetLocksATier) {
