@@ -44,17 +44,22 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     return group(nested(name, tag=PANEL_TAG), member=member)
 
 
-def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer"):
+def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer", gap=None):
     """The four pools in a row on a panel of their own, "Socre_<key>_Pools" (tag 106), whose labels are tagged 102
     (Grand) to 105 (Mini), with a padlock over the Grand and the Major (tags 107 and 108), hidden until the screen
-    shows them; the panel plays each of `timelines` ("locked", "unlocked" and the like)."""
-    total = 4 * width + 3 * spacing
+    shows them; the panel plays each of `timelines` ("locked", "unlocked" and the like). A `gap` parts the Grand and
+    the Major from the Minor and the Mini by that much, for something that stands between them."""
+    middle = spacing if gap is None else gap
+    total = 4 * width + 2 * spacing + middle
     meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height)
               for index, tier in enumerate(reversed(TIERS))]
     centre = [-total / 2 + width / 2 + index * (width + spacing) for index in range(2)]
     marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, 14)
              for tag, x in ((GRAND_LOCK, centre[0]), (MAJOR_LOCK, centre[1]))]
-    panel = group(row(*meters, spacing=spacing), *marks)
+    pair = (width * 2 + spacing + middle) / 2
+    pools = row(*meters, spacing=spacing) if gap is None else group(
+        row(*meters[:2], spacing=spacing).at(-pair, 0), row(*meters[2:], spacing=spacing).at(pair, 0))
+    panel = group(pools, *marks)
     for name in timelines:
         panel.play(name, motion.pulse(0.6, 1.03))
     name = f"Socre_{machine.key}_Pools"
@@ -123,12 +128,17 @@ def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_ti
         return layout(name, root)
 
 
-def free_spin_bar(machine, color):
-    """The free spins' bar in "winMoney", "Socre_<key>_MiddlebarFreesspin": the free spins left (child 110) and
-    their total (child 111); "freespin" plays as more come."""
-    free = group(sprite(art.box(560, 92, darker(color, 0.4), 24)), label("FREE SPINS", 22, CREAM).at(-130, 0),
-                 label("0", 40, GOLD, 90, tag=FREE_COUNT_TAG).at(80, 0), label("OF", 22, CREAM).at(140, 0),
-                 label("0", 40, GOLD, 90, tag=FREE_TOTAL_TAG).at(200, 0))
+def free_spin_bar(machine, color, size=(560, 92)):
+    """The free spins' bar in "winMoney", "Socre_<key>_MiddlebarFreesspin", `size` large: the free spins left
+    (child 110) and their total (child 111); "freespin" plays as more come."""
+    width, height = size
+    across = width / 560
+    small, large = round(min(22 * across, height * 0.3)), round(min(40 * across, height * 0.5))
+    free = group(sprite(art.box(width, height, darker(color, 0.4), min(24, height / 3))),
+                 label("FREE SPINS", small, CREAM).at(-130 * across, 0),
+                 label("0", large, GOLD, 90 * across, tag=FREE_COUNT_TAG).at(80 * across, 0),
+                 label("OF", small, CREAM).at(140 * across, 0),
+                 label("0", large, GOLD, 90 * across, tag=FREE_TOTAL_TAG).at(200 * across, 0))
     free.play("freespin", motion.pulse(0.4, 1.08))
     with machine.folder():
         return layout(f"Socre_{machine.key}_MiddlebarFreesspin", free)

@@ -6,7 +6,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
 from content.reels.symbols import Looks
 
 GRAND_TAG, PANEL_TAG = 102, 106
@@ -14,20 +14,45 @@ COUNT_TAG, WIN_TAG = 100, 101
 FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 
+# Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: they
+# part for its title at rest, and its round's bar stands over the title, on the frame's top rail, clear of the reels.
+POOL_SIZE = 184, 52
+BAR_SIZE = 372, 64
+
+
+def bar_y(machine):
+    """The height of the header's middle: that of the frame's top rail, a little above it."""
+    return REELS_Y + frame_size(machine)[1] / 2 + 20
+
+
 def jackpot_panel(machine, locks):
     if locks:
         # A padlock over the Grand and the Major while the bet leaves them locked.
-        return locked_pools(machine, 196, 52, ("guang", "locked", "unlocked"))
+        gap = BAR_SIZE[0] + 12
+        pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap)
+        return group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1]), pools)
     meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
               for index, tier in enumerate(reversed(TIERS))]
     return group(group(row(*meters, spacing=6), tag=PANEL_TAG), member="jackpotLayer")
 
 
 def lock_prompt(machine):
-    return group(lock_prompt_item(machine), member="jackpotLockPrompt").at(0, 190)
+    """It says what a bet change did to the pools over the title, clear of the reels, as narrow as the title."""
+    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / 460).at(0, bar_y(machine))
 
 
-def round_pictures(machine, looks, color):
+def round_bar(width, height, color):
+    """Respins left on its left (tag 100), the running win on its right (tag 101), each under its caption."""
+    plate = sprite(art.box(width, height, darker(color, 0.5), min(24, height / 3)))
+    left, right = -width * 0.3, width * 0.17
+    small, large = round(height * 0.24), round(height * 0.44)
+    return group(plate, label("RESPINS", small, CREAM).at(left, height * 0.24),
+                 label("0", large, GOLD, width * 0.34, tag=COUNT_TAG).at(left, -height * 0.13),
+                 label("WIN", small, CREAM).at(right, height * 0.24),
+                 label("0", large, GOLD, width * 0.56, tag=WIN_TAG).at(right, -height * 0.13))
+
+
+def round_pictures(machine, looks, color, bar_size):
     key = machine.key
     with machine.folder():
         # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
@@ -39,21 +64,19 @@ def round_pictures(machine, looks, color):
         layout(f"Socre_{key}_Special_2", group(pearl, tag=135),
                {"tanchu": 1.8, "shandian": 0.8, "shouhui": 0.4, "idleframe": 0})
         # The round's bar: respins left and the running win.
-        plate = sprite(art.box(560, 92, darker(color, 0.5), 24))
-        bar = group(plate, label("RESPINS", 20, CREAM).at(-200, 22), label("0", 40, GOLD, 200, tag=COUNT_TAG).at(-200, -12),
-                    label("WIN", 20, CREAM).at(110, 22), label("0", 40, GOLD, 300, tag=WIN_TAG).at(110, -12))
+        bar = round_bar(*bar_size, color)
         for name in ("freespin", "freespinnum", "3show", "jiesuan", "jiesuan2", "winshow"):
             bar.play(name, motion.pulse(0.4, 1.06))
         layout(f"Socre_{key}_Middlebar", bar)
         # The bolts that carry a coin's value, stretched by the screen from the bar: long and short.
         lightning_bolts(machine)
     # The free spins' bar: left and total.
-    free_spin_bar(machine, color)
+    free_spin_bar(machine, color, bar_size)
     for rows in (2, 3):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, coin=None):
+def bolt_machine(key, locks, bar, bar_size, coin=None):
     """`coin`: the colour, rim and glyph of the machine's own value coins and big special; None keeps the shared
     coin."""
     machine = BY_KEY[key]
@@ -63,7 +86,7 @@ def bolt_machine(key, locks, bar, coin=None):
         for name in ("Special_1", "Special_3", "Special_Rase"):
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
-    round_pictures(machine, looks, machine.palette.mid)
+    round_pictures(machine, looks, machine.palette.mid, bar_size)
     if locks:
         lock_wave(machine)
     with machine.folder():
@@ -80,8 +103,8 @@ def bolt_machine(key, locks, bar, coin=None):
                    over_reels=group(member="node_bigsymbol"))
 
 
-# Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: its
-# bars stand smaller, between the pools and the reels. Lotus Storm's stand where its pools are, which give way.
-bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney", scale=0.5).at(0, 199))
-# Lotus Storm's coins are jade, a lotus over the value.
-bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), coin=((46, 160, 112), GOLD, "🪷"))
+OLYMPUS = BY_KEY["VuvedIveru"]
+bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE)
+# Lotus Storm's bars stand where its pools are, which give way. Its coins are jade, a lotus over the value.
+bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
+             coin=((46, 160, 112), GOLD, "🪷"))

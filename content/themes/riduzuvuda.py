@@ -41,3 +41,13 @@ def jackpot_coins():
 
 
 jackpot_coins()
+
+
+def value_coins():
+    """The value coins are of the jackpot coins' lacquer: a deep red in a gold rim, the dragon over the value."""
+    looks = Looks(MACHINE)
+    for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", color=(168, 20, 30), rim=GOLD, glyph="🐉")
+
+
+value_coins()

@@ -5,6 +5,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import counter_bar, free_spin_glow, round_banner, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
+from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VevivOzovivezu"]
 
@@ -106,3 +107,14 @@ def coin_looks():
 
 
 coin_looks()
+
+
+def value_coins():
+    """The value coins are a witch's: deep purple in a pumpkin-orange ring, a small pumpkin over the value; the
+    stopped reels and the locked round show the same coin."""
+    looks = Looks(MACHINE)
+    for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
+        looks.valued_coin(f"Socre_%s_{name}", color=(104, 40, 150), rim=ORANGE, glyph="🎃")
+
+
+value_coins()

@@ -193,7 +193,10 @@ TEST(VuvedIveruPoolBoltTest, APoolsBoltLeansTenDegreesTowardsTheUprightAndTheMin
     for (const Case& pool : {Case{JACKPOT_GRAND, {-300, 150}, 10}, Case{JACKPOT_MAJOR, {-100, 150}, 20},
                              Case{JACKPOT_MINOR, {100, 150}, -20}, Case{JACKPOT_MINI, {300, 150}, -10},
                              Case{JACKPOT_MINI, {0, 150}, 10}, Case{JACKPOT_MINOR, {-100, 150}, 0},
-                             Case{JACKPOT_MAJOR, {100, 150}, 0}}) {
+                             Case{JACKPOT_MAJOR, {100, 150}, 0},
+                             // Beside the bar, level with it or just above, a label is struck straight.
+                             Case{JACKPOT_GRAND, {-470, -8}, 0}, Case{JACKPOT_MAJOR, {-280, 40}, 0},
+                             Case{JACKPOT_MINI, {470, 0}, 0}}) {
         EXPECT_EQ(VuvedIveruGameLayer::poolBoltTilt(pool.tier, pool.reach), pool.tilt)
             << "tier " << pool.tier << " at " << pool.reach.x;
     }

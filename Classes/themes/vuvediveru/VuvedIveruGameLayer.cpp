@@ -58,6 +58,8 @@ constexpr LinkLook kLook{
 constexpr float kBoltLength = 230;
 /// A pool's bolt leans this far towards the upright, and the Minor's and the Major's as far again.
 constexpr float kPoolBoltTilt = 10;
+/// A label that stands above the bar by less than this share of its distance across lies beside the bar.
+constexpr float kLevelLabel = 0.2f;
 
 } // namespace
 
@@ -170,6 +172,11 @@ void VuvedIveruGameLayer::showCoinLifted(const LinkCollectWalk::Step& step) {
 }
 
 float VuvedIveruGameLayer::poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach) {
+    // A label beside the bar rather than above it is struck straight: leaning, the bolt could not leave the
+    // bar and still reach it.
+    if (reach.y < std::abs(reach.x) * kLevelLabel) {
+        return 0;
+    }
     // Turned as from the label back to the bar: clockwise when the label lies left of the bar or above it.
     const engine::Vec2 back = engine::Vec2{} - reach;
     const float fromLabel = std::atan2(back.x, back.y);

@@ -32,7 +32,8 @@ public:
     bool poolBoltShown() const { return m_poolBolt; }
     engine::Node* poolBolt() const { return m_poolBolt.get(); }
     /// The degrees that a pool's bolt turns clockwise off its label, which lies `reach` from the bar: ten
-    /// towards the upright, and ten more to the left for the Minor, to the right for the Major.
+    /// towards the upright, and ten more to the left for the Minor, to the right for the Major; none when the
+    /// label stands beside the bar rather than above it.
     static float poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach);
 
     /// The jackpot bar as the machine opens: it plays "guang", its marks and the Grand's prompt follow the
