@@ -14,16 +14,8 @@ constexpr float kTallWildScale = 0.75f;
 } // namespace
 
 std::map<TAG_SYMBOL_TYPE, int> LinkBoltScreen::symbolDepths() {
-    constexpr int kPlainDepth = 190;
-    constexpr int kCoinDepth = 210;
-    std::map<TAG_SYMBOL_TYPE, int> depths;
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        depths[type] = kPlainDepth;
-    }
-    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
-        depths[type] = kCoinDepth;
-    }
-    return depths;
+    constexpr int kScatterDepth = 190;
+    return linkSymbolDepths(kScatterDepth);
 }
 
 LinkBoltScreen::LinkBoltScreen(LinkLook look, Sounds sounds) : LinkScreen(look), m_sounds(sounds) {

@@ -76,6 +76,19 @@ std::map<std::string, int> layoutDepthTable(std::span<const LinkLook::LayoutDept
 
 } // namespace
 
+std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepths(int scatterDepth) {
+    constexpr int kPlainDepth = 190;
+    constexpr int kCoinDepth = 210;
+    std::map<TAG_SYMBOL_TYPE, int> depths{{SYMBOL_SCATTER, scatterDepth}};
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
+        depths.try_emplace(type, kPlainDepth);
+    }
+    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
+        depths[type] = kCoinDepth;
+    }
+    return depths;
+}
+
 LinkScreen::LinkScreen(LinkLook look)
     : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk, .report = look.report}),
       m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),

@@ -20,6 +20,10 @@
 #include <span>
 #include <string>
 
+/// The reels' drawing depths of most link machines, for `LinkLook::symbolDepths`: every symbol at 190, the
+/// coins over them at 210 and the scatter at its own depth.
+std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepths(int scatterDepth);
+
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
 /// key, "{lower}" the key in lower case. What a machine shows in its own way is an override of a step of
 /// `LinkScreen` instead.

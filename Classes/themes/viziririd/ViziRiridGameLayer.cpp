@@ -55,14 +55,8 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
 /// The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
 /// over the coins, the coins over the rest.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    std::map<TAG_SYMBOL_TYPE, int> depths{{SYMBOL_SCATTER, 211}};
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        depths.try_emplace(type, 190);
-    }
-    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
-        depths[type] = 210;
-    }
-    return depths;
+    constexpr int kScatterDepth = 211;
+    return linkSymbolDepths(kScatterDepth);
 }
 
 constexpr LinkLook kLook{
