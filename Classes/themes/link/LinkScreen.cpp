@@ -121,7 +121,7 @@ void LinkScreen::onEnter() {
     }
     ThemeScreen::onEnter();
     if (screenRow().startsOwnMusic && !gameState().freeSpin.isInFreeSpin) {
-        runLater(&LinkScreen::playMachineMusic, m_look.musicAfterEntry);
+        runLater(&LinkScreen::playEntryMusic, m_look.musicAfterEntry);
     }
     listen(FeatureMessage::kRepeatOwnRound, &LinkScreen::resetNextDataForRespin);
     listen(ScreenMessage::kShowRewardSpins, &LinkScreen::showRewardSpinNum);
@@ -786,7 +786,9 @@ void LinkScreen::endRoundShow() {
 
 void LinkScreen::playCoinsEnding() {
     for (const auto& coin : m_round.coins()) {
-        coin->runAnimationByName(m_look.coins.ending);
+        if (m_look.coins.ending) {
+            coin->runAnimationByName(m_look.coins.ending);
+        }
     }
     if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
         coin->runAnimationByName(m_look.bigCoinEnding);
@@ -936,6 +938,14 @@ void LinkScreen::dressPopup(engine::Node& popup) {
 
 void LinkScreen::playMachineMusic() {
     m_musicFade.fadeIn(linkName(m_look.music));
+}
+
+void LinkScreen::playEntryMusic() {
+    // A round started before the music was due has its own sounds; the music comes back as it ends.
+    if (linkRules().roundRunning() || gameState().respin.isInRespinMode) {
+        return;
+    }
+    playMachineMusic();
 }
 
 std::string LinkScreen::freeSpinMusic() const {

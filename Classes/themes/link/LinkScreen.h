@@ -54,7 +54,8 @@ struct LinkLook {
         /// Played by the locked coins that have it as the introduction ends, before the first respin; null:
         /// none.
         const char* opens = nullptr;
-        /// Played by every coin as the round's show ends (effect 132).
+        /// Played by every coin as the round's show ends (effect 132); null: none, the queue only waits
+        /// `endingPause`.
         const char* ending = "auto";
         /// The collect redraws each coin into its reel cell with its amount ("1.5K") rather than with
         /// value x lines, and a jackpot coin as its symbol alone.
@@ -197,7 +198,7 @@ struct LinkLook {
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
     /// The machine's own music, faded in when a round ends, and `musicAfterEntry` seconds after entry on a
-    /// machine that starts its own music (outside free spins).
+    /// machine that starts its own music (outside free spins, and unless a round has started by then).
     const char* music = "{lower}_normal_bg.mp3";
     float musicAfterEntry = 4.0f;
     /// The first value that the count-up lands counts one winning spin for the quests (their win was counted
@@ -360,6 +361,8 @@ protected:
 
     /// The machine's music, faded in.
     void playMachineMusic();
+    /// The machine's music a moment after entry, unless a round has started meanwhile.
+    void playEntryMusic();
     /// The music of its free spins.
     std::string freeSpinMusic() const;
     /// A sound of the look ("{lower}" the key in lower case), now or this many seconds later.
