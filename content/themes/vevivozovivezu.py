@@ -23,17 +23,18 @@ def choice():
 
 
 def witch():
-    """The witch who flies over the reels on a free spin whose reels turn wild, and back. Her rider (tag 135) takes
-    the screen's two trails as she flies on from over the reels: sparks over a ghostly glow."""
-    rider = group(icon("🧹", 150).at(0, -30), icon("🧙", 130).at(10, 20), tag=135)
-    rider.play("fly", move=[(0, (900, 120)), (1.0, (900, 120)), (1.5, (140, -80), "out"), (2.5, (140, -80)),
-                            (4.5, (-900, 60), "inOut"), (6.5, (900, 120), "inOut")],
-               scale=[(0, (1, 1)), (2.5, (1, 1)), (2.6, (-1, 1)), (4.5, (-1, 1)), (4.6, (1, 1))])
-    rider.play("fly", motion.bob(0.8, 10, beats=8))
+    """The witch who flies over the reels on a free spin whose reels turn wild, and back; the screen moves her. Her
+    rider (tag 135) faces her way in, the screen turns it for her way back, and it takes the screen's two trails as
+    she flies on from over the reels: sparks over a ghostly glow. She bobs as she flies ("fly") and hovers as she
+    stays over the reels ("stay")."""
+    figure = group(icon("🧹", 150).at(0, -30), icon("🧙", 130).at(10, 20)).set(scale=[-1, 1])
+    rider = group(figure, tag=135)
+    rider.play("fly", motion.bob(4.0, 10, beats=5))
+    rider.play("stay", motion.bob(1.0, 4), scale=[(0, (1, 1)), (0.5, (1.06, 1.06), "inOut"), (1.0, (1, 1), "inOut")])
     effects.sparkles("VevivOzovivezu_Effect_2.plist", area=(60, 30), size=(18, 6))
     effects.trail("VevivOzovivezu_Effect_1.plist", (120, 255, 150), count=40, size=(60, 10))
     with MACHINE.folder():
-        layout("Socre_VevivOzovivezu_Nvwu", group(rider), {"fly": 6.5})
+        layout("Socre_VevivOzovivezu_Nvwu", group(rider), {"fly": 4.0, "stay": 1.0})
 
 
 def lamp(member, side):

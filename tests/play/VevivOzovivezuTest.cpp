@@ -238,6 +238,45 @@ TEST_F(VevivOzovivezuTest,
     EXPECT_EQ(engine::Audio::shared().currentMusic(), "vevivozovivezu_normal_bg.mp3");
 }
 
+TEST_F(VevivOzovivezuTest, TheCountUpLiftsItsFirstCoinAPeriodAfterItStarts) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    const auto lifted = [] {
+        return std::ranges::count_if(machine().round().coins(), [](const auto& coin) {
+            return coin->getFirstNode()->runningTimeline() == "over";
+        });
+    };
+    ASSERT_TRUE(waitUntil(
+        [] { return machine().round().coins().front()->getFirstNode()->runningTimeline() == "overstart"; },
+        5));
+    // The count-up ticks every 0.7 s from two seconds after the coins light up.
+    wait(2.4f);
+    EXPECT_EQ(lifted(), 0) << "no coin lifts as the count-up starts";
+    wait(0.5f);
+    EXPECT_EQ(lifted(), 1) << "the first lifts on its first tick";
+    ASSERT_TRUE(finishRound());
+}
+
+TEST_F(VevivOzovivezuTest, ARoundStartedBeforeTheMachinesMusicIsDuePlaysWithoutIt) {
+    // The machine's music is due four seconds after entry; a round starts on the first spin, before it.
+    ASSERT_FALSE(engine::Audio::shared().isMusicPlaying());
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 10));
+    for (int tick = 0; tick < 20; ++tick) {
+        wait(0.25f);
+        ASSERT_FALSE(engine::Audio::shared().isMusicPlaying() &&
+                     engine::Audio::shared().currentMusic() == "vevivozovivezu_normal_bg.mp3")
+            << "no machine music under the round's introduction, " << tick;
+    }
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "vevivozovivezu_normal_bg.mp3")
+        << "it comes with the round's result";
+}
+
 TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
@@ -334,12 +373,23 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     rig(losingGrid());
     EXPECT_THAT(rules().comingWildColumns(), testing::SizeIs(2));
     EXPECT_EQ(reelConfig().getNormalRunTimes(), GameModeVevivOzovivezu::kWitchRunTimes);
+    const auto witchPlays = [](const char* timeline) {
+        return [timeline] {
+            const engine::Node* witch = machine().flyingWitch();
+            return witch && witch->runningTimeline() == timeline;
+        };
+    };
+    EXPECT_TRUE(witchPlays("fly")());
+    ASSERT_TRUE(waitUntil(witchPlays("stay"), 5)) << "she stays over the reels";
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("vevivozovivezu_witch_effect.mp3"), 1);
+    ASSERT_TRUE(waitUntil(witchPlays("fly"), 5)) << "and flies on";
     ASSERT_TRUE(waitUntil([] { return !machine().witchWilds().empty(); }, 10));
     EXPECT_TRUE(reelsTurn()) << "the reels still run as she leaves the wilds";
     EXPECT_EQ(machine().witchWilds().size(), 2U * 4U) << "a run and three wilds a reel";
     ASSERT_TRUE(machine().flyingWitch());
     const engine::Node* rider = machine().flyingWitch()->child<engine::Node>(135);
     ASSERT_TRUE(rider);
+    EXPECT_EQ(rider->scaleX(), -1) << "she has turned for her way back";
     for (const auto& [tag, file] :
          {std::pair{123, "VevivOzovivezu_Effect_2.plist"}, std::pair{124, "VevivOzovivezu_Effect_1.plist"}}) {
         const auto* trail = rider->child<engine::Particles>(tag);

@@ -27,6 +27,8 @@ namespace {
 constexpr float kJackpotPopupAfterLift = 1.5f;
 /// From the round's pay to its coins lighting up, in silence.
 constexpr float kCoinsLightAfterPay = 0.2f;
+/// From one coin of the count-up to the next.
+constexpr float kWalkPeriod = 0.7f;
 /// The respin bar plays its "over" for this long as it goes.
 constexpr float kRespinBarLeaves = 0.5f;
 
@@ -70,6 +72,8 @@ LinkLook pumpkinLook() {
     look.coins.lands = "idleframe2";
     // Each locked coin stands on a dark tile until the count-up starts.
     look.coins.shadow = "Socre_%s_Special_Black.ccbi";
+    // The round's show ends without a last look of its coins: the queue goes on half a second later.
+    look.coins.ending = nullptr;
     // The start's coins light up with the lightning; the banner follows four seconds later, and the round's
     // music as it closes.
     look.intro.startSound = "{lower}_lighting_effect.mp3";
@@ -110,7 +114,7 @@ LinkLook pumpkinLook() {
     look.collectPause = kCoinsLightAfterPay;
     look.barAfterWalk = nullptr;
     // Each coin flares as it is counted, and its value flashes on the last win.
-    look.walk = {.period = 0.7f,
+    look.walk = {.period = kWalkPeriod,
                  .flight = LinkCollectWalk::Flight::Rim,
                  .flightLayout = "%s_Specialrim.ccbi",
                  .rimScale = 1.3f,
@@ -134,11 +138,24 @@ const LinkChoicePopup::Look kChoiceLook{
 };
 
 constexpr float kChoiceDelay = 4.5f;
-// The witch's flight: she stays over the reels after 1.5 s, and on her way back, 5.5 s in, leaves the runs
-// and wilds over the reels that turn wild.
-constexpr float kWitchStays = 1.5f;
-constexpr float kWitchFliesOn = 2.5f;
-constexpr float kWitchWilds = 5.5f;
+// The witch's flight, from the window's middle: she comes in from the right in a second and a half and stays
+// over the reels for a second; she flies on to the left in two seconds, turns, and on her way back, a second
+// later, leaves the runs and wilds over the reels that turn wild; two seconds after she turned she is gone.
+constexpr engine::Vec2 kWitchFrom{900, 120};
+constexpr float kWitchWaits = 1.0f;
+constexpr float kWitchComes = 0.5f;
+constexpr engine::Vec2 kWitchStaysAt{140, -80};
+constexpr float kWitchStays = kWitchWaits + kWitchComes;
+constexpr float kWitchStayFor = 1.0f;
+constexpr float kWitchFliesOn = kWitchStays + kWitchStayFor;
+constexpr float kWitchFlight = 2.0f;
+constexpr engine::Vec2 kWitchOnFirst{-100, -260};
+constexpr engine::Vec2 kWitchOnSecond{-600, -200};
+constexpr engine::Vec2 kWitchGone{-900, 60};
+constexpr engine::Vec2 kWitchBackFirst{-500, -270};
+constexpr engine::Vec2 kWitchBackSecond{500, -270};
+constexpr float kWitchTurns = kWitchFliesOn + kWitchFlight;
+constexpr float kWitchWildsAfterTurn = 1.0f;
 // As she flies on, two trails ride with her, a little below her middle: sparks over a glow.
 constexpr int kWitchRiderTag = 135;
 constexpr engine::Vec2 kWitchTrailAt{0, -19};
@@ -420,8 +437,10 @@ void VevivOzovivezuGameLayer::showGameAnima() {
     removeTopScatter();
     cancel(&VevivOzovivezuGameLayer::playStayAnimation);
     cancel(&VevivOzovivezuGameLayer::playFlyAnimation);
+    cancel(&VevivOzovivezuGameLayer::startAddColWild);
     cancel(&VevivOzovivezuGameLayer::addALineWild);
     removeNpcLayerWildChildren();
+    removeWitch();
     if (witch().comingWildColumns().empty()) {
         return;
     }
@@ -431,21 +450,24 @@ void VevivOzovivezuGameLayer::showGameAnima() {
     }
     runLater(&VevivOzovivezuGameLayer::playStayAnimation, kWitchStays);
     runLater(&VevivOzovivezuGameLayer::playFlyAnimation, kWitchFliesOn);
-    runLater(&VevivOzovivezuGameLayer::addALineWild, kWitchWilds);
-    flight->setPosition(engine::screenCenter());
+    runLater(&VevivOzovivezuGameLayer::startAddColWild, kWitchTurns);
+    const engine::Vec2 centre = engine::screenCenter();
+    flight->setPosition(centre + kWitchFrom);
     rootLayer().addChild(flight, kWitchDepth);
     m_witch = flight;
-    engine::WeakPtr<engine::Node> flying = flight;
-    // It goes a frame after its flight ends, out of the timeline's own callback.
-    flight->onTimelineEnd([this, flying] {
-        after(0, [flying] {
-            if (engine::Node* done = flying.get()) {
-                done->onTimelineEnd(nullptr);
-                done->removeFromParent();
-            }
-        });
-    });
     flight->playTimeline("fly");
+    flight->run(act::sequence(
+        act::delay(kWitchWaits), act::moveTo(kWitchComes, centre + kWitchStaysAt), act::delay(kWitchStayFor),
+        act::bezierTo(kWitchFlight, centre + kWitchOnFirst, centre + kWitchOnSecond, centre + kWitchGone),
+        act::bezierTo(kWitchFlight, centre + kWitchBackFirst, centre + kWitchBackSecond, centre + kWitchFrom),
+        act::removeSelf()));
+}
+
+void VevivOzovivezuGameLayer::removeWitch() {
+    if (engine::Node* witch = m_witch.get()) {
+        witch->removeFromParent();
+    }
+    m_witch = nullptr;
 }
 
 // ---- The grand reward.
@@ -492,7 +514,8 @@ void VevivOzovivezuGameLayer::lightUpCoins() {
         coin->runAnimationByName("overstart");
     }
     runLater(&VevivOzovivezuGameLayer::playLightingReelEffect, kLightingReelDelay);
-    runLater(&VevivOzovivezuGameLayer::beginCountUp, kCountUpDelay);
+    // The count-up ticks once a period from then on; its first coin lifts on the first tick.
+    runLater(&VevivOzovivezuGameLayer::beginCountUp, kCountUpDelay + kWalkPeriod);
 }
 
 void VevivOzovivezuGameLayer::playLightingReelEffect() {
@@ -536,6 +559,9 @@ void VevivOzovivezuGameLayer::beginCountUp() {
 // ---- The wild columns.
 
 void VevivOzovivezuGameLayer::playStayAnimation() {
+    if (engine::Node* witch = m_witch.get()) {
+        witch->playTimeline("stay");
+    }
     sound().playEffectMusic("vevivozovivezu_witch_effect.mp3");
 }
 
@@ -544,6 +570,7 @@ void VevivOzovivezuGameLayer::playFlyAnimation() {
     if (!witch) {
         return;
     }
+    witch->playTimeline("fly");
     engine::Node* rider = witch->child<engine::Node>(kWitchRiderTag);
     rider = rider ? rider : witch;
     for (const auto& [file, depth, tag] : {std::tuple{"VevivOzovivezu_Effect_2.plist", 3, kWitchSparksTag},
@@ -555,6 +582,15 @@ void VevivOzovivezuGameLayer::playFlyAnimation() {
         trail->setPosition(kWitchTrailAt);
         rider->addChild(trail, depth, tag);
     }
+}
+
+void VevivOzovivezuGameLayer::startAddColWild() {
+    removeNpcLayerWildChildren();
+    if (engine::Node* witch = m_witch.get()) {
+        engine::Node* rider = witch->child<engine::Node>(kWitchRiderTag);
+        (rider ? rider : witch)->setScaleX(-1);
+    }
+    runLater(&VevivOzovivezuGameLayer::addALineWild, kWitchWildsAfterTurn);
 }
 
 void VevivOzovivezuGameLayer::addALineWild() {

@@ -84,12 +84,15 @@ private:
     void removeTopScatter();
     // The wild columns.
     void changeWildColumns();
-    /// The witch reaches the reels and stays a moment.
+    /// The witch reaches the reels and stays a moment, with her "stay" and her sound.
     void playStayAnimation();
     /// She flies on, her trails with her.
     void playFlyAnimation();
+    /// She turns for her way back; a second later she leaves the runs and wilds.
+    void startAddColWild();
     /// On her way back, a run and a wild over every reel that the stop turns wild.
     void addALineWild();
+    void removeWitch();
     void removeNpcLayerWildChildren();
     void grandRewardShown();
     /// As the round is paid its respin bar leaves the pools' place to them.
