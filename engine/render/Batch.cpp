@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -98,7 +97,6 @@ Batch::Batch() : m_plain(makeProgram("")), m_alphaTested(makeProgram("#define AL
 }
 
 Batch::~Batch() {
-    releaseStencilTarget();
     glDeleteBuffers(1, &m_buffer);
     glDeleteProgram(m_plain);
     glDeleteProgram(m_alphaTested);
@@ -109,9 +107,6 @@ void Batch::begin(Size world, const PixelBox& viewport) {
     m_pixels = 0;
     m_world = world;
     m_viewport = viewport;
-    m_hasDrawnFrame = false;
-    m_isOnStencilTarget = false;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_shownFramebuffer);
     for (const GLuint program : {m_alphaTested, m_plain}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "pointSize"), 2 / world.width, 2 / world.height);
@@ -196,17 +191,8 @@ void Batch::setAlphaTest(std::optional<float> threshold) {
     });
 }
 
-void Batch::useStencil() {
-    m_usesStencil = true;
-}
-
 void Batch::submit() {
     hideCovered();
-    if (m_usesStencil && !m_isOnStencilTarget) {
-        m_isOnStencilTarget = moveToStencilTarget();
-    }
-    m_hasDrawnFrame = m_hasDrawnFrame || !m_steps.empty();
-    m_usesStencil = false;
     for (const Step& step : m_steps) {
         if (step.isRun) {
             draw(m_runs[step.index]);
@@ -220,96 +206,6 @@ void Batch::submit() {
     m_pieces.clear();
     m_commands.clear();
     m_isRunOpen = false;
-}
-
-void Batch::endFrame() {
-    submit();
-    if (m_isOnStencilTarget) {
-        showStencilTarget();
-        m_isOnStencilTarget = false;
-    }
-    m_hasDrawnFrame = false;
-}
-
-bool Batch::moveToStencilTarget() {
-    if (!makeStencilTarget(m_viewport.right, m_viewport.top)) {
-        return false;
-    }
-    // What an earlier part of the frame drew goes along.
-    if (m_hasDrawnFrame) {
-        glBindTexture(GL_TEXTURE_2D, m_stencilColor);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_stencilTargetWidth, m_stencilTargetHeight);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_stencilFramebuffer);
-    return true;
-}
-
-bool Batch::makeStencilTarget(int width, int height) {
-    if (m_stencilFramebuffer != 0 && width == m_stencilTargetWidth && height == m_stencilTargetHeight) {
-        return true;
-    }
-    releaseStencilTarget();
-    glGenTextures(1, &m_stencilColor);
-    glBindTexture(GL_TEXTURE_2D, m_stencilColor);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &m_stencilBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_stencilBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glGenFramebuffers(1, &m_stencilFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_stencilFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_stencilColor, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencilBuffer);
-    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_shownFramebuffer));
-    if (!isComplete) {
-        releaseStencilTarget();
-        if (!std::exchange(m_hasWarnedOfStencil, true)) {
-            log::error("Cannot draw with a stencil here: stencilled nodes are drawn unclipped");
-        }
-        return false;
-    }
-    m_stencilTargetWidth = width;
-    m_stencilTargetHeight = height;
-    return true;
-}
-
-void Batch::releaseStencilTarget() {
-    glDeleteFramebuffers(1, &m_stencilFramebuffer);
-    glDeleteRenderbuffers(1, &m_stencilBuffer);
-    glDeleteTextures(1, &m_stencilColor);
-    m_stencilFramebuffer = m_stencilBuffer = m_stencilColor = 0;
-    m_stencilTargetWidth = m_stencilTargetHeight = 0;
-}
-
-// As the frame's own start does, the shown surface is cleared beyond the viewport; within it each pixel is
-// copied as it is, a texel to a pixel.
-void Batch::showStencilTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_shownFramebuffer));
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(m_plain);
-    glBindTexture(GL_TEXTURE_2D, m_stencilColor);
-    const float left = static_cast<float>(m_viewport.left) / static_cast<float>(m_stencilTargetWidth);
-    const float bottom = static_cast<float>(m_viewport.bottom) / static_cast<float>(m_stencilTargetHeight);
-    const Vertex bottomLeft{{0, 0}, {left, bottom}, kWhite};
-    const Vertex bottomRight{{m_world.width, 0}, {1, bottom}, kWhite};
-    const Vertex topLeft{{0, m_world.height}, {left, 1}, kWhite};
-    const Vertex topRight{{m_world.width, m_world.height}, {1, 1}, kWhite};
-    const std::array corners{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr{sizeof(corners)}, corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, corners.size());
-    ++m_drawCalls;
-    m_triangles += 2;
-    m_pixels +=
-        static_cast<double>(m_viewport.right - m_viewport.left) * (m_viewport.top - m_viewport.bottom);
 }
 
 namespace {

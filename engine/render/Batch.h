@@ -63,14 +63,8 @@ public:
     void command(std::function<void()> change);
     /// Has pixels with no more alpha than this discarded from now on.
     void setAlphaTest(std::optional<float> threshold);
-    /// The frame clips with the stencil from here on. Such a frame is drawn on a surface of the batch's own
-    /// that has a stencil, and copied onto the shown one as it ends: the shown one has none, since a software
-    /// rasteriser pays for a stencil buffer on every pixel of every frame, whether a test reads it or not.
-    void useStencil();
     /// Draws all that was gathered, less what is hidden.
     void submit();
-    /// Draws what is left of the frame, and puts it where it is shown.
-    void endFrame();
 
     int drawCalls() const { return m_drawCalls; }
     int triangles() const { return m_triangles; }
@@ -122,13 +116,6 @@ private:
     /// The pixels of the surface that the run's triangles reach; those of a triangle or a slanted
     /// rectangle also where it is clipped.
     double pixelsOf(const Run& run) const;
-    /// Moves the frame, and what was drawn of it, onto the surface with a stencil; false when the context
-    /// cannot make one.
-    bool moveToStencilTarget();
-    bool makeStencilTarget(int width, int height);
-    void releaseStencilTarget();
-    /// Copies the frame from the surface with a stencil onto the shown one.
-    void showStencilTarget();
 
     GLuint m_plain = 0;
     GLuint m_alphaTested = 0;
@@ -146,21 +133,6 @@ private:
     std::vector<Box> m_pieces;
     std::vector<std::function<void()>> m_commands;
     std::vector<Vertex> m_vertices;
-    /// What was gathered since the last submit clips with the stencil.
-    bool m_usesStencil = false;
-    /// Some of the frame was drawn already, where `m_isOnStencilTarget` says.
-    bool m_hasDrawnFrame = false;
-    bool m_isOnStencilTarget = false;
-    /// The framebuffer shown, as bound when the frame began.
-    GLint m_shownFramebuffer = 0;
-    /// The surface with a stencil: a texture of its colour and a buffer of its stencil, from the bottom left
-    /// of the shown one to the far corner of the viewport.
-    GLuint m_stencilFramebuffer = 0;
-    GLuint m_stencilColor = 0;
-    GLuint m_stencilBuffer = 0;
-    int m_stencilTargetWidth = 0;
-    int m_stencilTargetHeight = 0;
-    bool m_hasWarnedOfStencil = false;
     int m_drawCalls = 0;
     int m_triangles = 0;
     double m_pixels = 0;

@@ -136,7 +136,7 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
 }
 
 void Renderer::endFrame() {
-    m_batch->endFrame();
+    m_batch->submit();
     m_textures->collect();
     m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels(), m_textures->pages(),
                     m_textures->bytes()};
@@ -332,7 +332,6 @@ void Renderer::pushStencil(const std::function<void()>& drawShape, float alphaTh
     if (m_drawingStencil || m_stencilDepth++ >= kStencilBits) {
         return;
     }
-    m_batch->useStencil();
     const GLint bit = 1 << (m_stencilDepth - 1);
     m_batch->setAlphaTest(alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt);
     m_batch->command([bit, inverted] {

@@ -268,23 +268,6 @@ TEST_F(PixelTest, StencilsCutInvertAndNest) {
     EXPECT_EQ(colorsAt(points), "GRG.");
 }
 
-// Such a frame is drawn apart from the screen; what it drew before the atlas started afresh in its middle,
-// and so before its first stencil, goes along.
-TEST_F(PixelTest, AStencilLateInAFrameKeepsWhatTheFrameDrewBefore) {
-    auto* backdrop = put<ColorLayer>(kGreen);
-    auto* large = put<Sprite>();
-    large->setPosition(50, 50);
-    auto* corner = create<Shape>();
-    corner->addRect({{}, Size{20, 20}}, kWhite);
-    put<StencilClip>(corner)->add<ColorLayer>(kRed);
-    for (int round = 0; round < 50; ++round) {
-        backdrop->setColor(round % 2 ? kGreen : kYellow);
-        large->setPicture(Picture::of(create<Texture>(Image(600, 600, round % 2 ? kWhite : kBlue))));
-        ASSERT_EQ(colorsAt({{10, 10}, {30, 30}, {70, 70}}), round % 2 ? "RGW" : "RYB") << round;
-        step();
-    }
-}
-
 // Over a red backdrop, "R" where it shows. A picture's pixels are shaded only where nothing opaque covers
 // them later, and the picture stays as it would be with all of them.
 TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
@@ -320,8 +303,7 @@ TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
     stencil->add<ColorLayer>(kGreen);
     EXPECT_EQ(colorsAt({{59, 30}, {70, 30}, {80, 30}, {20, 75}, {50, 75}, {70, 75}}), "RBRRGG");
     const double clipped = 20 * kSide;
-    // A frame that clips with the stencil is drawn apart and then copied onto the screen whole.
-    const double stencilled = 35 * 35 + kSide * 40 + kSide * kSide;
+    const double stencilled = 35 * 35 + kSide * 40;
     EXPECT_EQ(shaded(), firstTwo - clipped + clipped + stencilled);
 
     // A veil that is not quite opaque hides nothing.
