@@ -104,7 +104,10 @@ def bolt_machine(key, locks, bar, bar_size, coin=None):
 
 
 OLYMPUS = BY_KEY["VuvedIveru"]
-bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE)
+# Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
+MARBLE = (236, 232, 222)
+bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
+             coin=(MARBLE, GOLD, "🌿"))
 # Lotus Storm's bars stand where its pools are, which give way. Its coins are jade, a lotus over the value.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
              coin=((46, 160, 112), GOLD, "🪷"))
