@@ -26,6 +26,8 @@ public:
     /// Null for a character that the font lacks.
     const BitmapGlyph* glyph(char32_t code) const;
     float kerning(char32_t first, char32_t second) const;
+    /// The pictures of its pages, by number.
+    const std::map<int, RefPtr<Texture>>& pages() const { return m_pages; }
 
 private:
     bool parse(std::string_view text, const std::string& folder);

@@ -75,11 +75,15 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (!declaredSize(bytes)) {
         return std::nullopt;
     }
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                         SDL_FreeSurface);
-    const Surface straight(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                  : nullptr,
-                           SDL_FreeSurface);
+    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                   SDL_FreeSurface);
+    // A picture with alpha comes in the one format wanted, and a copy would cost as much as the rest of
+    // the decoding after the inflating.
+    const bool isWanted = loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface straight(
+        isWanted ? std::move(loaded)
+        : loaded ? Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface)
+                 : Surface(nullptr, SDL_FreeSurface));
     if (!straight || straight->w > kMaxSide || straight->h > kMaxSide) {
         return std::nullopt;
     }

@@ -1,6 +1,9 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <algorithm>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -8,6 +11,26 @@ namespace {
 /// Decoding a picture is mostly inflating it, which scales with the cores, up to a point past which the
 /// reading of the files competes.
 constexpr unsigned kMostWorkers = 8;
+
+/// One processor of those the process may run on is left to the frame's own thread, which would otherwise
+/// wait behind the workers for one while it plays the transition.
+unsigned workerCount() {
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0
+                          ? CPU_COUNT(&processors)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(static_cast<unsigned>(std::max(count, 1)) - 1, 1U, kMostWorkers);
+}
+
+/// Below the frame's threads, the rasteriser's among them: the frames come first, and the decoding has the
+/// time that they leave.
+void lowerThisThreadsPriority() {
+    constexpr int kLower = 10;
+    constexpr int kLowest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + kLower, kLowest));
+}
 
 } // namespace
 
@@ -28,7 +51,7 @@ void PictureDecoder::add(Texture& texture) {
         m_jobs.push_back({.texture = RefPtr<Texture>(&texture), .revision = texture.revision()});
     }
     if (m_workers.empty()) {
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+        const unsigned workers = workerCount();
         for (unsigned index = 0; index < workers; ++index) {
             m_workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
         }
@@ -36,8 +59,8 @@ void PictureDecoder::add(Texture& texture) {
     m_changed.notify_one();
 }
 
-std::vector<std::pair<RefPtr<Texture>, Image>> PictureDecoder::takeDecoded() {
-    std::vector<std::pair<RefPtr<Texture>, Image>> decoded;
+std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> PictureDecoder::takeDecoded() {
+    std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> decoded;
     const std::scoped_lock lock(m_mutex);
     for (auto job = m_jobs.begin(); job != m_jobs.end();) {
         if (!job->finished) {
@@ -46,14 +69,14 @@ std::vector<std::pair<RefPtr<Texture>, Image>> PictureDecoder::takeDecoded() {
         }
         // One whose pixels changed meanwhile is decoded again when it is drawn.
         if (job->texture->revision() == job->revision) {
-            decoded.emplace_back(std::move(job->texture), std::move(job->pixels));
+            decoded.emplace_back(std::move(job->texture), std::move(job->decoded));
         }
         job = m_jobs.erase(job);
     }
     return decoded;
 }
 
-std::optional<Image> PictureDecoder::take(const Texture& texture) {
+std::optional<DecodedPicture> PictureDecoder::take(const Texture& texture) {
     std::unique_lock lock(m_mutex);
     const auto job = std::ranges::find_if(
         m_jobs, [&](const Job& candidate) { return candidate.texture.get() == &texture; });
@@ -65,12 +88,12 @@ std::optional<Image> PictureDecoder::take(const Texture& texture) {
         return std::nullopt;
     }
     m_changed.wait(lock, [&] { return job->finished; });
-    std::optional<Image> pixels;
+    std::optional<DecodedPicture> decoded;
     if (job->texture->revision() == job->revision) {
-        pixels = std::move(job->pixels);
+        decoded = std::move(job->decoded);
     }
     m_jobs.erase(job);
-    return pixels;
+    return decoded;
 }
 
 bool PictureDecoder::isIdle() {
@@ -79,6 +102,7 @@ bool PictureDecoder::isIdle() {
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
+    lowerThisThreadsPriority();
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
         const auto job =
@@ -93,9 +117,12 @@ void PictureDecoder::work(const std::stop_token& stop) {
         // The job stays in the list, holding its texture, until the asking thread takes it.
         const Texture* texture = job->texture.get();
         lock.unlock();
-        Image pixels = texture->pixels();
+        DecodedPicture decoded{.pixels = texture->pixels()};
+        if (!decoded.pixels.empty()) {
+            decoded.shape = PictureShape::of(decoded.pixels, 0);
+        }
         lock.lock();
-        job->pixels = std::move(pixels);
+        job->decoded = std::move(decoded);
         job->finished = true;
         m_changed.notify_all();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "engine/render/PictureShape.h"
 #include "engine/render/Texture.h"
 
 #include <condition_variable>
@@ -12,9 +13,16 @@
 
 namespace engine {
 
+/// A texture's pixels, and the shape of their full size.
+struct DecodedPicture {
+    Image pixels;
+    PictureShape shape;
+};
+
 /// Decodes the pixels of textures on worker threads, so that a scene's pictures are made ready side by side
-/// while the frames go on. The textures stay on the thread that asks: a worker only calls `pixels()` of one
-/// that the job holds. Private to `TextureStore`; its workers are joined when it goes.
+/// while the frames go on, and finds their shape there too. The textures stay on the thread that asks: a
+/// worker only calls `pixels()` of one that the job holds. Private to `TextureStore`; its workers are joined
+/// when it goes.
 class PictureDecoder {
 public:
     PictureDecoder() = default;
@@ -25,10 +33,10 @@ public:
     /// Has the texture decoded, unless it already is being.
     void add(Texture& texture);
     /// The textures decoded since the last call, with their pixels.
-    std::vector<std::pair<RefPtr<Texture>, Image>> takeDecoded();
+    std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> takeDecoded();
     /// The pixels of a texture that was added: null when it was not, or when no worker has begun it, which
     /// then is left to the caller; otherwise waits for its worker.
-    std::optional<Image> take(const Texture& texture);
+    std::optional<DecodedPicture> take(const Texture& texture);
     /// No texture is waiting to be decoded or taken.
     bool isIdle();
 
@@ -38,7 +46,7 @@ private:
         unsigned revision = 0;
         bool started = false;
         bool finished = false;
-        Image pixels;
+        DecodedPicture decoded;
     };
 
     void work(const std::stop_token& stop);

@@ -124,6 +124,11 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
             m_textures->preload(*texture);
         }
     }
+    for (const auto& texture : TextureCache::get().takeKeeps()) {
+        if (texture) {
+            m_textures->keep(*texture);
+        }
+    }
     m_textures->uploadDecoded();
     m_batch->begin(world,
                    {viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});

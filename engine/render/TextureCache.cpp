@@ -60,6 +60,15 @@ Texture* TextureCache::preload(std::string_view name) {
     return texture;
 }
 
+Texture* TextureCache::keepReady(std::string_view name) {
+    Texture* texture = preload(name);
+    if (texture && std::ranges::find(m_kept, texture, &RefPtr<Texture>::get) == m_kept.end()) {
+        m_kept.emplace_back(texture);
+        m_keeps.emplace_back(texture);
+    }
+    return texture;
+}
+
 void TextureCache::remove(std::string_view name) {
     m_byName.clear();
     m_byPath.erase(Files::shared().fullPath(name));
@@ -67,6 +76,8 @@ void TextureCache::remove(std::string_view name) {
 
 void TextureCache::removeUnused() {
     m_removed = true;
+    m_kept.clear();
+    m_keeps.clear();
     m_byName.clear();
     std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
     std::erase_if(m_preloads, [](const WeakPtr<Texture>& texture) { return !texture; });

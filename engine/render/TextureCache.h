@@ -18,6 +18,9 @@ public:
     Texture* loadOptional(std::string_view name);
     /// Also has the pixels made ready with the next frame drawn, rather than when they are first needed.
     Texture* preload(std::string_view name);
+    /// Preloads it and keeps it in video memory while nothing draws it, until the scene goes
+    /// (`removeUnused`): for the first frame of what a tap opens, which then shows it at once.
+    Texture* keepReady(std::string_view name);
 
     /// Has the next `load` read the file anew. Nodes keep the texture they have.
     void remove(std::string_view name);
@@ -30,6 +33,8 @@ public:
     std::vector<WeakPtr<Texture>> takePreloads() { return std::exchange(m_preloads, {}); }
     /// For the renderer: whether `removeUnused` was called since the last call.
     bool takeRemoval() { return std::exchange(m_removed, false); }
+    /// For the renderer: what `keepReady` was asked for since the last call.
+    std::vector<WeakPtr<Texture>> takeKeeps() { return std::exchange(m_keeps, {}); }
 
 private:
     Texture* open(std::string_view name);
@@ -37,6 +42,9 @@ private:
     std::map<std::string, RefPtr<Texture>, std::less<>> m_byPath;
     ContentCache<Texture*> m_byName;
     std::vector<WeakPtr<Texture>> m_preloads;
+    std::vector<WeakPtr<Texture>> m_keeps;
+    /// Those that `keepReady` was asked for, held until the scene goes.
+    std::vector<RefPtr<Texture>> m_kept;
     bool m_removed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/render/PictureShape.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,92 +42,6 @@ Image bordered(const Image& image) {
     return result;
 }
 
-/// Smaller pictures would hide too little behind them to be worth the search.
-constexpr int kSmallestCoreSearch = 32 * 32;
-
-/// The largest rectangle of opaque pixels, from the image's top left, found row by row from the heights of
-/// the opaque columns above each pixel.
-Rect largestOpaqueRect(const Image& image) {
-    const int width = image.width();
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
-    std::vector<int> rising;
-    Rect best;
-    float bestArea = 0;
-    for (int row = 0; row < image.height(); ++row) {
-        const Color* line = image.line(row);
-        for (int column = 0; column < width; ++column) {
-            auto& height = heights[static_cast<std::size_t>(column)];
-            height = line[column].a == kOpaque ? height + 1 : 0;
-        }
-        rising.clear();
-        for (int column = 0; column <= width; ++column) {
-            const int height = heights[static_cast<std::size_t>(column)];
-            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
-                const int top = heights[static_cast<std::size_t>(rising.back())];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const auto area = static_cast<float>(top) * static_cast<float>(column - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    best = Rect(left, row + 1 - top, column - left, top);
-                }
-            }
-            rising.push_back(column);
-        }
-    }
-    return best;
-}
-
-/// Where the level's picture, drawn at `1 << level` pixels of the full size a pixel, certainly gives opaque
-/// colour: a filtered pixel near the edge of the opaque part mixes in its neighbour outside.
-Rect opaqueCoreOf(const Image& image, int level) {
-    const auto scale = static_cast<float>(1 << level);
-    if (image.isOpaque()) {
-        return Rect({}, Size(image.width(), image.height()) * scale);
-    }
-    if (image.width() * image.height() < kSmallestCoreSearch) {
-        return {};
-    }
-    const Rect core = largestOpaqueRect(image);
-    if (core.size.width <= 2 || core.size.height <= 2) {
-        return {};
-    }
-    return Rect((core.origin + Vec2{1, 1}) * scale, Size(core.size.width - 2, core.size.height - 2) * scale);
-}
-
-/// Where the level's picture has anything but fully transparent black, and a pixel around for the filter.
-Rect visibleBoxOf(const Image& image, int level) {
-    int left = image.width();
-    int right = 0;
-    int top = image.height();
-    int bottom = 0;
-    for (int row = 0; row < image.height(); ++row) {
-        const Color* line = image.line(row);
-        const Color* first =
-            std::find_if(line, line + image.width(), [](Color pixel) { return pixel != kTransparent; });
-        if (first == line + image.width()) {
-            continue;
-        }
-        const Color* last =
-            std::find_if(std::make_reverse_iterator(line + image.width()), std::make_reverse_iterator(first),
-                         [](Color pixel) { return pixel != kTransparent; })
-                .base();
-        left = std::min(left, static_cast<int>(first - line));
-        right = std::max(right, static_cast<int>(last - line));
-        top = std::min(top, row);
-        bottom = row + 1;
-    }
-    if (right <= left) {
-        return {};
-    }
-    left = std::max(left - 1, 0);
-    top = std::max(top - 1, 0);
-    right = std::min(right + 1, image.width());
-    bottom = std::min(bottom + 1, image.height());
-    const auto scale = static_cast<float>(1 << level);
-    return Rect(Vec2(left, top) * scale, Size(right - left, bottom - top) * scale);
-}
-
 } // namespace
 
 TextureStore::TextureStore(std::function<void()> beforeReuse)
@@ -149,6 +64,8 @@ void TextureStore::beginFrame() {
     m_now = Clock::get().runSeconds();
     if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
         m_unsettledSince.reset();
+        // The pages kept from the last scene that this one has not needed.
+        dropEmptyPages();
         // Off the frame's thread, since the mappings take some milliseconds to read; one at a time.
         if (!m_releasingFilePages.valid() ||
             m_releasingFilePages.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -174,6 +91,10 @@ void TextureStore::preload(Texture& texture) {
     }
 }
 
+void TextureStore::keep(Texture& texture) {
+    residenceOf(texture).kept = true;
+}
+
 void TextureStore::uploadDecoded() {
     // Putting a picture in video memory, and finding its opaque core, takes the frame's own thread: a frame
     // does so much of it and leaves the rest to the next, so that a transition goes on playing.
@@ -181,13 +102,13 @@ void TextureStore::uploadDecoded() {
     const auto start = std::chrono::steady_clock::now();
     // Those drawn meanwhile were put in video memory then.
     std::erase_if(m_decoded, [](const auto& decoded) { return !decoded.first; });
-    for (auto& [texture, pixels] : m_decoded) {
+    for (auto& [texture, decoded] : m_decoded) {
         if (std::chrono::steady_clock::now() - start > kUploadsPerFrame) {
             break;
         }
         TextureResidence& residence = residenceOf(*texture);
         if (residence.levels[0].handle == 0 && !residence.failed) {
-            load(*texture, residence, 0, std::move(pixels));
+            load(*texture, residence, 0, std::move(decoded));
         }
         texture = nullptr;
     }
@@ -232,7 +153,7 @@ void TextureStore::releaseIdle() {
     for (const auto& residence : m_residences) {
         const bool isInVideoMemory =
             std::ranges::any_of(residence->levels, [](const TextureSlot& slot) { return slot.handle != 0; });
-        if (!isInVideoMemory || m_now - residence->usedAt < kIdleSeconds) {
+        if (!isInVideoMemory || residence->kept || m_now - residence->usedAt < kIdleSeconds) {
             continue;
         }
         freedInAtlas = freedInAtlas ||
@@ -286,21 +207,21 @@ TextureResidence& TextureStore::residenceOf(Texture& texture) {
 }
 
 void TextureStore::load(Texture& texture, TextureResidence& residence, int level,
-                        std::optional<Image> pixels) {
-    if (!pixels) {
-        pixels = m_decoder.take(texture);
+                        std::optional<DecodedPicture> decoded) {
+    if (!decoded) {
+        decoded = m_decoder.take(texture);
     }
-    if (!pixels) {
+    if (!decoded) {
         // Decoded, and waiting for its turn to be put in video memory.
         const auto waiting =
-            std::ranges::find(m_decoded, &texture, [](const auto& decoded) { return decoded.first.get(); });
+            std::ranges::find(m_decoded, &texture, [](const auto& ready) { return ready.first.get(); });
         if (waiting != m_decoded.end()) {
-            pixels = std::move(waiting->second);
+            decoded = std::move(waiting->second);
             waiting->first = nullptr;
         }
     }
     residence.usedAt = m_now;
-    Image image = pixels ? std::move(*pixels) : texture.pixels();
+    Image image = decoded ? std::move(decoded->pixels) : texture.pixels();
     residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
     if (residence.failed) {
         if (!image.empty()) {
@@ -321,16 +242,19 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         // One that keeps changing would soon fill the atlas with its old states.
         const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
                             std::max(image.width(), image.height()) <= m_pageSide / 2;
-        slot = shares ? uploadToAtlas(image) : uploadAlone(image);
+        // The worker that decoded the full size, if one did, found its shape.
+        const PictureShape shape =
+            current == 0 && decoded ? decoded->shape : PictureShape::of(image, current);
+        slot = shares ? uploadToAtlas(image) : uploadAlone(image, shape.opaque);
         slot.step = slot.step / static_cast<float>(1 << current);
-        slot.opaqueCore = opaqueCoreOf(image, current);
-        slot.visible = visibleBoxOf(image, current);
+        slot.opaqueCore = shape.opaqueCore;
+        slot.visible = shape.visible;
     }
 }
 
-TextureSlot TextureStore::uploadAlone(const Image& image) const {
+TextureSlot TextureStore::uploadAlone(const Image& image, bool opaque) const {
     const GLuint handle = makeTexture(image.width(), image.height(), image.line(0));
-    TextureSlot slot{handle, {}, {1.0 / image.width(), 1.0 / image.height()}, image.isOpaque()};
+    TextureSlot slot{handle, {}, {1.0 / image.width(), 1.0 / image.height()}, opaque};
     slot.ownBytes =
         static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * sizeof(Color);
     return slot;
@@ -408,14 +332,15 @@ void TextureStore::restartAtlas() {
 }
 
 void TextureStore::letGoOfAtlas() {
+    for (const auto& residence : m_residences) {
+        residence->kept = false;
+    }
     if (m_pages.empty()) {
         return;
     }
+    // The pages are filled again rather than made anew: making one clears its 16 MB, some milliseconds of
+    // the frame's own thread each. Those that the next scene leaves empty go once it has settled.
     restartAtlas();
-    for (const Page& page : m_pages) {
-        glDeleteTextures(1, &page.handle);
-    }
-    m_pages.clear();
     m_unsettledSince = m_now;
 }
 

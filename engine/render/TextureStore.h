@@ -64,6 +64,8 @@ public:
     /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
     /// `uploadDecoded` or when it is drawn, whichever comes first.
     void preload(Texture& texture);
+    /// Keeps the texture in video memory however long it is not drawn, until `letGoOfAtlas`.
+    void keep(Texture& texture);
     /// Puts in video memory the preloaded textures whose pixels are ready.
     void uploadDecoded();
     /// Every coordinate of this one is opaque white.
@@ -71,9 +73,11 @@ public:
     /// Frees what belonged to textures that have died, and what has not been drawn for `kIdleSeconds`. Only
     /// between frames: the pictures freed may lie in what the frame has not drawn yet.
     void collect();
-    /// Frees the atlas's pages, once a scene has gone and the pictures that it held have mostly died: the
-    /// page holds them until the atlas starts afresh, and the next scene's would need pages of their own.
-    /// Those still in use are put back in a page when next drawn.
+    /// Starts the atlas afresh, once a scene has gone and the pictures that it held have mostly died: a page
+    /// holds them until then, and the next scene's would need pages of their own. Those still in use are put
+    /// back in a page when next drawn. The pages that the next scene leaves empty are freed
+    /// `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What `keep`
+    /// kept is let go of too.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
     /// The bytes of the pages and of the textures outside the atlas.
@@ -90,8 +94,9 @@ private:
     };
 
     TextureResidence& residenceOf(Texture& texture);
-    void load(Texture& texture, TextureResidence& residence, int level, std::optional<Image> pixels = {});
-    TextureSlot uploadAlone(const Image& image) const;
+    void load(Texture& texture, TextureResidence& residence, int level,
+              std::optional<DecodedPicture> decoded = {});
+    TextureSlot uploadAlone(const Image& image, bool opaque) const;
     TextureSlot uploadToAtlas(const Image& image);
     std::optional<Place> reserve(Page& page, int width, int height) const;
     void restartAtlas();
@@ -108,7 +113,7 @@ private:
     std::vector<std::shared_ptr<TextureResidence>> m_residences;
     PictureDecoder m_decoder;
     /// Decoded, and not yet put in video memory; a null texture's have been.
-    std::vector<std::pair<RefPtr<Texture>, Image>> m_decoded;
+    std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> m_decoded;
     /// Pictures were decoded on the workers since their heaps were last given back.
     bool m_decodedSinceRelease = false;
     /// Seconds of play, as the frame began.
@@ -127,6 +132,8 @@ struct TextureResidence {
     const TextureStore* store = nullptr;
     unsigned revision = 0;
     bool failed = false;
+    /// Stays in video memory while it is not drawn.
+    bool kept = false;
     /// Seconds of play when it was last drawn or put in video memory.
     double usedAt = 0;
 };

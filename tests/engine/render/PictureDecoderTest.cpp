@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -14,18 +16,23 @@ TEST(PictureDecoderTest, DecodesBesideTheAskingThreadAndGivesEachPictureOnce) {
     PictureDecoder decoder;
     std::atomic<int> decodings = 0;
     std::atomic<bool> onAnotherThread = true;
+    // The frames come first: a worker runs below the thread that asks.
+    std::atomic<bool> belowTheAsker = true;
     const std::thread::id asking = std::this_thread::get_id();
+    const int askersPriority = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     std::vector<RefPtr<Texture>> textures;
     for (int index = 0; index < 12; ++index) {
         textures.push_back(create<Texture>(std::to_string(index), PixelSize{4, 4}, [&, index] {
             ++decodings;
             onAnotherThread = onAnotherThread && std::this_thread::get_id() != asking;
+            belowTheAsker =
+                belowTheAsker && getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) > askersPriority;
             return Image(4, 4, Color{static_cast<std::uint8_t>(index), 0, 0, 255});
         }));
         decoder.add(*textures.back());
         decoder.add(*textures.back()); // Once is enough.
     }
-    std::map<const Texture*, Image> decoded;
+    std::map<const Texture*, DecodedPicture> decoded;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (decoded.size() < textures.size() && std::chrono::steady_clock::now() < until) {
         for (auto& [texture, pixels] : decoder.takeDecoded()) {
@@ -35,8 +42,9 @@ TEST(PictureDecoderTest, DecodesBesideTheAskingThreadAndGivesEachPictureOnce) {
     ASSERT_EQ(decoded.size(), textures.size());
     EXPECT_EQ(decodings, 12);
     EXPECT_TRUE(onAnotherThread);
+    EXPECT_TRUE(belowTheAsker);
     for (int index = 0; index < 12; ++index) {
-        EXPECT_EQ(decoded[textures[index].get()].pixel(0, 0).r, index);
+        EXPECT_EQ(decoded[textures[index].get()].pixels.pixel(0, 0).r, index);
     }
     // What was given is gone from it; what was never added is the caller's to decode.
     EXPECT_EQ(decoder.take(*textures.front()), std::nullopt);
@@ -55,10 +63,36 @@ TEST(PictureDecoderTest, AskingForOneThatAWorkerHasBegunWaitsForIt) {
     while (!begun) {
         std::this_thread::yield();
     }
-    const std::optional<Image> pixels = decoder.take(*slow);
-    ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->pixel(1, 1), kGreen);
+    const std::optional<DecodedPicture> decoded = decoder.take(*slow);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels.pixel(1, 1), kGreen);
     EXPECT_TRUE(decoder.takeDecoded().empty());
+}
+
+TEST(PictureDecoderTest, TheWorkerFindsWhatIsOpaqueAndWhatShows) {
+    // A clear picture with an opaque square and a faint pixel: what shows reaches a pixel around both, for
+    // the filter; what is opaque keeps a pixel in from the square's edge.
+    Image image(64, 48, kTransparent);
+    for (int row = 10; row < 30; ++row) {
+        std::fill_n(image.line(row) + 20, 20, kRed);
+    }
+    image.line(40)[50] = Color{0, 0, 0, 1};
+    PictureDecoder decoder;
+    RefPtr<Texture> texture = create<Texture>(image);
+    decoder.add(*texture);
+    std::optional<DecodedPicture> decoded;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !decoded && std::chrono::steady_clock::now() < until;) {
+        for (auto& [done, picture] : decoder.takeDecoded()) {
+            decoded = std::move(picture);
+        }
+    }
+    ASSERT_TRUE(decoded);
+    EXPECT_FALSE(decoded->shape.opaque);
+    EXPECT_EQ(decoded->shape.visible, Rect(19, 9, 33, 33));
+    EXPECT_EQ(decoded->shape.opaqueCore, Rect(21, 11, 18, 18));
+    EXPECT_TRUE(PictureShape::of(Image(40, 40, kBlue), 1).opaque);
+    EXPECT_EQ(PictureShape::of(Image(40, 40, kBlue), 1).opaqueCore, Rect(0, 0, 80, 80));
 }
 
 } // namespace

@@ -150,10 +150,18 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     }
     EXPECT_EQ(quarters(), "RGBW");
     EXPECT_EQ(pagesAfterDrawing(), 2);
-    // Once a scene has gone, the pages go with it, and what is still drawn is put in a new one.
+    // Once a scene has gone, its pages are filled afresh by what is drawn next, and a page that stays empty
+    // goes once the next scene has settled.
     TextureCache::get().removeUnused();
     EXPECT_EQ(quarters(), "RGBW");
-    EXPECT_EQ(m_screen->renderer().statistics().atlasPages, 1);
+    EXPECT_EQ(m_screen->renderer().statistics().atlasPages, 2);
+    for (int frame = 0; frame <= static_cast<int>(TextureStore::kSettleSeconds * kFramesPerSecond); ++frame) {
+        Clock::get().tick();
+    }
+    EXPECT_EQ(quarters(), "RGBW");
+    EXPECT_EQ(pagesAfterDrawing(), 1);
+    large.back()->setVisible(true);
+    EXPECT_EQ(pagesAfterDrawing(), 1);
 }
 
 TEST_F(PixelTest, PicturesNotDrawnForAWhileLeaveVideoMemoryAndAreMadeAgainWhenDrawn) {
@@ -203,6 +211,40 @@ TEST_F(PixelTest, PicturesNotDrawnForAWhileLeaveVideoMemoryAndAreMadeAgainWhenDr
     only(sprites, large);
     EXPECT_EQ(colorsAt({{50, 50}}), "Y");
     EXPECT_EQ(drawn().atlasPages, 2);
+}
+
+TEST_F(PixelTest, APictureKeptReadyStaysInVideoMemoryUndrawnUntilTheSceneGoes) {
+    const auto play = [](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
+            Clock::get().tick();
+        }
+    };
+    const auto videoMemory = [this] {
+        render();
+        return m_screen->renderer().statistics().textureBytes;
+    };
+    // Large enough for a texture of its own, whose bytes the statistics show.
+    constexpr std::size_t kBytes = 700 * 700 * sizeof(Color);
+    Image(700, 700, kBlue).savePng(folder() + "splash.png");
+    const std::size_t before = videoMemory();
+    TextureCache::get().keepReady("splash.png");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (videoMemory() < before + kBytes && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(videoMemory(), before + kBytes) << "never put in video memory";
+    play(TextureStore::kIdleSeconds * 2);
+    EXPECT_EQ(videoMemory(), before + kBytes) << "let go of while the scene stays";
+
+    // Once the scene has gone it is a picture like any other, which leaves when it is not drawn.
+    auto* holder = put<Sprite>("splash.png");
+    holder->setVisible(false);
+    TextureCache::get().removeUnused();
+    EXPECT_EQ(videoMemory(), before + kBytes);
+    play(TextureStore::kIdleSeconds * 2);
+    EXPECT_EQ(videoMemory(), before);
+    holder->setVisible(true);
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
 }
 
 TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
