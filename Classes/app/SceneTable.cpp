@@ -20,14 +20,24 @@ void FactoryTables::fill(const std::string& startMachine) {
     fillBonusGames();
 }
 
+namespace {
+
+engine::Scene* withTransitionReady(engine::Scene* scene) {
+    TransitionLayer::keepReady();
+    return scene;
+}
+
+} // namespace
+
 void FactoryTables::fillScenes(const std::string& startMachine) {
     const std::pair<eSceneId, SceneManage::Factory> rows[] = {
         {eSceneId::Loading, [startMachine] { return LoadingLayer::createScene(startMachine); }},
         {eSceneId::Transition, TransitionLayer::createScene},
         {eSceneId::MultiplierWheel, MultipRotaryLayer::createScene},
-        {eSceneId::Lobby, MainMenuScene::createScene},
+        // A tile of the lobbies opens a machine through the transition at once.
+        {eSceneId::Lobby, [] { return withTransitionReady(MainMenuScene::createScene()); }},
         {eSceneId::Machine, GameScene::createScene},
-        {eSceneId::VipRoom, VipRoomScene::createScene},
+        {eSceneId::VipRoom, [] { return withTransitionReady(VipRoomScene::createScene()); }},
         {eSceneId::Activity, ActivityLayer::createScene},
         {eSceneId::Lotto, LottoLayer::createScene},
         {eSceneId::QuestMap, QuestMapUI::createScene},

@@ -3,6 +3,7 @@
 #include "app/LoadingSpinner.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
@@ -26,6 +27,8 @@ constexpr float kHandOverDelay = 1;
 constexpr float kFadeSeconds = 1;
 constexpr float kTipHeight = 150;
 constexpr float kTipScale = 0.6f;
+constexpr const char* kSplash = "Orchard_kaichang.png";
+constexpr const char* kTipFont = "font_arial.fnt";
 
 constexpr const char* kTips[] = {
     "Tips: Hold spin button for auto play.",
@@ -92,15 +95,23 @@ void addCommonElementToCache() {
     }
 }
 
-std::vector<std::string> machineFiles(const std::string& key) {
+/// The names of the machine's files, listed on a worker: on the shipped pack that is a walk of its thousands
+/// of files, some milliseconds that the frame then need not wait for. What the listing needs of the game is
+/// read here, on the frame's thread.
+std::future<std::vector<std::string>> listMachineFiles(const std::string& key) {
     if (LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(key)) {
-        return getFilesOfDirInAssets(key);
+        return std::async(std::launch::async, [key, package = JniGameForAndroidNS::getApkPath(),
+                                               resources = Files::shared().resourceRoot()] {
+            return getFilesOfPack(package, resources, key);
+        });
     }
     const std::string profile = Files::shared().writablePath();
-    const std::string folder = fmt::format("{}Level_{}/", profile, key);
-    // Older archives unpacked into the profile itself.
-    const bool hasOwnFolder = Files::isFile(fmt::format("{}Socre_{}_1.ccbi", folder, key));
-    return getFilesOfDir(hasOwnFolder ? folder : profile, key);
+    return std::async(std::launch::async, [key, profile] {
+        const std::string folder = fmt::format("{}Level_{}/", profile, key);
+        // Older archives unpacked into the profile itself.
+        const bool hasOwnFolder = Files::isFile(fmt::format("{}Socre_{}_1.ccbi", folder, key));
+        return getFilesOfDir(hasOwnFolder ? folder : profile, key);
+    });
 }
 
 } // namespace
@@ -117,15 +128,29 @@ TransitionLayer* TransitionLayer::Instance() {
 bool TransitionLayer::init() {
     setAnchor({0, 0});
     sound().stopBackgroudMusic();
-    add<engine::Sprite>("Orchard_kaichang.png")->setPosition(engine::screenCenter());
+    add<engine::Sprite>(kSplash)->setPosition(engine::screenCenter());
     addTip();
     addLoadingSpinner(*this);
+    if (SceneManage::GetGoSceneId() == eSceneId::Machine) {
+        m_listedMachine = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
+        m_machineFiles = listMachineFiles(m_listedMachine);
+    }
     scheduleOnce(&TransitionLayer::adjustLoadPic, kPurgeDelay);
     return true;
 }
 
+void TransitionLayer::keepReady() {
+    engine::TextureCache::get().keepReady(kSplash);
+    if (const engine::BitmapFont* font = engine::BitmapFont::load(kTipFont)) {
+        for (const auto& [number, page] : font->pages()) {
+            engine::TextureCache::get().keepReady(page->name());
+        }
+    }
+    keepLoadingSpinnerReady();
+}
+
 void TransitionLayer::addTip() {
-    auto* tip = add<engine::BitmapLabel>(Draw::pick(kTips), "font_arial.fnt");
+    auto* tip = add<engine::BitmapLabel>(Draw::pick(kTips), kTipFont);
     tip->setAlign(engine::Align::Center);
     tip->setPosition(BaseUtil::screenW() / 2, kTipHeight);
     tip->setScale(kTipScale);
@@ -144,7 +169,11 @@ void TransitionLayer::adjustLoadPic() {
 
 void TransitionLayer::startLoadPicCache() {
     Files::shared().addSearchPath(BaseUtil::getLevelPath());
-    m_pendingImages = machineFiles(DataCenter::SharedDataCenter()->getcurrLevelCvsName());
+    const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
+    if (!m_machineFiles.valid() || key != m_listedMachine) {
+        m_machineFiles = listMachineFiles(key);
+    }
+    m_pendingImages = m_machineFiles.get();
     addCommonElementToCache();
     scheduleOnce(&TransitionLayer::updateLoadPic, 0);
 }
@@ -175,8 +204,12 @@ std::vector<std::string> getFilesOfDir(const std::string& directory, const std::
 }
 
 std::vector<std::string> getFilesOfDirInAssets(const std::string& pattern) {
-    const std::string package = JniGameForAndroidNS::getApkPath();
-    const std::string root = package.empty() ? Files::shared().resourceRoot() : "assets/";
+    return getFilesOfPack(JniGameForAndroidNS::getApkPath(), Files::shared().resourceRoot(), pattern);
+}
+
+std::vector<std::string> getFilesOfPack(const std::string& package, const std::string& resources,
+                                        const std::string& pattern) {
+    const std::string root = package.empty() ? resources : "assets/";
     std::vector<std::string> found;
     for (const std::string& path : package.empty()
                                        ? BaseUtil::getAllFilesInFolder(root.substr(0, root.size() - 1))

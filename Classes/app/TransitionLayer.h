@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <future>
+
 /// Stands between two screens with a splash picture and a tip. It frees what nothing uses any more, loads the
 /// pictures of a machine that is about to open, and then opens SceneManage's go-to scene.
 class TransitionLayer : public engine::Scene {
@@ -11,6 +13,9 @@ public:
     static TransitionLayer* Instance();
 
     bool init() override;
+    /// Has the pictures of its first frame made ready and kept so while the scene that calls it lasts, so
+    /// that the frame that a tap opens it in shows them at once rather than decoding them.
+    static void keepReady();
 
 private:
     void addTip();
@@ -20,6 +25,9 @@ private:
     void goScreen();
 
     std::vector<std::string> m_pendingImages;
+    /// The files of the machine about to open, listed while the transition plays.
+    std::future<std::vector<std::string>> m_machineFiles;
+    std::string m_listedMachine;
 };
 
 /// The names of the files in `directory` (which ends in "/") whose full path contains `pattern`.
@@ -28,3 +36,7 @@ std::vector<std::string> getFilesOfDir(const std::string& directory, const std::
 /// The shipped files whose path contains `pattern`: from the installed package where the host has one, else
 /// from the resource folder.
 std::vector<std::string> getFilesOfDirInAssets(const std::string& pattern);
+/// The same, from the package at `package` or, when that is empty, from the folder `resources`; safe on any
+/// thread.
+std::vector<std::string> getFilesOfPack(const std::string& package, const std::string& resources,
+                                        const std::string& pattern);

@@ -274,11 +274,19 @@ void BaseUtil::setFilePathAtVec(std::vector<std::string>& paths, const std::stri
         engine::log::debug("cannot open directory: {}", folder);
         return;
     }
-    for (const std::string& name : Files::list(folder)) {
+    // A link counts as a file, so that removing a tree never reaches outside it. The listing tells each
+    // entry's kind, which saves asking the system about each of the shipped pack's thousands of files.
+    std::vector<std::pair<std::string, bool>> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unknown;
+        entries.emplace_back(entry->path().filename().string(),
+                             !entry->is_symlink(unknown) && entry->is_directory(unknown));
+    }
+    std::ranges::sort(entries);
+    for (const auto& [name, isFolder] : entries) {
         const std::string path = folder + "/" + name;
-        std::error_code error;
-        // A link counts as a file, so that removing a tree never reaches outside it.
-        if (fs::is_directory(fs::symlink_status(path, error))) {
+        if (isFolder) {
             setFilePathAtVec(paths, path);
         } else {
             paths.push_back(path);

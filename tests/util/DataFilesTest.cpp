@@ -80,6 +80,11 @@ TEST_F(DataFiles, RemovingATreeDoesNotFollowLinks) {
     writeFile("tree/sub/b", "");
     writeFile("kept/c", "");
     ASSERT_EQ(symlink((folder() + "kept").c_str(), (folder() + "tree/link").c_str()), 0);
+    writeFile("tree/a", "");
+    // In the order of their names, each folder after what it holds; the link as a file.
+    const std::string tree = folder() + "tree";
+    EXPECT_EQ(BaseUtil::getAllFilesInFolder(tree),
+              (std::vector<std::string>{tree + "/a", tree + "/link", tree + "/sub/b", tree + "/sub", tree}));
     BaseUtil::removeAllFilesInFolderAndFolder(folder() + "tree");
     EXPECT_FALSE(Files::isFolder(folder() + "tree"));
     EXPECT_TRUE(Files::isFile(folder() + "kept/c"));
