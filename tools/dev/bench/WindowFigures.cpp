@@ -199,17 +199,21 @@ void benchOpenMachine(benchmark::State& state) {
         gate.enter(tag);
         double late = 0;
         double longest = 0;
+        double longestCpu = 0;
         int frames = 0;
         for (bool shown = false; !shown && frames < 60 * 30; ++frames) {
             // A window lets the save thread and downloads go on as they will; the driver waits for them
             // before each frame, which is not the frame's work.
             game.settle();
             const Clock::time_point start = Clock::now();
+            const double cpuAtStart = threadCpuMilliseconds();
             shown = GameMainLayer::Instance() != nullptr;
             game.step();
             const double took = millisecondsSince(start);
             late += std::max(0.0, took - 1000.0 / 60);
             longest = std::max(longest, took);
+            // The main thread's own work, which load does not stretch.
+            longestCpu = std::max(longestCpu, threadCpuMilliseconds() - cpuAtStart);
             std::this_thread::sleep_until(start + kFrame);
         }
         if (!GameMainLayer::Instance()) {
@@ -217,6 +221,7 @@ void benchOpenMachine(benchmark::State& state) {
         }
         set(state, "open_machine ms", late);
         set(state, "open_machine_longest_frame ms", longest);
+        set(state, "open_machine_longest_frame_cpu ms", longestCpu);
         set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
         game.present = {};
     }
