@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -21,6 +22,11 @@ constexpr std::string_view kJpegEnd = "\xff\xd9";
 constexpr std::size_t kPngHeaderBytes = 24;
 constexpr std::size_t kTailBytes = 256;
 constexpr int kBytesPerPixel = sizeof(Color);
+
+void appendBigEndian(std::string& to, std::uint32_t value) {
+    to += {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+           static_cast<char>(value)};
+}
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -112,19 +118,60 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    Image straight = *this;
-    for (Color& pixel : straight.m_pixels) {
-        if (pixel.a != 0 && pixel.a != kOpaque) {
-            pixel = {pixel.r * 255 / pixel.a, pixel.g * 255 / pixel.a, pixel.b * 255 / pixel.a, pixel.a};
+    // Written for speed rather than size: each byte less the one of the pixel to its left, compressed at the
+    // fastest level. Screenshots are made by the thousand, and the usual compression cost as much as
+    // rendering.
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(m_width) * kBytesPerPixel;
+    std::string rows(rowBytes * m_height, '\0');
+    for (int row = 0; row < m_height; ++row) {
+        char* out = rows.data() + rowBytes * row;
+        *out++ = 1; // the row's filter: less the pixel to the left
+        Color left{0, 0, 0, 0};
+        for (const Color* pixel = line(row); pixel != line(row + 1); ++pixel) {
+            Color straight = *pixel;
+            if (straight.a != 0 && straight.a != kOpaque) {
+                straight = {straight.r * 255 / straight.a, straight.g * 255 / straight.a,
+                            straight.b * 255 / straight.a, straight.a};
+            }
+            *out++ = static_cast<char>(straight.r - left.r);
+            *out++ = static_cast<char>(straight.g - left.g);
+            *out++ = static_cast<char>(straight.b - left.b);
+            *out++ = static_cast<char>(straight.a - left.a);
+            left = straight;
         }
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.line(0), m_width, m_height,
-                                                             8 * kBytesPerPixel, m_width * kBytesPerPixel,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    uLongf packed = compressBound(rows.size());
+    std::string data(packed, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(data.data()), &packed, reinterpret_cast<const Bytef*>(rows.data()),
+                  rows.size(), Z_BEST_SPEED) != Z_OK) {
+        log::error("Cannot compress the picture for {}", path);
+        return false;
+    }
+    data.resize(packed);
+
+    std::string file(kPngStart);
+    const auto chunk = [&file](std::string_view type, std::string_view body) {
+        appendBigEndian(file, static_cast<std::uint32_t>(body.size()));
+        const std::size_t start = file.size();
+        file += type;
+        file += body;
+        appendBigEndian(
+            file, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(file.data() + start),
+                                                   static_cast<uInt>(file.size() - start))));
+    };
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(m_width));
+    appendBigEndian(header, static_cast<std::uint32_t>(m_height));
+    // Eight bits a channel of red, green, blue and alpha; deflated; filtered row by row; not interlaced.
+    header += {8, 6, 0, 0, 0};
+    chunk("IHDR", header);
+    chunk("IDAT", data);
+    chunk("IEND", {});
+
     Files::makeFolders(Files::folderOf(path));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        log::error("Cannot write {}: {}", path, IMG_GetError());
+    std::ofstream out(path, std::ios::binary);
+    if (!out.write(file.data(), static_cast<std::streamsize>(file.size())) || !out.flush()) {
+        log::error("Cannot write {}", path);
         return false;
     }
     return true;
