@@ -3,6 +3,7 @@
 import argparse
 import hashlib
 import importlib
+import shutil
 from pathlib import Path
 
 PACKAGE = Path(__file__).parent
@@ -20,6 +21,24 @@ def module_name(source):
     return ".".join(part for part in parts if part != "__init__")
 
 
+def copy_of_sibling(output, current):
+    """A new build folder copies the pack of another build beside it that was written from the same sources,
+    whole: the same sources write the same pack, and a copy takes a second where writing takes twenty."""
+    for sibling in sorted(output.parent.parent.glob(f"*/{output.name}")):
+        stamp = sibling / ".sources"
+        if sibling == output or not stamp.exists() or stamp.read_text() != current:
+            continue
+        partial = output.with_name(f".{output.name}-copy")
+        shutil.rmtree(partial, ignore_errors=True)
+        shutil.copytree(sibling, partial, symlinks=True)
+        # A sibling written again while it was copied is no copy of these sources.
+        if (partial / ".sources").exists() and (partial / ".sources").read_text() == current:
+            partial.rename(output)
+            return True
+        shutil.rmtree(partial, ignore_errors=True)
+    return False
+
+
 def main():
     parser = argparse.ArgumentParser(prog="content", description=__doc__)
     parser.add_argument("output", type=Path, help="the folder that receives resources/ and server/")
@@ -28,6 +47,8 @@ def main():
     sources = sorted(path for path in PACKAGE.rglob("*") if path.is_file() and path.suffix != ".pyc")
     stamp, current = output / ".sources", fingerprint(sources)
     if stamp.exists() and stamp.read_text() == current:
+        return
+    if not output.exists() and copy_of_sibling(output, current):
         return
 
     for source in sources:
