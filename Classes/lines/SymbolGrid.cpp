@@ -2,6 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The cells that the reels show, reel by reel and each from the bottom up, whose symbols `keep` keeps:
+/// `most` when nearly all of them are wanted, which then takes its room at once.
+template <class Keep>
+std::vector<MatrixPos> shownWhere(const SymbolGrid& grid, Keep keep, bool most) {
+    std::vector<MatrixPos> found;
+    if (most) {
+        found.reserve(static_cast<std::size_t>(grid.rows() * grid.reels()));
+    }
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (keep(grid.at({row, reel}))) {
+                found.push_back({row, reel});
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 SymbolGrid::SymbolGrid(int rows, int reels)
     : SymbolGrid(std::vector<int>(static_cast<std::size_t>(std::clamp(reels, 0, kMaxReels)), rows)) {}
 
@@ -10,13 +32,6 @@ SymbolGrid::SymbolGrid(const std::vector<int>& rowsOnReel, int rows)
     for (int reel = 0; reel < m_reels; ++reel) {
         m_rowsOn[reel] = std::clamp(rowsOnReel[reel], 0, kMaxRows);
         m_rows = std::max(m_rows, m_rowsOn[reel]);
-    }
-}
-
-void SymbolGrid::put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
-    if (contains(cell)) {
-        m_cells[cell.y][cell.x] = type;
-        m_written |= std::uint64_t{1} << bit(cell);
     }
 }
 
@@ -56,17 +71,13 @@ std::vector<MatrixPos> SymbolGrid::cells() const {
 }
 
 std::vector<MatrixPos> SymbolGrid::holding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
-    std::vector<MatrixPos> found = cells();
-    std::erase_if(found,
-                  [&](const MatrixPos& cell) { return std::ranges::find(types, at(cell)) == types.end(); });
-    return found;
+    return shownWhere(
+        *this, [&](TAG_SYMBOL_TYPE type) { return std::ranges::find(types, type) != types.end(); }, false);
 }
 
 std::vector<MatrixPos> SymbolGrid::notHolding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
-    std::vector<MatrixPos> found = cells();
-    std::erase_if(found,
-                  [&](const MatrixPos& cell) { return std::ranges::find(types, at(cell)) != types.end(); });
-    return found;
+    return shownWhere(
+        *this, [&](TAG_SYMBOL_TYPE type) { return std::ranges::find(types, type) == types.end(); }, true);
 }
 
 bool SymbolGrid::operator==(const SymbolGrid& other) const {

@@ -31,10 +31,27 @@ public:
     TAG_SYMBOL_TYPE at(const MatrixPos& cell) const {
         return contains(cell) ? m_cells[cell.y][cell.x] : SYMBOL_UNKNOWN;
     }
-    void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type);
+    void put(const MatrixPos& cell, TAG_SYMBOL_TYPE type) {
+        if (contains(cell)) {
+            m_cells[cell.y][cell.x] = type;
+            m_written |= std::uint64_t{1} << bit(cell);
+        }
+    }
     void putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE type);
+    /// Gives every cell of the window the symbol `read(row, reel)` returns, without counting it as written:
+    /// for a copy of another grid.
+    template <class Read>
+    void fill(Read read) {
+        for (int reel = 0; reel < m_reels; ++reel) {
+            for (int row = 0; row < m_rows; ++row) {
+                m_cells[reel][row] = read(row, reel);
+            }
+        }
+    }
     /// Whether `put` wrote the cell since the grid was made or last `settled`.
     bool written(const MatrixPos& cell) const { return contains(cell) && (m_written >> bit(cell) & 1) != 0; }
+    /// Whether `put` wrote any cell since the grid was made or last `settled`.
+    bool anyWritten() const { return m_written != 0; }
     /// Forgets what was written.
     void settle() { m_written = 0; }
 

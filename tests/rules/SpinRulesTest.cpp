@@ -23,12 +23,16 @@ TEST(SymbolGrid, ReadsAndWritesAsTheGamesGridWithShortReels) {
     EXPECT_TRUE(grid.shows(SYMBOL_WILD)) << "a hidden row still holds what is written to it";
     EXPECT_THAT(grid.holding({SYMBOL_WILD}), IsEmpty());
 
+    SymbolGrid untouched({3, 4, 3});
     for (const MatrixPos outside : {MatrixPos{4, 0}, MatrixPos{0, 3}, MatrixPos{-1, 0}}) {
         grid.put(outside, SYMBOL_BONUS);
+        untouched.put(outside, SYMBOL_BONUS);
         EXPECT_EQ(grid.at(outside), SYMBOL_UNKNOWN);
         EXPECT_FALSE(grid.written(outside));
     }
     EXPECT_FALSE(grid.shows(SYMBOL_BONUS));
+    EXPECT_FALSE(untouched.anyWritten()) << "a write outside the window is no write";
+    EXPECT_TRUE(grid.anyWritten());
 
     grid.put({1, 1}, SYMBOL_SCATTER);
     EXPECT_TRUE(grid.written({1, 1}));
@@ -39,7 +43,13 @@ TEST(SymbolGrid, ReadsAndWritesAsTheGamesGridWithShortReels) {
     EXPECT_EQ(grid, same);
     grid.settle();
     EXPECT_FALSE(grid.written({1, 1}));
+    EXPECT_FALSE(grid.anyWritten());
     EXPECT_EQ(grid, same) << "settling forgets the writes, not the symbols";
+
+    SymbolGrid copy({3, 4, 3});
+    copy.fill([&grid](int row, int reel) { return grid.at({row, reel}); });
+    EXPECT_EQ(copy, grid) << "a hidden row is copied too";
+    EXPECT_FALSE(copy.anyWritten()) << "a copy is no write";
 }
 
 class PricingAgain : public testing::Test {
