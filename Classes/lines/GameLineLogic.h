@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 /// Turns the result grid into a spin's wins, and keeps what follows from them: the effects to play, each
@@ -51,6 +52,8 @@ public:
     void addSpinValidLine(LineInfoTag win);
     /// Replaces the wins. Those without points get the centres of their line's cells.
     void setSpinValidLineInfo(std::vector<LineInfoTag> wins);
+    /// Takes the wins, leaving none, for whoever hands them back by `setSpinValidLineInfo`.
+    std::vector<LineInfoTag> takeSpinValidLineInfo() { return std::exchange(m_vecSpinValidLineInfo, {}); }
     void removeSpinValidLineInfoByType(TAG_SYMBOL_TYPE type);
     /// Drops what the link-respin machines do not pay by lines. Every evaluation ends with it.
     void removeSpecialVaildLine();
