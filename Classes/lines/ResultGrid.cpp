@@ -165,24 +165,29 @@ SymbolGrid value() {
     const Config& config = *Config::SharedConfig();
     const int rows = rowsOf(config);
     const int reels = reelsOf(config);
-    // Every hook of the rules and every pricing takes the grid as a value: the shape's list is refilled in
-    // the room of the last call's. The config is the main thread's, and so is this.
-    static std::vector<int> rowsOnReel;
-    rowsOnReel.clear();
-    for (int reel = 0; reel < reels; ++reel) {
-        rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
+    // Every hook of the rules and every pricing takes the grid as a value: the window's shape is made again
+    // only when it changes. The config is the main thread's, and so is this.
+    static SymbolGrid shape;
+    bool same = shape.reels() == reels && shape.rows() == rows;
+    for (int reel = 0; same && reel < reels; ++reel) {
+        same = shape.rowsOn(reel) == std::min(config.getReelSymbolNum(reel), rows);
     }
-    SymbolGrid value(rowsOnReel, rows);
-    for (int reel = 0; reel < value.reels(); ++reel) {
-        for (int row = 0; row < rows; ++row) {
-            value.put({row, reel}, config.symbolAt(row, reel));
+    if (!same) {
+        std::vector<int> rowsOnReel;
+        for (int reel = 0; reel < reels; ++reel) {
+            rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
         }
+        shape = SymbolGrid(rowsOnReel, rows);
     }
-    value.settle();
+    SymbolGrid value = shape;
+    value.fill([&config](int row, int reel) { return config.symbolAt(row, reel); });
     return value;
 }
 
 void writeBack(const SymbolGrid& changed) {
+    if (!changed.anyWritten()) {
+        return;
+    }
     for (int reel = 0; reel < changed.reels(); ++reel) {
         for (int row = 0; row < changed.rows(); ++row) {
             if (changed.written({row, reel})) {

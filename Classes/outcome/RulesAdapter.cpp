@@ -33,7 +33,8 @@ SpinMode modeInPlay() {
     return {.kind = kind, .slotMode = spin::slotMode(), .inFreeSpins = spin::inFreeSpins()};
 }
 
-/// Hands what the rules changed to the game's state.
+/// Hands what the rules changed to the game's state. The wins and the specials were taken from it, and go
+/// back whether changed or not.
 void writeBack(Spin& spin) {
     grid::writeBack(spin.grid);
     spin.grid.settle();
@@ -41,9 +42,7 @@ void writeBack(Spin& spin) {
     if (spin.effects.list() != lines.getQueuedEffects()) {
         lines.setQueuedEffects(spin.effects.list());
     }
-    if (spin.wins != lines.getSpinValidLineInfo()) {
-        lines.setSpinValidLineInfo(spin.wins);
-    }
+    lines.setSpinValidLineInfo(std::move(spin.wins));
     lines.setFreeSpinCount(spin.freeSpins.left);
     lines.setNextFreeTimes(spin.freeSpins.awarded);
     if (spin.multipliedWilds != outcome().getVecStructMultipleWild()) {
@@ -52,7 +51,7 @@ void writeBack(Spin& spin) {
     RespinFields& respins = DataCenter::SharedDataCenter()->respin;
     respins.rewardSpinNum = spin.respins.left;
     respins.isRespinReelMode = spin.respins.specialsLocked;
-    respins.spinSpecialInfo = spin.respins.specials;
+    respins.spinSpecialInfo = std::move(spin.respins.specials);
     if (outcome().getIsInBigWinCtrl() != spin.bigWinOwed) {
         outcome().setIsInBigWinCtrl(spin.bigWinOwed);
     }
@@ -66,31 +65,13 @@ public:
     void evaluate(Spin& spin) const override {
         writeBack(spin);
         GameMode::repeatAddEffect();
-        const GameLineLogic& lines = lineLogic();
+        GameLineLogic& lines = lineLogic();
         spin.effects = EffectQueue(lines.getQueuedEffects());
-        spin.wins = lines.getSpinValidLineInfo();
+        spin.wins = lines.takeSpinValidLineInfo();
+        spin.respins.specials = std::move(DataCenter::SharedDataCenter()->respin.spinSpecialInfo);
         spin.freeSpins.awarded = lines.getNextFreeTimes();
     }
 };
-
-/// The lists that each hook copies into its spin, kept between hooks so that their copies reuse the room
-/// that the last spin's took. A hook within a hook finds them taken and makes its own. Main thread only, as
-/// the game's state that they copy.
-struct HookLists {
-    std::vector<LineInfoTag> wins;
-    std::vector<specialSymbolRaseInfo> specials;
-};
-
-HookLists& hookLists() {
-    static HookLists lists;
-    return lists;
-}
-
-template <class Item>
-std::vector<Item> copyInto(std::vector<Item>&& room, const std::vector<Item>& items) {
-    room.assign(items.begin(), items.end());
-    return std::move(room);
-}
 
 void followReelRuns(ReelRuns runs) {
     if (runs == ReelRuns::Kept) {
@@ -105,7 +86,48 @@ void followReelRuns(ReelRuns runs) {
     lines.setReelLenght();
 }
 
+/// Hands the game's spin, with the machine's "_leveldata.plist", to `step` and what it changed back to the
+/// game. The spin's wins and specials are the game's own lists, taken for the step and handed back after it:
+/// the game reads them through the spin until then.
+template <class Step>
+void onGameSpin(const engine::Json& levelData, const Step& step) {
+    static const CsvLevelsInfo kNoTable;
+    const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    const GameLines gameLines;
+    GameLineLogic& lines = lineLogic();
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    Spin spin{
+        .grid = grid::value(),
+        .effects = EffectQueue(lines.getQueuedEffects()),
+        .level = level ? *level : kNoTable,
+        .levelData = levelData,
+        .random = Draw::source(),
+        .lines = gameLines,
+        .mode = modeInPlay(),
+        .bet = {.index = data.getLastBetValueIdx(), .total = data.getTotalBetNum()},
+        .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
+        .respins = {.left = data.respin.rewardSpinNum,
+                    .specialsLocked = data.respin.isRespinReelMode,
+                    .specials = std::move(data.respin.spinSpecialInfo)},
+        .wins = lines.takeSpinValidLineInfo(),
+        .multipliedWilds = outcome().getVecStructMultipleWild(),
+        .bigWinOwed = outcome().getIsInBigWinCtrl(),
+    };
+    step(spin);
+    writeBack(spin);
+    followReelRuns(spin.reelRuns);
+}
+
 } // namespace
+
+void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
+    SpinRules& rules = spinRules();
+    onGameSpin(getLevelData(), [&rules, step](Spin& spin) { (rules.*step)(spin); });
+}
+
+void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
+    onGameSpin(getLevelData(), step);
+}
 
 void RulesAdapter::operatNextSpinInfoBeforeLine() {
     run(&SpinRules::beforeLines);
@@ -117,40 +139,4 @@ void RulesAdapter::operatNextSpinInfo() {
 
 void RulesAdapter::setNowSpinEffect() {
     run(&SpinRules::stopped);
-}
-
-void RulesAdapter::run(void (SpinRules::*step)(Spin&)) {
-    SpinRules& rules = spinRules();
-    runOnSpin([&rules, step](Spin& spin) { (rules.*step)(spin); });
-}
-
-void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
-    static const CsvLevelsInfo kNoTable;
-    const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
-    const GameLines gameLines;
-    const GameLineLogic& lines = lineLogic();
-    const DataCenter& data = *DataCenter::SharedDataCenter();
-    HookLists& kept = hookLists();
-    Spin spin{
-        .grid = grid::value(),
-        .effects = EffectQueue(lines.getQueuedEffects()),
-        .level = level ? *level : kNoTable,
-        .levelData = getLevelData(),
-        .random = Draw::source(),
-        .lines = gameLines,
-        .mode = modeInPlay(),
-        .bet = {.index = data.getLastBetValueIdx(), .total = data.getTotalBetNum()},
-        .freeSpins = {.left = lines.getFreeSpinCount(), .awarded = lines.getNextFreeTimes()},
-        .respins = {.left = data.respin.rewardSpinNum,
-                    .specialsLocked = data.respin.isRespinReelMode,
-                    .specials = copyInto(std::move(kept.specials), data.respin.spinSpecialInfo)},
-        .wins = copyInto(std::move(kept.wins), lines.getSpinValidLineInfo()),
-        .multipliedWilds = outcome().getVecStructMultipleWild(),
-        .bigWinOwed = outcome().getIsInBigWinCtrl(),
-    };
-    step(spin);
-    writeBack(spin);
-    followReelRuns(spin.reelRuns);
-    kept.wins = std::move(spin.wins);
-    kept.specials = std::move(spin.respins.specials);
 }

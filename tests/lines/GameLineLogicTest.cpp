@@ -105,6 +105,15 @@ TEST_F(LineEvaluation, PaysLinesThatReachTheTopRowAndTheSixthReel) {
         evaluate(c.grid);
         EXPECT_EQ(summary(), c.wins);
         EXPECT_EQ(queuedEffects(), c.effects);
+
+        // The grid as a value, which the lines are priced from, takes each window's own shape.
+        const SymbolGrid value = grid::value();
+        for (const int reel : grid::reelList()) {
+            EXPECT_EQ(value.rowsOn(reel), grid::rowsOn(reel));
+        }
+        for (const MatrixPos& cell : grid::byReel()) {
+            EXPECT_EQ(value.at(cell), grid::at(cell));
+        }
     }
 }
 

@@ -136,6 +136,34 @@ TEST_F(RulesAdapterTest, TheReelsRunLongAfterScattersThatTheRulesSetOnlyWhenThey
     }
 }
 
+/// Rules that only read the spin's lists.
+struct Reader : SpinRules {
+    void stopped(Spin& spin) override {
+        wins = spin.wins;
+        specials = spin.respins.specials;
+    }
+    std::vector<LineInfoTag> wins;
+    std::vector<specialSymbolRaseInfo> specials;
+};
+
+TEST_F(RulesAdapterTest, TheGamesWinsAndSpecialsAreHandedToTheRulesAndStayTheGamesWhenUntouched) {
+    open(MODE_COMMON_SLOT_GAME_NORMAL);
+    GameModeWith<Reader> rules;
+    evaluate({"12678", "44412", "52678"});
+    data().respin.spinSpecialInfo = {{.pos = {2, 4}, .value = 5}};
+    const std::vector<LineInfoTag> before = wins();
+    ASSERT_THAT(before, Not(IsEmpty()));
+    for (int hook = 0; hook < 2; ++hook) {
+        rules.setNowSpinEffect();
+        EXPECT_EQ(rules.rules().wins, before);
+        ASSERT_THAT(rules.rules().specials, SizeIs(1));
+        EXPECT_EQ(rules.rules().specials[0].value, 5);
+    }
+    EXPECT_EQ(wins(), before);
+    ASSERT_THAT(data().respin.spinSpecialInfo, SizeIs(1));
+    EXPECT_EQ(data().respin.spinSpecialInfo[0].value, 5);
+}
+
 /// A machine's own step, which the game calls outside the spin cycle.
 class OwnStep : public GameModeWith<EarlyProbe> {
 public:

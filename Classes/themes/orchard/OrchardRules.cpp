@@ -47,9 +47,7 @@ void OrchardRules::drawn(Spin& spin) {
     }
     // The game priced the grid as it was drawn, with no wild multiplied: a spin that these draws left as it
     // was is priced once.
-    m_rewritten = !spin.multipliedWilds.empty() ||
-                  std::ranges::any_of(spin.grid.cells(),
-                                      [&spin](const MatrixPos& cell) { return spin.grid.written(cell); });
+    m_rewritten = !spin.multipliedWilds.empty() || spin.grid.anyWritten();
 }
 
 void OrchardRules::drawJackpotGame(Spin& spin) {
