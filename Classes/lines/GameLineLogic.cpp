@@ -38,9 +38,9 @@ LineInfoTag unevaluated(const LineTypeTag& line, int index) {
 /// Marks each reel's anticipation from the lines that show scatters or bonuses, as they are read.
 class GameLineLogic::ReelMarks final : public LineScanWatcher {
 public:
-    ReelMarks(GameLineLogic& logic, bool first)
-        : m_logic(logic), m_first(first), m_bonusSpeedsReels(!outcomeRow().bonusKeepsReelPace),
-          m_remarksBonusReels(outcomeRow().remarksBonusReels) {}
+    ReelMarks(GameLineLogic& logic, bool first, const OutcomeRow& row)
+        : m_logic(logic), m_first(first), m_bonusSpeedsReels(!row.bonusKeepsReelPace),
+          m_remarksBonusReels(row.remarksBonusReels) {}
 
     void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
         if (m_first) {
@@ -82,12 +82,13 @@ private:
 
 bool GameLineLogic::scan(bool first) {
     const Config& config = *Config::SharedConfig();
+    const OutcomeRow& row = outcomeRow();
     const LineRules rules{
         .wild = config.getWildType(),
-        .shortestTopWin = outcomeRow().topSymbolPaysPairs ? 2 : 3,
+        .shortestTopWin = row.topSymbolPaysPairs ? 2 : 3,
         .countsBonus = !first || !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD}),
         .secondIsTop = config.getSlotMode() == MODE_SQUARE_SYMBOL,
-        .specialFiveOfKind = !outcomeRow().specialsAreNoFiveOfKind,
+        .specialFiveOfKind = !row.specialsAreNoFiveOfKind,
     };
     WildMultiplier multiplier;
     if (!first) {
@@ -95,7 +96,7 @@ bool GameLineLogic::scan(bool first) {
             return outcome.getStructWildMulti(row, reel);
         };
     }
-    ReelMarks marks(*this, first);
+    ReelMarks marks(*this, first, row);
     LineWins found = evaluateLines(grid::value(), m_vecLineType, rules, multiplier, &marks);
 
     setSpinValidLineInfo(std::move(found.wins));
