@@ -10,6 +10,11 @@
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
 using namespace reels;
 
 namespace {
@@ -111,12 +116,29 @@ constexpr Step kRewrites[] = {
     {MODE_SMALL_WILD_FS_CHANGE_BIG_WILD, &P::changeBigWildInfo},
 };
 
-void take(std::span<const Step> steps) {
-    // Every spin passes each list, and a machine takes a step or two of it: its mode is read once.
-    const TYPE_SLOT_GAME_MODE mode = config().getSlotMode();
+/// The steps of a list by their mode, each mode's in the list's order.
+std::vector<std::vector<const Step*>> byMode(std::span<const Step> steps) {
+    std::vector<std::vector<const Step*>> modes;
     for (const Step& step : steps) {
-        if (step.mode != mode || (step.only && !(screenRow().*step.only)) ||
-            (step.except && screenRow().*step.except)) {
+        const auto mode = static_cast<std::size_t>(step.mode);
+        modes.resize(std::max(modes.size(), mode + 1));
+        modes[mode].push_back(&step);
+    }
+    return modes;
+}
+
+template <std::size_t N>
+void take(const Step (&steps)[N]) {
+    // Every spin passes each list, and a machine takes a step or two of it: each list is sorted by mode once,
+    // and only the steps of the mode in play are looked at.
+    static const std::vector<std::vector<const Step*>> kByMode = byMode(steps);
+    const auto mode = static_cast<std::size_t>(config().getSlotMode());
+    if (mode >= kByMode.size()) {
+        return;
+    }
+    for (const Step* taken : kByMode[mode]) {
+        const Step& step = *taken;
+        if ((step.only && !(screenRow().*step.only)) || (step.except && screenRow().*step.except)) {
             continue;
         }
         (outcome().*step.run)();
