@@ -28,6 +28,29 @@ void followScreen(engine::Node& popup, const TwinRapidGameLayer* screen) {
     popup.setPosition(popup.position().x, popup.position().y + screen->position().y);
 }
 
+/// The popup's one button: the first tap disables it and plays "end"; taps while it closes do nothing.
+void closeOnce(engine::Node& popup, engine::MenuItem* button) {
+    if (!button || !button->isEnabled()) {
+        return;
+    }
+    button->setEnabled(false);
+    popup.playTimeline("end");
+}
+
+/// After each timeline: the opening and the loop go on to the loop; "end" stops listening, tells the screen
+/// (`closed`) and takes the popup away.
+template <class Closed>
+void afterTimeline(engine::Node& popup, Closed closed) {
+    const std::string ended = popup.lastTimeline();
+    if (waits(ended)) {
+        popup.playTimeline("await");
+    } else if (ended == "end") {
+        popup.onTimelineEnd(nullptr);
+        closed();
+        popup.removeFromParent();
+    }
+}
+
 } // namespace
 
 // ---- The ladder win.
@@ -81,24 +104,15 @@ void RapidJackPotSettlementLayer::onExit() {
 }
 
 void RapidJackPotSettlementLayer::collectMenuCallback() {
-    if (!m_collect || !m_collect->isEnabled()) {
-        return;
-    }
-    m_collect->setEnabled(false);
-    playTimeline("end");
+    closeOnce(*this, m_collect.get());
 }
 
 void RapidJackPotSettlementLayer::animationCompleted() {
-    const std::string ended = lastTimeline();
-    if (waits(ended)) {
-        playTimeline("await");
-    } else if (ended == "end") {
-        onTimelineEnd(nullptr);
+    afterTimeline(*this, [this] {
         if (TwinRapidGameLayer* screen = m_screen.get()) {
             screen->removeJackPotSettlementLayer();
         }
-        removeFromParent();
-    }
+    });
 }
 
 // ---- The free spins added.
@@ -141,22 +155,13 @@ void RapidFreeSpinSettlementLayer::onExit() {
 }
 
 void RapidFreeSpinSettlementLayer::startMenuCallback() {
-    if (!m_start || !m_start->isEnabled()) {
-        return;
-    }
-    m_start->setEnabled(false);
-    playTimeline("end");
+    closeOnce(*this, m_start.get());
 }
 
 void RapidFreeSpinSettlementLayer::animationCompleted() {
-    const std::string ended = lastTimeline();
-    if (waits(ended)) {
-        playTimeline("await");
-    } else if (ended == "end") {
-        onTimelineEnd(nullptr);
+    afterTimeline(*this, [this] {
         if (TwinRapidGameLayer* screen = m_screen.get()) {
             screen->removeFreeSpinSettlementLayer();
         }
-        removeFromParent();
-    }
+    });
 }
