@@ -3,9 +3,7 @@
 
 #include "themes/rivavavo/RivavAvoRules.h"
 
-#include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,36 +12,21 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::gridOf;
+using pictures::always;
 using pictures::Picture;
-
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
 
 bool sameCell(const MatrixPos& a, const MatrixPos& b) {
     return a.x == b.x && a.y == b.y;
 }
 
-class RivavAvoRulesTest : public testing::Test {
+class RivavAvoRulesTest : public testing::Test, protected pictures::SpinFixture {
 public:
+    RivavAvoRulesTest() : SpinFixture(7) {}
+
+    /// A spin of the grid, priced; in free spins with five left.
     Spin spinOf(const Picture& picture, bool inFreeSpins) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = inFreeSpins ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = inFreeSpins},
-                  .freeSpins = {.left = inFreeSpins ? 5 : 0}};
-        spin.evaluateLines();
-        return spin;
+        return SpinFixture::spinOf(picture, inFreeSpins ? SpinKind::Free : SpinKind::Paid,
+                                   inFreeSpins ? 5 : 0);
     }
     void dropping(int wilds, int steps, std::vector<int> multipliers) {
         m_level.vecSymbolChangeToWildProb = always(wilds);
@@ -51,13 +34,7 @@ public:
         m_level.vecRandomSymbolMulitip = std::move(multipliers);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{7};
     RivavAvoRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(RivavAvoRulesTest, ABaseWildOnAWinningLineMultipliesItsLinesAndOneOffTheLinesStaysPlain) {

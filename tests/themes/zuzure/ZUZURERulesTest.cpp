@@ -4,9 +4,7 @@
 
 #include "themes/zuzure/ZUZURERules.h"
 
-#include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -17,41 +15,21 @@ using testing::SizeIs;
 
 namespace {
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-class ZUZURERulesTest : public testing::Test {
+class ZUZURERulesTest : public testing::Test, protected pictures::SpinFixture {
 public:
+    ZUZURERulesTest() : SpinFixture(3) {}
+
+    /// A spin of the grid, priced; in free spins with five left.
     Spin spinOf(const Picture& picture, bool inFreeSpins = false) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = inFreeSpins ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = inFreeSpins},
-                  .freeSpins = {.left = inFreeSpins ? 5 : 0}};
-        spin.evaluateLines();
-        return spin;
+        return SpinFixture::spinOf(picture, inFreeSpins ? SpinKind::Free : SpinKind::Paid,
+                                   inFreeSpins ? 5 : 0);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{3};
     ZUZURERules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(ZUZURERulesTest, ABonusTurnsOnlyWhereItsPathStaysInTheWindow) {
