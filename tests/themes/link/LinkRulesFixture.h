@@ -5,6 +5,7 @@
 #include "themes/link/LinkRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@
 
 namespace linktest {
 
-/// A weight row that always draws this index.
-inline std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
+using pictures::always;
 
 /// A 3x5 grid that pays nothing on the three straight lines.
 inline SymbolGrid losingGrid() {

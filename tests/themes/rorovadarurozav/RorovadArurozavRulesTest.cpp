@@ -5,8 +5,7 @@
 #include "themes/rorovadarurozav/RorovadArurozavRules.h"
 
 #include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/link/LinkRulesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -22,16 +21,10 @@ namespace {
 
 using pictures::gridOf;
 
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+using linktest::always;
+using linktest::kBottom;
+using linktest::kMiddle;
+using linktest::kTop;
 
 /// A bet of 100, pools of 1000 to 4000, and a big symbol that the test sets, or that a forcing sets.
 class BigSymbolGame final : public LinkGame {

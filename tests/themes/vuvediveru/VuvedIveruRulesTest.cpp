@@ -5,8 +5,7 @@
 #include "themes/ruzezirur/RuzeZirurRules.h"
 
 #include "tests/themes/common/GridPictures.h"
-
-#include "engine/core/Random.h"
+#include "tests/themes/link/LinkRulesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,16 +13,10 @@ namespace {
 
 using pictures::gridOf;
 
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
+using linktest::always;
+using linktest::kBottom;
+using linktest::kMiddle;
+using linktest::kTop;
 
 class BigSymbolGame final : public LinkGame {
 public:
