@@ -2,7 +2,7 @@
 
 #include "themes/orchard/OrchardRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 
@@ -18,17 +18,10 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 using pictures::pictureOf;
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
 constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};

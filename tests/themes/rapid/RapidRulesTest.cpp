@@ -3,6 +3,8 @@
 
 #include "themes/rapid/RapidRules.h"
 
+#include "tests/themes/common/SpinFixture.h"
+
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,8 @@ using testing::SizeIs;
 
 namespace {
 
+using pictures::always;
+
 constexpr std::string_view kSymbolLetters = "012345678SBW";
 constexpr std::array<TAG_SYMBOL_TYPE, 3> kRazovoBars{5, 6, 7};
 constexpr std::array<TAG_SYMBOL_TYPE, 3> kDragonBars{6, 7, 8};
@@ -30,14 +34,6 @@ SymbolGrid middleRow(std::string_view row) {
     }
     grid.settle();
     return grid;
-}
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
 }
 
 TEST(RapidLadder, RowsAboveSixOpenOneBetStepAtATime) {

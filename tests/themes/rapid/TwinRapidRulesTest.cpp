@@ -3,7 +3,7 @@
 
 #include "themes/rapid/TwinRapidRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 #include "themes/rapid/RapidWheelRules.h"
 #include "themes/razovozuved/RazovoZuvedRules.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRules.h"
@@ -24,16 +24,9 @@ using testing::SizeIs;
 
 namespace {
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0, 0}};
 constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1, 1}};

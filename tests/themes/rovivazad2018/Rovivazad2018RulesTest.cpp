@@ -4,26 +4,19 @@
 #include "themes/rovivazad2018/Rovivazad2018Rules.h"
 
 #include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <numeric>
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 using testing::Each;
 using testing::UnorderedElementsAreArray;
 
 namespace {
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr LineTypeTag kMiddle{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}};
 

@@ -3,7 +3,7 @@
 
 #include "themes/ruvudarav/RuvudAravRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 #include "themes/ruvudarav/RuvudAravPickRules.h"
 
 #include "engine/core/Random.h"
@@ -15,16 +15,9 @@ using testing::IsEmpty;
 
 namespace {
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
 constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};

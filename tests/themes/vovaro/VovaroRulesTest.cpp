@@ -2,6 +2,8 @@
 
 #include "themes/vovaro/VovaroRules.h"
 
+#include "tests/themes/common/SpinFixture.h"
+
 #include "engine/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,8 @@ using testing::SizeIs;
 
 namespace {
 
+using pictures::always;
+
 constexpr std::string_view kSymbolLetters = "012345678SBW";
 /// The top row first; reels 0, 2 and 4 have no fourth row, shown as a dot.
 using Picture = std::vector<std::string>;
@@ -25,14 +29,6 @@ SymbolGrid gridOf(const Picture& picture) {
     }
     grid.settle();
     return grid;
-}
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
 }
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};

@@ -4,7 +4,7 @@
 #include "themes/vuzid/VuzidRules.h"
 
 #include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +16,8 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
+
+using pictures::always;
 
 /// The cells marked X in a picture of the window, the top row first.
 std::vector<MatrixPos> cellsOf(const std::vector<std::string>& picture) {
@@ -39,14 +41,6 @@ std::vector<std::string> namesOf(const VaultBlocks& blocks) {
                         std::to_string(block.originPos.y));
     }
     return names;
-}
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
 }
 
 TEST(VaultBlocks, TheLargestTemplateThatFitsIsCutFirstAtItsLowestReelAndRow) {

@@ -4,24 +4,17 @@
 #include "themes/zozovore/ZozoVoreRules.h"
 
 #include "engine/core/Random.h"
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
+using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 
 namespace {
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr LineTypeTag kMiddle{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}};
 
