@@ -1,6 +1,7 @@
 #include "themes/razovozuved/RazovoZuvedRow.h"
 
 #include "machine/MachineRow.h"
+#include "themes/rapid/TwinRapidPools.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ constexpr MachineRow kRow{
              .noDrawnLines = true,
              .newWinSounds = true,
              .ownNewLevelWinSounds = true},
-    .jackpots = {.pools = {JackpotPool{.suffix = "Yin",
-                                       .lines = 25,
-                                       .tiers = kTwinJackpotTiers,
-                                       .betTableRows = 5,
-                                       .seedOrder = 14},
-                           JackpotPool{.suffix = "Yang",
-                                       .lines = 25,
-                                       .tiers = kTwinJackpotTiers,
-                                       .betTableRows = 5,
-                                       .seedOrder = 15}}},
+    .jackpots = {.pools = twinRapidPools(14)},
     .presentation = {.freeSpinMusic = "razovozuved_normal_bg.mp3",
                      .reelStopSound = "{lower}_reeldown_effect.mp3"},
     .state = {.choiceCoins = StateRow::ChoiceCoins::KeyedSum},

@@ -1,6 +1,7 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRow.h"
 
 #include "machine/MachineRow.h"
+#include "themes/rapid/TwinRapidPools.h"
 
 namespace {
 
@@ -25,16 +26,7 @@ constexpr MachineRow kRow{
              .noScatterFramesInLightningTurn = true,
              .newWinSounds = true,
              .ownNewLevelWinSounds = true},
-    .jackpots = {.pools = {JackpotPool{.suffix = "Yin",
-                                       .lines = 25,
-                                       .tiers = kTwinJackpotTiers,
-                                       .betTableRows = 5,
-                                       .seedOrder = 16},
-                           JackpotPool{.suffix = "Yang",
-                                       .lines = 25,
-                                       .tiers = kTwinJackpotTiers,
-                                       .betTableRows = 5,
-                                       .seedOrder = 17}}},
+    .jackpots = {.pools = twinRapidPools(16)},
     .presentation = {.freeSpinMusic = "zivorivovevizidazizo_normal_bg.mp3",
                      .reelStopSound = "{lower}_reeldown_effect.mp3"},
     .state = {.releaseSuffix = "_v2", .choiceCoins = StateRow::ChoiceCoins::KeyedSum},
