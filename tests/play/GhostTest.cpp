@@ -3,8 +3,6 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -21,38 +19,17 @@ class GhostTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kGhost));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
 
-    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets Ghost's rules
-    /// rewrite it as they would a drawn one.
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
+    /// Waits for the next spin to start, has Ghost's rules rewrite the grid written over it, and waits for
+    /// its reels to stop.
     bool playDrawn(const Grid& grid) {
         if (!waitUntil(reelsTurn)) {
             return false;
         }
-        rigDrawn(grid);
+        rigRewritten(grid);
         return waitUntil([] { return !reelsTurn(); });
-    }
-    /// The reels that the grid shows all wild.
-    static std::vector<int> wildReels() {
-        std::vector<int> reels;
-        for (int reel = 0; reel < grid::reels(); ++reel) {
-            const auto cells = grid::ofReel(reel);
-            if (std::ranges::all_of(cells,
-                                    [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; })) {
-                reels.push_back(reel);
-            }
-        }
-        return reels;
     }
     std::vector<SymbolSpriteUnit*> bigWildsOver() const {
         return findAll<SymbolSpriteUnit>("", screen().getNpcLayer());
@@ -64,7 +41,7 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
     const std::int64_t before = coins();
     std::int64_t won = 0;
     pressSpin();
-    rigDrawn({"B1234", "56B78", "S2345"});
+    rigRewritten({"B1234", "56B78", "S2345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<int> haunted = wildReels();
     ASSERT_EQ(haunted.size(), 1U);
