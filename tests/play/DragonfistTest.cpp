@@ -3,8 +3,6 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -20,22 +18,13 @@ class DragonfistTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("Dragonfist"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecRandomChangeBigSymbolProb = {1, 1};
             level.vecRandomFsChangeBigSymbolProb = {1, 1};
         });
     }
     static GameModeDragonfist& rules() { return *static_cast<GameModeDragonfist*>(screen().getGameMode()); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
     static bool playing() { return lineLogic().getNowPlayEffectType() == GameModeDragonfist::kBigSymbols; }
 };
 
@@ -43,7 +32,7 @@ TEST_F(DragonfistTest, AWinningStackStandsAsOneTallSymbolThatRidesAwayWithTheNex
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"00034", "05678", "03456", "06781"});
+    rigRewritten({"00034", "05678", "03456", "06781"});
     ASSERT_TRUE(waitUntil(playing)) << describe();
     ASSERT_EQ(rules().getChangeBigSymbolInfo().size(), 1U);
     EXPECT_EQ(rules().getChangeBigSymbolInfo().front().count, 4);
@@ -70,7 +59,7 @@ TEST_F(DragonfistTest, AWinningWildInFreeSpinsShowsItsMultiplier) {
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_TRUE(waitForNextSpin()) << describe();
-    rigDrawn({"81234", "52345", "6W645", "66867"});
+    rigRewritten({"81234", "52345", "6W645", "66867"});
     ASSERT_TRUE(waitUntil(playing)) << describe();
     const std::vector<DragonfistRules::DragonfistWildInfo> wilds = rules().getChangeWildInfo();
     ASSERT_FALSE(wilds.empty());

@@ -4,8 +4,6 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -25,11 +23,7 @@ class NilequeenNewTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("NilequeenNew"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecRandomChangeBigPro = {1, 0, 0, 0, 0, 1};
             level.vecRandChangeToWildProb = {1, 0, 0, 1};
@@ -45,18 +39,13 @@ protected:
     static GameModeNilequeenNew& rules() {
         return *static_cast<GameModeNilequeenNew*>(screen().getGameMode());
     }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
     static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
 };
 
 TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"01234", "5B678", "01234"});
+    rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBonusWilds); })) << describe();
     const std::vector<MatrixPos> cells = rules().getChangeWildPos();
     ASSERT_EQ(cells.size(), 2U);
@@ -80,7 +69,7 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
     for (int left = lineLogic().getFreeSpinCount(); left > 0; --left) {
         SCOPED_TRACE(left);
         ASSERT_TRUE(waitForNextSpin()) << describe();
-        rigDrawn({"85858", "6B676", "58585"});
+        rigRewritten({"85858", "6B676", "58585"});
         EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
         ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBigWild); })) << describe();
         const std::vector<MatrixPos> stones = rules().getFsChangePos();
@@ -108,7 +97,7 @@ TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     });
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"0B234", "88834", "01234"});
+    rigRewritten({"0B234", "88834", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_FALSE(rules().getBonusPos().empty());
     EXPECT_TRUE(rules().getChangeWildPos().empty());

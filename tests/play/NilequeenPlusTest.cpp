@@ -3,8 +3,6 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
 
@@ -16,19 +14,10 @@ class NilequeenPlusTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("NilequeenPlus"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
     static GameModeNilequeenPlus& rules() {
         return *static_cast<GameModeNilequeenPlus*>(screen().getGameMode());
-    }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
     }
     /// The greatest multiplier among the spin's wins through the cell.
     static int multiplierThrough(const MatrixPos& cell) {
@@ -46,7 +35,7 @@ TEST_F(NilequeenPlusTest, OutsideFreeSpinsOneWildStaysAndDoublesItsLine) {
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"12345", "7W776", "23W56"});
+    rigRewritten({"12345", "7W776", "23W56"});
     EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_WILD})), 1);
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(multiplierThrough({1, 1}), NilequeenPlusRules::kWildMultiplier);
@@ -62,7 +51,7 @@ TEST_F(NilequeenPlusTest, EachFreeSpinMultipliesItsWinsByItsNumberAndShowsIt) {
     for (int spin = 1; spin <= 3; ++spin) {
         SCOPED_TRACE(spin);
         ASSERT_TRUE(waitForNextSpin()) << describe();
-        rigDrawn({"02345", "1WW11", "23456"});
+        rigRewritten({"02345", "1WW11", "23456"});
         ASSERT_TRUE(waitUntil([] {
             return lineLogic().getNowPlayEffectType() == GameModeNilequeenPlus::kMultiplier;
         })) << describe();

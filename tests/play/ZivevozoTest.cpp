@@ -4,8 +4,6 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -29,11 +27,7 @@ class ZivevozoTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("Zivevozo"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
             level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
@@ -41,12 +35,6 @@ protected:
     }
 
     static GameModeZivevozo& rules() { return *static_cast<GameModeZivevozo*>(screen().getGameMode()); }
-    /// Lets the rules rewrite the grid of the spin whose reels have just started, as they would a drawn one.
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
     /// Whether the grid off the fixed reel is the pattern, its cells of their own within their range.
     static bool follows(const rulekit::GridPattern& pattern) {
         for (int reel = 0; reel < grid::reels(); ++reel) {
@@ -67,7 +55,7 @@ TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPa
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"01234", "5B678", "01234"});
+    rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kCoins); })) << describe();
     const std::vector<MatrixPos> cells = rules().getVecChangeWildPos();
     ASSERT_EQ(cells.size(), 3U);
@@ -87,7 +75,7 @@ TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     outcome().setIsInBigWinCtrl(true);
-    rigDrawn(scatterGrid());
+    rigRewritten(scatterGrid());
     lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
     EXPECT_FALSE(outcome().getIsInBigWinCtrl()) << "the schedule takes the owed win";
     ASSERT_EQ(rules().rules().bigWins().vecBigWinTimes().size(), 1U);
@@ -124,7 +112,7 @@ TEST_F(ZivevozoTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     });
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"0B234", "88834", "01234"});
+    rigRewritten({"0B234", "88834", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_FALSE(rules().getVecBonusPos().empty());
     EXPECT_TRUE(rules().getVecChangeWildPos().empty());
@@ -142,7 +130,7 @@ TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel)
         [](CsvLevelsInfo& level) { level.vecRandomChangeBigPro = {1, 0, 0, 0, 0, 1}; });
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn(scatterGrid());
+    rigRewritten(scatterGrid());
     lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
@@ -158,7 +146,7 @@ TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel)
     for (const auto& [picture, throughTheReel] : {std::pair{Grid{"00056", "12378", "45612"}, false},
                                                   std::pair{Grid{"00006", "12378", "45612"}, true}}) {
         ASSERT_TRUE(waitForNextSpin()) << describe();
-        rigDrawn(picture);
+        rigRewritten(picture);
         ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kBigWild); })) << describe();
         wait(0.2f);
         EXPECT_EQ(playsTheBigWild(), throughTheReel) << picture.front();

@@ -28,19 +28,10 @@ protected:
     static Grid plainGrid() { return {"45678", "56784", "67845"}; }
     void SetUp() override {
         ASSERT_TRUE(openMachine("Zorev"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
     static ThiefGameLayer& machineScreen() { return dynamic_cast<ThiefGameLayer&>(screen()); }
     static const GameModeThief& rules() { return machineScreen().rules(); }
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
     static TAG_SYMBOL_TYPE shown(const MatrixPos& cell) {
         return reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType;
     }
@@ -54,7 +45,7 @@ TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWil
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn(plainGrid());
+    rigRewritten(plainGrid());
     ASSERT_TRUE(
         waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeThief::kThievesSteal; }, 30))
         << describe();
