@@ -5,7 +5,6 @@
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "machine/wins/LineDisplay.h"
@@ -34,11 +33,7 @@ protected:
         ASSERT_TRUE(openMachine(kOrchard));
         // With the day's tasks that these spins would finish paid, so that only the machine moves the
         // balance.
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {

@@ -7,7 +7,6 @@
 #include "jackpots/JackPotCenter.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -42,11 +41,7 @@ protected:
         ASSERT_TRUE(openMachine(GetParam()));
         // With the day's tasks that these spins would finish paid, so that only the machine moves the
         // balance.
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {

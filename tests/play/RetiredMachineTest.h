@@ -5,7 +5,6 @@
 // wait that takes a big win's celebration off the screen.
 
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "outcome/GameMode.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -15,11 +14,7 @@ protected:
         if (!openMachine(levelKey)) {
             return false;
         }
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         return true;
     }
 

@@ -3,7 +3,6 @@
 // what its spins won, and three bonus symbols, for which the machine has no game, never hold the machine up.
 
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/ReelTags.h"
 #include "state/Config.h"
@@ -29,11 +28,7 @@ class RivavAvoTest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("RivavAvo"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecSymbolChangeToWildProb = always(1);
             level.vecFsWildContMoveProb = always(2);

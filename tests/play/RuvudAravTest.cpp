@@ -7,7 +7,6 @@
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "tables/CsvLevelsInfo.h"
@@ -48,11 +47,7 @@ protected:
         ASSERT_TRUE(openMachine("RuvudArav"));
         // With the day's tasks that these spins would finish paid, so that only the machine moves the
         // balance.
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         drawRapid(0);
     }
 

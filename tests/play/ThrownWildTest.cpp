@@ -6,7 +6,6 @@
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -34,11 +33,7 @@ class ThrownWildTest : public FeatureTest, public testing::WithParamInterface<co
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(GetParam()));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecRandomChangeBigPro = {1, 0, 1, 0, 0, 0};
             level.vecRandChangeToWildProb = {1, 0, 0, 1};

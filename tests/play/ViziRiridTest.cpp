@@ -10,7 +10,6 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
@@ -34,11 +33,7 @@ class ViziRiridTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kViziRirid));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
         // Every coin is worth twice the bet; spins land the coins that a test asks for, or none.
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});

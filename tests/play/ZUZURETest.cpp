@@ -4,7 +4,6 @@
 
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
@@ -27,11 +26,7 @@ class ZUZURETest : public FeatureTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("ZUZURE"));
-        for (const char* task : {"task_free_spin", "task_big_win"}) {
-            EventHooks::countDailyTask(task);
-            screen().events().offerTaskTip();
-            wait(3);
-        }
+        finishDailyWinTasks();
     }
     static ZUZUREGameLayer& machineScreen() { return dynamic_cast<ZUZUREGameLayer&>(screen()); }
     static const ZUZURERules& rules() { return machineScreen().rules().rules(); }
