@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -102,11 +104,23 @@ Batch::~Batch() {
     glDeleteProgram(m_alphaTested);
 }
 
+void Batch::Frame::clear() {
+    steps.clear();
+    runs.clear();
+    shapes.clear();
+    clears.clear();
+}
+
 void Batch::begin(Size world, const PixelBox& viewport) {
-    m_drawCalls = m_triangles = 0;
-    m_pixels = 0;
+    if (world != m_world || viewport != m_viewport) {
+        m_hasLast = false;
+    }
+    m_statistics = {};
     m_world = world;
     m_viewport = viewport;
+    m_frame.clear();
+    m_isRunOpen = false;
+    m_isFlushed = false;
     for (const GLuint program : {m_alphaTested, m_plain}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "pointSize"), 2 / world.width, 2 / world.height);
@@ -134,21 +148,66 @@ void Batch::use(GLuint texture, bool blends, const Reach& reach, std::optional<b
 
 Batch::Run& Batch::currentRun() {
     if (!m_isRunOpen) {
-        m_steps.push_back({true, m_runs.size()});
-        m_runs.push_back({m_texture, m_blends, m_reach, m_shapes.size(), 0, m_nearest});
+        m_frame.steps.push_back({StepKind::Run, m_frame.runs.size()});
+        m_frame.runs.push_back({m_texture, m_blends, m_reach, m_frame.shapes.size(), 0, m_nearest});
         m_isRunOpen = true;
     }
-    return m_runs.back();
+    return m_frame.runs.back();
+}
+
+namespace {
+
+Batch::PixelBox intersection(const Batch::PixelBox& a, const Batch::PixelBox& b) {
+    Batch::PixelBox box{std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+                        std::min(a.top, b.top)};
+    box.right = std::max(box.left, box.right);
+    box.top = std::max(box.bottom, box.top);
+    return box;
+}
+
+std::optional<Batch::PixelBox> intersection(const std::optional<Batch::PixelBox>& a,
+                                            const std::optional<Batch::PixelBox>& b) {
+    if (!a || !b) {
+        return a ? a : b;
+    }
+    return intersection(*a, *b);
+}
+
+bool isEmpty(const Batch::PixelBox& box) {
+    return box.right <= box.left || box.top <= box.bottom;
+}
+
+/// What a clear of the whole surface reaches: more than any surface.
+constexpr Batch::PixelBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+
+} // namespace
+
+// A pixel further each way than the bounds reach, so that no rounding of the rasteriser's can escape it.
+Batch::PixelBox Batch::reachOf(const Box& bounds) const {
+    const float across = static_cast<float>(m_viewport.right - m_viewport.left) / m_world.width;
+    const float up = static_cast<float>(m_viewport.top - m_viewport.bottom) / m_world.height;
+    const auto pixel = [](float value, int shift) {
+        return static_cast<int>(std::clamp(value, -1e8f, 1e8f)) + shift;
+    };
+    const PixelBox box{pixel(std::floor(static_cast<float>(m_viewport.left) + bounds.left * across), -1),
+                       pixel(std::floor(static_cast<float>(m_viewport.bottom) + bounds.bottom * up), -1),
+                       pixel(std::ceil(static_cast<float>(m_viewport.left) + bounds.right * across), 1),
+                       pixel(std::ceil(static_cast<float>(m_viewport.bottom) + bounds.top * up), 1)};
+    return intersection(m_reach.scissor ? intersection(box, *m_reach.scissor) : box, m_viewport);
 }
 
 void Batch::add(const Vertex& a, const Vertex& b, const Vertex& c) {
     ++currentRun().shapeCount;
-    m_shapes.push_back({{a, b, c, c}});
+    Shape& shape = m_frame.shapes.emplace_back(Shape{{a, b, c, c}});
+    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
+    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y});
+    shape.bounds = {left, bottom, right, top};
+    shape.reach = reachOf(shape.bounds);
 }
 
 void Batch::addQuad(const std::array<Vertex, 4>& corners, const std::optional<Rect>& opaque) {
     ++currentRun().shapeCount;
-    Shape& shape = m_shapes.emplace_back(Shape{corners, true});
+    Shape& shape = m_frame.shapes.emplace_back(Shape{corners, true});
     const Vertex& bottomLeft = corners[0];
     const Vertex& bottomRight = corners[1];
     const Vertex& topLeft = corners[2];
@@ -171,41 +230,71 @@ void Batch::addQuad(const std::array<Vertex, 4>& corners, const std::optional<Re
     const auto [bottom, top] =
         std::minmax({bottomLeft.position.y, bottomRight.position.y, topLeft.position.y, topRight.position.y});
     shape.bounds = {left, bottom, right, top};
+    shape.reach = reachOf(shape.bounds);
     if (opaque && shape.isDivisible) {
         shape.opaque = Box{opaque->minX(), opaque->minY(), opaque->maxX(), opaque->maxY()};
     }
 }
 
-void Batch::command(std::function<void()> change) {
+void Batch::clearColor() {
     m_isRunOpen = false;
-    m_steps.push_back({false, m_commands.size()});
-    m_commands.push_back(std::move(change));
+    m_frame.steps.push_back({StepKind::ClearColor, 0});
 }
 
-void Batch::setAlphaTest(std::optional<float> threshold) {
-    command([this, threshold] {
-        glUseProgram(threshold ? m_alphaTested : m_plain);
-        if (threshold) {
-            glUniform1f(glGetUniformLocation(m_alphaTested, "threshold"), *threshold);
-        }
-    });
+void Batch::clearStencil(int bit, bool sets, const std::optional<PixelBox>& scissor) {
+    m_isRunOpen = false;
+    m_frame.steps.push_back({StepKind::ClearStencil, m_frame.clears.size()});
+    m_frame.clears.push_back({bit, sets, scissor});
+}
+
+void Batch::written(GLuint texture, const std::optional<Rect>& area) {
+    if (!m_hasLast) {
+        return;
+    }
+    m_written.push_back(
+        {texture,
+         area ? std::optional(Box{area->minX(), area->minY(), area->maxX(), area->maxY()}) : std::nullopt});
+}
+
+void Batch::setKeepsPixels(bool keeps) {
+    m_keepsPixels = keeps;
+    m_hasLast = false;
+}
+
+void Batch::flush() {
+    if (m_frame.steps.empty()) {
+        return;
+    }
+    hideCovered();
+    drawSteps(std::nullopt);
+    m_frame.clear();
+    m_pieces.clear();
+    m_isRunOpen = false;
+    m_isFlushed = true;
+    m_hasLast = false;
 }
 
 void Batch::submit() {
+    std::vector<Mark> marks = m_keepsPixels && !m_isFlushed ? marksOf(m_frame) : std::vector<Mark>{};
+    const std::optional<std::vector<PixelBox>> damage =
+        m_keepsPixels && m_hasLast && !m_isFlushed ? findDamage(marks) : std::nullopt;
     hideCovered();
-    for (const Step& step : m_steps) {
-        if (step.isRun) {
-            draw(m_runs[step.index]);
-        } else {
-            m_commands[step.index]();
-        }
+    drawSteps(damage);
+    m_statistics.damage = damage.value_or(std::vector<PixelBox>{});
+    m_statistics.damagedPixels = 0;
+    for (const PixelBox& box : damage.value_or(std::vector<PixelBox>{m_viewport})) {
+        m_statistics.damagedPixels += static_cast<double>(box.right - box.left) * (box.top - box.bottom);
     }
-    m_steps.clear();
-    m_runs.clear();
-    m_shapes.clear();
+    m_written.clear();
     m_pieces.clear();
-    m_commands.clear();
+    m_hasLast = m_keepsPixels && !m_isFlushed;
+    if (m_hasLast) {
+        std::swap(m_last, m_frame);
+        m_lastMarks = std::move(marks);
+    }
+    m_frame.clear();
     m_isRunOpen = false;
+    m_isFlushed = false;
 }
 
 namespace {
@@ -260,13 +349,13 @@ void addCover(std::vector<Box>& covers, const Box& cover) {
 // From the last drawn to the first, each opaque rectangle covers what was drawn before it.
 void Batch::hideCovered() {
     std::vector<Box> covers;
-    for (std::size_t run = m_runs.size(); run-- > 0;) {
-        const Run& current = m_runs[run];
-        if (!current.reach.writesColor) {
+    for (std::size_t run = m_frame.runs.size(); run-- > 0;) {
+        const Run& current = m_frame.runs[run];
+        if (!current.reach.writesColor()) {
             continue;
         }
         for (std::size_t index = current.firstShape + current.shapeCount; index-- > current.firstShape;) {
-            Shape& shape = m_shapes[index];
+            Shape& shape = m_frame.shapes[index];
             if (!shape.isDivisible) {
                 continue;
             }
@@ -308,7 +397,7 @@ void Batch::divide(Shape& shape, const std::vector<Box>& covers) {
 
 // The whole pixels whose centres the rectangle certainly paints, within its scissor.
 std::optional<Batch::Box> Batch::coverOf(const Shape& shape, const Run& run) const {
-    if (!shape.opaque || run.reach.stencilled) {
+    if (!shape.opaque || run.reach.stencilled()) {
         return std::nullopt;
     }
     const Box& opaque = *shape.opaque;
@@ -358,10 +447,311 @@ void Batch::appendPiece(const Shape& shape, const Box& piece) {
                                          at(piece.right, piece.top)});
 }
 
-void Batch::draw(const Run& run) {
+namespace {
+
+/// Unequal vertices, even of the same place, may give other pixels.
+bool isSameShape(const std::array<Batch::Vertex, 4>& a, const std::array<Batch::Vertex, 4>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+/// How far ahead a frame's changes are looked past for where the frames agree again.
+constexpr std::size_t kLookAhead = 8;
+/// Changes nearer each other than this many pixels are drawn as one rectangle.
+constexpr int kNearby = 16;
+/// More rectangles would each cost every draw that reaches them another call.
+constexpr std::size_t kMostDamage = 6;
+/// A frame that changes more than this share of the surface is drawn whole.
+constexpr double kMostDamagedShare = 0.7;
+
+std::int64_t areaOf(const Batch::PixelBox& box) {
+    return static_cast<std::int64_t>(box.right - box.left) * (box.top - box.bottom);
+}
+
+Batch::PixelBox unionOf(const Batch::PixelBox& a, const Batch::PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+bool isNear(const Batch::PixelBox& a, const Batch::PixelBox& b) {
+    return a.left < b.right + kNearby && b.left < a.right + kNearby && a.bottom < b.top + kNearby &&
+           b.bottom < a.top + kNearby;
+}
+
+/// Merges the boxes into a few that lie apart from each other and hold them all.
+std::vector<Batch::PixelBox> merged(const std::vector<Batch::PixelBox>& boxes) {
+    std::vector<Batch::PixelBox> result;
+    const auto takeIn = [&result](Batch::PixelBox box) {
+        for (auto other = result.begin(); other != result.end();) {
+            if (isNear(*other, box)) {
+                box = unionOf(box, *other);
+                result.erase(other);
+                other = result.begin();
+            } else {
+                ++other;
+            }
+        }
+        result.push_back(box);
+    };
+    for (const Batch::PixelBox& box : boxes) {
+        if (!isEmpty(box)) {
+            takeIn(box);
+        }
+    }
+    while (result.size() > kMostDamage) {
+        // The two whose union adds least to what is drawn.
+        std::size_t first = 0;
+        std::size_t second = 1;
+        std::int64_t leastAdded = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t a = 0; a < result.size(); ++a) {
+            for (std::size_t b = a + 1; b < result.size(); ++b) {
+                const std::int64_t added =
+                    areaOf(unionOf(result[a], result[b])) - areaOf(result[a]) - areaOf(result[b]);
+                if (added < leastAdded) {
+                    leastAdded = added;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        const Batch::PixelBox both = unionOf(result[first], result[second]);
+        result.erase(result.begin() + static_cast<std::ptrdiff_t>(second));
+        result.erase(result.begin() + static_cast<std::ptrdiff_t>(first));
+        takeIn(both);
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<Batch::Mark> Batch::marksOf(const Frame& frame) const {
+    std::vector<Mark> marks;
+    marks.reserve(frame.shapes.size() + frame.steps.size());
+    for (std::size_t step = 0; step < frame.steps.size(); ++step) {
+        if (frame.steps[step].kind != StepKind::Run) {
+            marks.push_back({step, 0});
+            continue;
+        }
+        const Run& run = frame.runs[frame.steps[step].index];
+        for (std::size_t shape = run.firstShape; shape < run.firstShape + run.shapeCount; ++shape) {
+            marks.push_back({step, shape});
+        }
+    }
+    return marks;
+}
+
+bool Batch::isSame(const Mark& last, const Mark& current) const {
+    const Step& lastStep = m_last.steps[last.step];
+    const Step& step = m_frame.steps[current.step];
+    if (lastStep.kind != step.kind) {
+        return false;
+    }
+    switch (step.kind) {
+    case StepKind::ClearColor:
+        return true;
+    case StepKind::ClearStencil:
+        return m_last.clears[lastStep.index] == m_frame.clears[step.index];
+    case StepKind::Run:
+        break;
+    }
+    const Run& lastRun = m_last.runs[lastStep.index];
+    const Run& run = m_frame.runs[step.index];
+    const Shape& lastShape = m_last.shapes[last.shape];
+    const Shape& shape = m_frame.shapes[current.shape];
+    return lastRun.texture == run.texture && lastRun.blends == run.blends && lastRun.nearest == run.nearest &&
+           lastRun.reach == run.reach && lastShape.isQuad == shape.isQuad &&
+           isSameShape(lastShape.corners, shape.corners) && !isWritten(run, shape);
+}
+
+bool Batch::isWritten(const Run& run, const Shape& shape) const {
+    if (m_written.empty()) {
+        return false;
+    }
+    const std::size_t count = shape.isQuad ? 4 : 3;
+    Box uv{shape.corners[0].uv.x, shape.corners[0].uv.y, shape.corners[0].uv.x, shape.corners[0].uv.y};
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vec2 corner = shape.corners[i].uv;
+        uv = {std::min(uv.left, corner.x), std::min(uv.bottom, corner.y), std::max(uv.right, corner.x),
+              std::max(uv.top, corner.y)};
+    }
+    // The filter reaches half a texel past the corners, which the margin written round a picture holds.
+    return std::ranges::any_of(m_written, [&](const Written& written) {
+        return written.texture == run.texture &&
+               (!written.area || (uv.left <= written.area->right && written.area->left <= uv.right &&
+                                  uv.bottom <= written.area->top && written.area->bottom <= uv.top));
+    });
+}
+
+Batch::PixelBox Batch::reachOf(const Frame& frame, const Mark& mark) const {
+    const Step& step = frame.steps[mark.step];
+    switch (step.kind) {
+    case StepKind::Run:
+        return frame.shapes[mark.shape].reach;
+    case StepKind::ClearStencil:
+        return frame.clears[step.index].scissor.value_or(kEverywhere);
+    case StepKind::ClearColor:
+        break;
+    }
+    return kEverywhere;
+}
+
+// Whatever both frames do alike, in the same order, gives the same pixels wherever it reaches: only what one
+// of them does alone can make a pixel differ, and only inside its reach. The frames are matched from both
+// ends, then where they differ by looking a few steps ahead in each for where they agree again.
+std::optional<std::vector<Batch::PixelBox>> Batch::findDamage(const std::vector<Mark>& marks) const {
+    const std::vector<Mark>& last = m_lastMarks;
+    const std::size_t shorter = std::min(last.size(), marks.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && isSame(last[prefix], marks[prefix])) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (prefix + suffix < shorter &&
+           isSame(last[last.size() - 1 - suffix], marks[marks.size() - 1 - suffix])) {
+        ++suffix;
+    }
+    std::vector<PixelBox> changed;
+    const std::size_t lastEnd = last.size() - suffix;
+    const std::size_t end = marks.size() - suffix;
+    std::size_t lastAt = prefix;
+    std::size_t at = prefix;
+    const auto skip = [&](std::size_t lastCount, std::size_t count) {
+        for (; lastCount > 0; --lastCount) {
+            changed.push_back(reachOf(m_last, last[lastAt++]));
+        }
+        for (; count > 0; --count) {
+            changed.push_back(reachOf(m_frame, marks[at++]));
+        }
+    };
+    while (lastAt < lastEnd && at < end) {
+        if (isSame(last[lastAt], marks[at])) {
+            ++lastAt;
+            ++at;
+            continue;
+        }
+        bool isFound = false;
+        for (std::size_t distance = 1; distance <= kLookAhead && !isFound; ++distance) {
+            for (std::size_t lastSkip = 0; lastSkip <= distance && !isFound; ++lastSkip) {
+                const std::size_t skipped = distance - lastSkip;
+                if (lastAt + lastSkip < lastEnd && at + skipped < end &&
+                    isSame(last[lastAt + lastSkip], marks[at + skipped])) {
+                    skip(lastSkip, skipped);
+                    isFound = true;
+                }
+            }
+        }
+        if (!isFound) {
+            skip(1, 1);
+        }
+    }
+    skip(lastEnd - lastAt, end - at);
+
+    std::vector<PixelBox> damage = merged(changed);
+    const std::int64_t surface = areaOf(m_viewport);
+    std::int64_t damaged = 0;
+    for (PixelBox& box : damage) {
+        if (intersection(box, m_viewport) != box) {
+            return std::nullopt;
+        }
+        damaged += areaOf(box);
+    }
+    if (static_cast<double>(damaged) > kMostDamagedShare * static_cast<double>(surface)) {
+        return std::nullopt;
+    }
+    return damage;
+}
+
+void Batch::drawSteps(const std::optional<std::vector<PixelBox>>& damage) {
+    m_applied.reset();
+    m_appliedScissor.reset();
+    const std::vector<std::optional<PixelBox>> clips =
+        damage ? std::vector<std::optional<PixelBox>>(damage->begin(), damage->end())
+               : std::vector<std::optional<PixelBox>>{std::nullopt};
+    for (const Step& step : m_frame.steps) {
+        switch (step.kind) {
+        case StepKind::Run:
+            draw(m_frame.runs[step.index], damage);
+            break;
+        case StepKind::ClearColor:
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(0, 0, 0, 1);
+            for (const auto& clip : clips) {
+                applyScissor(clip);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            m_applied.reset();
+            break;
+        case StepKind::ClearStencil: {
+            const StencilClear& clear = m_frame.clears[step.index];
+            glStencilMask(static_cast<GLuint>(clear.bit));
+            glClearStencil(clear.sets ? clear.bit : 0);
+            for (const auto& clip : clips) {
+                applyScissor(intersection(clear.scissor, clip));
+                glClear(GL_STENCIL_BUFFER_BIT);
+            }
+            m_applied.reset();
+            break;
+        }
+        }
+    }
+}
+
+void Batch::applyScissor(const std::optional<PixelBox>& scissor) {
+    if (m_appliedScissor && *m_appliedScissor == scissor) {
+        return;
+    }
+    m_appliedScissor = scissor;
+    if (!scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor->left, scissor->bottom, std::max(scissor->right - scissor->left, 0),
+              std::max(scissor->top - scissor->bottom, 0));
+}
+
+void Batch::apply(const Reach& reach, const std::optional<PixelBox>& clip) {
+    applyScissor(intersection(reach.scissor, clip));
+    if (m_applied && *m_applied == reach) {
+        return;
+    }
+    m_applied = reach;
+    if (reach.shapeBit != 0) {
+        const auto bit = static_cast<GLuint>(reach.shapeBit);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(bit);
+        glStencilFunc(GL_ALWAYS, reach.shapeSets ? reach.shapeBit : 0, bit);
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        if (reach.stencilBits != 0) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, reach.stencilBits, static_cast<GLuint>(reach.stencilBits));
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+    }
+    glUseProgram(reach.alphaThreshold ? m_alphaTested : m_plain);
+    if (reach.alphaThreshold) {
+        glUniform1f(glGetUniformLocation(m_alphaTested, "threshold"), *reach.alphaThreshold);
+    }
+}
+
+void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& damage) {
+    const auto isDamaged = [&damage](const PixelBox& reach) {
+        return !damage || std::ranges::any_of(*damage, [&reach](const PixelBox& box) {
+            return !isEmpty(intersection(box, reach));
+        });
+    };
     m_vertices.clear();
+    std::optional<PixelBox> reach;
     for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
-        const Shape& shape = m_shapes[index];
+        const Shape& shape = m_frame.shapes[index];
+        if (damage && !isDamaged(shape.reach)) {
+            continue;
+        }
+        reach = reach ? unionOf(*reach, shape.reach) : shape.reach;
         const auto& corners = shape.corners;
         if (!shape.isQuad) {
             m_vertices.insert(m_vertices.end(), {corners[0], corners[1], corners[2]});
@@ -377,7 +767,6 @@ void Batch::draw(const Run& run) {
     if (m_vertices.empty()) {
         return;
     }
-    m_pixels += pixelsOf(run);
     if (run.blends) {
         glEnable(GL_BLEND);
     } else {
@@ -391,35 +780,50 @@ void Batch::draw(const Run& run) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     glBufferData(GL_ARRAY_BUFFER, count * GLsizeiptr{sizeof(Vertex)}, m_vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, count);
+    const auto drawInside = [&](const std::optional<PixelBox>& clip) {
+        apply(run.reach, clip);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        m_statistics.pixels += pixelsOf(run, clip);
+        ++m_statistics.drawCalls;
+        m_statistics.triangles += count / 3;
+    };
+    if (!damage) {
+        drawInside(std::nullopt);
+    } else {
+        for (const PixelBox& box : *damage) {
+            if (!isEmpty(intersection(box, *reach))) {
+                drawInside(box);
+            }
+        }
+    }
     if (run.nearest) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
-    ++m_drawCalls;
-    m_triangles += count / 3;
 }
 
-double Batch::pixelsOf(const Run& run) const {
+double Batch::pixelsOf(const Run& run, const std::optional<PixelBox>& clip) const {
     const double across = static_cast<double>(m_viewport.right - m_viewport.left) / m_world.width;
     const double up = static_cast<double>(m_viewport.top - m_viewport.bottom) / m_world.height;
-    const PixelBox clip = run.reach.scissor.value_or(m_viewport);
+    const PixelBox inside = intersection(run.reach.scissor, clip).value_or(m_viewport);
     const auto within = [&](const Box& box) {
-        const double width = std::min<double>(m_viewport.left + box.right * across, clip.right) -
-                             std::max<double>(m_viewport.left + box.left * across, clip.left);
-        const double height = std::min<double>(m_viewport.bottom + box.top * up, clip.top) -
-                              std::max<double>(m_viewport.bottom + box.bottom * up, clip.bottom);
+        const double width = std::min<double>(m_viewport.left + box.right * across, inside.right) -
+                             std::max<double>(m_viewport.left + box.left * across, inside.left);
+        const double height = std::min<double>(m_viewport.bottom + box.top * up, inside.top) -
+                              std::max<double>(m_viewport.bottom + box.bottom * up, inside.bottom);
         return std::max(width, 0.0) * std::max(height, 0.0);
     };
     double pixels = 0;
     for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
-        const Shape& shape = m_shapes[index];
+        const Shape& shape = m_frame.shapes[index];
         if (!shape.isQuad || !shape.isDivisible) {
             const auto& corners = shape.corners;
             const double triangle = std::abs((corners[1].position - corners[0].position)
                                                  .cross(corners[2].position - corners[0].position)) /
                                     2 * across * up;
-            pixels += shape.isQuad ? 2 * triangle : triangle;
+            const double area = shape.isQuad ? 2 * triangle : triangle;
+            // Drawn again in part, it is shaded no further than the part.
+            pixels += clip ? std::min(area, within(shape.bounds)) : area;
         } else if (!shape.isDivided) {
             pixels += within(shape.bounds);
         } else {

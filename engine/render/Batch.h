@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,9 +13,10 @@
 namespace engine {
 
 /// Gathers a frame's triangles into runs of one texture, and draws each run in a single call when the frame
-/// is submitted. Before drawing it cuts away the parts of rectangles that a later opaque rectangle covers: a
-/// software rasteriser pays for every pixel it shades, and a machine's screen stacks its backdrop, cabinet
-/// and reels. Private to `Renderer`.
+/// is submitted. A software rasteriser pays for every pixel it shades, so it shades few: on a surface that
+/// keeps its pixels it draws only inside the rectangles where the frame differs from the last one, and before
+/// drawing it cuts away the parts of rectangles that a later opaque rectangle covers, since a machine's
+/// screen stacks its backdrop, cabinet and reels. Private to `Renderer`.
 class Batch {
 public:
     struct Vertex {
@@ -29,15 +31,34 @@ public:
         int left = 0, bottom = 0, right = 0, top = 0;
         bool operator==(const PixelBox&) const = default;
     };
-    /// Where the triangles of a run can change the picture.
+    /// Where and how the triangles of a run can change the picture: all the state that they are drawn with
+    /// besides their texture.
     struct Reach {
         /// Drawing is kept inside this; none when there is no scissor.
         std::optional<PixelBox> scissor;
-        /// A stencil test may leave holes in what is drawn.
-        bool stencilled = false;
-        /// False while a stencil's shape is drawn, which changes no colour.
-        bool writesColor = true;
+        /// A pixel is drawn only where the stencil has all these bits; none, without a stencil test.
+        int stencilBits = 0;
+        /// While a stencil's shape is drawn, which changes no colour: the bit of the stencil that it writes.
+        int shapeBit = 0;
+        /// What the shape writes to its bit.
+        bool shapeSets = true;
+        /// Pixels with no more alpha than this are discarded.
+        std::optional<float> alphaThreshold;
         bool operator==(const Reach&) const = default;
+
+        /// A stencil test may leave holes in what is drawn.
+        bool stencilled() const { return stencilBits != 0 || shapeBit != 0; }
+        bool writesColor() const { return shapeBit == 0; }
+    };
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+        /// The pixels that the triangles drawn reach, as a software rasteriser shades them.
+        double pixels = 0;
+        /// The part of the surface drawn again: all of it for a frame drawn whole.
+        double damagedPixels = 0;
+        /// The rectangles it was drawn in; none for a frame drawn whole.
+        std::vector<PixelBox> damage;
     };
 
     Batch();
@@ -47,7 +68,8 @@ public:
 
     bool isReady() const { return m_plain != 0 && m_alphaTested != 0; }
 
-    /// Sets up the context, maps the world onto the viewport's pixels, and starts counting again.
+    /// Sets up the context, maps the world onto the viewport's pixels, and starts counting again. A frame of
+    /// another world or viewport than the last one is drawn whole.
     void begin(Size world, const PixelBox& viewport);
     /// Starts a new run when the texture, the need for blending, the reach or the filter differs from the
     /// current one's. `nearest` samples the texel under each pixel's centre, which a picture drawn upright a
@@ -59,20 +81,29 @@ public:
     /// three, and the last three in reverse. Later opaque rectangles may hide it in part or whole, and where
     /// it is upright, what it paints opaque, in the world, may hide what came before.
     void addQuad(const std::array<Vertex, 4>& corners, const std::optional<Rect>& opaque = std::nullopt);
-    /// A change of the context's state, made in its place among the draws.
-    void command(std::function<void()> change);
-    /// Has pixels with no more alpha than this discarded from now on.
-    void setAlphaTest(std::optional<float> threshold);
-    /// Draws all that was gathered, less what is hidden.
+    /// Clears the whole surface to opaque black.
+    void clearColor();
+    /// Clears a bit of the stencil inside the scissor: sets it, or unsets it.
+    void clearStencil(int bit, bool sets, const std::optional<PixelBox>& scissor);
+    /// Says that pixels of a texture in video memory were written: `area` in texture coordinates, none for
+    /// all of it. What the frame draws from there has changed since the last frame.
+    void written(GLuint texture, const std::optional<Rect>& area = std::nullopt);
+    /// Whether the surface still holds the last frame's pixels as the next begins: then a frame draws only
+    /// where it differs from the last one. Either way the next frame is drawn whole.
+    void setKeepsPixels(bool keeps);
+    /// Has the next frame drawn whole, as after the surface lost its pixels.
+    void redrawWhole() { m_hasLast = false; }
+    /// Draws what was gathered so far whole, before a texture that it draws from is written over: the rest of
+    /// the frame is drawn whole too.
+    void flush();
+    /// Draws the frame, where it differs from the last one (or all of it), less what is hidden.
     void submit();
 
-    int drawCalls() const { return m_drawCalls; }
-    int triangles() const { return m_triangles; }
-    /// The pixels that the triangles drawn reach, as a software rasteriser shades them.
-    double pixels() const { return m_pixels; }
+    /// Of the frame drawn last.
+    const Statistics& statistics() const { return m_statistics; }
 
 private:
-    /// A box in points of the world.
+    /// A box in points of the world, or in texture coordinates.
     struct Box {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
@@ -84,6 +115,8 @@ private:
         /// drawn alone.
         bool isDivisible = false;
         Box bounds;
+        /// The pixels of the surface that it can change, within its scissor.
+        PixelBox reach;
         /// Where it paints opaque colour, in the world.
         std::optional<Box> opaque;
         /// What is left of a divided rectangle: `pieceCount` boxes from `firstPiece` of the pieces.
@@ -99,23 +132,59 @@ private:
         std::size_t shapeCount = 0;
         bool nearest = false;
     };
-    /// A run, or an index into the commands.
+    struct StencilClear {
+        int bit = 0;
+        bool sets = false;
+        std::optional<PixelBox> scissor;
+        bool operator==(const StencilClear&) const = default;
+    };
+    enum class StepKind : std::uint8_t { Run, ClearColor, ClearStencil };
+    /// A run, or an index into the stencil's clears.
     struct Step {
-        bool isRun = true;
+        StepKind kind = StepKind::Run;
         std::size_t index = 0;
+    };
+    /// What a frame draws, in order.
+    struct Frame {
+        std::vector<Step> steps;
+        std::vector<Run> runs;
+        std::vector<Shape> shapes;
+        std::vector<StencilClear> clears;
+        void clear();
+    };
+    /// One change that a frame makes to the pixels: a shape of a run's step, or a clear.
+    struct Mark {
+        std::size_t step = 0;
+        std::size_t shape = 0;
+    };
+    struct Written {
+        GLuint texture = 0;
+        std::optional<Box> area;
     };
 
     Run& currentRun();
-    void endRun();
+    PixelBox reachOf(const Box& bounds) const;
     void hideCovered();
     /// Cuts what the boxes cover out of the shape.
     void divide(Shape& shape, const std::vector<Box>& covers);
     std::optional<Box> coverOf(const Shape& shape, const Run& run) const;
     void appendPiece(const Shape& shape, const Box& piece);
-    void draw(const Run& run);
-    /// The pixels of the surface that the run's triangles reach; those of a triangle or a slanted
-    /// rectangle also where it is clipped.
-    double pixelsOf(const Run& run) const;
+    /// The rectangles of the surface where this frame's pixels can differ from the last one's; none when it
+    /// must be drawn whole.
+    std::optional<std::vector<PixelBox>> findDamage(const std::vector<Mark>& marks) const;
+    std::vector<Mark> marksOf(const Frame& frame) const;
+    bool isSame(const Mark& last, const Mark& current) const;
+    PixelBox reachOf(const Frame& frame, const Mark& mark) const;
+    bool isWritten(const Run& run, const Shape& shape) const;
+    /// Draws the steps of the frame inside each of `damage`, or whole.
+    void drawSteps(const std::optional<std::vector<PixelBox>>& damage);
+    /// Readies the context to draw with this reach, inside `clip` too.
+    void apply(const Reach& reach, const std::optional<PixelBox>& clip);
+    void applyScissor(const std::optional<PixelBox>& scissor);
+    void draw(const Run& run, const std::optional<std::vector<PixelBox>>& damage);
+    /// The pixels of the surface that the run's triangles reach inside `clip`; those of a triangle or a
+    /// slanted rectangle also where its scissor cuts it.
+    double pixelsOf(const Run& run, const std::optional<PixelBox>& clip) const;
 
     GLuint m_plain = 0;
     GLuint m_alphaTested = 0;
@@ -127,15 +196,21 @@ private:
     bool m_nearest = false;
     Reach m_reach;
     bool m_isRunOpen = false;
-    std::vector<Step> m_steps;
-    std::vector<Run> m_runs;
-    std::vector<Shape> m_shapes;
+    Frame m_frame;
+    /// The frame drawn before, which the surface shows, when `m_hasLast`.
+    Frame m_last;
+    std::vector<Mark> m_lastMarks;
+    bool m_keepsPixels = false;
+    bool m_hasLast = false;
+    /// Part of this frame was drawn whole already.
+    bool m_isFlushed = false;
+    std::vector<Written> m_written;
     std::vector<Box> m_pieces;
-    std::vector<std::function<void()>> m_commands;
     std::vector<Vertex> m_vertices;
-    int m_drawCalls = 0;
-    int m_triangles = 0;
-    double m_pixels = 0;
+    /// The state the context draws with; none when unknown.
+    std::optional<Reach> m_applied;
+    std::optional<std::optional<PixelBox>> m_appliedScissor;
+    Statistics m_statistics;
 };
 
 } // namespace engine

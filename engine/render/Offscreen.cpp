@@ -14,7 +14,10 @@ std::unique_ptr<Offscreen> Offscreen::open(PixelSize size) {
 }
 
 Offscreen::Offscreen(std::unique_ptr<GlSurface> surface, PixelSize size)
-    : m_size(size), m_surface(std::move(surface)), m_renderer(std::make_unique<Renderer>()) {}
+    : m_size(size), m_surface(std::move(surface)), m_renderer(std::make_unique<Renderer>()) {
+    // Never swapped, its pixels stay as the last frame left them.
+    m_renderer->setSurfaceKeepsPixels(true);
+}
 
 Offscreen::~Offscreen() = default;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Batch.h"
+#include "engine/render/KeptBuffer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureStore.h"
 
@@ -91,6 +92,13 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.maxY() <= outer.maxY();
 }
 
+std::optional<Batch::PixelBox> boxOf(const std::optional<Renderer::Viewport>& area) {
+    if (!area) {
+        return std::nullopt;
+    }
+    return Batch::PixelBox{area->x, area->y, area->x + area->width, area->y + area->height};
+}
+
 std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
     return {{{{area.minX(), area.minY()}, {source.minX(), source.maxY()}},
              {{area.maxX(), area.minY()}, {source.maxX(), source.maxY()}},
@@ -102,7 +110,9 @@ std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
 
 Renderer::Renderer()
     : m_batch(std::make_unique<Batch>()),
-      m_textures(std::make_unique<TextureStore>([this] { m_batch->submit(); })) {}
+      m_textures(std::make_unique<TextureStore>(
+          [this] { m_batch->flush(); },
+          [this](GLuint texture, const std::optional<Rect>& area) { m_batch->written(texture, area); })) {}
 
 Renderer::~Renderer() = default;
 
@@ -130,27 +140,53 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
         }
     }
     m_textures->uploadDecoded();
+    if (m_kept && m_kept->isReady()) {
+        m_kept->bind();
+    }
     m_batch->begin(world,
                    {viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
     applyScissor();
-    applyStencil();
-    m_batch->command([] {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    });
+    m_batch->clearColor();
 }
 
 void Renderer::endFrame() {
     m_batch->submit();
+    if (m_kept && m_kept->isReady()) {
+        m_kept->show();
+    }
     m_textures->collect();
-    m_statistics = {m_batch->drawCalls(), m_batch->triangles(), m_batch->pixels(), m_textures->pages(),
-                    m_textures->bytes()};
+    const Batch::Statistics& drawn = m_batch->statistics();
+    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,       drawn.damagedPixels,
+                    drawn.damage.size(), m_textures->pages(), m_textures->bytes()};
+}
+
+void Renderer::setSurfaceKeepsPixels(bool keeps) {
+    m_batch->setKeepsPixels(keeps);
+}
+
+void Renderer::keepPixelsFor(PixelSize surface) {
+    if (m_kept && m_kept->size() == surface) {
+        return;
+    }
+    m_kept = std::make_unique<KeptBuffer>(surface);
+    m_batch->setKeepsPixels(m_kept->isReady());
+}
+
+void Renderer::redrawWhole() {
+    m_batch->redrawWhole();
 }
 
 Image Renderer::readPixels() {
     Image image(m_viewport.width, m_viewport.height);
     const int width = image.width();
+    const bool isKept = m_kept && m_kept->isReady();
+    if (isKept) {
+        m_kept->bind();
+    }
     glReadPixels(m_viewport.x, m_viewport.y, width, image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.line(0));
+    if (isKept) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(image.line(top), image.line(top) + width, image.line(bottom));
     }
@@ -286,12 +322,15 @@ const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid,
     if (slot.handle == 0) {
         return nullptr;
     }
-    // Backdrops cover most pixels of a frame, and are much cheaper without blending.
-    Batch::Reach reach{std::nullopt, m_stencilDepth > 0, !m_drawingStencil};
-    if (m_scissorPixels) {
-        const Viewport& box = *m_scissorPixels;
-        reach.scissor = Batch::PixelBox{box.x, box.y, box.x + box.width, box.y + box.height};
+    Batch::Reach reach{boxOf(m_scissorPixels)};
+    if (m_drawingStencil) {
+        reach.shapeBit = m_stencilShape.bit;
+        reach.shapeSets = m_stencilShape.sets;
+        reach.alphaThreshold = m_stencilShape.alphaThreshold;
+    } else if (m_stencilDepth > 0) {
+        reach.stencilBits = (1 << std::min(m_stencilDepth, kStencilBits)) - 1;
     }
+    // Backdrops cover most pixels of a frame, and are much cheaper without blending.
     m_batch->use(slot.handle, !(isSolid && slot.opaque), reach,
                  texture ? std::optional(isPixelExact && level == 0) : std::nullopt);
     return &slot;
@@ -312,7 +351,6 @@ void Renderer::popScissor() {
 void Renderer::applyScissor() {
     if (m_scissors.size() == 1) {
         m_scissorPixels.reset();
-        m_batch->command([] { glDisable(GL_SCISSOR_TEST); });
         return;
     }
     const auto toPixels = [](float points, float worldLength, int pixels) {
@@ -323,12 +361,7 @@ void Renderer::applyScissor() {
     const int right = toPixels(area.maxX(), m_world.width, m_viewport.width);
     const int bottom = toPixels(area.minY(), m_world.height, m_viewport.height);
     const int top = toPixels(area.maxY(), m_world.height, m_viewport.height);
-    const Viewport box{m_viewport.x + left, m_viewport.y + bottom, right - left, top - bottom};
-    m_scissorPixels = box;
-    m_batch->command([box] {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x, box.y, box.width, box.height);
-    });
+    m_scissorPixels = Viewport{m_viewport.x + left, m_viewport.y + bottom, right - left, top - bottom};
 }
 
 // Each depth of nesting has one bit of the stencil, and drawing needs all of them set. Clips beyond the last
@@ -337,44 +370,18 @@ void Renderer::pushStencil(const std::function<void()>& drawShape, float alphaTh
     if (m_drawingStencil || m_stencilDepth++ >= kStencilBits) {
         return;
     }
-    const GLint bit = 1 << (m_stencilDepth - 1);
-    m_batch->setAlphaTest(alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt);
-    m_batch->command([bit, inverted] {
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(static_cast<GLuint>(bit));
-        glClearStencil(inverted ? bit : 0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glStencilFunc(GL_ALWAYS, inverted ? 0 : bit, static_cast<GLuint>(bit));
-        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    });
-
+    const int bit = 1 << (m_stencilDepth - 1);
+    m_batch->clearStencil(bit, inverted, boxOf(m_scissorPixels));
+    m_stencilShape = {bit, !inverted, alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt};
     m_drawingStencil = true;
     drawShape();
     m_drawingStencil = false;
-
-    m_batch->setAlphaTest(std::nullopt);
-    m_batch->command([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
-    applyStencil();
 }
 
 void Renderer::popStencil() {
     if (!m_drawingStencil && m_stencilDepth > 0) {
         --m_stencilDepth;
-        applyStencil();
     }
-}
-
-void Renderer::applyStencil() {
-    if (m_stencilDepth == 0) {
-        m_batch->command([] { glDisable(GL_STENCIL_TEST); });
-        return;
-    }
-    const GLint bits = (1 << std::min(m_stencilDepth, kStencilBits)) - 1;
-    m_batch->command([bits] {
-        glStencilFunc(GL_EQUAL, bits, static_cast<GLuint>(bits));
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    });
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Batch;
+class KeptBuffer;
 class TextureStore;
 struct TextureSlot;
 
@@ -21,7 +22,8 @@ struct MeshVertex {
 
 /// Draws with OpenGL ES 2.0, in the order it is told. Small textures share one atlas and both blends share
 /// one blend function, so a batch ends only at a clip or a large picture. The frame is drawn when it ends,
-/// less what opaque rectangles drawn later hide. Its context must be current while it lives.
+/// less what opaque rectangles drawn later hide, and on a surface that keeps its pixels only where it differs
+/// from the frame before. Its context must be current while it lives.
 class Renderer {
 public:
     /// A part of the surface, in pixels from its bottom left.
@@ -34,6 +36,10 @@ public:
         /// The pixels shaded, counted once for each triangle that reaches them: what a software rasteriser
         /// pays for.
         double pixels = 0;
+        /// The pixels of the surface drawn again: all of the viewport for a frame drawn whole.
+        double damagedPixels = 0;
+        /// The rectangles that they lie in; none for a frame drawn whole.
+        std::size_t damageRects = 0;
         /// The atlas's pages in video memory.
         int atlasPages = 0;
         /// What the pages and the textures outside the atlas take of video memory.
@@ -49,6 +55,19 @@ public:
     /// Clears the surface to black and maps a world of `world` points onto the viewport.
     void beginFrame(Size world, Viewport viewport);
     void endFrame();
+    /// Whether the surface still holds a frame's pixels when the next begins, as an offscreen one that is
+    /// never swapped does: then a frame is drawn only inside the rectangles where it can differ from the one
+    /// before, which gives the pixels that drawing it whole would. False, the default, draws every frame
+    /// whole. Either way the next frame is drawn whole.
+    void setSurfaceKeepsPixels(bool keeps);
+    /// For a surface that does not keep a frame's pixels, as a window whose buffers are swapped does not:
+    /// frames are drawn into a buffer of the renderer's own, of the surface's size in pixels, which keeps
+    /// them, and copied onto the surface as each ends, so that each draws only where it changed. Another size
+    /// makes another buffer, and a frame drawn whole. Where the context cannot make one, every frame is
+    /// drawn whole on the surface.
+    void keepPixelsFor(PixelSize surface);
+    /// Has the next frame drawn whole: after the surface lost its pixels, as a context does when lost.
+    void redrawWhole();
     /// The viewport's pixels as last drawn.
     Image readPixels();
     /// Waits until all is really drawn: for measuring.
@@ -89,10 +108,11 @@ private:
     bool isPixelExact(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners) const;
     bool isInvisible(const DrawState& state) const { return state.color.a == 0 && !m_drawingStencil; }
     void applyScissor();
-    void applyStencil();
 
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<TextureStore> m_textures;
+    /// Where frames are drawn, when the surface does not keep them; not used when it is not ready.
+    std::unique_ptr<KeptBuffer> m_kept;
     Size m_world;
     Viewport m_viewport;
     /// The whole world, then each scissor within the one before.
@@ -101,6 +121,12 @@ private:
     std::optional<Viewport> m_scissorPixels;
     int m_stencilDepth = 0;
     bool m_drawingStencil = false;
+    /// What the stencil's shape being drawn writes.
+    struct StencilShape {
+        int bit = 0;
+        bool sets = true;
+        std::optional<float> alphaThreshold;
+    } m_stencilShape;
     Statistics m_statistics;
 };
 

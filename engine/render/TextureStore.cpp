@@ -17,7 +17,7 @@ constexpr int kLargestAtlasArea = 640 * 640;
 constexpr int kColumnStep = 8;
 constexpr int kBorder = 1;
 
-GLuint makeTexture(int width, int height, const Color* pixels) {
+GLuint newTexture(int width, int height, const Color* pixels) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -44,8 +44,9 @@ Image bordered(const Image& image) {
 
 } // namespace
 
-TextureStore::TextureStore(std::function<void()> beforeReuse)
-    : m_beforeReuse(std::move(beforeReuse)), m_unsettledSince(Clock::get().runSeconds()) {
+TextureStore::TextureStore(std::function<void()> beforeReuse, WrittenTo written)
+    : m_beforeReuse(std::move(beforeReuse)), m_written(std::move(written)),
+      m_unsettledSince(Clock::get().runSeconds()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
     m_pageSide = std::min(kPageSide, m_maxSide);
 }
@@ -252,6 +253,13 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
     }
 }
 
+// A handle given back may be given again: what drew from the texture that had it is drawn from new pixels.
+GLuint TextureStore::makeTexture(int width, int height, const Color* pixels) const {
+    const GLuint handle = newTexture(width, height, pixels);
+    m_written(handle, std::nullopt);
+    return handle;
+}
+
 TextureSlot TextureStore::uploadAlone(const Image& image, bool opaque) const {
     const GLuint handle = makeTexture(image.width(), image.height(), image.line(0));
     TextureSlot slot{handle, {}, {1.0 / image.width(), 1.0 / image.height()}, opaque};
@@ -287,6 +295,7 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.left, at.top, padded.width(), padded.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, padded.line(0));
     const float step = 1 / static_cast<float>(m_pageSide);
+    m_written(handle, Rect(Vec2{at.left, at.top} * step, Size{padded.width(), padded.height()} * step));
     return {handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
 }
 

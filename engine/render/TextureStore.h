@@ -51,8 +51,12 @@ public:
     /// to start the game or to compile can leave resident memory (`memory::releaseUnwrittenFilePages`).
     static constexpr double kSettleSeconds = 1;
 
+    /// Told of each write to a texture's pixels in video memory: where, in texture coordinates, or none for
+    /// all of it.
+    using WrittenTo = std::function<void(GLuint texture, const std::optional<Rect>& area)>;
+
     /// `beforeReuse` must draw whatever still refers to the atlas.
-    explicit TextureStore(std::function<void()> beforeReuse);
+    TextureStore(std::function<void()> beforeReuse, WrittenTo written);
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
@@ -105,7 +109,10 @@ private:
     void releaseIdle();
     void dropEmptyPages();
 
+    GLuint makeTexture(int width, int height, const Color* pixels) const;
+
     std::function<void()> m_beforeReuse;
+    WrittenTo m_written;
     int m_maxSide = 0;
     int m_pageSide = 0;
     std::vector<Page> m_pages;

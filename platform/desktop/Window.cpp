@@ -146,6 +146,8 @@ void Window::handleWindowEvent(const SDL_Event& event) {
         director().enterBackground();
     } else if (returned && m_minimised) {
         m_minimised = false;
+        // What the window showed may have been lost while it was away.
+        m_renderer.redrawWhole();
         director().enterForeground();
     }
 }
@@ -202,7 +204,11 @@ void Window::syncTextInput() {
 
 void Window::present() {
     const engine::Size world = director().visibleSize();
-    m_renderer.beginFrame(world, fit(world, surfaceSize()));
+    const PixelSize surface = surfaceSize();
+    // Its shown buffers are swapped: a frame's pixels are kept apart, so that the next can draw only what
+    // changed.
+    m_renderer.keepPixelsFor(surface);
+    m_renderer.beginFrame(world, fit(world, surface));
     director().draw(m_renderer);
     if (director().showsStats()) {
         drawStatistics();

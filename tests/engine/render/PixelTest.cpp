@@ -313,7 +313,9 @@ TEST_F(PixelTest, StencilsCutInvertAndNest) {
 // Over a red backdrop, "R" where it shows. A picture's pixels are shaded only where nothing opaque covers
 // them later, and the picture stays as it would be with all of them.
 TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
+    // Of a frame drawn whole, not only where it changed.
     const auto shaded = [this] {
+        m_screen->renderer().redrawWhole();
         render();
         return m_screen->renderer().statistics().pixels;
     };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+/// A colour buffer with a stencil, of the surface's size, that frames are drawn into and that keeps their
+/// pixels from one to the next, for a surface that does not: a window's buffers are swapped, and hold
+/// nothing known when drawing begins. Each frame ends copied onto the surface. Private to `Renderer`.
+class KeptBuffer {
+public:
+    /// One that `isReady` says cannot be used, with a log line, when the context cannot make it.
+    explicit KeptBuffer(PixelSize size);
+    KeptBuffer(const KeptBuffer&) = delete;
+    KeptBuffer& operator=(const KeptBuffer&) = delete;
+    ~KeptBuffer();
+
+    bool isReady() const { return m_isReady; }
+    PixelSize size() const { return m_size; }
+    /// Has what is drawn from now on go into it.
+    void bind() const;
+    /// Copies all of it onto the surface, pixel for pixel, and has drawing go there again.
+    void show() const;
+
+private:
+    PixelSize m_size;
+    GLuint m_framebuffer = 0;
+    GLuint m_color = 0;
+    GLuint m_stencil = 0;
+    GLuint m_copy = 0;
+    bool m_isReady = false;
+};
+
+} // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/Offscreen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/ScissorClip.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/StencilClip.h"
+#include "tests/engine/render/PictureTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr PixelSize kSurface{160, 100};
+
+/// Colours that change across and up, so that a pixel drawn from the wrong place or with another filter
+/// shows.
+Image gradient(int width, int height, int seed) {
+    Image image(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            image.line(row)[column] = Color{static_cast<std::uint8_t>(column * 7 + seed),
+                                            static_cast<std::uint8_t>(row * 11 + seed * 3),
+                                            static_cast<std::uint8_t>((column ^ row) * 5), 255};
+        }
+    }
+    return image;
+}
+
+bool isSame(const Image& a, const Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return false;
+    }
+    for (int row = 0; row < a.height(); ++row) {
+        if (!std::equal(a.line(row), a.line(row) + a.width(), b.line(row),
+                        [](Color x, Color y) { return x == y; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// With the pixels kept by the surface, or in a buffer of the renderer's own, as a window's are.
+class DamageTest : public PictureTest, public testing::WithParamInterface<bool> {
+public:
+    void SetUp() override { ASSERT_TRUE(m_screen); }
+
+    template <class T, class... Args>
+    T* put(Args&&... args) {
+        T* node = add<T>(std::forward<Args>(args)...);
+        node->setAnchor({});
+        return node;
+    }
+    /// A frame of the world on a viewport of that many pixels, drawn where it changed, then whole.
+    std::pair<Image, Image> drawBothWays(PixelSize viewport) {
+        Renderer& renderer = m_screen->renderer();
+        const auto frame = [&] {
+            renderer.beginFrame({viewport.width, viewport.height}, {0, 0, viewport.width, viewport.height});
+            scene()->visit(renderer, {});
+            renderer.endFrame();
+            return renderer.readPixels();
+        };
+        Image damaged = frame();
+        m_statistics = renderer.statistics();
+        renderer.redrawWhole();
+        return {std::move(damaged), frame()};
+    }
+
+protected:
+    std::unique_ptr<Offscreen> m_screen = Offscreen::open(kSurface);
+    Renderer::Statistics m_statistics;
+};
+
+// Each frame after a change is drawn where it changed since the last one, and must give every pixel that
+// drawing it whole gives; the frames that change little must be drawn in part.
+TEST_P(DamageTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
+    put<Sprite>(Picture::of(create<Texture>(gradient(160, 100, 0))));
+    auto* veil = put<ColorLayer>(Color{0, 0, 255, 90}, Size{40, 100});
+    veil->setPosition(110, 0);
+    auto* mover = put<Sprite>("quarters.png");
+    mover->setPosition(10, 10);
+    auto* label = put<BitmapLabel>("AB", "tiny.fnt");
+    label->setPosition(100, 85);
+    auto* clip = add<ScissorClip>(Size{30, 30});
+    clip->setPosition(60, 60);
+    auto* clipped = clip->add<ColorLayer>(kGreen, Size{20, 20});
+    clipped->setAnchor({});
+    auto* shape = create<Sprite>("quarters.png");
+    shape->setAnchor({});
+    auto* stencil = add<StencilClip>(shape);
+    stencil->setPosition(120, 10);
+    stencil->setAlphaThreshold(0.5f);
+    auto* stencilled = stencil->add<Sprite>(Picture::of(create<Texture>(gradient(30, 30, 40))));
+    stencilled->setAnchor({});
+    auto* swapped = put<Sprite>(Picture::of(create<Texture>(gradient(16, 16, 90))));
+    swapped->setPosition(40, 70);
+    auto pixels = std::make_shared<Image>(gradient(20, 12, 10));
+    auto* changing = create<Texture>("changing", PixelSize{20, 12}, [pixels] { return *pixels; });
+    put<Sprite>(Picture::of(changing))->setPosition(80, 10);
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool inPart;
+        PixelSize viewport = kSurface;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, true},
+        {"moved by part of a pixel", [&] { mover->setPosition(10.4f, 11.7f); }, true},
+        {"turned", [&] { mover->setRotation(17); }, true},
+        {"faded", [&] { mover->setOpacity(140); }, true},
+        {"a longer label", [&] { label->setText("ABBA"); }, true},
+        {"a shorter label", [&] { label->setText("B"); }, true},
+        {"moved in its clip, partly out", [&] { clipped->setPosition(18, -6); }, true},
+        {"a moved clip", [&] { clip->setPosition(64, 58); }, true},
+        {"a moved stencil", [&] { shape->setPosition(4, 3); }, true},
+        // Its clear reaches the whole surface.
+        {"an inverted stencil", [&] { stencil->setInverted(true); }, false},
+        {"another picture", [&] { swapped->setPicture(Picture::of(create<Texture>(gradient(16, 16, 150)))); },
+         true},
+        // The atlas starts afresh: the next picture drawn may get the old one's page and place.
+        {"a picture in the old one's place",
+         [&] {
+             TextureCache::get().removeUnused();
+             swapped->setPicture(Picture::of(create<Texture>(gradient(16, 16, 200))));
+         },
+         false},
+        {"pixels written over",
+         [&] {
+             *pixels = gradient(20, 12, 70);
+             changing->markChanged();
+         },
+         true},
+        {"gone", [&] { mover->removeFromParent(); }, true},
+        {"a smaller viewport", [] {}, false, {120, 80}},
+        {"the veil over all",
+         [&] {
+             veil->setSize({160, 100});
+             veil->setPosition(0, 0);
+         },
+         false},
+    };
+    const Image onTheSurface = drawBothWays(kSurface).second;
+    if (GetParam()) {
+        m_screen->renderer().keepPixelsFor(kSurface);
+        EXPECT_TRUE(isSame(drawBothWays(kSurface).second, onTheSurface)) << "copied from the buffer";
+    }
+    for (const Step& step : steps) {
+        step.make();
+        const auto [damaged, whole] = drawBothWays(step.viewport);
+        EXPECT_TRUE(isSame(damaged, whole)) << step.change;
+        EXPECT_EQ(m_statistics.damagedPixels < kSurface.width * kSurface.height / 2, step.inPart)
+            << step.change << ": " << m_statistics.damagedPixels << " pixels drawn again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamageTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InABufferOfItsOwn" : "OnTheSurface"; });
+
+} // namespace
