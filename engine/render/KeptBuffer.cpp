@@ -3,13 +3,19 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2ext.h>
+#include <SDL.h>
 #include <array>
-#include <cstring>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv };
+
+bool has(std::string_view extension) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(extension) != std::string_view::npos;
+}
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
@@ -59,9 +65,25 @@ GLenum stencilFormat() {
                                                                                 : GL_STENCIL_INDEX8;
 }
 
+/// The names of a framebuffer's two bindings, the same in every version that has them.
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+
+/// A software rasteriser shades a copy drawn as a picture at the cost of any other picture, a frame's worth
+/// of work, and copies a blit with the memory's own.
+void* findBlit() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* name = version && std::string_view(version).starts_with("OpenGL ES 3") ? "glBlitFramebuffer"
+                       : has("GL_NV_framebuffer_blit")                                 ? "glBlitFramebufferNV"
+                       : has("GL_ANGLE_framebuffer_blit") ? "glBlitFramebufferANGLE"
+                                                          : nullptr;
+    return name ? SDL_GL_GetProcAddress(name) : nullptr;
+}
+
 } // namespace
 
-KeptBuffer::KeptBuffer(PixelSize size) : m_size(size), m_copy(makeCopyProgram()) {
+KeptBuffer::KeptBuffer(PixelSize size)
+    : m_size(size), m_copy(makeCopyProgram()), m_blit(reinterpret_cast<decltype(m_blit)>(findBlit())) {
     glGenTextures(1, &m_color);
     glBindTexture(GL_TEXTURE_2D, m_color);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -101,9 +123,17 @@ void KeptBuffer::bind() const {
 
 // A texel to a pixel, on whole pixels, sampled nearest and not blended: each pixel as it was drawn.
 void KeptBuffer::show() const {
+    glDisable(GL_SCISSOR_TEST);
+    if (m_blit) {
+        glBindFramebuffer(kReadFramebuffer, m_framebuffer);
+        glBindFramebuffer(kDrawFramebuffer, 0);
+        m_blit(0, 0, m_size.width, m_size.height, 0, 0, m_size.width, m_size.height, GL_COLOR_BUFFER_BIT,
+               GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_size.width, m_size.height);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -30,6 +30,8 @@ private:
     GLuint m_color = 0;
     GLuint m_stencil = 0;
     GLuint m_copy = 0;
+    /// Copies between framebuffers as memory is copied, where the context has it; else `m_copy` draws.
+    void (*m_blit)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum) = nullptr;
     bool m_isReady = false;
 };
 
