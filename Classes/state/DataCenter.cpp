@@ -33,7 +33,7 @@ Value valueOr(const std::map<std::string, Value>& values, const std::string& nam
 
 } // namespace
 
-DataCenter* DataCenter::SharedDataCenter() {
+DataCenter* DataCenter::makeShared() {
     return &engine::Registry::get<DataCenter>();
 }
 

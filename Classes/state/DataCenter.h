@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Registry.h"
 #include "state/AmountText.h"
 #include "state/CellLists.h"
 #include "state/DeveloperCounters.h"
@@ -50,7 +51,11 @@ public:
     /// What a gem is worth wherever a gem bet is compared with coins.
     static constexpr std::int64_t kCoinsPerGem = 900'000;
 
-    static DataCenter* SharedDataCenter();
+    /// The run's instance. Inline, for the spin loop asks for it many times a spin.
+    static DataCenter* SharedDataCenter() {
+        DataCenter* made = engine::Registry::find<DataCenter>();
+        return made != nullptr ? made : makeShared();
+    }
 
     DataCenter();
     ~DataCenter();
@@ -225,6 +230,7 @@ public:
     void handleRewardVideoCallBackScene();
 
 private:
+    static DataCenter* makeShared();
     void storeContinuedFreeSpinWin(std::int64_t win) const;
 
     int m_betIndex = 0;
