@@ -42,7 +42,7 @@ int playerLevel() {
 
 } // namespace
 
-Config* Config::SharedConfig() {
+Config* Config::makeShared() {
     return &engine::Registry::get<Config>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "reels/SymbolInfoTag.h"
 #include "state/GameEnums.h"
 #include "state/MatrixPos.h"
@@ -36,7 +37,11 @@ struct ReelMotion {
 /// the bets and experience of each player level. Main thread only.
 class Config {
 public:
-    static Config* SharedConfig();
+    /// The run's instance. Inline, for the spin loop asks for it many times a spin.
+    static Config* SharedConfig() {
+        Config* made = engine::Registry::find<Config>();
+        return made != nullptr ? made : makeShared();
+    }
 
     Config();
     ~Config();
@@ -192,6 +197,7 @@ public:
     bool getIsShowVideoRewardLayer() const;
 
 private:
+    static Config* makeShared();
     void loadSlotMode(std::string_view text);
     void loadSymbols(const CsvLevelsInfo& level);
     void loadLayout(const CsvLevelsInfo& level);
