@@ -107,7 +107,7 @@ bool GameLineLogic::scan(bool first) {
     return found.anyRun;
 }
 
-GameLineLogic* GameLineLogic::SharedLineInfo() {
+GameLineLogic* GameLineLogic::makeShared() {
     return &engine::Registry::get<GameLineLogic>();
 }
 

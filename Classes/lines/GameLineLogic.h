@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "lines/GameLineConfig.h"
 #include "lines/LineInfoTag.h"
 #include "lines/ReelActionType.h"
@@ -16,7 +17,11 @@
 /// becomes the *play list*, which is consumed, and the *saved copy*, which stays whole until the next stop.
 class GameLineLogic {
 public:
-    static GameLineLogic* SharedLineInfo();
+    /// The run's instance. Inline, for the spin loop asks for it many times a spin.
+    static GameLineLogic* SharedLineInfo() {
+        GameLineLogic* made = engine::Registry::find<GameLineLogic>();
+        return made != nullptr ? made : makeShared();
+    }
 
     // Pay lines.
 
@@ -169,6 +174,7 @@ public:
     void setFreeSpinBeginFlag(bool begins) { m_bFreeSpinBeginFlag = begins; }
 
 private:
+    static GameLineLogic* makeShared();
     class ReelMarks;
 
     /// Prices the grid in play: the first evaluation marks the reels, a later one multiplies through wilds.

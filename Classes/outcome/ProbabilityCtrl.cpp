@@ -27,7 +27,7 @@ void resetAll(Features&... features) {
 
 } // namespace
 
-ProbabilityCtrl* ProbabilityCtrl::SharedProbaInfo() {
+ProbabilityCtrl* ProbabilityCtrl::makeShared() {
     return &engine::Registry::get<ProbabilityCtrl>();
 }
 

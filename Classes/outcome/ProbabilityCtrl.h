@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "outcome/OutcomeRecords.h"
 
 #include <array>
@@ -18,7 +19,11 @@ struct SymbolInfoTag;
 /// class of its own, listed in OutcomeFeatures.h.
 class ProbabilityCtrl {
 public:
-    static ProbabilityCtrl* SharedProbaInfo();
+    /// The run's instance. Inline, for the spin loop asks for it many times a spin.
+    static ProbabilityCtrl* SharedProbaInfo() {
+        ProbabilityCtrl* made = engine::Registry::find<ProbabilityCtrl>();
+        return made != nullptr ? made : makeShared();
+    }
     ProbabilityCtrl();
     ~ProbabilityCtrl();
 
@@ -450,6 +455,7 @@ public:
     void clearZivoRivoveVizidAzizoMixSepcialSymbolInfoVec() { m_mixedRapidSymbols.clear(); }
 
 private:
+    static ProbabilityCtrl* makeShared();
     void prepareSymbolSet();
     void fillGrid();
     bool drawsBigSymbols() const;

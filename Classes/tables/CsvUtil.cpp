@@ -31,7 +31,7 @@ CsvUtil::CsvUtil() : m_tables(std::make_unique<Tables>()) {}
 
 CsvUtil::~CsvUtil() = default;
 
-CsvUtil* CsvUtil::sharedCsvUtil() {
+CsvUtil* CsvUtil::makeShared() {
     return &engine::Registry::get<CsvUtil>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Registry.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/DownloadRecords.h"
 #include "tables/PayoutTier.h"
@@ -29,7 +30,11 @@ public:
         int columns = 0; ///< The cells of row 0.
     };
 
-    static CsvUtil* sharedCsvUtil();
+    /// The run's instance. Inline, for the spin loop asks for it many times a spin.
+    static CsvUtil* sharedCsvUtil() {
+        CsvUtil* made = engine::Registry::find<CsvUtil>();
+        return made != nullptr ? made : makeShared();
+    }
 
     CsvUtil();
     ~CsvUtil();
@@ -156,6 +161,7 @@ public:
     int getFloat(int row, int column, const std::string& fileName) const;
 
 private:
+    static CsvUtil* makeShared();
     struct Tables;
     std::unique_ptr<Tables> m_tables;
 };
