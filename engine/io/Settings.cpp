@@ -18,6 +18,12 @@ bool keepAside(const std::string& path) {
 
 } // namespace
 
+std::uint64_t Settings::nextRevision() {
+    // Shared by every store, so that a store made after another never repeats one of its numbers.
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 Settings& Settings::shared() {
     return Registry::get<Settings>();
 }
@@ -29,6 +35,7 @@ Settings::~Settings() {
 void Settings::open(const std::string& path) {
     const std::lock_guard lock(m_mutex);
     m_values.clear();
+    revise();
     m_path = path;
     m_changed = false;
     m_pacing = {};
@@ -84,6 +91,7 @@ void Settings::remove(std::string_view key) {
     const std::lock_guard lock(m_mutex);
     if (const auto found = m_values.find(key); found != m_values.end()) {
         m_values.erase(found);
+        revise();
         m_changed = true;
     }
 }
@@ -92,6 +100,7 @@ void Settings::clear() {
     const std::lock_guard lock(m_mutex);
     m_changed = m_changed || !m_values.empty();
     m_values.clear();
+    revise();
 }
 
 std::vector<std::string> Settings::keys() const {
@@ -144,6 +153,7 @@ void Settings::set(std::string_view key, Json value) {
     } else {
         found->second = std::move(value);
     }
+    revise();
     m_changed = true;
 }
 

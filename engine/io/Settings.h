@@ -3,6 +3,7 @@
 #include "engine/core/RetryPacing.h"
 #include "engine/io/Json.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -37,6 +38,9 @@ public:
     void remove(std::string_view key);
     void clear();
     std::vector<std::string> keys() const;
+    /// A number that changes whenever a value does (or the file is opened again), and that no other store of
+    /// the run has had: what was read from this one holds while it stays the same.
+    std::uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
 
     /// Replaces the file atomically; costs nothing when nothing changed. False when it could not be written.
     /// After a failure it tries again only when `RetryPacing` says so, and meanwhile keeps the changes, which
@@ -51,6 +55,9 @@ public:
 
 private:
     void set(std::string_view key, Json value);
+    /// Marks a change.
+    void revise() { m_revision.store(nextRevision(), std::memory_order_release); }
+    static std::uint64_t nextRevision();
     bool write(bool whenDue);
     Json get(std::string_view key) const;
 
@@ -58,6 +65,7 @@ private:
     std::map<std::string, Json, std::less<>> m_values;
     std::string m_path;
     bool m_changed = false;
+    std::atomic<std::uint64_t> m_revision = nextRevision();
     RetryPacing m_pacing;
 };
 
