@@ -36,6 +36,18 @@ DataCenter& game() {
     return *DataCenter::SharedDataCenter();
 }
 
+/// Whether the player has finished a quest, which every spin's end asks: read from the settings again only
+/// when they have changed.
+bool firstQuestDone() {
+    static std::uint64_t readAt = 0;
+    static bool done = false;
+    if (const std::uint64_t revision = settings().revision(); revision != readAt) {
+        done = settings().getBool(kFirstQuestDoneKey);
+        readAt = revision;
+    }
+    return done;
+}
+
 template <class T, class Read>
 std::vector<T> listOf(const Json& array, Read read) {
     std::vector<T> list;
@@ -328,7 +340,7 @@ int CollectActivityDataManager::getCollectActStatus() const {
 }
 
 bool CollectActivityDataManager::getHaveCollectActivity() const {
-    if (!settings().getBool(kFirstQuestDoneKey) || !m_loaded) {
+    if (!m_loaded || !firstQuestDone()) {
         return false;
     }
     const int status = getCollectActStatus();

@@ -90,10 +90,32 @@ void rememberAsLastPass(std::string_view levelKey) {
     settings().flush();
 }
 
+/// The piggy bank as numbers, read from the store again only when the store has changed since: every paid
+/// spin fills it. Its keys are written on the main thread only.
+struct PiggyBank {
+    std::uint64_t revision = 0;
+    std::int64_t saved = 0;
+    int size = 0;
+    int breaks = 0;
+
+    static PiggyBank& current() {
+        static PiggyBank bank;
+        if (bank.revision != settings().revision()) {
+            bank.revision = settings().revision();
+            bank.saved = NumAddAndSub::toInt64(settings().getString(TimedOffers::kPiggyCoinsKey));
+            bank.size = std::clamp<int>(settings().getInt(TimedOffers::kPiggyBreakNumKey), 0,
+                                        std::ssize(kPiggySizes) - 1);
+            bank.breaks = std::clamp<int>(settings().getInt(TimedOffers::kPiggyBreakTotalKey), 0,
+                                          kPiggyRates.size() - 1);
+        }
+        return bank;
+    }
+};
+
 } // namespace
 
 int TimedOffers::getPiggyBreakTimes() {
-    return std::clamp<int>(settings().getInt(kPiggyBreakNumKey), 0, std::ssize(kPiggySizes) - 1);
+    return PiggyBank::current().size;
 }
 
 std::int64_t TimedOffers::getPiggyCapacity() {
@@ -101,15 +123,16 @@ std::int64_t TimedOffers::getPiggyCapacity() {
 }
 
 void TimedOffers::fillPiggyBank(std::int64_t bet) {
-    const std::int64_t saved = NumAddAndSub::toInt64(settings().getString(kPiggyCoinsKey));
-    const std::int64_t capacity = getPiggyCapacity();
-    if (saved >= capacity) {
+    PiggyBank& bank = PiggyBank::current();
+    const std::int64_t capacity = kPiggySizes[bank.size].capacity;
+    if (bank.saved >= capacity) {
         return;
     }
-    const int breaks = std::clamp<int>(settings().getInt(kPiggyBreakTotalKey), 0, kPiggyRates.size() - 1);
-    const auto share = static_cast<std::int64_t>(static_cast<float>(bet) * kPiggyRates[breaks]);
+    const auto share = static_cast<std::int64_t>(static_cast<float>(bet) * kPiggyRates[bank.breaks]);
     const std::int64_t fill = share / kPiggyFillStep * kPiggyFillStep;
-    settings().setString(kPiggyCoinsKey, std::to_string(std::min(saved + fill, capacity)));
+    bank.saved = std::min(bank.saved + fill, capacity);
+    settings().setString(kPiggyCoinsKey, std::to_string(bank.saved));
+    bank.revision = settings().revision();
     settings().flush();
 }
 

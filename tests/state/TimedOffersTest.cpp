@@ -1,3 +1,5 @@
+#include "engine/core/Registry.h"
+#include "state/PiggySizes.h"
 #include "tables/CsvUtil.h"
 #include "tables/LevelInfoManager.h"
 #include "tables/download/DownloadedTables.h"
@@ -109,6 +111,29 @@ TEST_F(Offers, ThePiggyBankFillsInHundredsUpToItsCapacity) {
         DataCenter::fillPiggyBank(c.bet);
         EXPECT_EQ(settings().getString(DataCenter::kPiggyCoinsKey), c.after);
     }
+}
+
+TEST_F(Offers, ThePiggyBankCountsOnFromWhatTheStoreHoldsNow) {
+    const auto saved = [] { return settings().getString(DataCenter::kPiggyCoinsKey); };
+    settings().setString(DataCenter::kPiggyCoinsKey, "0");
+    settings().setInt(DataCenter::kPiggyBreakTotalKey, 0);
+    DataCenter::fillPiggyBank(1250);
+    DataCenter::fillPiggyBank(1250);
+    EXPECT_EQ(saved(), "600");
+
+    // Breaking the bank writes the store alone.
+    settings().setString(DataCenter::kPiggyCoinsKey, "1000");
+    settings().setInt(DataCenter::kPiggyBreakTotalKey, 1);
+    DataCenter::fillPiggyBank(1000);
+    EXPECT_EQ(saved(), "1100");
+    settings().setInt(DataCenter::kPiggyBreakNumKey, 1);
+    EXPECT_EQ(DataCenter::getPiggyCapacity(), kPiggySizes[1].capacity);
+
+    // A store made after another, as a new run makes one, is read afresh.
+    engine::Registry::emplace<engine::Settings>();
+    DataCenter::fillPiggyBank(1250);
+    EXPECT_EQ(saved(), "300");
+    EXPECT_EQ(DataCenter::getPiggyCapacity(), kPiggySizes[0].capacity);
 }
 
 } // namespace
