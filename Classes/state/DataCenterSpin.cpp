@@ -25,8 +25,7 @@ std::int64_t DataCenter::getTotalBetNum() const {
 
 bool DataCenter::getCurrTotalBetCanSpin() {
     const std::int64_t bet = getTotalBetNum();
-    const bool canPay = machine.gemBetMode ? getTotalDiamondNum() >= getLineBetNum()
-                                           : !NumAddAndSub::isLess(getTotalCoinNum(), std::to_string(bet));
+    const bool canPay = machine.gemBetMode ? getTotalDiamondNum() >= getLineBetNum() : hasTotalCoinNum(bet);
     if (canPay) {
         fillPiggyBank(bet);
     }

@@ -28,6 +28,14 @@ bool canCount(std::string_view amount) {
     return false;
 }
 
+bool canCount(std::int64_t amount) {
+    if (amount >= 0) {
+        return true;
+    }
+    engine::log::error("\"{}\" is not an amount of coins", amount);
+    return false;
+}
+
 } // namespace
 
 void PlayerEconomy::initGameData() {
@@ -58,7 +66,7 @@ void PlayerEconomy::initGameData() {
         record.setVipPoints(0);
     }
 
-    m_coins = record.getCoinNum();
+    m_coins.assign(record.getCoinNum());
     m_gems = record.getDiamond();
     m_totalSpins = record.getTotalSpinNum();
     m_level = record.getCurrLevelNum();
@@ -77,26 +85,29 @@ bool PlayerEconomy::addTotalDiamondNum(std::int64_t amount) {
 
 void PlayerEconomy::addTotalCoinNum(std::string_view amount) {
     if (canCount(amount)) {
-        m_coins = NumAddAndSub::addNumber(m_coins, amount);
+        m_coins.add(amount);
     }
 }
 
 void PlayerEconomy::addTotalCoinNum(std::int64_t amount) {
-    addTotalCoinNum(std::to_string(amount));
+    if (canCount(amount)) {
+        m_coins.add(amount);
+    }
 }
 
 bool PlayerEconomy::subTotalCoinNum(std::string_view amount) {
-    if (!canCount(amount) || NumAddAndSub::isLess(m_coins, amount)) {
-        return false;
-    }
-    m_coins = NumAddAndSub::subNumber(m_coins, amount);
-    return true;
+    return canCount(amount) && m_coins.subtract(amount);
+}
+
+bool PlayerEconomy::subTotalCoinNum(std::int64_t amount) {
+    return canCount(amount) && m_coins.subtract(amount);
 }
 
 std::int64_t PlayerEconomy::getCoinNumToUmeng() const {
     constexpr std::size_t kDropped = 2;
-    const std::size_t kept = m_coins.size() < kDropped ? m_coins.size() : m_coins.size() - kDropped;
-    return NumAddAndSub::toInt64(m_coins.substr(0, kept));
+    const std::string& coins = m_coins.text();
+    const std::size_t kept = coins.size() < kDropped ? coins.size() : coins.size() - kDropped;
+    return NumAddAndSub::toInt64(coins.substr(0, kept));
 }
 
 void PlayerEconomy::setCurrLevelIdx(int level, bool saveNow) {
@@ -113,12 +124,14 @@ void PlayerEconomy::setCurrLevelIdx(int level, SqlBatch& batch) {
 
 void PlayerEconomy::addLastWin(std::string_view amount) {
     if (canCount(amount)) {
-        m_lastWin = NumAddAndSub::addNumber(m_lastWin, amount);
+        m_lastWin.add(amount);
     }
 }
 
 void PlayerEconomy::addLastWin(std::int64_t amount) {
-    addLastWin(std::to_string(amount));
+    if (canCount(amount)) {
+        m_lastWin.add(amount);
+    }
 }
 
 void PlayerEconomy::addTotalVipPointsNum(int points) {
@@ -132,7 +145,7 @@ void PlayerEconomy::addTotalVipPointsNum(int points) {
 }
 
 void PlayerEconomy::saveTotalCoinNumToXml() const {
-    user().setCoinNum(m_coins);
+    user().setCoinNum(m_coins.text());
 }
 
 void PlayerEconomy::saveTotalDiamondNumToXml() const {

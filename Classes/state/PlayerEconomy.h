@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/CoinCount.h"
 #include "state/SqlStatement.h"
 
 #include <cstdint>
@@ -7,17 +8,21 @@
 #include <string_view>
 
 /// The player's balances, level and counters. They change in memory only: whoever changes one saves it
-/// afterwards, at once or in the spin's batch. Coins are decimal texts. A base of `DataCenter`.
+/// afterwards, at once or in the spin's batch. Coins are decimal texts, counted as numbers while they fit
+/// one. A base of `DataCenter`.
 class PlayerEconomy {
 public:
     /// Loads the values from the user record, and repairs impossible ones there.
     void initGameData();
 
-    const std::string& getTotalCoinNum() const { return m_coins; }
+    const std::string& getTotalCoinNum() const { return m_coins.text(); }
+    /// Whether the balance holds the amount.
+    bool hasTotalCoinNum(std::int64_t amount) const { return !m_coins.isLess(amount); }
     void addTotalCoinNum(std::string_view amount);
     void addTotalCoinNum(std::int64_t amount);
     /// Refuses, and keeps the balance, when the amount is the larger.
     bool subTotalCoinNum(std::string_view amount);
+    bool subTotalCoinNum(std::int64_t amount);
     /// The balance in hundreds, for the level-up report.
     std::int64_t getCoinNumToUmeng() const;
 
@@ -43,11 +48,10 @@ public:
     void setWillUnlockLevel(int level) { m_willUnlockLevel = level; }
 
     /// The win of this spin, or of this round of free spins.
-    const std::string& getLastWin() const { return m_lastWin; }
+    const std::string& getLastWin() const { return m_lastWin.text(); }
     void addLastWin(std::string_view amount);
     void addLastWin(std::int64_t amount);
-    // Not `= "0"`, whose copy GCC 12 takes, falsely, for an overflow.
-    void cleanLastWin() { m_lastWin.assign(1, '0'); }
+    void cleanLastWin() { m_lastWin.assign("0"); }
     /// What the big or mega win celebration counts up to.
     std::int64_t getBigOrMegaWinNum() const { return m_bigOrMegaWin; }
     void setBigOrMegaWinNum(std::int64_t amount) { m_bigOrMegaWin = amount; }
@@ -78,8 +82,8 @@ public:
     bool vipLevelUpFlag = false;
 
 private:
-    std::string m_coins = "0";
-    std::string m_lastWin = "0";
+    CoinCount m_coins;
+    CoinCount m_lastWin;
     std::int64_t m_gems = 0;
     std::int64_t m_experience = 0;
     std::int64_t m_bigOrMegaWin = 0;

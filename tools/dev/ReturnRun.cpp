@@ -17,7 +17,6 @@
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
-#include "util/StringUtil.h"
 
 #include <chrono>
 #include <cstring>
@@ -68,7 +67,7 @@ const TierRow* tierOf(const RtpArguments& arguments) {
 
 void topUp() {
     DataCenter& state = gameState();
-    if (StringUtil::toInt64(state.getTotalCoinNum()) < kPlentyOfCoins / 2) {
+    if (!state.hasTotalCoinNum(kPlentyOfCoins / 2)) {
         state.addTotalCoinNum(kPlentyOfCoins);
     }
 }

@@ -111,7 +111,7 @@ void SpinSettlement::takeBet() {
 }
 
 void SpinSettlement::spinBeforeSubBetCoin() {
-    gameState().subTotalCoinNum(std::to_string(gameState().getTotalBetNum()));
+    gameState().subTotalCoinNum(gameState().getTotalBetNum());
     countBet();
     // A measured spin counts towards no event.
     if (!m_screen.events().m_measuring) {
