@@ -72,6 +72,14 @@ void Notifications::post(std::string_view name, const Payload& payload) {
     if (found == m_entries.end()) {
         return;
     }
+    if (found->second.size() == 1) {
+        // Most names have one observer: it is kept alive through its call, without a copy of the list.
+        const std::shared_ptr<Entry> only = found->second.front();
+        if (only->observer) {
+            only->handler(payload);
+        }
+        return;
+    }
     const Entries snapshot = found->second;
     for (const auto& entry : snapshot) {
         if (entry->observer) {

@@ -126,5 +126,19 @@ TEST_F(NotificationTest, ObserversRemovedDestroyedOrAddedDuringAPostAreNotCalled
     EXPECT_EQ(Notifications::get().observerCount(), 2U);
 }
 
+TEST_F(NotificationTest, ALoneObserverOutlivesItsOwnCallAndOneThatItAddsWaits) {
+    auto alone = std::make_unique<Object>();
+    Object added;
+    std::string heard;
+    alone->observe("n", [&, kept = std::make_shared<std::string>("kept")] {
+        alone.reset();
+        heard += *kept;
+        added.observe("n", [&] { heard += 'a'; });
+    });
+    post("n");
+    post("n");
+    EXPECT_EQ(heard, "kepta");
+}
+
 } // namespace
 } // namespace engine
