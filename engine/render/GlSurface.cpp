@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kOffscreenDriver = "offscreen";
 
 /// A graphics driver keeps some memory for good. Unloading it with its last context would lose that memory
-/// each time, which the leak checker reports, and would make the next surface slow to open.
+/// each time, which the leak checker reports, and would make the next surface slow to open: a surface holds
+/// every library loaded once more as it closes, rather than as it opens, which the start waits for.
 void keepLibrariesLoaded() {
     std::vector<std::string> paths;
     dl_iterate_phdr(
@@ -40,7 +41,7 @@ void matchRasteriserThreadsToProcessors() {
     }
 }
 
-bool startVideo(GlSurface::Kind kind) {
+bool startVideoDriver(GlSurface::Kind kind) {
     if (kind == GlSurface::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -63,11 +64,6 @@ bool startVideo(GlSurface::Kind kind) {
 
 std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, PixelSize size) {
     if (!startVideo(kind)) {
-        if (kind == Kind::Window) {
-            log::error("There is no display to open a window on: start the game from a desktop session.");
-        } else {
-            log::error("Cannot draw offscreen: {}", SDL_GetError());
-        }
         return nullptr;
     }
     matchRasteriserThreadsToProcessors();
@@ -92,18 +88,34 @@ std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, 
         log::error("Cannot draw with OpenGL ES 2.0: {}", SDL_GetError());
         return nullptr;
     }
-    keepLibrariesLoaded();
     return surface;
+}
+
+bool GlSurface::startVideo(Kind kind) {
+    if (startVideoDriver(kind)) {
+        return true;
+    }
+    if (kind == Kind::Window) {
+        log::error("There is no display to open a window on: start the game from a desktop session.");
+    } else {
+        log::error("Cannot draw offscreen: {}", SDL_GetError());
+    }
+    return false;
+}
+
+void GlSurface::stopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 GlSurface::~GlSurface() {
     if (m_context) {
+        keepLibrariesLoaded();
         SDL_GL_DeleteContext(m_context);
     }
     if (m_window) {
         SDL_DestroyWindow(m_window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stopVideo();
 }
 
 } // namespace engine

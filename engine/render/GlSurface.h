@@ -16,6 +16,12 @@ public:
     /// Null, with one line in the log, when there is no display (for a window) or no OpenGL ES. A window
     /// starts hidden.
     static std::unique_ptr<GlSurface> open(Kind kind, const std::string& title, PixelSize size);
+    /// Starts the video system for surfaces of this kind, as `open` does, so that the display can be asked
+    /// about before the surface, whose graphics driver takes long to start, is made. False, with one line in
+    /// the log, when there is no display. Each start that succeeds is ended by `stopVideo`; a surface ends
+    /// its own.
+    static bool startVideo(Kind kind);
+    static void stopVideo();
 
     GlSurface() = default;
     GlSurface(const GlSurface&) = delete;

@@ -8,19 +8,15 @@
 namespace engine {
 namespace {
 
-/// Decoding a picture is mostly inflating it, which scales with the cores, up to a point past which the
-/// reading of the files competes.
-constexpr unsigned kMostWorkers = 8;
-
 /// One processor of those the process may run on is left to the frame's own thread, which would otherwise
 /// wait behind the workers for one while it plays the transition.
-unsigned workerCount() {
+unsigned workerCount(unsigned most) {
     cpu_set_t processors;
     CPU_ZERO(&processors);
     const int count = sched_getaffinity(0, sizeof processors, &processors) == 0
                           ? CPU_COUNT(&processors)
                           : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(static_cast<unsigned>(std::max(count, 1)) - 1, 1U, kMostWorkers);
+    return std::clamp(static_cast<unsigned>(std::max(count, 1)) - 1, 1U, std::max(most, 1U));
 }
 
 /// Below the frame's threads, the rasteriser's among them: the frames come first, and the decoding has the
@@ -51,7 +47,7 @@ void PictureDecoder::add(Texture& texture) {
         m_jobs.push_back({.texture = RefPtr<Texture>(&texture), .revision = texture.revision()});
     }
     if (m_workers.empty()) {
-        const unsigned workers = workerCount();
+        const unsigned workers = workerCount(m_mostWorkers);
         for (unsigned index = 0; index < workers; ++index) {
             m_workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
         }
@@ -102,7 +98,9 @@ bool PictureDecoder::isIdle() {
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
-    lowerThisThreadsPriority();
+    if (m_belowFrames) {
+        lowerThisThreadsPriority();
+    }
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
         const auto job =

@@ -21,11 +21,18 @@ struct DecodedPicture {
 
 /// Decodes the pixels of textures on worker threads, so that a scene's pictures are made ready side by side
 /// while the frames go on, and finds their shape there too. The textures stay on the thread that asks: a
-/// worker only calls `pixels()` of one that the job holds. Private to `TextureStore`; its workers are joined
-/// when it goes.
+/// worker only calls `pixels()` of one that the job holds. Private to `TextureStore`, and to `TextureCache`
+/// for the pictures decoded before any frame; its workers are joined when it goes.
 class PictureDecoder {
 public:
-    PictureDecoder() = default;
+    /// Decoding a picture is mostly inflating it, which scales with the cores, up to a point past which the
+    /// reading of the files competes.
+    static constexpr unsigned kMostWorkers = 8;
+
+    /// No more workers than `mostWorkers`, nor than the processors the process may run on, less one; with
+    /// `belowFrames`, below the frame's threads.
+    explicit PictureDecoder(unsigned mostWorkers = kMostWorkers, bool belowFrames = true)
+        : m_mostWorkers(mostWorkers), m_belowFrames(belowFrames) {}
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
@@ -54,6 +61,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::list<Job> m_jobs;
+    unsigned m_mostWorkers;
+    bool m_belowFrames;
     std::vector<std::jthread> m_workers;
 };
 

@@ -154,6 +154,7 @@ void Renderer::endFrame() {
     if (m_kept && m_kept->isReady()) {
         m_kept->show();
     }
+    TextureCache::get().endDecodingNow();
     m_textures->collect();
     const Batch::Statistics& drawn = m_batch->statistics();
     m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,       drawn.damagedPixels,

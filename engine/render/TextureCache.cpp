@@ -3,9 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 namespace {
+
+/// The pictures decoded before the first frame share the processors with the graphics driver as it starts,
+/// and no frame is drawn meanwhile that they would hold up.
+constexpr unsigned kWorkersNow = 2;
 
 Image decodeFile(const std::string& path) {
     auto image = Image::decode(Files::readFile(path).value_or(""));
@@ -21,6 +26,10 @@ Image decodeFile(const std::string& path) {
 TextureCache& TextureCache::get() {
     return Registry::get<TextureCache>();
 }
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(std::string_view name) {
     Texture* texture = loadOptional(name);
@@ -67,6 +76,25 @@ Texture* TextureCache::keepReady(std::string_view name) {
         m_keeps.emplace_back(texture);
     }
     return texture;
+}
+
+void TextureCache::decodePreloadsNow() {
+    for (const auto& texture : takePreloads()) {
+        if (texture) {
+            if (!m_decodingNow) {
+                m_decodingNow = std::make_unique<PictureDecoder>(kWorkersNow, false);
+            }
+            m_decodingNow->add(*texture);
+        }
+    }
+}
+
+std::optional<DecodedPicture> TextureCache::takeDecodedNow(const Texture& texture) {
+    return m_decodingNow ? m_decodingNow->take(texture) : std::nullopt;
+}
+
+void TextureCache::endDecodingNow() {
+    m_decodingNow.reset();
 }
 
 void TextureCache::remove(std::string_view name) {

@@ -4,13 +4,22 @@
 #include "engine/render/Texture.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace engine {
+
+class PictureDecoder;
+struct DecodedPicture;
 
 /// One texture for each picture file. A name follows the search paths as they change.
 class TextureCache {
 public:
     static TextureCache& get();
+    TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
 
     /// Null, and a content fault, when the file is missing or corrupt.
     Texture* load(std::string_view name);
@@ -21,6 +30,11 @@ public:
     /// Preloads it and keeps it in video memory while nothing draws it, until the scene goes
     /// (`removeUnused`): for the first frame of what a tap opens, which then shows it at once.
     Texture* keepReady(std::string_view name);
+
+    /// Has the pictures that `preload` was asked for decoded at once, on worker threads, rather than with the
+    /// next frame: a host that makes its window after the launch has the first scene's pictures decoded while
+    /// the graphics driver starts. The next frame drawn takes them, and drops those that it did not draw.
+    void decodePreloadsNow();
 
     /// Has the next `load` read the file anew. Nodes keep the texture they have.
     void remove(std::string_view name);
@@ -35,6 +49,11 @@ public:
     bool takeRemoval() { return std::exchange(m_removed, false); }
     /// For the renderer: what `keepReady` was asked for since the last call.
     std::vector<WeakPtr<Texture>> takeKeeps() { return std::exchange(m_keeps, {}); }
+    /// For the renderer: the pixels that `decodePreloadsNow` had made of this texture, waiting for its
+    /// worker; null when it was not asked for, or no worker has begun it.
+    std::optional<DecodedPicture> takeDecodedNow(const Texture& texture);
+    /// For the renderer, as a frame ends: the pictures decoded now that it did not draw are dropped.
+    void endDecodingNow();
 
 private:
     Texture* open(std::string_view name);
@@ -46,6 +65,7 @@ private:
     /// Those that `keepReady` was asked for, held until the scene goes.
     std::vector<RefPtr<Texture>> m_kept;
     bool m_removed = false;
+    std::unique_ptr<PictureDecoder> m_decodingNow;
 };
 
 } // namespace engine

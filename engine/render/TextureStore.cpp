@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/render/PictureShape.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -211,6 +212,9 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
                         std::optional<DecodedPicture> decoded) {
     if (!decoded) {
         decoded = m_decoder.take(texture);
+    }
+    if (!decoded) {
+        decoded = TextureCache::get().takeDecodedNow(texture);
     }
     if (!decoded) {
         // Decoded, and waiting for its turn to be put in video memory.

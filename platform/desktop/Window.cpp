@@ -43,6 +43,20 @@ PixelSize sizeForDisplay() {
 
 } // namespace
 
+Window::Display::~Display() {
+    engine::GlSurface::stopVideo();
+}
+
+std::unique_ptr<Window::Display> Window::startDisplay(PixelSize size) {
+    if (!engine::GlSurface::startVideo(engine::GlSurface::Kind::Window)) {
+        return nullptr;
+    }
+    auto display = std::make_unique<Display>();
+    display->windowSize = size.width > 0 && size.height > 0 ? size : sizeForDisplay();
+    director().setWindowSize({display->windowSize.width, display->windowSize.height});
+    return display;
+}
+
 std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size) {
     const bool sizeIsGiven = size.width > 0 && size.height > 0;
     auto surface = engine::GlSurface::open(engine::GlSurface::Kind::Window, title, kSmallestWindow);

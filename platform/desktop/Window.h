@@ -16,10 +16,33 @@ class TextLabel;
 ///
 /// The world is 768 points high and takes its width from the window as it opens. Screens are laid out for
 /// that width, so a later resize scales the picture and fills the rest with black bars.
+///
+/// The game itself launches between starting the display and opening the window, whose graphics driver takes
+/// longer to start than anything else before the first frame: meanwhile the first scene's pictures decode.
+///
+///     const auto display = Window::startDisplay();
+///     if (display && engine::director().launch(app)) {
+///         engine::TextureCache::get().decodePreloadsNow();
+///         if (const auto window = Window::open("Reelhaven", display->windowSize)) window->run();
+///     }
 class Window {
 public:
+    /// The display, started ahead of the window.
+    struct Display {
+        Display() = default;
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+        ~Display();
+        /// What the window opens at: the director has it as its visible size.
+        engine::PixelSize windowSize;
+    };
+
+    /// Null, with one clear line in the log, when there is no display. Takes a window size that suits the
+    /// display unless one is given, and sets the director's visible size, so it comes before the launch.
+    static std::unique_ptr<Display> startDisplay(engine::PixelSize size = {});
     /// Null, with one clear line in the log, when there is no display or no OpenGL ES. Sets the director's
-    /// visible size, so it comes before the launch. Without a size it takes one that suits the display.
+    /// visible size, so it comes before the launch unless `startDisplay` set it. Without a size it takes one
+    /// that suits the display.
     static std::unique_ptr<Window> open(const std::string& title, engine::PixelSize size = {});
     explicit Window(std::unique_ptr<engine::GlSurface> surface);
     ~Window();

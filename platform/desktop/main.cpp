@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Profile.h"
@@ -48,8 +49,10 @@ bool isInPack(const std::string& pack, const std::string& machine) {
 int runGame(const Arguments& arguments, LaunchOptions options) {
     DesktopPlatform platform(options.profile, options.settings.market);
     AppDelegate application(platform, std::move(options));
-    auto window = Window::open("Reelhaven");
-    if (window) {
+    const auto display = Window::startDisplay();
+    std::unique_ptr<Window> window;
+    bool opened = display != nullptr;
+    if (display) {
         if (arguments.seed) {
             // Both streams, as the test driver does: what a jackpot label shows takes from decoration.
             engine::Random::get().seed(*arguments.seed);
@@ -57,11 +60,17 @@ int runGame(const Arguments& arguments, LaunchOptions options) {
         }
         engine::Audio::shared().openDevice();
         if (engine::director().launch(application)) {
-            window->run();
+            // The window's graphics driver takes long to start: the first scene's pictures decode meanwhile.
+            engine::TextureCache::get().decodePreloadsNow();
+            window = Window::open("Reelhaven", display->windowSize);
+            opened = window != nullptr;
+            if (window) {
+                window->run();
+            }
         }
     }
     engine::Director::endRun();
-    return window ? EXIT_SUCCESS : EXIT_FAILURE;
+    return opened ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int play(const Arguments& arguments) {

@@ -259,6 +259,22 @@ TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
 }
 
+TEST_F(PixelTest, PicturesDecodedBeforeAnyFrameAreDrawnFromThatDecodingAndTheRestDropped) {
+    Image(300, 300, kBlue).savePng(folder() + "first.png");
+    Image(300, 300, kBlue).savePng(folder() + "unshown.png");
+    TextureCache::get().preload("first.png");
+    TextureCache::get().preload("unshown.png");
+    TextureCache::get().decodePreloadsNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The file changes after the decoding: what is drawn is what was decoded, not read again.
+    Image(300, 300, kRed).savePng(folder() + "first.png");
+    put<Sprite>("first.png");
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
+    // The frame took the one that it drew; the one that it did not draw was dropped as it ended.
+    EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("first.png")), std::nullopt);
+    EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("unshown.png")), std::nullopt);
+}
+
 TEST_F(PixelTest, OnlyAPictureOnWholePixelsATexelToAPixelIsSampledNearest) {
     Image stripes(20, 20, kBlack);
     for (int row = 0; row < 20; ++row) {
