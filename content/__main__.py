@@ -7,12 +7,25 @@ import shutil
 from pathlib import Path
 
 PACKAGE = Path(__file__).parent
+ROOT = PACKAGE.parent
+# The game's own files that modules read, so that the pack and the game cannot drift apart. The pack is written
+# from them as much as from this package: a pack whose stamp leaves one out is stale when it changes.
+GAME_SOURCES = ("Classes/state/SlotMode.cpp", "Classes/lines/GameLineConfig.cpp", "Classes/themes/**/*.cpp")
+
+
+def own_sources():
+    return sorted(path for path in PACKAGE.rglob("*") if path.is_file() and path.suffix != ".pyc")
+
+
+def game_sources():
+    return sorted({path for pattern in GAME_SOURCES for path in ROOT.glob(pattern) if path.is_file()})
 
 
 def fingerprint(sources):
     digest = hashlib.sha1()
     for source in sources:
-        digest.update(str(source.relative_to(PACKAGE)).encode() + source.read_bytes())
+        data = source.read_bytes()
+        digest.update(b"%s\0%d\0%s" % (str(source.relative_to(ROOT)).encode(), len(data), data))
     return digest.hexdigest()
 
 
@@ -44,8 +57,8 @@ def main():
     parser.add_argument("output", type=Path, help="the folder that receives resources/ and server/")
     output = parser.parse_args().output
 
-    sources = sorted(path for path in PACKAGE.rglob("*") if path.is_file() and path.suffix != ".pyc")
-    stamp, current = output / ".sources", fingerprint(sources)
+    sources = own_sources()
+    stamp, current = output / ".sources", fingerprint(sources + game_sources())
     if stamp.exists() and stamp.read_text() == current:
         return
     if not output.exists() and copy_of_sibling(output, current):
