@@ -118,6 +118,11 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 }
 
 bool Image::savePng(const std::string& path) const {
+    // A PNG has one pixel at least: a file without would be written, and no program could read it.
+    if (empty()) {
+        log::error("Cannot write {}: the picture has no pixels", path);
+        return false;
+    }
     // Written for speed rather than size: each byte less the one of the pixel to its left, compressed at the
     // fastest level. Screenshots are made by the thousand, and the usual compression cost as much as
     // rendering.

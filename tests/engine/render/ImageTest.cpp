@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace engine;
 
 // Every row starts afresh, so a picture whose rows and columns all differ, with clear, translucent and opaque
@@ -36,4 +38,12 @@ TEST(ImageTest, APictureSavedAsPngReadsBackPixelForPixel) {
             EXPECT_NEAR(got.b, wrote.b, slack) << column << "," << row;
         }
     }
+}
+
+TEST(ImageTest, APictureWithoutPixelsIsNotSaved) {
+    const std::string path = testing::TempDir() + "/empty.png";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Image().savePng(path));
+    EXPECT_FALSE(Image(0, 4).savePng(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
