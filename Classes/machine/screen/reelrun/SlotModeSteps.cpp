@@ -127,11 +127,13 @@ std::vector<std::vector<const Step*>> byMode(std::span<const Step> steps) {
     return modes;
 }
 
-template <std::size_t N>
-void take(const Step (&steps)[N]) {
+/// The list is the template's argument, so that each list keeps its own sorting: a sorting kept for the
+/// list's length alone would serve another list as long as it.
+template <const auto& kSteps>
+void take() {
     // Every spin passes each list, and a machine takes a step or two of it: each list is sorted by mode once,
     // and only the steps of the mode in play are looked at.
-    static const std::vector<std::vector<const Step*>> kByMode = byMode(steps);
+    static const std::vector<std::vector<const Step*>> kByMode = byMode(kSteps);
     const auto mode = static_cast<std::size_t>(config().getSlotMode());
     if (mode >= kByMode.size()) {
         return;
@@ -232,7 +234,7 @@ void SlotModeSteps::drawOutcome() {
 }
 
 void SlotModeSteps::drawFeatures() {
-    take(kFeatureDraws);
+    take<kFeatureDraws>();
     drawWildFeatures();
     if (reelRow().wholeReelWild) {
         outcome().GameSpinNext_ZORORUZIROVO();
@@ -312,7 +314,7 @@ void SlotModeSteps::placeBigSymbols(SlotReelLayer& reel) {
 }
 
 void SlotModeSteps::drawAfterStrips() {
-    take(kDrawsAfterStrips);
+    take<kDrawsAfterStrips>();
     const auto payWith = [](SymbolLinkTypeTag effect) {
         lineLogic().repetCalcLineInfo();
         queue(effect);
@@ -334,7 +336,7 @@ void SlotModeSteps::rewriteAfterStop() {
     if (m_screen) {
         rewriteWithScreen();
     }
-    take(kRewrites);
+    take<kRewrites>();
     rewriteIfDue();
     if (m_screen && isMode(MODE_MOVE_WILD_AND_BIG_WILD)) {
         // Wilds that are held for the next spin were won at this bet.
