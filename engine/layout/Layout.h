@@ -122,6 +122,13 @@ void purgeLoaders();
 bool layoutExists(std::string_view name);
 /// Parses a layout into the cache ahead of its use; false when it is missing or corrupt.
 bool preloadLayout(std::string_view name);
+/// Has the pictures that a layout's nodes and timelines show, its nested layouts' too, decoded on the decoder's
+/// threads ahead of their first drawing, with their halved copies for those that grow as they appear. False
+/// when the layout is missing or corrupt.
+bool preloadLayoutPictures(std::string_view name);
+/// The same for the pages of a bitmap font, and for the picture of a particle style.
+void preloadFontPictures(std::string_view font);
+void preloadParticlePictures(std::string_view file);
 /// Forgets the parsed files, as after a download or a change of search paths.
 void purgeLayoutCache();
 

@@ -4,6 +4,10 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleStyle.h"
 
 #include <algorithm>
 #include <map>
@@ -194,6 +198,70 @@ bool layoutExists(std::string_view name) {
 
 bool preloadLayout(std::string_view name) {
     return LayoutDocument::load(name) != nullptr;
+}
+
+namespace {
+
+void preloadPicture(std::string_view name) {
+    if (name.empty()) {
+        return;
+    }
+    if (const Picture picture = Picture::optional(name)) {
+        TextureCache::get().preload(*picture.texture, true);
+    }
+}
+
+void preloadPicturesOf(const NodeSpec& spec) {
+    if (spec.type == "layout") {
+        preloadLayoutPictures(spec.keys["file"].asString());
+    }
+    for (const char* key : {"picture", "pressedPicture", "disabledPicture"}) {
+        preloadPicture(spec.keys[key].asString());
+    }
+    if (const std::string font = spec.keys["font"].asString(); font.ends_with(".fnt")) {
+        preloadFontPictures(font);
+    }
+    if (spec.type == "particles" && spec.keys.has("file")) {
+        preloadParticlePictures(spec.keys["file"].asString());
+    }
+    for (const NodeSpec& child : spec.children) {
+        preloadPicturesOf(child);
+    }
+}
+
+} // namespace
+
+bool preloadLayoutPictures(std::string_view name) {
+    const auto document = LayoutDocument::load(name);
+    if (!document) {
+        return false;
+    }
+    preloadPicturesOf(document->root);
+    for (const Timeline& timeline : document->timelines) {
+        for (const Track& track : timeline.tracks) {
+            if (track.property != Track::Property::Picture) {
+                continue;
+            }
+            for (const Track::Key& key : track.keys) {
+                preloadPicture(key.picture);
+            }
+        }
+    }
+    return true;
+}
+
+void preloadFontPictures(std::string_view font) {
+    if (const BitmapFont* loaded = BitmapFont::load(font)) {
+        for (const auto& [number, page] : loaded->pages()) {
+            TextureCache::get().preload(*page, true);
+        }
+    }
+}
+
+void preloadParticlePictures(std::string_view file) {
+    if (const ParticleStyle style = ParticleStyle::load(file); style.texture) {
+        TextureCache::get().preload(*style.texture, true);
+    }
 }
 
 void purgeLayoutCache() {

@@ -129,9 +129,9 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
     if (TextureCache::get().takeRemoval()) {
         m_textures->letGoOfAtlas();
     }
-    for (const auto& texture : TextureCache::get().takePreloads()) {
+    for (const auto& [texture, alsoShrunk] : TextureCache::get().takePreloads()) {
         if (texture) {
-            m_textures->preload(*texture);
+            m_textures->preload(*texture, alsoShrunk);
         }
     }
     for (const auto& texture : TextureCache::get().takeKeeps()) {

@@ -63,8 +63,8 @@ Texture* TextureCache::open(std::string_view name) {
 
 Texture* TextureCache::preload(std::string_view name) {
     Texture* texture = load(name);
-    if (texture && std::ranges::find(m_preloads, texture, &WeakPtr<Texture>::get) == m_preloads.end()) {
-        m_preloads.emplace_back(texture);
+    if (texture) {
+        preload(*texture);
     }
     return texture;
 }
@@ -79,12 +79,12 @@ Texture* TextureCache::keepReady(std::string_view name) {
 }
 
 void TextureCache::decodePreloadsNow() {
-    for (const auto& texture : takePreloads()) {
-        if (texture) {
+    for (const auto& preload : takePreloads()) {
+        if (preload.texture) {
             if (!m_decodingNow) {
                 m_decodingNow = std::make_unique<PictureDecoder>(kWorkersNow, false);
             }
-            m_decodingNow->add(*texture);
+            m_decodingNow->add(*preload.texture);
         }
     }
 }
@@ -95,6 +95,16 @@ std::optional<DecodedPicture> TextureCache::takeDecodedNow(const Texture& textur
 
 void TextureCache::endDecodingNow() {
     m_decodingNow.reset();
+}
+
+void TextureCache::preload(Texture& texture, bool alsoShrunk) {
+    const auto asked = std::ranges::find(m_preloads, &texture,
+                                         [](const Preload& preload) { return preload.texture.get(); });
+    if (asked == m_preloads.end()) {
+        m_preloads.push_back({WeakPtr<Texture>(&texture), alsoShrunk});
+    } else {
+        asked->alsoShrunk = asked->alsoShrunk || alsoShrunk;
+    }
 }
 
 void TextureCache::remove(std::string_view name) {
@@ -108,7 +118,7 @@ void TextureCache::removeUnused() {
     m_keeps.clear();
     m_byName.clear();
     std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
-    std::erase_if(m_preloads, [](const WeakPtr<Texture>& texture) { return !texture; });
+    std::erase_if(m_preloads, [](const Preload& preload) { return !preload.texture; });
 }
 
 } // namespace engine

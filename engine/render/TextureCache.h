@@ -30,6 +30,9 @@ public:
     /// Preloads it and keeps it in video memory while nothing draws it, until the scene goes
     /// (`removeUnused`): for the first frame of what a tap opens, which then shows it at once.
     Texture* keepReady(std::string_view name);
+    /// The same for a texture in hand; with `alsoShrunk`, its halved copies too, for one that is first drawn
+    /// small and grows.
+    void preload(Texture& texture, bool alsoShrunk = false);
 
     /// Has the pictures that `preload` was asked for decoded at once, on worker threads, rather than with the
     /// next frame: a host that makes its window after the launch has the first scene's pictures decoded while
@@ -43,8 +46,12 @@ public:
     void removeUnused();
     std::size_t count() const { return m_byPath.size(); }
 
+    struct Preload {
+        WeakPtr<Texture> texture;
+        bool alsoShrunk = false;
+    };
     /// For the renderer: what `preload` was asked for since the last call.
-    std::vector<WeakPtr<Texture>> takePreloads() { return std::exchange(m_preloads, {}); }
+    std::vector<Preload> takePreloads() { return std::exchange(m_preloads, {}); }
     /// For the renderer: whether `removeUnused` was called since the last call.
     bool takeRemoval() { return std::exchange(m_removed, false); }
     /// For the renderer: what `keepReady` was asked for since the last call.
@@ -60,10 +67,10 @@ private:
 
     std::map<std::string, RefPtr<Texture>, std::less<>> m_byPath;
     ContentCache<Texture*> m_byName;
-    std::vector<WeakPtr<Texture>> m_preloads;
     std::vector<WeakPtr<Texture>> m_keeps;
     /// Those that `keepReady` was asked for, held until the scene goes.
     std::vector<RefPtr<Texture>> m_kept;
+    std::vector<Preload> m_preloads;
     bool m_removed = false;
     std::unique_ptr<PictureDecoder> m_decodingNow;
 };

@@ -86,15 +86,21 @@ const TextureSlot& TextureStore::slot(Texture& texture, int level) {
     return wanted;
 }
 
-void TextureStore::preload(Texture& texture) {
-    const TextureResidence& residence = residenceOf(texture);
-    if (residence.levels[0].handle == 0 && !residence.failed) {
+void TextureStore::preload(Texture& texture, bool alsoShrunk) {
+    TextureResidence& residence = residenceOf(texture);
+    residence.alsoShrunk = residence.alsoShrunk || alsoShrunk;
+    if (isWanting(residence)) {
         m_decoder.add(texture);
     }
 }
 
 void TextureStore::keep(Texture& texture) {
     residenceOf(texture).kept = true;
+}
+
+bool TextureStore::isWanting(const TextureResidence& residence) {
+    return !residence.failed && (residence.levels[0].handle == 0 ||
+                                 (residence.alsoShrunk && residence.levels[1].handle == 0));
 }
 
 void TextureStore::uploadDecoded() {
@@ -109,8 +115,8 @@ void TextureStore::uploadDecoded() {
             break;
         }
         TextureResidence& residence = residenceOf(*texture);
-        if (residence.levels[0].handle == 0 && !residence.failed) {
-            load(*texture, residence, 0, std::move(decoded));
+        if (isWanting(residence)) {
+            load(*texture, residence, residence.alsoShrunk ? 1 : 0, std::move(decoded));
         }
         texture = nullptr;
     }
@@ -234,14 +240,15 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         }
         return;
     }
-    // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels.
+    // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels; and what is
+    // first drawn shrunk mostly grows to its full size soon after, as a popup opens, so that one goes too.
     const int lastLevel = level == 0 ? 0 : kLevels - 1;
     for (int current = 0; current <= lastLevel; ++current) {
         if (current > 0) {
             image = image.halved();
         }
         TextureSlot& slot = residence.levels[static_cast<std::size_t>(current)];
-        if (slot.handle != 0 || (current == 0 && level > 0)) {
+        if (slot.handle != 0) {
             continue;
         }
         // One that keeps changing would soon fill the atlas with its old states.

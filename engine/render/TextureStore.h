@@ -66,8 +66,8 @@ public:
     /// A handle of 0 when the pixels cannot be had.
     const TextureSlot& slot(Texture& texture, int level);
     /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
-    /// `uploadDecoded` or when it is drawn, whichever comes first.
-    void preload(Texture& texture);
+    /// `uploadDecoded` or when it is drawn, whichever comes first; with `alsoShrunk`, its halved copies too.
+    void preload(Texture& texture, bool alsoShrunk = false);
     /// Keeps the texture in video memory however long it is not drawn, until `letGoOfAtlas`.
     void keep(Texture& texture);
     /// Puts in video memory the preloaded textures whose pixels are ready.
@@ -98,6 +98,8 @@ private:
     };
 
     TextureResidence& residenceOf(Texture& texture);
+    /// Lacks a copy that a preload asked for.
+    static bool isWanting(const TextureResidence& residence);
     void load(Texture& texture, TextureResidence& residence, int level,
               std::optional<DecodedPicture> decoded = {});
     TextureSlot uploadAlone(const Image& image, bool opaque) const;
@@ -141,6 +143,8 @@ struct TextureResidence {
     bool failed = false;
     /// Stays in video memory while it is not drawn.
     bool kept = false;
+    /// Its halved copies are made with it when it is preloaded.
+    bool alsoShrunk = false;
     /// Seconds of play when it was last drawn or put in video memory.
     double usedAt = 0;
 };

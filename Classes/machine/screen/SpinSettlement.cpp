@@ -12,6 +12,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/progress/CandyProgressNode.h"
+#include "machine/wins/WinCelebrations.h"
 #include "outcome/OddsManager.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/SaveDataThread.h"
@@ -260,6 +261,24 @@ void SpinSettlement::addLastWinSomeEffect() {
         lineLogic().addAnimationOrEffectType(EFFECT_SNAKE_LADDER_DICE);
     }
     engine::post(ScreenMessage::kSpinSettled);
+}
+
+void SpinSettlement::foreseeCelebration() {
+    const DataCenter& state = gameState();
+    const std::int64_t lineBet = betsInGems()
+                                     ? SafeMath::divide(state.getTotalBetNum(), reelConfig().getGameLineNum())
+                                     : state.getLineBetNum();
+    std::int64_t win = 0;
+    for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
+        if (line.effectType != EFFECT_BONUS && line.effectType != EFFECT_FREE_SPIN) {
+            win += line.lineMultiplier * state.getSymbolWinRate(line.symbolType, line.matchCount) * lineBet;
+        }
+    }
+    const float ratio = SafeMath::divide(static_cast<float>(win), state.getTotalBetNum());
+    const WinThresholds thresholds = betsInGems() ? kGemThresholds : kCoinThresholds;
+    if (ratio >= thresholds.big) {
+        WinCelebrations::preparePictures(ratio >= thresholds.mega ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
+    }
 }
 
 void SpinSettlement::feedOddsPool(std::int64_t win) {

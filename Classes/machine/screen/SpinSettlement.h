@@ -27,6 +27,9 @@ public:
     std::int64_t priceLine(const LineInfoTag& line);
     /// Rates the win against the bet, and queues its celebration.
     void addLastWinSomeEffect();
+    /// The grid has just been drawn and the reels start: when its lines alone, before any multiplier,
+    /// already make a big win, the celebration's pictures are made ready while the reels turn.
+    void foreseeCelebration();
     /// Books a bonus game's win like a spin's; the game has already paid it, or left it in the round's win.
     void bookBonusWin(std::int64_t win);
     /// Counts a win that a feature paid by itself towards the visit's totals.

@@ -1,5 +1,6 @@
 #include "machine/wins/BigAndMegaLayer.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
@@ -20,18 +21,27 @@ float amountScale(std::int64_t amount) {
                                      : 1;
 }
 
+const char* layoutOf(SymbolLinkTypeTag type) {
+    return type == EFFECT_MEGAWIN ? "Orchard_MegaWin" : "Orchard_BigWin";
+}
+
 } // namespace
 
 BigAndMegaLayer* BigAndMegaLayer::create(GameMainLayer* screen, SymbolLinkTypeTag type) {
     const bool isMega = type == EFFECT_MEGAWIN;
-    auto* popup = engine::loadLayoutAs<BigAndMegaLayer>("BigAndMegaLayer",
-                                                        isMega ? "Orchard_MegaWin" : "Orchard_BigWin");
+    auto* popup = engine::loadLayoutAs<BigAndMegaLayer>("BigAndMegaLayer", layoutOf(type));
     if (popup) {
         popup->m_pMainLayer = screen;
         gameState().spin.bigOrMegaKind = isMega ? 1 : 0;
         sound().playBackgroudMusic(isMega ? "Orchard_sound_mega_win.mp3" : "Orchard_sound_bigwin.mp3", false);
     }
     return popup;
+}
+
+void BigAndMegaLayer::preloadPictures(SymbolLinkTypeTag type) {
+    engine::preloadLayoutPictures(layoutOf(type));
+    engine::preloadFontPictures(kAmountFont);
+    ParticleCoin3DLayer::preloadBigWinPictures();
 }
 
 void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {

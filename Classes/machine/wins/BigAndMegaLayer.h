@@ -11,6 +11,8 @@ class BigAndMegaLayer : public WinPopup {
 public:
     /// For `EFFECT_BIGWIN` or `EFFECT_MEGAWIN`, over the amount that `DataCenter` holds. Starts its music.
     static BigAndMegaLayer* create(GameMainLayer* screen, SymbolLinkTypeTag type);
+    /// Has the pictures that the popup of that type shows decoded ahead of its opening.
+    static void preloadPictures(SymbolLinkTypeTag type);
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;

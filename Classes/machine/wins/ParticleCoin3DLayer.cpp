@@ -1,5 +1,6 @@
 #include "machine/wins/ParticleCoin3DLayer.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -22,6 +23,11 @@ constexpr WinShower kWinShowers[] = {
     {{41, 42, 43}, {41, 42, 43}}, {{21, 42, 43}, {41, 42, 43}, 50},
 };
 constexpr int kLevelOfWin[] = {1, 1, 2, 2, 2, 3, 3};
+constexpr const char* kBigWinEmitters[] = {"win1", "win2", "win3"};
+
+std::string emitterFile(std::string_view name) {
+    return fmt::format("Orchard_{}.plist", name);
+}
 
 engine::Vec2 bottomEdge() {
     return {engine::visibleSize().width / 2, 0};
@@ -43,7 +49,7 @@ ParticleCoin3DLayer* ParticleCoin3DLayer::create(TAG_PARTICLE_TYPE type) {
             shower->addEmitter(fmt::format("table{}", side), bottomEdge());
         }
     } else if (type == PARTICLE_BIG_WIN) {
-        for (const char* name : {"win1", "win2", "win3"}) {
+        for (const char* name : kBigWinEmitters) {
             shower->addEmitter(name, {0, -height / 2});
         }
     } else if (type == PARTICLE_LEVEL_UP) {
@@ -78,9 +84,15 @@ void ParticleCoin3DLayer::addJumpParticle(int level) {
 }
 
 void ParticleCoin3DLayer::addEmitter(const std::string& name, engine::Vec2 position) {
-    auto* emitter = add<engine::Particles>(fmt::format("Orchard_{}.plist", name));
+    auto* emitter = add<engine::Particles>(emitterFile(name));
     emitter->setPosition(position);
     emitter->setAutoRemove(true);
+}
+
+void ParticleCoin3DLayer::preloadBigWinPictures() {
+    for (const char* name : kBigWinEmitters) {
+        engine::preloadParticlePictures(emitterFile(name));
+    }
 }
 
 bool ParticleLayer::init() {

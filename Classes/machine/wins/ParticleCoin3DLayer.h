@@ -23,6 +23,8 @@ public:
     static ParticleCoin3DLayer* create(TAG_PARTICLE_TYPE type);
     /// Rains on the machine screen.
     static void showOnMachine(TAG_PARTICLE_TYPE type = PARTICLE_WIN_7);
+    /// Has the pictures of the big win's shower decoded ahead of its start.
+    static void preloadBigWinPictures();
 
     /// The shower of a small win, from 1 to 5; no type chooses the last two.
     void displayParticleWinLevel(int level);

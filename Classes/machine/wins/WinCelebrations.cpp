@@ -165,6 +165,10 @@ void WinCelebrations::playMegaWinEffect() {
     EventHooks::countQuestTask("MegaWin");
 }
 
+void WinCelebrations::preparePictures(SymbolLinkTypeTag effect) {
+    BigAndMegaLayer::preloadPictures(effect);
+}
+
 void WinCelebrations::openWinPopup(SymbolLinkTypeTag effect) {
     gameState().saveTotalCoinNumToXml();
     if (BigAndMegaLayer* popup = BigAndMegaLayer::create(&m_screen, effect)) {

@@ -19,6 +19,9 @@ public:
     void playBigWinEffect();
     void playMegaWinEffect();
     void playFiveOfKindEffect();
+    /// A spin that has just started will end in a big or mega win: its popup's pictures are decoded while
+    /// the reels turn, so that it opens in a short frame.
+    static void preparePictures(SymbolLinkTypeTag effect);
 
     // The sound and shower of two families of machines. They leave the queue alone.
 

@@ -32,7 +32,7 @@ void WinPopup::bind(engine::LayoutBinder& layout) {
 }
 
 void WinPopup::onNodeLoaded() {
-    m_numLabel = m_amountHolder->add<engine::BitmapLabel>("0", "big_and_mega_num.fnt");
+    m_numLabel = m_amountHolder->add<engine::BitmapLabel>("0", kAmountFont);
     m_numLabel->setName("win_amount");
     showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey));
     showShareBox();

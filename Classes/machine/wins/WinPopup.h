@@ -15,6 +15,8 @@ class WinPopup : public CustomerLayer {
 public:
     /// Settings key: whether the share box is ticked.
     static constexpr const char* kShareKey = "facebook_share_flag";
+    /// The font of the amount that it counts up.
+    static constexpr const char* kAmountFont = "big_and_mega_num.fnt";
 
     /// Shrinks a popup on a narrow window, but less than the window is narrower.
     static void fitToWindow(engine::Node& popup);

@@ -17,6 +17,7 @@
 #include "engine/scene/TiledMap.h"
 #include "tests/engine/render/PictureTest.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -273,6 +274,38 @@ TEST_F(PixelTest, PicturesDecodedBeforeAnyFrameAreDrawnFromThatDecodingAndTheRes
     // The frame took the one that it drew; the one that it did not draw was dropped as it ended.
     EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("first.png")), std::nullopt);
     EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("unshown.png")), std::nullopt);
+}
+
+TEST_F(PixelTest, APictureThatGrowsAsItAppearsIsDecodedOnce) {
+    std::atomic<int> decodes = 0;
+    const auto counted = [&decodes](Color color) {
+        return Picture::of(create<Texture>("counted", PixelSize{200, 200}, [&decodes, color] {
+            ++decodes;
+            return Image(200, 200, color);
+        }));
+    };
+    const auto grow = [this](Sprite& sprite) {
+        sprite.setScale(0.2f);
+        render();
+        sprite.setScale(1);
+        return colorsAt({{50, 50}});
+    };
+    // Drawn first shrunk, as a popup opens, then at full size.
+    auto* drawn = put<Sprite>(counted(kRed));
+    EXPECT_EQ(grow(*drawn), "R");
+    EXPECT_EQ(decodes, 1);
+
+    // Preloaded with its halved copies, it grows from them without a second decoding.
+    drawn->setVisible(false);
+    decodes = 0;
+    const Picture preloaded = counted(kBlue);
+    TextureCache::get().preload(*preloaded.texture, true);
+    render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    render();
+    render();
+    EXPECT_EQ(grow(*put<Sprite>(preloaded)), "B");
+    EXPECT_EQ(decodes, 1);
 }
 
 TEST_F(PixelTest, OnlyAPictureOnWholePixelsATexelToAPixelIsSampledNearest) {

@@ -264,6 +264,8 @@ void benchWindowMemory(benchmark::State& state) {
 void benchPictureReturn(benchmark::State& state) {
     constexpr std::int64_t kWin = 12'450'000;
     constexpr float kShown = 3;
+    /// From the start of a spin to its reels' stop, at the least.
+    constexpr float kReelsTurn = 1.5f;
     // Past the time after which pictures not drawn leave video memory.
     constexpr float kAway = 31;
     for (auto _ : state) {
@@ -286,6 +288,9 @@ void benchPictureReturn(benchmark::State& state) {
         const auto celebrate = [&game] {
             machine::settings().setInt(Privileges::kMultiplierWheelsKey, 2);
             machine::gameState().setBigOrMegaWinNum(kWin);
+            // As a spin that will end in a mega win starts: its celebration opens as the reels stop.
+            WinCelebrations::preparePictures(EFFECT_MEGAWIN);
+            game.wait(kReelsTurn);
             GameMainLayer::Instance()->celebrations().playMegaWinEffect();
             double longest = 0;
             double longestCpu = 0;

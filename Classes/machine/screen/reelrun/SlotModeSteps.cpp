@@ -3,6 +3,7 @@
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinSettlement.h"
 #include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/WinFrames.h"
 #include "outcome/GameMode.h"
@@ -231,6 +232,7 @@ void SlotModeSteps::drawOutcome() {
         own->operatNextSpinInfo();
     }
     setFixBigStates();
+    m_screen->settlement().foreseeCelebration();
 }
 
 void SlotModeSteps::drawFeatures() {
