@@ -122,9 +122,9 @@ void purgeLoaders();
 bool layoutExists(std::string_view name);
 /// Parses a layout into the cache ahead of its use; false when it is missing or corrupt.
 bool preloadLayout(std::string_view name);
-/// Has the pictures that a layout's nodes and timelines show, its nested layouts' too, decoded on the decoder's
-/// threads ahead of their first drawing, with their halved copies for those that grow as they appear. False
-/// when the layout is missing or corrupt.
+/// Has the pictures that a layout's nodes and timelines show, its nested layouts' too, decoded on the
+/// decoder's threads ahead of their first drawing, with their halved copies for those that grow as they
+/// appear. False when the layout is missing or corrupt.
 bool preloadLayoutPictures(std::string_view name);
 /// The same for the pages of a bitmap font, and for the picture of a particle style.
 void preloadFontPictures(std::string_view font);

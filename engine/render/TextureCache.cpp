@@ -98,8 +98,8 @@ void TextureCache::endDecodingNow() {
 }
 
 void TextureCache::preload(Texture& texture, bool alsoShrunk) {
-    const auto asked = std::ranges::find(m_preloads, &texture,
-                                         [](const Preload& preload) { return preload.texture.get(); });
+    const auto asked =
+        std::ranges::find(m_preloads, &texture, [](const Preload& preload) { return preload.texture.get(); });
     if (asked == m_preloads.end()) {
         m_preloads.push_back({WeakPtr<Texture>(&texture), alsoShrunk});
     } else {

@@ -99,8 +99,8 @@ void TextureStore::keep(Texture& texture) {
 }
 
 bool TextureStore::isWanting(const TextureResidence& residence) {
-    return !residence.failed && (residence.levels[0].handle == 0 ||
-                                 (residence.alsoShrunk && residence.levels[1].handle == 0));
+    return !residence.failed &&
+           (residence.levels[0].handle == 0 || (residence.alsoShrunk && residence.levels[1].handle == 0));
 }
 
 void TextureStore::uploadDecoded() {
@@ -240,15 +240,16 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         }
         return;
     }
-    // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels; and what is
-    // first drawn shrunk mostly grows to its full size soon after, as a popup opens, so that one goes too.
+    // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels. One
+    // preloaded with its halved copies is shown growing, so it gets its full size from the same decoding.
     const int lastLevel = level == 0 ? 0 : kLevels - 1;
+    const bool skipsFullSize = level > 0 && !residence.alsoShrunk;
     for (int current = 0; current <= lastLevel; ++current) {
         if (current > 0) {
             image = image.halved();
         }
         TextureSlot& slot = residence.levels[static_cast<std::size_t>(current)];
-        if (slot.handle != 0) {
+        if (slot.handle != 0 || (current == 0 && skipsFullSize)) {
             continue;
         }
         // One that keeps changing would soon fill the atlas with its old states.

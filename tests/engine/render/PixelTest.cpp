@@ -276,35 +276,24 @@ TEST_F(PixelTest, PicturesDecodedBeforeAnyFrameAreDrawnFromThatDecodingAndTheRes
     EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("unshown.png")), std::nullopt);
 }
 
-TEST_F(PixelTest, APictureThatGrowsAsItAppearsIsDecodedOnce) {
+TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesGrowsFromOneDecoding) {
     std::atomic<int> decodes = 0;
-    const auto counted = [&decodes](Color color) {
-        return Picture::of(create<Texture>("counted", PixelSize{200, 200}, [&decodes, color] {
-            ++decodes;
-            return Image(200, 200, color);
-        }));
-    };
-    const auto grow = [this](Sprite& sprite) {
-        sprite.setScale(0.2f);
-        render();
-        sprite.setScale(1);
-        return colorsAt({{50, 50}});
-    };
-    // Drawn first shrunk, as a popup opens, then at full size.
-    auto* drawn = put<Sprite>(counted(kRed));
-    EXPECT_EQ(grow(*drawn), "R");
-    EXPECT_EQ(decodes, 1);
-
-    // Preloaded with its halved copies, it grows from them without a second decoding.
-    drawn->setVisible(false);
-    decodes = 0;
-    const Picture preloaded = counted(kBlue);
+    const Picture preloaded = Picture::of(create<Texture>("counted", PixelSize{200, 200}, [&decodes] {
+        ++decodes;
+        return Image(200, 200, kBlue);
+    }));
     TextureCache::get().preload(*preloaded.texture, true);
     render();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // One frame takes the pixels from the workers, the next puts them in video memory.
     render();
     render();
-    EXPECT_EQ(grow(*put<Sprite>(preloaded)), "B");
+    // Drawn first shrunk, as a popup opens, then at full size.
+    auto* sprite = put<Sprite>(preloaded);
+    sprite->setScale(0.2f);
+    render();
+    sprite->setScale(1);
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
     EXPECT_EQ(decodes, 1);
 }
 
