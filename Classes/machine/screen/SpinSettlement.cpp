@@ -50,6 +50,13 @@ bool isChainContinuing() {
            (logic.checkNextSpinEffectType(EFFECT_THEME_88) && screenRow().chainsOnRespinEffect);
 }
 
+/// What a line's rate is paid in: the line bet, or with gems a share of the total bet for each line.
+std::int64_t lineBet() {
+    const DataCenter& state = gameState();
+    return betsInGems() ? SafeMath::divide(state.getTotalBetNum(), reelConfig().getGameLineNum())
+                        : state.getLineBetNum();
+}
+
 bool gridShowsWild() {
     const Config& config = reelConfig();
     for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
@@ -147,10 +154,7 @@ std::int64_t SpinSettlement::priceLine(const LineInfoTag& line) {
     if (screenRow().finalMultiplier) {
         multiplier *= state.getFinalMulty();
     }
-    const std::int64_t lineBet = betsInGems()
-                                     ? SafeMath::divide(state.getTotalBetNum(), reelConfig().getGameLineNum())
-                                     : state.getLineBetNum();
-    return multiplier * state.getSymbolWinRate(line.symbolType, line.matchCount) * lineBet;
+    return multiplier * state.getSymbolWinRate(line.symbolType, line.matchCount) * lineBet();
 }
 
 void SpinSettlement::calculateLastWinCoin() {
@@ -265,13 +269,11 @@ void SpinSettlement::addLastWinSomeEffect() {
 
 void SpinSettlement::foreseeCelebration() {
     const DataCenter& state = gameState();
-    const std::int64_t lineBet = betsInGems()
-                                     ? SafeMath::divide(state.getTotalBetNum(), reelConfig().getGameLineNum())
-                                     : state.getLineBetNum();
+    const std::int64_t bet = lineBet();
     std::int64_t win = 0;
     for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
         if (line.effectType != EFFECT_BONUS && line.effectType != EFFECT_FREE_SPIN) {
-            win += line.lineMultiplier * state.getSymbolWinRate(line.symbolType, line.matchCount) * lineBet;
+            win += line.lineMultiplier * state.getSymbolWinRate(line.symbolType, line.matchCount) * bet;
         }
     }
     const float ratio = SafeMath::divide(static_cast<float>(win), state.getTotalBetNum());
