@@ -268,6 +268,10 @@ void SpinSettlement::addLastWinSomeEffect() {
 }
 
 void SpinSettlement::foreseeCelebration() {
+    // A measured spin shows nothing.
+    if (m_screen.events().m_measuring) {
+        return;
+    }
     const DataCenter& state = gameState();
     const std::int64_t bet = lineBet();
     std::int64_t win = 0;
