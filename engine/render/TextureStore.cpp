@@ -142,6 +142,11 @@ const TextureSlot& TextureStore::white() {
 }
 
 void TextureStore::collect() {
+    for (const auto& residence : m_residences) {
+        if (residence->fullSize && m_now >= residence->fullSizeUntil) {
+            residence->fullSize.reset();
+        }
+    }
     std::erase_if(m_residences, [this](const auto& residence) {
         const bool orphaned = residence.use_count() == 1;
         if (orphaned) {
@@ -231,8 +236,9 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
             waiting->first = nullptr;
         }
     }
+    std::optional<Image> kept = std::exchange(residence.fullSize, std::nullopt);
     residence.usedAt = m_now;
-    Image image = decoded ? std::move(decoded->pixels) : texture.pixels();
+    Image image = decoded ? std::move(decoded->pixels) : kept ? std::move(*kept) : texture.pixels();
     residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
     if (residence.failed) {
         if (!image.empty()) {
@@ -243,7 +249,12 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
     // What shrinks once tends to go on shrinking, so one decoding serves all the smaller levels. One
     // preloaded with its halved copies is shown growing, so it gets its full size from the same decoding.
     const int lastLevel = level == 0 ? 0 : kLevels - 1;
-    const bool skipsFullSize = level > 0 && !residence.alsoShrunk;
+    const bool skipsFullSize = level > 0 && !residence.alsoShrunk && residence.levels[0].handle == 0;
+    if (skipsFullSize) {
+        // Yet one first drawn shrunk as a popup opens soon grows: these pixels then give its full size.
+        residence.fullSize = image;
+        residence.fullSizeUntil = m_now + kGrowSeconds;
+    }
     for (int current = 0; current <= lastLevel; ++current) {
         if (current > 0) {
             image = image.halved();
@@ -370,6 +381,7 @@ bool TextureStore::isPage(GLuint handle) const {
 }
 
 void TextureStore::release(TextureResidence& residence) const {
+    residence.fullSize.reset();
     for (TextureSlot& slot : residence.levels) {
         if (slot.handle != 0 && !isPage(slot.handle)) {
             glDeleteTextures(1, &slot.handle);

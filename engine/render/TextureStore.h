@@ -50,6 +50,9 @@ public:
     /// long most of what it shows, and the rasteriser has compiled what that needs: the code that only ran
     /// to start the game or to compile can leave resident memory (`memory::releaseUnwrittenFilePages`).
     static constexpr double kSettleSeconds = 1;
+    /// A picture first drawn shrunk mostly grows to its full size within this, as a popup opens: the pixels
+    /// decoded for its halved copies are kept so long, to give it its full size without a second decoding.
+    static constexpr double kGrowSeconds = 2;
 
     /// Told of each write to a texture's pixels in video memory: where, in texture coordinates, or none for
     /// all of it.
@@ -145,6 +148,9 @@ struct TextureResidence {
     bool kept = false;
     /// Its halved copies are made with it when it is preloaded.
     bool alsoShrunk = false;
+    /// Its full size as decoded for its halved copies, until `fullSizeUntil` or until it grows.
+    std::optional<Image> fullSize;
+    double fullSizeUntil = 0;
     /// Seconds of play when it was last drawn or put in video memory.
     double usedAt = 0;
 };

@@ -276,6 +276,40 @@ TEST_F(PixelTest, PicturesDecodedBeforeAnyFrameAreDrawnFromThatDecodingAndTheRes
     EXPECT_EQ(TextureCache::get().takeDecodedNow(*TextureCache::get().load("unshown.png")), std::nullopt);
 }
 
+TEST_F(PixelTest, APictureFirstDrawnShrunkGrowsFromOneDecodingIfSoon) {
+    std::atomic<int> decodes = 0;
+    const auto counted = [&decodes](Color color) {
+        return Picture::of(create<Texture>("counted", PixelSize{200, 200}, [&decodes, color] {
+            ++decodes;
+            return Image(200, 200, color);
+        }));
+    };
+    // Drawn shrunk as a popup opens, then two frames later at its full size.
+    auto* opening = put<Sprite>(counted(kBlue));
+    opening->setScale(0.2f);
+    render();
+    Clock::get().tick();
+    Clock::get().tick();
+    opening->setScale(1);
+    EXPECT_EQ(colorsAt({{50, 50}}), "B");
+    EXPECT_EQ(decodes, 1);
+
+    // One that stays shrunk keeps no full-size pixels: grown long after, it is decoded again.
+    opening->removeFromParent();
+    decodes = 0;
+    auto* staying = put<Sprite>(counted(kRed));
+    staying->setScale(0.2f);
+    render();
+    for (int frame = 0; frame < static_cast<int>((TextureStore::kGrowSeconds + 1) * kFramesPerSecond);
+         ++frame) {
+        Clock::get().tick();
+        render();
+    }
+    staying->setScale(1);
+    EXPECT_EQ(colorsAt({{50, 50}}), "R");
+    EXPECT_EQ(decodes, 2);
+}
+
 TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesGrowsFromOneDecoding) {
     std::atomic<int> decodes = 0;
     const Picture preloaded = Picture::of(create<Texture>("counted", PixelSize{200, 200}, [&decodes] {
