@@ -232,7 +232,9 @@ void SlotModeSteps::drawOutcome() {
         own->operatNextSpinInfo();
     }
     setFixBigStates();
-    m_screen->settlement().foreseeCelebration();
+    if (m_screen) {
+        m_screen->settlement().foreseeCelebration();
+    }
 }
 
 void SlotModeSteps::drawFeatures() {
