@@ -1,6 +1,7 @@
 #include "lines/LineEvaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -20,9 +21,14 @@ public:
             for (int row = 0; row < grid.rows(); ++row) {
                 const TAG_SYMBOL_TYPE type = grid.at({row, reel});
                 m_grid[reel][row] = rules.secondIsTop && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
-                m_holdsScatter |= type == SYMBOL_SCATTER;
-                m_holdsBonus |= type == SYMBOL_BONUS;
+                m_scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
+                m_bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
             }
+            m_scatterReels |= unsigned{m_scatterRows[reel] != 0} << reel;
+            m_bonusReels |= unsigned{m_bonusRows[reel] != 0} << reel;
+        }
+        if (!rules.countsBonus) {
+            m_bonusReels = 0;
         }
     }
 
@@ -43,18 +49,20 @@ public:
 private:
     void read(const LineTypeTag& line) {
         m_line = &line;
-        // Only a grid that shows the symbol has lines to look through for it.
-        m_scatters = m_holdsScatter ? reelsShowing(SYMBOL_SCATTER) : 0;
-        m_bonuses = m_rules.countsBonus && m_holdsBonus ? reelsShowing(SYMBOL_BONUS) : 0;
+        // Only the reels that show the symbol somewhere are looked at, most often none.
+        m_scatters = reelsShowing(m_scatterRows, m_scatterReels);
+        m_bonuses = reelsShowing(m_bonusRows, m_bonusReels);
     }
 
     /// The line's symbol on a reel. Most lines are told apart by their first two or three.
     TAG_SYMBOL_TYPE typeOn(int reel) const { return m_grid[reel][m_line->rowOnReel[reel]]; }
 
-    unsigned reelsShowing(TAG_SYMBOL_TYPE type) const {
+    /// The reels on which the line takes a row of `rowsOn`, of those in `reelsWith`.
+    unsigned reelsShowing(const std::array<unsigned, kMaxReels>& rowsOn, unsigned reelsWith) const {
         unsigned reels = 0;
-        for (int reel = 0; reel < m_reels; ++reel) {
-            reels |= unsigned{typeOn(reel) == type} << reel;
+        for (unsigned left = reelsWith; left != 0; left &= left - 1) {
+            const int reel = std::countr_zero(left);
+            reels |= (rowsOn[reel] >> m_line->rowOnReel[reel] & 1U) << reel;
         }
         return reels;
     }
@@ -171,8 +179,11 @@ private:
     LineScanWatcher* m_watcher;
     const int m_reels;
     TAG_SYMBOL_TYPE m_grid[kMaxReels][kMaxRows]{};
-    bool m_holdsScatter = false;
-    bool m_holdsBonus = false;
+    // For each reel, a bit for each row holding a scatter or a bonus; and a bit for each reel holding one.
+    std::array<unsigned, kMaxReels> m_scatterRows{};
+    std::array<unsigned, kMaxReels> m_bonusRows{};
+    unsigned m_scatterReels = 0;
+    unsigned m_bonusReels = 0;
     LineWins m_result;
 
     // The line in hand, and a bit for each reel with a scatter or a bonus on it.

@@ -11,6 +11,7 @@ ScreenHooks::Rows& ScreenHooks::Rows::effect(SymbolLinkTypeTag effect, EffectHan
     std::vector<EffectRow>& rows = m_hooks->m_effects;
     const auto place = std::ranges::upper_bound(rows, effect, std::less{}, &EffectRow::effect);
     rows.insert(place, {effect, play, settle, m_levelKey});
+    m_hooks->m_inPlay.chosen = false;
     return *this;
 }
 
@@ -54,19 +55,39 @@ ScreenHooks& ScreenHooks::shared() {
 }
 
 const ScreenHooks::EffectRow* ScreenHooks::findEffect(SymbolLinkTypeTag effect) const {
-    // Asked for every effect of every spin, also by the return runs: only the rows of the effect are read,
-    // and the machine in play is looked up for those alone.
-    const EffectRow* machinesOwn = nullptr;
-    const EffectRow* ofAll = nullptr;
-    for (auto row = std::ranges::lower_bound(m_effects, effect, std::less{}, &EffectRow::effect);
-         row != m_effects.end() && row->effect == effect; ++row) {
-        if (row->levelKey.empty()) {
-            ofAll = &*row;
-        } else if (isInPlay(row->levelKey)) {
-            machinesOwn = &*row;
-        }
+    // Asked for every effect of every spin, also by the return runs: the rows that play each effect are
+    // chosen once for the machine in play, and found again by the effect alone.
+    const std::string& levelKey = machine::levelKey();
+    if (!m_inPlay.chosen || m_inPlay.levelKey != levelKey) {
+        chooseRowsInPlay(levelKey);
     }
-    return machinesOwn ? machinesOwn : ofAll;
+    const auto found = std::ranges::lower_bound(m_inPlay.rows, effect, std::less{}, &ChosenRow::effect);
+    return found != m_inPlay.rows.end() && found->effect == effect ? &m_effects[found->row] : nullptr;
+}
+
+void ScreenHooks::chooseRowsInPlay(const std::string& levelKey) const {
+    m_inPlay.levelKey = levelKey;
+    m_inPlay.rows.clear();
+    for (std::size_t first = 0; first < m_effects.size();) {
+        const SymbolLinkTypeTag effect = m_effects[first].effect;
+        std::size_t machinesOwn = m_effects.size();
+        std::size_t ofAll = m_effects.size();
+        std::size_t row = first;
+        for (; row < m_effects.size() && m_effects[row].effect == effect; ++row) {
+            const std::string& rowKey = m_effects[row].levelKey;
+            if (rowKey.empty()) {
+                ofAll = row;
+            } else if (rowKey == levelKey) {
+                machinesOwn = row;
+            }
+        }
+        const std::size_t chosen = machinesOwn < m_effects.size() ? machinesOwn : ofAll;
+        if (chosen < m_effects.size()) {
+            m_inPlay.rows.push_back({effect, chosen});
+        }
+        first = row;
+    }
+    m_inPlay.chosen = true;
 }
 
 void ScreenHooks::scheduleSpinStart(GameMainLayer& screen, float spinDelay, Spins spins) const {

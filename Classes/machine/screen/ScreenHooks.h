@@ -4,6 +4,7 @@
 #include "machine/screen/EffectTable.h"
 #include "machine/screen/GameMainLayer.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,7 +92,21 @@ private:
         std::string levelKey;
     };
 
+    /// The row that plays each effect on the machine in play, by the effect; chosen again when the machine
+    /// in play or the rows change.
+    struct ChosenRow {
+        SymbolLinkTypeTag effect;
+        std::size_t row;
+    };
+    struct RowsInPlay {
+        bool chosen = false;
+        std::string levelKey;
+        std::vector<ChosenRow> rows;
+    };
+    void chooseRowsInPlay(const std::string& levelKey) const;
+
     std::vector<EffectRow> m_effects;
+    mutable RowsInPlay m_inPlay;
     std::vector<CleanUpRow> m_spinStarts;
     std::vector<StepRow> m_roundEnds;
     std::vector<StepRow> m_firstEntries;

@@ -67,6 +67,9 @@ TEST_F(ScreenHooksTest, TheLastRowAddedForAnEffectServesIt) {
     EXPECT_EQ(hooks.findEffect(EFFECT_ROTARY)->play, &record<'e'>);
     EXPECT_EQ(hooks.findEffect(EFFECT_FIX_SYMBOL)->play, &record<'y'>);
     EXPECT_EQ(hooks.findEffect(EFFECT_BONUS), nullptr);
+    hooks.machine("Elsewhere").effect(EFFECT_BONUS, record<'b'>);
+    EXPECT_EQ(hooks.findEffect(EFFECT_BONUS)->play, &record<'b'>)
+        << "a row added after the rows were looked at";
 }
 
 } // namespace
