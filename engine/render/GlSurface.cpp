@@ -1,11 +1,11 @@
 #include "engine/render/GlSurface.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Processors.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <sched.h>
 #include <string>
 
 namespace engine {
@@ -34,11 +34,7 @@ void keepLibrariesLoaded() {
 /// for a processor holds up the frame. One thread for each processor that the process has keeps them all
 /// running. A count that was set is left as it is.
 void matchRasteriserThreadsToProcessors() {
-    cpu_set_t processors;
-    CPU_ZERO(&processors);
-    if (sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 0) {
-        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&processors)).c_str(), 0);
-    }
+    setenv("LP_NUM_THREADS", std::to_string(usableProcessors()).c_str(), 0);
 }
 
 bool startVideoDriver(GlSurface::Kind kind) {

@@ -1,7 +1,8 @@
 #include "engine/render/PictureDecoder.h"
 
+#include "engine/core/Processors.h"
+
 #include <algorithm>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,12 +12,7 @@ namespace {
 /// One processor of those the process may run on is left to the frame's own thread, which would otherwise
 /// wait behind the workers for one while it plays the transition.
 unsigned workerCount(unsigned most) {
-    cpu_set_t processors;
-    CPU_ZERO(&processors);
-    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0
-                          ? CPU_COUNT(&processors)
-                          : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(static_cast<unsigned>(std::max(count, 1)) - 1, 1U, std::max(most, 1U));
+    return std::clamp(usableProcessors() - 1, 1U, std::max(most, 1U));
 }
 
 /// Below the frame's threads, the rasteriser's among them: the frames come first, and the decoding has the

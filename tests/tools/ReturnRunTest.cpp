@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sched.h>
 #include <sstream>
 
 namespace {
@@ -46,6 +47,26 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
         reportOf({.key = "OrchardNew", .seed = 3, .spins = 3000, .jobs = 1, .partSpins = 3000});
     ASSERT_FALSE(report.empty());
     EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":404142928,)"));
+}
+
+/// A run's processes by default are those that it can run side by side: on a process held to two of the
+/// machine's processors, two, however many cores the machine has.
+TEST(ReturnRunTest, PlaysOnAsManyProcessesAsItMayRunOnProcessors) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int processor = 0; processor < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++processor) {
+        if (CPU_ISSET(processor, &all)) {
+            CPU_SET(processor, &two);
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int byDefault = returnJobs({.key = "OrchardNew"});
+    const int given = returnJobs({.key = "OrchardNew", .jobs = 5});
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(byDefault, CPU_COUNT(&two));
+    EXPECT_EQ(given, 5);
 }
 
 } // namespace

@@ -44,11 +44,14 @@ struct RtpArguments {
     int level = 0;    ///< The player's; by the tier when 0.
     std::string tier; ///< The payout tier to hold: 0.85, 0.95, 1.0 or 1.2; by the level when empty.
     int spins = 100'000;
-    int jobs = 0; ///< Processes at once; the machine's cores when 0.
+    int jobs = 0; ///< Processes at once; when 0, those of `returnJobs`.
     /// The spins of one part of the run, each played from the start on a seed of its own, so that the parts
     /// and their seeds, and so the report, do not depend on `jobs`.
     int partSpins = 250'000;
 };
 
+/// The processes that play the run at once: the given count, or one for each processor that the process may
+/// run on, which may be fewer than the machine's cores.
+int returnJobs(const RtpArguments& arguments);
 /// Prints the report, whose lines end with the JSON line.
 int measureReturn(const RtpArguments& arguments);

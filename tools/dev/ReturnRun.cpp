@@ -8,6 +8,7 @@
 #include "devtools/ShowLogLayer.h"
 #include "devtools/TestSlotProg.h"
 #include "engine/core/Log.h"
+#include "engine/core/Processors.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/SqliteDataCenter.h"
@@ -26,7 +27,6 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 
 namespace {
 
@@ -184,6 +184,10 @@ double childrenCpuSeconds() {
 
 } // namespace
 
+int returnJobs(const RtpArguments& arguments) {
+    return arguments.jobs > 0 ? arguments.jobs : static_cast<int>(engine::usableProcessors());
+}
+
 int measureReturn(const RtpArguments& arguments) {
     if (std::ranges::count(catalogueKeys(), arguments.key) == 0) {
         return fail(fmt::format("No machine is called \"{}\"; see ./dev machines", arguments.key));
@@ -202,8 +206,7 @@ int measureReturn(const RtpArguments& arguments) {
     const auto spinsOfPart = [&](int part) {
         return part + 1 < parts ? arguments.partSpins : arguments.spins - part * arguments.partSpins;
     };
-    const int jobs = arguments.jobs > 0 ? arguments.jobs
-                                        : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int jobs = returnJobs(arguments);
     // Each part starts a game on a throwaway profile of its own; made in memory, its files cost no disk.
     if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm")) {
         setenv("TMPDIR", "/dev/shm", 1);

@@ -114,9 +114,10 @@ void addRtpCommand(CLI::App& app, Run& chosen) {
         ->check(CLI::IsMember({"0.85", "0.95", "1.0", "1.2"}));
     rtp.add_option("--spins", given->spins, "Paid spins; 100,000 by default")
         ->check(CLI::Range(1, kMostSpins));
-    rtp.add_option("--jobs", given->jobs,
-                   "Processes that play parts of the run side by side; the machine's cores by default. The "
-                   "report is the same at any number")
+    rtp.add_option(
+           "--jobs", given->jobs,
+           "Processes that play parts of the run side by side; by default one for each processor that "
+           "this process may run on. The report is the same at any number")
         ->check(CLI::Range(1, 1024));
 }
 
