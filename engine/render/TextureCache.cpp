@@ -114,10 +114,12 @@ void TextureCache::remove(std::string_view name) {
 
 void TextureCache::removeUnused() {
     m_removed = true;
+    m_byName.clear();
+    // What was kept ready is mostly still to be shown by the scene that it was kept for, as a transition's
+    // spinner turns through its pictures: it stays until the next removal, as a picture that a node holds.
+    std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
     m_kept.clear();
     m_keeps.clear();
-    m_byName.clear();
-    std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
     std::erase_if(m_preloads, [](const Preload& preload) { return !preload.texture; });
 }
 

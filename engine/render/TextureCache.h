@@ -42,7 +42,7 @@ public:
     /// Has the next `load` read the file anew. Nodes keep the texture they have.
     void remove(std::string_view name);
     /// Drops those that no node or frame holds: a scene has gone, and what the next one draws is mostly
-    /// new.
+    /// new. Those kept ready are let go of, to be dropped by the next removal.
     void removeUnused();
     std::size_t count() const { return m_byPath.size(); }
 

@@ -63,6 +63,7 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::beginFrame() {
+    ++m_frame;
     m_now = Clock::get().runSeconds();
     if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
         m_unsettledSince.reset();
@@ -79,6 +80,7 @@ void TextureStore::beginFrame() {
 const TextureSlot& TextureStore::slot(Texture& texture, int level) {
     TextureResidence& residence = residenceOf(texture);
     residence.usedAt = m_now;
+    residence.drawnInFrame = m_frame;
     TextureSlot& wanted = residence.levels[static_cast<std::size_t>(level)];
     if (wanted.handle == 0 && !residence.failed) {
         load(texture, residence, level);
@@ -293,7 +295,7 @@ TextureSlot TextureStore::uploadAlone(const Image& image, bool opaque) const {
 
 TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     const Image padded = bordered(image);
-    const auto placeOnAPage = [&]() -> std::optional<std::pair<GLuint, Place>> {
+    const auto placeOnAPage = [&]() -> std::optional<std::pair<GLuint, PageArea>> {
         for (Page& page : m_pages) {
             if (const auto place = reserve(page, padded.width(), padded.height())) {
                 return std::pair{page.handle, *place};
@@ -319,12 +321,15 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
                     GL_UNSIGNED_BYTE, padded.line(0));
     const float step = 1 / static_cast<float>(m_pageSide);
     m_written(handle, Rect(Vec2{at.left, at.top} * step, Size{padded.width(), padded.height()} * step));
-    return {handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
+    TextureSlot slot{handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
+    slot.onPage = at;
+    return slot;
 }
 
 // Wherever the picture can lie highest up on the page, leftmost of those: pictures of every height fill the
-// page from the top down, without the gaps that rows of one height leave above shorter ones.
-std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, int height) const {
+// page from the top down, without the gaps that rows of one height leave above shorter ones. Those that
+// stayed through a restart are lain below of where they are in the way.
+std::optional<PageArea> TextureStore::reserve(Page& page, int width, int height) const {
     auto& skyline = page.skyline;
     if (skyline.empty()) {
         skyline.assign(static_cast<std::size_t>(m_pageSide / kColumnStep), 0);
@@ -334,7 +339,22 @@ std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, 
     int bestTop = m_pageSide - height + 1;
     for (std::ptrdiff_t column = 0; column + columns <= std::ssize(skyline); ++column) {
         const auto first = skyline.begin() + column;
-        const int top = *std::max_element(first, first + columns);
+        int top = *std::max_element(first, first + columns);
+        // The columns that the picture takes, down to its foot, must miss what stayed.
+        const PageArea taken{static_cast<int>(column) * kColumnStep, 0,
+                             static_cast<int>(columns) * kColumnStep, 0};
+        for (bool moved = true; moved && top < bestTop;) {
+            moved = false;
+            for (const PageArea& stayed : page.stayed) {
+                PageArea wanted = taken;
+                wanted.top = top;
+                wanted.height = height;
+                if (wanted.overlaps(stayed)) {
+                    top = stayed.top + stayed.height;
+                    moved = true;
+                }
+            }
+        }
         if (top < bestTop) {
             best = column;
             bestTop = top;
@@ -344,19 +364,27 @@ std::optional<TextureStore::Place> TextureStore::reserve(Page& page, int width, 
         return std::nullopt;
     }
     std::fill_n(skyline.begin() + *best, columns, bestTop + height);
-    return Place{static_cast<int>(*best) * kColumnStep, bestTop};
+    return PageArea{static_cast<int>(*best) * kColumnStep, bestTop, width, height};
 }
 
-void TextureStore::restartAtlas() {
+void TextureStore::restartAtlas(const std::function<bool(const TextureResidence&)>& stays) {
     m_beforeReuse();
     // The pages stay made, to be filled again.
     for (Page& page : m_pages) {
         page.skyline.clear();
+        page.stayed.clear();
     }
     m_white = {};
     for (const auto& residence : m_residences) {
+        const bool staying = stays && stays(*residence);
         for (TextureSlot& slot : residence->levels) {
-            if (isPage(slot.handle)) {
+            const auto page = std::ranges::find(m_pages, slot.handle, &Page::handle);
+            if (page == m_pages.end()) {
+                continue;
+            }
+            if (staying) {
+                page->stayed.push_back(slot.onPage);
+            } else {
                 slot = {};
             }
         }
@@ -364,16 +392,19 @@ void TextureStore::restartAtlas() {
 }
 
 void TextureStore::letGoOfAtlas() {
+    if (!m_pages.empty()) {
+        // The pages are filled again rather than made anew: making one clears its 16 MB, some milliseconds
+        // of the frame's own thread each. Those that the next scene leaves empty go once it has settled.
+        // What the last frame drew is mostly still shown as the next scene gets ready, a transition's font
+        // and spinner among it, and what was kept is about to be.
+        restartAtlas([this](const TextureResidence& residence) {
+            return residence.kept || residence.drawnInFrame + 1 >= m_frame;
+        });
+        m_unsettledSince = m_now;
+    }
     for (const auto& residence : m_residences) {
         residence->kept = false;
     }
-    if (m_pages.empty()) {
-        return;
-    }
-    // The pages are filled again rather than made anew: making one clears its 16 MB, some milliseconds of
-    // the frame's own thread each. Those that the next scene leaves empty go once it has settled.
-    restartAtlas();
-    m_unsettledSince = m_now;
 }
 
 bool TextureStore::isPage(GLuint handle) const {

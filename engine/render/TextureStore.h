@@ -9,6 +9,16 @@
 
 namespace engine {
 
+/// A rectangle of an atlas page, in its pixels from the top left.
+struct PageArea {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    bool overlaps(const PageArea& other) const {
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
+    }
+};
+
 /// Where one size of a texture lies in video memory.
 struct TextureSlot {
     GLuint handle = 0;
@@ -26,6 +36,8 @@ struct TextureSlot {
     Rect visible;
     /// The bytes of a texture outside the atlas; none for a place on a page.
     std::size_t ownBytes = 0;
+    /// Its place on its page, border included; none outside the atlas.
+    PageArea onPage;
 };
 
 /// Puts textures into video memory when they are first drawn. Small ones share an atlas of pages, each made
@@ -84,20 +96,21 @@ public:
     /// holds them until then, and the next scene's would need pages of their own. Those still in use are put
     /// back in a page when next drawn. The pages that the next scene leaves empty are freed
     /// `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What `keep`
-    /// kept is let go of too.
+    /// kept is let go of too. What is on screen, or kept to be shown next, keeps its place: it would
+    /// otherwise be decoded again in the frame that draws it next.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
     /// The bytes of the pages and of the textures outside the atlas.
     std::size_t bytes() const;
 
 private:
-    struct Place {
-        int left = 0, top = 0;
-    };
     struct Page {
         GLuint handle = 0;
         /// How far down the page each column of `kColumnStep` pixels is taken, from the top.
         std::vector<int> skyline;
+        /// Since the atlas started afresh, the places of the pictures that stayed where they were, which new
+        /// ones are put around.
+        std::vector<PageArea> stayed;
     };
 
     TextureResidence& residenceOf(Texture& texture);
@@ -107,8 +120,9 @@ private:
               std::optional<DecodedPicture> decoded = {});
     TextureSlot uploadAlone(const Image& image, bool opaque) const;
     TextureSlot uploadToAtlas(const Image& image);
-    std::optional<Place> reserve(Page& page, int width, int height) const;
-    void restartAtlas();
+    std::optional<PageArea> reserve(Page& page, int width, int height) const;
+    /// Those for which `stays` is true keep their places.
+    void restartAtlas(const std::function<bool(const TextureResidence&)>& stays = {});
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
     void releaseIdle();
@@ -130,6 +144,8 @@ private:
     bool m_decodedSinceRelease = false;
     /// Seconds of play, as the frame began.
     double m_now = 0;
+    /// The frames begun.
+    std::uint64_t m_frame = 0;
     /// When `releaseIdle` last looked.
     double m_idleCheckedAt = 0;
     /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
@@ -153,6 +169,8 @@ struct TextureResidence {
     double fullSizeUntil = 0;
     /// Seconds of play when it was last drawn or put in video memory.
     double usedAt = 0;
+    /// The frame that last drew it.
+    std::uint64_t drawnInFrame = 0;
 };
 
 } // namespace engine

@@ -118,13 +118,16 @@ TEST_P(DamageTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
         {"an inverted stencil", [&] { stencil->setInverted(true); }, false},
         {"another picture", [&] { swapped->setPicture(Picture::of(create<Texture>(gradient(16, 16, 150)))); },
          true},
-        // The atlas starts afresh: the next picture drawn may get the old one's page and place.
+        {"hidden", [&] { swapped->setVisible(false); }, true},
+        // The atlas starts afresh, what the last frame drew keeping its place: the next picture drawn may get
+        // the page and place of one that it did not draw.
         {"a picture in the old one's place",
          [&] {
              TextureCache::get().removeUnused();
              swapped->setPicture(Picture::of(create<Texture>(gradient(16, 16, 200))));
+             swapped->setVisible(true);
          },
-         false},
+         true},
         {"pixels written over",
          [&] {
              *pixels = gradient(20, 12, 70);

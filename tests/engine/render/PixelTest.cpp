@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/ReleasePool.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/TextureCache.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 using namespace engine;
@@ -246,6 +248,46 @@ TEST_F(PixelTest, APictureKeptReadyStaysInVideoMemoryUndrawnUntilTheSceneGoes) {
     EXPECT_EQ(videoMemory(), before);
     holder->setVisible(true);
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
+}
+
+TEST_F(PixelTest, WhatIsShownOrKeptReadyAsTheSceneGoesKeepsItsPlaceAndIsDecodedOnce) {
+    std::map<std::string, int> decodes;
+    const auto counted = [&decodes](const std::string& name, Color color) {
+        return Picture::of(create<Texture>(name, PixelSize{20, 20}, [&decodes, name, color] {
+            ++decodes[name];
+            return Image(20, 20, color);
+        }));
+    };
+    const auto at = [this](float left, auto picture) {
+        auto* sprite = put<Sprite>(std::move(picture));
+        sprite->setPosition(left, 0);
+        return sprite;
+    };
+    // A picture of the next scene's spinner, kept ready, drawn once and held by no node as the scene goes,
+    // since the spinner shows its pictures in turn; a font on screen; a picture drawn two frames before the
+    // scene goes, which goes with it.
+    Image(20, 20, kGreen).savePng(folder() + "spinner.png");
+    TextureCache::get().keepReady("spinner.png");
+    Sprite* spinner = at(0, "spinner.png");
+    at(25, counted("font", kBlue));
+    Sprite* gone = at(50, counted("gone", kRed));
+    render();
+    spinner->removeFromParent();
+    ReleasePool::get().drain();
+    gone->setVisible(false);
+    render();
+    render();
+    // Read again, the spinner's picture would show in red.
+    Image(20, 20, kRed).savePng(folder() + "spinner.png");
+
+    TextureCache::get().removeUnused();
+    // What the next scene draws first lies where the atlas starts afresh, around what stayed.
+    at(75, counted("new", kYellow));
+    gone->setVisible(true);
+    at(0, "spinner.png");
+    EXPECT_EQ(colorsAt({{5, 5}, {30, 5}, {55, 5}, {80, 5}}), "GBRY");
+    EXPECT_EQ(decodes, (std::map<std::string, int>{{"font", 1}, {"gone", 2}, {"new", 1}}));
+    EXPECT_EQ(m_screen->renderer().statistics().atlasPages, 1);
 }
 
 TEST_F(PixelTest, APreloadedPictureIsDecodedAsideAndDrawnAsAny) {
