@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -122,9 +123,9 @@ void KeptBuffer::bind() const {
 }
 
 // A texel to a pixel, on whole pixels, sampled nearest and not blended: each pixel as it was drawn.
-void KeptBuffer::show() const {
+void KeptBuffer::show() {
     glDisable(GL_SCISSOR_TEST);
-    if (m_blit) {
+    if (m_blit && std::exchange(m_hasShown, true)) {
         glBindFramebuffer(kReadFramebuffer, m_framebuffer);
         glBindFramebuffer(kDrawFramebuffer, 0);
         m_blit(0, 0, m_size.width, m_size.height, 0, 0, m_size.width, m_size.height, GL_COLOR_BUFFER_BIT,

@@ -21,8 +21,11 @@ public:
     PixelSize size() const { return m_size; }
     /// Has what is drawn from now on go into it.
     void bind() const;
-    /// Copies all of it onto the surface, pixel for pixel, and has drawing go there again.
-    void show() const;
+    /// Copies all of it onto the surface, pixel for pixel, and has drawing go there again. Its first copy is
+    /// drawn, where a blit is offered too: the software rasteriser compiles the blit's own shaders as it is
+    /// first used, at each start, twice the work of the rest of the first frame, which is shown sooner
+    /// without them. The second frame pays for them, once.
+    void show();
 
 private:
     PixelSize m_size;
@@ -32,6 +35,7 @@ private:
     GLuint m_copy = 0;
     /// Copies between framebuffers as memory is copied, where the context has it; else `m_copy` draws.
     void (*m_blit)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum) = nullptr;
+    bool m_hasShown = false;
     bool m_isReady = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/scene/StencilClip.h"
 #include "tests/engine/render/PictureTest.h"
 
+#include <GLES2/gl2.h>
+
 using namespace engine;
 
 namespace {
@@ -154,6 +156,35 @@ TEST_P(DamageTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
         EXPECT_TRUE(isSame(damaged, whole)) << step.change;
         EXPECT_EQ(m_statistics.damagedPixels < kSurface.width * kSurface.height / 2, step.inPart)
             << step.change << ": " << m_statistics.damagedPixels << " pixels drawn again";
+    }
+}
+
+// A buffer of the renderer's own reaches the surface whole each frame: the first drawn onto it, the later
+// ones by a blit where the context offers one, each pixel as it was drawn.
+using KeptBufferTest = DamageTest;
+
+TEST_F(KeptBufferTest, EachFrameReachesTheSurfaceWhole) {
+    put<Sprite>(Picture::of(create<Texture>(gradient(160, 100, 0))));
+    auto* mover = put<Sprite>("quarters.png");
+    mover->setPosition(10, 10);
+    Renderer& renderer = m_screen->renderer();
+    renderer.keepPixelsFor(kSurface);
+    const auto onTheSurface = [] {
+        Image image(kSurface.width, kSurface.height);
+        glReadPixels(0, 0, kSurface.width, kSurface.height, GL_RGBA, GL_UNSIGNED_BYTE, image.line(0));
+        for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(image.line(top), image.line(top) + image.width(), image.line(bottom));
+        }
+        return image;
+    };
+    float across = 10;
+    for (const char* frame : {"the first", "the second", "the third"}) {
+        renderer.beginFrame({kSurface.width, kSurface.height}, {0, 0, kSurface.width, kSurface.height});
+        scene()->visit(renderer, {});
+        renderer.endFrame();
+        EXPECT_TRUE(isSame(onTheSurface(), renderer.readPixels())) << frame;
+        across += 7;
+        mover->setPosition(across, 30);
     }
 }
 
