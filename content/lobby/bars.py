@@ -12,6 +12,9 @@ WIDTH, TOP_HEIGHT, BOTTOM_HEIGHT = 1370, 84, 108
 BAR = palette(262, drift=20)
 CAPTION = lighter(BAR.light, 0.5)
 DISC = 70
+# A caption lies this far beneath its disc. The bars' round buttons stand at least PITCH apart.
+CAPTION_GAP, PITCH = 6, 90
+VIP_CAPTION_DROP = 32
 # The video's prize lies across the top of its button, inside the bottom bar, so that it reads as the button's.
 VIDEO_AMOUNT_RISE = DISC / 2 - 4
 
@@ -25,15 +28,25 @@ def caption(words, width=100, **keys):
     return label(words, 17, CAPTION, width, outline=INK, **keys)
 
 
+def caption_reach(words=None, drop=DISC / 2 + CAPTION_GAP):
+    """What a disc's caption, `drop` beneath the disc's centre, covers beyond the disc, as a button's `reach`: a tap
+    on the words answers as one on the disc. A caption that the code writes may take all the room that the pitch
+    leaves."""
+    width = PITCH if words is None else min(max(fonts.text_width(words, 17), DISC), PITCH)
+    side = (width - DISC) / 2
+    return side, max(0, drop + fonts.line_height(17) / 2 - DISC / 2), side, 0
+
+
 def disc(symbol, color):
     return art.layered(DISC, DISC, art.button(DISC, DISC, color), (art.emoji(DISC * 0.6, DISC * 0.6, symbol), 0, 2))
 
 
-def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, **keys):
-    """A round button with its name beneath; `marks` lie on its corner."""
+def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, reach=None, **keys):
+    """A round button with its name beneath, which takes its touches too; `marks` lie on its corner."""
     return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
-                   caption(words, 96, member=word_member).at(0, -DISC / 2 - 6),
-                   callback="button", tag=tag, member=member, **keys)
+                   caption(words, 96, member=word_member).at(0, -DISC / 2 - CAPTION_GAP),
+                   callback="button", tag=tag, member=member,
+                   reach=reach or (caption_reach(None if word_member else words) if words else None), **keys)
 
 
 def pictured(name, symbol, color):
@@ -93,21 +106,24 @@ def top_left():
 def top_right():
     """From the right edge: options, the VIP room and view, and the buttons that show only when they have something:
     the promoted apps and the review. It shrinks with the window like the groups that the code scales."""
-    vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW)
+    # The two VIP captions are drawn apart from their discs, a little higher than the others.
+    vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW,
+                  reach=caption_reach("VIP", VIP_CAPTION_DROP))
     # These two show only when the code has something for them.
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red")).at(-350, 0), member="menu_excite",
                   visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False).at(-440, 0))
-    return group(menu(vip.at(-250, 0), feature("🏰", "", VIP_ROOM, PINK).at(-160, 0),
+    vip_room = feature("🏰", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
+    return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
                  group(member="node_newreview", visible=False).at(-440, 0),
-                 caption("VIP", 80).at(-250, -32), caption("VIP ROOM", 90).at(-160, -32),
+                 caption("VIP", 80).at(-250, -VIP_CAPTION_DROP), caption("VIP ROOM", 90).at(-160, -VIP_CAPTION_DROP),
                  group(member="node_option").at(-60, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
 
 
 def bottom_left():
     social = Node("button", picture=fb_up, pressed_picture=fb_down, callback="button", tag=SOCIAL,
-                  member="m_menuBtnFb")
+                  member="m_menuBtnFb", reach=caption_reach())
     inbox_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_inbox_num"),
                          member="sprite_inbox_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
     lotto_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_lotto_num"),
@@ -120,7 +136,7 @@ def bottom_left():
                     feature("🏆", "CONTESTS", TOURNAMENTS, GOLD, "btn_tournaments",
                             corner_dot("spr_tourReward")).at(330, 8),
                     feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8))
-    return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - 6),
+    return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - CAPTION_GAP),
                  member="node_down_left").pin("bottom-left", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
@@ -135,12 +151,13 @@ def bottom_middle():
 
 def bottom_right():
     piggy = feature("🐷", "PIGGY", PIGGY, PINK, "menu_piggybank")
-    event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon")
+    event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon",
+                 reach=caption_reach())
     video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
     bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
-                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-262, 8 - DISC / 2 - 6),
+                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-262, 8 - DISC / 2 - CAPTION_GAP),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),
                  label("200,000", 17, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
                  .at(-366, 8 + VIDEO_AMOUNT_RISE),

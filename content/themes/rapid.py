@@ -28,8 +28,9 @@ def _ladder(side, color):
     rows = []
     for count in range(5, 10):
         value = label("$0", 15, GOLD, width - 12, member=f"lab_jp_{side}range_{count}")
-        mask = sprite(art.layered(width, height + 14, (art.box(width - 2, height - 2, INK, 12, 0.78), 0, -4),
-                                  (art.words(width * 0.7, height * 0.5, "BET UP", SILVER), 0, -4)),
+        # It hides the value, which the bet cannot win, and leaves the row's tab above it readable.
+        mask = sprite(art.layered(width, height + 14, (art.box(width - 2, height - 14, INK, 10), 0, -10),
+                                  (art.words(width * 0.7, height * 0.45, "BET UP", SILVER), 0, -10)),
                       member=f"{side}mask{count - 4}", visible=False, z=2)
         # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
         # every row out.

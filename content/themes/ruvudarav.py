@@ -29,8 +29,8 @@ def ladder_panel():
     rows = []
     for count in range(5, 10):
         value = label("0", 17, GOLD, width - 16, member=f"lab_jp_range_{count}")
-        # It covers the value and leaves the row's tab above it readable.
-        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 12, INK, 12, 0.94), 0, -6),
+        # It hides the value, which the bet cannot win, and leaves the row's tab above it readable.
+        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 12, INK, 12), 0, -6),
                                   (art.words(width * 0.66, height * 0.5, "BET UP", SILVER), 0, -6)),
                       member=f"mask{count - 4}", visible=False, z=2)
         meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED), mask)

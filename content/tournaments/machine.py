@@ -70,11 +70,12 @@ panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
 layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162, -24), cls="TournamentGameNode"),
        {"idle": 0})
 
-# It covers the machine's tournament box for a moment, so that it hides neither the bar nor the reels.
-record = group(sprite(art.panel(136, 196, FOREST, 18, 3)), label("YOU\nCLIMBED TO", 22).at(0, 34),
-               label("", 48, GOLD, 120, member="lab_rank").at(0, -40))
+# It covers the machine's tournament box for a moment, edge to edge, so that it hides neither the bar nor the reels.
+# The code puts its origin on the box's bottom left corner and gives it the box's scale.
+record = group(sprite(art.panel(*TOURNAMENT_BOX, FOREST, 18, 3)), label("YOU\nCLIMBED TO", 22).at(0, 34),
+               label("", 48, GOLD, TOURNAMENT_BOX[0] - 16, member="lab_rank").at(0, -40))
 layout("Orchard_TournamentRecordRank",
-       group(record.at(68, 98).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
+       group(record.at(TOURNAMENT_BOX[0] / 2, TOURNAMENT_BOX[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
        {"start": Timeline(calls={2.4: "animaback"})}, "start")
 
 popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO SOON?", body=[

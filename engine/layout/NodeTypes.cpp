@@ -97,6 +97,9 @@ void configure(MenuItem& item, const Json& keys) {
     item.setPressedPicture(keys["pressedPicture"].asString());
     item.setDisabledPicture(keys["disabledPicture"].asString());
     item.setEnabled(keys["enabled"].asBool(true));
+    if (const Json::Array& reach = keys["reach"].items(); reach.size() == 4) {
+        item.setReach({reach[0].asFloat(), reach[1].asFloat(), reach[2].asFloat(), reach[3].asFloat()});
+    }
 }
 
 void configure(ScrollView& view, const Json& keys) {

@@ -63,6 +63,14 @@ void MenuItem::setFace(Node* face) {
     }
 }
 
+bool MenuItem::takesTouchAt(Vec2 world) const {
+    const Vec2 local = toLocal(world);
+    const Size extent = size();
+    return Rect{-m_reach.left, -m_reach.bottom, extent.width + m_reach.left + m_reach.right,
+                extent.height + m_reach.bottom + m_reach.top}
+        .contains(local);
+}
+
 void MenuItem::visit(Renderer& renderer, const DrawState& parent) {
     if (!isVisible()) {
         return;
@@ -106,7 +114,7 @@ Menu* Menu::with(std::initializer_list<MenuItem*> items) {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     for (MenuItem* item : childrenOf<MenuItem>()) {
-        if (item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) {
+        if (item->isVisible() && item->isEnabled() && item->takesTouchAt(world)) {
             return item;
         }
     }

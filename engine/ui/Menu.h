@@ -7,8 +7,9 @@ namespace engine {
 
 constexpr int kMenuPriority = -128;
 
-/// A button whose hit box is its size. It shows its pressed or disabled face when it has one; otherwise it
-/// sinks when pressed and dims when disabled, children and all. The faces are not among its children.
+/// A button whose hit box is its size and its reach. It shows its pressed or disabled face when it has one;
+/// otherwise it sinks when pressed and dims when disabled, children and all. The faces are not among its
+/// children.
 class MenuItem : public Node {
 public:
     using Callback = std::function<void(MenuItem*)>;
@@ -47,6 +48,16 @@ public:
     Node* pressedFace() const { return m_pressedFace; }
     Node* disabledFace() const { return m_disabledFace; }
 
+    /// Room beyond its size, in points, that takes its touches too, as the caption beneath a round button.
+    /// A new picture leaves it as it is.
+    struct Reach {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    void setReach(Reach reach) { m_reach = reach; }
+    Reach reach() const { return m_reach; }
+    /// Whether a touch there is its own: inside its size or its reach.
+    bool takesTouchAt(Vec2 world) const;
+
     void visit(Renderer& renderer, const DrawState& parent) override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
@@ -55,6 +66,7 @@ private:
     RefPtr<Node> m_face;
     RefPtr<Node> m_pressedFace;
     RefPtr<Node> m_disabledFace;
+    Reach m_reach;
     bool m_enabled = true;
     bool m_selected = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
@@ -19,6 +21,7 @@
 #include "tournaments/TaskTip.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
+#include "tournaments/TournamentRecordRank.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
@@ -314,6 +317,36 @@ TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsSc
         }
     }
 }
+
+class TournamentNoticeTest : public TournamentTest, public testing::WithParamInterface<float> {};
+
+// The notice of a better bracket passes over the machine's tournament box, and covers it edge to edge on a
+// narrow window as on a wide one.
+TEST_P(TournamentNoticeTest, AClimbsNoticeCoversTheTournamentBox) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openTournamentMachine());
+    wait(1);
+    win(kUnbeatable);
+    auto* notice = waitFor<TournamentRecordRank>(1);
+    ASSERT_TRUE(notice);
+    wait(0.5f); // it has popped in
+    EXPECT_EQ(textOf("lab_rank", notice), "1st");
+    const auto faces = findAll<engine::Sprite>({}, notice);
+    const auto boxes = findAll<engine::MenuItem>({}, screen().nodes().m_nodeTournament);
+    ASSERT_FALSE(faces.empty());
+    ASSERT_FALSE(boxes.empty());
+    const engine::Rect face = faces.front()->worldBounds();
+    const engine::Rect box = boxes.front()->worldBounds();
+    EXPECT_NEAR(face.minX(), box.minX(), 1);
+    EXPECT_NEAR(face.maxX(), box.maxX(), 1);
+    EXPECT_NEAR(face.minY(), box.minY(), 1);
+    EXPECT_NEAR(face.maxY(), box.maxY(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "Wide";
+                         });
 
 TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {
     prepare();

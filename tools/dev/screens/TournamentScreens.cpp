@@ -79,6 +79,18 @@ void addTournamentScreens(ScreenTable& screens) {
         takeTheLead();
         game.scene()->addChild(TournamentRecordRank::create(0));
     });
+    // On the machine, over the tournament box that it covers while it passes.
+    screens
+        .add("tournaments/record-on-machine",
+             [](Driver& game) {
+                 MachineLauncher::open(firstMachine());
+                 if (game.waitFor<TournamentGameNode>()) {
+                     game.wait(2);
+                     takeTheLead();
+                     game.wait(0.5f);
+                 }
+             })
+        .shotAfter(0.5f);
     screens.add("tournaments/panel-prizes", panelWith("spr_prize"));
     screens.add("tournaments/panel-rooms", panelWith("spr_change"));
 
