@@ -34,9 +34,10 @@ void FactoryTables::fillScenes(const std::string& startMachine) {
         {eSceneId::Loading, [startMachine] { return LoadingLayer::createScene(startMachine); }},
         {eSceneId::Transition, TransitionLayer::createScene},
         {eSceneId::MultiplierWheel, MultipRotaryLayer::createScene},
-        // A tile of the lobbies opens a machine through the transition at once.
+        // A tile of the lobbies opens a machine through the transition at once, and a machine's way back to
+        // them shows it as soon.
         {eSceneId::Lobby, [] { return withTransitionReady(MainMenuScene::createScene()); }},
-        {eSceneId::Machine, GameScene::createScene},
+        {eSceneId::Machine, [] { return withTransitionReady(GameScene::createScene()); }},
         {eSceneId::VipRoom, [] { return withTransitionReady(VipRoomScene::createScene()); }},
         {eSceneId::Activity, ActivityLayer::createScene},
         {eSceneId::Lotto, LottoLayer::createScene},

@@ -21,7 +21,13 @@ private:
     void addTip();
     void adjustLoadPic();
     void startLoadPicCache();
+    /// Names the machine's pictures to the decoders. TODO: its layouts and bitmap fonts are read in the frame
+    /// that builds its screen, about 5.5 ms of that frame's 7-9: read them here, over the hand-over's idle
+    /// frames.
     void updateLoadPic();
+    /// TODO: the lobby's pictures are decoded on the frame's thread as its first two frames draw them, 80-100
+    /// ms each on the way back from a machine: name them to the decoders before handing over, as a machine's
+    /// are.
     void goScreen();
 
     std::vector<std::string> m_pendingImages;

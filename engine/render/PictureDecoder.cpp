@@ -34,13 +34,20 @@ PictureDecoder::~PictureDecoder() {
     m_workers.clear();
 }
 
-void PictureDecoder::add(Texture& texture) {
+void PictureDecoder::add(Texture& texture, int halvings) {
     {
         const std::scoped_lock lock(m_mutex);
-        if (std::ranges::any_of(m_jobs, [&](const Job& job) { return job.texture.get() == &texture; })) {
+        const auto job = std::ranges::find_if(
+            m_jobs, [&](const Job& candidate) { return candidate.texture.get() == &texture; });
+        if (job != m_jobs.end()) {
+            // One begun without them leaves its halved copies to the caller.
+            if (!job->started) {
+                job->halvings = std::max(job->halvings, halvings);
+            }
             return;
         }
-        m_jobs.push_back({.texture = RefPtr<Texture>(&texture), .revision = texture.revision()});
+        m_jobs.push_back(
+            {.texture = RefPtr<Texture>(&texture), .revision = texture.revision(), .halvings = halvings});
     }
     if (m_workers.empty()) {
         const unsigned workers = workerCount(m_mostWorkers);
@@ -110,10 +117,16 @@ void PictureDecoder::work(const std::stop_token& stop) {
         job->started = true;
         // The job stays in the list, holding its texture, until the asking thread takes it.
         const Texture* texture = job->texture.get();
+        const int halvings = job->halvings;
         lock.unlock();
         DecodedPicture decoded{.pixels = texture->pixels()};
         if (!decoded.pixels.empty()) {
             decoded.shape = PictureShape::of(decoded.pixels, 0);
+            for (int level = 1; level <= halvings; ++level) {
+                Image half = (level == 1 ? decoded.pixels : decoded.halved.back().first).halved();
+                PictureShape shape = PictureShape::of(half, level);
+                decoded.halved.emplace_back(std::move(half), shape);
+            }
         }
         lock.lock();
         job->decoded = std::move(decoded);

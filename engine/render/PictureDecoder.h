@@ -13,10 +13,12 @@
 
 namespace engine {
 
-/// A texture's pixels, and the shape of their full size.
+/// A texture's pixels, and the shape of their full size; when they were asked for, its halved copies too,
+/// each halved from the one before, with their shapes.
 struct DecodedPicture {
     Image pixels;
     PictureShape shape;
+    std::vector<std::pair<Image, PictureShape>> halved;
 };
 
 /// Decodes the pixels of textures on worker threads, so that a scene's pictures are made ready side by side
@@ -37,8 +39,8 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    /// Has the texture decoded, unless it already is being.
-    void add(Texture& texture);
+    /// Has the texture decoded, unless it already is being, and halved `halvings` times after.
+    void add(Texture& texture, int halvings = 0);
     /// The textures decoded since the last call, with their pixels.
     std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> takeDecoded();
     /// The pixels of a texture that was added: null when it was not, or when no worker has begun it, which
@@ -51,6 +53,7 @@ private:
     struct Job {
         RefPtr<Texture> texture;
         unsigned revision = 0;
+        int halvings = 0;
         bool started = false;
         bool finished = false;
         DecodedPicture decoded;

@@ -92,7 +92,7 @@ void TextureStore::preload(Texture& texture, bool alsoShrunk) {
     TextureResidence& residence = residenceOf(texture);
     residence.alsoShrunk = residence.alsoShrunk || alsoShrunk;
     if (isWanting(residence)) {
-        m_decoder.add(texture);
+        m_decoder.add(texture, residence.alsoShrunk ? kLevels - 1 : 0);
     }
 }
 
@@ -105,20 +105,70 @@ bool TextureStore::isWanting(const TextureResidence& residence) {
            (residence.levels[0].handle == 0 || (residence.alsoShrunk && residence.levels[1].handle == 0));
 }
 
+std::optional<int> TextureStore::nextUpload(const TextureResidence& residence) {
+    // The smallest first, since one preloaded with its halved copies is first drawn shrunk.
+    for (int level = residence.alsoShrunk ? kLevels - 1 : 0; level >= 0; --level) {
+        if (residence.levels[static_cast<std::size_t>(level)].handle == 0) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
 void TextureStore::uploadDecoded() {
-    // Putting a picture in video memory, and finding its opaque core, takes the frame's own thread: a frame
-    // does so much of it and leaves the rest to the next, so that a transition goes on playing.
-    constexpr auto kUploadsPerFrame = std::chrono::milliseconds(6);
+    // Putting a picture in video memory takes the frame's own thread, as the rasteriser copies the pixels:
+    // a frame puts in what it can within this, a size of a picture at a time, and leaves the rest to the
+    // next, so that a transition goes on playing and the reels go on turning.
+    constexpr double kUploadMilliseconds = 4;
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    bool uploaded = false;
     // Those drawn meanwhile were put in video memory then.
     std::erase_if(m_decoded, [](const auto& decoded) { return !decoded.first; });
     for (auto& [texture, decoded] : m_decoded) {
-        if (std::chrono::steady_clock::now() - start > kUploadsPerFrame) {
-            break;
-        }
         TextureResidence& residence = residenceOf(*texture);
-        if (isWanting(residence)) {
+        const bool isWhole = !decoded.pixels.empty() &&
+                             std::max(decoded.pixels.width(), decoded.pixels.height()) <= m_maxSide &&
+                             (!residence.alsoShrunk || std::ssize(decoded.halved) == kLevels - 1);
+        if (!isWanting(residence)) {
+            texture = nullptr;
+            continue;
+        }
+        if (!isWhole) {
+            // A fault, or halved copies that its worker was not asked for: put in as when drawn.
             load(*texture, residence, residence.alsoShrunk ? 1 : 0, std::move(decoded));
+            texture = nullptr;
+            continue;
+        }
+        for (auto level = nextUpload(residence); level; level = nextUpload(residence)) {
+            Image& pixels =
+                *level == 0 ? decoded.pixels : decoded.halved[static_cast<std::size_t>(*level - 1)].first;
+            const double estimate =
+                static_cast<double>(pixels.width()) * pixels.height() * m_uploadMillisecondsPerPixel;
+            if (uploaded && elapsed() + estimate > kUploadMilliseconds) {
+                break;
+            }
+            const double before = elapsed();
+            const std::size_t pagesBefore = m_pages.size();
+            put(*texture, residence, *level, pixels,
+                *level == 0 ? decoded.shape : decoded.halved[static_cast<std::size_t>(*level - 1)].second);
+            residence.usedAt = m_now;
+            // Learnt as it goes, since it depends on the processor; a new page's clearing is no measure.
+            if (m_pages.size() == pagesBefore) {
+                constexpr double kWeight = 0.25;
+                m_uploadMillisecondsPerPixel =
+                    (1 - kWeight) * m_uploadMillisecondsPerPixel +
+                    kWeight * (elapsed() - before) / (static_cast<double>(pixels.width()) * pixels.height());
+            }
+            uploaded = true;
+            if (*level > 0) {
+                pixels = Image();
+            }
+        }
+        if (nextUpload(residence)) {
+            break;
         }
         texture = nullptr;
     }
@@ -258,24 +308,38 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
         residence.fullSizeUntil = m_now + kGrowSeconds;
     }
     for (int current = 0; current <= lastLevel; ++current) {
-        if (current > 0) {
+        // The worker that decoded the picture, if one did, found the shape of each size that it made.
+        std::optional<PictureShape> shape;
+        if (current == 0) {
+            if (decoded) {
+                shape = decoded->shape;
+            }
+        } else if (decoded && std::ssize(decoded->halved) >= current &&
+                   !decoded->halved[static_cast<std::size_t>(current - 1)].first.empty()) {
+            auto& [pixels, found] = decoded->halved[static_cast<std::size_t>(current - 1)];
+            image = std::move(pixels);
+            shape = found;
+        } else {
             image = image.halved();
         }
-        TextureSlot& slot = residence.levels[static_cast<std::size_t>(current)];
-        if (slot.handle != 0 || (current == 0 && skipsFullSize)) {
+        if (residence.levels[static_cast<std::size_t>(current)].handle != 0 ||
+            (current == 0 && skipsFullSize)) {
             continue;
         }
-        // One that keeps changing would soon fill the atlas with its old states.
-        const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
-                            std::max(image.width(), image.height()) <= m_pageSide / 2;
-        // The worker that decoded the full size, if one did, found its shape.
-        const PictureShape shape =
-            current == 0 && decoded ? decoded->shape : PictureShape::of(image, current);
-        slot = shares ? uploadToAtlas(image) : uploadAlone(image, shape.opaque);
-        slot.step = slot.step / static_cast<float>(1 << current);
-        slot.opaqueCore = shape.opaqueCore;
-        slot.visible = shape.visible;
+        put(texture, residence, current, image, shape ? *shape : PictureShape::of(image, current));
     }
+}
+
+void TextureStore::put(const Texture& texture, TextureResidence& residence, int level, const Image& image,
+                       const PictureShape& shape) {
+    // One that keeps changing would soon fill the atlas with its old states.
+    const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
+                        std::max(image.width(), image.height()) <= m_pageSide / 2;
+    TextureSlot& slot = residence.levels[static_cast<std::size_t>(level)];
+    slot = shares ? uploadToAtlas(image) : uploadAlone(image, shape.opaque);
+    slot.step = slot.step / static_cast<float>(1 << level);
+    slot.opaqueCore = shape.opaqueCore;
+    slot.visible = shape.visible;
 }
 
 // A handle given back may be given again: what drew from the texture that had it is drawn from new pixels.

@@ -118,7 +118,15 @@ private:
     static bool isWanting(const TextureResidence& residence);
     void load(Texture& texture, TextureResidence& residence, int level,
               std::optional<DecodedPicture> decoded = {});
+    /// Puts one size of the texture in video memory.
+    void put(const Texture& texture, TextureResidence& residence, int level, const Image& image,
+             const PictureShape& shape);
+    /// The size of a preloaded texture to put in video memory next, smallest first; none when it has all
+    /// that its preload asked for.
+    static std::optional<int> nextUpload(const TextureResidence& residence);
     TextureSlot uploadAlone(const Image& image, bool opaque) const;
+    /// TODO: a new page is cleared on the frame's thread, 12-16 ms of it: a celebration whose pictures need
+    /// one shows that in a frame while the reels turn.
     TextureSlot uploadToAtlas(const Image& image);
     std::optional<PageArea> reserve(Page& page, int width, int height) const;
     /// Those for which `stays` is true keep their places.
@@ -140,6 +148,8 @@ private:
     PictureDecoder m_decoder;
     /// Decoded, and not yet put in video memory; a null texture's have been.
     std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> m_decoded;
+    /// What putting a pixel in video memory takes of the frame's thread, as last seen.
+    double m_uploadMillisecondsPerPixel = 4e-6;
     /// Pictures were decoded on the workers since their heaps were last given back.
     bool m_decodedSinceRelease = false;
     /// Seconds of play, as the frame began.

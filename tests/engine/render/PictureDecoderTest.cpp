@@ -2,6 +2,7 @@
 
 #include "engine/render/PictureDecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -11,6 +12,17 @@
 using namespace engine;
 
 namespace {
+
+/// The first picture that the decoder gives back; none when it gives none within a while.
+std::optional<DecodedPicture> firstDecoded(PictureDecoder& decoder) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         std::chrono::steady_clock::now() < until;) {
+        for (auto& [texture, picture] : decoder.takeDecoded()) {
+            return std::move(picture);
+        }
+    }
+    return std::nullopt;
+}
 
 TEST(PictureDecoderTest, DecodesBesideTheAskingThreadAndGivesEachPictureOnce) {
     PictureDecoder decoder;
@@ -80,19 +92,46 @@ TEST(PictureDecoderTest, TheWorkerFindsWhatIsOpaqueAndWhatShows) {
     PictureDecoder decoder;
     RefPtr<Texture> texture = create<Texture>(image);
     decoder.add(*texture);
-    std::optional<DecodedPicture> decoded;
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !decoded && std::chrono::steady_clock::now() < until;) {
-        for (auto& [done, picture] : decoder.takeDecoded()) {
-            decoded = std::move(picture);
-        }
-    }
+    const std::optional<DecodedPicture> decoded = firstDecoded(decoder);
     ASSERT_TRUE(decoded);
     EXPECT_FALSE(decoded->shape.opaque);
     EXPECT_EQ(decoded->shape.visible, Rect(19, 9, 33, 33));
     EXPECT_EQ(decoded->shape.opaqueCore, Rect(21, 11, 18, 18));
     EXPECT_TRUE(PictureShape::of(Image(40, 40, kBlue), 1).opaque);
     EXPECT_EQ(PictureShape::of(Image(40, 40, kBlue), 1).opaqueCore, Rect(0, 0, 80, 80));
+}
+
+TEST(PictureDecoderTest, TheWorkerMakesTheHalvedCopiesAskedForWithTheirShapes) {
+    // Odd sides, and an opaque band at the top: each copy is halved from the one before, rounding up.
+    Image image(101, 61, kTransparent);
+    for (int row = 0; row < 30; ++row) {
+        std::fill_n(image.line(row), 101, kRed);
+    }
+    PictureDecoder decoder;
+    RefPtr<Texture> texture = create<Texture>(image);
+    decoder.add(*texture, 2);
+    std::optional<DecodedPicture> decoded = firstDecoded(decoder);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->halved.size(), 2u);
+    Image expected = image;
+    for (int level = 1; level <= 2; ++level) {
+        expected = expected.halved();
+        const auto& [pixels, shape] = decoded->halved[static_cast<std::size_t>(level - 1)];
+        ASSERT_EQ(std::pair(pixels.width(), pixels.height()), std::pair(expected.width(), expected.height()));
+        EXPECT_TRUE(
+            std::equal(pixels.line(0), pixels.line(0) + pixels.width() * pixels.height(), expected.line(0)))
+            << level;
+        const PictureShape found = PictureShape::of(expected, level);
+        EXPECT_EQ(shape.visible, found.visible) << level;
+        EXPECT_EQ(shape.opaqueCore, found.opaqueCore) << level;
+    }
+
+    // Asked for none, it makes none.
+    RefPtr<Texture> plain = create<Texture>(image);
+    decoder.add(*plain);
+    decoded = firstDecoded(decoder);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->halved.empty());
 }
 
 } // namespace

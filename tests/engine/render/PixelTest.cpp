@@ -367,7 +367,7 @@ TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesGrowsFromOneDecoding) {
     // Drawn first shrunk, as a popup opens, then at full size.
     auto* sprite = put<Sprite>(preloaded);
     sprite->setScale(0.2f);
-    render();
+    EXPECT_EQ(colorsAt({{20, 20}}), "B");
     sprite->setScale(1);
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
     EXPECT_EQ(decodes, 1);

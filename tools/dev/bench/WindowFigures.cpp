@@ -15,6 +15,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
 #include "tools/driver/TempFolder.h"
+#include "util/SceneManage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +224,35 @@ void benchOpenMachine(benchmark::State& state) {
         set(state, "open_machine_longest_frame ms", longest);
         set(state, "open_machine_longest_frame_cpu ms", longestCpu);
         set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
+
+        // The way back, from the home button to the lobby's first frame, paced alike, after half a minute
+        // of play, drawn now and then, in which the pictures that the machine does not show leave video
+        // memory.
+        game.present = drawing(*surface, 60);
+        game.wait(31);
+        game.present = drawing(*surface);
+        game.wait(1);
+        GameMainLayer::Instance()->clickBackHomeButton();
+        const auto isInTheLobby = [] {
+            return SceneManage::GetSceneIdCurr() == eSceneId::Lobby && !engine::director().isChangingScene();
+        };
+        std::optional<double> firstCpu;
+        double longestBackCpu = 0;
+        for (int frame = 0; !isInTheLobby() && frame < 60 * 30; ++frame) {
+            game.settle();
+            const Clock::time_point start = Clock::now();
+            const double cpuAtStart = threadCpuMilliseconds();
+            game.step();
+            const double cpu = threadCpuMilliseconds() - cpuAtStart;
+            firstCpu = firstCpu.value_or(cpu);
+            longestBackCpu = std::max(longestBackCpu, cpu);
+            std::this_thread::sleep_until(start + kFrame);
+        }
+        if (!isInTheLobby()) {
+            return state.SkipWithError("the machine did not go back to the lobby");
+        }
+        set(state, "lobby_return_first_frame_cpu ms", firstCpu.value_or(0));
+        set(state, "lobby_return_longest_frame_cpu ms", longestBackCpu);
         game.present = {};
     }
 }
@@ -283,34 +313,47 @@ void benchPictureReturn(benchmark::State& state) {
             return state.SkipWithError("the machine did not open");
         }
         game.wait(2);
-        // The longest frame of the celebration's first seconds, by wall clock and by the main thread's
-        // processor time, which is where a picture that has left video memory is made again.
-        const auto celebrate = [&game] {
-            machine::settings().setInt(Privileges::kMultiplierWheelsKey, 2);
-            machine::gameState().setBigOrMegaWinNum(kWin);
-            // As a spin that will end in a mega win starts: its celebration opens as the reels stop.
-            WinCelebrations::preparePictures(EFFECT_MEGAWIN);
-            game.wait(kReelsTurn);
-            GameMainLayer::Instance()->celebrations().playMegaWinEffect();
-            double longest = 0;
-            double longestCpu = 0;
-            for (int frame = 0; frame < static_cast<int>(kShown * 60); ++frame) {
+        struct Longest {
+            double wall = 0;
+            double cpu = 0;
+        };
+        // The longest of so many frames, by wall clock and by the main thread's processor time; when
+        // `paced`, at 60 a second, as a window's are, so that the decoding workers have the time of play.
+        const auto longestOf = [&game](float seconds, bool paced) {
+            Longest longest;
+            for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
                 game.settle();
                 const Clock::time_point start = Clock::now();
                 const double cpuAtStart = threadCpuMilliseconds();
                 game.step();
-                longest = std::max(longest, millisecondsSince(start));
-                longestCpu = std::max(longestCpu, threadCpuMilliseconds() - cpuAtStart);
+                longest.wall = std::max(longest.wall, millisecondsSince(start));
+                longest.cpu = std::max(longest.cpu, threadCpuMilliseconds() - cpuAtStart);
+                if (paced) {
+                    std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+                }
             }
+            return longest;
+        };
+        // The longest frame while the reels turn, where the celebration's pictures are put in video memory,
+        // and of the celebration's first seconds, which is where a picture that has left video memory is
+        // made again.
+        const auto celebrate = [&game, &longestOf] {
+            machine::settings().setInt(Privileges::kMultiplierWheelsKey, 2);
+            machine::gameState().setBigOrMegaWinNum(kWin);
+            // As a spin that will end in a mega win starts: its celebration opens as the reels stop.
+            WinCelebrations::preparePictures(EFFECT_MEGAWIN);
+            const Longest preparing = longestOf(kReelsTurn, true);
+            GameMainLayer::Instance()->celebrations().playMegaWinEffect();
+            const Longest shown = longestOf(kShown, false);
             for (auto* popup : game.findAll<BigAndMegaLayer>()) {
                 popup->removeFromParent();
             }
-            return std::pair{longest, longestCpu};
+            return std::pair{preparing, shown};
         };
         const auto textureMegabytes = [&surface] {
             return static_cast<double>(surface->renderer().statistics().textureBytes) / (1024.0 * 1024.0);
         };
-        const auto [first, firstCpu] = celebrate();
+        const auto [firstPreparing, first] = celebrate();
         const double shownMegabytes = textureMegabytes();
         // Play goes on without it, drawn now and then: enough for the idle pictures to be let go.
         game.present = drawing(*surface, 60);
@@ -318,13 +361,15 @@ void benchPictureReturn(benchmark::State& state) {
         game.present = drawing(*surface);
         game.wait(1);
         const double awayMegabytes = textureMegabytes();
-        const auto [again, againCpu] = celebrate();
+        const auto [againPreparing, again] = celebrate();
         set(state, "celebration_video_memory_shown MB", shownMegabytes);
         set(state, "celebration_video_memory_away MB", awayMegabytes);
-        set(state, "celebration_first_longest_frame ms", first);
-        set(state, "celebration_first_longest_frame_cpu ms", firstCpu);
-        set(state, "celebration_again_longest_frame ms", again);
-        set(state, "celebration_again_longest_frame_cpu ms", againCpu);
+        set(state, "celebration_first_preparing_longest_frame_cpu ms", firstPreparing.cpu);
+        set(state, "celebration_first_longest_frame ms", first.wall);
+        set(state, "celebration_first_longest_frame_cpu ms", first.cpu);
+        set(state, "celebration_again_preparing_longest_frame_cpu ms", againPreparing.cpu);
+        set(state, "celebration_again_longest_frame ms", again.wall);
+        set(state, "celebration_again_longest_frame_cpu ms", again.cpu);
         game.present = {};
     }
 }
