@@ -18,6 +18,9 @@ enum Attribute : GLuint { kPosition, kUv, kColor };
 constexpr std::size_t kMostCovers = 32;
 /// Smaller opaque rectangles hide too little to be worth the test.
 constexpr int kSmallestCover = 32 * 32;
+/// In pixels: drawing a smaller opaque part without blending saves less than the draw call of its own and,
+/// for part of a rectangle, the rest cut into up to four, cost.
+constexpr int kSmallestSolid = 128 * 128;
 /// A rectangle is cut by no more covers once it is in this many pieces.
 constexpr std::size_t kMostPieces = 24;
 /// In points: what still counts as upright.
@@ -136,23 +139,13 @@ void Batch::begin(Size world, const PixelBox& viewport) {
 }
 
 void Batch::use(GLuint texture, bool blends, const Reach& reach, std::optional<bool> nearest) {
-    if (texture != m_texture || blends != m_blends || reach != m_reach ||
-        nearest.value_or(m_nearest) != m_nearest) {
+    m_blends = blends;
+    if (texture != m_texture || reach != m_reach || nearest.value_or(m_nearest) != m_nearest) {
         m_isRunOpen = false;
         m_texture = texture;
-        m_blends = blends;
         m_reach = reach;
         m_nearest = nearest.value_or(m_nearest);
     }
-}
-
-Batch::Run& Batch::currentRun() {
-    if (!m_isRunOpen) {
-        m_frame.steps.push_back({StepKind::Run, m_frame.runs.size()});
-        m_frame.runs.push_back({m_texture, m_blends, m_reach, m_frame.shapes.size(), 0, m_nearest});
-        m_isRunOpen = true;
-    }
-    return m_frame.runs.back();
 }
 
 namespace {
@@ -177,10 +170,45 @@ bool isEmpty(const Batch::PixelBox& box) {
     return box.right <= box.left || box.top <= box.bottom;
 }
 
+std::int64_t pixelsIn(const Batch::PixelBox& box) {
+    return isEmpty(box) ? 0 : static_cast<std::int64_t>(box.right - box.left) * (box.top - box.bottom);
+}
+
+/// Of two boxes of the world; empty where they do not meet.
+template <class Box>
+Box intersectionOf(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+bool overlaps(const auto& a, const auto& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 /// What a clear of the whole surface reaches: more than any surface.
 constexpr Batch::PixelBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
 
 } // namespace
+
+// A run draws its shapes that do not blend before those that do: a shape that does not blend may be drawn
+// before one that blends ahead of it only where they share no pixel, which gives the pixels of drawing them
+// in order.
+Batch::Run& Batch::currentRun(const PixelBox& reach, bool blends, bool hasUnblendedPart) {
+    if (m_isRunOpen && hasUnblendedPart &&
+        std::ranges::any_of(m_blendedInRun, [&reach](const PixelBox& box) { return overlaps(box, reach); })) {
+        m_isRunOpen = false;
+    }
+    if (!m_isRunOpen) {
+        m_frame.steps.push_back({StepKind::Run, m_frame.runs.size()});
+        m_frame.runs.push_back({m_texture, m_reach, m_frame.shapes.size(), 0, m_nearest});
+        m_blendedInRun.clear();
+        m_isRunOpen = true;
+    }
+    if (blends) {
+        m_blendedInRun.push_back(reach);
+    }
+    return m_frame.runs.back();
+}
 
 // A pixel further each way than the bounds reach, so that no rounding of the rasteriser's can escape it.
 Batch::PixelBox Batch::reachOf(const Box& bounds) const {
@@ -197,17 +225,18 @@ Batch::PixelBox Batch::reachOf(const Box& bounds) const {
 }
 
 void Batch::add(const Vertex& a, const Vertex& b, const Vertex& c) {
-    ++currentRun().shapeCount;
-    Shape& shape = m_frame.shapes.emplace_back(Shape{{a, b, c, c}});
     const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
     const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y});
-    shape.bounds = {left, bottom, right, top};
-    shape.reach = reachOf(shape.bounds);
+    const Box bounds{left, bottom, right, top};
+    const PixelBox reach = reachOf(bounds);
+    ++currentRun(reach, true, false).shapeCount;
+    Shape& shape = m_frame.shapes.emplace_back(Shape{{a, b, c, c}});
+    shape.bounds = bounds;
+    shape.reach = reach;
 }
 
 void Batch::addQuad(const std::array<Vertex, 4>& corners, const std::optional<Rect>& opaque) {
-    ++currentRun().shapeCount;
-    Shape& shape = m_frame.shapes.emplace_back(Shape{corners, true});
+    Shape shape{corners, true, true};
     const Vertex& bottomLeft = corners[0];
     const Vertex& bottomRight = corners[1];
     const Vertex& topLeft = corners[2];
@@ -231,9 +260,21 @@ void Batch::addQuad(const std::array<Vertex, 4>& corners, const std::optional<Re
         std::minmax({bottomLeft.position.y, bottomRight.position.y, topLeft.position.y, topRight.position.y});
     shape.bounds = {left, bottom, right, top};
     shape.reach = reachOf(shape.bounds);
+    if (!m_blends) {
+        shape.blends = pixelsIn(shape.reach) < kSmallestSolid;
+    }
     if (opaque && shape.isDivisible) {
         shape.opaque = Box{opaque->minX(), opaque->minY(), opaque->maxX(), opaque->maxY()};
+        if (shape.blends && m_nearest) {
+            const PixelBox solid = intersection(
+                innerPixels(intersectionOf(*shape.opaque, shape.bounds), m_reach.scissor), shape.reach);
+            if (pixelsIn(solid) >= kSmallestSolid) {
+                shape.solid = worldOf(solid);
+            }
+        }
     }
+    ++currentRun(shape.reach, shape.blends, !shape.blends || shape.solid).shapeCount;
+    m_frame.shapes.push_back(shape);
 }
 
 void Batch::clearColor() {
@@ -298,10 +339,6 @@ void Batch::submit() {
 }
 
 namespace {
-
-bool overlaps(const auto& a, const auto& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
 
 /// Adds to `rest` the parts of `box` outside `hole`: at most four, side strips first.
 template <class Box>
@@ -400,29 +437,33 @@ std::optional<Batch::Box> Batch::coverOf(const Shape& shape, const Run& run) con
     if (!shape.opaque || run.reach.stencilled()) {
         return std::nullopt;
     }
-    const Box& opaque = *shape.opaque;
-    const float pixelsAcross = static_cast<float>(m_viewport.right - m_viewport.left) / m_world.width;
-    const float pixelsUp = static_cast<float>(m_viewport.top - m_viewport.bottom) / m_world.height;
-    PixelBox inner{static_cast<int>(std::ceil(m_viewport.left + opaque.left * pixelsAcross)),
-                   static_cast<int>(std::ceil(m_viewport.bottom + opaque.bottom * pixelsUp)),
-                   static_cast<int>(std::floor(m_viewport.left + opaque.right * pixelsAcross)),
-                   static_cast<int>(std::floor(m_viewport.bottom + opaque.top * pixelsUp))};
-    if (run.reach.scissor) {
-        inner = {
-            std::max(inner.left, run.reach.scissor->left), std::max(inner.bottom, run.reach.scissor->bottom),
-            std::min(inner.right, run.reach.scissor->right), std::min(inner.top, run.reach.scissor->top)};
-    }
-    if (inner.right <= inner.left || inner.top <= inner.bottom ||
-        (inner.right - inner.left) * (inner.top - inner.bottom) < kSmallestCover) {
+    const PixelBox inner = innerPixels(*shape.opaque, run.reach.scissor);
+    if (pixelsIn(inner) < kSmallestCover) {
         return std::nullopt;
     }
+    return worldOf(inner);
+}
+
+Batch::PixelBox Batch::innerPixels(const Box& box, const std::optional<PixelBox>& scissor) const {
+    const float pixelsAcross = static_cast<float>(m_viewport.right - m_viewport.left) / m_world.width;
+    const float pixelsUp = static_cast<float>(m_viewport.top - m_viewport.bottom) / m_world.height;
+    const PixelBox inner{static_cast<int>(std::ceil(m_viewport.left + box.left * pixelsAcross)),
+                         static_cast<int>(std::ceil(m_viewport.bottom + box.bottom * pixelsUp)),
+                         static_cast<int>(std::floor(m_viewport.left + box.right * pixelsAcross)),
+                         static_cast<int>(std::floor(m_viewport.bottom + box.top * pixelsUp))};
+    return scissor ? intersection(inner, *scissor) : inner;
+}
+
+Batch::Box Batch::worldOf(const PixelBox& pixels) const {
+    const float pixelsAcross = static_cast<float>(m_viewport.right - m_viewport.left) / m_world.width;
+    const float pixelsUp = static_cast<float>(m_viewport.top - m_viewport.bottom) / m_world.height;
     const auto toWorld = [](int pixel, int origin, float pixelsPerPoint) {
         return static_cast<float>(pixel - origin) / pixelsPerPoint;
     };
-    return Box{toWorld(inner.left, m_viewport.left, pixelsAcross),
-               toWorld(inner.bottom, m_viewport.bottom, pixelsUp),
-               toWorld(inner.right, m_viewport.left, pixelsAcross),
-               toWorld(inner.top, m_viewport.bottom, pixelsUp)};
+    return {toWorld(pixels.left, m_viewport.left, pixelsAcross),
+            toWorld(pixels.bottom, m_viewport.bottom, pixelsUp),
+            toWorld(pixels.right, m_viewport.left, pixelsAcross),
+            toWorld(pixels.top, m_viewport.bottom, pixelsUp)};
 }
 
 void Batch::appendPiece(const Shape& shape, const Box& piece) {
@@ -557,9 +598,10 @@ bool Batch::isSame(const Mark& last, const Mark& current) const {
     const Run& run = m_frame.runs[step.index];
     const Shape& lastShape = m_last.shapes[last.shape];
     const Shape& shape = m_frame.shapes[current.shape];
-    return lastRun.texture == run.texture && lastRun.blends == run.blends && lastRun.nearest == run.nearest &&
-           lastRun.reach == run.reach && lastShape.isQuad == shape.isQuad &&
-           isSameShape(lastShape.corners, shape.corners) && !isWritten(run, shape);
+    return lastRun.texture == run.texture && lastRun.nearest == run.nearest && lastRun.reach == run.reach &&
+           lastShape.isQuad == shape.isQuad && lastShape.blends == shape.blends &&
+           lastShape.solid == shape.solid && isSameShape(lastShape.corners, shape.corners) &&
+           !isWritten(run, shape);
 }
 
 bool Batch::isWritten(const Run& run, const Shape& shape) const {
@@ -738,61 +780,54 @@ void Batch::apply(const Reach& reach, const std::optional<PixelBox>& clip) {
     }
 }
 
+// The vertices of both parts go to video memory at once: first what does not blend, then what does.
 void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& damage) {
-    const auto isDamaged = [&damage](const PixelBox& reach) {
-        return !damage || std::ranges::any_of(*damage, [&reach](const PixelBox& box) {
-            return !isEmpty(intersection(box, reach));
-        });
-    };
     m_vertices.clear();
-    std::optional<PixelBox> reach;
-    for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
-        const Shape& shape = m_frame.shapes[index];
-        if (damage && !isDamaged(shape.reach)) {
-            continue;
-        }
-        reach = reach ? unionOf(*reach, shape.reach) : shape.reach;
-        const auto& corners = shape.corners;
-        if (!shape.isQuad) {
-            m_vertices.insert(m_vertices.end(), {corners[0], corners[1], corners[2]});
-        } else if (!shape.isDivided) {
-            m_vertices.insert(m_vertices.end(),
-                              {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
-        } else {
-            for (std::size_t piece = 0; piece < shape.pieceCount; ++piece) {
-                appendPiece(shape, m_pieces[shape.firstPiece + piece]);
-            }
-        }
+    std::array<std::optional<PixelBox>, 2> reaches;
+    std::array<std::size_t, 3> starts{};
+    for (const bool blends : {false, true}) {
+        reaches[blends ? 1 : 0] = gather(run, blends, damage);
+        starts[blends ? 2 : 1] = m_vertices.size();
     }
     if (m_vertices.empty()) {
         return;
     }
-    if (run.blends) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    const auto count = static_cast<GLsizei>(m_vertices.size());
     glBindTexture(GL_TEXTURE_2D, run.texture);
     // Textures are made with the linear filter, which every other run keeps.
     if (run.nearest) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    glBufferData(GL_ARRAY_BUFFER, count * GLsizeiptr{sizeof(Vertex)}, m_vertices.data(), GL_STREAM_DRAW);
-    const auto drawInside = [&](const std::optional<PixelBox>& clip) {
-        apply(run.reach, clip);
-        glDrawArrays(GL_TRIANGLES, 0, count);
-        m_statistics.pixels += pixelsOf(run, clip);
-        ++m_statistics.drawCalls;
-        m_statistics.triangles += count / 3;
-    };
-    if (!damage) {
-        drawInside(std::nullopt);
-    } else {
-        for (const PixelBox& box : *damage) {
-            if (!isEmpty(intersection(box, *reach))) {
-                drawInside(box);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)),
+                 m_vertices.data(), GL_STREAM_DRAW);
+    for (const bool blends : {false, true}) {
+        const std::size_t part = blends ? 1 : 0;
+        const auto first = static_cast<GLint>(starts[part]);
+        const auto count = static_cast<GLsizei>(starts[part + 1] - starts[part]);
+        if (count == 0) {
+            continue;
+        }
+        if (blends) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        const auto drawInside = [&](const std::optional<PixelBox>& clip) {
+            apply(run.reach, clip);
+            glDrawArrays(GL_TRIANGLES, first, count);
+            const double pixels = pixelsOf(run, blends, clip);
+            m_statistics.pixels += pixels;
+            m_statistics.blendedPixels += blends ? pixels : 0;
+            ++m_statistics.drawCalls;
+            m_statistics.triangles += count / 3;
+        };
+        if (!damage) {
+            drawInside(std::nullopt);
+        } else {
+            for (const PixelBox& box : *damage) {
+                if (!isEmpty(intersection(box, *reaches[part]))) {
+                    drawInside(box);
+                }
             }
         }
     }
@@ -802,7 +837,65 @@ void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& dam
     }
 }
 
-double Batch::pixelsOf(const Run& run, const std::optional<PixelBox>& clip) const {
+std::optional<Batch::PixelBox> Batch::gather(const Run& run, bool blends,
+                                             const std::optional<std::vector<PixelBox>>& damage) {
+    const auto isDamaged = [&damage](const PixelBox& reach) {
+        return !damage || std::ranges::any_of(*damage, [&reach](const PixelBox& box) {
+            return !isEmpty(intersection(box, reach));
+        });
+    };
+    std::optional<PixelBox> reach;
+    for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
+        const Shape& shape = m_frame.shapes[index];
+        if ((shape.blends != blends && !shape.solid) || (damage && !isDamaged(shape.reach))) {
+            continue;
+        }
+        const std::size_t before = m_vertices.size();
+        const auto& corners = shape.corners;
+        if (shape.solid) {
+            partsOf(shape, blends, m_parts);
+            for (const Box& part : m_parts) {
+                appendPiece(shape, part);
+            }
+        } else if (!shape.isQuad) {
+            m_vertices.insert(m_vertices.end(), {corners[0], corners[1], corners[2]});
+        } else if (!shape.isDivided) {
+            m_vertices.insert(m_vertices.end(),
+                              {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+        } else {
+            for (std::size_t piece = 0; piece < shape.pieceCount; ++piece) {
+                appendPiece(shape, m_pieces[shape.firstPiece + piece]);
+            }
+        }
+        if (m_vertices.size() > before) {
+            reach = reach ? unionOf(*reach, shape.reach) : shape.reach;
+        }
+    }
+    return reach;
+}
+
+void Batch::partsOf(const Shape& shape, bool blends, std::vector<Box>& parts) const {
+    parts.clear();
+    const auto each = [&](const Box& piece) {
+        if (!blends) {
+            const Box inside = intersectionOf(piece, *shape.solid);
+            if (inside.left < inside.right && inside.bottom < inside.top) {
+                parts.push_back(inside);
+            }
+        } else {
+            subtract(piece, *shape.solid, parts);
+        }
+    };
+    if (!shape.isDivided) {
+        each(shape.bounds);
+        return;
+    }
+    for (std::size_t piece = 0; piece < shape.pieceCount; ++piece) {
+        each(m_pieces[shape.firstPiece + piece]);
+    }
+}
+
+double Batch::pixelsOf(const Run& run, bool blends, const std::optional<PixelBox>& clip) const {
     const double across = static_cast<double>(m_viewport.right - m_viewport.left) / m_world.width;
     const double up = static_cast<double>(m_viewport.top - m_viewport.bottom) / m_world.height;
     const PixelBox inside = intersection(run.reach.scissor, clip).value_or(m_viewport);
@@ -814,9 +907,17 @@ double Batch::pixelsOf(const Run& run, const std::optional<PixelBox>& clip) cons
         return std::max(width, 0.0) * std::max(height, 0.0);
     };
     double pixels = 0;
+    std::vector<Box> parts;
     for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
         const Shape& shape = m_frame.shapes[index];
-        if (!shape.isQuad || !shape.isDivisible) {
+        if (shape.solid) {
+            partsOf(shape, blends, parts);
+            for (const Box& part : parts) {
+                pixels += within(part);
+            }
+        } else if (shape.blends != blends) {
+            continue;
+        } else if (!shape.isQuad || !shape.isDivisible) {
             const auto& corners = shape.corners;
             const double triangle = std::abs((corners[1].position - corners[0].position)
                                                  .cross(corners[2].position - corners[0].position)) /

@@ -12,11 +12,12 @@
 
 namespace engine {
 
-/// Gathers a frame's triangles into runs of one texture, and draws each run in a single call when the frame
-/// is submitted. A software rasteriser pays for every pixel it shades, so it shades few: on a surface that
-/// keeps its pixels it draws only inside the rectangles where the frame differs from the last one, and before
-/// drawing it cuts away the parts of rectangles that a later opaque rectangle covers, since a machine's
-/// screen stacks its backdrop, cabinet and reels. Private to `Renderer`.
+/// Gathers a frame's triangles into runs of one texture, and draws each run when the frame is submitted: in
+/// one call what it draws without blending, then in one more what it blends. A software rasteriser pays for
+/// every pixel it shades, so it shades few and cheaply: on a surface that keeps its pixels it draws only
+/// inside the rectangles where the frame differs from the last one, it draws opaque colour without reading
+/// what lies under it, and before drawing it cuts away the parts of rectangles that a later opaque rectangle
+/// covers, since a machine's screen stacks its backdrop, cabinet and reels. Private to `Renderer`.
 class Batch {
 public:
     struct Vertex {
@@ -55,6 +56,8 @@ public:
         int triangles = 0;
         /// The pixels that the triangles drawn reach, as a software rasteriser shades them.
         double pixels = 0;
+        /// Those of them shaded with blending, which reads each pixel before writing it.
+        double blendedPixels = 0;
         /// The part of the surface drawn again: all of it for a frame drawn whole.
         double damagedPixels = 0;
         /// The rectangles it was drawn in; none for a frame drawn whole.
@@ -71,15 +74,21 @@ public:
     /// Sets up the context, maps the world onto the viewport's pixels, and starts counting again. A frame of
     /// another world or viewport than the last one is drawn whole.
     void begin(Size world, const PixelBox& viewport);
-    /// Starts a new run when the texture, the need for blending, the reach or the filter differs from the
-    /// current one's. `nearest` samples the texel under each pixel's centre, which a picture drawn upright a
-    /// texel to a pixel, its texels on whole pixels, gives as the linear filter would, for less work; null
-    /// takes either, as plain colour can.
+    /// Starts a new run when the texture, the reach or the filter differs from the current one's. `nearest`
+    /// samples the texel under each pixel's centre, which a picture drawn upright a texel to a pixel, its
+    /// texels on whole pixels, gives as the linear filter would, for less work; null takes either, as plain
+    /// colour can. Without `blends` the shapes must paint opaque colour wherever they reach, which then
+    /// replaces what lies under it, as blending it would: those large enough to pay are drawn without
+    /// blending. A run draws what does not blend first, in its order, and then what does, so a shape drawn in
+    /// part or whole without blending starts a new run where it overlaps one that blends before it in the
+    /// run.
     void use(GLuint texture, bool blends, const Reach& reach, std::optional<bool> nearest = false);
     void add(const Vertex& a, const Vertex& b, const Vertex& c);
     /// Corners in the order bottom left, bottom right, top left, top right, drawn as two triangles: the first
     /// three, and the last three in reverse. Later opaque rectangles may hide it in part or whole, and where
-    /// it is upright, what it paints opaque, in the world, may hide what came before.
+    /// it is upright, what it paints opaque, in the world, may hide what came before. A rectangle that
+    /// blends, sampled nearest, draws the whole pixels of that part without blending where they are many
+    /// enough to pay: nearest sampling gives each pixel the same texel however the rectangle is cut.
     void addQuad(const std::array<Vertex, 4>& corners, const std::optional<Rect>& opaque = std::nullopt);
     /// Clears the whole surface to opaque black.
     void clearColor();
@@ -106,11 +115,13 @@ private:
     /// A box in points of the world, or in texture coordinates.
     struct Box {
         float left = 0, bottom = 0, right = 0, top = 0;
+        bool operator==(const Box&) const = default;
     };
     struct Shape {
         /// A triangle has the first three.
         std::array<Vertex, 4> corners;
         bool isQuad = false;
+        bool blends = true;
         /// An upright rectangle of one colour whose texture lies on it evenly, so that any part of it can be
         /// drawn alone.
         bool isDivisible = false;
@@ -119,6 +130,8 @@ private:
         PixelBox reach;
         /// Where it paints opaque colour, in the world.
         std::optional<Box> opaque;
+        /// Of one that blends, the part drawn without blending, on whole pixels.
+        std::optional<Box> solid;
         /// What is left of a divided rectangle: `pieceCount` boxes from `firstPiece` of the pieces.
         bool isDivided = false;
         std::size_t firstPiece = 0;
@@ -126,7 +139,6 @@ private:
     };
     struct Run {
         GLuint texture = 0;
-        bool blends = true;
         Reach reach;
         std::size_t firstShape = 0;
         std::size_t shapeCount = 0;
@@ -162,7 +174,12 @@ private:
         std::optional<Box> area;
     };
 
-    Run& currentRun();
+    /// The run that a shape of the current state joins, whose reach is `reach` on the surface, which blends
+    /// at least in part, or has a part drawn without blending, or both.
+    Run& currentRun(const PixelBox& reach, bool blends, bool hasUnblendedPart);
+    /// The whole pixels inside a box of the world, within the scissor.
+    PixelBox innerPixels(const Box& box, const std::optional<PixelBox>& scissor) const;
+    Box worldOf(const PixelBox& pixels) const;
     PixelBox reachOf(const Box& bounds) const;
     void hideCovered();
     /// Cuts what the boxes cover out of the shape.
@@ -182,9 +199,16 @@ private:
     void apply(const Reach& reach, const std::optional<PixelBox>& clip);
     void applyScissor(const std::optional<PixelBox>& scissor);
     void draw(const Run& run, const std::optional<std::vector<PixelBox>>& damage);
-    /// The pixels of the surface that the run's triangles reach inside `clip`; those of a triangle or a
-    /// slanted rectangle also where its scissor cuts it.
-    double pixelsOf(const Run& run, const std::optional<PixelBox>& clip) const;
+    /// Adds to the vertices what of the run's shapes blends, or what does not, less those outside the
+    /// damage; gives where it reaches, none when nothing.
+    std::optional<PixelBox> gather(const Run& run, bool blends,
+                                   const std::optional<std::vector<PixelBox>>& damage);
+    /// The boxes, in the world, of the shape's part that blends or of the part that does not: its pieces
+    /// where it is divided.
+    void partsOf(const Shape& shape, bool blends, std::vector<Box>& parts) const;
+    /// The pixels of the surface that the triangles of the run's shapes that blend, or of those that do
+    /// not, reach inside `clip`; those of a triangle or a slanted rectangle also where its scissor cuts it.
+    double pixelsOf(const Run& run, bool blends, const std::optional<PixelBox>& clip) const;
 
     GLuint m_plain = 0;
     GLuint m_alphaTested = 0;
@@ -196,6 +220,8 @@ private:
     bool m_nearest = false;
     Reach m_reach;
     bool m_isRunOpen = false;
+    /// The reaches of the shapes that blend in the open run.
+    std::vector<PixelBox> m_blendedInRun;
     Frame m_frame;
     /// The frame drawn before, which the surface shows, when `m_hasLast`.
     Frame m_last;
@@ -207,6 +233,7 @@ private:
     std::vector<Written> m_written;
     std::vector<Box> m_pieces;
     std::vector<Vertex> m_vertices;
+    std::vector<Box> m_parts;
     /// The state the context draws with; none when unknown.
     std::optional<Reach> m_applied;
     std::optional<std::optional<PixelBox>> m_appliedScissor;

@@ -87,6 +87,15 @@ std::optional<Rect> opaquePart(const TexelMap& map, const Rect& core) {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+/// The texture's pixels that the corners span.
+Rect texelBoundsOf(const std::array<MeshVertex, 4>& corners) {
+    const auto [left, right] =
+        std::minmax({corners[0].texel.x, corners[1].texel.x, corners[2].texel.x, corners[3].texel.x});
+    const auto [top, bottom] =
+        std::minmax({corners[0].texel.y, corners[1].texel.y, corners[2].texel.y, corners[3].texel.y});
+    return {left, top, right - left, bottom - top};
+}
+
 bool contains(const Rect& outer, const Rect& inner) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
            inner.maxY() <= outer.maxY();
@@ -157,8 +166,8 @@ void Renderer::endFrame() {
     TextureCache::get().endDecodingNow();
     m_textures->collect();
     const Batch::Statistics& drawn = m_batch->statistics();
-    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,       drawn.damagedPixels,
-                    drawn.damage.size(), m_textures->pages(), m_textures->bytes()};
+    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
+                    drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->bytes()};
 }
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {
@@ -236,53 +245,63 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
     }
     const float scale = std::max(stretch(world[1] - world[0], corners[1].texel - corners[0].texel),
                                  stretch(world[2] - world[0], corners[2].texel - corners[0].texel));
-    const TextureSlot* slot = select(texture, scale, isSolid, texture && isPixelExact(world, corners));
+    int level = 0;
+    const TextureSlot* slot = select(texture, scale, level);
     if (!slot) {
         return;
     }
-    std::array<MeshVertex, 4> shown = corners;
-    std::optional<Rect> opaque;
-    if (!texture) {
-        // Plain colour is opaque all over.
-        opaque = isSolid ? std::optional(boundsOf(world)) : std::nullopt;
-    } else if (const TexelMap map(world, corners); map.isUpright()) {
-        // A transparent margin costs as much to draw as a picture, and gives nothing. A stencil's shape
-        // counts it all the same.
-        const bool isEven = std::ranges::all_of(
-            corners, [&](const MeshVertex& corner) { return corner.color == corners[0].color; });
-        if (isEven && !m_drawingStencil && !contains(slot->visible, map.texels())) {
-            const Rect kept = slot->visible.intersection(map.texels());
-            if (kept.size.isEmpty()) {
-                return;
-            }
-            for (MeshVertex& corner : shown) {
-                corner.texel = {std::clamp(corner.texel.x, kept.minX(), kept.maxX()),
-                                std::clamp(corner.texel.y, kept.minY(), kept.maxY())};
-            }
-        }
-        if (isSolid) {
-            opaque = opaquePart(map, slot->opaqueCore);
-        }
-        std::array<Vec2, 4> moved = world;
-        for (std::size_t i = 0; i < world.size(); ++i) {
-            if (shown[i].texel != corners[i].texel) {
-                moved[i] = map.toWorld(shown[i].texel);
-            }
-        }
-        world = moved;
-    }
-    const auto vertex = [&](std::size_t i) {
-        return makeVertex(world[i], shown[i], state.color, *slot, blend);
+    isSolid = isSolid && !m_drawingStencil;
+    const auto add = [&](const std::array<Vec2, 4>& at, const std::array<MeshVertex, 4>& shown, bool blends,
+                         const std::optional<Rect>& opaque, std::optional<bool> nearest) {
+        use(*slot, blends, nearest);
+        const auto vertex = [&](std::size_t i) {
+            return makeVertex(at[i], shown[i], state.color, *slot, blend);
+        };
+        m_batch->addQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, opaque);
     };
-    m_batch->addQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, opaque);
+    const TexelMap map(world, corners);
+    if (!texture || !map.isUpright()) {
+        // Plain colour is opaque all over; a slanted picture, only if every texel that it shows is.
+        const bool isOpaque =
+            isSolid && (!texture || slot->opaque || contains(slot->opaqueCore, texelBoundsOf(corners)));
+        const std::optional<Rect> opaque =
+            !texture && isSolid ? std::optional(boundsOf(world)) : std::nullopt;
+        add(world, corners, !isOpaque, opaque, texture ? std::optional(false) : std::nullopt);
+        return;
+    }
+    const bool nearest = level == 0 && isPixelExact(world, corners);
+    // A transparent margin costs as much to draw as a picture, and gives nothing. A stencil's shape counts it
+    // all the same.
+    std::array<MeshVertex, 4> shown = corners;
+    std::array<Vec2, 4> at = world;
+    const bool isEven = std::ranges::all_of(
+        corners, [&](const MeshVertex& corner) { return corner.color == corners[0].color; });
+    if (isEven && !m_drawingStencil && !contains(slot->visible, map.texels())) {
+        const Rect shownTexels = slot->visible.intersection(map.texels());
+        if (shownTexels.size.isEmpty()) {
+            return;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            shown[i].texel = {std::clamp(corners[i].texel.x, shownTexels.minX(), shownTexels.maxX()),
+                              std::clamp(corners[i].texel.y, shownTexels.minY(), shownTexels.maxY())};
+            if (shown[i].texel != corners[i].texel) {
+                at[i] = map.toWorld(shown[i].texel);
+            }
+        }
+    }
+    // Opaque colour wherever it is drawn replaces what lies under it as blending it would, and costs less.
+    const bool isOpaque = isSolid && (slot->opaque || contains(slot->opaqueCore, texelBoundsOf(shown)));
+    add(at, shown, !isOpaque, isSolid ? opaquePart(map, slot->opaqueCore) : std::nullopt, nearest);
 }
 
 void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span<const MeshVertex> vertices,
                              std::span<const std::uint16_t> indices, Blend blend) {
-    const TextureSlot* slot = isInvisible(state) || indices.empty() ? nullptr : select(texture, 1, false);
+    int level = 0;
+    const TextureSlot* slot = isInvisible(state) || indices.empty() ? nullptr : select(texture, 1, level);
     if (!slot) {
         return;
     }
+    use(*slot, true, texture ? std::optional(false) : std::nullopt);
     const auto vertex = [&](std::size_t i) {
         const MeshVertex& source = vertices[indices[i]];
         return makeVertex(state.transform.apply(source.position), source, state.color, *slot, blend);
@@ -313,16 +332,17 @@ bool Renderer::isPixelExact(const std::array<Vec2, 4>& world,
     return whole(origin.x) && whole(origin.y) && whole(corners[0].texel.x) && whole(corners[0].texel.y);
 }
 
-const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid, bool isPixelExact) {
+const TextureSlot* Renderer::select(Texture* texture, float scale, int& level) {
     float pixelScale = scale * static_cast<float>(m_viewport.height) / m_world.height;
-    int level = 0;
+    level = 0;
     for (; pixelScale < kSmallestSmoothScale && level + 1 < TextureStore::kLevels; ++level) {
         pixelScale *= 2;
     }
     const TextureSlot& slot = texture ? m_textures->slot(*texture, level) : m_textures->white();
-    if (slot.handle == 0) {
-        return nullptr;
-    }
+    return slot.handle == 0 ? nullptr : &slot;
+}
+
+void Renderer::use(const TextureSlot& slot, bool blends, std::optional<bool> nearest) {
     Batch::Reach reach{boxOf(m_scissorPixels)};
     if (m_drawingStencil) {
         reach.shapeBit = m_stencilShape.bit;
@@ -331,10 +351,7 @@ const TextureSlot* Renderer::select(Texture* texture, float scale, bool isSolid,
     } else if (m_stencilDepth > 0) {
         reach.stencilBits = (1 << std::min(m_stencilDepth, kStencilBits)) - 1;
     }
-    // Backdrops cover most pixels of a frame, and are much cheaper without blending.
-    m_batch->use(slot.handle, !(isSolid && slot.opaque), reach,
-                 texture ? std::optional(isPixelExact && level == 0) : std::nullopt);
-    return &slot;
+    m_batch->use(slot.handle, blends, reach, nearest);
 }
 
 void Renderer::pushScissor(const Rect& world) {

@@ -21,7 +21,8 @@ struct MeshVertex {
 };
 
 /// Draws with OpenGL ES 2.0, in the order it is told. Small textures share one atlas and both blends share
-/// one blend function, so a batch ends only at a clip or a large picture. The frame is drawn when it ends,
+/// one blend function, so a batch ends only at a clip or a large picture; what is opaque wherever it is drawn
+/// is drawn without blending, in a call of its own for each batch. The frame is drawn when it ends,
 /// less what opaque rectangles drawn later hide, and on a surface that keeps its pixels only where it differs
 /// from the frame before. Its context must be current while it lives.
 class Renderer {
@@ -36,6 +37,9 @@ public:
         /// The pixels shaded, counted once for each triangle that reaches them: what a software rasteriser
         /// pays for.
         double pixels = 0;
+        /// Those of them shaded with blending, which reads each pixel before it writes it: all but those of
+        /// opaque colour drawn normally, which replaces what lies under it.
+        double blendedPixels = 0;
         /// The pixels of the surface drawn again: all of the viewport for a frame drawn whole.
         double damagedPixels = 0;
         /// The rectangles that they lie in; none for a frame drawn whole.
@@ -100,11 +104,14 @@ public:
     void popStencil();
 
 private:
-    /// Readies the batch for a texture drawn at `scale` points a pixel. Null when it cannot be drawn.
-    /// `isPixelExact`: the quad lies upright, a texel of its picture to a pixel of the viewport, its texels
-    /// on whole pixels, so that each pixel's centre is a texel's and the nearest texel is what the linear
-    /// filter would give.
-    const TextureSlot* select(Texture* texture, float scale, bool isSolid, bool isPixelExact = false);
+    /// The size of a texture, or of plain colour without one, to draw at `scale` points a pixel, and its
+    /// `level`. Null when it cannot be drawn.
+    const TextureSlot* select(Texture* texture, float scale, int& level);
+    /// Readies the batch for the slot, in the current clips. Without `blends`, what is drawn must be opaque
+    /// wherever it reaches. `nearest`: the quad lies upright, a texel of its picture to a pixel of the
+    /// viewport, its texels on whole pixels, so that each pixel's centre is a texel's and the nearest texel
+    /// is what the linear filter would give; none for plain colour, which takes either.
+    void use(const TextureSlot& slot, bool blends, std::optional<bool> nearest);
     bool isPixelExact(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners) const;
     bool isInvisible(const DrawState& state) const { return state.color.a == 0 && !m_drawingStencil; }
     void applyScissor();

@@ -338,6 +338,7 @@ void TextureStore::put(const Texture& texture, TextureResidence& residence, int 
     TextureSlot& slot = residence.levels[static_cast<std::size_t>(level)];
     slot = shares ? uploadToAtlas(image) : uploadAlone(image, shape.opaque);
     slot.step = slot.step / static_cast<float>(1 << level);
+    slot.opaque = shape.opaque;
     slot.opaqueCore = shape.opaqueCore;
     slot.visible = shape.visible;
 }

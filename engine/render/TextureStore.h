@@ -25,8 +25,7 @@ struct TextureSlot {
     /// Texture coordinates are `origin` plus `step` for each pixel of the full-size texture.
     Vec2 origin;
     Vec2 step;
-    /// Every pixel is opaque. Known only of textures outside the atlas, since pictures in the atlas share a
-    /// blend, which keeps their batch whole.
+    /// Every pixel is opaque.
     bool opaque = false;
     /// A large rectangle, in pixels of the full-size texture from its top left, where drawing with the linear
     /// filter gives opaque colour; empty when there is none worth knowing.

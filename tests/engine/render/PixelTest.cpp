@@ -469,6 +469,81 @@ TEST_F(PixelTest, OpaquePicturesSpareDrawingWhatTheyHideAndNoMore) {
     EXPECT_EQ(shaded(), firstTwo + stencilled + kSide * kSide);
 }
 
+// Opaque colour replaces what lies under it, so a large picture or layer that is opaque wherever it is drawn
+// is drawn without blending, which costs less; so is the opaque middle of a picture with a soft rim, drawn a
+// texel to a pixel. Anything that lets what is under it show, or mixes in its rim, blends.
+TEST_F(PixelTest, WhatIsOpaqueWhereDrawnIsDrawnWithoutBlending) {
+    constexpr int kLarge = 300;
+    const std::unique_ptr<Offscreen> screen = Offscreen::open({kLarge, kLarge});
+    ASSERT_TRUE(screen);
+    Image plain(200, 200, kRed);
+    Image rimmed(200, 200, Color{0, 0, 128, 128});
+    for (int row = 4; row < 196; ++row) {
+        std::fill_n(rimmed.line(row) + 4, 192, kGreen);
+    }
+    Texture* opaque = create<Texture>(plain);
+    Texture* soft = create<Texture>(rimmed);
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> make;
+        double blended;
+    };
+    constexpr double kWhole = 200 * 200;
+    // The rim less the pixel of the opaque part that the filter mixes with it.
+    constexpr double kRim = kWhole - 190 * 190;
+    const std::vector<Case> cases{
+        {"an opaque picture", [&](Node&) {}, 0},
+        {"turned", [&](Node& sprite) { sprite.setRotation(30); }, 0},
+        {"faded", [&](Node& sprite) { sprite.setOpacity(250); }, kWhole},
+        {"adding light", [&](Node& sprite) { static_cast<Sprite&>(sprite).setBlend(Blend::Add); }, kWhole},
+        {"too small to pay", [&](Node& sprite) { sprite.setScale(0.3f); }, 60 * 60},
+        {"a soft rim", [&](Node& sprite) { static_cast<Sprite&>(sprite).setPicture(Picture::of(soft)); },
+         kRim},
+        // Sampled with the linear filter, the middle would not give the same pixels in pieces.
+        {"a soft rim off whole pixels",
+         [&](Node& sprite) {
+             static_cast<Sprite&>(sprite).setPicture(Picture::of(soft));
+             sprite.setPosition(20.5f, 20);
+         },
+         kWhole},
+    };
+    for (const Case& each : cases) {
+        scene()->removeAllChildren();
+        auto* sprite = put<Sprite>(Picture::of(opaque));
+        sprite->setPosition(20, 20);
+        each.make(*sprite);
+        screen->renderer().redrawWhole();
+        screen->render(*scene());
+        const Renderer::Statistics& drawn = screen->renderer().statistics();
+        EXPECT_NEAR(drawn.blendedPixels, each.blended, 1) << each.what;
+        EXPECT_GT(drawn.pixels, 0) << each.what;
+    }
+
+    // A layer of plain opaque colour, a picture with a soft rim, an opaque one beside it, and one over part
+    // of it: each shows over what was drawn before it, and only the last needs a batch of its own.
+    scene()->removeAllChildren();
+    put<ColorLayer>(kBlue);
+    put<Sprite>(Picture::of(soft));
+    put<Sprite>(Picture::of(create<Texture>(Image(200, 200, kYellow))))->setPosition(210, 0);
+    put<Sprite>(Picture::of(opaque))->setPosition(150, 150);
+    // Plain colour takes the filter of what was drawn before it: the second frame's layer, the pictures'.
+    for (int frame = 0; frame < 2; ++frame) {
+        screen->renderer().redrawWhole();
+        screen->render(*scene());
+    }
+    const Renderer::Statistics& drawn = screen->renderer().statistics();
+    // Less the corner of the rim that the last one hides.
+    EXPECT_EQ(drawn.blendedPixels, kRim - (50 * 50 - 45 * 45));
+    EXPECT_EQ(drawn.drawCalls, 3);
+    const Image image = screen->pixels();
+    const auto at = [&](int x, int y) { return image.pixel(x, kLarge - 1 - y); };
+    EXPECT_EQ(at(100, 100), kGreen);
+    EXPECT_EQ(at(160, 160), kRed);
+    EXPECT_EQ(at(250, 100), kYellow);
+    EXPECT_EQ(at(100, 250), kBlue);
+    EXPECT_NE(at(1, 1), kBlue);
+}
+
 TEST_F(PixelTest, ATransparentMarginIsNotDrawnButWhatTheFilterReachesIs) {
     put<ColorLayer>(kGreen);
     Image dot(60, 60, kTransparent);
