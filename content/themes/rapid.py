@@ -10,6 +10,7 @@ from content.reels.symbols import Looks
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
 VEIL = 200
 METER = (86, 40)
+LADDERS_SCALE = 0.76
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -44,8 +45,10 @@ def _ladder(side, color):
 def jackpot_panel(machine, yin, yang, *extras):
     """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
     node of the machine's screen header that the code hangs the panel under."""
-    panel = layer(row(_ladder("yin", yin), _ladder("yang", yang), spacing=18), *extras, cls="RapidJackPotLayer",
-                  size=(0, 0))
+    # Drawn smaller than its design, so that the two ladders stand clear of the tournament box at the screen's top
+    # left corner, on the narrowest window too.
+    ladders = row(_ladder("yin", yin), _ladder("yang", yang), spacing=18, scale=LADDERS_SCALE)
+    panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
     return group(member="jackpotNode")

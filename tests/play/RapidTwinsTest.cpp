@@ -6,16 +6,19 @@
 #include "engine/ui/Menu.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace machine;
@@ -345,6 +348,53 @@ TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {
     EXPECT_EQ(textOf("lab_jp_yangrange_5"), "$" + DataCenter::changeNumToString(pool("Yang", JACKPOT_MINI)));
 }
 
+TEST_P(RapidTwinsTest, AMaskedRowShowsNothingOfItsValue) {
+    gameState().setLastBetValueIdx(0);
+    wait(0.2f);
+    for (const char* side : {"yin", "yang"}) {
+        auto* open = find<engine::Label>(std::string("lab_jp_") + side + "range_5");
+        auto* locked = find<engine::Label>(std::string("lab_jp_") + side + "range_9");
+        ASSERT_TRUE(open && locked) << side;
+        const std::optional<bool> openShows = textShowsThrough(*open, "$1", "$88,888,888");
+        if (!openShows) {
+            GTEST_SKIP() << "nothing can be drawn here";
+        }
+        EXPECT_TRUE(*openShows) << side;
+        EXPECT_EQ(textShowsThrough(*locked, "$1", "$88,888,888"), false)
+            << "the value shows through its cover, " << side;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
+
+// The ladders stand over the reels, between the tournament box at the top left corner and the right edge.
+class RapidLaddersTest : public MachineTest, public testing::WithParamInterface<float> {};
+
+TEST_P(RapidLaddersTest, StandClearOfTheTournamentBox) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openMachine("RazovoZuved"));
+    engine::Node* box = screen().nodes().m_nodeTournament;
+    ASSERT_TRUE(box && box->isShown()) << "the machine plays a tournament";
+    float boxRight = 0;
+    for (const engine::MenuItem* item : findAll<engine::MenuItem>({}, box)) {
+        boxRight = std::max(boxRight, item->worldBounds().maxX());
+    }
+    ASSERT_GT(boxRight, 0);
+    for (const char* side : {"yin", "yang"}) {
+        for (int count = 5; count <= 9; ++count) {
+            const std::string name = std::string("lab_jp_") + side + "range_" + std::to_string(count);
+            const engine::Node* value = find(name);
+            ASSERT_TRUE(value) << name;
+            const engine::Rect meter = value->parent()->worldBounds();
+            EXPECT_GT(meter.minX(), boxRight) << name;
+            EXPECT_LT(meter.maxX(), engine::visibleSize().width) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RapidLaddersTest, testing::Values(1370.0f, 1024.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "Wide";
+                         });
 
 } // namespace

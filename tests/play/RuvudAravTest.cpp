@@ -12,6 +12,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/ruvudarav/RapidBonusReward.h"
 #include "themes/ruvudarav/RuvudAravChoiceItem.h"
 #include "themes/ruvudarav/RuvudAravFreeSpinOver.h"
@@ -205,6 +206,20 @@ TEST_F(RuvudAravTest, TheLadderMasksTheRowsTheBetCannotWinAndARaisedBetOpensThem
     }
     EXPECT_EQ(textOf("lab_jp_range_5"), DataCenter::changeNumToString(pool(JACKPOT_MINI)))
         << "no currency sign";
+}
+
+TEST_F(RuvudAravTest, AMaskedRowShowsNothingOfItsValue) {
+    gameState().setLastBetValueIdx(0);
+    wait(0.2f);
+    auto* open = find<engine::Label>("lab_jp_range_5");
+    auto* locked = find<engine::Label>("lab_jp_range_9");
+    ASSERT_TRUE(open && locked);
+    const std::optional<bool> openShows = textShowsThrough(*open, "1", "88,888,888");
+    if (!openShows) {
+        GTEST_SKIP() << "nothing can be drawn here";
+    }
+    EXPECT_TRUE(*openShows);
+    EXPECT_EQ(textShowsThrough(*locked, "1", "88,888,888"), false) << "the value shows through its cover";
 }
 
 TEST_F(RuvudAravTest, ABetChangeDrawsTheIdleReelsAgainWithTheRapidCountOfTheNewBet) {

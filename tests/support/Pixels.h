@@ -1,0 +1,47 @@
+// What the screen draws, read back, for the tests of how a screen looks.
+#pragma once
+
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+/// Whether the text of `label` can be seen on screen: the scene is drawn with `one` and then with `other` in
+/// it, and the pixels of the place that either text takes are compared. Text under an opaque cover shows
+/// neither. Nothing when the machine cannot draw.
+inline std::optional<bool> textShowsThrough(engine::Label& label, std::string_view one,
+                                            std::string_view other) {
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    if (!surface) {
+        return std::nullopt;
+    }
+    const std::string kept = label.text();
+    float left = world.width, bottom = world.height, right = 0, top = 0;
+    const auto drawWith = [&](std::string_view text) {
+        label.setText(text);
+        const engine::Rect shown = label.worldBounds();
+        left = std::min(left, shown.minX());
+        bottom = std::min(bottom, shown.minY());
+        right = std::max(right, shown.maxX());
+        top = std::max(top, shown.maxY());
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    const engine::Image first = drawWith(one);
+    const engine::Image second = drawWith(other);
+    label.setText(kept);
+    for (int y = static_cast<int>(bottom); y < static_cast<int>(top); ++y) {
+        const int row = first.height() - 1 - y;
+        for (int column = static_cast<int>(left); column < static_cast<int>(right); ++column) {
+            if (first.pixel(column, row) != second.pixel(column, row)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
