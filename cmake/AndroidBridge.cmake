@@ -21,8 +21,9 @@ get_target_property(stand_in_jar android-stand-in JAR_FILE)
 
 add_executable(reelhaven-android-tests tests/platform/android/AndroidBridgeTest.cpp)
 target_link_libraries(reelhaven-android-tests PRIVATE reelhaven-android JNI::JVM GTest::gmock_main)
+file(RELATIVE_PATH stand_in_jar ${PROJECT_BINARY_DIR} ${stand_in_jar})
 target_compile_definitions(reelhaven-android-tests PRIVATE
-    STAND_IN_JAR="${stand_in_jar}" BRIDGE_LIBRARY="$<TARGET_FILE:reelhaven-android>")
+    STAND_IN_JAR="${stand_in_jar}" BRIDGE_LIBRARY="lib/$<TARGET_FILE_NAME:reelhaven-android>")
 add_dependencies(reelhaven-android-tests android-stand-in)
 add_dependencies(tests reelhaven-android-tests)
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 /// The virtual machine handles its own faults, and never frees its heap.
@@ -15,11 +16,18 @@ namespace {
 constexpr const char* kBridgeClass = "com/brightkiln/reelhaven/JniBridgeCtrl";
 constexpr const char* kActivityClass = "com/brightkiln/reelhaven/SlotOrchard";
 
+/// A file of the build, given from the build's folder, of which this program is in bin/. The build's own
+/// place is left out of the program, so that a compiler cache serves every checkout of the tree.
+std::string inBuild(const char* path) {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / path).string();
+}
+
 /// A process can start only one.
 JavaVM& virtualMachine() {
     static JavaVM* const vm = [] {
-        std::string texts[] = {"-Xcheck:jni", "-XX:-UsePerfData", "-Djava.class.path=" STAND_IN_JAR,
-                               "-Dbridge.library=" BRIDGE_LIBRARY};
+        std::string texts[] = {"-Xcheck:jni", "-XX:-UsePerfData",
+                               "-Djava.class.path=" + inBuild(STAND_IN_JAR),
+                               "-Dbridge.library=" + inBuild(BRIDGE_LIBRARY)};
         std::vector<JavaVMOption> options;
         for (std::string& text : texts) {
             options.push_back({text.data(), nullptr});
