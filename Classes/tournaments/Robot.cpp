@@ -13,8 +13,8 @@ std::string Robot::randRobotName() {
 }
 
 void Robot::updateRobotData(int ticks) {
-    for (int tick = ticksDone; tick < ticks; ++tick) {
-        score += SlotSimulator::spin(bet);
+    if (ticks > ticksDone) {
+        score += SlotSimulator::spins(bet, ticks - ticksDone);
     }
     ticksDone = ticks;
 }

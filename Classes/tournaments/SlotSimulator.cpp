@@ -5,6 +5,11 @@
 #include "tournaments/Tournament.h"
 #include "util/Draw.h"
 
+#include <cmath>
+#include <limits>
+#include <random>
+#include <span>
+
 namespace {
 
 constexpr std::array<int, 75> kBucketWeights{
@@ -31,10 +36,102 @@ int percentOf(int bucket) {
     return 0;
 }
 
+/// What a bucket's count is drawn with: its share of the weight of itself and the buckets after it, which
+/// is the chance of a spin not in a bucket before it to fall in it.
+struct Share {
+    double chance = 0;
+    double logOfMiss = 0; ///< log(1 - chance)
+    double odds = 0;      ///< chance / (1 - chance)
+};
+
+const std::array<Share, kBucketWeights.size()>& shares() {
+    static const std::array<Share, kBucketWeights.size()> table = [] {
+        std::array<Share, kBucketWeights.size()> made{};
+        int weightFromHere = 0;
+        for (const int weight : kBucketWeights) {
+            weightFromHere += weight;
+        }
+        for (std::size_t bucket = 0; bucket < made.size(); ++bucket) {
+            const double chance =
+                weightFromHere > 0 ? static_cast<double>(kBucketWeights[bucket]) / weightFromHere : 0;
+            if (chance < 1) {
+                made[bucket] = {chance, std::log1p(-chance), chance / (1 - chance)};
+            } else {
+                made[bucket] = {.chance = 1};
+            }
+            weightFromHere -= kBucketWeights[bucket];
+        }
+        return made;
+    }();
+    return table;
+}
+
+/// The game's source of chance, for the standard distributions.
+struct GameChance {
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type operator()() { return Draw::raw(); }
+};
+
+/// How many of `spins` fall in a bucket of that share. A count that is likely small is found by walking up
+/// from none, which costs about as many steps as it comes to; a larger one by the standard draw, whose cost
+/// does not grow with it.
+std::int64_t countIn(const Share& share, std::int64_t spins) {
+    constexpr double kWalkedUpTo = 40;
+    if (share.chance >= 1) {
+        return spins;
+    }
+    if (static_cast<double>(spins) * share.chance >= kWalkedUpTo) {
+        GameChance chance;
+        return std::binomial_distribution<std::int64_t>(spins, share.chance)(chance);
+    }
+    double left = Draw::fraction();
+    double ofCount = std::exp(static_cast<double>(spins) * share.logOfMiss);
+    std::int64_t count = 0;
+    while (left > ofCount && count < spins) {
+        left -= ofCount;
+        ofCount *= static_cast<double>(spins - count) / static_cast<double>(count + 1) * share.odds;
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 std::int64_t SlotSimulator::spin(std::int64_t bet) {
     return bet * percentOf(Draw::weighted(kBucketWeights)) / 100;
+}
+
+std::int64_t SlotSimulator::spins(std::int64_t bet, std::int64_t count) {
+    std::int64_t win = 0;
+    if (count <= kSpinsDrawnOneByOne) {
+        for (std::int64_t spin = 0; spin < count; ++spin) {
+            win += SlotSimulator::spin(bet);
+        }
+        return win;
+    }
+    // Bucket after bucket, the spins that fall in it are drawn among those that the buckets before left, at
+    // its share of the weight that is left: together, the counts of `count` spins drawn one by one. The last
+    // few spins are drawn one by one among the buckets that are left.
+    constexpr std::int64_t kLastDrawnOneByOne = 4;
+    std::int64_t left = count;
+    for (int bucket = 0; bucket < std::ssize(kBucketWeights) && left > 0; ++bucket) {
+        if (left <= kLastDrawnOneByOne) {
+            const auto rest = std::span(kBucketWeights).subspan(static_cast<std::size_t>(bucket));
+            for (; left > 0; --left) {
+                win += bet * percentOf(bucket + Draw::weighted(rest)) / 100;
+            }
+            break;
+        }
+        if (kBucketWeights[bucket] == 0) {
+            continue;
+        }
+        const std::int64_t inBucket = countIn(shares()[bucket], left);
+        win += inBucket * (bet * percentOf(bucket) / 100);
+        left -= inBucket;
+    }
+    return win;
 }
 
 std::int64_t SlotSimulator::slotGameTest() {

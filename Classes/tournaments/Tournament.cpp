@@ -41,13 +41,26 @@ bool Tournament::updateTournament(bool simulated) {
     ++m_cycle.spins;
     m_cycle.prizePool += m_config.drawPoolGrowth();
     updateAddRobot();
-    updateRobotData();
+    // Catching up, the robots play their spins of all the ticks at once when it ends.
+    if (!simulated) {
+        updateRobotData();
+    }
     return false;
 }
 
 void Tournament::simulateUpTo(std::int64_t ticks) {
+    if (m_cycle.spins >= ticks || m_cycle.spins >= m_config.getMaxSpins() - 1) {
+        return;
+    }
+    // The first tick sets back a robot that is ahead of it, and each robot plays from there to the last tick,
+    // as it would tick by tick.
+    const int first = m_cycle.spins + 1;
+    for (Robot& robot : m_robots) {
+        robot.ticksDone = std::min(robot.ticksDone, first);
+    }
     while (m_cycle.spins < ticks && !updateTournament(true)) {
     }
+    updateRobotData();
 }
 
 void Tournament::simulateToNow(bool keepTicks) {

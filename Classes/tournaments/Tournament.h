@@ -58,7 +58,8 @@ public:
 
     bool isOver() const;
     /// One tick; true, with nothing done, when the cycle is over. A simulated tick tells that by the count of
-    /// ticks, and a live one by the clock.
+    /// ticks, and a live one by the clock. The robots play a simulated tick's spin when they are next sorted,
+    /// or when the catching up ends.
     bool updateTournament(bool simulated);
     /// Plays the missed ticks. Unless `keepTicks`, it first rebuilds the robots of those already done.
     void simulateToNow(bool keepTicks);

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -26,6 +27,8 @@
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
 
+#include <random>
+
 namespace {
 
 constexpr std::int64_t kUnbeatable = 50'000'000'000;
@@ -48,6 +51,120 @@ TEST_F(TournamentRulesTest, ARobotsSpinPaysByItsBucket) {
     for (const auto& [draw, win] : {std::pair{125'283u, 0}, {125'284u, 3'000}, {199'997u, 6'000'000}}) {
         scriptDraws({draw});
         EXPECT_EQ(SlotSimulator::spin(60'000), win);
+    }
+}
+
+/// The robots after `ticks` ticks of a cycle of that table, highest score first: caught up at once, or
+/// played tick by tick with each robot's spin drawn in its tick, as live ticks play them.
+std::vector<Robot> robotsAfter(const TournamentConfig& config, int ticks, bool tickByTick) {
+    const std::int64_t now = engine::Clock::get().now();
+    Tournament tournament(now - (std::int64_t{ticks} * config.getUpdateInterval()), config);
+    if (tickByTick) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            tournament.updateTournament(true);
+            tournament.sortRobotRank();
+        }
+    } else {
+        tournament.simulateToNow(true);
+    }
+    tournament.sortRobotRank();
+    for (const Robot& robot : tournament.getVecRobot()) {
+        EXPECT_EQ(robot.ticksDone, ticks);
+    }
+    return tournament.getVecRobot();
+}
+
+/// The draws of chance that catching up on `ticks` ticks of a cycle takes for each of its robots.
+double drawsForEachRobot(const TournamentConfig& config, int ticks) {
+    std::mt19937 values(ticks);
+    std::vector<std::uint32_t> draws(2'000'000);
+    std::ranges::generate(draws, std::ref(values));
+    engine::rng().script(draws);
+    Tournament tournament(engine::Clock::get().now() - (std::int64_t{ticks} * config.getUpdateInterval()),
+                          config);
+    tournament.simulateToNow(true);
+    const std::size_t drawn = draws.size() - engine::rng().scriptedLeft();
+    engine::rng().clearScript();
+    EXPECT_LT(drawn, draws.size());
+    return static_cast<double>(drawn) / tournament.getRobotNum();
+}
+
+TEST_F(TournamentRulesTest, CaughtUpAtOnceTheRobotsScoreAsTheyWouldTickByTick) {
+    const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
+    constexpr int kSeeds = 40;
+    for (const int ticks : {30, config.getMaxSpins() / 2, config.getMaxSpins() - 1}) {
+        // Summed over the seeds: the robots, the bets that they won, the first three's scores and the middle
+        // one's, each within about three times its spread over the seeds.
+        std::map<bool, std::array<double, 4>> sums;
+        for (const bool tickByTick : {true, false}) {
+            for (int seed = 1; seed <= kSeeds; ++seed) {
+                engine::rng().seed(seed);
+                const std::vector<Robot> robots = robotsAfter(config, ticks, tickByTick);
+                std::array<double, 4>& sum = sums[tickByTick];
+                sum[0] += static_cast<double>(robots.size());
+                for (const Robot& robot : robots) {
+                    sum[1] += static_cast<double>(robot.score) / static_cast<double>(robot.bet);
+                }
+                sum[2] += static_cast<double>(robots[0].score + robots[1].score + robots[2].score);
+                sum[3] += static_cast<double>(robots[robots.size() / 2].score);
+            }
+        }
+        for (const auto& [index, margin] : {std::pair{0, 0.02}, {1, 0.05}, {2, 0.12}, {3, 0.12}}) {
+            EXPECT_NEAR(sums[false][index] / sums[true][index], 1, margin)
+                << "figure " << index << " after " << ticks << " ticks";
+        }
+    }
+    // However old the cycle, catching up costs each robot some draws a bucket of the robots' machine, not one
+    // a tick: at the end of a cycle of a day, whose first robots have played 17,279 ticks.
+    TournamentConfigInfo day = CsvUtil::sharedCsvUtil()->loadTournamentValue().front();
+    day.tourTime = 24 * 3600;
+    const TournamentConfig dayLong(0, day);
+    EXPECT_LT(drawsForEachRobot(dayLong, dayLong.getMaxSpins() - 1), 1'000);
+}
+
+TEST_F(TournamentRulesTest, ManySpinsAtOnceWinWhatTheyWouldOneByOne) {
+    constexpr std::int64_t kBet = 60'000;
+    // A few are drawn as one by one: the same seed gives the same win.
+    engine::rng().seed(5);
+    const std::int64_t atOnce = SlotSimulator::spins(kBet, SlotSimulator::kSpinsDrawnOneByOne);
+    engine::rng().seed(5);
+    std::int64_t oneByOne = 0;
+    for (int spin = 0; spin < SlotSimulator::kSpinsDrawnOneByOne; ++spin) {
+        oneByOne += SlotSimulator::spin(kBet);
+    }
+    EXPECT_EQ(atOnce, oneByOne);
+    EXPECT_EQ(SlotSimulator::spins(kBet, 0), 0);
+    EXPECT_EQ(SlotSimulator::spins(0, 500), 0);
+
+    // More: the mean and the spread of the win of a run, and how often it wins nothing, as one by one.
+    for (const int count : {12, 360, 2000}) {
+        const int runs = 600'000 / count;
+        std::map<bool, std::array<double, 3>> moments; // Sum, sum of squares, runs without a win.
+        for (const bool atOnceToo : {true, false}) {
+            engine::rng().seed(count);
+            for (int run = 0; run < runs; ++run) {
+                std::int64_t win = 0;
+                if (atOnceToo) {
+                    win = SlotSimulator::spins(kBet, count);
+                } else {
+                    for (int spin = 0; spin < count; ++spin) {
+                        win += SlotSimulator::spin(kBet);
+                    }
+                }
+                const double bets = static_cast<double>(win) / kBet;
+                moments[atOnceToo][0] += bets;
+                moments[atOnceToo][1] += bets * bets;
+                moments[atOnceToo][2] += win == 0 ? 1 : 0;
+            }
+        }
+        const auto mean = [&](bool atOnceToo) { return moments[atOnceToo][0] / runs; };
+        const auto spread = [&](bool atOnceToo) {
+            return std::sqrt((moments[atOnceToo][1] / runs) - (mean(atOnceToo) * mean(atOnceToo)));
+        };
+        EXPECT_NEAR(mean(true) / mean(false), 1, 0.015) << count << " spins";
+        EXPECT_NEAR(mean(false) / count, 0.948, 0.015) << count << " spins";
+        EXPECT_NEAR(spread(true) / spread(false), 1, 0.15) << count << " spins";
+        EXPECT_NEAR(moments[true][2], moments[false][2], 5 * std::sqrt(moments[false][2]) + 1) << count;
     }
 }
 
