@@ -15,13 +15,26 @@ unsigned workerCount(unsigned most) {
     return std::clamp(usableProcessors() - 1, 1U, std::max(most, 1U));
 }
 
+int priorityOf(pid_t thread) {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+}
+
 /// Below the frame's threads, the rasteriser's among them: the frames come first, and the decoding has the
-/// time that they leave.
-void lowerThisThreadsPriority() {
+/// time that they leave. Gives the priority that the thread now has.
+int lowerThisThreadsPriority() {
     constexpr int kLower = 10;
     constexpr int kLowest = 19;
-    const auto thread = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + kLower, kLowest));
+    const pid_t thread = gettid();
+    setpriority(PRIO_PROCESS, static_cast<id_t>(thread), std::min(priorityOf(thread) + kLower, kLowest));
+    return priorityOf(thread);
+}
+
+/// Raises a worker that the asking thread waits for to the asker's priority, lest any thread between the two
+/// keep it waiting. False when the system refuses it, as it does to a process without the right to raise a
+/// thread's priority.
+bool raiseToThisThreadsPriority(pid_t worker) {
+    const int asking = priorityOf(gettid());
+    return priorityOf(worker) <= asking || setpriority(PRIO_PROCESS, static_cast<id_t>(worker), asking) == 0;
 }
 
 } // namespace
@@ -86,6 +99,15 @@ std::optional<DecodedPicture> PictureDecoder::take(const Texture& texture) {
         m_jobs.erase(job);
         return std::nullopt;
     }
+    if (!job->finished) {
+        // A worker below the frame's thread would make the frame wait on what runs between them. One that
+        // cannot be raised is left to finish for nobody, and the caller decodes the picture itself.
+        if (!raiseToThisThreadsPriority(job->worker)) {
+            job->forsaken = true;
+            return std::nullopt;
+        }
+        job->raised = true;
+    }
     m_changed.wait(lock, [&] { return job->finished; });
     std::optional<DecodedPicture> decoded;
     if (job->texture->revision() == job->revision) {
@@ -101,9 +123,8 @@ bool PictureDecoder::isIdle() {
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
-    if (m_belowFrames) {
-        lowerThisThreadsPriority();
-    }
+    const pid_t self = gettid();
+    const int priority = m_belowFrames ? lowerThisThreadsPriority() : priorityOf(self);
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
         const auto job =
@@ -115,6 +136,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
             continue;
         }
         job->started = true;
+        job->worker = self;
         // The job stays in the list, holding its texture, until the asking thread takes it.
         const Texture* texture = job->texture.get();
         const int halvings = job->halvings;
@@ -129,6 +151,13 @@ void PictureDecoder::work(const std::stop_token& stop) {
             }
         }
         lock.lock();
+        if (job->raised) {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(self), priority);
+        }
+        if (job->forsaken) {
+            m_jobs.erase(job);
+            continue;
+        }
         job->decoded = std::move(decoded);
         job->finished = true;
         m_changed.notify_all();

@@ -8,6 +8,7 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     /// The textures decoded since the last call, with their pixels.
     std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> takeDecoded();
     /// The pixels of a texture that was added: null when it was not, or when no worker has begun it, which
-    /// then is left to the caller; otherwise waits for its worker.
+    /// then is left to the caller; otherwise waits for its worker, raised meanwhile to the caller's priority.
+    /// Null too when the system refuses to raise it: the worker's pixels are then dropped.
     std::optional<DecodedPicture> take(const Texture& texture);
     /// No texture is waiting to be decoded or taken.
     bool isIdle();
@@ -56,6 +58,9 @@ private:
         int halvings = 0;
         bool started = false;
         bool finished = false;
+        pid_t worker = 0;      ///< The thread of the worker that began it.
+        bool raised = false;   ///< Its worker runs at the priority of the thread that waits for it.
+        bool forsaken = false; ///< The caller decodes it itself.
         DecodedPicture decoded;
     };
 

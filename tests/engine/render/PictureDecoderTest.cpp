@@ -7,6 +7,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
@@ -61,6 +62,44 @@ TEST(PictureDecoderTest, DecodesBesideTheAskingThreadAndGivesEachPictureOnce) {
     // What was given is gone from it; what was never added is the caller's to decode.
     EXPECT_EQ(decoder.take(*textures.front()), std::nullopt);
     EXPECT_TRUE(decoder.takeDecoded().empty());
+
+    // A picture that the asking thread waits for: its worker runs at the asker's priority until it is done,
+    // and below it again for the next, unless the system refuses to raise it, when the picture is left to
+    // the asker and the worker's pixels are dropped.
+    PictureDecoder alone(1);
+    std::atomic<bool> begun = false;
+    std::atomic<bool> raised = false;
+    RefPtr<Texture> awaited = create<Texture>("awaited", PixelSize{2, 2}, [&] {
+        begun = true;
+        const pid_t self = gettid();
+        for (const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+             !raised && std::chrono::steady_clock::now() < give_up;) {
+            raised = getpriority(PRIO_PROCESS, static_cast<id_t>(self)) <= askersPriority;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Image(2, 2, Color{99, 0, 0, 255});
+    });
+    alone.add(*awaited);
+    while (!begun) {
+        std::this_thread::yield();
+    }
+    if (const std::optional<DecodedPicture> picture = alone.take(*awaited)) {
+        EXPECT_TRUE(raised) << "the asker waited for a worker below it";
+        EXPECT_EQ(picture->pixels.pixel(0, 0).r, 99);
+    } else {
+        EXPECT_FALSE(raised);
+    }
+    belowTheAsker = true;
+    alone.add(*textures.back());
+    std::vector<std::pair<RefPtr<Texture>, DecodedPicture>> next;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         next.empty() && std::chrono::steady_clock::now() < until;) {
+        next = alone.takeDecoded();
+    }
+    ASSERT_EQ(next.size(), 1U) << "given twice, or never";
+    EXPECT_EQ(next.front().first, textures.back());
+    EXPECT_TRUE(belowTheAsker) << "the worker stayed raised";
+    EXPECT_TRUE(alone.isIdle());
 }
 
 TEST(PictureDecoderTest, AskingForOneThatAWorkerHasBegunWaitsForIt) {
