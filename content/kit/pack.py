@@ -1,5 +1,6 @@
 """The files of the pack: where each goes, and writing only those that changed."""
 
+import ast
 import contextlib
 import csv
 import functools
@@ -26,13 +27,69 @@ def _source_digest(file):
     return digest(Path(file).read_bytes())
 
 
+def _top_package(file):
+    """The folder of the outermost package that the module's file lies in: `content/` for the pack's own."""
+    folder = file.parent
+    while (folder.parent / "__init__.py").is_file():
+        folder = folder.parent
+    return folder
+
+
+def _module_file(top, parts):
+    """The file of the module that those names make below the top package, or None when it is none of its."""
+    if not parts or parts[0] != top.name:
+        return None
+    path = top.joinpath(*parts[1:])
+    for file in (path / "__init__.py", path.with_suffix(".py")):
+        if file.is_file():
+            return file
+    return None
+
+
+@functools.cache
+def _imports(file, top):
+    """The modules of the same tree that a module's file imports, anywhere in it."""
+    package = file.parent.relative_to(top.parent).parts
+    found = set()
+
+    def take(parts):
+        if module := _module_file(top, parts):
+            found.add(module)
+
+    for node in ast.walk(ast.parse(file.read_bytes(), str(file))):
+        if isinstance(node, ast.Import):
+            for alias in node.names:
+                take(tuple(alias.name.split(".")))
+        elif isinstance(node, ast.ImportFrom):
+            base = (package[:len(package) - node.level + 1] if node.level else ()) + tuple(
+                (node.module or "").split(".") if node.module else ())
+            take(base)
+            for alias in node.names:  # A name may be a module of the package, as in `from . import paint`.
+                take(base + (alias.name,))
+    found.discard(file)
+    return found
+
+
+@functools.cache
+def _code_digest(file):
+    """The sources that the module's code may run: its own and those of every module of its tree that it imports,
+    directly or through others, so that a change to any of them makes what it painted again."""
+    file = Path(file).resolve()
+    top = _top_package(file)
+    seen, waiting = {file}, [file]
+    while waiting:
+        for module in _imports(waiting.pop(), top) - seen:
+            seen.add(module)
+            waiting.append(module)
+    return digest(repr(sorted((str(module.relative_to(top.parent)), _source_digest(module)) for module in seen)))
+
+
 class Recipe:
     """Bytes that are slow to make. They are made only when their arguments or their code have changed."""
 
     def __init__(self, make, *identity, code=None):
-        files = [inspect.getfile(code or make)] + [Path(__file__).with_name(name) for name in ("paint.py", "colors.py")]
         self.make = make
-        self.key = digest(repr(([_source_digest(file) for file in files], identity)))
+        self.key = digest(repr((_code_digest(inspect.getfile(code or make)), identity)))
 
     @property
     def file(self):
