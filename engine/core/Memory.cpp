@@ -1,5 +1,8 @@
 #include "engine/core/Memory.h"
 
+#include <algorithm>
+#include <chrono>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -95,6 +98,27 @@ void releaseUnwrittenFilePages() {
     }
     dropPages(mapping);
 #endif
+}
+
+FilePageRelease::FilePageRelease(double quietSeconds, Release release)
+    : m_quietSeconds(quietSeconds), m_release(std::move(release)) {}
+
+FilePageRelease::~FilePageRelease() = default;
+
+void FilePageRelease::ranCodeOnce(double seconds) {
+    m_dueAt = std::max(m_dueAt.value_or(0), seconds + m_quietSeconds);
+}
+
+void FilePageRelease::update(double seconds) {
+    if (!m_dueAt || seconds < *m_dueAt) {
+        return;
+    }
+    // The mappings take some milliseconds to read: never on the frame's thread.
+    if (m_running.valid() && m_running.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    m_dueAt.reset();
+    m_running = std::async(std::launch::async, m_release);
 }
 
 } // namespace engine::memory

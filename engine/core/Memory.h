@@ -1,6 +1,10 @@
 // How the process's heap gives memory back to the system.
 #pragma once
 
+#include <functional>
+#include <future>
+#include <optional>
+
 namespace engine::memory {
 
 /// Has every block of a picture's size or more mapped on its own, and unmapped as soon as it is freed. The
@@ -16,5 +20,34 @@ void releaseFreePages();
 /// code. A page used again is mapped again from the system's file cache, at the cost of a fault. Safe on any
 /// thread; it reads the process's mappings, some milliseconds of work.
 void releaseUnwrittenFilePages();
+
+/// Runs `releaseUnwrittenFilePages` on a worker a quiet while after the last work that runs code only once:
+/// a scene's start, its pictures put in video memory, the rasteriser compiling for a kind of drawing that it
+/// had not drawn with. A release before such work ends keeps little, since the code that it runs comes back,
+/// and a burst after a release would hold its code until the next scene. One release at a time: one that
+/// falls due while another runs starts once that has ended. Ends as the last release does.
+class FilePageRelease {
+public:
+    using Release = std::function<void()>;
+
+    explicit FilePageRelease(double quietSeconds, Release release = releaseUnwrittenFilePages);
+    FilePageRelease(const FilePageRelease&) = delete;
+    FilePageRelease& operator=(const FilePageRelease&) = delete;
+    ~FilePageRelease();
+
+    /// Work that runs code once went on at `seconds` of play: the release falls due when `quietSeconds` pass
+    /// without more.
+    void ranCodeOnce(double seconds);
+    /// Starts the release once due, unless one is running. Cheap enough for every frame.
+    void update(double seconds);
+    /// A release has fallen due or will, and has not started.
+    bool isPending() const { return m_dueAt.has_value(); }
+
+private:
+    double m_quietSeconds;
+    Release m_release;
+    std::optional<double> m_dueAt;
+    std::future<void> m_running;
+};
 
 } // namespace engine::memory

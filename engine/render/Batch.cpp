@@ -814,6 +814,7 @@ void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& dam
         }
         const auto drawInside = [&](const std::optional<PixelBox>& clip) {
             apply(run.reach, clip);
+            noteKind(run, blends, clip);
             glDrawArrays(GL_TRIANGLES, first, count);
             const double pixels = pixelsOf(run, blends, clip);
             m_statistics.pixels += pixels;
@@ -934,6 +935,19 @@ double Batch::pixelsOf(const Run& run, bool blends, const std::optional<PixelBox
         }
     }
     return pixels;
+}
+
+void Batch::noteKind(const Run& run, bool blends, const std::optional<PixelBox>& clip) {
+    // A bit of the kind for each choice that the rasteriser compiles for.
+    const unsigned kind = (run.reach.alphaThreshold ? 1U : 0U) | (blends ? 2U : 0U) |
+                          (intersection(run.reach.scissor, clip) ? 4U : 0U) |
+                          (run.reach.stencilBits != 0 ? 8U : 0U) | (run.reach.shapeBit != 0 ? 16U : 0U) |
+                          (run.nearest ? 32U : 0U);
+    const std::uint64_t mask = std::uint64_t{1} << kind;
+    if ((m_drawnKinds & mask) == 0) {
+        m_drawnKinds |= mask;
+        ++m_statistics.newKinds;
+    }
 }
 
 } // namespace engine

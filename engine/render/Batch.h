@@ -62,6 +62,9 @@ public:
         double damagedPixels = 0;
         /// The rectangles it was drawn in; none for a frame drawn whole.
         std::vector<PixelBox> damage;
+        /// The kinds of drawing, by blending, filter, scissor, stencil and alpha test, that were first drawn
+        /// with in this frame: for each, the software rasteriser compiles code.
+        int newKinds = 0;
     };
 
     Batch();
@@ -209,6 +212,9 @@ private:
     /// The pixels of the surface that the triangles of the run's shapes that blend, or of those that do
     /// not, reach inside `clip`; those of a triangle or a slanted rectangle also where its scissor cuts it.
     double pixelsOf(const Run& run, bool blends, const std::optional<PixelBox>& clip) const;
+    /// Counts the kind of drawing of a run's shapes that blend, or of those that do not, drawn inside `clip`,
+    /// if it is the first of its kind.
+    void noteKind(const Run& run, bool blends, const std::optional<PixelBox>& clip);
 
     GLuint m_plain = 0;
     GLuint m_alphaTested = 0;
@@ -237,6 +243,8 @@ private:
     /// The state the context draws with; none when unknown.
     std::optional<Reach> m_applied;
     std::optional<std::optional<PixelBox>> m_appliedScissor;
+    /// A bit for each kind of drawing drawn with so far.
+    std::uint64_t m_drawnKinds = 0;
     Statistics m_statistics;
 };
 

@@ -166,8 +166,12 @@ void Renderer::endFrame() {
     TextureCache::get().endDecodingNow();
     m_textures->collect();
     const Batch::Statistics& drawn = m_batch->statistics();
-    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
-                    drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->bytes()};
+    if (drawn.newKinds > 0) {
+        m_textures->ranCodeOnce();
+    }
+    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,
+                    drawn.blendedPixels, drawn.damagedPixels, drawn.damage.size(),
+                    m_textures->pages(), m_textures->bytes(), drawn.newKinds};
 }
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {
@@ -180,6 +184,8 @@ void Renderer::keepPixelsFor(PixelSize surface) {
     }
     m_kept = std::make_unique<KeptBuffer>(surface);
     m_batch->setKeepsPixels(m_kept->isReady());
+    // Its program was compiled.
+    m_textures->ranCodeOnce();
 }
 
 void Renderer::redrawWhole() {

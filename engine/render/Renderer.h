@@ -48,6 +48,8 @@ public:
         int atlasPages = 0;
         /// What the pages and the textures outside the atlas take of video memory.
         std::size_t textureBytes = 0;
+        /// The kinds of drawing first drawn with, for which the rasteriser compiled code.
+        int newKinds = 0;
     };
 
     Renderer();

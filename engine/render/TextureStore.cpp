@@ -46,8 +46,9 @@ Image bordered(const Image& image) {
 } // namespace
 
 TextureStore::TextureStore(std::function<void()> beforeReuse, WrittenTo written)
-    : m_beforeReuse(std::move(beforeReuse)), m_written(std::move(written)),
-      m_unsettledSince(Clock::get().runSeconds()) {
+    : m_beforeReuse(std::move(beforeReuse)), m_written(std::move(written)), m_now(Clock::get().runSeconds()),
+      m_unsettledSince(m_now) {
+    m_filePages.ranCodeOnce(m_now);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
     m_pageSide = std::min(kPageSide, m_maxSide);
 }
@@ -69,12 +70,8 @@ void TextureStore::beginFrame() {
         m_unsettledSince.reset();
         // The pages kept from the last scene that this one has not needed.
         dropEmptyPages();
-        // Off the frame's thread, since the mappings take some milliseconds to read; one at a time.
-        if (!m_releasingFilePages.valid() ||
-            m_releasingFilePages.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            m_releasingFilePages = std::async(std::launch::async, memory::releaseUnwrittenFilePages);
-        }
     }
+    m_filePages.update(m_now);
 }
 
 const TextureSlot& TextureStore::slot(Texture& texture, int level) {
@@ -182,6 +179,7 @@ void TextureStore::uploadDecoded() {
         m_decodedSinceRelease = false;
         memory::releaseFreePages();
         m_unsettledSince = m_now;
+        m_filePages.ranCodeOnce(m_now);
     }
 }
 
@@ -466,6 +464,7 @@ void TextureStore::letGoOfAtlas() {
             return residence.kept || residence.drawnInFrame + 1 >= m_frame;
         });
         m_unsettledSince = m_now;
+        m_filePages.ranCodeOnce(m_now);
     }
     for (const auto& residence : m_residences) {
         residence->kept = false;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/Memory.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
-
-#include <future>
 
 namespace engine {
 
@@ -59,7 +58,8 @@ public:
     static constexpr double kIdleSeconds = 30;
     /// After a scene has started, or its pictures have all been put in video memory, it has drawn in this
     /// long most of what it shows, and the rasteriser has compiled what that needs: the code that only ran
-    /// to start the game or to compile can leave resident memory (`memory::releaseUnwrittenFilePages`).
+    /// to start the game or to compile can leave resident memory (`memory::releaseUnwrittenFilePages`). So
+    /// it can as long after the rasteriser last compiled for a kind of drawing new to it (`ranCodeOnce`).
     static constexpr double kSettleSeconds = 1;
     /// A picture first drawn shrunk mostly grows to its full size within this, as a popup opens: the pixels
     /// decoded for its halved copies are kept so long, to give it its full size without a second decoding.
@@ -77,6 +77,9 @@ public:
 
     /// Reads the time of play, by which it knows what has not been drawn for a while.
     void beginFrame();
+    /// The rasteriser compiled code, for a program or a kind of drawing that it had not drawn with, which
+    /// runs once: it leaves resident memory `kSettleSeconds` after the last such frame.
+    void ranCodeOnce() { m_filePages.ranCodeOnce(m_now); }
     /// A handle of 0 when the pixels cannot be had.
     const TextureSlot& slot(Texture& texture, int level);
     /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
@@ -160,8 +163,7 @@ private:
     /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
     /// later.
     std::optional<double> m_unsettledSince;
-    /// Ends as the store does.
-    std::future<void> m_releasingFilePages;
+    memory::FilePageRelease m_filePages{kSettleSeconds};
 };
 
 struct TextureResidence {

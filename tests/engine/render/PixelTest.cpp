@@ -396,6 +396,38 @@ TEST_F(PixelTest, OnlyAPictureOnWholePixelsATexelToAPixelIsSampledNearest) {
     }
 }
 
+// The rasteriser compiles code for each kind of drawing as it is first drawn with, which keeps that code
+// resident until it is given back: the renderer says which frames did.
+TEST_F(PixelTest, AFrameSaysWhenItFirstDrawsWithAKindOfDrawing) {
+    const auto newKinds = [this] {
+        render();
+        return m_screen->renderer().statistics().newKinds;
+    };
+    auto* sprite = put<Sprite>("quarters.png");
+    EXPECT_GT(newKinds(), 0);
+    sprite->setPosition(10, 0);
+    // Drawn again only where it changed: inside a scissor, which is another kind.
+    EXPECT_GT(newKinds(), 0);
+    EXPECT_GT(m_screen->renderer().statistics().damageRects, 0u);
+    sprite->setPosition(20, 0);
+    EXPECT_EQ(newKinds(), 0);
+    m_screen->renderer().redrawWhole();
+    EXPECT_EQ(newKinds(), 0);
+    // A stencil's shape, and what it clips.
+    auto* square = create<Shape>();
+    square->addPolygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, kTransparent);
+    auto* clip = add<StencilClip>(square);
+    clip->add<ColorLayer>(kGreen);
+    clip->setPosition(80, 80);
+    EXPECT_GT(newKinds(), 0);
+    EXPECT_EQ(colorsAt({{85, 85}, {75, 75}}), "G.");
+    clip->setPosition(70, 80);
+    EXPECT_GT(newKinds(), 0) << "a stencil inside a scissor";
+    sprite->setPosition(30, 0);
+    clip->setPosition(60, 80);
+    EXPECT_EQ(newKinds(), 0);
+}
+
 TEST_F(PixelTest, ScissorsNestAndEnd) {
     auto* inner = add<ScissorClip>(Size{50, 50})->add<ScissorClip>(Size{50, 50});
     inner->setPosition(25, 25);

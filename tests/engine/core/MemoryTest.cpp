@@ -1,0 +1,81 @@
+#include "engine/core/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace engine::memory {
+namespace {
+
+constexpr double kQuiet = 1;
+
+/// Until the releases started on the worker have counted themselves, or a few seconds have passed.
+int countOnceRun(const std::atomic<int>& count, int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (count < expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return count;
+}
+
+// The times are seconds of play handed in as a frame would: the release sees no clock of its own.
+TEST(FilePageReleaseTest, ReleasesOnceAQuietWhileAfterEachBurstOfCodeRunOnce) {
+    std::atomic<int> releases = 0;
+    {
+        FilePageRelease release(kQuiet, [&releases] { ++releases; });
+        EXPECT_FALSE(release.isPending());
+        release.update(100);
+        EXPECT_EQ(countOnceRun(releases, 0), 0) << "nothing ran yet";
+
+        // A scene starts, and the rasteriser compiles twice more before the scene is quiet.
+        release.ranCodeOnce(0);
+        release.update(0.9);
+        release.ranCodeOnce(0.9);
+        release.update(1.5);
+        release.ranCodeOnce(1.5);
+        release.update(2.4);
+        EXPECT_TRUE(release.isPending());
+        EXPECT_EQ(releases, 0) << "released while the burst went on";
+        release.update(2.5);
+        EXPECT_FALSE(release.isPending());
+        EXPECT_EQ(countOnceRun(releases, 1), 1);
+        release.update(3);
+        release.update(60);
+
+        // A new kind of drawing long after: its code goes too.
+        release.ranCodeOnce(61);
+        release.update(62);
+        EXPECT_EQ(countOnceRun(releases, 2), 2);
+    }
+    EXPECT_EQ(releases, 2);
+}
+
+TEST(FilePageReleaseTest, OneDueWhileAnotherRunsStartsOnceThatHasEnded) {
+    std::atomic<int> releases = 0;
+    std::promise<void> ending;
+    std::shared_future<void> ended = ending.get_future().share();
+    FilePageRelease release(kQuiet, [&releases, ended] {
+        ++releases;
+        ended.wait();
+    });
+    release.ranCodeOnce(0);
+    release.update(1);
+    ASSERT_EQ(countOnceRun(releases, 1), 1);
+    // The code that ran meanwhile may lie in mappings that the running one has read already.
+    release.ranCodeOnce(1.2);
+    release.update(5);
+    EXPECT_TRUE(release.isPending());
+    ending.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (release.isPending() && std::chrono::steady_clock::now() < deadline) {
+        release.update(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(countOnceRun(releases, 2), 2);
+}
+
+} // namespace
+} // namespace engine::memory
