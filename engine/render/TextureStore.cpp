@@ -142,6 +142,12 @@ void TextureStore::uploadDecoded() {
         for (auto level = nextUpload(residence); level; level = nextUpload(residence)) {
             Image& pixels =
                 *level == 0 ? decoded.pixels : decoded.halved[static_cast<std::size_t>(*level - 1)].first;
+            if (pixels.empty()) {
+                // Put in already, and let go of since as the atlas started afresh: made again from the
+                // full size.
+                load(*texture, residence, *level, std::move(decoded));
+                break;
+            }
             const double estimate =
                 static_cast<double>(pixels.width()) * pixels.height() * m_uploadMillisecondsPerPixel;
             if (uploaded && elapsed() + estimate > kUploadMilliseconds) {

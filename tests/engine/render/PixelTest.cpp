@@ -129,6 +129,29 @@ TEST_F(PixelTest, PicturesStayRightWhenTheAtlasOverflows) {
     }
 }
 
+TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesAsTheAtlasOverflowsIsPutInWhole) {
+    // Four pages of large pictures, drawn: the halved copies of the next one find a gap, its full size none,
+    // and the atlas starts afresh between them.
+    for (int picture = 0; picture < 4 * 9; ++picture) {
+        auto* large = put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue))));
+        render();
+        large->setVisible(false);
+    }
+    ASSERT_EQ(m_screen->renderer().statistics().atlasPages, TextureStore::kMostPages);
+    const Picture preloaded = Picture::of(create<Texture>(Image(600, 600, kRed)));
+    TextureCache::get().preload(*preloaded.texture, true);
+    render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int frame = 0; frame < 5; ++frame) {
+        render();
+    }
+    auto* sprite = put<Sprite>(preloaded);
+    sprite->setScale(0.2f);
+    EXPECT_EQ(colorsAt({{10, 10}}), "R");
+    sprite->setScale(1);
+    EXPECT_EQ(colorsAt({{50, 50}}), "R");
+}
+
 TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     const auto pagesAfterDrawing = [this] {
         render();
