@@ -27,7 +27,11 @@ constexpr int kHttpLane = 1;
 /// Runs all transfers side by side on one thread. Callbacks never leave the main thread: only ids cross over.
 class Http::Worker : public std::enable_shared_from_this<Worker> {
 public:
-    ~Worker() { curl_multi_cleanup(m_multi); }
+    ~Worker() {
+        if (m_multi) {
+            m_curl->multiCleanup(m_multi);
+        }
+    }
 
     RequestId send(HttpRequest request, Callback callback) {
         const RequestId id = ++m_lastId;
@@ -57,9 +61,11 @@ public:
             m_marks.emplace(id, mark);
         }
         if (!m_thread.joinable()) {
+            m_curl = HttpTransfer::curl();
+            m_multi = m_curl->multiInit();
             m_thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
         }
-        curl_multi_wakeup(m_multi);
+        m_curl->multiWakeup(m_multi);
         return id;
     }
 
@@ -67,7 +73,9 @@ public:
         if (m_listeners.erase(id) > 0) {
             const std::lock_guard lock(m_mutex);
             m_cancelled.push_back(id);
-            curl_multi_wakeup(m_multi);
+            if (m_multi) {
+                m_curl->multiWakeup(m_multi);
+            }
         }
     }
 
@@ -88,7 +96,7 @@ public:
     void stop() {
         if (m_thread.joinable()) {
             m_thread.request_stop();
-            curl_multi_wakeup(m_multi);
+            m_curl->multiWakeup(m_multi);
             m_thread.join();
         }
     }
@@ -112,9 +120,9 @@ private:
         while (!stop.stop_requested()) {
             takeOrders();
             int active = 0;
-            curl_multi_perform(m_multi, &active);
+            m_curl->multiPerform(m_multi, &active);
             collectFinished();
-            curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+            m_curl->multiPoll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
         }
         while (!m_running.empty()) {
             retire(m_running.begin());
@@ -128,7 +136,7 @@ private:
         lock.unlock();
 
         for (const auto& [id, transfer] : fresh) {
-            curl_multi_add_handle(m_multi, transfer->handle());
+            m_curl->multiAddHandle(m_multi, transfer->handle());
         }
         m_running.merge(fresh);
         for (const RequestId id : cancelled) {
@@ -140,7 +148,7 @@ private:
 
     void collectFinished() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+        while (const CURLMsg* message = m_curl->multiInfoRead(m_multi, &left)) {
             const auto found = std::ranges::find(m_running, message->easy_handle,
                                                  [](const auto& entry) { return entry.second->handle(); });
             if (message->msg == CURLMSG_DONE && found != m_running.end()) {
@@ -152,7 +160,7 @@ private:
 
     void retire(Transfers::iterator transfer) {
         const RequestId id = transfer->first;
-        curl_multi_remove_handle(m_multi, transfer->second->handle());
+        m_curl->multiRemoveHandle(m_multi, transfer->second->handle());
         m_running.erase(transfer);
         const std::lock_guard lock(m_mutex);
         m_marks.erase(id);
@@ -238,7 +246,9 @@ private:
 
     MainQueue& m_mainQueue = MainQueue::get();
     const Clock& m_clock = Clock::get();
-    CURLM* m_multi = curl_multi_init();
+    /// Made with the thread, by the first request whose address is allowed, so the library is there.
+    const CurlFunctions* m_curl = nullptr;
+    CURLM* m_multi = nullptr;
 
     // The main thread's.
     RequestId m_lastId = 0;
@@ -293,7 +303,8 @@ void Http::cancel(RequestId id) {
 HttpResponse Http::perform(const HttpRequest& request, const std::function<bool()>& isCancelled) {
     HttpTransfer::initLibrary();
     HttpTransfer transfer(request, isCancelled);
-    return transfer.finish(transfer.handle() ? curl_easy_perform(transfer.handle()) : CURLE_URL_MALFORMAT);
+    return transfer.finish(transfer.handle() ? HttpTransfer::curl()->easyPerform(transfer.handle())
+                                             : CURLE_URL_MALFORMAT);
 }
 
 bool Http::isIdle() const {
@@ -318,13 +329,25 @@ bool Http::isAllowedAddress(const std::string& url) {
     return HttpTransfer::classify(url) != HttpTransfer::Address::Refused;
 }
 
+// All but the unreserved characters, each byte as %XX, so that it needs no library.
 std::string Http::escape(std::string_view text) {
-    if (text.empty()) {
-        return {};
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool isUnreserved = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+                                  (byte >= 'a' && byte <= 'z') ||
+                                  std::string_view("-._~").find(character) != std::string_view::npos;
+        if (isUnreserved) {
+            escaped += character;
+        } else {
+            escaped += '%';
+            escaped += kDigits[byte >> 4];
+            escaped += kDigits[byte & 0xF];
+        }
     }
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return escaped ? escaped.get() : "";
+    return escaped;
 }
 
 } // namespace engine

@@ -1,21 +1,78 @@
 #include "engine/io/HttpTransfer.h"
 
+#include "engine/core/SharedLibrary.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <fmt/core.h>
+#include <future>
 
 namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr double kLongestTimeout = 3600;
+constexpr const char* kCurlLibrary = "libcurl.so.4";
 
-std::string urlPart(CURLU* url, CURLUPart part) {
+std::unique_ptr<SharedLibrary> openCurl(CurlFunctions& functions) {
+    auto library = SharedLibrary::open(kCurlLibrary, "the game plays offline");
+    if (!library) {
+        return nullptr;
+    }
+    auto& f = functions;
+    library->bind(f.globalInit, "curl_global_init");
+    library->bind(f.free, "curl_free");
+    library->bind(f.url, "curl_url");
+    library->bind(f.urlCleanup, "curl_url_cleanup");
+    library->bind(f.urlSet, "curl_url_set");
+    library->bind(f.urlGet, "curl_url_get");
+    library->bind(f.slistAppend, "curl_slist_append");
+    library->bind(f.slistFreeAll, "curl_slist_free_all");
+    library->bind(f.easyInit, "curl_easy_init");
+    library->bind(f.easySetopt, "curl_easy_setopt");
+    library->bind(f.easyGetinfo, "curl_easy_getinfo");
+    library->bind(f.easyPerform, "curl_easy_perform");
+    library->bind(f.easyCleanup, "curl_easy_cleanup");
+    library->bind(f.easyStrerror, "curl_easy_strerror");
+    library->bind(f.multiInit, "curl_multi_init");
+    library->bind(f.multiCleanup, "curl_multi_cleanup");
+    library->bind(f.multiAddHandle, "curl_multi_add_handle");
+    library->bind(f.multiRemoveHandle, "curl_multi_remove_handle");
+    library->bind(f.multiPerform, "curl_multi_perform");
+    library->bind(f.multiPoll, "curl_multi_poll");
+    library->bind(f.multiWakeup, "curl_multi_wakeup");
+    library->bind(f.multiInfoRead, "curl_multi_info_read");
+    if (!library->isWhole() || f.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        return nullptr;
+    }
+    return library;
+}
+
+/// Opened once and kept for the process, as libcurl's global state is.
+struct CurlLoad {
+    CurlFunctions functions{};
+    std::unique_ptr<SharedLibrary> library;
+};
+
+CurlLoad& curlLoad() {
+    static CurlLoad load;
+    return load;
+}
+
+std::shared_future<void> startOpeningCurl() {
+    static const std::shared_future<void> opened = std::async(std::launch::async, [] {
+                                                       CurlLoad& load = curlLoad();
+                                                       load.library = openCurl(load.functions);
+                                                   }).share();
+    return opened;
+}
+
+std::string urlPart(const CurlFunctions& curl, CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
+    curl.urlGet(url, part, &text, 0);
     std::string result = text ? text : "";
-    curl_free(text);
+    curl.free(text);
     return result;
 }
 
@@ -58,17 +115,27 @@ HttpResponse::Failure failureOf(CURLcode result) {
 } // namespace
 
 void HttpTransfer::initLibrary() {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    startOpeningCurl();
+}
+
+const CurlFunctions* HttpTransfer::curl() {
+    startOpeningCurl().wait();
+    const CurlLoad& load = curlLoad();
+    return load.library ? &load.functions : nullptr;
 }
 
 HttpTransfer::Address HttpTransfer::classify(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (url.find('\0') != std::string::npos ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    const CurlFunctions* curl = HttpTransfer::curl();
+    if (!curl) {
         return Address::Refused;
     }
-    const std::string scheme = urlPart(parsed.get(), CURLUPART_SCHEME);
-    if (isLoopback(urlPart(parsed.get(), CURLUPART_HOST))) {
+    const std::unique_ptr<CURLU, decltype(curl->urlCleanup)> parsed(curl->url(), curl->urlCleanup);
+    if (url.find('\0') != std::string::npos ||
+        curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return Address::Refused;
+    }
+    const std::string scheme = urlPart(*curl, parsed.get(), CURLUPART_SCHEME);
+    if (isLoopback(urlPart(*curl, parsed.get(), CURLUPART_HOST))) {
         return scheme == "http" || scheme == "https" ? Address::Loopback : Address::Refused;
     }
     return scheme == "https" ? Address::Remote : Address::Refused;
@@ -81,59 +148,63 @@ bool HttpTransfer::followsRedirects(const HttpRequest& request) {
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelled)
     : m_request(std::move(request)), m_isCancelled(std::move(isCancelled)) {
     const Address address = classify(m_request.url);
-    m_handle = address == Address::Refused ? nullptr : curl_easy_init();
+    m_handle = address == Address::Refused ? nullptr : curl()->easyInit();
     if (!m_handle) {
         return;
     }
-    curl_easy_setopt(m_handle, CURLOPT_URL, m_request.url.c_str());
-    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, followsRedirects(m_request) ? 1L : 0L);
-    curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    const CurlFunctions& api = *curl();
+    api.easySetopt(m_handle, CURLOPT_URL, m_request.url.c_str());
+    api.easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(m_handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(m_handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easySetopt(m_handle, CURLOPT_FOLLOWLOCATION, followsRedirects(m_request) ? 1L : 0L);
+    api.easySetopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api.easySetopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     if (address == Address::Loopback) {
-        curl_easy_setopt(m_handle, CURLOPT_NOPROXY, "*");
+        api.easySetopt(m_handle, CURLOPT_NOPROXY, "*");
     }
-    curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(m_request.connectTimeoutSeconds));
+    api.easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(m_request.connectTimeoutSeconds));
     const bool timed = address != Address::Loopback || loopbackTimeOutsKept().load();
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, timed ? milliseconds(m_request.timeoutSeconds) : 0L);
-    curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBytes));
-    curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_handle, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(m_handle, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(m_handle, CURLOPT_TIMEOUT_MS, timed ? milliseconds(m_request.timeoutSeconds) : 0L);
+    api.easySetopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBytes));
+    api.easySetopt(m_handle, CURLOPT_WRITEFUNCTION, onData);
+    api.easySetopt(m_handle, CURLOPT_WRITEDATA, this);
+    api.easySetopt(m_handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.easySetopt(m_handle, CURLOPT_XFERINFODATA, this);
+    api.easySetopt(m_handle, CURLOPT_NOPROGRESS, 0L);
 
-    m_headers = curl_slist_append(nullptr, "Expect:");
+    m_headers = api.slistAppend(nullptr, "Expect:");
     if (address == Address::Loopback) {
         const std::uint64_t mark = m_request.mark != 0 ? m_request.mark : Http::newMark();
-        m_headers = curl_slist_append(m_headers, fmt::format("{}: {}", Http::kMarkHeader, mark).c_str());
+        m_headers = api.slistAppend(m_headers, fmt::format("{}: {}", Http::kMarkHeader, mark).c_str());
     }
     for (const std::string& header : m_request.headers) {
         // A line break would smuggle in a header of its own.
         if (header.find_first_of("\r\n") == std::string::npos) {
-            m_headers = curl_slist_append(m_headers, header.c_str());
+            m_headers = api.slistAppend(m_headers, header.c_str());
         }
     }
-    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
+    api.easySetopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
     setMethod();
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_easy_cleanup(m_handle);
-    curl_slist_free_all(m_headers);
+    if (m_handle) {
+        const CurlFunctions& api = *curl();
+        api.easyCleanup(m_handle);
+        api.slistFreeAll(m_headers);
+    }
 }
 
 void HttpTransfer::setMethod() {
     using enum HttpRequest::Method;
+    const CurlFunctions& api = *curl();
     if (m_request.method == Post || m_request.method == Put) {
-        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(m_request.body.size()));
-        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_request.body.data());
+        api.easySetopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        api.easySetopt(m_handle, CURLOPT_POSTFIELDS, m_request.body.data());
     }
     if (m_request.method == Put || m_request.method == Delete) {
-        curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, m_request.method == Put ? "PUT" : "DELETE");
+        api.easySetopt(m_handle, CURLOPT_CUSTOMREQUEST, m_request.method == Put ? "PUT" : "DELETE");
     }
 }
 
@@ -143,14 +214,16 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
     }
     long status = 0;
     if (m_handle) {
-        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl()->easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
     }
     HttpResponse response;
     response.failure = failureOf(result);
     response.status = static_cast<int>(status);
     response.tag = m_request.tag;
     if (result != CURLE_OK) {
-        response.error = m_handle ? curl_easy_strerror(result) : "The address is empty or not allowed";
+        response.error = m_handle ? curl()->easyStrerror(result)
+                         : curl() ? "The address is empty or not allowed"
+                                  : "There is no network library";
         return response;
     }
     response.body = std::move(m_body);

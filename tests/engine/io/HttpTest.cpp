@@ -4,6 +4,7 @@
 
 #include <future>
 #include <httplib.h>
+#include <unistd.h>
 
 using namespace engine;
 using Failure = HttpResponse::Failure;
@@ -109,6 +110,19 @@ TEST_F(HttpTest, ACancelledRequestEndsWithoutItsCallback) {
     step();
 }
 
+// The network library opens on a worker thread as the game starts: a request sent at once, before it has,
+// must be answered as any other. Only a fresh process has not opened it yet.
+TEST_F(HttpTest, ARequestSentAsTheLibraryOpensIsAnswered) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const HttpResponse response =
+                fetch({.url = url("/echo"), .method = HttpRequest::Method::Post, .body = "x"});
+            ::_exit(response.ok() && response.body == "x" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(HttpAddressTest, PlainHttpReachesOnlyTheLoopback) {
     for (const char* url :
          {"https://a.example/x", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
@@ -118,6 +132,13 @@ TEST(HttpAddressTest, PlainHttpReachesOnlyTheLoopback) {
                             "file://localhost/etc/passwd", "/only/a/path", ""}) {
         EXPECT_FALSE(Http::isAllowedAddress(url)) << url;
     }
+}
+
+TEST(HttpAddressTest, EscapingKeepsOnlyTheUnreservedCharacters) {
+    EXPECT_EQ(Http::escape(""), "");
+    EXPECT_EQ(Http::escape("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(Http::escape("a b&c=d/e?f+%"), "a%20b%26c%3Dd%2Fe%3Ff%2B%25");
+    EXPECT_EQ(Http::escape(std::string("\xC3\xA9\0\n", 4)), "%C3%A9%00%0A");
 }
 
 } // namespace
