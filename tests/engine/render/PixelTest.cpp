@@ -599,6 +599,21 @@ TEST_F(PixelTest, WhatIsOpaqueWhereDrawnIsDrawnWithoutBlending) {
     EXPECT_NE(at(1, 1), kBlue);
 }
 
+// A batch draws what does not blend before what does only where they share no pixel: an opaque picture laid
+// over a translucent one that it cannot cut away, a turned one, shows over it.
+TEST_F(PixelTest, AnOpaquePictureOverATranslucentOneInItsBatchShowsOverIt) {
+    const std::unique_ptr<Offscreen> screen = Offscreen::open({300, 300});
+    ASSERT_TRUE(screen);
+    auto* under = put<Sprite>(Picture::of(create<Texture>(Image(60, 60, Color{0, 0, 128, 128}))));
+    under->setPosition(120, 120);
+    under->setRotation(30);
+    // Off whole pixels, so that both take the linear filter and share a batch.
+    put<Sprite>(Picture::of(create<Texture>(Image(200, 200, kRed))))->setPosition(20.5f, 20);
+    screen->render(*scene());
+    // Inside the turned one, whichever way it turns about its corner.
+    EXPECT_EQ(screen->pixels().pixel(145, 300 - 1 - 145), kRed);
+}
+
 TEST_F(PixelTest, ATransparentMarginIsNotDrawnButWhatTheFilterReachesIs) {
     put<ColorLayer>(kGreen);
     Image dot(60, 60, kTransparent);
