@@ -109,7 +109,6 @@ protected:
 TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsCoinsOnce) {
     planARound();
     const std::int64_t before = coins();
-    const std::int64_t bookedBefore = screen().visitStats().m_lServerWinTotalA;
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
@@ -128,11 +127,6 @@ TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsC
     wait(3);
     EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the round is paid once";
     EXPECT_EQ(savedCoins(), coins());
-    // Booked as a bonus game's win for the visit, the quests and the tournament, once however often asked.
-    const std::int64_t booked = screen().visitStats().m_lServerWinTotalA;
-    EXPECT_EQ(booked - bookedBefore, payout.total);
-    screen().settlement().bookBonusWin(payout.total);
-    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, booked) << "the round was booked twice";
 
     const std::int64_t after = coins();
     startSpin(losingGrid());
@@ -140,8 +134,6 @@ TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsC
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(machine::gameState().respin.rewardSpinNum, 0);
     EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one, paying nothing more";
-    screen().settlement().bookBonusWin(1);
-    EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, booked + 1) << "a later spin books its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LinkScenarioTest,

@@ -3,7 +3,6 @@
 
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
-#include "engine/core/Log.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
@@ -162,7 +161,6 @@ void SpinSettlement::calculateLastWinCoin() {
     SpinWin& spin = m_screen.spinWin();
     DataCenter& state = gameState();
     m_screen.bets().foldIntoAverage(state.getTotalBetNum());
-    m_bonusBooked = false;
 
     spin.m_lWinCoin = m_screen.winBeforeLines();
     for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
@@ -229,10 +227,6 @@ void SpinSettlement::storeRoundWin() {
 }
 
 void SpinSettlement::bookBonusWin(std::int64_t win) {
-    if (std::exchange(m_bonusBooked, true)) {
-        engine::log::warning("A bonus win of {} was booked again for one spin, and left out", win);
-        return;
-    }
     if (isFreeSpinning()) {
         storeRoundWin();
     }

@@ -31,8 +31,6 @@ public:
     /// already make a big win, the celebration's pictures are made ready while the reels turn.
     void foreseeCelebration();
     /// Books a bonus game's win like a spin's; the game has already paid it, or left it in the round's win.
-    /// A bonus round ends on one spin and is booked once: a second booking before the next grid is priced is
-    /// left out, so that the visit, the quests and the tournament count its coins once.
     void bookBonusWin(std::int64_t win);
     /// Counts a win that a feature paid by itself towards the visit's totals.
     void bookFeatureWin(std::int64_t win);
@@ -65,5 +63,4 @@ private:
     void countSpinForDevelopers(std::int64_t win);
 
     bool m_hadRewardSpins = false;
-    bool m_bonusBooked = false; ///< Since the last grid was priced.
 };
