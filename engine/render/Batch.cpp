@@ -16,6 +16,8 @@ enum Attribute : GLuint { kPosition, kUv, kColor };
 /// Enough for the large layers of a screen; each further one would cost every rectangle a test, so only the
 /// largest are kept.
 constexpr std::size_t kMostCovers = 32;
+/// A buffer older than this many frames is drawn whole: the changes since would cover most of it.
+constexpr std::size_t kMostAge = 4;
 /// Smaller opaque rectangles hide too little to be worth the test.
 constexpr int kSmallestCover = 32 * 32;
 /// In pixels: drawing a smaller opaque part without blending saves less than the draw call of its own and,
@@ -300,6 +302,7 @@ void Batch::written(GLuint texture, const std::optional<Rect>& area) {
 void Batch::setKeepsPixels(bool keeps) {
     m_keepsPixels = keeps;
     m_hasLast = false;
+    m_changes.clear();
 }
 
 void Batch::flush() {
@@ -317,11 +320,18 @@ void Batch::flush() {
 
 void Batch::submit() {
     std::vector<Mark> marks = m_keepsPixels && !m_isFlushed ? marksOf(m_frame) : std::vector<Mark>{};
-    const std::optional<std::vector<PixelBox>> damage =
+    std::optional<std::vector<PixelBox>> changes =
         m_keepsPixels && m_hasLast && !m_isFlushed ? findDamage(marks) : std::nullopt;
+    const std::optional<std::vector<PixelBox>> damage = damageSince(changes);
+    if (m_keepsPixels) {
+        m_changes.insert(m_changes.begin(), std::move(changes));
+        m_changes.resize(std::min(m_changes.size(), kMostAge));
+    }
+    m_age = 1;
     hideCovered();
     drawSteps(damage);
     m_statistics.damage = damage.value_or(std::vector<PixelBox>{});
+    m_statistics.isWhole = !damage;
     m_statistics.damagedPixels = 0;
     for (const PixelBox& box : damage.value_or(std::vector<PixelBox>{m_viewport})) {
         m_statistics.damagedPixels += static_cast<double>(box.right - box.left) * (box.top - box.bottom);
@@ -564,6 +574,39 @@ std::vector<Batch::PixelBox> merged(const std::vector<Batch::PixelBox>& boxes) {
 
 } // namespace
 
+std::optional<std::vector<Batch::PixelBox>>
+Batch::damageSince(const std::optional<std::vector<PixelBox>>& changes) const {
+    if (m_age <= 1 || !changes) {
+        return m_age == 1 ? changes : std::nullopt;
+    }
+    if (static_cast<std::size_t>(m_age) - 1 > m_changes.size()) {
+        return std::nullopt;
+    }
+    std::vector<PixelBox> boxes = *changes;
+    for (std::size_t back = 0; back + 1 < static_cast<std::size_t>(m_age); ++back) {
+        if (!m_changes[back]) {
+            return std::nullopt;
+        }
+        boxes.insert(boxes.end(), m_changes[back]->begin(), m_changes[back]->end());
+    }
+    return withinShare(merged(boxes));
+}
+
+std::optional<std::vector<Batch::PixelBox>> Batch::withinShare(std::vector<PixelBox> damage) const {
+    const std::int64_t surface = areaOf(m_viewport);
+    std::int64_t damaged = 0;
+    for (const PixelBox& box : damage) {
+        if (intersection(box, m_viewport) != box) {
+            return std::nullopt;
+        }
+        damaged += areaOf(box);
+    }
+    if (static_cast<double>(damaged) > kMostDamagedShare * static_cast<double>(surface)) {
+        return std::nullopt;
+    }
+    return damage;
+}
+
 std::vector<Batch::Mark> Batch::marksOf(const Frame& frame) const {
     std::vector<Mark> marks;
     marks.reserve(frame.shapes.size() + frame.steps.size());
@@ -687,19 +730,7 @@ std::optional<std::vector<Batch::PixelBox>> Batch::findDamage(const std::vector<
     }
     skip(lastEnd - lastAt, end - at);
 
-    std::vector<PixelBox> damage = merged(changed);
-    const std::int64_t surface = areaOf(m_viewport);
-    std::int64_t damaged = 0;
-    for (PixelBox& box : damage) {
-        if (intersection(box, m_viewport) != box) {
-            return std::nullopt;
-        }
-        damaged += areaOf(box);
-    }
-    if (static_cast<double>(damaged) > kMostDamagedShare * static_cast<double>(surface)) {
-        return std::nullopt;
-    }
-    return damage;
+    return withinShare(merged(changed));
 }
 
 void Batch::drawSteps(const std::optional<std::vector<PixelBox>>& damage) {

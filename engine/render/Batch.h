@@ -65,6 +65,7 @@ public:
         /// The kinds of drawing, by blending, filter, scissor, stencil and alpha test, that were first drawn
         /// with in this frame: for each, the software rasteriser compiles code.
         int newKinds = 0;
+        bool isWhole = true;
     };
 
     Batch();
@@ -103,6 +104,10 @@ public:
     /// Whether the surface still holds the last frame's pixels as the next begins: then a frame draws only
     /// where it differs from the last one. Either way the next frame is drawn whole.
     void setKeepsPixels(bool keeps);
+    /// On a surface that keeps pixels, which frame the buffer drawn next holds: the one drawn `age` frames
+    /// before (1, the default, for the last one), or none known (0). The frame is drawn where it can differ
+    /// from that one, which holds what it differs in from each frame since. For the next frame only.
+    void setBufferAge(int age) { m_age = age; }
     /// Has the next frame drawn whole, as after the surface lost its pixels.
     void redrawWhole() { m_hasLast = false; }
     /// Draws what was gathered so far whole, before a texture that it draws from is written over: the rest of
@@ -192,6 +197,12 @@ private:
     /// The rectangles of the surface where this frame's pixels can differ from the last one's; none when it
     /// must be drawn whole.
     std::optional<std::vector<PixelBox>> findDamage(const std::vector<Mark>& marks) const;
+    /// Where a frame that made these `changes` can differ from what the buffer drawn holds: none when it must
+    /// be drawn whole.
+    std::optional<std::vector<PixelBox>>
+    damageSince(const std::optional<std::vector<PixelBox>>& changes) const;
+    /// The damage, or none when it reaches out of the viewport or covers most of it.
+    std::optional<std::vector<PixelBox>> withinShare(std::vector<PixelBox> damage) const;
     std::vector<Mark> marksOf(const Frame& frame) const;
     bool isSame(const Mark& last, const Mark& current) const;
     PixelBox reachOf(const Frame& frame, const Mark& mark) const;
@@ -234,6 +245,10 @@ private:
     std::vector<Mark> m_lastMarks;
     bool m_keepsPixels = false;
     bool m_hasLast = false;
+    int m_age = 1;
+    /// Where each of the frames last drawn differed from the one before it, the last one first; none where
+    /// that is not known. As many as a buffer's age that is worth drawing in part.
+    std::vector<std::optional<std::vector<PixelBox>>> m_changes;
     /// Part of this frame was drawn whole already.
     bool m_isFlushed = false;
     std::vector<Written> m_written;

@@ -4,9 +4,11 @@
 #include "engine/core/Processors.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <dlfcn.h>
 #include <link.h>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -56,7 +58,152 @@ bool startVideoDriver(GlSurface::Kind kind) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// A function of a library that the process has loaded, or null.
+template <class Function>
+Function* loaded(void* library, const char* name) {
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+bool listed(const char* extensions, std::string_view extension) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+// The window systems' names of what is asked here, the same in each of their versions.
+constexpr int kEglExtensions = 0x3055;
+constexpr int kEglDraw = 0x3059;
+constexpr int kEglSwapBehaviour = 0x3093;
+constexpr int kEglBufferPreserved = 0x3094;
+constexpr int kEglBufferAge = 0x313D;
+constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxBackBufferAge = 0x20F4;
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
+
 } // namespace
+
+/// The window system's side of the context, EGL's or GLX's, whichever SDL made it with: the functions that
+/// tell a buffer's age, preserve it, or copy a part of it onto the window.
+struct GlSurface::System {
+    void* library = nullptr;
+    void* display = nullptr;
+    void* eglSurface = nullptr;
+    unsigned long glxDrawable = 0;
+    unsigned (*eglQuerySurface)(void*, void*, int, int*) = nullptr;
+    void (*glXQueryDrawable)(void*, unsigned long, int, unsigned*) = nullptr;
+    void (*glXCopySubBufferMESA)(void*, unsigned long, int, int, int, int) = nullptr;
+    /// For a window whose parts are copied: the size it had when last shown, and whether it was swapped
+    /// then, which leaves its buffer holding nothing known.
+    PixelSize shownSize;
+    bool isSwapped = true;
+
+    System() = default;
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+    ~System() {
+        if (library) {
+            dlclose(library);
+        }
+    }
+
+    /// Finds the library whose context is current, and how its buffers keep what is drawn.
+    Keeping find() {
+        if (void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            const auto current = loaded<void*()>(egl, "eglGetCurrentContext");
+            if (current && current()) {
+                library = egl;
+                return findEgl();
+            }
+            dlclose(egl);
+        }
+        for (const char* name : {"libGLX.so.0", "libGL.so.1"}) {
+            if (void* glx = dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) {
+                const auto current = loaded<void*()>(glx, "glXGetCurrentContext");
+                if (current && current()) {
+                    library = glx;
+                    return findGlx(current());
+                }
+                dlclose(glx);
+            }
+        }
+        return Keeping::Nothing;
+    }
+
+    Keeping findEgl() {
+        const auto currentDisplay = loaded<void*()>(library, "eglGetCurrentDisplay");
+        const auto currentSurface = loaded<void*(int)>(library, "eglGetCurrentSurface");
+        const auto query = loaded<const char*(void*, int)>(library, "eglQueryString");
+        const auto setAttribute = loaded<unsigned(void*, void*, int, int)>(library, "eglSurfaceAttrib");
+        eglQuerySurface = loaded<unsigned(void*, void*, int, int*)>(library, "eglQuerySurface");
+        if (!currentDisplay || !currentSurface || !query || !setAttribute || !eglQuerySurface) {
+            return Keeping::Nothing;
+        }
+        display = currentDisplay();
+        eglSurface = currentSurface(kEglDraw);
+        if (listed(query(display, kEglExtensions), "EGL_EXT_buffer_age")) {
+            return Keeping::Aged;
+        }
+        int behaviour = 0;
+        if (setAttribute(display, eglSurface, kEglSwapBehaviour, kEglBufferPreserved) != 0 &&
+            eglQuerySurface(display, eglSurface, kEglSwapBehaviour, &behaviour) != 0 &&
+            behaviour == kEglBufferPreserved) {
+            return Keeping::Preserved;
+        }
+        return Keeping::Nothing;
+    }
+
+    Keeping findGlx(void* context) {
+        const auto currentDisplay = loaded<void*()>(library, "glXGetCurrentDisplay");
+        const auto currentDrawable = loaded<unsigned long()>(library, "glXGetCurrentDrawable");
+        const auto queryContext = loaded<int(void*, void*, int, int*)>(library, "glXQueryContext");
+        const auto query = loaded<const char*(void*, int)>(library, "glXQueryExtensionsString");
+        glXQueryDrawable = loaded<void(void*, unsigned long, int, unsigned*)>(library, "glXQueryDrawable");
+        // An extension's functions are not among the library's own.
+        if (const auto address = loaded<void*(const unsigned char*)>(library, "glXGetProcAddressARB")) {
+            glXCopySubBufferMESA = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+                address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        }
+        int screen = 0;
+        if (!currentDisplay || !currentDrawable || !queryContext || !query ||
+            queryContext(display = currentDisplay(), context, kGlxScreen, &screen) != 0) {
+            return Keeping::Nothing;
+        }
+        glxDrawable = currentDrawable();
+        const char* extensions = query(display, screen);
+        if (glXQueryDrawable && listed(extensions, "GLX_EXT_buffer_age")) {
+            return Keeping::Aged;
+        }
+        if (glXCopySubBufferMESA && glXQueryDrawable && listed(extensions, "GLX_MESA_copy_sub_buffer")) {
+            return Keeping::CopiedInParts;
+        }
+        return Keeping::Nothing;
+    }
+
+    /// The window's size as the window system has it now; for GLX.
+    PixelSize glxSize() const {
+        unsigned width = 0;
+        unsigned height = 0;
+        glXQueryDrawable(display, glxDrawable, kGlxWidth, &width);
+        glXQueryDrawable(display, glxDrawable, kGlxHeight, &height);
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
+
+    int age() const {
+        if (eglQuerySurface) {
+            int age = 0;
+            return eglQuerySurface(display, eglSurface, kEglBufferAge, &age) != 0 ? age : 0;
+        }
+        unsigned age = 0;
+        glXQueryDrawable(display, glxDrawable, kGlxBackBufferAge, &age);
+        return static_cast<int>(age);
+    }
+};
 
 std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, PixelSize size) {
     if (!startVideo(kind)) {
@@ -84,7 +231,57 @@ std::unique_ptr<GlSurface> GlSurface::open(Kind kind, const std::string& title, 
         log::error("Cannot draw with OpenGL ES 2.0: {}", SDL_GetError());
         return nullptr;
     }
+    if (kind == Kind::Window) {
+        surface->m_system = std::make_unique<System>();
+        surface->m_keeping = surface->m_system->find();
+    }
     return surface;
+}
+
+int GlSurface::bufferAge() const {
+    switch (m_keeping) {
+    case Keeping::Aged:
+        return m_system->age();
+    case Keeping::Preserved:
+        return 1;
+    case Keeping::CopiedInParts:
+        return m_system->isSwapped ? 0 : 1;
+    case Keeping::Nothing:
+        break;
+    }
+    return 0;
+}
+
+void GlSurface::show(const std::optional<std::vector<Part>>& changed) {
+    if (m_keeping != Keeping::CopiedInParts) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    // The buffer takes a new size of the window only as it is swapped: copying past its edge would fail.
+    System& system = *m_system;
+    const PixelSize size = system.glxSize();
+    system.isSwapped = size != std::exchange(system.shownSize, size);
+    if (system.isSwapped) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    const auto copy = [&](const Part& part) {
+        const int left = std::max(part.x, 0);
+        const int bottom = std::max(part.y, 0);
+        const int right = std::min(part.x + part.width, size.width);
+        const int top = std::min(part.y + part.height, size.height);
+        if (left < right && bottom < top) {
+            system.glXCopySubBufferMESA(system.display, system.glxDrawable, left, bottom, right - left,
+                                        top - bottom);
+        }
+    };
+    if (!changed) {
+        copy({0, 0, size.width, size.height});
+        return;
+    }
+    for (const Part& part : *changed) {
+        copy(part);
+    }
 }
 
 bool GlSurface::startVideo(Kind kind) {
@@ -104,6 +301,7 @@ void GlSurface::stopVideo() {
 }
 
 GlSurface::~GlSurface() {
+    m_system.reset();
     if (m_context) {
         keepLibrariesLoaded();
         SDL_GL_DeleteContext(m_context);

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct SDL_Window;
 
@@ -12,6 +14,22 @@ namespace engine {
 class GlSurface {
 public:
     enum class Kind { Window, Offscreen };
+    /// How a window's shown buffers keep what was drawn on them, as the context says, best first.
+    enum class Keeping {
+        /// Swapped, and the context tells what each buffer holds as drawing begins (its age).
+        Aged,
+        /// Swapped, and preserved: the buffer drawn next holds the frame last shown.
+        Preserved,
+        /// Copied onto the window where the frame changed, so that it keeps the frame; swapped only as the
+        /// window takes a new size.
+        CopiedInParts,
+        /// Nothing known after a swap.
+        Nothing,
+    };
+    /// A rectangle of the surface, in pixels from its bottom left.
+    struct Part {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
 
     /// Null, with one line in the log, when there is no display (for a window) or no OpenGL ES. A window
     /// starts hidden.
@@ -30,9 +48,23 @@ public:
 
     SDL_Window* window() const { return m_window; }
 
+    /// For a window: how its buffers keep a frame's pixels. An offscreen surface is never swapped, and keeps
+    /// them.
+    Keeping keeping() const { return m_keeping; }
+    /// Which frame the buffer drawn next holds, as `Renderer::drawOnBufferOfAge` takes it: that many frames
+    /// before the next (1, the last one shown), or nothing known (0).
+    int bufferAge() const;
+    /// Shows what was drawn: swaps the buffers or, for one whose parts are copied, copies the `changed` parts
+    /// onto the window (none for all of it).
+    void show(const std::optional<std::vector<Part>>& changed);
+
 private:
+    struct System;
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    std::unique_ptr<System> m_system;
+    Keeping m_keeping = Keeping::Nothing;
 };
 
 } // namespace engine

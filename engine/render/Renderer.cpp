@@ -176,6 +176,7 @@ void Renderer::endFrame() {
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {
     m_batch->setKeepsPixels(keeps);
+    m_drawsOnBuffers = false;
 }
 
 void Renderer::keepPixelsFor(PixelSize surface) {
@@ -186,10 +187,33 @@ void Renderer::keepPixelsFor(PixelSize surface) {
     m_batch->setKeepsPixels(m_kept->isReady());
     // Its program was compiled.
     m_textures->ranCodeOnce();
+    m_drawsOnBuffers = false;
 }
 
 void Renderer::redrawWhole() {
     m_batch->redrawWhole();
+}
+
+void Renderer::drawOnBufferOfAge(int age) {
+    if (m_kept || !m_drawsOnBuffers) {
+        m_kept.reset();
+        m_batch->setKeepsPixels(true);
+        m_drawsOnBuffers = true;
+    }
+    m_batch->setBufferAge(age);
+}
+
+std::optional<std::vector<Renderer::Viewport>> Renderer::drawnIn() const {
+    const Batch::Statistics& drawn = m_batch->statistics();
+    if (drawn.isWhole) {
+        return std::nullopt;
+    }
+    std::vector<Viewport> boxes;
+    boxes.reserve(drawn.damage.size());
+    for (const Batch::PixelBox& box : drawn.damage) {
+        boxes.push_back({box.left, box.bottom, box.right - box.left, box.top - box.bottom});
+    }
+    return boxes;
 }
 
 Image Renderer::readPixels() {

@@ -72,8 +72,15 @@ public:
     /// makes another buffer, and a frame drawn whole. Where the context cannot make one, every frame is
     /// drawn whole on the surface.
     void keepPixelsFor(PixelSize surface);
+    /// For a surface whose shown buffers keep what is drawn on them, as a window's may, whether the context
+    /// tells their age or promises to preserve them: the buffer that the next frame is drawn on holds the
+    /// frame drawn `age` frames before it (1 for the last one), or nothing known (0). The frame is drawn on
+    /// it where it can differ from that one, with no buffer of the renderer's own.
+    void drawOnBufferOfAge(int age);
     /// Has the next frame drawn whole: after the surface lost its pixels, as a context does when lost.
     void redrawWhole();
+    /// The rectangles of the surface that the last frame was drawn in; none when it was drawn whole.
+    std::optional<std::vector<Viewport>> drawnIn() const;
     /// The viewport's pixels as last drawn.
     Image readPixels();
     /// Waits until all is really drawn: for measuring.
@@ -122,6 +129,8 @@ private:
     std::unique_ptr<TextureStore> m_textures;
     /// Where frames are drawn, when the surface does not keep them; not used when it is not ready.
     std::unique_ptr<KeptBuffer> m_kept;
+    /// Frames are drawn on the surface's buffers as `drawOnBufferOfAge` tells.
+    bool m_drawsOnBuffers = false;
     Size m_world;
     Viewport m_viewport;
     /// The whole world, then each scissor within the one before.

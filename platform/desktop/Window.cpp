@@ -11,7 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fmt/core.h>
+#include <fstream>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 using engine::director;
 using engine::InputDispatcher;
@@ -39,6 +44,36 @@ PixelSize sizeForDisplay() {
                           kMostOfDisplay * static_cast<float>(usable.h) / kDesign.height});
     }
     return {static_cast<int>(std::ceil(kDesign.width * scale)), static_cast<int>(kDesign.height * scale)};
+}
+
+/// The processor time of this process's threads so far, in clock ticks: of the main thread, of the software
+/// rasteriser's (which it names after itself), and of the others.
+std::array<double, 3> threadTicks() {
+    std::array<double, 3> ticks{};
+    const std::string main = std::to_string(getpid());
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+        std::ifstream file(task.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), {});
+        const std::size_t nameStart = stat.find('(');
+        const std::size_t nameEnd = stat.rfind(')');
+        if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart) {
+            continue;
+        }
+        // After the name: the state, then fields 4 to 13, then the user and system time.
+        std::istringstream fields(stat.substr(nameEnd + 2));
+        std::string field;
+        double spent = 0;
+        for (int index = 3; index <= 15 && fields >> field; ++index) {
+            if (index >= 14) {
+                spent += std::stod(field);
+            }
+        }
+        const std::string_view name(stat.data() + nameStart + 1, nameEnd - nameStart - 1);
+        const std::size_t which = task.path().filename() == main ? 0 : name.starts_with("llvmpipe") ? 1 : 2;
+        ticks.at(which) += spent;
+    }
+    return ticks;
 }
 
 } // namespace
@@ -80,6 +115,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size) {
 }
 
 Window::Window(std::unique_ptr<engine::GlSurface> surface) : m_surface(std::move(surface)) {
+    if (std::getenv(kTimingsVariable) != nullptr) {
+        m_timedSince = threadTicks();
+        using Keeping = engine::GlSurface::Keeping;
+        const Keeping keeping = m_surface->keeping();
+        fmt::print(stderr, "reelhaven: frames are kept {}\n",
+                   keeping == Keeping::Aged        ? "on the window's buffers, as old as the context says"
+                   : keeping == Keeping::Preserved ? "on the window's preserved buffers"
+                   : keeping == Keeping::CopiedInParts
+                       ? "on the window's buffer, copied onto it where changed"
+                       : "on a buffer of their own, copied onto the window");
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
@@ -154,6 +200,10 @@ void Window::handleWindowEvent(const SDL_Event& event) {
     if (m_closing) {
         return;
     }
+    if (change == SDL_WINDOWEVENT_EXPOSED) {
+        // The window system may have lost what the window showed: the next frame is shown whole.
+        m_isExposed = true;
+    }
     if (change == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
         m_minimised = true;
         InputDispatcher::get().cancelTouches();
@@ -219,21 +269,52 @@ void Window::syncTextInput() {
 void Window::present() {
     const engine::Size world = director().visibleSize();
     const PixelSize surface = surfaceSize();
-    // Its shown buffers are swapped: a frame's pixels are kept apart, so that the next can draw only what
-    // changed.
-    m_renderer.keepPixelsFor(surface);
+    // A frame draws only what changed since the buffer it is drawn on was drawn: on the window's own buffers
+    // where they keep their pixels, else on a buffer of the renderer's own, copied onto the window.
+    if (m_surface->keeping() == engine::GlSurface::Keeping::Nothing) {
+        m_renderer.keepPixelsFor(surface);
+    } else {
+        if (surface != std::exchange(m_drawnSize, surface)) {
+            m_renderer.redrawWhole();
+        }
+        m_renderer.drawOnBufferOfAge(m_surface->bufferAge());
+    }
     m_renderer.beginFrame(world, fit(world, surface));
     director().draw(m_renderer);
     if (director().showsStats()) {
         drawStatistics();
     }
     m_renderer.endFrame();
-    SDL_GL_SwapWindow(m_surface->window());
+    std::optional<std::vector<engine::GlSurface::Part>> changed;
+    const bool isExposed = std::exchange(m_isExposed, false);
+    if (const auto drawnIn = m_renderer.drawnIn(); drawnIn && !isExposed) {
+        changed.emplace();
+        for (const auto& box : *drawnIn) {
+            changed->push_back({box.x, box.y, box.width, box.height});
+        }
+    }
+    m_surface->show(changed);
     // `./dev bench` times the start from the exec to this line.
     if (!std::exchange(m_hasShownAFrame, true) && std::getenv(kTimingsVariable) != nullptr) {
         std::fputs(kFirstFrameLine, stderr);
         std::fflush(stderr);
     }
+    timeFrames();
+}
+
+void Window::timeFrames() {
+    if (!m_timedSince || ++m_framesTimed < kTimedFrames) {
+        return;
+    }
+    const std::array<double, 3> now = threadTicks();
+    const double millisecondsATick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto aFrame = [&](std::size_t which) {
+        return (now.at(which) - m_timedSince->at(which)) * millisecondsATick / m_framesTimed;
+    };
+    fmt::print(stderr, fmt::runtime(kFrameTimesLine), m_framesTimed, aFrame(0), aFrame(1), aFrame(2));
+    std::fflush(stderr);
+    m_timedSince = now;
+    m_framesTimed = 0;
 }
 
 void Window::drawStatistics() {

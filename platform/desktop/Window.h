@@ -2,6 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <array>
+#include <optional>
+
 union SDL_Event;
 
 namespace engine {
@@ -58,6 +61,13 @@ public:
     /// once its first frame is shown, for `./dev bench` to time its start.
     static constexpr const char* kTimingsVariable = "REELHAVEN_TIMINGS";
     static constexpr const char* kFirstFrameLine = "reelhaven: the first frame is shown\n";
+    /// With it set, the game also writes, every `kTimedFrames` frames shown, the processor time that a frame
+    /// took on average of the main thread, of the software rasteriser's threads and of the others, which
+    /// other work on the machine does not change: `kFrameTimesLine` with the four numbers.
+    static constexpr int kTimedFrames = 300;
+    static constexpr const char* kFrameTimesLine = "reelhaven: {} frames shown: a frame took {:.2f} ms of "
+                                                   "processor time on the main thread, {:.2f} ms on "
+                                                   "the rasteriser's threads, {:.2f} ms on the others\n";
 
 private:
     void handle(const SDL_Event& event);
@@ -67,6 +77,7 @@ private:
     void syncTextInput();
     void present();
     void drawStatistics();
+    void timeFrames();
 
     engine::PixelSize windowSize() const;
     engine::PixelSize surfaceSize() const;
@@ -81,4 +92,12 @@ private:
     bool m_minimised = false;
     bool m_closing = false;
     bool m_hasShownAFrame = false;
+    /// The window system asked for the window to be shown again: the next frame is shown whole.
+    bool m_isExposed = false;
+    /// The size of the surface that the last frame was drawn on.
+    engine::PixelSize m_drawnSize;
+    /// The processor time of the main thread, the rasteriser's threads and the others, in clock ticks, when
+    /// the frames now counted began; none unless `kTimingsVariable` is set.
+    std::optional<std::array<double, 3>> m_timedSince;
+    int m_framesTimed = 0;
 };

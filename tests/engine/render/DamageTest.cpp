@@ -8,6 +8,7 @@
 #include "tests/engine/render/PictureTest.h"
 
 #include <GLES2/gl2.h>
+#include <array>
 
 using namespace engine;
 
@@ -42,8 +43,57 @@ bool isSame(const Image& a, const Image& b) {
     return true;
 }
 
-/// With the pixels kept by the surface, or in a buffer of the renderer's own, as a window's are.
-class DamageTest : public PictureTest, public testing::WithParamInterface<bool> {
+enum class Kept {
+    OnTheSurface,
+    /// As a window's are where its buffers keep nothing.
+    InABufferOfItsOwn,
+    /// Two buffers drawn in turn, as a window's are where the context tells a buffer's age.
+    OnSwappedBuffers,
+};
+
+/// Framebuffers of a colour and a stencil, each of the surface's size.
+class Buffers {
+public:
+    explicit Buffers(int count) : m_framebuffers(count), m_colors(count), m_stencils(count) {
+        glGenFramebuffers(count, m_framebuffers.data());
+        glGenTextures(count, m_colors.data());
+        glGenRenderbuffers(count, m_stencils.data());
+        for (int index = 0; index < count; ++index) {
+            glBindTexture(GL_TEXTURE_2D, m_colors[index]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSurface.width, kSurface.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            glBindRenderbuffer(GL_RENDERBUFFER, m_stencils[index]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, kSurface.width, kSurface.height);
+            glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[index]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colors[index], 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      m_stencils[index]);
+            m_isComplete =
+                m_isComplete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    Buffers(const Buffers&) = delete;
+    Buffers& operator=(const Buffers&) = delete;
+    ~Buffers() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(static_cast<GLsizei>(m_framebuffers.size()), m_framebuffers.data());
+        glDeleteRenderbuffers(static_cast<GLsizei>(m_stencils.size()), m_stencils.data());
+        glDeleteTextures(static_cast<GLsizei>(m_colors.size()), m_colors.data());
+    }
+
+    bool isComplete() const { return m_isComplete; }
+    void bind(std::size_t index) const { glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers.at(index)); }
+
+private:
+    std::vector<GLuint> m_framebuffers;
+    std::vector<GLuint> m_colors;
+    std::vector<GLuint> m_stencils;
+    bool m_isComplete = true;
+};
+
+/// With the pixels kept by the surface, in a buffer of the renderer's own, or on buffers swapped in turn.
+class DamageTest : public PictureTest, public testing::WithParamInterface<Kept> {
 public:
     void SetUp() override { ASSERT_TRUE(m_screen); }
 
@@ -60,17 +110,34 @@ public:
             renderer.beginFrame({viewport.width, viewport.height}, {0, 0, viewport.width, viewport.height});
             scene()->visit(renderer, {});
             renderer.endFrame();
+            ++m_frames;
             return renderer.readPixels();
         };
+        if (!m_swapped) {
+            Image damaged = frame();
+            m_statistics = renderer.statistics();
+            renderer.redrawWhole();
+            return {std::move(damaged), frame()};
+        }
+        // On the one of the two buffers drawn longer ago, as old as the frames drawn since on either buffer;
+        // then whole on a third, as a frame that leaves the two as they were.
+        const std::size_t next = m_drawnAt[0] <= m_drawnAt[1] ? 0 : 1;
+        m_swapped->bind(next);
+        renderer.drawOnBufferOfAge(m_drawnAt[next] < 0 ? 0 : m_frames - m_drawnAt[next]);
+        m_drawnAt[next] = m_frames;
         Image damaged = frame();
         m_statistics = renderer.statistics();
-        renderer.redrawWhole();
+        m_swapped->bind(2);
+        renderer.drawOnBufferOfAge(0);
         return {std::move(damaged), frame()};
     }
 
 protected:
     std::unique_ptr<Offscreen> m_screen = Offscreen::open(kSurface);
     Renderer::Statistics m_statistics;
+    std::unique_ptr<Buffers> m_swapped;
+    int m_frames = 0;
+    std::array<int, 2> m_drawnAt{-1, -1};
 };
 
 // Each frame after a change is drawn where it changed since the last one, and must give every pixel that
@@ -146,16 +213,30 @@ TEST_P(DamageTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
          false},
     };
     const Image onTheSurface = drawBothWays(kSurface).second;
-    if (GetParam()) {
+    if (GetParam() == Kept::InABufferOfItsOwn) {
         m_screen->renderer().keepPixelsFor(kSurface);
         EXPECT_TRUE(isSame(drawBothWays(kSurface).second, onTheSurface)) << "copied from the buffer";
     }
+    if (GetParam() == Kept::OnSwappedBuffers) {
+        m_swapped = std::make_unique<Buffers>(3);
+        ASSERT_TRUE(m_swapped->isComplete());
+        // Each of the two is drawn once, whole, since it holds nothing known.
+        for (int buffer = 0; buffer < 2; ++buffer) {
+            const auto [first, whole] = drawBothWays(kSurface);
+            EXPECT_TRUE(isSame(first, onTheSurface)) << "the first frame on buffer " << buffer;
+        }
+    }
+    // A buffer of the two holds the frame before the last one: the frame drawn on it redraws what changed
+    // in both.
+    bool lastInPart = true;
     for (const Step& step : steps) {
         step.make();
         const auto [damaged, whole] = drawBothWays(step.viewport);
         EXPECT_TRUE(isSame(damaged, whole)) << step.change;
-        EXPECT_EQ(m_statistics.damagedPixels < kSurface.width * kSurface.height / 2, step.inPart)
+        const bool inPart = step.inPart && (GetParam() != Kept::OnSwappedBuffers || lastInPart);
+        EXPECT_EQ(m_statistics.damagedPixels < kSurface.width * kSurface.height / 2, inPart)
             << step.change << ": " << m_statistics.damagedPixels << " pixels drawn again";
+        lastInPart = step.inPart;
     }
 }
 
@@ -188,7 +269,18 @@ TEST_F(KeptBufferTest, EachFrameReachesTheSurfaceWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamageTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "InABufferOfItsOwn" : "OnTheSurface"; });
+INSTANTIATE_TEST_SUITE_P(, DamageTest,
+                         testing::Values(Kept::OnTheSurface, Kept::InABufferOfItsOwn, Kept::OnSwappedBuffers),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Kept::OnTheSurface:
+                                 return "OnTheSurface";
+                             case Kept::InABufferOfItsOwn:
+                                 return "InABufferOfItsOwn";
+                             case Kept::OnSwappedBuffers:
+                                 break;
+                             }
+                             return "OnSwappedBuffers";
+                         });
 
 } // namespace
