@@ -45,7 +45,9 @@ CarouselNode* CarouselNode::create(engine::Node* owner) {
 
 void CarouselNode::preloadPictures() {
     engine::preloadLayoutPictures(kLayoutFile);
-    engine::preloadLayoutPictures(pages().getFileName());
+    if (const std::string page = pages().getFileName(); engine::layoutExists(page)) {
+        engine::preloadLayoutPictures(page);
+    }
     for (const char* dot : {kLightDot, kDarkDot}) {
         engine::preloadPicture(dot);
     }

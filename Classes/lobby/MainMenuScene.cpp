@@ -55,7 +55,10 @@ void MainMenuScene::preloadPictures() {
         engine::preloadLayoutPictures(layout);
     }
     for (const LobbyEvent& event : LobbyEvent::all()) {
-        engine::preloadLayoutPictures(event.layoutFile);
+        // An event's archive that has not arrived holds its layout.
+        if (engine::layoutExists(event.layoutFile)) {
+            engine::preloadLayoutPictures(event.layoutFile);
+        }
     }
     CarouselNode::preloadPictures();
     BalanceBar::preloadPictures();
