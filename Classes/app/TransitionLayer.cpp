@@ -9,7 +9,6 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "lobby/MainMenuScene.h"
 #include "state/DataCenter.h"
 #include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
@@ -25,8 +24,6 @@ namespace {
 
 constexpr float kPurgeDelay = 0.5f;
 constexpr float kHandOverDelay = 1;
-/// Time enough for the decoders to have the lobby's pictures ready for its first frame.
-constexpr float kLobbyHandOverDelay = 0.5f;
 constexpr float kFadeSeconds = 1;
 constexpr float kTipHeight = 150;
 constexpr float kTipScale = 0.6f;
@@ -163,12 +160,8 @@ void TransitionLayer::adjustLoadPic() {
     engine::FrameCache::get().removeUnused();
     engine::TextureCache::get().removeUnused();
     engine::purgeLoaders();
-    const eSceneId target = SceneManage::GetGoSceneId();
-    if (target == eSceneId::Machine) {
+    if (SceneManage::GetGoSceneId() == eSceneId::Machine) {
         startLoadPicCache();
-    } else if (target == eSceneId::Lobby) {
-        MainMenuScene::preloadPictures();
-        scheduleOnce(&TransitionLayer::goScreen, kLobbyHandOverDelay);
     } else {
         goScreen();
     }

@@ -25,8 +25,9 @@ private:
     /// that builds its screen, about 5.5 ms of that frame's 7-9: read them here, over the hand-over's idle
     /// frames.
     void updateLoadPic();
-    /// Opens the go-to scene. The lobby's pictures are named to the decoders a little before, as a machine's
-    /// are, so that its first frames draw what the transition's idle frames decoded.
+    /// TODO: the lobby's pictures are decoded on the frame's thread as its first two frames draw them, 80-100
+    /// ms each on the way back from a machine: name them to the decoders before handing over, as a machine's
+    /// are.
     void goScreen();
 
     std::vector<std::string> m_pendingImages;

@@ -33,10 +33,6 @@ public:
     static NormalLevelLayer* create(engine::Node* owner, std::string_view file, std::string_view nodeName,
                                     int levelId);
     static NormalLevelLayer* createForMachine(const std::string& levelKey, int levelId);
-    /// The layout of a machine's tile.
-    static std::string layoutOf(std::string_view levelKey) {
-        return "Orchard_Level_" + std::string(levelKey);
-    }
     /// The settings key of a machine's favourite mark.
     static std::string favouriteKey(std::string_view levelKey);
     /// A percentage for `updataDownloadingProg`; the glyph after the digits is the percent sign.
@@ -45,8 +41,6 @@ public:
     static std::string getProgreePicName(std::string_view levelKey);
 
     int getLevelIdex() const { return m_levelId; }
-    /// The machine's key; empty for an event's entrance.
-    const std::string& levelKey() const { return m_levelKey; }
     const std::string& getCCBName() const { return m_ccbName; }
     bool getFavouriteStatus() const { return m_isFavourite; }
     void setFavourtieStatus(bool favourite) { m_isFavourite = favourite; }

@@ -1,17 +1,14 @@
 // The lobby's list of machines: what each tile shows and what a tap on it does, and the downloads.
 
-#include "app/TransitionLayer.h"
 #include "dialogs/NewCCScrollViewLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
-#include "lobby/MainMenuScene.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
@@ -26,8 +23,6 @@
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
-
-#include <set>
 
 namespace {
 
@@ -309,39 +304,4 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     wait(3);
     EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
     EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
-}
-
-// On the way back the lobby's pictures are named to the decoders while the transition still shows, so that
-// its first frames draw what they decoded rather than decoding it on the frame's thread.
-TEST_F(LobbyListTest, ThePicturesTheLobbyShowsAreNamedToTheDecodersBeforeItComesBack) {
-    ASSERT_TRUE(enterLobby());
-    engine::TextureCache::get().takePreloads();
-    SceneManage::switchThroughTransition(eSceneId::Lobby);
-    ASSERT_TRUE(waitUntil([] { return TransitionLayer::Instance() != nullptr; }));
-    std::set<const engine::Texture*> named;
-    for (int frame = 0; !MainMenuScene::Instance() && frame < 60 * 10; ++frame) {
-        step();
-        if (!MainMenuScene::Instance()) {
-            for (const engine::TextureCache::Preload& preload : engine::TextureCache::get().takePreloads()) {
-                named.insert(preload.texture.get());
-            }
-        }
-    }
-    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
-    const auto shown = [](const engine::Node& node) {
-        for (const engine::Node* up = &node; up; up = up->parent()) {
-            if (!up->isVisible()) {
-                return false;
-            }
-        }
-        return true;
-    };
-    int sprites = 0;
-    for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
-        if (sprite->texture() && shown(*sprite)) {
-            ++sprites;
-            EXPECT_TRUE(named.contains(sprite->texture())) << sprite->texture()->name();
-        }
-    }
-    EXPECT_GT(sprites, 20);
 }
