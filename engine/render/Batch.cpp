@@ -187,6 +187,11 @@ bool overlaps(const auto& a, const auto& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+bool contains(const auto& outer, const auto& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom &&
+           inner.top <= outer.top;
+}
+
 /// What a clear of the whole surface reaches: more than any surface.
 constexpr Batch::PixelBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
 
@@ -393,11 +398,19 @@ void addCover(std::vector<Box>& covers, const Box& cover) {
 
 } // namespace
 
-// From the last drawn to the first, each opaque rectangle covers what was drawn before it.
+// From the last drawn to the first, each opaque rectangle covers what was drawn before it, a clear of the
+// colour among it.
 void Batch::hideCovered() {
     std::vector<Box> covers;
-    for (std::size_t run = m_frame.runs.size(); run-- > 0;) {
-        const Run& current = m_frame.runs[run];
+    m_clearCovers.assign(m_frame.steps.size(), {});
+    for (std::size_t step = m_frame.steps.size(); step-- > 0;) {
+        if (m_frame.steps[step].kind == StepKind::ClearColor) {
+            m_clearCovers[step] = covers;
+        }
+        if (m_frame.steps[step].kind != StepKind::Run) {
+            continue;
+        }
+        const Run& current = m_frame.runs[m_frame.steps[step].index];
         if (!current.reach.writesColor()) {
             continue;
         }
@@ -739,7 +752,8 @@ void Batch::drawSteps(const std::optional<std::vector<PixelBox>>& damage) {
     const std::vector<std::optional<PixelBox>> clips =
         damage ? std::vector<std::optional<PixelBox>>(damage->begin(), damage->end())
                : std::vector<std::optional<PixelBox>>{std::nullopt};
-    for (const Step& step : m_frame.steps) {
+    for (std::size_t index = 0; index < m_frame.steps.size(); ++index) {
+        const Step& step = m_frame.steps[index];
         switch (step.kind) {
         case StepKind::Run:
             draw(m_frame.runs[step.index], damage);
@@ -748,8 +762,15 @@ void Batch::drawSteps(const std::optional<std::vector<PixelBox>>& damage) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(0, 0, 0, 1);
             for (const auto& clip : clips) {
-                applyScissor(clip);
-                glClear(GL_COLOR_BUFFER_BIT);
+                // What opaque colour drawn later paints all over needs no clear: inside a rectangle the
+                // rasteriser shades a clear like a picture.
+                const Box area = worldOf(clip.value_or(m_viewport));
+                if (std::ranges::none_of(m_clearCovers[index],
+                                         [&area](const Box& cover) { return contains(cover, area); })) {
+                    applyScissor(clip);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    ++m_statistics.clears;
+                }
             }
             m_applied.reset();
             break;

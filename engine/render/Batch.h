@@ -62,6 +62,9 @@ public:
         double damagedPixels = 0;
         /// The rectangles it was drawn in; none for a frame drawn whole.
         std::vector<PixelBox> damage;
+        /// The clears of the colour made, one for each rectangle that a clear was drawn in: none where what
+        /// the frame draws later paints it all opaque.
+        int clears = 0;
         /// The kinds of drawing, by blending, filter, scissor, stencil and alpha test, that were first drawn
         /// with in this frame: for each, the software rasteriser compiles code.
         int newKinds = 0;
@@ -253,6 +256,9 @@ private:
     bool m_isFlushed = false;
     std::vector<Written> m_written;
     std::vector<Box> m_pieces;
+    /// For each step that clears the colour, the opaque rectangles drawn after it that it cannot show
+    /// through.
+    std::vector<std::vector<Box>> m_clearCovers;
     std::vector<Vertex> m_vertices;
     std::vector<Box> m_parts;
     /// The state the context draws with; none when unknown.

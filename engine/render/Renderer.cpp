@@ -169,9 +169,9 @@ void Renderer::endFrame() {
     if (drawn.newKinds > 0) {
         m_textures->ranCodeOnce();
     }
-    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,
-                    drawn.blendedPixels, drawn.damagedPixels, drawn.damage.size(),
-                    m_textures->pages(), m_textures->bytes(), drawn.newKinds};
+    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
+                    drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->bytes(),
+                    drawn.newKinds,      drawn.clears};
 }
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {

@@ -240,6 +240,48 @@ TEST_P(DamageTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
     }
 }
 
+// The black that a frame starts from is cleared only where no opaque colour drawn later paints all of a
+// rectangle drawn in: a clear left out where it shows leaves the last frame's pixels there.
+TEST_P(DamageTest, AClearIsLeftOutOnlyWhereOpaqueColourPaintsOverIt) {
+    auto* floor = put<ColorLayer>(Color{200, 40, 40, 255}, Size{80, 100});
+    auto* mover = put<Sprite>("quarters.png");
+    mover->setPosition(10, 10);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool cleared;
+    };
+    const std::vector<Step> steps{
+        {"moved on the opaque layer", [&] { mover->setPosition(30, 40); }, false},
+        {"moved onto the bare surface", [&] { mover->setPosition(120, 40); }, true},
+        {"moved back across the layer's edge", [&] { mover->setPosition(70, 40); }, true},
+        // Where it was must be drawn again too.
+        {"moved from the edge onto the layer", [&] { mover->setPosition(20, 60); }, true},
+        {"moved on the layer again", [&] { mover->setPosition(40, 20); }, false},
+        {"the layer translucent", [&] { floor->setOpacity(200); }, true},
+        {"moved on the translucent layer", [&] { mover->setPosition(30, 20); }, true},
+    };
+    if (GetParam() == Kept::InABufferOfItsOwn) {
+        m_screen->renderer().keepPixelsFor(kSurface);
+    }
+    if (GetParam() == Kept::OnSwappedBuffers) {
+        m_swapped = std::make_unique<Buffers>(3);
+        ASSERT_TRUE(m_swapped->isComplete());
+    }
+    drawBothWays(kSurface);
+    drawBothWays(kSurface);
+    for (const Step& step : steps) {
+        step.make();
+        const auto [damaged, whole] = drawBothWays(kSurface);
+        EXPECT_TRUE(isSame(damaged, whole)) << step.change;
+        // Two buffers drawn in turn each redraw what changed in two frames.
+        if (GetParam() != Kept::OnSwappedBuffers) {
+            EXPECT_FALSE(m_statistics.damageRects == 0) << step.change;
+            EXPECT_EQ(m_statistics.clears > 0, step.cleared) << step.change;
+        }
+    }
+}
+
 // A buffer of the renderer's own reaches the surface whole each frame: the first drawn onto it, the later
 // ones by a blit where the context offers one, each pixel as it was drawn.
 using KeptBufferTest = DamageTest;
