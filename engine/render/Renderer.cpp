@@ -108,6 +108,10 @@ std::optional<Batch::PixelBox> boxOf(const std::optional<Renderer::Viewport>& ar
     return Batch::PixelBox{area->x, area->y, area->x + area->width, area->y + area->height};
 }
 
+MeshVertex listedOf(const Batch::Vertex& vertex) {
+    return {vertex.position, vertex.uv, vertex.color};
+}
+
 std::array<MeshVertex, 4> cornersOf(const Rect& area, const Rect& source) {
     return {{{{area.minX(), area.minY()}, {source.minX(), source.maxY()}},
              {{area.maxX(), area.minY()}, {source.maxX(), source.maxY()}},
@@ -149,6 +153,10 @@ void Renderer::beginFrame(Size world, Viewport viewport) {
         }
     }
     m_textures->uploadDecoded();
+    if (m_listed) {
+        m_listed->clear();
+    }
+    m_drawingNode = nullptr;
     if (m_kept && m_kept->isReady()) {
         m_kept->bind();
     }
@@ -287,7 +295,13 @@ void Renderer::drawQuad(const DrawState& state, Texture* texture, const std::arr
         const auto vertex = [&](std::size_t i) {
             return makeVertex(at[i], shown[i], state.color, *slot, blend);
         };
-        m_batch->addQuad({vertex(0), vertex(1), vertex(2), vertex(3)}, opaque);
+        const std::array<Batch::Vertex, 4> quad{vertex(0), vertex(1), vertex(2), vertex(3)};
+        m_batch->addQuad(quad, opaque);
+        if (m_listed) {
+            const std::array<MeshVertex, 4> listed{listedOf(quad[0]), listedOf(quad[1]), listedOf(quad[2]),
+                                                   listedOf(quad[3])};
+            list(slot->handle, listed, blends);
+        }
     };
     const TexelMap map(world, corners);
     if (!texture || !map.isUpright()) {
@@ -338,9 +352,60 @@ void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < vertices.size()) {
-            m_batch->add(vertex(i), vertex(i + 1), vertex(i + 2));
+            const std::array<Batch::Vertex, 3> triangle{vertex(i), vertex(i + 1), vertex(i + 2)};
+            m_batch->add(triangle[0], triangle[1], triangle[2]);
+            if (m_listed) {
+                const std::array<MeshVertex, 3> listed{listedOf(triangle[0]), listedOf(triangle[1]),
+                                                       listedOf(triangle[2])};
+                list(slot->handle, listed, true);
+            }
         }
     }
+}
+
+bool Renderer::ListedShape::operator==(const ListedShape& other) const {
+    const auto sameCorner = [](const MeshVertex& a, const MeshVertex& b) {
+        return a.position == b.position && a.texel == b.texel && a.color == b.color;
+    };
+    const auto sameReach = [](const Viewport& a, const Viewport& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    return texture == other.texture && cornerCount == other.cornerCount && blends == other.blends &&
+           stencilled == other.stencilled && sameReach(reach, other.reach) &&
+           std::equal(corners.begin(), corners.begin() + cornerCount, other.corners.begin(), sameCorner);
+}
+
+void Renderer::list(unsigned texture, std::span<const MeshVertex> corners, bool blends) {
+    ListedShape shape{m_drawingNode,
+                      texture,
+                      {},
+                      static_cast<int>(corners.size()),
+                      blends,
+                      m_drawingStencil || m_stencilDepth > 0};
+    std::ranges::copy(corners, shape.corners.begin());
+    const auto [left, right] =
+        std::ranges::minmax(corners, {}, [](const MeshVertex& c) { return c.position.x; });
+    const auto [bottom, top] =
+        std::ranges::minmax(corners, {}, [](const MeshVertex& c) { return c.position.y; });
+    // As the batch reaches: the pixels that the bounds touch and one more round them, which filtering may
+    // reach, within the scissor and the viewport.
+    const float across = static_cast<float>(m_viewport.width) / m_world.width;
+    const float up = static_cast<float>(m_viewport.height) / m_world.height;
+    const Viewport area = m_scissorPixels.value_or(m_viewport);
+    const auto pixel = [](float value) { return static_cast<int>(std::clamp(value, -1e8f, 1e8f)); };
+    const int minX =
+        std::max({area.x, m_viewport.x,
+                  pixel(std::floor(static_cast<float>(m_viewport.x) + left.position.x * across)) - 1});
+    const int maxX =
+        std::min({area.x + area.width, m_viewport.x + m_viewport.width,
+                  pixel(std::ceil(static_cast<float>(m_viewport.x) + right.position.x * across)) + 1});
+    const int minY =
+        std::max({area.y, m_viewport.y,
+                  pixel(std::floor(static_cast<float>(m_viewport.y) + bottom.position.y * up)) - 1});
+    const int maxY = std::min({area.y + area.height, m_viewport.y + m_viewport.height,
+                               pixel(std::ceil(static_cast<float>(m_viewport.y) + top.position.y * up)) + 1});
+    shape.reach = {minX, minY, std::max(0, maxX - minX), std::max(0, maxY - minY)};
+    m_listed->push_back(shape);
 }
 
 bool Renderer::isPixelExact(const std::array<Vec2, 4>& world,

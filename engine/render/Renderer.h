@@ -91,6 +91,29 @@ public:
     /// Of the frame drawn last.
     const Statistics& statistics() const { return m_statistics; }
 
+    /// One shape of a frame as it was drawn, for telling which nodes change from frame to frame.
+    struct ListedShape {
+        /// The node whose `draw` drew it; null outside any.
+        const Node* node = nullptr;
+        /// The texture, or the atlas's page, that it is drawn from.
+        unsigned texture = 0;
+        /// In the world, with the texture's coordinates in place of its pixels; a triangle has three.
+        std::array<MeshVertex, 4> corners{};
+        int cornerCount = 4;
+        bool blends = true;
+        /// A stencil's shape, or clipped by one.
+        bool stencilled = false;
+        /// The pixels of the surface that it can change, within its scissor.
+        Viewport reach;
+        /// Draws the same, whichever node drew it.
+        bool operator==(const ListedShape& other) const;
+    };
+    /// Lists what each frame draws in `shapes`, emptied as a frame begins; null stops. A copy of every shape
+    /// drawn: for a developer's listing, not for play.
+    void listShapes(std::vector<ListedShape>* shapes) { m_listed = shapes; }
+    /// The node whose `draw` runs, which the listing names.
+    void drawing(const Node* node) { m_drawingNode = node; }
+
     // Shapes, in the space of `state` and tinted by its colour.
 
     void drawPicture(const DrawState& state, const Picture& picture, Blend blend = Blend::Normal);
@@ -127,6 +150,8 @@ private:
     bool isPixelExact(const std::array<Vec2, 4>& world, const std::array<MeshVertex, 4>& corners) const;
     bool isInvisible(const DrawState& state) const { return state.color.a == 0 && !m_drawingStencil; }
     void applyScissor();
+    /// Adds a shape to the listing.
+    void list(unsigned texture, std::span<const MeshVertex> corners, bool blends);
 
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<TextureStore> m_textures;
@@ -149,6 +174,8 @@ private:
         std::optional<float> alphaThreshold;
     } m_stencilShape;
     Statistics m_statistics;
+    std::vector<ListedShape>* m_listed = nullptr;
+    const Node* m_drawingNode = nullptr;
 };
 
 } // namespace engine

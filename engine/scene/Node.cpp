@@ -3,6 +3,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Registry.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/InputDispatcher.h"
 
 #include <algorithm>
@@ -317,7 +318,9 @@ void Node::drawTree(Renderer& renderer, const DrawState& own) {
         m_children[next]->visit(renderer, forChildren);
     }
     if (own.color.a > 0) {
+        renderer.drawing(this);
         draw(renderer, own);
+        renderer.drawing(nullptr);
     }
     for (; next < m_children.size(); ++next) {
         m_children[next]->visit(renderer, forChildren);

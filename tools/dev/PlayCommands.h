@@ -55,3 +55,14 @@ struct RtpArguments {
 int returnJobs(const RtpArguments& arguments);
 /// Prints the report, whose lines end with the JSON line.
 int measureReturn(const RtpArguments& arguments);
+
+struct DamageArguments {
+    std::string key = "OrchardNew";
+    int frames = 300;
+    int rows = 40;          ///< The nodes listed.
+    bool eachFrame = false; ///< Lists each frame's changes too.
+};
+
+/// Spins a machine as the bench's frames do, drawn offscreen as in play, and lists the nodes that change its
+/// frames with the pixels that each damages a frame, beside what the renderer drew again and shaded.
+int listDamage(const DamageArguments& arguments);

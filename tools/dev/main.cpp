@@ -121,6 +121,20 @@ void addRtpCommand(CLI::App& app, Run& chosen) {
         ->check(CLI::Range(1, 1024));
 }
 
+void addDamageCommand(CLI::App& app, Run& chosen) {
+    constexpr int kMostFrames = 100'000;
+    const auto given = std::make_shared<DamageArguments>();
+    CLI::App& damage =
+        addCommand(app, "damage", "List the nodes that change a spinning machine's frames, and their pixels",
+                   chosen, [given] { return listDamage(*given); });
+    damage.add_option("KEY", given->key, "A level key, from ./dev machines; OrchardNew by default");
+    damage.add_option("--frames", given->frames, "Spinning frames drawn; 300 by default")
+        ->check(CLI::Range(1, kMostFrames));
+    damage.add_option("--rows", given->rows, "Nodes listed, most pixels first; 40 by default")
+        ->check(CLI::Range(1, kMostFrames));
+    damage.add_flag("--each", given->eachFrame, "Also list what changed each frame, with its box");
+}
+
 void addBenchCommand(CLI::App& app, Run& chosen) {
     const auto figures = std::make_shared<std::vector<std::string>>();
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
@@ -150,6 +164,7 @@ int main(int argc, char** argv) {
     addTapCommand(app, chosen);
     addKillCommand(app, chosen);
     addRtpCommand(app, chosen);
+    addDamageCommand(app, chosen);
     addBenchCommand(app, chosen);
 
     CLI11_PARSE(app, argc, argv);

@@ -12,6 +12,7 @@
 #include "tools/dev/bench/Bench.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
+#include "tools/driver/SpinPress.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,12 +128,12 @@ void benchFrames(benchmark::State& state) {
             return state.SkipWithError("the machine did not open");
         }
         addCoins();
-        const auto spinWhenIdle = [] {
-            GameMainLayer& screen = *GameMainLayer::Instance();
-            if (screen.spinState().areGatesOpen()) {
-                screen.normalSpinBtnCall();
-            }
-        };
+        // As a player spins: a press of the button, which hides its glow.
+        SpinPress press(game);
+        if (!press.hasButton()) {
+            return state.SkipWithError("the machine has no spin button");
+        }
+        const auto spinWhenIdle = [&press] { press.whenIdle(); };
         std::vector<double> logic;
         for (int frame = 0; frame < kFrames; ++frame) {
             spinWhenIdle();
