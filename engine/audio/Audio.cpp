@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundCues.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/MainQueue.h"
 #include "engine/core/Registry.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kHistoryKept = 256;
+/// The device's arrival reaches the main thread after the news of the other workers.
+constexpr int kSoundLane = 4;
 
 float clampVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
@@ -21,17 +24,61 @@ Audio& Audio::shared() {
     return Registry::get<Audio>();
 }
 
-Audio::Audio() : m_cues(std::make_unique<SoundCues>()) {}
+Audio::Audio() : m_cues(std::make_unique<SoundCues>()), m_mainQueue(MainQueue::get()) {}
 
+// The future's destructor waits for the worker, and the device that it may still hold closes here.
 Audio::~Audio() = default;
 
 bool Audio::openDevice() {
+    if (isOpening()) {
+        takeOpenedDevice();
+    }
     if (!m_device) {
         m_device = SoundDevice::open();
         setMusicVolume(m_musicVolume);
         setEffectsVolume(m_effectsVolume);
     }
     return m_device != nullptr;
+}
+
+void Audio::openDeviceSoon() {
+    if (m_device || isOpening()) {
+        return;
+    }
+    m_opening = std::async(std::launch::async, [alive = std::weak_ptr(m_alive), this, &queue = m_mainQueue] {
+        auto device = SoundDevice::open();
+        queue.post(
+            [alive, this] {
+                if (alive.lock() && isOpening()) {
+                    takeOpenedDevice();
+                }
+            },
+            kSoundLane);
+        return device;
+    });
+}
+
+void Audio::takeOpenedDevice() {
+    m_device = m_opening.get();
+    std::vector<Played> waiting = std::exchange(m_waiting, {});
+    const std::vector<EffectId> paused = std::exchange(m_pausedWhileOpening, {});
+    if (!m_device) {
+        return;
+    }
+    setMusicVolume(m_musicVolume);
+    setEffectsVolume(m_effectsVolume);
+    if (!m_music.empty()) {
+        m_device->playMusic(fileFor(m_music), m_musicLoops);
+        m_device->setMusicPaused(m_musicPaused);
+    }
+    std::ranges::copy(m_loops, std::back_inserter(waiting));
+    std::ranges::sort(waiting, {}, &Played::id);
+    for (const Played& played : waiting) {
+        m_device->playEffect(played.id, fileFor(played.name), played.loop);
+        if (std::ranges::find(paused, played.id) != paused.end()) {
+            m_device->setEffectPaused(played.id, true);
+        }
+    }
 }
 
 void Audio::playMusic(std::string_view name, bool loop) {
@@ -94,12 +141,17 @@ EffectId Audio::playEffect(std::string_view name, bool loop) {
     }
     if (m_device) {
         m_device->playEffect(played.id, fileFor(name), loop);
+    } else if (isOpening() && !loop && m_waiting.size() < kHistoryKept) {
+        m_waiting.push_back(played);
     }
     return played.id;
 }
 
 void Audio::stopEffect(EffectId id) {
-    std::erase_if(m_loops, [id](const Played& played) { return played.id == id; });
+    const auto isIt = [id](const Played& played) { return played.id == id; };
+    std::erase_if(m_loops, isIt);
+    std::erase_if(m_waiting, isIt);
+    std::erase(m_pausedWhileOpening, id);
     if (m_device) {
         m_device->stopEffect(id);
     }
@@ -108,10 +160,16 @@ void Audio::stopEffect(EffectId id) {
 void Audio::pauseEffect(EffectId id) {
     if (m_device) {
         m_device->setEffectPaused(id, true);
+    } else if (isOpening() && std::ranges::find(m_pausedWhileOpening, id) == m_pausedWhileOpening.end()) {
+        const auto isIt = [id](const Played& played) { return played.id == id; };
+        if (std::ranges::any_of(m_waiting, isIt) || std::ranges::any_of(m_loops, isIt)) {
+            m_pausedWhileOpening.push_back(id);
+        }
     }
 }
 
 void Audio::resumeEffect(EffectId id) {
+    std::erase(m_pausedWhileOpening, id);
     if (m_device) {
         m_device->setEffectPaused(id, false);
     }
@@ -119,21 +177,40 @@ void Audio::resumeEffect(EffectId id) {
 
 void Audio::stopAllEffects() {
     m_loops.clear();
+    m_waiting.clear();
+    m_pausedWhileOpening.clear();
     if (m_device) {
         m_device->stopAllEffects();
     }
 }
 
+// As the device does: what plays now is paused, and what is asked for later is not.
 void Audio::pauseAllEffects() {
     if (m_device) {
         m_device->setAllEffectsPaused(true);
+    } else if (isOpening()) {
+        m_pausedWhileOpening.clear();
+        std::ranges::transform(m_waiting, std::back_inserter(m_pausedWhileOpening), &Played::id);
+        std::ranges::transform(m_loops, std::back_inserter(m_pausedWhileOpening), &Played::id);
     }
 }
 
 void Audio::resumeAllEffects() {
+    m_pausedWhileOpening.clear();
     if (m_device) {
         m_device->setAllEffectsPaused(false);
     }
+}
+
+bool Audio::isEffectHeard(EffectId id) const {
+    return m_device && m_device->isEffectHeard(id);
+}
+
+std::optional<std::pair<float, float>> Audio::heardVolumes() const {
+    if (!m_device) {
+        return std::nullopt;
+    }
+    return m_device->volumes();
 }
 
 void Audio::setEffectsVolume(float volume) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class MainQueue;
 class SoundCues;
 class SoundDevice;
 
@@ -16,6 +20,7 @@ using EffectId = unsigned;
 /// One piece of music and any number of effects, by case-insensitive file name. A name that is no file is
 /// looked up in the pack's `Sounds/cues.json`; one that is not there either is silent, which is no fault.
 /// Until `openDevice` succeeds everything is silent, but ids, volumes and the music's state behave the same.
+/// Main thread only.
 class Audio {
 public:
     struct Played {
@@ -30,8 +35,16 @@ public:
     Audio();
     ~Audio();
 
-    /// False, with a log line, on a machine without a sound device.
+    /// False, with a log line, on a machine without a sound device. Takes up the one that `openDeviceSoon`
+    /// opens, waiting for it.
     bool openDevice();
+    /// Opens the device on a worker thread, with the library that plays sound, and takes it up on the main
+    /// thread through its queue. What was asked for meanwhile then plays as it was left: the music, the loops
+    /// and the effects not yet stopped, paused where they were paused, at the volumes set. The window
+    /// library's video must be started first and its hints no longer changed, since the worker starts its
+    /// audio. Destroying this waits for the worker.
+    void openDeviceSoon();
+    bool hasDevice() const { return m_device != nullptr; }
 
     void playMusic(std::string_view name, bool loop = false);
     void stopMusic();
@@ -55,6 +68,10 @@ public:
     void resumeAllEffects();
     float effectsVolume() const { return m_effectsVolume; }
     void setEffectsVolume(float volume);
+    /// Whether the device plays it now, unpaused; never without a device.
+    bool isEffectHeard(EffectId id) const;
+    /// The volumes that the device plays the music and the effects at; none without a device.
+    std::optional<std::pair<float, float>> heardVolumes() const;
 
     void preloadEffect(std::string_view name);
     void unloadEffect(std::string_view name);
@@ -71,6 +88,9 @@ public:
 
 private:
     void record(Played played);
+    /// Takes up the device that `openDeviceSoon` opened, and plays what waited for it.
+    void takeOpenedDevice();
+    bool isOpening() const { return m_opening.valid(); }
 
     std::unique_ptr<SoundDevice> m_device;
     std::unique_ptr<SoundCues> m_cues;
@@ -82,6 +102,15 @@ private:
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     EffectId m_lastEffect = 0;
+    /// While the device opens: the effects asked for, not looping and not stopped, and of those and the
+    /// loops, the ones paused.
+    std::vector<Played> m_waiting;
+    std::vector<EffectId> m_pausedWhileOpening;
+    /// Got as this is made, so that the queue outlives this and the worker.
+    MainQueue& m_mainQueue;
+    std::future<std::unique_ptr<SoundDevice>> m_opening;
+    /// Tells the worker's news that this is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+constexpr int kAsItIs = -1;
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 /// The functions of SDL2_mixer that the game calls. The library, its codecs and the libraries they bring are
@@ -41,6 +42,7 @@ struct Mixer {
     decltype(&Mix_Resume) resume;
     decltype(&Mix_Volume) volume;
     decltype(&Mix_Playing) playing;
+    decltype(&Mix_Paused) paused;
     decltype(&Mix_GetChunk) getChunk;
 };
 
@@ -73,6 +75,7 @@ const Mixer* openMixer() {
         opened->bind(mix.resume, "Mix_Resume");
         opened->bind(mix.volume, "Mix_Volume");
         opened->bind(mix.playing, "Mix_Playing");
+        opened->bind(mix.paused, "Mix_Paused");
         opened->bind(mix.getChunk, "Mix_GetChunk");
         return opened->isWhole() ? std::move(opened) : nullptr;
     }();
@@ -172,6 +175,11 @@ void SoundDevice::setEffectPaused(EffectId id, bool paused) {
     }
 }
 
+bool SoundDevice::isEffectHeard(EffectId id) const {
+    const int channel = channelOf(id);
+    return channel >= 0 && mix.playing(channel) != 0 && mix.paused(channel) == 0;
+}
+
 void SoundDevice::stopAllEffects() {
     mix.haltChannel(kEveryChannel);
 }
@@ -182,6 +190,11 @@ void SoundDevice::setAllEffectsPaused(bool paused) {
 
 void SoundDevice::setEffectsVolume(float volume) {
     mix.volume(kEveryChannel, mixerVolume(volume));
+}
+
+std::pair<float, float> SoundDevice::volumes() const {
+    const auto fraction = [](int volume) { return static_cast<float>(volume) / MIX_MAX_VOLUME; };
+    return {fraction(mix.volumeMusic(kAsItIs)), fraction(mix.volume(kEveryChannel, kAsItIs))};
 }
 
 Mix_Chunk* SoundDevice::load(const std::string& path) {

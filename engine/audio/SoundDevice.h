@@ -24,9 +24,13 @@ public:
     void playEffect(EffectId id, const std::string& path, bool loop);
     void stopEffect(EffectId id);
     void setEffectPaused(EffectId id, bool paused);
+    /// Playing and not paused.
+    bool isEffectHeard(EffectId id) const;
     void stopAllEffects();
     void setAllEffectsPaused(bool paused);
     void setEffectsVolume(float volume);
+    /// Of the music and of the effects, from 0 to 1.
+    std::pair<float, float> volumes() const;
 
     Mix_Chunk* load(const std::string& path);
     void unloadIfIdle(const std::string& path);

@@ -133,7 +133,7 @@ Window::Window(std::unique_ptr<engine::GlSurface> surface) : m_surface(std::move
 
 Window::~Window() = default;
 
-void Window::run() {
+void Window::run(const std::function<void()>& afterFirstFrame) {
     auto due = Ticker::now();
     while (!director().hasEnded()) {
         std::this_thread::sleep_until(due);
@@ -154,7 +154,11 @@ void Window::run() {
             director().step();
         }
         if (!director().hasEnded()) {
+            const bool isFirst = !m_hasShownAFrame;
             director().step([this] { present(); });
+            if (isFirst && afterFirstFrame) {
+                afterFirstFrame();
+            }
         }
         syncTextInput();
     }

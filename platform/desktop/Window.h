@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 union SDL_Event;
@@ -51,8 +52,8 @@ public:
     ~Window();
 
     /// Returns when the director has ended. Minimising is going to the background; closing is going to the
-    /// background, then ending. Esc is the back key.
-    void run();
+    /// background, then ending. Esc is the back key. `afterFirstFrame` runs once the first frame is shown.
+    void run(const std::function<void()>& afterFirstFrame = {});
 
     /// The largest part of a surface that has the world's shape, centred.
     static engine::Renderer::Viewport fit(engine::Size world, engine::PixelSize surface);

@@ -58,14 +58,16 @@ int runGame(const Arguments& arguments, LaunchOptions options) {
             engine::Random::get().seed(*arguments.seed);
             engine::Random::decoration().seed(~*arguments.seed);
         }
-        engine::Audio::shared().openDevice();
         if (engine::director().launch(application)) {
             // The window's graphics driver takes long to start: the first scene's pictures decode meanwhile.
             engine::TextureCache::get().decodePreloadsNow();
             window = Window::open("Reelhaven", display->windowSize);
             opened = window != nullptr;
             if (window) {
-                window->run();
+                // The sound device opens on a worker once the first frame is shown, so that loading the sound
+                // library holds up neither the graphics driver's loading nor the first frame; the music that
+                // the loading scene asks for waits for it.
+                window->run([] { engine::Audio::shared().openDeviceSoon(); });
             }
         }
     }
