@@ -54,7 +54,7 @@ bool readHeader(const std::string& line, Mapping& mapping) {
     // addresses given to memory whose contents the advice would lose.
     static const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     mapping.isUnwrittenFile = inode != 0 && permissions[1] == '-' && !path.ends_with("(deleted)") &&
-                              (path == program || path.find(".so") != std::string::npos);
+                              (path == program || isSharedLibraryPath(path));
     return true;
 }
 
@@ -66,6 +66,25 @@ void dropPages(const Mapping& mapping) {
 #endif
 
 } // namespace
+
+bool isSharedLibraryPath(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    constexpr std::string_view kSuffix = ".so";
+    for (std::size_t at = name.find(kSuffix); at != std::string_view::npos; at = name.find(kSuffix, at + 1)) {
+        // What follows is nothing, or numbers each after a dot.
+        std::string_view version = name.substr(at + kSuffix.size());
+        bool isVersion = true;
+        while (isVersion && !version.empty()) {
+            const std::size_t digits = version.find_first_not_of("0123456789", 1);
+            isVersion = version[0] == '.' && std::min(digits, version.size()) > 1;
+            version.remove_prefix(std::min(digits, version.size()));
+        }
+        if (isVersion) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void returnLargeBlocksAtOnce() {
 #if defined(__GLIBC__)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <string_view>
 
 namespace engine::memory {
 
@@ -20,6 +21,9 @@ void releaseFreePages();
 /// code. A page used again is mapped again from the system's file cache, at the cost of a fault. Safe on any
 /// thread; it reads the process's mappings, some milliseconds of work.
 void releaseUnwrittenFilePages();
+/// Whether a mapped file's path names a shared library: its file name ends in ".so", or in ".so" and a
+/// version of numbers ("libc.so.6", "libstdc++.so.6.0.30"). Data files that merely contain ".so" are not.
+bool isSharedLibraryPath(std::string_view path);
 
 /// Runs `releaseUnwrittenFilePages` on a worker a quiet while after the last work that runs code only once:
 /// a scene's start, its pictures put in video memory, the rasteriser compiling for a kind of drawing that it

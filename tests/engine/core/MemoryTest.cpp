@@ -21,6 +21,33 @@ int countOnceRun(const std::atomic<int>& count, int expected) {
     return count;
 }
 
+// Only the program's libraries stay mapped while it runs: another file's pages could be unmapped and their
+// addresses given to memory whose contents the release would lose.
+TEST(MemoryTest, TellsASharedLibraryByItsFileName) {
+    const struct {
+        const char* path;
+        bool isLibrary;
+    } cases[] = {
+        {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", true},
+        {"/usr/lib/x86_64-linux-gnu/libc.so.6", true},
+        {"/usr/lib/x86_64-linux-gnu/libstdc++.so.6.0.30", true},
+        {"/usr/lib/x86_64-linux-gnu/libLLVM-15.so.1", true},
+        {"libz.so", true},
+        {"/home/player/.local/share/reelhaven/sounds/reel.sound", false},
+        {"/home/player/.local/share/reelhaven/user.sol", false},
+        {"/srv/cache.so/pictures.pack", false},
+        {"/tmp/track.so.ogg", false},
+        {"/tmp/libfoo.so.", false},
+        {"/tmp/libfoo.so.1a", false},
+        {"/tmp/libfoo.so..1", false},
+        {"/tmp/lib.so.data.so.2", true},
+        {"", false},
+    };
+    for (const auto& [path, isLibrary] : cases) {
+        EXPECT_EQ(isSharedLibraryPath(path), isLibrary) << path;
+    }
+}
+
 // The times are seconds of play handed in as a frame would: the release sees no clock of its own.
 TEST(FilePageReleaseTest, ReleasesOnceAQuietWhileAfterEachBurstOfCodeRunOnce) {
     std::atomic<int> releases = 0;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <sys/resource.h>
 
 using namespace machine;
 
@@ -39,6 +40,14 @@ double cpuMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The page faults of this process so far that the system served without reading a file or the swap: memory
+/// that an allocator gave back and took again, or touched for the first time.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 /// The resident memory of this process.
@@ -159,6 +168,7 @@ void benchFrames(benchmark::State& state) {
         int drawCalls = 0;
         double pixels = 0;
         constexpr int kDrawnFrames = 300;
+        const long faultsAtStart = minorFaults();
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             spinWhenIdle();
             game.step();
@@ -175,6 +185,8 @@ void benchFrames(benchmark::State& state) {
         set(state, "frame_cpu ms", processorTime / kDrawnFrames);
         set(state, "draw_calls calls", drawCalls);
         set(state, "frame_pixels Mpixels", pixels / kDrawnFrames / 1e6);
+        // Every thread's, the frame's logic too: a heap that shrinks and grows again each frame shows here.
+        set(state, "frame_faults faults", static_cast<double>(minorFaults() - faultsAtStart) / kDrawnFrames);
     }
 }
 

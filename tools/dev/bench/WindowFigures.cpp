@@ -26,6 +26,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -60,6 +61,13 @@ double residentMegabytes(const std::string& statm = "/proc/self/statm") {
     long resident = 0;
     file >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The page faults of this process so far that the system served without reading a file or the swap.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 void set(benchmark::State& state, const std::string& figure, double value) {
@@ -278,6 +286,12 @@ void benchWindowMemory(benchmark::State& state) {
         }
         game.wait(3);
         set(state, "memory_lobby MB", residentMegabytes());
+        // A second more of the lobby, its pictures in video memory by now: what each of its frames faults in.
+        constexpr int kLobbyFrames = 60;
+        const long faultsAtStart = minorFaults();
+        game.step(kLobbyFrames);
+        set(state, "lobby_frame_faults faults",
+            static_cast<double>(minorFaults() - faultsAtStart) / kLobbyFrames);
         game.present = drawing(*surface, kFramesBetweenDrawings);
         const SoakReport first = soak(game, kMachine, kFirstSpins);
         const double afterFirst = residentMegabytes();
