@@ -832,14 +832,19 @@ void Batch::apply(const Reach& reach, const std::optional<PixelBox>& clip) {
     }
 }
 
-// The vertices of both parts go to video memory at once: first what does not blend, then what does.
+// The vertices of both parts go to video memory at once: first what does not blend, then what does. A part
+// that can be cut exactly is cut to the damage and drawn in one call; any other is drawn once in each
+// rectangle of the damage that it reaches, inside a scissor.
 void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& damage) {
     m_vertices.clear();
     std::array<std::optional<PixelBox>, 2> reaches;
+    std::array<bool, 2> isCut{};
     std::array<std::size_t, 3> starts{};
     for (const bool blends : {false, true}) {
-        reaches[blends ? 1 : 0] = gather(run, blends, damage);
-        starts[blends ? 2 : 1] = m_vertices.size();
+        const std::size_t part = blends ? 1 : 0;
+        isCut[part] = damage && isCutExactly(run, blends);
+        reaches[part] = isCut[part] ? gatherCut(run, blends, *damage) : gather(run, blends, damage);
+        starts[part + 1] = m_vertices.size();
     }
     if (m_vertices.empty()) {
         return;
@@ -864,22 +869,27 @@ void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& dam
         } else {
             glDisable(GL_BLEND);
         }
-        const auto drawInside = [&](const std::optional<PixelBox>& clip) {
+        const auto drawInside = [&](const std::optional<PixelBox>& clip, double pixels) {
             apply(run.reach, clip);
             noteKind(run, blends, clip);
             glDrawArrays(GL_TRIANGLES, first, count);
-            const double pixels = pixelsOf(run, blends, clip);
             m_statistics.pixels += pixels;
             m_statistics.blendedPixels += blends ? pixels : 0;
             ++m_statistics.drawCalls;
             m_statistics.triangles += count / 3;
         };
         if (!damage) {
-            drawInside(std::nullopt);
+            drawInside(std::nullopt, pixelsOf(run, blends, std::nullopt));
+        } else if (isCut[part]) {
+            double pixels = 0;
+            for (const PixelBox& box : *damage) {
+                pixels += pixelsOf(run, blends, box);
+            }
+            drawInside(std::nullopt, pixels);
         } else {
             for (const PixelBox& box : *damage) {
                 if (!isEmpty(intersection(box, *reaches[part]))) {
-                    drawInside(box);
+                    drawInside(box, pixelsOf(run, blends, box));
                 }
             }
         }
@@ -888,6 +898,63 @@ void Batch::draw(const Run& run, const std::optional<std::vector<PixelBox>>& dam
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
+}
+
+// A rectangle cut on whole pixels gives each pixel that it still covers what it gave uncut where every pixel
+// takes the texel under its centre, as drawn a texel to a pixel with the nearest filter, or where all of it
+// takes one texel, as plain colour does. With the linear filter the cut corners' coordinates, rounded, could
+// weigh the texels a little differently.
+bool Batch::isCutExactly(const Run& run, bool blends) const {
+    for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
+        const Shape& shape = m_frame.shapes[index];
+        if (shape.blends != blends && !shape.solid) {
+            continue;
+        }
+        const auto& corners = shape.corners;
+        const bool isPlain = std::ranges::all_of(
+            corners, [&corners](const Vertex& corner) { return corner.uv == corners[0].uv; });
+        if (!shape.isDivisible || (!run.nearest && !isPlain)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rectangles of the damage lie apart, so that no pixel gets a piece twice.
+std::optional<Batch::PixelBox> Batch::gatherCut(const Run& run, bool blends,
+                                                const std::vector<PixelBox>& damage) {
+    std::optional<PixelBox> reach;
+    for (std::size_t index = run.firstShape; index < run.firstShape + run.shapeCount; ++index) {
+        const Shape& shape = m_frame.shapes[index];
+        if (shape.blends != blends && !shape.solid) {
+            continue;
+        }
+        if (shape.solid) {
+            partsOf(shape, blends, m_parts);
+        } else if (shape.isDivided) {
+            const auto first = m_pieces.begin() + static_cast<std::ptrdiff_t>(shape.firstPiece);
+            m_parts.assign(first, first + static_cast<std::ptrdiff_t>(shape.pieceCount));
+        } else {
+            m_parts.assign(1, shape.bounds);
+        }
+        const std::size_t before = m_vertices.size();
+        for (const PixelBox& box : damage) {
+            if (isEmpty(intersection(box, shape.reach))) {
+                continue;
+            }
+            const Box inside = worldOf(box);
+            for (const Box& part : m_parts) {
+                const Box piece = intersectionOf(part, inside);
+                if (piece.left < piece.right && piece.bottom < piece.top) {
+                    appendPiece(shape, piece);
+                }
+            }
+        }
+        if (m_vertices.size() > before) {
+            reach = reach ? unionOf(*reach, shape.reach) : shape.reach;
+        }
+    }
+    return reach;
 }
 
 std::optional<Batch::PixelBox> Batch::gather(const Run& run, bool blends,

@@ -220,6 +220,11 @@ private:
     /// damage; gives where it reaches, none when nothing.
     std::optional<PixelBox> gather(const Run& run, bool blends,
                                    const std::optional<std::vector<PixelBox>>& damage);
+    /// Whether the run's shapes that blend, or those that do not, can all be cut on whole pixels and give
+    /// the same pixels.
+    bool isCutExactly(const Run& run, bool blends) const;
+    /// As `gather`, the shapes cut to the damage.
+    std::optional<PixelBox> gatherCut(const Run& run, bool blends, const std::vector<PixelBox>& damage);
     /// The boxes, in the world, of the shape's part that blends or of the part that does not: its pieces
     /// where it is divided.
     void partsOf(const Shape& shape, bool blends, std::vector<Box>& parts) const;

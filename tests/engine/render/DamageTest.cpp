@@ -282,6 +282,72 @@ TEST_P(DamageTest, AClearIsLeftOutOnlyWhereOpaqueColourPaintsOverIt) {
     }
 }
 
+// Pictures drawn a texel to a pixel and plain colour are cut to the rectangles of the damage and drawn once
+// for all of them; a translucent one that a piece drawn outside them would blend twice, flipped, under what
+// moves in two places at once.
+TEST_P(DamageTest, ShapesCutToTheDamageGiveThePixelsDrawnWhole) {
+    auto* picture = put<Sprite>(Picture::of(create<Texture>(gradient(140, 60, 30))));
+    picture->setPosition(10, 20);
+    picture->setFlipX(true);
+    picture->setOpacity(150);
+    put<ColorLayer>(Color{0, 0, 255, 100}, Size{150, 20})->setPosition(5, 50);
+    auto* left = put<Sprite>("quarters.png");
+    left->setPosition(15, 25);
+    auto* right = put<Sprite>("quarters.png");
+    right->setPosition(120, 25);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps{
+        {"both moved",
+         [&] {
+             left->setPosition(20, 45);
+             right->setPosition(125, 40);
+         }},
+        {"both moved again",
+         [&] {
+             left->setPosition(18, 62);
+             right->setPosition(110, 55);
+         }},
+        // Drawn with the linear filter, it is drawn inside a scissor among the cut ones.
+        {"one moved by part of a pixel",
+         [&] {
+             left->setPosition(24.5f, 30.25f);
+             right->setPosition(116, 33);
+         }},
+        {"the picture flipped back",
+         [&] {
+             picture->setFlipX(false);
+             left->setPosition(20, 30);
+         }},
+    };
+    if (GetParam() == Kept::InABufferOfItsOwn) {
+        m_screen->renderer().keepPixelsFor(kSurface);
+    }
+    if (GetParam() == Kept::OnSwappedBuffers) {
+        m_swapped = std::make_unique<Buffers>(3);
+        ASSERT_TRUE(m_swapped->isComplete());
+    }
+    drawBothWays(kSurface);
+    drawBothWays(kSurface);
+    for (const Step& step : steps) {
+        step.make();
+        const auto [damaged, whole] = drawBothWays(kSurface);
+        EXPECT_TRUE(isSame(damaged, whole)) << step.change;
+        EXPECT_GE(m_statistics.damageRects, 1U) << step.change;
+    }
+    // In two rectangles, with no more calls than drawn whole.
+    left->setPosition(14, 24);
+    right->setPosition(121, 26);
+    const auto [damaged, whole] = drawBothWays(kSurface);
+    EXPECT_TRUE(isSame(damaged, whole));
+    if (GetParam() != Kept::OnSwappedBuffers) {
+        EXPECT_EQ(m_statistics.damageRects, 2U);
+        EXPECT_LE(m_statistics.drawCalls, m_screen->renderer().statistics().drawCalls);
+    }
+}
+
 // A buffer of the renderer's own reaches the surface whole each frame: the first drawn onto it, the later
 // ones by a blit where the context offers one, each pixel as it was drawn.
 using KeptBufferTest = DamageTest;

@@ -428,8 +428,8 @@ TEST_F(PixelTest, AFrameSaysWhenItFirstDrawsWithAKindOfDrawing) {
     };
     auto* sprite = put<Sprite>("quarters.png");
     EXPECT_GT(newKinds(), 0);
-    sprite->setPosition(10, 0);
-    // Drawn again only where it changed: inside a scissor, which is another kind.
+    sprite->setPosition(10.5f, 0);
+    // Drawn again only where it changed, with the linear filter: inside a scissor, which is another kind.
     EXPECT_GT(newKinds(), 0);
     EXPECT_GT(m_screen->renderer().statistics().damageRects, 0u);
     sprite->setPosition(20, 0);
