@@ -1,8 +1,14 @@
 // `./dev bench`: the figures that have a budget. Each is a Google Benchmark with a row in Bench.cpp.
 #pragma once
 
+#include "util/SceneManage.h"
+
+#include <functional>
 #include <string>
 #include <vector>
+
+class Driver;
+struct SoakReport;
 
 namespace benchmark {
 class State;
@@ -11,6 +17,42 @@ class State;
 /// Prints a "name value unit" line for each figure, or for the chosen ones only, and returns the exit status.
 /// A name that is no figure's is refused.
 int runBench(const std::vector<std::string>& chosen);
+
+/// The processor time of this process, over all its threads, the rasteriser's too.
+double cpuMilliseconds();
+/// The processor time of the calling thread alone.
+double threadCpuMilliseconds();
+/// The resident memory of this process.
+double residentMegabytes();
+/// The page faults of this process so far that the system served without reading a file or the swap: memory
+/// that an allocator gave back and took again, or touched for the first time.
+long minorFaults();
+
+/// Frames played one after another as a window plays them, from a frame that begins with `act` (a tap is
+/// handled in the frame that it lands in, so its work is that frame's) to the first frame after which `done`
+/// holds, or `mostFrames`. When `paced`, at 60 a second, so that work off the main thread has the time that
+/// it has in play.
+struct FrameRun {
+    int frames = 0;
+    /// What the player waits beyond the frames' own timing: each frame's wall time past a sixtieth of a
+    /// second, added up.
+    double lateMilliseconds = 0;
+    double longestMilliseconds = 0;
+    /// By the main thread's processor time, which load does not stretch.
+    double firstCpuMilliseconds = 0;
+    double longestCpuMilliseconds = 0;
+};
+FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::function<bool()>& done,
+                    bool paced = true, int mostFrames = 60 * 30);
+/// The scene is in play: its transition is over and it is the one that frames draw and update.
+bool isInPlay(eSceneId scene);
+
+/// Soaks the machine for each count of `spins` in turn, in the game that runs, as one player's visits: the
+/// machine is opened from the lobby as a tap on its tile opens it, and each soak leaves it for the lobby.
+/// After each soak the machine is opened again, and `read` is called once it is in play. False when a soak
+/// fails or the machine does not open.
+bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>& spins,
+                   const std::function<void(const SoakReport&)>& read);
 
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);

@@ -1,4 +1,5 @@
 // The figures of whole play: spins of the return-to-player run, animated spins, frames, start-up and memory.
+#include "app/MachineLauncher.h"
 #include "devtools/TestSlotProg.h"
 #include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
@@ -18,9 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <fstream>
-#include <sys/resource.h>
 
 using namespace machine;
 
@@ -33,30 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-/// The processor time of this process, over all its threads, the rasteriser's too.
-double cpuMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// The page faults of this process so far that the system served without reading a file or the swap: memory
-/// that an allocator gave back and took again, or touched for the first time.
-long minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
-/// The resident memory of this process.
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// A game on the machine, with reports off, which the benches do not measure.
@@ -97,6 +71,36 @@ void benchRtpSpins(benchmark::State& state) {
     }
 }
 
+bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>& spins,
+                   const std::function<void(const SoakReport&)>& read) {
+    // A soak leaves for the lobby as the home button does; launched on the machine instead, it would be
+    // another game, with the earlier one's state gone.
+    const auto openFromTheLobby = [&game, &key] {
+        constexpr float kFetchSeconds = 120;
+        if (!game.waitUntil([] { return isInPlay(eSceneId::Lobby) || isInPlay(eSceneId::VipRoom); })) {
+            return false;
+        }
+        MachineLauncher::open(key);
+        return game.waitUntil(
+            [&key] { return isInPlay(eSceneId::Machine) && GameMainLayer::Instance() && levelKey() == key; },
+            kFetchSeconds);
+    };
+    if (!game.scene() && !game.start()) {
+        return false;
+    }
+    if (!openFromTheLobby()) {
+        return false;
+    }
+    for (const int count : spins) {
+        const SoakReport report = soak(game, key, count);
+        if (!report.failures.empty() || !openFromTheLobby()) {
+            return false;
+        }
+        read(report);
+    }
+    return true;
+}
+
 void benchSoak(benchmark::State& state) {
     constexpr int kFirstSpins = 1'000;
     constexpr int kLaterSpins = 4'000;
@@ -104,18 +108,21 @@ void benchSoak(benchmark::State& state) {
         Driver game;
         game.options.keepsRequests = false;
         game.options.sendsReports = false;
-        const SoakReport first = soak(game, kMachine, kFirstSpins);
-        const double afterFirst = residentMegabytes();
-        const SoakReport later = soak(game, kMachine, kLaterSpins);
-        const double atEnd = residentMegabytes();
-        if (!first.failures.empty() || !later.failures.empty()) {
+        std::vector<double> readings;
+        int spins = 0;
+        double cpuSeconds = 0;
+        const auto read = [&](const SoakReport& report) {
+            readings.push_back(residentMegabytes());
+            spins += report.spins;
+            cpuSeconds += report.cpuSeconds;
+        };
+        if (!soakInOneGame(game, kMachine, {kFirstSpins, kLaterSpins}, read)) {
             return state.SkipWithError("the soak failed");
         }
-        const double cpuSeconds = later.cpuSeconds + first.cpuSeconds;
-        set(state, "soak_spins /s", (first.spins + later.spins) / cpuSeconds);
-        // Without textures, which a headless game never decodes.
-        set(state, "memory_headless MB", atEnd);
-        set(state, "memory_growth_headless MB", atEnd - afterFirst);
+        set(state, "soak_spins /s", spins / cpuSeconds);
+        // Without textures, which a headless game never decodes; read in the machine, opened again.
+        set(state, "memory_headless MB", readings.back());
+        set(state, "memory_growth_headless MB", readings.back() - readings.front());
     }
 }
 
@@ -170,8 +177,11 @@ void benchFrames(benchmark::State& state) {
         constexpr int kDrawnFrames = 300;
         const long faultsAtStart = minorFaults();
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
+            // The frame's logic, with the tap on the spin button that it handles, on the main thread.
+            const double logicAtStart = threadCpuMilliseconds();
             spinWhenIdle();
             game.step();
+            processorTime += threadCpuMilliseconds() - logicAtStart;
             const Clock::time_point start = Clock::now();
             const double cpuAtStart = cpuMilliseconds();
             drawMeasuredFrame(*surface);
@@ -181,7 +191,8 @@ void benchFrames(benchmark::State& state) {
             pixels += surface->renderer().statistics().pixels;
         }
         set(state, "frame_draw ms", drawing / kDrawnFrames);
-        // What load on the machine does not change: the work of the frame over all the rasteriser's threads.
+        // What load on the machine does not change: the work of the frame, its logic and its drawing over
+        // all the rasteriser's threads.
         set(state, "frame_cpu ms", processorTime / kDrawnFrames);
         set(state, "draw_calls calls", drawCalls);
         set(state, "frame_pixels Mpixels", pixels / kDrawnFrames / 1e6);

@@ -21,12 +21,10 @@
 
 #include <chrono>
 #include <csignal>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -39,35 +37,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-/// The processor time of this process, over all its threads, the rasteriser's too.
-double cpuMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// The processor time of the calling thread alone.
-double threadCpuMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double residentMegabytes(const std::string& statm = "/proc/self/statm") {
-    std::ifstream file(statm);
-    long pages = 0;
-    long resident = 0;
-    file >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// The page faults of this process so far that the system served without reading a file or the swap.
-long minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 void set(benchmark::State& state, const std::string& figure, double value) {
@@ -142,6 +111,39 @@ std::optional<std::pair<double, double>> timeTheStart(const std::string& program
 
 } // namespace
 
+FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::function<bool()>& done,
+                    bool paced, int mostFrames) {
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    FrameRun run;
+    for (bool isDone = false; !isDone && run.frames < mostFrames && !engine::director().hasEnded();) {
+        // A window lets the save thread and downloads go on as they will; the driver waits for them
+        // before each frame, which is not the frame's work.
+        game.settle();
+        const Clock::time_point start = Clock::now();
+        const double cpuAtStart = threadCpuMilliseconds();
+        if (run.frames == 0 && act) {
+            act();
+        }
+        game.step();
+        const double took = millisecondsSince(start);
+        const double cpu = threadCpuMilliseconds() - cpuAtStart;
+        run.lateMilliseconds += std::max(0.0, took - 1000.0 / 60);
+        run.longestMilliseconds = std::max(run.longestMilliseconds, took);
+        run.firstCpuMilliseconds = run.frames == 0 ? cpu : run.firstCpuMilliseconds;
+        run.longestCpuMilliseconds = std::max(run.longestCpuMilliseconds, cpu);
+        ++run.frames;
+        isDone = done();
+        if (paced) {
+            std::this_thread::sleep_until(start + kFrame);
+        }
+    }
+    return run;
+}
+
+bool isInPlay(eSceneId scene) {
+    return SceneManage::GetSceneIdCurr() == scene && !engine::director().isChangingScene();
+}
+
 void benchStartProgram(benchmark::State& state) {
     const std::string program = gameProgram();
     if (!std::filesystem::exists(program)) {
@@ -200,67 +202,34 @@ void benchOpenMachine(benchmark::State& state) {
             return state.SkipWithError("the lobby has no tile for the machine");
         }
 
-        // Paced at 60 frames a second, as a window is, so that work off the main thread has the
-        // transition's time. What the player waits for beyond the transition's own timing is each frame's
-        // work past its sixtieth of a second.
-        constexpr auto kFrame = std::chrono::microseconds(16'667);
+        // From the tap to the first frame of the machine in play, its transition's fade over: the machine
+        // shows from the middle of the fade, and starts as it ends.
         const double cpuAtTap = cpuMilliseconds();
-        gate.enter(tag);
-        double late = 0;
-        double longest = 0;
-        double longestCpu = 0;
-        int frames = 0;
-        for (bool shown = false; !shown && frames < 60 * 30; ++frames) {
-            // A window lets the save thread and downloads go on as they will; the driver waits for them
-            // before each frame, which is not the frame's work.
-            game.settle();
-            const Clock::time_point start = Clock::now();
-            const double cpuAtStart = threadCpuMilliseconds();
-            shown = GameMainLayer::Instance() != nullptr;
-            game.step();
-            const double took = millisecondsSince(start);
-            late += std::max(0.0, took - 1000.0 / 60);
-            longest = std::max(longest, took);
-            // The main thread's own work, which load does not stretch.
-            longestCpu = std::max(longestCpu, threadCpuMilliseconds() - cpuAtStart);
-            std::this_thread::sleep_until(start + kFrame);
-        }
-        if (!GameMainLayer::Instance()) {
+        const FrameRun opening = playFrames(
+            game, [&gate, tag] { gate.enter(tag); }, [] { return isInPlay(eSceneId::Machine); });
+        if (!isInPlay(eSceneId::Machine) || !GameMainLayer::Instance()) {
             return state.SkipWithError("the machine did not open from the lobby");
         }
-        set(state, "open_machine ms", late);
-        set(state, "open_machine_longest_frame ms", longest);
-        set(state, "open_machine_longest_frame_cpu ms", longestCpu);
+        set(state, "open_machine ms", opening.lateMilliseconds);
+        set(state, "open_machine_longest_frame ms", opening.longestMilliseconds);
+        set(state, "open_machine_longest_frame_cpu ms", opening.longestCpuMilliseconds);
         set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
 
-        // The way back, from the home button to the lobby's first frame, paced alike, after half a minute
-        // of play, drawn now and then, in which the pictures that the machine does not show leave video
-        // memory.
+        // The way back, from the home button to the lobby's first frame in play, paced alike, after half a
+        // minute of play, drawn now and then, in which the pictures that the machine does not show leave
+        // video memory.
         game.present = drawing(*surface, 60);
         game.wait(31);
         game.present = drawing(*surface);
         game.wait(1);
-        GameMainLayer::Instance()->clickBackHomeButton();
-        const auto isInTheLobby = [] {
-            return SceneManage::GetSceneIdCurr() == eSceneId::Lobby && !engine::director().isChangingScene();
-        };
-        std::optional<double> firstCpu;
-        double longestBackCpu = 0;
-        for (int frame = 0; !isInTheLobby() && frame < 60 * 30; ++frame) {
-            game.settle();
-            const Clock::time_point start = Clock::now();
-            const double cpuAtStart = threadCpuMilliseconds();
-            game.step();
-            const double cpu = threadCpuMilliseconds() - cpuAtStart;
-            firstCpu = firstCpu.value_or(cpu);
-            longestBackCpu = std::max(longestBackCpu, cpu);
-            std::this_thread::sleep_until(start + kFrame);
-        }
-        if (!isInTheLobby()) {
+        const FrameRun back = playFrames(
+            game, [] { GameMainLayer::Instance()->clickBackHomeButton(); },
+            [] { return isInPlay(eSceneId::Lobby); });
+        if (!isInPlay(eSceneId::Lobby)) {
             return state.SkipWithError("the machine did not go back to the lobby");
         }
-        set(state, "lobby_return_first_frame_cpu ms", firstCpu.value_or(0));
-        set(state, "lobby_return_longest_frame_cpu ms", longestBackCpu);
+        set(state, "lobby_return_first_frame_cpu ms", back.firstCpuMilliseconds);
+        set(state, "lobby_return_longest_frame_cpu ms", back.longestCpuMilliseconds);
         game.present = {};
     }
 }
@@ -272,6 +241,7 @@ void benchWindowMemory(benchmark::State& state) {
     // which the software rasteriser keeps in this process, without drawing the hundreds of frames of each
     // spin.
     constexpr int kFramesBetweenDrawings = 600;
+    constexpr float kSettleSeconds = 3;
     for (auto _ : state) {
         const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
         if (!surface) {
@@ -284,7 +254,7 @@ void benchWindowMemory(benchmark::State& state) {
         if (!game.start()) {
             return state.SkipWithError("the lobby did not open");
         }
-        game.wait(3);
+        game.wait(kSettleSeconds);
         set(state, "memory_lobby MB", residentMegabytes());
         // A second more of the lobby, its pictures in video memory by now: what each of its frames faults in.
         constexpr int kLobbyFrames = 60;
@@ -292,15 +262,21 @@ void benchWindowMemory(benchmark::State& state) {
         game.step(kLobbyFrames);
         set(state, "lobby_frame_faults faults",
             static_cast<double>(minorFaults() - faultsAtStart) / kLobbyFrames);
+        // Each reading is taken in the machine, opened again from the lobby after the spins and drawn every
+        // frame for as long as the lobby was, so that the two are of the same moment of play.
+        std::vector<double> readings;
+        const auto read = [&](const SoakReport&) {
+            game.present = drawing(*surface);
+            game.wait(kSettleSeconds);
+            readings.push_back(residentMegabytes());
+            game.present = drawing(*surface, kFramesBetweenDrawings);
+        };
         game.present = drawing(*surface, kFramesBetweenDrawings);
-        const SoakReport first = soak(game, kMachine, kFirstSpins);
-        const double afterFirst = residentMegabytes();
-        const SoakReport later = soak(game, kMachine, kLaterSpins);
-        if (!first.failures.empty() || !later.failures.empty()) {
+        if (!soakInOneGame(game, kMachine, {kFirstSpins, kLaterSpins}, read)) {
             return state.SkipWithError("the soak failed");
         }
-        set(state, "memory MB", residentMegabytes());
-        set(state, "memory_growth MB", residentMegabytes() - afterFirst);
+        set(state, "memory MB", readings.back());
+        set(state, "memory_growth MB", readings.back() - readings.front());
         game.present = {};
     }
 }
@@ -327,38 +303,25 @@ void benchPictureReturn(benchmark::State& state) {
             return state.SkipWithError("the machine did not open");
         }
         game.wait(2);
-        struct Longest {
-            double wall = 0;
-            double cpu = 0;
-        };
-        // The longest of so many frames, by wall clock and by the main thread's processor time; when
-        // `paced`, at 60 a second, as a window's are, so that the decoding workers have the time of play.
-        const auto longestOf = [&game](float seconds, bool paced) {
-            Longest longest;
-            for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-                game.settle();
-                const Clock::time_point start = Clock::now();
-                const double cpuAtStart = threadCpuMilliseconds();
-                game.step();
-                longest.wall = std::max(longest.wall, millisecondsSince(start));
-                longest.cpu = std::max(longest.cpu, threadCpuMilliseconds() - cpuAtStart);
-                if (paced) {
-                    std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
-                }
-            }
-            return longest;
+        // So many frames, the first beginning with `act`; when `paced`, at 60 a second, as a window's are,
+        // so that the decoding workers have the time of play.
+        const auto framesOf = [&game](float seconds, bool paced, const std::function<void()>& act = {}) {
+            const int frames = static_cast<int>(seconds * 60);
+            return playFrames(
+                game, act, [] { return false; }, paced, frames);
         };
         // The longest frame while the reels turn, where the celebration's pictures are put in video memory,
         // and of the celebration's first seconds, which is where a picture that has left video memory is
         // made again.
-        const auto celebrate = [&game, &longestOf] {
+        const auto celebrate = [&game, &framesOf] {
             machine::settings().setInt(Privileges::kMultiplierWheelsKey, 2);
             machine::gameState().setBigOrMegaWinNum(kWin);
             // As a spin that will end in a mega win starts: its celebration opens as the reels stop.
             WinCelebrations::preparePictures(EFFECT_MEGAWIN);
-            const Longest preparing = longestOf(kReelsTurn, true);
-            GameMainLayer::Instance()->celebrations().playMegaWinEffect();
-            const Longest shown = longestOf(kShown, false);
+            const FrameRun preparing = framesOf(kReelsTurn, true);
+            // It opens in the frame in which the reels stop, as part of that frame's work.
+            const FrameRun shown = framesOf(
+                kShown, false, [] { GameMainLayer::Instance()->celebrations().playMegaWinEffect(); });
             for (auto* popup : game.findAll<BigAndMegaLayer>()) {
                 popup->removeFromParent();
             }
@@ -378,12 +341,12 @@ void benchPictureReturn(benchmark::State& state) {
         const auto [againPreparing, again] = celebrate();
         set(state, "celebration_video_memory_shown MB", shownMegabytes);
         set(state, "celebration_video_memory_away MB", awayMegabytes);
-        set(state, "celebration_first_preparing_longest_frame_cpu ms", firstPreparing.cpu);
-        set(state, "celebration_first_longest_frame ms", first.wall);
-        set(state, "celebration_first_longest_frame_cpu ms", first.cpu);
-        set(state, "celebration_again_preparing_longest_frame_cpu ms", againPreparing.cpu);
-        set(state, "celebration_again_longest_frame ms", again.wall);
-        set(state, "celebration_again_longest_frame_cpu ms", again.cpu);
+        set(state, "celebration_first_preparing_longest_frame_cpu ms", firstPreparing.longestCpuMilliseconds);
+        set(state, "celebration_first_longest_frame ms", first.longestMilliseconds);
+        set(state, "celebration_first_longest_frame_cpu ms", first.longestCpuMilliseconds);
+        set(state, "celebration_again_preparing_longest_frame_cpu ms", againPreparing.longestCpuMilliseconds);
+        set(state, "celebration_again_longest_frame ms", again.longestMilliseconds);
+        set(state, "celebration_again_longest_frame_cpu ms", again.longestCpuMilliseconds);
         game.present = {};
     }
 }
