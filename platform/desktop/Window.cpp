@@ -46,37 +46,57 @@ PixelSize sizeForDisplay() {
     return {static_cast<int>(std::ceil(kDesign.width * scale)), static_cast<int>(kDesign.height * scale)};
 }
 
-/// The processor time of this process's threads so far, in clock ticks: of the main thread, of the software
-/// rasteriser's (which it names after itself), and of the others.
-std::array<double, 3> threadTicks() {
-    std::array<double, 3> ticks{};
-    const std::string main = std::to_string(getpid());
-    std::error_code ignored;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
-        std::ifstream file(task.path() / "stat");
-        const std::string stat((std::istreambuf_iterator<char>(file)), {});
-        const std::size_t nameStart = stat.find('(');
-        const std::size_t nameEnd = stat.rfind(')');
-        if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart) {
-            continue;
-        }
-        // After the name: the state, then fields 4 to 13, then the user and system time.
-        std::istringstream fields(stat.substr(nameEnd + 2));
-        std::string field;
-        double spent = 0;
-        for (int index = 3; index <= 15 && fields >> field; ++index) {
-            if (index >= 14) {
-                spent += std::stod(field);
-            }
-        }
-        const std::string_view name(stat.data() + nameStart + 1, nameEnd - nameStart - 1);
-        const std::size_t which = task.path().filename() == main ? 0 : name.starts_with("llvmpipe") ? 1 : 2;
-        ticks.at(which) += spent;
+/// The user and system time of a process or thread in clock ticks, from its `stat`, and its name; none when
+/// the file cannot be read, as for a thread that has just ended.
+std::optional<std::pair<double, std::string>> ticksOf(const std::filesystem::path& stat) {
+    std::ifstream file(stat);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    const std::size_t nameStart = text.find('(');
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart ||
+        nameEnd + 2 > text.size()) {
+        return std::nullopt;
     }
-    return ticks;
+    // After the name: the state, then fields 4 to 13, then the user and system time.
+    std::istringstream fields(text.substr(nameEnd + 2));
+    std::string field;
+    double spent = 0;
+    int index = 3;
+    for (; index <= 15 && fields >> field; ++index) {
+        if (index >= 14) {
+            spent += std::strtod(field.c_str(), nullptr);
+        }
+    }
+    if (index <= 15) {
+        return std::nullopt;
+    }
+    return std::pair{spent, text.substr(nameStart + 1, nameEnd - nameStart - 1)};
 }
 
 } // namespace
+
+std::array<double, 3> Window::processorTicks(const std::filesystem::path& process) {
+    std::array<double, 3> ticks{};
+    const auto whole = ticksOf(process / "stat");
+    if (!whole) {
+        return ticks;
+    }
+    std::ifstream stat(process / "stat");
+    std::string main;
+    stat >> main;
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", ignored)) {
+        if (const auto thread = ticksOf(task.path() / "stat")) {
+            const bool isMain = task.path().filename() == main;
+            if (isMain || thread->second.starts_with("llvmpipe")) {
+                ticks.at(isMain ? 0 : 1) += thread->first;
+            }
+        }
+    }
+    // The process's own count keeps the time of the threads that have ended, as decoding workers do.
+    ticks[2] = std::max(0.0, whole->first - ticks[0] - ticks[1]);
+    return ticks;
+}
 
 Window::Display::~Display() {
     engine::GlSurface::stopVideo();
@@ -116,7 +136,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size) {
 
 Window::Window(std::unique_ptr<engine::GlSurface> surface) : m_surface(std::move(surface)) {
     if (std::getenv(kTimingsVariable) != nullptr) {
-        m_timedSince = threadTicks();
+        m_timedSince = processorTicks();
         using Keeping = engine::GlSurface::Keeping;
         const Keeping keeping = m_surface->keeping();
         fmt::print(stderr, "reelhaven: frames are kept {}\n",
@@ -310,7 +330,7 @@ void Window::timeFrames() {
     if (!m_timedSince || ++m_framesTimed < kTimedFrames) {
         return;
     }
-    const std::array<double, 3> now = threadTicks();
+    const std::array<double, 3> now = processorTicks();
     const double millisecondsATick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     const auto aFrame = [&](std::size_t which) {
         return (now.at(which) - m_timedSince->at(which)) * millisecondsATick / m_framesTimed;

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -66,6 +67,10 @@ public:
     /// took on average of the main thread, of the software rasteriser's threads and of the others, which
     /// other work on the machine does not change: `kFrameTimesLine` with the four numbers.
     static constexpr int kTimedFrames = 300;
+    /// The processor time of a process (a folder such as /proc/self) so far, in clock ticks: of its main
+    /// thread, of the software rasteriser's threads (which it names after itself), and of the others, the
+    /// threads that have ended among them; zeros when it cannot be read.
+    static std::array<double, 3> processorTicks(const std::filesystem::path& process = "/proc/self");
     static constexpr const char* kFrameTimesLine = "reelhaven: {} frames shown: a frame took {:.2f} ms of "
                                                    "processor time on the main thread, {:.2f} ms on "
                                                    "the rasteriser's threads, {:.2f} ms on the others\n";

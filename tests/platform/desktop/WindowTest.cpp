@@ -2,8 +2,12 @@
 
 #include "engine/render/GlSurface.h"
 #include "tests/support/EngineTest.h"
+#include "tools/driver/TempFolder.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <fmt/core.h>
+#include <fstream>
 
 namespace {
 
@@ -40,6 +44,35 @@ TEST_F(WindowTest, ClicksCrossTheLetterboxAndClosingGoesToTheBackground) {
     EXPECT_NEAR(listener->touched.x, 100, 0.1);
     EXPECT_NEAR(listener->touched.y, 748, 0.1);
     EXPECT_TRUE(engine::director().isInBackground());
+}
+
+/// The frame timings' split of a process's processor time: a thread that ends between two readings, as the
+/// decoding workers do, keeps its time among the others rather than taking it out of them.
+TEST(WindowTimings, AThreadThatEndsKeepsItsTimeAmongTheOthers) {
+    const TempFolder process;
+    const std::filesystem::path folder = process.path();
+    const auto writeStat = [](const std::filesystem::path& path, int id, const char* name, int user,
+                              int system) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << fmt::format("{} ({}) S 1 1 1 0 -1 4194304 10 0 0 0 {} {} 0 0 20 0 4 0\n", id,
+                                           name, user, system);
+    };
+    const auto task = [&folder](int id) { return folder / "task" / std::to_string(id) / "stat"; };
+    writeStat(folder / "stat", 100, "reelhaven", 300, 60);
+    writeStat(task(100), 100, "reelhaven", 100, 20);
+    writeStat(task(101), 101, "llvmpipe-0", 80, 10);
+    writeStat(task(102), 102, "a (worker) 2", 40, 10);
+    const std::array<double, 3> before = Window::processorTicks(folder);
+    EXPECT_EQ(before, (std::array<double, 3>{120, 90, 150}));
+
+    std::filesystem::remove_all(task(102).parent_path());
+    writeStat(folder / "stat", 100, "reelhaven", 330, 60);
+    writeStat(task(100), 100, "reelhaven", 110, 20);
+    writeStat(task(101), 101, "llvmpipe-0", 95, 10);
+    const std::array<double, 3> after = Window::processorTicks(folder);
+    EXPECT_EQ(after, (std::array<double, 3>{130, 105, 155}));
+
+    EXPECT_EQ(Window::processorTicks(folder / "gone"), (std::array<double, 3>{}));
 }
 
 } // namespace
