@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
+#include "engine/io/ParseCache.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/ParseAhead.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextureCache.h"
@@ -18,22 +20,14 @@ namespace {
 constexpr std::string_view kExtension = ".ccbi";
 constexpr int kRootId = 0;
 
-struct DocumentCache {
-    std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> documents;
-    unsigned filesRevision = 0;
-};
+using DocumentCache = ParseCache<std::shared_ptr<const LayoutDocument>>;
 
 std::string fileNameOf(std::string_view name) {
     return std::string(name).append(name.ends_with(kExtension) ? "" : kExtension);
 }
 
-DocumentCache& currentCache() {
-    auto& cache = Registry::get<DocumentCache>();
-    const unsigned revision = Files::shared().revision();
-    if (std::exchange(cache.filesRevision, revision) != revision) {
-        cache.documents.clear();
-    }
-    return cache;
+DocumentCache& documents() {
+    return Registry::get<DocumentCache>();
 }
 
 std::optional<Measure> readMeasure(const Json& node, std::string_view key, std::string_view percentKey,
@@ -170,20 +164,17 @@ Binding readBinding(const Json& object, std::string_view nameKey, std::string_vi
 
 std::shared_ptr<const LayoutDocument> LayoutDocument::load(std::string_view name) {
     const std::string file = fileNameOf(name);
-    auto& documents = currentCache().documents;
-    if (const auto cached = documents.find(file); cached != documents.end()) {
-        return cached->second;
-    }
-    const auto text = Files::shared().readOptional(file);
-    const auto json = text ? Json::parse(*text) : std::nullopt;
-    if (!json || !json->isObject()) {
-        log::fault("Layout {} is {}", file, text ? "corrupt" : "missing");
-        return nullptr;
-    }
-    auto document = std::make_shared<LayoutDocument>();
-    document->file = file;
-    Parser(*document).parse(*json);
-    return documents[file] = std::move(document);
+    return documents().get(file, [&file](const SourceFile* source) -> std::shared_ptr<const LayoutDocument> {
+        const auto json = source ? Json::parse(source->bytes) : std::nullopt;
+        if (!json || !json->isObject()) {
+            log::fault("Layout {} is {}", file, source ? "corrupt" : "missing");
+            return nullptr;
+        }
+        auto document = std::make_shared<LayoutDocument>();
+        document->file = file;
+        Parser(*document).parse(*json);
+        return document;
+    });
 }
 
 const Timeline* LayoutDocument::timeline(std::string_view name) const {
@@ -193,11 +184,17 @@ const Timeline* LayoutDocument::timeline(std::string_view name) const {
 
 bool layoutExists(std::string_view name) {
     const std::string file = fileNameOf(name);
-    return currentCache().documents.contains(file) || Files::shared().exists(file);
+    return documents().isCurrent(file) || Files::shared().exists(file);
 }
 
 bool preloadLayout(std::string_view name) {
-    return LayoutDocument::load(name) != nullptr;
+    if (!LayoutDocument::load(name)) {
+        return false;
+    }
+    ParseAhead nested;
+    nested.addLayout(name);
+    nested.finish();
+    return true;
 }
 
 namespace {
@@ -265,7 +262,11 @@ void preloadParticlePictures(std::string_view file) {
 }
 
 void purgeLayoutCache() {
-    currentCache().documents.clear();
+    documents().clear();
+}
+
+void LayoutDocument::removeUnused() {
+    documents().removeUnused();
 }
 
 } // namespace engine

@@ -80,8 +80,12 @@ struct Timeline {
 };
 
 struct LayoutDocument {
-    /// From the cache, or the file. Null, with a content fault, when it is missing or corrupt.
+    /// From the cache, or the file. Null, with a content fault, when it is missing or corrupt. A document is
+    /// kept while its name finds a file of the same bytes, whatever changes of the files come between.
     static std::shared_ptr<const LayoutDocument> load(std::string_view name);
+    /// Forgets the documents that no load asked for since the last call, as a scene goes: those that the next
+    /// scene reads stay.
+    static void removeUnused();
 
     const Timeline* timeline(std::string_view name) const;
 

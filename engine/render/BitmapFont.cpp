@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/io/ContentCache.h"
+#include "engine/io/ParseCache.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -37,14 +38,28 @@ struct Line {
 } // namespace
 
 BitmapFont* BitmapFont::load(std::string_view name) {
-    return Registry::get<ContentCache<RefPtr<BitmapFont>>>().get(name, [name]() -> RefPtr<BitmapFont> {
-        const auto path = Files::shared().find(name);
-        auto* font = create<BitmapFont>();
-        if (!path || !font->parse(Files::readFile(*path).value_or(""), Files::folderOf(*path))) {
-            log::fault("{} font: {}", path ? "Corrupt" : "Missing", name);
-            return nullptr;
-        }
-        return font;
+    return Registry::get<ParseCache<RefPtr<BitmapFont>>>().get(
+        name,
+        [name](const SourceFile* file) -> RefPtr<BitmapFont> {
+            auto* font = create<BitmapFont>();
+            if (!file || !font->parse(file->bytes, Files::folderOf(file->path))) {
+                log::fault("{} font: {}", file ? "Corrupt" : "Missing", name);
+                return nullptr;
+            }
+            return font;
+        },
+        [](const RefPtr<BitmapFont>& font) { return font->pagesStillFound(); });
+}
+
+Texture* BitmapFont::findPage(const std::string& file) const {
+    Texture* beside = TextureCache::get().loadOptional(m_folder + file);
+    return beside ? beside : TextureCache::get().loadOptional(file);
+}
+
+bool BitmapFont::pagesStillFound() const {
+    return std::ranges::all_of(m_pageFiles, [this](const auto& page) {
+        const auto found = m_pages.find(page.first);
+        return found != m_pages.end() && findPage(page.second) == found->second.get();
     });
 }
 
@@ -59,6 +74,7 @@ float BitmapFont::kerning(char32_t first, char32_t second) const {
 }
 
 bool BitmapFont::parse(std::string_view text, const std::string& folder) {
+    m_folder = folder;
     std::size_t promised = 0;
     std::size_t listed = 0;
     while (!text.empty()) {
@@ -67,9 +83,10 @@ bool BitmapFont::parse(std::string_view text, const std::string& folder) {
         if (line.is("common")) {
             m_lineHeight = static_cast<float>(line.number("lineHeight"));
         } else if (line.is("page")) {
-            const std::string file = line.quoted("file");
-            Texture* beside = TextureCache::get().loadOptional(folder + file);
-            m_pages.try_emplace(line.number("id"), beside ? beside : TextureCache::get().loadOptional(file));
+            const int number = line.number("id");
+            if (m_pageFiles.try_emplace(number, line.quoted("file")).second) {
+                m_pages.try_emplace(number, findPage(m_pageFiles[number]));
+            }
         } else if (line.is("chars")) {
             promised = static_cast<std::size_t>(line.number("count"));
         } else if (line.is("char")) {
