@@ -3,12 +3,14 @@
 #include "app/LoadingSpinner.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/LayoutDocument.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "machine/screen/GameScene.h"
 #include "state/DataCenter.h"
 #include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
@@ -27,6 +29,9 @@ constexpr float kHandOverDelay = 1;
 constexpr float kFadeSeconds = 1;
 constexpr float kTipHeight = 150;
 constexpr float kTipScale = 0.6f;
+/// What a frame of the transition may spend parsing the next screen's files, well within its sixtieth of a
+/// second.
+constexpr std::chrono::microseconds kParseBudget{1000};
 constexpr const char* kSplash = "Orchard_kaichang.png";
 constexpr const char* kTipFont = "font_arial.fnt";
 
@@ -132,8 +137,7 @@ bool TransitionLayer::init() {
     addTip();
     addLoadingSpinner(*this);
     if (SceneManage::GetGoSceneId() == eSceneId::Machine) {
-        m_listedMachine = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
-        m_machineFiles = listMachineFiles(m_listedMachine);
+        listMachine(DataCenter::SharedDataCenter()->getcurrLevelCvsName());
     }
     scheduleOnce(&TransitionLayer::adjustLoadPic, kPurgeDelay);
     return true;
@@ -159,6 +163,7 @@ void TransitionLayer::addTip() {
 void TransitionLayer::adjustLoadPic() {
     engine::FrameCache::get().removeUnused();
     engine::TextureCache::get().removeUnused();
+    engine::LayoutDocument::removeUnused();
     engine::purgeLoaders();
     if (SceneManage::GetGoSceneId() == eSceneId::Machine) {
         startLoadPicCache();
@@ -167,13 +172,48 @@ void TransitionLayer::adjustLoadPic() {
     }
 }
 
-void TransitionLayer::startLoadPicCache() {
+void TransitionLayer::listMachine(const std::string& key) {
+    m_listedMachine = key;
+    // Its files are found from now on, so that what is parsed of them ahead is what its screen reads.
     Files::shared().addSearchPath(BaseUtil::getLevelPath());
-    const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
-    if (!m_machineFiles.valid() || key != m_listedMachine) {
-        m_machineFiles = listMachineFiles(key);
-    }
+    m_machineFiles = listMachineFiles(key);
+    schedule(&TransitionLayer::parseAhead);
+}
+
+void TransitionLayer::takeMachineFiles() {
     m_pendingImages = m_machineFiles.get();
+    for (const std::string& layout :
+         GameScene::sharedLayouts(DataCenter::getIsDiamondLevel(m_listedMachine))) {
+        m_parseAhead.addLayout(layout);
+    }
+    for (const std::string& name : m_pendingImages) {
+        if (name.ends_with(".ccbi")) {
+            // By the name that the screen reads it by, along the search paths.
+            m_parseAhead.addLayout(Files::nameOf(name));
+        }
+    }
+}
+
+void TransitionLayer::parseAhead() {
+    if (m_machineFiles.valid()) {
+        if (m_machineFiles.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        takeMachineFiles();
+    }
+    if (!m_parseAhead.step(kParseBudget)) {
+        unschedule(&TransitionLayer::parseAhead);
+    }
+}
+
+void TransitionLayer::startLoadPicCache() {
+    const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
+    if (key != m_listedMachine) {
+        listMachine(key);
+    }
+    if (m_machineFiles.valid()) {
+        takeMachineFiles();
+    }
     addCommonElementToCache();
     scheduleOnce(&TransitionLayer::updateLoadPic, 0);
 }

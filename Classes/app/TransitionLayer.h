@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/layout/ParseAhead.h"
 #include "engine/scene/Scene.h"
 
 #include <future>
@@ -21,9 +22,12 @@ private:
     void addTip();
     void adjustLoadPic();
     void startLoadPicCache();
-    /// Names the machine's pictures to the decoders. TODO: its layouts and bitmap fonts are read in the frame
-    /// that builds its screen, about 5.5 ms of that frame's 7-9: read them here, over the hand-over's idle
-    /// frames.
+    /// Lists the machine's files on a worker, and has its layouts, the bars' and their fonts parsed over the
+    /// transition's first frames, which draw little else, for the frame that builds its screen.
+    void listMachine(const std::string& key);
+    void takeMachineFiles();
+    void parseAhead();
+    /// Names the machine's pictures to the decoders.
     void updateLoadPic();
     /// TODO: the lobby's pictures are decoded on the frame's thread as its first two frames draw them, 80-100
     /// ms each on the way back from a machine: name them to the decoders before handing over, as a machine's
@@ -31,6 +35,7 @@ private:
     void goScreen();
 
     std::vector<std::string> m_pendingImages;
+    engine::ParseAhead m_parseAhead;
     /// The files of the machine about to open, listed while the transition plays.
     std::future<std::vector<std::string>> m_machineFiles;
     std::string m_listedMachine;

@@ -4,7 +4,9 @@
 #include "engine/core/Registry.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinBtnNode.h"
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
 
@@ -50,6 +52,11 @@ engine::Scene* GameScene::createScene() {
     auto* scene = engine::create<GameScene>();
     scene->setAnchor({});
     return engine::Scene::with(scene);
+}
+
+std::vector<std::string> GameScene::sharedLayouts(bool inGems) {
+    return {LevelBgLayer::topBarLayout(inGems), LevelBgLayer::bottomBarLayout(inGems),
+            SpinBtnNode::kGlowLayout};
 }
 
 GameScene* GameScene::Instance() {

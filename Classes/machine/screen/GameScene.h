@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <string>
+#include <vector>
 
 class GameMainLayer;
 class LevelBgLayer;
@@ -17,6 +18,9 @@ public:
     /// Gives a level key a screen class of its own; any other key gets the plain `GameMainLayer`.
     static void registerScreen(const std::string& levelKey, engine::NodeFactory loader);
     static engine::Scene* createScene();
+    /// The layouts that the scene of every machine reads besides the machine's own: the bars and the spin
+    /// button's glow, for a machine that bets in coins or in gems.
+    static std::vector<std::string> sharedLayouts(bool inGems);
     /// The scene made last, for as long as it lives.
     static GameScene* Instance();
 

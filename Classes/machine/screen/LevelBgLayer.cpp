@@ -33,12 +33,19 @@ Bar* LevelBgLayer::BrintleBuilderLoaderUI(const std::string& file, const char* c
     return bar;
 }
 
+std::string LevelBgLayer::topBarLayout(bool inGems) {
+    return inGems ? "Orchard_GameMainUp_Diamond" : "Orchard_GameMainUp";
+}
+
+std::string LevelBgLayer::bottomBarLayout(bool inGems) {
+    return inGems ? "Orchard_GameMainDown_Diamond" : "Orchard_GameMainDown";
+}
+
 bool LevelBgLayer::init() {
     currentRootLayer() = this;
-    const std::string variant = machine::betsInGems() ? "_Diamond" : "";
-    m_topUI = BrintleBuilderLoaderUI("Orchard_GameMainUp" + variant, "game_screen_top_ui",
-                                     CCbLoaderGameSceneTopUI());
-    m_bottomUI = BrintleBuilderLoaderUI("Orchard_GameMainDown" + variant, "game_screen_bottom_ui",
+    const bool inGems = machine::betsInGems();
+    m_topUI = BrintleBuilderLoaderUI(topBarLayout(inGems), "game_screen_top_ui", CCbLoaderGameSceneTopUI());
+    m_bottomUI = BrintleBuilderLoaderUI(bottomBarLayout(inGems), "game_screen_bottom_ui",
                                         CCbLoaderGameSceneBottomUI());
     if (!m_topUI || !m_bottomUI) {
         return false;

@@ -39,6 +39,10 @@ public:
     ~LevelBgLayer() override;
     bool init() override;
 
+    /// The layouts of the bars, for a machine that bets in coins or in gems.
+    static std::string topBarLayout(bool inGems);
+    static std::string bottomBarLayout(bool inGems);
+
     GameSceneTopUI* topUI() const { return m_topUI; }
     GameSceneBottomUI* bottomUI() const { return m_bottomUI; }
     /// The free area between the bars: how far its centre is above the window's, and its height.

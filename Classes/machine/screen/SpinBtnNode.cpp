@@ -39,7 +39,7 @@ bool SpinBtnNode::init() {
     m_counter->setX(-m_itemSpr->width() / 4);
     m_counter->setVisible(false);
 
-    m_glow = engine::loadLayout("Orchard_spinEffcet");
+    m_glow = engine::loadLayout(kGlowLayout);
     addChild(m_glow);
     hideEffect();
     inviteLater();

@@ -13,6 +13,8 @@ class SpinBtn;
 /// player. It only posts and answers the notifications of ScreenMessages.h, and keeps the spin mode in step.
 class SpinBtnNode : public engine::Node {
 public:
+    static constexpr const char* kGlowLayout = "Orchard_spinEffcet";
+
     SpinBtnNode();
     ~SpinBtnNode() override;
     bool init() override;
