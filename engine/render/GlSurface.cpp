@@ -64,17 +64,6 @@ Function* loaded(void* library, const char* name) {
     return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
 }
 
-bool listed(const char* extensions, std::string_view extension) {
-    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == extension) {
-            return true;
-        }
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
-
 // The window systems' names of what is asked here, the same in each of their versions.
 constexpr int kEglExtensions = 0x3055;
 constexpr int kEglDraw = 0x3059;
@@ -146,7 +135,7 @@ struct GlSurface::System {
         }
         display = currentDisplay();
         eglSurface = currentSurface(kEglDraw);
-        if (listed(query(display, kEglExtensions), "EGL_EXT_buffer_age")) {
+        if (listsExtension(query(display, kEglExtensions), "EGL_EXT_buffer_age")) {
             return Keeping::Aged;
         }
         int behaviour = 0;
@@ -176,10 +165,11 @@ struct GlSurface::System {
         }
         glxDrawable = currentDrawable();
         const char* extensions = query(display, screen);
-        if (glXQueryDrawable && listed(extensions, "GLX_EXT_buffer_age")) {
+        if (glXQueryDrawable && listsExtension(extensions, "GLX_EXT_buffer_age")) {
             return Keeping::Aged;
         }
-        if (glXCopySubBufferMESA && glXQueryDrawable && listed(extensions, "GLX_MESA_copy_sub_buffer")) {
+        if (glXCopySubBufferMESA && glXQueryDrawable &&
+            listsExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
             return Keeping::CopiedInParts;
         }
         return Keeping::Nothing;
@@ -310,6 +300,17 @@ GlSurface::~GlSurface() {
         SDL_DestroyWindow(m_window);
     }
     stopVideo();
+}
+
+bool listsExtension(const char* extensions, std::string_view extension) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
 }
 
 } // namespace engine

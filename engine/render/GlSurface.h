@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 struct SDL_Window;
 
 namespace engine {
+
+/// Whether a list of extensions, as a context or its window system gives it, names this one.
+bool listsExtension(const char* extensions, std::string_view extension);
 
 /// An SDL window with a current OpenGL ES 2.0 context that has a stencil.
 class GlSurface {

@@ -177,9 +177,10 @@ void Renderer::endFrame() {
     if (drawn.newKinds > 0) {
         m_textures->ranCodeOnce();
     }
-    m_statistics = {drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
-                    drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->bytes(),
-                    drawn.newKinds,      drawn.clears};
+    m_statistics = {
+        drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
+        drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->pagesMadeInFrame(),
+        m_textures->bytes(), drawn.newKinds,      drawn.clears};
 }
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {

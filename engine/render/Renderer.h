@@ -46,6 +46,8 @@ public:
         std::size_t damageRects = 0;
         /// The atlas's pages in video memory.
         int atlasPages = 0;
+        /// The pages made on the frame's thread, which cleared each there, since the renderer started.
+        int atlasPagesMadeInFrame = 0;
         /// What the pages and the textures outside the atlas take of video memory.
         std::size_t textureBytes = 0;
         /// The kinds of drawing first drawn with, for which the rasteriser compiled code.

@@ -18,16 +18,26 @@ constexpr int kLargestAtlasArea = 640 * 640;
 constexpr int kColumnStep = 8;
 constexpr int kBorder = 1;
 
-GLuint newTexture(int width, int height, const Color* pixels) {
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
+/// For the texture bound.
+void sampleLinearlyToTheEdge() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GLuint newTexture(int width, int height, const Color* pixels) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    sampleLinearlyToTheEdge();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return handle;
+}
+
+/// One that keeps changing would soon fill the atlas with its old states.
+bool sharesAtlas(unsigned revision, int width, int height, int pageSide) {
+    return revision == 0 && width * height <= kLargestAtlasArea && std::max(width, height) <= pageSide / 2;
 }
 
 /// Repeats the edge pixels outward, so that filtering never reaches a neighbour in the atlas.
@@ -51,6 +61,9 @@ TextureStore::TextureStore(std::function<void()> beforeReuse, WrittenTo written)
     m_filePages.ranCodeOnce(m_now);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxSide);
     m_pageSide = std::min(kPageSide, m_maxSide);
+    m_pageMaker = std::make_unique<PageMaker>(m_pageSide);
+    // The first frame draws on a page: it is made while the game builds what that frame shows.
+    m_pageMaker->order();
 }
 
 TextureStore::~TextureStore() {
@@ -68,6 +81,7 @@ void TextureStore::beginFrame() {
     m_now = Clock::get().runSeconds();
     if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
         m_unsettledSince.reset();
+        m_sceneStarting = false;
         // The pages kept from the last scene that this one has not needed.
         dropEmptyPages();
     }
@@ -89,6 +103,7 @@ void TextureStore::preload(Texture& texture, bool alsoShrunk) {
     TextureResidence& residence = residenceOf(texture);
     residence.alsoShrunk = residence.alsoShrunk || alsoShrunk;
     if (isWanting(residence)) {
+        foresee(texture, residence);
         m_decoder.add(texture, residence.alsoShrunk ? kLevels - 1 : 0);
     }
 }
@@ -179,6 +194,9 @@ void TextureStore::uploadDecoded() {
     auto decoded = m_decoder.takeDecoded();
     m_decodedSinceRelease = m_decodedSinceRelease || !decoded.empty();
     std::ranges::move(decoded, std::back_inserter(m_decoded));
+    if (m_decoded.empty() && m_decoder.isIdle()) {
+        m_comingArea = 0;
+    }
     // The workers' heaps keep the pages of the files and pixels that they made, unless given back once the
     // burst is over; the scene has by then made the rasteriser compile most of what it draws.
     if (m_decodedSinceRelease && m_decoded.empty() && m_decoder.isIdle()) {
@@ -198,6 +216,10 @@ const TextureSlot& TextureStore::white() {
 }
 
 void TextureStore::collect() {
+    // A page made ahead for preloads that have all found room, or for a scene that has settled without it.
+    if (m_comingArea == 0 && !m_sceneStarting) {
+        m_pageMaker->cancel();
+    }
     for (const auto& residence : m_residences) {
         if (residence->fullSize && m_now >= residence->fullSizeUntil) {
             residence->fullSize.reset();
@@ -336,11 +358,15 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
 
 void TextureStore::put(const Texture& texture, TextureResidence& residence, int level, const Image& image,
                        const PictureShape& shape) {
-    // One that keeps changing would soon fill the atlas with its old states.
-    const bool shares = texture.revision() == 0 && image.width() * image.height() <= kLargestAtlasArea &&
-                        std::max(image.width(), image.height()) <= m_pageSide / 2;
+    const bool shares = sharesAtlas(texture.revision(), image.width(), image.height(), m_pageSide);
     TextureSlot& slot = residence.levels[static_cast<std::size_t>(level)];
     slot = shares ? uploadToAtlas(image) : uploadAlone(image, shape.opaque);
+    if (shares) {
+        const double foreseen = std::min(areaTaken(image.width(), image.height()), residence.foreseenArea);
+        residence.foreseenArea -= foreseen;
+        m_comingArea = std::max(m_comingArea - foreseen, 0.0);
+        orderPageIfShort();
+    }
     slot.step = slot.step / static_cast<float>(1 << level);
     slot.opaque = shape.opaque;
     slot.opaqueCore = shape.opaqueCore;
@@ -374,7 +400,7 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     };
     auto place = placeOnAPage();
     if (!place && std::ssize(m_pages) < kMostPages) {
-        m_pages.push_back({makeTexture(m_pageSide, m_pageSide, nullptr), {}});
+        m_pages.push_back({newPage(), {}});
         place = placeOnAPage();
     }
     if (!place) {
@@ -393,6 +419,70 @@ TextureSlot TextureStore::uploadToAtlas(const Image& image) {
     TextureSlot slot{handle, Vec2{at.left + kBorder, at.top + kBorder} * step, {step, step}, false};
     slot.onPage = at;
     return slot;
+}
+
+GLuint TextureStore::newPage() {
+    if (m_pageMaker->hasOrdered()) {
+        if (const GLuint handle = m_pageMaker->take()) {
+            sampleLinearlyToTheEdge();
+            m_written(handle, std::nullopt);
+            return handle;
+        }
+    }
+    ++m_pagesMadeInFrame;
+    return makeTexture(m_pageSide, m_pageSide, nullptr);
+}
+
+void TextureStore::foresee(const Texture& texture, TextureResidence& residence) {
+    const PixelSize size = texture.pixelSize();
+    double area = 0;
+    for (int level = 0; level < (residence.alsoShrunk ? kLevels : 1); ++level) {
+        const int width = std::max(size.width >> level, 1);
+        const int height = std::max(size.height >> level, 1);
+        if (residence.levels[static_cast<std::size_t>(level)].handle == 0 &&
+            sharesAtlas(texture.revision(), width, height, m_pageSide)) {
+            area += areaTaken(width, height);
+        }
+    }
+    m_comingArea += area - std::exchange(residence.foreseenArea, area);
+    orderPageIfShort();
+}
+
+void TextureStore::orderPageIfShort() {
+    // Packing leaves gaps between pictures of different heights (a celebration's, 1.6 of the 2.1 million
+    // pixels left, needed a page), and pictures drawn without a preload take room too.
+    constexpr double kPacked = 0.5;
+    // A scene that has just started draws many pictures for the first time, mostly without a preload.
+    constexpr double kRoomForANewScene = 0.25;
+    if (std::ssize(m_pages) >= kMostPages || m_pageMaker->hasOrdered()) {
+        return;
+    }
+    const double room = freeRoom();
+    const double page = static_cast<double>(m_pageSide) * m_pageSide;
+    if (m_comingArea > kPacked * room || (m_sceneStarting && room < kRoomForANewScene * page)) {
+        m_pageMaker->order();
+    }
+}
+
+double TextureStore::areaTaken(int width, int height) {
+    const int columns = (width + 2 * kBorder + kColumnStep - 1) / kColumnStep;
+    return static_cast<double>(columns * kColumnStep) * (height + 2 * kBorder);
+}
+
+double TextureStore::freeRoom() const {
+    double room = 0;
+    for (const Page& page : m_pages) {
+        if (page.skyline.empty()) {
+            room += static_cast<double>(m_pageSide) * m_pageSide;
+        }
+        for (const int top : page.skyline) {
+            room += static_cast<double>(m_pageSide - top) * kColumnStep;
+        }
+        for (const PageArea& stayed : page.stayed) {
+            room -= static_cast<double>(stayed.width) * stayed.height;
+        }
+    }
+    return room;
 }
 
 // Wherever the picture can lie highest up on the page, leftmost of those: pictures of every height fill the
@@ -463,13 +553,14 @@ void TextureStore::restartAtlas(const std::function<bool(const TextureResidence&
 void TextureStore::letGoOfAtlas() {
     if (!m_pages.empty()) {
         // The pages are filled again rather than made anew: making one clears its 16 MB, some milliseconds
-        // of the frame's own thread each. Those that the next scene leaves empty go once it has settled.
-        // What the last frame drew is mostly still shown as the next scene gets ready, a transition's font
-        // and spinner among it, and what was kept is about to be.
+        // of the frame's own thread each unless it was made ahead. Those that the next scene leaves empty go
+        // once it has settled. What the last frame drew is mostly still shown as the next scene gets ready, a
+        // transition's font and spinner among it, and what was kept is about to be.
         restartAtlas([this](const TextureResidence& residence) {
             return residence.kept || residence.drawnInFrame + 1 >= m_frame;
         });
         m_unsettledSince = m_now;
+        m_sceneStarting = true;
         m_filePages.ranCodeOnce(m_now);
     }
     for (const auto& residence : m_residences) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Memory.h"
+#include "engine/render/PageMaker.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
@@ -39,7 +40,10 @@ struct TextureSlot {
 };
 
 /// Puts textures into video memory when they are first drawn. Small ones share an atlas of pages, each made
-/// when the pages before it are full, up to `kMostPages`; then the atlas starts afresh. Large ones get a
+/// when the pages before it are full, up to `kMostPages`; then the atlas starts afresh. Where it can, a page
+/// is made ahead of its need on a thread of its own (`PageMaker`): the first as the store is made, the next
+/// as preloads ask for more room than the pages have left, or as a scene starts with little left. One that
+/// no picture has taken goes once the preloads are done and the scene has settled. Large ones get a
 /// texture each, freed when their `Texture` dies. One not drawn for `kIdleSeconds` of play is freed too, and
 /// made again from its source when next drawn; a page that no picture then holds goes with it. Private to
 /// `Renderer`.
@@ -102,7 +106,9 @@ public:
     /// otherwise be decoded again in the frame that draws it next.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
-    /// The bytes of the pages and of the textures outside the atlas.
+    /// The pages made on the frame's own thread, which cleared each there, since the store was made.
+    int pagesMadeInFrame() const { return m_pagesMadeInFrame; }
+    /// The bytes of the pages and of the textures outside the atlas; a page made ahead counts once taken.
     std::size_t bytes() const;
 
 private:
@@ -127,9 +133,18 @@ private:
     /// that its preload asked for.
     static std::optional<int> nextUpload(const TextureResidence& residence);
     TextureSlot uploadAlone(const Image& image, bool opaque) const;
-    /// TODO: a new page is cleared on the frame's thread, 12-16 ms of it: a celebration whose pictures need
-    /// one shows that in a frame while the reels turn.
     TextureSlot uploadToAtlas(const Image& image);
+    /// A blank page: the one made ahead, if one was ordered, else one made here.
+    GLuint newPage();
+    /// Counts the room that a preloaded texture will take of the atlas.
+    void foresee(const Texture& texture, TextureResidence& residence);
+    /// Orders a page ahead when the preloaded pictures not yet put in need more room than the pages have, or
+    /// when a scene that has just started has little left.
+    void orderPageIfShort();
+    /// The pixels of a page that a picture takes, its border and the rest of its columns included.
+    static double areaTaken(int width, int height);
+    /// The pixels of the pages below their columns, less those of the pictures that stayed there.
+    double freeRoom() const;
     std::optional<PageArea> reserve(Page& page, int width, int height) const;
     /// Those for which `stays` is true keep their places.
     void restartAtlas(const std::function<bool(const TextureResidence&)>& stays = {});
@@ -145,6 +160,11 @@ private:
     int m_maxSide = 0;
     int m_pageSide = 0;
     std::vector<Page> m_pages;
+    std::unique_ptr<PageMaker> m_pageMaker;
+    int m_pagesMadeInFrame = 0;
+    /// What the pictures preloaded and not yet put in will take of the atlas (`areaTaken`), until the
+    /// preloads are all done.
+    double m_comingArea = 0;
     TextureSlot m_white;
     std::vector<std::shared_ptr<TextureResidence>> m_residences;
     PictureDecoder m_decoder;
@@ -163,6 +183,9 @@ private:
     /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
     /// later.
     std::optional<double> m_unsettledSince;
+    /// The scene started within `kSettleSeconds`, the store's first included: it draws many pictures for
+    /// the first time.
+    bool m_sceneStarting = true;
     memory::FilePageRelease m_filePages{kSettleSeconds};
 };
 
@@ -182,6 +205,8 @@ struct TextureResidence {
     double usedAt = 0;
     /// The frame that last drew it.
     std::uint64_t drawnInFrame = 0;
+    /// What its preload foresaw that it will take of the atlas, and it has not yet taken.
+    double foreseenArea = 0;
 };
 
 } // namespace engine

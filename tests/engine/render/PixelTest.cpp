@@ -190,6 +190,78 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     EXPECT_EQ(pagesAfterDrawing(), 1);
 }
 
+TEST_F(PixelTest, AtlasPagesAreMadeAsideBeforeTheFramesThatNeedThem) {
+    const auto madeInFrame = [this] { return m_screen->renderer().statistics().atlasPagesMadeInFrame; };
+    const auto pages = [this] { return m_screen->renderer().statistics().atlasPages; };
+    // The first was made as the renderer was.
+    put<Sprite>("quarters.png");
+    EXPECT_EQ(quarters(), "RGBW");
+    EXPECT_EQ(madeInFrame(), 0);
+
+    // Nine of these fill the page beside the small one: their preloads have the next page made meanwhile,
+    // which then holds the pixels put on it like any other.
+    std::vector<Picture> preloaded;
+    for (int picture = 0; picture < 10; ++picture) {
+        preloaded.push_back(Picture::of(create<Texture>(Image(600, 600, picture % 2 ? kRed : kBlue))));
+        TextureCache::get().preload(*preloaded.back().texture);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pages() < 2 && std::chrono::steady_clock::now() < until) {
+        render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    auto* shown = put<Sprite>();
+    for (std::size_t picture = 0; picture < preloaded.size(); ++picture) {
+        shown->setPicture(preloaded[picture]);
+        ASSERT_EQ(colorsAt({{50, 50}}), picture % 2 ? "R" : "B") << picture;
+    }
+    EXPECT_EQ(pages(), 2);
+    EXPECT_EQ(madeInFrame(), 0);
+
+    // Once the scene has settled, pictures drawn without a preload that fill the pages have the frame make
+    // the next itself.
+    for (int frame = 0; frame <= static_cast<int>(TextureStore::kSettleSeconds * kFramesPerSecond); ++frame) {
+        Clock::get().tick();
+    }
+    render();
+    for (int picture = 0; picture < 10 && pages() < 3; ++picture) {
+        shown->setPicture(Picture::of(create<Texture>(Image(600, 600, kGreen))));
+        render();
+    }
+    EXPECT_EQ(pages(), 3);
+    EXPECT_EQ(madeInFrame(), 1);
+}
+
+TEST_F(PixelTest, PicturesSideBySideOnAPageShowNothingOfEachOther) {
+    // Side by side on a fresh page, each drawn larger, smaller (from its halved copies) or off whole pixels
+    // shows only its own colour: the linear filter reaches its border, never its neighbour nor a texel that
+    // no picture wrote.
+    auto* red = put<Sprite>(Picture::of(create<Texture>(Image(30, 30, kRed))));
+    auto* green = put<Sprite>(Picture::of(create<Texture>(Image(30, 30, kGreen))));
+    for (const auto& [scale, shift] :
+         {std::pair{3.1f, 0.5f}, std::pair{1.0f, 0.25f}, std::pair{0.3f, 0.6f}, std::pair{0.15f, 0.5f}}) {
+        red->setScale(scale);
+        green->setScale(scale);
+        red->setPosition(shift, shift);
+        green->setPosition(50 + shift, 50 + shift);
+        const Image image = render();
+        int redPixels = 0;
+        int greenPixels = 0;
+        int others = 0;
+        for (int row = 0; row < image.height(); ++row) {
+            for (int column = 0; column < image.width(); ++column) {
+                const Color color = image.pixel(column, row);
+                redPixels += color == kRed ? 1 : 0;
+                greenPixels += color == kGreen ? 1 : 0;
+                others += color != kRed && color != kGreen && color != kBlack ? 1 : 0;
+            }
+        }
+        EXPECT_GT(redPixels, 0) << scale;
+        EXPECT_GT(greenPixels, 0) << scale;
+        EXPECT_EQ(others, 0) << scale;
+    }
+}
+
 TEST_F(PixelTest, PicturesNotDrawnForAWhileLeaveVideoMemoryAndAreMadeAgainWhenDrawn) {
     const auto play = [](double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
