@@ -19,9 +19,6 @@
 namespace engine::memory {
 namespace {
 
-/// The C library's own first threshold: smaller blocks are the many small objects of a scene.
-[[maybe_unused]] constexpr int kLargeBlock = 128 * 1024;
-
 #if defined(__linux__)
 /// A mapping as /proc/self/smaps describes it, and whether its pages are all the file's own.
 struct Mapping {
@@ -86,9 +83,14 @@ bool isSharedLibraryPath(std::string_view path) {
     return false;
 }
 
-void returnLargeBlocksAtOnce() {
+bool setUpHeaps() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // The C library answers 1 to a setting that it took; an allocator put in its place answers otherwise.
+    return mallopt(M_MMAP_THRESHOLD, kHeapSettings.largeBlock) == 1 &&
+           mallopt(M_TRIM_THRESHOLD, kHeapSettings.keptTop) == 1 &&
+           mallopt(M_ARENA_MAX, kHeapSettings.heaps) == 1;
+#else
+    return false;
 #endif
 }
 

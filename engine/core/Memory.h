@@ -8,12 +8,29 @@
 
 namespace engine::memory {
 
-/// Has every block of a picture's size or more mapped on its own, and unmapped as soon as it is freed. The
-/// C library otherwise raises that size to the largest block freed so far, after which each decoded picture
-/// comes from the heap of the thread that decoded it, and what it leaves there stays the process's.
-void returnLargeBlocksAtOnce();
-/// Gives back to the system the free pages of every thread's heap: once a burst of work, such as a
-/// screen's pictures decoded side by side, has ended.
+/// How the C library's heaps are set as the game starts (`setUpHeaps`).
+struct HeapSettings {
+    /// Blocks of this size or more, a decoded picture among them, are mapped on their own and unmapped as
+    /// soon as they are freed. The C library otherwise raises that size to the largest block freed so far,
+    /// after which each decoded picture comes from the heap of the thread that decoded it, and what it leaves
+    /// there stays the process's.
+    int largeBlock = 0;
+    /// The free memory at the top of a heap that the heap keeps rather than giving it back to the system.
+    /// The rasteriser takes a drawn frame's memory, a few megabytes when much of the frame changes, at the
+    /// top of the main heap and frees it as the frame ends: with the C library's 128 KiB the heap shrank and
+    /// grew again some thirty times such a frame, faulting its pages in anew each time.
+    int keptTop = 0;
+    /// How many heaps the threads share at most. Each keeps its top: one for each of the rasteriser's and
+    /// the decoders' threads held some 6 MB more than four after a soak.
+    int heaps = 0;
+};
+constexpr HeapSettings kHeapSettings{.largeBlock = 128 * 1024, .keptTop = 4 * 1024 * 1024, .heaps = 4};
+
+/// Applies `kHeapSettings`, first thing in `main`, before the threads start. False where the C library's heap
+/// is not the one in use (another C library, or a sanitizer's allocator), which leaves its own settings.
+bool setUpHeaps();
+/// Gives back to the system the free pages of every thread's heap, and the tops that they keep: once a burst
+/// of work, such as a screen's pictures decoded side by side, has ended.
 void releaseFreePages();
 /// Takes out of the process's resident memory the pages of the program and its libraries that it never
 /// wrote, code and read-only data: a library keeps resident whatever its start-up ran once, and the software

@@ -120,7 +120,7 @@ Node& Director::overlay() {
 }
 
 bool Director::launch(Application& application) {
-    memory::returnLargeBlocksAtOnce();
+    memory::setUpHeaps();
     m_application = &application;
     m_ended = !application.onLaunch();
     return !m_ended;

@@ -1,6 +1,7 @@
 // The game on the desktop.
 #include "app/AppDelegate.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/render/TextureCache.h"
@@ -114,6 +115,7 @@ int play(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::setUpHeaps();
     Arguments arguments;
     CLI::App command("Reelhaven: a slot-machine game played with virtual coins.");
     command.add_option("--profile", arguments.profile, "Where the player's progress is kept")

@@ -1,5 +1,6 @@
 // The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
 // arguments here and does its work in a file of its own.
+#include "engine/core/Memory.h"
 #include "platform/desktop/Profile.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenCommands.h"
@@ -147,6 +148,7 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::memory::setUpHeaps();
     // The tools play the game on real profiles too, and must leave them as private as the game does.
     Profile::makeNewFilesPrivate();
     CLI::App app("Reelhaven's developer tools.", "./dev");

@@ -4,8 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
+#include <memory>
 #include <thread>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine::memory {
 namespace {
@@ -20,6 +27,42 @@ int countOnceRun(const std::atomic<int>& count, int expected) {
     }
     return count;
 }
+
+#if defined(__GLIBC__)
+// Read back through what the main heap's top keeps: a little, such as a frame's memory, until the heaps are
+// trimmed, and more not at all.
+TEST(MemoryTest, TheMainHeapsTopKeepsWhatTheSettingsSayUntilTrimmed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator is the one in use";
+#else
+    ASSERT_TRUE(setUpHeaps());
+    const auto keptAtTheTop = [] { return mallinfo2().keepcost; };
+    constexpr auto kKept = static_cast<std::size_t>(kHeapSettings.keptTop);
+    // Blocks that the heap gives, below a large block, taken at its top and freed together.
+    constexpr auto kBlock = static_cast<std::size_t>(kHeapSettings.largeBlock) / 16;
+    const auto takeAndFree = [](std::size_t bytes) {
+        // Their list first, so that it lies below them.
+        std::vector<std::unique_ptr<char[]>> blocks;
+        blocks.reserve(bytes / kBlock + 1);
+        for (std::size_t taken = 0; taken < bytes; taken += kBlock) {
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+            std::memset(blocks.back().get(), 1, kBlock);
+        }
+    };
+    constexpr std::size_t kNothing = 16 * 1024;
+
+    releaseFreePages();
+    ASSERT_LT(keptAtTheTop(), kNothing);
+    takeAndFree(kKept / 4);
+    EXPECT_GE(keptAtTheTop(), kKept / 4) << "a little was given back at once";
+    releaseFreePages();
+    EXPECT_LT(keptAtTheTop(), kNothing) << "kept after the trim";
+
+    takeAndFree(kKept * 4);
+    EXPECT_LT(keptAtTheTop(), kKept + 4 * kBlock) << "more than the top keeps was kept";
+#endif
+}
+#endif
 
 // Only the program's libraries stay mapped while it runs: another file's pages could be unmapped and their
 // addresses given to memory whose contents the release would lose.
