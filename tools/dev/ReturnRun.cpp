@@ -99,8 +99,7 @@ engine::RefPtr<TestSlotProg> openMachine(Driver& game, const RtpArguments& argum
                                          std::uint64_t seed) {
     const int level = arguments.level != 0 ? arguments.level : tier.lowestLevel;
     game.options.seed = seed;
-    game.options.keepsRequests = false;
-    game.options.sendsReports = false;
+    game.options.online = false;
     // The overlay, which forces the odds, is switched on before the launch that builds it.
     game.prepare();
     settings().setBool(ShowLogDataManager::kShownKey, !tier.forcedOdds.empty());
