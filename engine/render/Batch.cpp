@@ -762,11 +762,15 @@ void Batch::drawSteps(const std::optional<std::vector<PixelBox>>& damage) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(0, 0, 0, 1);
             for (const auto& clip : clips) {
-                // What opaque colour drawn later paints all over needs no clear: inside a rectangle the
-                // rasteriser shades a clear like a picture.
-                const Box area = worldOf(clip.value_or(m_viewport));
-                if (std::ranges::none_of(m_clearCovers[index],
-                                         [&area](const Box& cover) { return contains(cover, area); })) {
+                // A rectangle of the damage that opaque colour drawn later paints all over needs no clear:
+                // inside it the rasteriser shades a clear like a picture. A frame drawn whole clears the
+                // whole surface, also where it lies beside the viewport, which nothing drawn covers.
+                const auto isCovered = [this, index](const PixelBox& box) {
+                    const Box area = worldOf(box);
+                    return std::ranges::any_of(m_clearCovers[index],
+                                               [&area](const Box& cover) { return contains(cover, area); });
+                };
+                if (!clip || !isCovered(*clip)) {
                     applyScissor(clip);
                     glClear(GL_COLOR_BUFFER_BIT);
                     ++m_statistics.clears;

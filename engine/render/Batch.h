@@ -62,8 +62,8 @@ public:
         double damagedPixels = 0;
         /// The rectangles it was drawn in; none for a frame drawn whole.
         std::vector<PixelBox> damage;
-        /// The clears of the colour made, one for each rectangle that a clear was drawn in: none where what
-        /// the frame draws later paints it all opaque.
+        /// The clears of the colour made: one for a frame drawn whole, else one for each rectangle that a
+        /// clear was drawn in, none where what the frame draws later paints it all opaque.
         int clears = 0;
         /// The kinds of drawing, by blending, filter, scissor, stencil and alpha test, that were first drawn
         /// with in this frame: for each, the software rasteriser compiles code.

@@ -52,8 +52,8 @@ public:
         std::size_t textureBytes = 0;
         /// The kinds of drawing first drawn with, for which the rasteriser compiled code.
         int newKinds = 0;
-        /// The clears of the colour made: one for each rectangle drawn in, less those that opaque colour
-        /// drawn later paints all over.
+        /// The clears of the colour made: one for a frame drawn whole, else one for each rectangle drawn
+        /// in, less those that opaque colour drawn later paints all over.
         int clears = 0;
     };
 

@@ -377,6 +377,32 @@ TEST_F(KeptBufferTest, EachFrameReachesTheSurfaceWhole) {
     }
 }
 
+// A frame drawn whole on a viewport narrower than the surface, as a window resized to another shape draws it,
+// clears the bars beside the viewport, though opaque colour paints all of the viewport: the surface holds an
+// older frame's pixels there.
+using LetterboxTest = DamageTest;
+
+TEST_F(LetterboxTest, AFrameDrawnWholeClearsTheSurfaceBesideItsViewport) {
+    auto* floor = put<ColorLayer>(kRed, Size{160, 100});
+    Renderer& renderer = m_screen->renderer();
+    const auto drawWhole = [&](Renderer::Viewport viewport) {
+        renderer.redrawWhole();
+        renderer.beginFrame({kSurface.width, kSurface.height}, viewport);
+        scene()->visit(renderer, {});
+        renderer.endFrame();
+    };
+    drawWhole({0, 0, kSurface.width, kSurface.height});
+    floor->setColor(kGreen);
+    drawWhole({20, 0, 120, kSurface.height});
+    Image surface(kSurface.width, kSurface.height);
+    glReadPixels(0, 0, kSurface.width, kSurface.height, GL_RGBA, GL_UNSIGNED_BYTE, surface.line(0));
+    for (const int column : {0, 19, 140, 159}) {
+        EXPECT_EQ(surface.line(50)[column], kBlack) << "beside the viewport, column " << column;
+    }
+    EXPECT_EQ(surface.line(50)[20], kGreen);
+    EXPECT_EQ(surface.line(50)[139], kGreen);
+}
+
 INSTANTIATE_TEST_SUITE_P(, DamageTest,
                          testing::Values(Kept::OnTheSurface, Kept::InABufferOfItsOwn, Kept::OnSwappedBuffers),
                          [](const auto& info) {
