@@ -7,11 +7,9 @@
 #include "app/StartupSettings.h"
 #include "dialogs/UpdateLayer.h"
 #include "engine/io/Json.h"
-#include "engine/render/BitmapFont.h"
 #include "engine/render/FrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ShownPictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "state/DataCenter.h"
@@ -36,29 +34,6 @@ constexpr const char* kSheets[] = {"Orchard_bonuswin_num.plist",     "Orchard_vi
                                    "Orchard_facebook_btn.plist",     "Orchard_share_btn.plist",
                                    "Orchard_vip_levelup_font.plist", "Orchard_stor_vipfont.plist"};
 
-/// The first frame of the game draws these: decoded side by side on the renderer's workers rather than one
-/// after the other as each is first drawn.
-void preloadPicturesShown(const engine::Node& node) {
-    if (!node.isVisible()) {
-        return;
-    }
-    engine::TextureCache& textures = engine::TextureCache::get();
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->picture()) {
-        textures.preload(sprite->picture().texture->name());
-    }
-    if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node)) {
-        const engine::BitmapFont* font = engine::BitmapFont::load(label->fontName());
-        for (const char character : font ? label->text() : std::string()) {
-            if (const engine::BitmapGlyph* glyph = font->glyph(static_cast<unsigned char>(character))) {
-                textures.preload(glyph->texture->name());
-            }
-        }
-    }
-    for (const auto& child : node.children()) {
-        preloadPicturesShown(*child);
-    }
-}
-
 } // namespace
 
 engine::Scene* LoadingLayer::createScene(const std::string& startMachine) {
@@ -80,7 +55,9 @@ bool LoadingLayer::init() {
         addChild(artwork);
     }
     addLoadingSpinner(*this);
-    preloadPicturesShown(*this);
+    // The first frame of the game draws these: decoded side by side on the renderer's workers rather than
+    // one after the other as each is first drawn.
+    engine::preloadPicturesShown(*this);
 
     StartupSettings::atLoading();
     CsvUtil::sharedCsvUtil()->startPushControlCsv();

@@ -1,6 +1,7 @@
 #include "app/FactoryTables.h"
 #include "app/LoadingLayer.h"
 #include "app/TransitionLayer.h"
+#include "engine/scene/ShownPictures.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/VipRoomScene.h"
 #include "machine/screen/GameScene.h"
@@ -27,6 +28,14 @@ engine::Scene* withTransitionReady(engine::Scene* scene) {
     return scene;
 }
 
+/// A machine's screen is built as the transition hands over, half a fade before its first frame: what that
+/// frame draws, the shared bars, buttons and fonts with the machine's own pictures, is decoded meanwhile on
+/// the workers rather than in that frame.
+engine::Scene* withPicturesNamed(engine::Scene* scene) {
+    engine::preloadPicturesShown(*scene);
+    return scene;
+}
+
 } // namespace
 
 void FactoryTables::fillScenes(const std::string& startMachine) {
@@ -37,7 +46,7 @@ void FactoryTables::fillScenes(const std::string& startMachine) {
         // A tile of the lobbies opens a machine through the transition at once, and a machine's way back to
         // them shows it as soon.
         {eSceneId::Lobby, [] { return withTransitionReady(MainMenuScene::createScene()); }},
-        {eSceneId::Machine, [] { return withTransitionReady(GameScene::createScene()); }},
+        {eSceneId::Machine, [] { return withTransitionReady(withPicturesNamed(GameScene::createScene())); }},
         {eSceneId::VipRoom, [] { return withTransitionReady(VipRoomScene::createScene()); }},
         {eSceneId::Activity, ActivityLayer::createScene},
         {eSceneId::Lotto, LottoLayer::createScene},

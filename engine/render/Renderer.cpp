@@ -11,8 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int kStencilBits = 8;
-/// Linear filtering starts to skip pixels a little under half size.
-constexpr float kSmallestSmoothScale = 0.45f;
 
 Batch::Vertex makeVertex(Vec2 world, const MeshVertex& vertex, Color tint, const TextureSlot& slot,
                          Blend blend) {
@@ -181,6 +179,7 @@ void Renderer::endFrame() {
         drawn.drawCalls,     drawn.triangles,     drawn.pixels,        drawn.blendedPixels,
         drawn.damagedPixels, drawn.damage.size(), m_textures->pages(), m_textures->pagesMadeInFrame(),
         m_textures->bytes(), drawn.newKinds,      drawn.clears};
+    std::tie(m_statistics.picturesMadeHere, m_statistics.halvingsMadeHere) = m_textures->takeMadeHere();
 }
 
 void Renderer::setSurfaceKeepsPixels(bool keeps) {

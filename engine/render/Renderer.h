@@ -55,7 +55,15 @@ public:
         /// The clears of the colour made: one for a frame drawn whole, else one for each rectangle drawn
         /// in, less those that opaque colour drawn later paints all over.
         int clears = 0;
+        /// The pictures whose pixels this frame's thread made from their source as it drew them, for want of
+        /// a worker's decoding, and the halved copies that it made of pictures drawn shrunk.
+        int picturesMadeHere = 0;
+        int halvingsMadeHere = 0;
     };
+
+    /// Linear filtering starts to skip pixels a little under half size: a picture drawn smaller, in pixels of
+    /// the surface, is drawn from a halved copy.
+    static constexpr float kSmallestSmoothScale = 0.45f;
 
     Renderer();
     ~Renderer();

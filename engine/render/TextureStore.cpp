@@ -316,6 +316,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
     }
     std::optional<Image> kept = std::exchange(residence.fullSize, std::nullopt);
     residence.usedAt = m_now;
+    m_decodedHere += decoded || kept ? 0 : 1;
     Image image = decoded ? std::move(decoded->pixels) : kept ? std::move(*kept) : texture.pixels();
     residence.failed = image.empty() || std::max(image.width(), image.height()) > m_maxSide;
     if (residence.failed) {
@@ -347,6 +348,7 @@ void TextureStore::load(Texture& texture, TextureResidence& residence, int level
             shape = found;
         } else {
             image = image.halved();
+            ++m_halvedHere;
         }
         if (residence.levels[static_cast<std::size_t>(current)].handle != 0 ||
             (current == 0 && skipsFullSize)) {

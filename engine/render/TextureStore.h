@@ -108,6 +108,9 @@ public:
     int pages() const { return static_cast<int>(m_pages.size()); }
     /// The pages made on the frame's own thread, which cleared each there, since the store was made.
     int pagesMadeInFrame() const { return m_pagesMadeInFrame; }
+    /// The pictures whose pixels the frame's own thread has made since the last call, from their source
+    /// rather than from a worker's decoding, and the halved copies that it made.
+    std::pair<int, int> takeMadeHere() { return {std::exchange(m_decodedHere, 0), std::exchange(m_halvedHere, 0)}; }
     /// The bytes of the pages and of the textures outside the atlas; a page made ahead counts once taken.
     std::size_t bytes() const;
 
@@ -187,6 +190,8 @@ private:
     /// the first time.
     bool m_sceneStarting = true;
     memory::FilePageRelease m_filePages{kSettleSeconds};
+    int m_decodedHere = 0;
+    int m_halvedHere = 0;
 };
 
 struct TextureResidence {

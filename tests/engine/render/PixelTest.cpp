@@ -12,10 +12,12 @@
 #include "engine/scene/Progress.h"
 #include "engine/scene/ScissorClip.h"
 #include "engine/scene/Shape.h"
+#include "engine/scene/ShownPictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/StencilClip.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/scene/TiledMap.h"
+#include "engine/ui/Menu.h"
 #include "tests/engine/render/PictureTest.h"
 
 #include <atomic>
@@ -466,6 +468,49 @@ TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesGrowsFromOneDecoding) {
     sprite->setScale(1);
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
     EXPECT_EQ(decodes, 1);
+}
+
+TEST_F(PixelTest, AScreenWhosePicturesWereNamedAheadDecodesNoneInTheFrameThatFirstDrawsIt) {
+    // A screen as a machine's is built, half a fade before it is first drawn: a picture drawn whole, one drawn
+    // shrunk inside a shrunk layer, a bitmap font's page and a button's face. Unnamed, its first frame makes
+    // them all itself.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        const std::string tag = named ? "named" : "unnamed";
+        Image(300, 300, kBlue).savePng(folder() + tag + "-back.png");
+        Image(400, 400, kRed).savePng(folder() + tag + "-small.png");
+        Image(60, 60, kGreen).savePng(folder() + tag + "-face.png");
+        Image(20, 10, kYellow).savePng(folder() + tag + "-page.png");
+        writeFile(tag + ".fnt", "common lineHeight=10\npage id=0 file=\"" + tag +
+                                    "-page.png\"\nchars count=1\nchar id=65 x=0 y=0 width=10 height=10 "
+                                    "xadvance=10\n");
+        const RefPtr<Node> screen = create<Node>();
+        screen->add<Sprite>(tag + "-back.png")->setAnchor({});
+        auto* layer = screen->add<Node>();
+        layer->setScale(0.5f);
+        layer->add<Sprite>(tag + "-small.png")->setScale(0.4f);
+        screen->add<BitmapLabel>("A", tag + ".fnt")->setPosition(80, 80);
+        screen->add<MenuItem>(tag + "-face.png")->setPosition(20, 80);
+        if (named) {
+            preloadPicturesShown(*screen);
+        }
+        // The fade's first half: frames of what was there, while the workers decode.
+        render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        render();
+        scene()->addChild(screen.get());
+        render();
+        const Renderer::Statistics& first = m_screen->renderer().statistics();
+        if (named) {
+            EXPECT_EQ(first.picturesMadeHere, 0);
+            EXPECT_EQ(first.halvingsMadeHere, 0);
+        } else {
+            EXPECT_EQ(first.picturesMadeHere, 4);
+            EXPECT_GT(first.halvingsMadeHere, 0);
+        }
+        EXPECT_EQ(colorsAt({{70, 20}, {10, 10}}), "BR");
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(PixelTest, OnlyAPictureOnWholePixelsATexelToAPixelIsSampledNearest) {
