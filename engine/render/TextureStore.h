@@ -110,7 +110,9 @@ public:
     int pagesMadeInFrame() const { return m_pagesMadeInFrame; }
     /// The pictures whose pixels the frame's own thread has made since the last call, from their source
     /// rather than from a worker's decoding, and the halved copies that it made.
-    std::pair<int, int> takeMadeHere() { return {std::exchange(m_decodedHere, 0), std::exchange(m_halvedHere, 0)}; }
+    std::pair<int, int> takeMadeHere() {
+        return {std::exchange(m_decodedHere, 0), std::exchange(m_halvedHere, 0)};
+    }
     /// The bytes of the pages and of the textures outside the atlas; a page made ahead counts once taken.
     std::size_t bytes() const;
 

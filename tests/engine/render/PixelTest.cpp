@@ -471,9 +471,9 @@ TEST_F(PixelTest, APicturePreloadedWithItsHalvedCopiesGrowsFromOneDecoding) {
 }
 
 TEST_F(PixelTest, AScreenWhosePicturesWereNamedAheadDecodesNoneInTheFrameThatFirstDrawsIt) {
-    // A screen as a machine's is built, half a fade before it is first drawn: a picture drawn whole, one drawn
-    // shrunk inside a shrunk layer, a bitmap font's page and a button's face. Unnamed, its first frame makes
-    // them all itself.
+    // A screen as a machine's is built, half a fade before it is first drawn: a picture drawn whole, one
+    // drawn shrunk inside a shrunk layer, a bitmap font's page and a button's face. Unnamed, its first frame
+    // makes them all itself.
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named);
         const std::string tag = named ? "named" : "unnamed";

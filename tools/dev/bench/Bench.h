@@ -41,6 +41,9 @@ struct FrameRun {
     /// By the main thread's processor time, which load does not stretch.
     double firstCpuMilliseconds = 0;
     double longestCpuMilliseconds = 0;
+    /// Each frame's main-thread processor time past a sixtieth of a second, added up: the wait that the
+    /// frames' own work makes on a quiet machine.
+    double lateCpuMilliseconds = 0;
 };
 FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::function<bool()>& done,
                     bool paced = true, int mostFrames = 60 * 30);

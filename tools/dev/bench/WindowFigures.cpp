@@ -2,6 +2,7 @@
 // frame, a machine opened cold from the lobby, and the memory of a game that draws its frames. The window is
 // an offscreen OpenGL ES surface, drawn by the same software rasteriser as a window without a display driver.
 #include "engine/render/Offscreen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "lobby/MachineGate.h"
 #include "machine/MachineServices.h"
@@ -131,6 +132,7 @@ FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::f
         run.longestMilliseconds = std::max(run.longestMilliseconds, took);
         run.firstCpuMilliseconds = run.frames == 0 ? cpu : run.firstCpuMilliseconds;
         run.longestCpuMilliseconds = std::max(run.longestCpuMilliseconds, cpu);
+        run.lateCpuMilliseconds += std::max(0.0, cpu - 1000.0 / 60);
         ++run.frames;
         isDone = done();
         if (paced) {
@@ -205,8 +207,15 @@ void benchOpenMachine(benchmark::State& state) {
         // From the tap to the first frame of the machine in play, its transition's fade over: the machine
         // shows from the middle of the fade, and starts as it ends.
         const double cpuAtTap = cpuMilliseconds();
+        // What the frames' own thread decoded or halved rather than took from the workers.
+        int madeHere = 0;
         const FrameRun opening = playFrames(
-            game, [&gate, tag] { gate.enter(tag); }, [] { return isInPlay(eSceneId::Machine); });
+            game, [&gate, tag] { gate.enter(tag); },
+            [&madeHere, &surface] {
+                const engine::Renderer::Statistics& drawn = surface->renderer().statistics();
+                madeHere += drawn.picturesMadeHere + drawn.halvingsMadeHere;
+                return isInPlay(eSceneId::Machine);
+            });
         if (!isInPlay(eSceneId::Machine) || !GameMainLayer::Instance()) {
             return state.SkipWithError("the machine did not open from the lobby");
         }
@@ -214,6 +223,8 @@ void benchOpenMachine(benchmark::State& state) {
         set(state, "open_machine_longest_frame ms", opening.longestMilliseconds);
         set(state, "open_machine_longest_frame_cpu ms", opening.longestCpuMilliseconds);
         set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
+        set(state, "open_machine_late_cpu ms", opening.lateCpuMilliseconds);
+        set(state, "open_machine_made_on_frame_thread", madeHere);
 
         // The way back, from the home button to the lobby's first frame in play, paced alike, after half a
         // minute of play, drawn now and then, in which the pictures that the machine does not show leave
