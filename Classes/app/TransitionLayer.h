@@ -27,7 +27,9 @@ private:
     void listMachine(const std::string& key);
     void takeMachineFiles();
     void parseAhead();
-    /// Names the machine's pictures to the decoders.
+    /// Names the machine's own pictures to the decoders; the rest that its first frame draws, the bars',
+    /// buttons' and fonts' that machines share, its screen names as it is built
+    /// (`engine::preloadPicturesShown`).
     void updateLoadPic();
     /// TODO: the lobby's pictures are decoded on the frame's thread as its first two frames draw them, 80-100
     /// ms each on the way back from a machine: name them to the decoders before handing over, as a machine's
