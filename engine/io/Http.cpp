@@ -50,22 +50,20 @@ public:
                 onMainThread([](Worker& self) { self.handOver(); });
             };
         }
-        auto transfer = std::make_unique<HttpTransfer>(std::move(request));
-        if (!transfer->handle()) {
-            answer(id, transfer->finish(CURLE_URL_MALFORMAT));
+        // Refused without the library, which the worker waits for: the main thread never does.
+        if (HttpTransfer::classify(request.url) == HttpTransfer::Address::Refused) {
+            answer(id, HttpTransfer(std::move(request)).finish(CURLE_URL_MALFORMAT));
             return id;
         }
         {
             const std::lock_guard lock(m_mutex);
-            m_waiting.emplace(id, std::move(transfer));
+            m_waiting.emplace(id, std::move(request));
             m_marks.emplace(id, mark);
+            wakeUp();
         }
         if (!m_thread.joinable()) {
-            m_curl = HttpTransfer::curl();
-            m_multi = m_curl->multiInit();
             m_thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
         }
-        m_curl->multiWakeup(m_multi);
         return id;
     }
 
@@ -73,9 +71,7 @@ public:
         if (m_listeners.erase(id) > 0) {
             const std::lock_guard lock(m_mutex);
             m_cancelled.push_back(id);
-            if (m_multi) {
-                m_curl->multiWakeup(m_multi);
-            }
+            wakeUp();
         }
     }
 
@@ -96,7 +92,10 @@ public:
     void stop() {
         if (m_thread.joinable()) {
             m_thread.request_stop();
-            m_curl->multiWakeup(m_multi);
+            {
+                const std::lock_guard lock(m_mutex);
+                wakeUp();
+            }
             m_thread.join();
         }
     }
@@ -116,9 +115,29 @@ private:
         std::function<void(std::int64_t, std::int64_t)> onProgress;
     };
 
+    /// Under the lock.
+    void wakeUp() {
+        if (m_multi) {
+            m_curl->multiWakeup(m_multi);
+        }
+        m_ordered.notify_one();
+    }
+
     void run(const std::stop_token& stop) {
+        const CurlFunctions* curl = HttpTransfer::curl();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_curl = curl;
+            m_multi = curl ? curl->multiInit() : nullptr;
+        }
         while (!stop.stop_requested()) {
             takeOrders();
+            if (!m_multi) {
+                // Without the library every request is answered as it is taken.
+                std::unique_lock lock(m_mutex);
+                m_ordered.wait(lock, stop, [this] { return !m_waiting.empty() || !m_cancelled.empty(); });
+                continue;
+            }
             int active = 0;
             m_curl->multiPerform(m_multi, &active);
             collectFinished();
@@ -131,14 +150,20 @@ private:
 
     void takeOrders() {
         std::unique_lock lock(m_mutex);
-        Transfers fresh = std::exchange(m_waiting, {});
+        std::map<RequestId, HttpRequest> fresh = std::exchange(m_waiting, {});
         const std::vector<RequestId> cancelled = std::exchange(m_cancelled, {});
         lock.unlock();
 
-        for (const auto& [id, transfer] : fresh) {
+        for (auto& [id, request] : fresh) {
+            auto transfer = std::make_unique<HttpTransfer>(std::move(request));
+            if (!transfer->handle() || !m_multi) {
+                answer(id, transfer->finish(transfer->handle() ? CURLE_FAILED_INIT : CURLE_URL_MALFORMAT));
+                forget(id);
+                continue;
+            }
             m_curl->multiAddHandle(m_multi, transfer->handle());
+            m_running.emplace(id, std::move(transfer));
         }
-        m_running.merge(fresh);
         for (const RequestId id : cancelled) {
             if (const auto found = m_running.find(id); found != m_running.end()) {
                 retire(found);
@@ -162,6 +187,10 @@ private:
         const RequestId id = transfer->first;
         m_curl->multiRemoveHandle(m_multi, transfer->second->handle());
         m_running.erase(transfer);
+        forget(id);
+    }
+
+    void forget(RequestId id) {
         const std::lock_guard lock(m_mutex);
         m_marks.erase(id);
         m_idle.notify_all();
@@ -246,7 +275,7 @@ private:
 
     MainQueue& m_mainQueue = MainQueue::get();
     const Clock& m_clock = Clock::get();
-    /// Made with the thread, by the first request whose address is allowed, so the library is there.
+    /// Set by the worker as it starts, once the library is open, under the lock; null without it.
     const CurlFunctions* m_curl = nullptr;
     CURLM* m_multi = nullptr;
 
@@ -259,7 +288,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_idle;
-    Transfers m_waiting;
+    /// For a worker without the library, which has nothing to poll.
+    std::condition_variable_any m_ordered;
+    std::map<RequestId, HttpRequest> m_waiting;
     std::map<RequestId, Arrived<HttpResponse>> m_answered;
     std::map<RequestId, Arrived<std::pair<std::int64_t, std::int64_t>>> m_progress;
     std::vector<RequestId> m_cancelled;

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <fmt/core.h>
 #include <future>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -22,11 +24,6 @@ std::unique_ptr<SharedLibrary> openCurl(CurlFunctions& functions) {
     }
     auto& f = functions;
     library->bind(f.globalInit, "curl_global_init");
-    library->bind(f.free, "curl_free");
-    library->bind(f.url, "curl_url");
-    library->bind(f.urlCleanup, "curl_url_cleanup");
-    library->bind(f.urlSet, "curl_url_set");
-    library->bind(f.urlGet, "curl_url_get");
     library->bind(f.slistAppend, "curl_slist_append");
     library->bind(f.slistFreeAll, "curl_slist_free_all");
     library->bind(f.easyInit, "curl_easy_init");
@@ -68,12 +65,110 @@ std::shared_future<void> startOpeningCurl() {
     return opened;
 }
 
-std::string urlPart(const CurlFunctions& curl, CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    curl.urlGet(url, part, &text, 0);
-    std::string result = text ? text : "";
-    curl.free(text);
-    return result;
+/// Of an absolute address: its scheme, in lower case, and its host as given, an IPv6 one in its brackets.
+struct AddressParts {
+    std::string scheme;
+    std::string_view host;
+};
+
+bool isAsciiLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool isHexDigit(char character) {
+    return isDigit(character) || (character >= 'a' && character <= 'f') ||
+           (character >= 'A' && character <= 'F');
+}
+
+/// Up to five digits, and none above 65535; it may be empty.
+bool isPort(std::string_view port) {
+    constexpr int kLargestPort = 65535;
+    int value = 0;
+    for (const char character : port) {
+        if (!isDigit(character)) {
+            return false;
+        }
+        value = 10 * value + (character - '0');
+        if (value > kLargestPort) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A name, or the four numbers of an IPv4 address: letters, digits, '-', '.', '_' and '~', and the bytes of a
+/// name written in another script.
+bool isHostName(std::string_view host) {
+    return !host.empty() && std::ranges::all_of(host, [](char character) {
+        return isAsciiLetter(character) || isDigit(character) ||
+               static_cast<unsigned char>(character) >= 0x80 ||
+               std::string_view("-._~").find(character) != std::string_view::npos;
+    });
+}
+
+/// What the allow-list needs of an address, read as libcurl reads it, without waiting for it to open: the
+/// scheme before the first ':', then "//" and the authority up to the first '/', '?' or '#', its user's part
+/// up to an
+/// '@', then the host and its port. None where readers may differ or libcurl refuses: a control character, a
+/// space or a backslash anywhere, more than one '@' in the authority, more or fewer slashes, a host that is
+/// not plainly a name, four numbers or an IPv6 address in brackets (no zone, no percent signs, no short forms
+/// of an IPv4 address that libcurl would widen), a port that is not a number up to 65535.
+std::optional<AddressParts> splitAddress(std::string_view url) {
+    const bool isClean = std::ranges::none_of(url, [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte <= ' ' || byte == 0x7F || character == '\\';
+    });
+    const std::size_t colon = url.find(':');
+    if (!isClean || colon == std::string_view::npos || colon == 0 || !isAsciiLetter(url[0])) {
+        return std::nullopt;
+    }
+    AddressParts parts;
+    for (const char character : url.substr(0, colon)) {
+        if (!isAsciiLetter(character) && !isDigit(character) &&
+            std::string_view("+-.").find(character) == std::string_view::npos) {
+            return std::nullopt;
+        }
+        parts.scheme +=
+            static_cast<char>(character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character);
+    }
+    std::string_view rest = url.substr(colon + 1);
+    if (!rest.starts_with("//")) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(2);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = authority.find('@'); at != std::string_view::npos) {
+        if (authority.find('@', at + 1) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        authority.remove_prefix(at + 1);
+    }
+    std::string_view port;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos || close < 3 ||
+            !std::ranges::all_of(authority.substr(1, close - 1), [](char character) {
+                return isHexDigit(character) || character == ':' || character == '.';
+            })) {
+            return std::nullopt;
+        }
+        parts.host = authority.substr(0, close + 1);
+        port = authority.substr(close + 1);
+    } else {
+        parts.host = authority.substr(0, authority.find(':'));
+        port = authority.substr(parts.host.size());
+        if (!isHostName(parts.host)) {
+            return std::nullopt;
+        }
+    }
+    if (!port.empty() && (!port.starts_with(':') || !isPort(port.substr(1)))) {
+        return std::nullopt;
+    }
+    return parts;
 }
 
 bool isLoopback(const std::string& host) {
@@ -125,20 +220,14 @@ const CurlFunctions* HttpTransfer::curl() {
 }
 
 HttpTransfer::Address HttpTransfer::classify(const std::string& url) {
-    const CurlFunctions* curl = HttpTransfer::curl();
-    if (!curl) {
+    const std::optional<AddressParts> parts = splitAddress(url);
+    if (!parts || (parts->scheme != "http" && parts->scheme != "https")) {
         return Address::Refused;
     }
-    const std::unique_ptr<CURLU, decltype(curl->urlCleanup)> parsed(curl->url(), curl->urlCleanup);
-    if (url.find('\0') != std::string::npos ||
-        curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        return Address::Refused;
+    if (isLoopback(std::string(parts->host))) {
+        return Address::Loopback;
     }
-    const std::string scheme = urlPart(*curl, parsed.get(), CURLUPART_SCHEME);
-    if (isLoopback(urlPart(*curl, parsed.get(), CURLUPART_HOST))) {
-        return scheme == "http" || scheme == "https" ? Address::Loopback : Address::Refused;
-    }
-    return scheme == "https" ? Address::Remote : Address::Refused;
+    return parts->scheme == "https" ? Address::Remote : Address::Refused;
 }
 
 bool HttpTransfer::followsRedirects(const HttpRequest& request) {
@@ -147,12 +236,14 @@ bool HttpTransfer::followsRedirects(const HttpRequest& request) {
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<bool()> isCancelled)
     : m_request(std::move(request)), m_isCancelled(std::move(isCancelled)) {
-    const Address address = classify(m_request.url);
-    m_handle = address == Address::Refused ? nullptr : curl()->easyInit();
+    m_address = classify(m_request.url);
+    const CurlFunctions* library = m_address == Address::Refused ? nullptr : curl();
+    m_handle = library ? library->easyInit() : nullptr;
     if (!m_handle) {
         return;
     }
-    const CurlFunctions& api = *curl();
+    const Address address = m_address;
+    const CurlFunctions& api = *library;
     api.easySetopt(m_handle, CURLOPT_URL, m_request.url.c_str());
     api.easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L);
     api.easySetopt(m_handle, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -221,9 +312,9 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
     response.status = static_cast<int>(status);
     response.tag = m_request.tag;
     if (result != CURLE_OK) {
-        response.error = m_handle ? curl()->easyStrerror(result)
-                         : curl() ? "The address is empty or not allowed"
-                                  : "There is no network library";
+        response.error = m_handle                        ? curl()->easyStrerror(result)
+                         : m_address == Address::Refused ? "The address is empty or not allowed"
+                                                         : "There is no network library";
         return response;
     }
     response.body = std::move(m_body);

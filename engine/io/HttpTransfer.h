@@ -9,11 +9,6 @@ namespace engine {
 /// The functions of libcurl that the game calls.
 struct CurlFunctions {
     decltype(&curl_global_init) globalInit;
-    decltype(&curl_free) free;
-    decltype(&curl_url) url;
-    decltype(&curl_url_cleanup) urlCleanup;
-    decltype(&curl_url_set) urlSet;
-    decltype(&curl_url_get) urlGet;
     decltype(&curl_slist_append) slistAppend;
     decltype(&curl_slist_free_all) slistFreeAll;
     decltype(&curl_easy_init) easyInit;
@@ -66,6 +61,7 @@ private:
 
     HttpRequest m_request;
     std::function<bool()> m_isCancelled;
+    Address m_address = Address::Refused;
     CURL* m_handle = nullptr;
     curl_slist* m_headers = nullptr;
     std::string m_body;

@@ -123,15 +123,76 @@ TEST_F(HttpTest, ARequestSentAsTheLibraryOpensIsAnswered) {
         testing::ExitedWithCode(0), "");
 }
 
+// Addresses are checked without the network library, which the main thread does not wait for: what libcurl's
+// own reading of an address refused stays refused, and what it took is taken, but for the forms marked "read
+// apart", which readers take apart differently, or libcurl widens into another host.
 TEST(HttpAddressTest, PlainHttpReachesOnlyTheLoopback) {
-    for (const char* url :
-         {"https://a.example/x", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
-        EXPECT_TRUE(Http::isAllowedAddress(url)) << url;
+    const std::pair<const char*, bool> cases[] = {
+        {"https://a.example/x", true},
+        {"HTTPS://A.example", true},
+        {"https://user:secret@a.example:443/p?q=1#f", true},
+        {"https://a.example:/", true},
+        {"https://b\xC3\xBC"
+         "cher.example/\xC3\xBC",
+         true},
+        {"http://127.0.0.1:80/", true},
+        {"Http://127.255.0.9:65535/", true},
+        {"http://localhost/", true},
+        {"http://localhost?x", true},
+        {"http://user:@localhost#x", true},
+        {"http://127.0.0.1:8080/path?mail=@a.example", true},
+        {"http://[::1]/", true},
+        {"https://[::1]:443/", true},
+
+        {"http://a.example/", false},
+        {"http://127.0.0.1.a.example/", false},
+        {"http://127.0.0.1@a.example/", false},
+        {"http://a.example#@127.0.0.1/", false},
+        {"http://a.example?@localhost/", false},
+        {"http://LOCALHOST/", false},
+        {"http://localhost./", false},
+        {"http://128.0.0.1/", false},
+        {"http://[::ffff:127.0.0.1]/", false},
+        {"file://localhost/etc/passwd", false},
+        {"ftp://127.0.0.1/", false},
+        {"javascript://localhost/", false},
+        {"/only/a/path", false},
+        {"localhost/x", false},
+        {"127.0.0.1:80/x", false},
+        {"https:a.example", false},
+        {"", false},
+        {"http://", false},
+        {"https://:80/", false},
+        {"https://user@/", false},
+        {"http://127.0.0.1:65536/", false},
+        {"http://127.0.0.1:8o/", false},
+        {"http://127.0.0.1:80:80/", false},
+        {"http://[::1/", false},
+        {"https://[zz]/", false},
+        {"https://a example/", false},
+        {"https://a!.example/", false},
+        {"https://a@b@c.example/", false},
+        {"http://127.0.0.1/a b", false},
+        {"https://a.example/\n", false},
+        {"http://127.0.0.1\\@a.example/", false},
+
+        // Read apart.
+        {"http://a.example\\@127.0.0.1/", false},
+        {"http:/127.0.0.1/", false},
+        {"http:///127.0.0.1/", false},
+        {"https:///a.example", false},
+        {"http://127.1/", false},
+        {"http://2130706433/", false},
+        {"http://0x7f.0.0.1/", false},
+        {"http://0177.0.0.1/", false},
+        {"http://[::1%25lo]/", false},
+        {"http://[0:0::1]/", false},
+        {"https://a%41.example/", false},
+    };
+    for (const auto& [url, allowed] : cases) {
+        EXPECT_EQ(Http::isAllowedAddress(url), allowed) << url;
     }
-    for (const char* url : {"http://a.example/", "http://127.0.0.1.a.example/", "http://127.0.0.1@a.example/",
-                            "file://localhost/etc/passwd", "/only/a/path", ""}) {
-        EXPECT_FALSE(Http::isAllowedAddress(url)) << url;
-    }
+    EXPECT_FALSE(Http::isAllowedAddress(std::string("https://a.example/\0x", 20)));
 }
 
 TEST(HttpAddressTest, EscapingKeepsOnlyTheUnreservedCharacters) {
