@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -57,11 +58,19 @@ CurlLoad& curlLoad() {
     return load;
 }
 
+// A detached thread and a promise rather than `std::async`, whose future joins its thread when waited for: a
+// process forked once the library is open would wait for a thread that is not in it.
 std::shared_future<void> startOpeningCurl() {
-    static const std::shared_future<void> opened = std::async(std::launch::async, [] {
-                                                       CurlLoad& load = curlLoad();
-                                                       load.library = openCurl(load.functions);
-                                                   }).share();
+    static const std::shared_future<void> opened = [] {
+        std::promise<void> done;
+        std::shared_future<void> future = done.get_future().share();
+        std::thread([done = std::move(done)]() mutable {
+            CurlLoad& load = curlLoad();
+            load.library = openCurl(load.functions);
+            done.set_value();
+        }).detach();
+        return future;
+    }();
     return opened;
 }
 
