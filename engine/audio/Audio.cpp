@@ -46,7 +46,7 @@ void Audio::openDeviceSoon() {
         return;
     }
     m_opening = std::async(std::launch::async, [alive = std::weak_ptr(m_alive), this, &queue = m_mainQueue] {
-        auto device = SoundDevice::open();
+        auto device = SoundDevice::openOnWorker();
         queue.post(
             [alive, this] {
                 if (alive.lock() && isOpening()) {

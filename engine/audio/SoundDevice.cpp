@@ -112,6 +112,12 @@ std::unique_ptr<SoundDevice> SoundDevice::open() {
     return nullptr;
 }
 
+std::unique_ptr<SoundDevice> SoundDevice::openOnWorker() {
+    std::unique_ptr<SoundDevice> device = open();
+    SDL_TLSCleanup();
+    return device;
+}
+
 SoundDevice::~SoundDevice() {
     stopMusic();
     stopAllEffects();

@@ -13,6 +13,9 @@ class SoundDevice {
 public:
     /// Null, with a log line, when the machine has no sound.
     static std::unique_ptr<SoundDevice> open();
+    /// `open` on a thread that the window library did not start and that ends after it: what the library
+    /// keeps for the thread (its error text) is given back here, since the thread's end does not free it.
+    static std::unique_ptr<SoundDevice> openOnWorker();
     ~SoundDevice();
 
     void playMusic(const std::string& path, bool loop);
