@@ -10,6 +10,7 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/MainMenuScene.h"
 #include "machine/screen/GameScene.h"
 #include "state/DataCenter.h"
 #include "tables/LevelInfoManager.h"
@@ -165,9 +166,13 @@ void TransitionLayer::adjustLoadPic() {
     engine::TextureCache::get().removeUnused();
     engine::LayoutDocument::removeUnused();
     engine::purgeLoaders();
-    if (SceneManage::GetGoSceneId() == eSceneId::Machine) {
+    const eSceneId target = SceneManage::GetGoSceneId();
+    if (target == eSceneId::Machine) {
         startLoadPicCache();
     } else {
+        if (target == eSceneId::Lobby) {
+            MainMenuScene::preloadPictures();
+        }
         goScreen();
     }
 }

@@ -31,9 +31,8 @@ private:
     /// buttons' and fonts' that machines share, its screen names as it is built
     /// (`engine::preloadPicturesShown`).
     void updateLoadPic();
-    /// TODO: the lobby's pictures are decoded on the frame's thread as its first two frames draw them, 80-100
-    /// ms each on the way back from a machine: name them to the decoders before handing over, as a machine's
-    /// are.
+    /// Opens the go-to scene. The lobby's pictures are named to the decoders just before, in the same frame:
+    /// its fade shows it only from the middle, so its first frames draw what they decoded in the first half.
     void goScreen();
 
     std::vector<std::string> m_pendingImages;

@@ -39,8 +39,21 @@ const std::string& trialMachine() {
 } // namespace
 
 CarouselNode* CarouselNode::create(engine::Node* owner) {
-    return engine::loadLayoutAs<CarouselNode>("CarouselNode", "Orchard_CarouselNode",
+    return engine::loadLayoutAs<CarouselNode>("CarouselNode", kLayoutFile,
                                               dynamic_cast<engine::LayoutOwner*>(owner));
+}
+
+void CarouselNode::preloadPictures() {
+    engine::preloadLayoutPictures(kLayoutFile);
+    if (const std::string page = pages().getFileName(); engine::layoutExists(page)) {
+        engine::preloadLayoutPictures(page);
+    }
+    for (const char* dot : {kLightDot, kDarkDot}) {
+        engine::preloadPicture(dot);
+    }
+    if (!trialMachine().empty()) {
+        engine::preloadPicture(TrialMachine::pictureOf(trialMachine()));
+    }
 }
 
 void CarouselNode::bind(engine::LayoutBinder& layout) {

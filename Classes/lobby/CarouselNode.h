@@ -20,6 +20,7 @@ class VisitLayer;
 /// "carousel_parent". In a page, the child tagged 124 shows the trial machine and 123 its time left.
 class CarouselNode : public engine::Node, public engine::LayoutOwner {
 public:
+    static constexpr const char* kLayoutFile = "Orchard_CarouselNode";
     static constexpr int kPageTag = 999;
     static constexpr int kTimeTag = 123;
     static constexpr int kPictureTag = 124;
@@ -31,6 +32,8 @@ public:
 
     /// Null when the layout is missing.
     static CarouselNode* create(engine::Node* owner);
+    /// Names to the decoders the pictures of its layout, of the page it shows and of its dots.
+    static void preloadPictures();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

@@ -74,7 +74,7 @@ NormalLevelLayer* NormalLevelLayer::create(engine::Node* owner, std::string_view
 }
 
 NormalLevelLayer* NormalLevelLayer::createForMachine(const std::string& levelKey, int levelId) {
-    NormalLevelLayer* tile = create(nullptr, "Orchard_Level_" + levelKey, "Level" + levelKey,
+    NormalLevelLayer* tile = create(nullptr, layoutOf(levelKey), "Level" + levelKey,
                                     levelKey == kComingSoonName ? TileId::kComingSoon : levelId);
     if (tile) {
         tile->m_levelKey = levelKey;

@@ -33,6 +33,10 @@ public:
     static NormalLevelLayer* create(engine::Node* owner, std::string_view file, std::string_view nodeName,
                                     int levelId);
     static NormalLevelLayer* createForMachine(const std::string& levelKey, int levelId);
+    /// The layout of a machine's tile.
+    static std::string layoutOf(std::string_view levelKey) {
+        return "Orchard_Level_" + std::string(levelKey);
+    }
     /// The settings key of a machine's favourite mark.
     static std::string favouriteKey(std::string_view levelKey);
     /// A percentage for `updataDownloadingProg`; the glyph after the digits is the percent sign.

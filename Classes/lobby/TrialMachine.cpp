@@ -15,9 +15,13 @@ bool hasPicture() {
     return !name.empty() && lobby::settings().getBool(fmt::format("experience_{}", name));
 }
 
+std::string pictureOf(const std::string& levelKey) {
+    return fmt::format("experience_{}.png", levelKey);
+}
+
 void showPicture(engine::Sprite* sprite, const std::string& levelKey) {
     if (sprite && !levelKey.empty()) {
-        sprite->setTexture(fmt::format("experience_{}.png", levelKey));
+        sprite->setTexture(pictureOf(levelKey));
     }
 }
 

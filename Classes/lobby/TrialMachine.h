@@ -11,6 +11,8 @@ namespace TrialMachine {
 
 /// Whether the picture of the catalogue's trial machine has been downloaded.
 bool hasPicture();
+/// The picture of a machine's trial page.
+std::string pictureOf(const std::string& levelKey);
 /// A null sprite is ignored.
 void showPicture(engine::Sprite* sprite, const std::string& levelKey);
 /// "23:59:59".

@@ -126,7 +126,9 @@ bool preloadLayout(std::string_view name);
 /// decoder's threads ahead of their first drawing, with their halved copies for those that grow as they
 /// appear. False when the layout is missing or corrupt.
 bool preloadLayoutPictures(std::string_view name);
-/// The same for the pages of a bitmap font, and for the picture of a particle style.
+/// The same for one picture, by its file or frame name, which may be missing; for the pages of a bitmap font;
+/// and for the picture of a particle style.
+void preloadPicture(std::string_view name);
 void preloadFontPictures(std::string_view font);
 void preloadParticlePictures(std::string_view file);
 /// Forgets the parsed files, as after a download or a change of search paths.

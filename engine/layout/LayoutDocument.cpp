@@ -199,15 +199,6 @@ bool preloadLayout(std::string_view name) {
 
 namespace {
 
-void preloadPicture(std::string_view name) {
-    if (name.empty()) {
-        return;
-    }
-    if (const Picture picture = Picture::optional(name)) {
-        TextureCache::get().preload(*picture.texture, true);
-    }
-}
-
 void preloadPicturesOf(const NodeSpec& spec) {
     if (spec.type == "layout") {
         preloadLayoutPictures(spec.keys["file"].asString());
@@ -227,6 +218,15 @@ void preloadPicturesOf(const NodeSpec& spec) {
 }
 
 } // namespace
+
+void preloadPicture(std::string_view name) {
+    if (name.empty()) {
+        return;
+    }
+    if (const Picture picture = Picture::optional(name)) {
+        TextureCache::get().preload(*picture.texture, true);
+    }
+}
 
 bool preloadLayoutPictures(std::string_view name) {
     const auto document = LayoutDocument::load(name);

@@ -1,14 +1,17 @@
 // The lobby's list of machines: what each tile shows and what a tap on it does, and the downloads.
 
+#include "app/TransitionLayer.h"
 #include "dialogs/NewCCScrollViewLayer.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
+#include "lobby/MainMenuScene.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
@@ -23,6 +26,8 @@
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
+
+#include <set>
 
 namespace {
 
@@ -304,4 +309,30 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     wait(3);
     EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
     EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
+}
+
+// On the way back the lobby's pictures are named to the decoders by the frame that builds it at the latest:
+// the fade shows it only from its middle, so that its first frames draw what the decoders made ready rather
+// than decoding it on the frame's thread.
+TEST_F(LobbyListTest, ThePicturesTheLobbyShowsAreNamedToTheDecodersBeforeItComesBack) {
+    ASSERT_TRUE(enterLobby());
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] { return TransitionLayer::Instance() != nullptr; }));
+    engine::TextureCache::get().takePreloads();
+    std::set<const engine::Texture*> named;
+    for (int frame = 0; !MainMenuScene::Instance() && frame < 60 * 10; ++frame) {
+        step();
+        for (const engine::TextureCache::Preload& preload : engine::TextureCache::get().takePreloads()) {
+            named.insert(preload.texture.get());
+        }
+    }
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    int sprites = 0;
+    for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
+        if (sprite->texture() && sprite->isShown()) {
+            ++sprites;
+            EXPECT_TRUE(named.contains(sprite->texture())) << sprite->texture()->name();
+        }
+    }
+    EXPECT_GT(sprites, 20);
 }

@@ -1,6 +1,7 @@
 #include "lobby/bar/VideoButton.h"
 
 #include "dialogs/NodeSetters.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -27,6 +28,10 @@ constexpr engine::Vec2 kTelevisionOffset{-45, 5};
 constexpr const char* kMsgPlayInboxVideo = "play_inbox_video";
 
 } // namespace
+
+void VideoButton::preloadPictures() {
+    engine::preloadPicture(kTelevision);
+}
 
 void VideoButton::build() {
     const auto& m = m_lobby.members();

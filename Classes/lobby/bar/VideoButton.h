@@ -18,6 +18,9 @@ public:
 
     explicit VideoButton(MainMenuSceneFixLayer& lobby) : m_lobby(lobby) {}
 
+    /// Names the television's picture to the decoders.
+    static void preloadPictures();
+
     /// The television beside the effect, and the first poll.
     void build();
     /// Answers the videos' notifications until the lobby's `unobserveAll`.

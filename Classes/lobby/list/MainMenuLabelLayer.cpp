@@ -15,8 +15,7 @@ constexpr float kTouchScale = 1.0f;
 
 MainMenuLabelLayer* MainMenuLabelLayer::create(engine::Node* owner) {
     engine::registerLoader<MainMenuLabelLayer>("MainMenuLabelLayer");
-    return engine::loadLayout<MainMenuLabelLayer>("Orchard_MainMenuSceneLabelLayer",
-                                                  dynamic_cast<engine::LayoutOwner*>(owner));
+    return engine::loadLayout<MainMenuLabelLayer>(kLayoutFile, dynamic_cast<engine::LayoutOwner*>(owner));
 }
 
 void MainMenuLabelLayer::bind(engine::LayoutBinder& layout) {

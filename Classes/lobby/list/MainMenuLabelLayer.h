@@ -11,6 +11,8 @@ class NewCCScrollViewLayer;
 /// where the view goes.
 class MainMenuLabelLayer : public engine::Layer, public engine::LayoutOwner {
 public:
+    static constexpr const char* kLayoutFile = "Orchard_MainMenuSceneLabelLayer";
+
     static MainMenuLabelLayer* create(engine::Node* owner);
 
     void bind(engine::LayoutBinder& layout) override;
