@@ -5,8 +5,10 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
 #include "rewards/RotaryTableLayer.h"
+#include "state/TimedOffers.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
+#include "tools/driver/RiggedSpin.h"
 #include "util/StringUtil.h"
 
 using testing::AllOf;
@@ -41,13 +43,18 @@ struct BuysAPackageAsLargeAsAWin : GameMainLayer {
 };
 
 struct SoakTest : GameTest {
-    /// Soaks a machine whose screen has a fault.
+    /// Starts the game on a machine whose screen is the test's own.
     template <class Screen>
-    std::vector<std::string> failuresOf(int spins = 12, const char* machine = kMachine) {
+    bool openWith(const char* machine) {
         options.machine = machine;
         launch();
         GameScene::registerScreen(machine, engine::Loader<Screen>());
-        EXPECT_TRUE(waitFor<Screen>());
+        return waitFor<Screen>() != nullptr;
+    }
+    /// Soaks a machine whose screen has a fault.
+    template <class Screen>
+    std::vector<std::string> failuresOf(int spins = 12, const char* machine = kMachine) {
+        EXPECT_TRUE(openWith<Screen>(machine));
         return soak(*this, machine, spins).failures;
     }
 };
@@ -62,10 +69,57 @@ TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
               report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
 }
 
+engine::Node* descendantNamed(const engine::Node& node, std::string_view name) {
+    for (const engine::RefPtr<engine::Node>& child : node.children()) {
+        if (child->name() == name) {
+            return child.get();
+        }
+        if (engine::Node* found = descendantNamed(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Opens a round of free spins on its first spin, every spin of which wins, and leaves the round's result no
+/// way on but RESPIN, which the player's hour of repeats makes free: the round is played again, and the
+/// worse of its two tries is forfeited, whatever the player's whims.
+struct RepeatsARoundOfWins : GameMainLayer {
+    static constexpr int kRoundSpins = 3;
+
+    void showGameAnima() override {
+        if (machine::isInFreeSpinRound()) {
+            rigSpin(smallWinOnFirstLine());
+        }
+    }
+    void actionDoneSetGameBgAnima() override {
+        if (!std::exchange(m_hasOpenedARound, true)) {
+            machine::lineLogic().setCurrFreeSpinTimes(kRoundSpins);
+            machine::lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+        }
+    }
+    void addFreeSpinOverEffect() override {
+        GameMainLayer::addFreeSpinOverEffect();
+        const engine::Node* result = machine::rootLayer().child(RootTag::kFreeSpinResult);
+        if (engine::Node* collect = result ? descendantNamed(*result, "menuNode") : nullptr) {
+            collect->setVisible(false);
+        }
+    }
+    bool m_hasOpenedARound = false;
+};
+
 /// The worse round of a bought repeat wins what its result never pays, and the soak tops up a balance that
-/// runs low: neither is a win or a credit of the game's, and the line still adds up to the coin.
+/// runs low: neither is a win or a credit of the game's, and the line still adds up to the coin. A seed alone
+/// would meet a repeat by chance, which a lobby that comes a little later takes away.
 TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
-    const SoakReport report = soak(*this, "Thor", 300);
+    constexpr const char* kRepeatingMachine = "Thor";
+    ASSERT_TRUE(openWith<RepeatsARoundOfWins>(kRepeatingMachine));
+    TimedOffers::setIsBuyRepeat(true);
+    TimedOffers::setRepeatTime(3600);
+    // Low on coins from the start.
+    DataCenter& state = machine::gameState();
+    state.subTotalCoinNum(StringUtil::toInt64(state.getTotalCoinNum()) - state.getTotalBetNum());
+    const SoakReport report = soak(*this, kRepeatingMachine, 300);
     EXPECT_THAT(report.failures, testing::IsEmpty());
     EXPECT_GT(report.forfeited, 0);
     EXPECT_GT(report.topUps, 0);
@@ -98,10 +152,7 @@ struct WinsItsBonus : GameMainLayer {
 constexpr const char* kBonusMachine = "China";
 
 TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
-    options.machine = kBonusMachine;
-    launch();
-    GameScene::registerScreen(kBonusMachine, engine::Loader<WinsItsBonus>());
-    ASSERT_TRUE(waitFor<WinsItsBonus>());
+    ASSERT_TRUE(openWith<WinsItsBonus>(kBonusMachine));
     // The soak ends by leaving the machine; the screen is kept so that its figures can be read after.
     const engine::RefPtr<WinsItsBonus> screen = find<WinsItsBonus>();
     const VisitStats& visit = screen->visitStats();
