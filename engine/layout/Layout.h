@@ -124,7 +124,8 @@ bool layoutExists(std::string_view name);
 bool preloadLayout(std::string_view name);
 /// Has the pictures that a layout's nodes and timelines show, its nested layouts' too, decoded on the
 /// decoder's threads ahead of their first drawing, with their halved copies for those that grow as they
-/// appear. False when the layout is missing or corrupt.
+/// appear. A layout that nests itself, directly or through others, is a fault and is walked once. False when
+/// the layout is missing or corrupt.
 bool preloadLayoutPictures(std::string_view name);
 /// The same for one picture, by its file or frame name, which may be missing; for the pages of a bitmap font;
 /// and for the picture of a particle style.

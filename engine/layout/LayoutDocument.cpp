@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -199,9 +202,18 @@ bool preloadLayout(std::string_view name) {
 
 namespace {
 
-void preloadPicturesOf(const NodeSpec& spec) {
+/// The layouts that one preload walks: those still open, to refuse a layout that nests itself, and those
+/// finished, which a layout nested twice does not walk again.
+struct PreloadWalk {
+    std::vector<std::string> open;
+    std::set<std::string, std::less<>> walked;
+};
+
+bool preloadPicturesOfLayout(std::string_view name, PreloadWalk& walk);
+
+void preloadPicturesOf(const NodeSpec& spec, PreloadWalk& walk) {
     if (spec.type == "layout") {
-        preloadLayoutPictures(spec.keys["file"].asString());
+        preloadPicturesOfLayout(spec.keys["file"].asString(), walk);
     }
     for (const char* key : {"picture", "pressedPicture", "disabledPicture"}) {
         preloadPicture(spec.keys[key].asString());
@@ -213,8 +225,36 @@ void preloadPicturesOf(const NodeSpec& spec) {
         preloadParticlePictures(spec.keys["file"].asString());
     }
     for (const NodeSpec& child : spec.children) {
-        preloadPicturesOf(child);
+        preloadPicturesOf(child, walk);
     }
+}
+
+bool preloadPicturesOfLayout(std::string_view name, PreloadWalk& walk) {
+    const auto document = LayoutDocument::load(name);
+    if (!document) {
+        return false;
+    }
+    if (std::ranges::find(walk.open, document->file) != walk.open.end()) {
+        log::fault("Layout {} nests itself through {}", document->file, walk.open.back());
+        return true;
+    }
+    if (!walk.walked.emplace(document->file).second) {
+        return true;
+    }
+    walk.open.push_back(document->file);
+    preloadPicturesOf(document->root, walk);
+    walk.open.pop_back();
+    for (const Timeline& timeline : document->timelines) {
+        for (const Track& track : timeline.tracks) {
+            if (track.property != Track::Property::Picture) {
+                continue;
+            }
+            for (const Track::Key& key : track.keys) {
+                preloadPicture(key.picture);
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -229,22 +269,8 @@ void preloadPicture(std::string_view name) {
 }
 
 bool preloadLayoutPictures(std::string_view name) {
-    const auto document = LayoutDocument::load(name);
-    if (!document) {
-        return false;
-    }
-    preloadPicturesOf(document->root);
-    for (const Timeline& timeline : document->timelines) {
-        for (const Track& track : timeline.tracks) {
-            if (track.property != Track::Property::Picture) {
-                continue;
-            }
-            for (const Track::Key& key : track.keys) {
-                preloadPicture(key.picture);
-            }
-        }
-    }
-    return true;
+    PreloadWalk walk;
+    return preloadPicturesOfLayout(name, walk);
 }
 
 void preloadFontPictures(std::string_view font) {

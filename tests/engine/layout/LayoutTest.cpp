@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
+#include "engine/layout/ParseAhead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "tests/support/EngineTest.h"
@@ -89,6 +90,26 @@ TEST_F(LayoutTest, BadFilesAreFaultsThatNameThem) {
     EXPECT_TRUE(loadLayout("Odd"));
     purgeLoaders();
     EXPECT_EQ(loadLayout<Panel>("Mistyped"), nullptr);
+}
+
+TEST_F(LayoutTest, ALayoutThatNestsItselfIsRefusedByThePreloadsAndTheBuild) {
+    writeFile("Self.ccbi", R"({"root": {"children": [{"type": "layout", "file": "Self"}]}})");
+    writeFile("Ping.ccbi", R"({"root": {"children": [{"type": "layout", "file": "Pong"},
+                                                      {"type": "layout", "file": "Pong"}]}})");
+    writeFile("Pong.ccbi", R"({"root": {"children": [{"type": "layout", "file": "Ping"}]}})");
+    for (const char* fault :
+         {"Self.ccbi nests itself through Self.ccbi", "Ping.ccbi nests itself through Pong.ccbi",
+          "Self.ccbi nests Self too deeply", "Ping.ccbi nests Pong too deeply"}) {
+        expectFault(fault);
+    }
+    for (const char* name : {"Self", "Ping"}) {
+        EXPECT_TRUE(preloadLayoutPictures(name));
+        ParseAhead ahead;
+        ahead.addLayout(name);
+        ahead.finish();
+        EXPECT_TRUE(ahead.isDone());
+        EXPECT_TRUE(loadLayout(name));
+    }
 }
 
 TEST_F(LayoutTest, AFileIsParsedOnceForEveryNodeThatLoadsIt) {
