@@ -78,20 +78,29 @@ std::vector<std::string> Files::searchPaths() const {
     return m_searchPaths;
 }
 
+// The revision changes only with the search paths themselves: a path added where it already is, or removed
+// where it is not, would empty the caches of names for nothing.
 void Files::setSearchPaths(const std::vector<std::string>& folders) {
     const std::lock_guard lock(m_mutex);
-    m_searchPaths.clear();
-    std::ranges::transform(folders, std::back_inserter(m_searchPaths), asFolder);
-    ++m_revision;
+    std::vector<std::string> paths;
+    std::ranges::transform(folders, std::back_inserter(paths), asFolder);
+    if (paths != m_searchPaths) {
+        m_searchPaths = std::move(paths);
+        ++m_revision;
+    }
 }
 
 void Files::addSearchPath(std::string_view folder, bool front) {
     const std::lock_guard lock(m_mutex);
     const std::string path = asFolder(folder);
+    const auto found = std::ranges::find(m_searchPaths, path);
+    if (found != m_searchPaths.end() && (!front || found == m_searchPaths.begin())) {
+        return;
+    }
     if (front) {
         std::erase(m_searchPaths, path);
         m_searchPaths.insert(m_searchPaths.begin(), path);
-    } else if (std::ranges::find(m_searchPaths, path) == m_searchPaths.end()) {
+    } else {
         m_searchPaths.push_back(path);
     }
     ++m_revision;
@@ -99,8 +108,9 @@ void Files::addSearchPath(std::string_view folder, bool front) {
 
 void Files::removeSearchPath(std::string_view folder) {
     const std::lock_guard lock(m_mutex);
-    std::erase(m_searchPaths, asFolder(folder));
-    ++m_revision;
+    if (std::erase(m_searchPaths, asFolder(folder)) > 0) {
+        ++m_revision;
+    }
 }
 
 std::optional<std::string> Files::find(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace engine;
@@ -59,6 +60,21 @@ TEST_F(StorageTest, NamesFollowTheSearchPathsInOrder) {
     EXPECT_EQ(files.read("a.txt"), "old");
     files.addSearchPath(folder() + "new", true);
     EXPECT_EQ(files.read("a.txt"), "new");
+
+    // Only a real change of the search paths is a new revision, which empties the caches of names.
+    const auto changes = [&files](const std::function<void()>& change) {
+        const unsigned before = files.revision();
+        change();
+        return files.revision() != before;
+    };
+    EXPECT_FALSE(changes([&] { files.addSearchPath(folder() + "old"); }));
+    EXPECT_FALSE(changes([&] { files.addSearchPath(folder() + "new/", true); }));
+    EXPECT_FALSE(changes([&] { files.removeSearchPath(folder() + "none"); }));
+    EXPECT_FALSE(changes([&] { files.setSearchPaths(files.searchPaths()); }));
+    EXPECT_TRUE(changes([&] { files.addSearchPath(folder() + "old", true); }));
+    EXPECT_TRUE(changes([&] { files.addSearchPath(folder() + "third"); }));
+    EXPECT_TRUE(changes([&] { files.removeSearchPath(folder() + "third"); }));
+    EXPECT_EQ(files.read("a.txt"), "old");
 
     EXPECT_TRUE(files.exists("old"));
     EXPECT_FALSE(files.exists(""));
