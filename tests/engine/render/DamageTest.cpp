@@ -133,6 +133,19 @@ public:
     }
 
 protected:
+    /// Keeps the frames as the test's parameter says, and draws two, so that each buffer kept holds one.
+    void keepFramesAsTheParameterSays() {
+        if (GetParam() == Kept::InABufferOfItsOwn) {
+            m_screen->renderer().keepPixelsFor(kSurface);
+        }
+        if (GetParam() == Kept::OnSwappedBuffers) {
+            m_swapped = std::make_unique<Buffers>(3);
+            ASSERT_TRUE(m_swapped->isComplete());
+        }
+        drawBothWays(kSurface);
+        drawBothWays(kSurface);
+    }
+
     std::unique_ptr<Offscreen> m_screen = Offscreen::open(kSurface);
     Renderer::Statistics m_statistics;
     std::unique_ptr<Buffers> m_swapped;
@@ -261,15 +274,7 @@ TEST_P(DamageTest, AClearIsLeftOutOnlyWhereOpaqueColourPaintsOverIt) {
         {"the layer translucent", [&] { floor->setOpacity(200); }, true},
         {"moved on the translucent layer", [&] { mover->setPosition(30, 20); }, true},
     };
-    if (GetParam() == Kept::InABufferOfItsOwn) {
-        m_screen->renderer().keepPixelsFor(kSurface);
-    }
-    if (GetParam() == Kept::OnSwappedBuffers) {
-        m_swapped = std::make_unique<Buffers>(3);
-        ASSERT_TRUE(m_swapped->isComplete());
-    }
-    drawBothWays(kSurface);
-    drawBothWays(kSurface);
+    ASSERT_NO_FATAL_FAILURE(keepFramesAsTheParameterSays());
     for (const Step& step : steps) {
         step.make();
         const auto [damaged, whole] = drawBothWays(kSurface);
@@ -322,15 +327,7 @@ TEST_P(DamageTest, ShapesCutToTheDamageGiveThePixelsDrawnWhole) {
              left->setPosition(20, 30);
          }},
     };
-    if (GetParam() == Kept::InABufferOfItsOwn) {
-        m_screen->renderer().keepPixelsFor(kSurface);
-    }
-    if (GetParam() == Kept::OnSwappedBuffers) {
-        m_swapped = std::make_unique<Buffers>(3);
-        ASSERT_TRUE(m_swapped->isComplete());
-    }
-    drawBothWays(kSurface);
-    drawBothWays(kSurface);
+    ASSERT_NO_FATAL_FAILURE(keepFramesAsTheParameterSays());
     for (const Step& step : steps) {
         step.make();
         const auto [damaged, whole] = drawBothWays(kSurface);
