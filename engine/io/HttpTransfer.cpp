@@ -53,9 +53,10 @@ struct CurlLoad {
     std::unique_ptr<SharedLibrary> library;
 };
 
+/// Never destroyed: the detached thread that opens the library may still be writing it as the process ends.
 CurlLoad& curlLoad() {
-    static CurlLoad load;
-    return load;
+    static CurlLoad* const load = new CurlLoad;
+    return *load;
 }
 
 // A detached thread and a promise rather than `std::async`, whose future joins its thread when waited for: a
