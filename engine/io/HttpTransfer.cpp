@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <future>
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -61,6 +63,8 @@ CurlLoad& curlLoad() {
 
 // A detached thread and a promise rather than `std::async`, whose future joins its thread when waited for: a
 // process forked once the library is open would wait for a thread that is not in it.
+// The process that exits waits for the opening first, as the libraries being opened still run their
+// constructors on that thread; a forked process, which has no such thread, does not.
 std::shared_future<void> startOpeningCurl() {
     static const std::shared_future<void> opened = [] {
         std::promise<void> done;
@@ -72,6 +76,13 @@ std::shared_future<void> startOpeningCurl() {
         }).detach();
         return future;
     }();
+    static const pid_t opener = getpid();
+    static const bool waitsAtExit = std::atexit([] {
+                                        if (getpid() == opener) {
+                                            opened.wait();
+                                        }
+                                    }) == 0;
+    (void)waitsAtExit;
     return opened;
 }
 
