@@ -1,6 +1,9 @@
 // `./dev rtp`: a run played in parts side by side reports as one, whatever the number of processes.
 
+#include "app/MachineLauncher.h"
 #include "tools/dev/PlayCommands.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/Driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,6 +51,29 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
     ASSERT_FALSE(report.empty());
     EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":404142928,)"));
 }
+
+/// A machine that does not ship with the game is fetched before its first visit, as a player's game fetches
+/// it: a run on a fresh profile fetches it once from the content server, here the stand-in, and plays each
+/// part on a profile of its own that holds it. The tier from level 36 is forced by the diagnostics overlay,
+/// which the machine's screen must hold too.
+class FetchedMachineReturnTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(FetchedMachineReturnTest, PlaysInPartsOnFreshProfiles) {
+    const std::string& key = GetParam();
+    {
+        Driver game;
+        game.options.online = false;
+        game.prepare();
+        ASSERT_FALSE(MachineLauncher::isOnDevice(key)) << "the run would fetch nothing";
+    }
+    const std::vector<std::string> report =
+        reportOf({.key = key, .seed = 5, .tier = "0.95", .spins = 120, .jobs = 2, .partSpins = 60});
+    ASSERT_FALSE(report.empty());
+    EXPECT_THAT(report.back(), testing::StartsWith(fmt::format(R"({{"key":"{}","spins":120,)", key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOfEachFamily, FetchedMachineReturnTest, testing::ValuesIn(familyMachines()),
+                         [](const testing::TestParamInfo<std::string>& machine) { return machine.param; });
 
 /// A run's processes by default are those that it can run side by side: on a process held to two of the
 /// machine's processors, two, however many cores the machine has.

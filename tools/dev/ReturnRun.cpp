@@ -4,6 +4,11 @@
 // derived from the run's and the part's number, so what a part plays depends on neither the number of
 // processes nor the order in which they end; the parts' counts are added in the order of the parts. One seed
 // and one N therefore give one report at any `--jobs`.
+//
+// A machine that does not ship with the game is fetched first, once, as a player's game fetches it before the
+// first visit: from the content server, here the stand-in on the loopback. Each part's fresh profile is given
+// the unpacked folder, and the spins themselves play offline.
+#include "app/MachineLauncher.h"
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
 #include "devtools/TestSlotProg.h"
@@ -93,11 +98,55 @@ void sendTheLog(bool quiet) {
     });
 }
 
-/// Opens the machine at the tier, as the run plays it, and gives the harness; null with a line on the
-/// standard error when it cannot.
+/// The folder of the machine that `fetchMachine` unpacked, which every game of the run starts with.
+struct Download {
+    std::string folderName; ///< Empty when the machine ships with the game.
+    std::string from;       ///< The profile that holds it.
+};
+
+/// Fetches the machine into `profile` through the stand-in server, as the game fetches it in play; null with
+/// a line on the standard error when it cannot.
+std::optional<Download> fetchMachine(const std::string& key, const std::string& profile) {
+    Driver game;
+    game.options.profile = profile;
+    game.options.keepsRequests = false;
+    game.options.sendsReports = false;
+    game.prepare();
+    if (MachineLauncher::isOnDevice(key)) {
+        return Download{};
+    }
+    if (!game.startMachine(key) || !MachineLauncher::isOnDevice(key)) {
+        fail(fmt::format("{} could not be fetched", key));
+        return std::nullopt;
+    }
+    game.kill();
+    return Download{.folderName = "Level_" + key, .from = profile};
+}
+
+/// A fresh profile at `profile`, holding only the fetched machine.
+bool giveDownload(const Download& download, const std::string& profile) {
+    std::error_code failed;
+    std::filesystem::create_directories(profile, failed);
+    if (!download.folderName.empty() && !failed) {
+        std::filesystem::copy(download.from + download.folderName, profile + download.folderName,
+                              std::filesystem::copy_options::recursive, failed);
+    }
+    if (failed) {
+        fail(fmt::format("The machine could not be put on the profile {}: {}", profile, failed.message()));
+    }
+    return !failed;
+}
+
+/// Opens the machine at the tier, as the run plays it, on a fresh profile at `profile` that holds the fetched
+/// machine, and gives the harness; null with a line on the standard error when it cannot.
 engine::RefPtr<TestSlotProg> openMachine(Driver& game, const RtpArguments& arguments, const TierRow& tier,
-                                         std::uint64_t seed) {
+                                         std::uint64_t seed, const Download& download,
+                                         const std::string& profile) {
     const int level = arguments.level != 0 ? arguments.level : tier.lowestLevel;
+    if (!giveDownload(download, profile)) {
+        return nullptr;
+    }
+    game.options.profile = profile;
     game.options.seed = seed;
     game.options.online = false;
     // The overlay, which forces the odds, is switched on before the launch that builds it.
@@ -155,13 +204,13 @@ bool readRecord(const std::string& path, TestSlotProg::Totals& totals, std::stri
     return true;
 }
 
-/// In a child: plays one part and writes its record to `path`.
+/// In a child: plays one part, on a fresh profile at `profile`, and writes its record to `path`.
 bool playPart(const RtpArguments& arguments, const TierRow& tier, int part, int spins,
-              const std::string& path) {
+              const Download& download, const std::string& profile, const std::string& path) {
     sendTheLog(true);
     Driver game;
     engine::RefPtr<TestSlotProg> harness =
-        openMachine(game, arguments, tier, seedOfPart(arguments.seed, part));
+        openMachine(game, arguments, tier, seedOfPart(arguments.seed, part), download, profile);
     if (!harness) {
         return false;
     }
@@ -215,13 +264,19 @@ int measureReturn(const RtpArguments& arguments) {
 
     const TempFolder records;
     const auto recordPath = [&](int part) { return fmt::format("{}part-{}", records.path(), part); };
+    const auto profileOf = [&](int part) { return fmt::format("{}profile-{}/", records.path(), part); };
+    const std::optional<Download> download = fetchMachine(arguments.key, records.path() + "fetched/");
+    if (!download) {
+        return EXIT_FAILURE;
+    }
     std::deque<std::pair<int, std::unique_ptr<ChildProcess>>> running;
     for (int next = 0; next < parts || !running.empty();) {
         if (next < parts && std::ssize(running) < jobs) {
             std::fflush(stdout);
             auto child = std::make_unique<ChildProcess>();
             if (child->isChild()) {
-                const bool played = playPart(arguments, *tier, next, spinsOfPart(next), recordPath(next));
+                const bool played = playPart(arguments, *tier, next, spinsOfPart(next), *download,
+                                             profileOf(next), recordPath(next));
                 std::fflush(stdout);
                 std::fflush(stderr);
                 std::_Exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -244,7 +299,8 @@ int measureReturn(const RtpArguments& arguments) {
 
     // The report is written by a game on the machine, whose counters are given the parts' counts in turn.
     Driver game;
-    engine::RefPtr<TestSlotProg> harness = openMachine(game, arguments, *tier, arguments.seed);
+    engine::RefPtr<TestSlotProg> harness =
+        openMachine(game, arguments, *tier, arguments.seed, *download, records.path() + "report/");
     if (!harness) {
         return EXIT_FAILURE;
     }

@@ -62,8 +62,8 @@ bool matches(const Screen& screen, const std::string& name) {
 
 } // namespace
 
-int listMachines() {
-    for (const std::string& key : catalogueKeys()) {
+int listMachines(bool familiesOnly) {
+    for (const std::string& key : familiesOnly ? familyMachines() : catalogueKeys()) {
         fmt::print("{}\n", key);
     }
     return EXIT_SUCCESS;

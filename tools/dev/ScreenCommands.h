@@ -10,7 +10,8 @@
 /// "WIDTHxHEIGHT" as a window's shape, the design's when empty; none when it is no such thing.
 std::optional<engine::PixelSize> parseSize(const std::string& text);
 
-int listMachines();
+/// Every machine of the catalogue, or one of each family.
+int listMachines(bool familiesOnly);
 int listScreens();
 /// `size` is "WIDTHxHEIGHT", or empty for the default.
 int openScreen(const std::string& name, const std::string& size);

@@ -59,3 +59,22 @@ std::vector<std::string> catalogueKeys() {
     }
     return keys;
 }
+
+std::vector<std::string> familyMachines() {
+    return {
+        "Eskimo",        // the generic machine, plain lines
+        "Candy",         // cascading reels
+        "Pharaoh",       // free spins
+        "War",           // wilds
+        "ViziRirid",     // link respins
+        "RazovoZuved",   // rapid ladders
+        "Ghost",         // the wild-transform toolkit
+        "Ravo",          // a fixed wild reel
+        "Vuvuzedoruzur", // a point board
+        "Zaraz",         // a choice, then tiles
+        "DodozadER",     // a collect path and its multiplier pick
+        "ZurozarOre",    // leaping big wilds, a pick with lives
+        "ZUZURE",        // rules and a screen of its own
+        "Dedad",         // retired
+    };
+}

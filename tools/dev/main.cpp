@@ -29,7 +29,11 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
     };
     const auto given = std::make_shared<Arguments>();
 
-    addCommand(app, "machines", "List the catalogue's level keys", chosen, listMachines);
+    const auto familiesOnly = std::make_shared<bool>(false);
+    addCommand(app, "machines", "List the catalogue's level keys", chosen,
+               [familiesOnly] { return listMachines(*familiesOnly); })
+        .add_flag("--families", *familiesOnly,
+                  "Only one machine of each family, as the tools' tests and CI's return runs play them");
     addCommand(app, "screens", "List every screen and popup", chosen, listScreens);
 
     CLI::App& open = addCommand(app, "open", "Open a screen or popup in a window, on a throwaway profile",
