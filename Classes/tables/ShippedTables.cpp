@@ -73,7 +73,7 @@ bool isRatioRow(const std::string& name) {
 } // namespace
 
 std::vector<EachLevelInfo> readExperienceTable(int levelCount) {
-    constexpr const char* kFileName = "Orchard_each_level_experience.csv";
+    constexpr const char* kFileName = kExperienceTableFile;
     // Only for a table that has no sound row at all: without a ladder every spin would be free.
     constexpr std::array<std::int64_t, 3> kFallbackLadder = {2'000, 4'000, 10'000};
     const CsvTable table = csv::load(kFileName);

@@ -8,6 +8,8 @@
 class VipInfoManager;
 
 /// Exactly `levelCount` entries: where the table falls short, the level before stands in.
+/// The table of what each player level needs, its reward and its bets.
+inline constexpr const char* kExperienceTableFile = "Orchard_each_level_experience.csv";
 std::vector<EachLevelInfo> readExperienceTable(int levelCount);
 std::vector<RewardInfo> readRewardTable();
 void readVipTable(VipInfoManager& levels);

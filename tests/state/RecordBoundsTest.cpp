@@ -1,0 +1,68 @@
+#include "state/RecordBounds.h"
+#include "state/VipInfoManager.h"
+#include "tables/CsvUtil.h"
+#include "tests/state/StateTest.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+TEST(RecordBoundsTest, AmountsAreCanonicalAndGemsAddWithin64Bits) {
+    const std::pair<const char*, bool> coins[] = {
+        {"0", true},
+        {"18446744073709551617", true},
+        {"999999999999999999999999", true},
+        {"1000000000000000000000000", false},
+        {"", false},
+        {"-5", false},
+        {"007", false},
+        {"1e30", false},
+    };
+    for (const auto& [text, sound] : coins) {
+        EXPECT_EQ(RecordBounds::isCoins(text), sound) << text;
+    }
+    EXPECT_TRUE(RecordBounds::isGems(RecordBounds::kMaxAmount));
+    EXPECT_FALSE(RecordBounds::isGems(RecordBounds::kMaxAmount + 1));
+    EXPECT_FALSE(RecordBounds::isGems(-1));
+    EXPECT_TRUE(RecordBounds::isVipPoints(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(RecordBounds::isVipPoints(std::int64_t{std::numeric_limits<int>::max()} + 1));
+}
+
+// Three levels needing 100, 200 and 400: from level 2 the bar can walk 600 and no more.
+TEST(RecordBoundsTest, ExperienceIsWhatTheLevelBarCanWalkToTheTablesEnd) {
+    const RecordBounds bounds({100, 200, 400}, 5);
+    EXPECT_FALSE(bounds.isLevel(0));
+    EXPECT_TRUE(bounds.isLevel(3));
+    EXPECT_FALSE(bounds.isLevel(4));
+    EXPECT_TRUE(bounds.isExperience(2, 600));
+    EXPECT_FALSE(bounds.isExperience(2, 601));
+    EXPECT_FALSE(bounds.isExperience(4, 0)) << "outside the table";
+    EXPECT_EQ(bounds.levelHolding(0), 1);
+    EXPECT_EQ(bounds.levelHolding(150), 2);
+    EXPECT_EQ(bounds.levelHolding(1'000'000), 3);
+    EXPECT_TRUE(bounds.isVipLevel(5));
+    EXPECT_FALSE(bounds.isVipLevel(6));
+
+    const RecordBounds huge({std::numeric_limits<std::int64_t>::max(), 1}, 1);
+    EXPECT_EQ(huge.walkableExperience(1), std::numeric_limits<std::int64_t>::max()) << "saturates";
+    // Where the table gives no need, nothing can be held against it.
+    const RecordBounds unknown({100, 0, 400}, 1);
+    EXPECT_TRUE(unknown.isExperience(1, 1'000'000'000'000));
+    EXPECT_EQ(unknown.levelHolding(1'000'000), 2);
+}
+
+class RecordBoundsOfTheGame : public StateTest {};
+
+TEST_F(RecordBoundsOfTheGame, AreTheShippedTablesEvenBeforeTheyAreLoadedForPlay) {
+    engine::Registry::erase<VipInfoManager>();
+    const RecordBounds bounds = RecordBounds::current();
+    EXPECT_EQ(bounds.highestLevel(), DataCenter::getTotalLevelNum());
+    EXPECT_EQ(bounds.highestVipLevel(), VipInfoManager::getInstance()->getVipLevelSize());
+    EXPECT_GT(bounds.highestVipLevel(), 1);
+    EXPECT_EQ(bounds.walkableExperience(bounds.highestLevel()),
+              CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue().back().experience);
+    EXPECT_LT(bounds.walkableExperience(1), 1'000'000'000'000'000'000);
+}
+
+} // namespace
