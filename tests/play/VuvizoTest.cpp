@@ -122,6 +122,20 @@ TEST_F(VuvizoTest, EveryCellTurnsWildOneAndAHalfSecondsAfterItsBallLandsTheLastT
     ASSERT_TRUE(idlePastBigWins());
 }
 
+TEST_F(VuvizoTest, ACellStillTurningWildAsThePlayerLeavesTakesTheWildItsOverlayShows) {
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6));
+    const std::string wild = "Socre_" + themeName() + "_Wild.ccbi";
+    // The way home clears the machine's table while its screen plays on, as it does through its fade; the
+    // last cell turns 1.5 s after its ball lands.
+    CsvUtil::sharedCsvUtil()->clearCsvLevelInfo();
+    wait(CircusGameLayer::kWildSettles + 0.1f);
+    for (const MatrixPos& cell : circus().targets()) {
+        EXPECT_EQ(screen().getReelCopySymbol(cell)->getCCBName(), wild);
+    }
+}
+
 TEST(CircusCannonTest, ATurnTakesItsTimeFromTheAngleItCoversAndNeverNone) {
     EXPECT_FLOAT_EQ(CircusCannon::turnSeconds(-15, -15), CircusCannon::kShortestTurn);
     EXPECT_FLOAT_EQ(CircusCannon::turnSeconds(-20, -60), 0.2f);

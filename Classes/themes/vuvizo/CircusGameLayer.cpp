@@ -283,18 +283,23 @@ void CircusGameLayer::changeWildAnima(const MatrixPos& target) {
     if (!npc || !cell) {
         return;
     }
-    SymbolSpriteUnit* overlay = SymbolSpriteUnit::createWithName(themed("Socre_%s_Wild.ccbi"));
+    // The cell settles into the overlay's own wild: named now, while the machine's table is read, since the
+    // screen plays on through its fade after leaving, when the table is cleared.
+    const SymbolInfoTag wild = SymbolInfoTag::named(themed("Socre_%s_Wild.ccbi"));
+    SymbolSpriteUnit* overlay = SymbolSpriteUnit::create(wild);
     overlay->setPosition(cell->positionIn(npc));
     npc->addChild(overlay);
     overlay->runAnimation(ANIM_ACTION_2);
     m_wildOverlays.emplace_back(overlay);
-    overlay->run(act::after(kWildSettles, [this, overlay, target] { changeCopyWild(overlay, target); }));
+    overlay->run(
+        act::after(kWildSettles, [this, overlay, target, wild] { changeCopyWild(overlay, target, wild); }));
 }
 
-void CircusGameLayer::changeCopyWild(SymbolSpriteUnit* overlay, const MatrixPos& target) {
+void CircusGameLayer::changeCopyWild(SymbolSpriteUnit* overlay, const MatrixPos& target,
+                                     const SymbolInfoTag& wild) {
     if (SymbolSpriteUnit* cell = getReelCopySymbol(target)) {
         cell->setZOrder(kRaisedZOrder);
-        cell->reLoadeSymbolSprite(SymbolInfoTag::named(themed("Socre_%s_Wild.ccbi")));
+        cell->reLoadeSymbolSprite(wild);
     }
     overlay->removeFromParent();
 }

@@ -56,7 +56,7 @@ private:
     /// Converts the next target in list order, and goes on once the last has landed.
     void landNextTarget(bool freeSpin);
     void changeWildAnima(const MatrixPos& target);
-    void changeCopyWild(SymbolSpriteUnit* overlay, const MatrixPos& target);
+    void changeCopyWild(SymbolSpriteUnit* overlay, const MatrixPos& target, const SymbolInfoTag& wild);
     void changeBigWildAnima(const MatrixPos& target);
     void setReelShades(bool shown);
     void hideCannon();
