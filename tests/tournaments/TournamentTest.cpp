@@ -9,6 +9,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
@@ -319,6 +320,22 @@ TEST_F(TournamentTest, APrizeWheelThatClosesOverABigWinsLeavesTheMachineWaitingF
     EXPECT_EQ(coins(), before + 1000);
     EXPECT_EQ(findAll<BigWinEnhance>().size(), 1u);
     EXPECT_TRUE(screen().isPlayingEffect());
+    EXPECT_FALSE(screen().ButtonIsCanClicked());
+}
+
+// A prize comes when the cycle ends, also while the reels turn. Its wheel closing then leaves the spin's
+// effects to come: going on with the queue would end them before they begin, and hand the machine back under
+// the win they show.
+TEST_F(TournamentTest, APrizeWheelThatClosesWhileTheReelsTurnLeavesTheSpinsEffectsToCome) {
+    ASSERT_TRUE(openTournamentMachine());
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(BigWinEnhance::open(&machine::rootLayer(), &screen(), NODE_ROULETTE_TYPE::Tournament, 1000));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return !find<BigWinEnhance>(); }, 2));
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING) << "the reels still turn";
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    EXPECT_FALSE(screen().spinState().areGatesOpen());
     EXPECT_FALSE(screen().ButtonIsCanClicked());
 }
 

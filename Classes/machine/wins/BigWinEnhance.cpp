@@ -6,6 +6,7 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "rewards/BonusRoulette.h"
 #include "rewards/Privileges.h"
@@ -228,10 +229,12 @@ void BigWinEnhance::closeLayer() {
         engine::post("tournamnet_delay_delete_result");
         return;
     }
-    // A tournament's prize is no effect of the queue: while the queue plays one, whose popup is still open,
-    // going on with it would skip what that popup waits for.
+    // A prize paid here is no effect of the queue, and comes when it will. Going on with the queue while it
+    // plays an effect, whose popup is still open, would skip what that popup waits for; while the reels turn,
+    // it would end the spin's effects before they have begun, and hand the machine back under them, as the
+    // free spins' result. It goes on only with a spin that is over.
     if (auto* screen = dynamic_cast<GameMainLayer*>(m_mainLayer.get());
-        screen && (m_enhanceType != NODE_ROULETTE_TYPE::Tournament || !screen->isPlayingEffect())) {
+        screen && (!isPaidHere() || (!screen->isPlayingEffect() && screen->spinState().areGatesOpen()))) {
         screen->showNewAllEffect();
     }
     if (m_enhanceType == NODE_ROULETTE_TYPE::Tournament) {
