@@ -92,6 +92,25 @@ TEST_F(ZurozarOreTest, TheCoffinPickPaysTheMultiplierThatStandsAtTheThirdLostLif
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
 }
 
+// A player who taps what the board offers reaches every coffin, whichever were picked: no item, which claims
+// no touch, stands in front of the others.
+TEST_F(ZurozarOreTest, EveryCoffinIsOfferedToTheTapsWhicheverArePicked) {
+    startSpin(kBonusReels);
+    ZurozarOreBonusGame* game = openCoffins();
+    ASSERT_TRUE(game);
+    const auto offered = [this] {
+        return std::ranges::count_if(tappables(), [](const Stage::Tappable& tappable) {
+            const auto* item = dynamic_cast<ZurozarOreBonusReward*>(tappable.node);
+            return item && item->getCantouch();
+        });
+    };
+    EXPECT_EQ(offered(), ZurozarOreBonusRules::kItems);
+    tap(game->items().back()->worldPosition());
+    ASSERT_TRUE(waitUntil([&] { return !game->pickShield().isUp(); }, 5));
+    EXPECT_EQ(offered(), ZurozarOreBonusRules::kItems - 1);
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+}
+
 TEST_F(ZurozarOreTest, TheCoffinPickInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) {
     awardFreeSpins(5);
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();

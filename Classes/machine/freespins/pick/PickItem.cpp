@@ -1,7 +1,8 @@
 #include "machine/freespins/pick/PickItem.h"
 
 bool PickItem::init() {
-    enableTouches(1);
+    // It claims no touch, so it swallows none: each item of the board is as reachable as the others.
+    enableTouches(1, false);
     return Layer::init();
 }
 
