@@ -40,7 +40,8 @@ def chest_pick(machine):
 
     coins = side("coin_node", "coin_lab_node", "COINS", -220)
     spins = side("freespin_node", "freespin_lab_node", "FREE SPINS", 220)
-    coins.find("coin_lab_node").play("action1", opacity=[(0, 255), (0.4, 90)])
+    # The coins are drawn at the pick: until then the chest shows no amount, which would read as a prize of 0.
+    coins.find("coin_lab_node").set(visible=False).play("action0", motion.shown())
     spins.find("freespin_lab_node").play("action0", opacity=[(0, 255), (0.4, 90)])
     body = group(heading("PICK A CHEST", 46).at(0, 290), coins, spins, member="first_node")
     overlay("BonusGameRizozur", body, cls="BonusGameRizozur", opening="start",

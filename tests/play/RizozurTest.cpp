@@ -66,10 +66,15 @@ TEST_F(RizozurTest, ALampTurnsItsReelIntoABigWildThatLeavesWithTheNextSpin) {
 TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
     RizozurSelectLayer* pick = openChestPick();
     ASSERT_TRUE(pick) << describe();
+    // Its amount is drawn at the pick: until then it shows none, which would read as a prize of 0.
+    const engine::Node* amount = find<engine::Node>("coin_lab_node");
+    ASSERT_TRUE(amount);
+    EXPECT_FALSE(amount->isShown()) << describe();
     const std::int64_t before = coins();
     ASSERT_TRUE(tapMember("coin_node"));
     tapMember("freespin_node");
     EXPECT_EQ(pick->choice(), RizozurSelectLayer::Choice::Coins) << "a second touch changes nothing";
+    EXPECT_TRUE(waitUntil([&] { return amount->isShown(); }, 3)) << "the picked chest counts its coins up";
     const std::int64_t prize = pick->prize();
     EXPECT_EQ(prize % totalBet(), 0);
     EXPECT_GE(prize, 16 * totalBet());
