@@ -35,7 +35,12 @@ RecordBounds::RecordBounds(std::vector<std::int64_t> experienceToPass, int highe
       m_highestVipLevel(highestVipLevel) {
     // A level whose need is not known could take any experience.
     constexpr std::int64_t kAny = std::numeric_limits<std::int64_t>::max();
-    std::int64_t total = 0;
+    // Past the table's end the bar walks on by its last level's need: one more of those is allowed.
+    std::int64_t total = m_experienceToPass.empty() ? 0 : m_experienceToPass.back();
+    if (total <= 0) {
+        total = kAny;
+    }
+    m_beyondTable = total;
     for (std::size_t index = m_experienceToPass.size(); index-- > 0;) {
         const std::int64_t need = m_experienceToPass[index];
         if (need <= 0 || __builtin_add_overflow(total, need, &total)) {
@@ -54,7 +59,10 @@ bool RecordBounds::isVipPoints(std::int64_t points) {
 }
 
 std::int64_t RecordBounds::walkableExperience(int level) const {
-    return isLevel(level) ? m_walkable[static_cast<std::size_t>(level - 1)] : 0;
+    if (!isLevel(level)) {
+        return 0;
+    }
+    return level <= highestLevel() ? m_walkable[static_cast<std::size_t>(level - 1)] : m_beyondTable;
 }
 
 int RecordBounds::levelHolding(std::int64_t experience) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,13 +13,15 @@
 /// Coins are decimal text, counted digit by digit, and may pass 64 bits; no play or purchase comes near
 /// `kMaxCoinDigits` digits. Gems stay at or below `kMaxAmount`, so that any two of them add within 64 bits.
 /// A level lies
-/// within the level table. Experience within a level is at most what the level bar can walk from it: the
-/// experience that passes every level from there to the table's last, so that a walk ends within the table. A
-/// VIP level lies within the VIP table, and VIP points fit the record's 32 bits.
+/// within the level table, or past its end, where every level needs what its last does, up to `kMaxLevel`,
+/// beyond all play. Experience within a level is at most what the level bar can walk from it: the experience
+/// that passes every level from there to the table's last and one more, so that a walk ends within a few
+/// steps. A VIP level lies within the VIP table, and VIP points fit the record's 32 bits.
 class RecordBounds {
 public:
     static constexpr std::int64_t kMaxAmount = 1'000'000'000'000'000'000;
     static constexpr std::size_t kMaxCoinDigits = 24;
+    static constexpr int kMaxLevel = 9'999;
 
     /// From the tables as the game reads them now; they need not have been loaded for play yet.
     static RecordBounds current();
@@ -29,17 +32,19 @@ public:
     /// A coin text of canonical digits (no sign, space or leading zero), of at most `kMaxCoinDigits`.
     static bool isCoins(std::string_view coins);
     static bool isGems(std::int64_t gems) { return gems >= 0 && gems <= kMaxAmount; }
-    bool isLevel(std::int64_t level) const { return level >= 1 && level <= highestLevel(); }
-    /// For a level within the table.
+    bool isLevel(std::int64_t level) const {
+        return level >= 1 && level <= std::max(kMaxLevel, highestLevel());
+    }
     bool isExperience(int level, std::int64_t experience) const {
         return isLevel(level) && experience >= 0 && experience <= walkableExperience(level);
     }
     bool isVipLevel(std::int64_t level) const { return level >= 1 && level <= m_highestVipLevel; }
     static bool isVipPoints(std::int64_t points);
 
+    /// The table's last level.
     int highestLevel() const { return static_cast<int>(m_experienceToPass.size()); }
     int highestVipLevel() const { return m_highestVipLevel; }
-    /// What the level bar can walk from the level; 0 outside the table.
+    /// What the level bar can walk from the level; 0 for no level.
     std::int64_t walkableExperience(int level) const;
     /// The lowest level whose bar can hold the experience without passing it, as the bar leaves it after a
     /// walk: where a record's level is lost, the least that its experience says it had reached.
@@ -47,6 +52,7 @@ public:
 
 private:
     std::vector<std::int64_t> m_experienceToPass;
-    std::vector<std::int64_t> m_walkable; ///< From each level to the table's end, saturated at 64 bits.
+    std::vector<std::int64_t> m_walkable; ///< From each level past the table's end, saturated at 64 bits.
+    std::int64_t m_beyondTable = 0;
     int m_highestVipLevel;
 };

@@ -29,15 +29,20 @@ TEST(RecordBoundsTest, AmountsAreCanonicalAndGemsAddWithin64Bits) {
     EXPECT_FALSE(RecordBounds::isVipPoints(std::int64_t{std::numeric_limits<int>::max()} + 1));
 }
 
-// Three levels needing 100, 200 and 400: from level 2 the bar can walk 600 and no more.
-TEST(RecordBoundsTest, ExperienceIsWhatTheLevelBarCanWalkToTheTablesEnd) {
+// Three levels needing 100, 200 and 400: from level 2 the bar can walk those of levels 2 and 3 and one more
+// past the table, where each level needs what the last does.
+TEST(RecordBoundsTest, ExperienceIsWhatTheLevelBarCanWalkPastTheTablesEnd) {
     const RecordBounds bounds({100, 200, 400}, 5);
     EXPECT_FALSE(bounds.isLevel(0));
     EXPECT_TRUE(bounds.isLevel(3));
-    EXPECT_FALSE(bounds.isLevel(4));
-    EXPECT_TRUE(bounds.isExperience(2, 600));
-    EXPECT_FALSE(bounds.isExperience(2, 601));
-    EXPECT_FALSE(bounds.isExperience(4, 0)) << "outside the table";
+    EXPECT_TRUE(bounds.isLevel(RecordBounds::kMaxLevel));
+    EXPECT_FALSE(bounds.isLevel(RecordBounds::kMaxLevel + 1));
+    EXPECT_FALSE(bounds.isLevel(1'000'000'000));
+    EXPECT_TRUE(bounds.isExperience(2, 1'000));
+    EXPECT_FALSE(bounds.isExperience(2, 1'001));
+    EXPECT_TRUE(bounds.isExperience(50, 400));
+    EXPECT_FALSE(bounds.isExperience(50, 401));
+    EXPECT_FALSE(bounds.isExperience(0, 0)) << "no level";
     EXPECT_EQ(bounds.levelHolding(0), 1);
     EXPECT_EQ(bounds.levelHolding(150), 2);
     EXPECT_EQ(bounds.levelHolding(1'000'000), 3);
@@ -61,7 +66,7 @@ TEST_F(RecordBoundsOfTheGame, AreTheShippedTablesEvenBeforeTheyAreLoadedForPlay)
     EXPECT_EQ(bounds.highestVipLevel(), VipInfoManager::getInstance()->getVipLevelSize());
     EXPECT_GT(bounds.highestVipLevel(), 1);
     EXPECT_EQ(bounds.walkableExperience(bounds.highestLevel()),
-              CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue().back().experience);
+              2 * CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue().back().experience);
     EXPECT_LT(bounds.walkableExperience(1), 1'000'000'000'000'000'000);
 }
 
