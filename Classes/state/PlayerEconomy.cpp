@@ -8,11 +8,6 @@
 
 namespace {
 
-// What takes the place of an impossible stored value.
-constexpr std::string_view kRepairedCoins = "20000000";
-constexpr std::int64_t kRepairedGems = 10;
-constexpr int kRepairedLevel = 100;
-
 constexpr int kLevelsPerAward = 10;
 
 UserDataCenter& user() {
@@ -40,31 +35,8 @@ bool canCount(std::int64_t amount) {
 
 void PlayerEconomy::initGameData() {
     UserDataCenter& record = user();
-    // Leading zeros are dropped, which keeps the balance; a text of anything but digits (a sign, a space, a
-    // letter) would stay unplayable, and counts as no balance at all.
-    if (const std::string coins = record.getCoinNum(); !NumAddAndSub::isAmount(coins)) {
-        const std::string digits = NumAddAndSub::canonical(coins);
-        engine::log::error("The stored balance \"{}\" is no amount of coins; it becomes {}", coins,
-                           digits.empty() ? kRepairedCoins : digits);
-        record.setCoinNum(digits.empty() ? kRepairedCoins : digits);
-    }
-    if (record.getDiamond() < 0) {
-        record.setDiamondNum(kRepairedGems);
-    }
-    // Levels count from 1: a level of 0 fails the start-up check just as a negative one does, and unrepaired
-    // would end every start.
-    if (record.getCurrLevelNum() < 1) {
-        record.setCurrLevelIdx(kRepairedLevel);
-    }
-    if (record.getExperVal() < 0) {
-        record.setCurrLevelExperVal(0);
-    }
-    if (record.getVipLevel() < 1) {
-        record.setVipLevel(1);
-    }
-    if (record.getVipPoints() < 0) {
-        record.setVipPoints(0);
-    }
+    // The record is repaired as it loads; a restored one is checked again here.
+    record.repairStoredValues();
 
     m_coins.assign(record.getCoinNum());
     m_gems = record.getDiamond();

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "state/FeatureCalls.h"
 #include "state/GameCalendar.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 #include "state/XMLParser.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fmt/format.h>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -51,6 +54,11 @@ constexpr std::string_view kUsesDatabaseKey = "use_sqlite_db";
 constexpr std::string_view kStartCoins = "6000000";
 constexpr std::int64_t kStartGems = 10;
 
+// What takes the place of a stored value below zero, or of an empty balance.
+constexpr std::string_view kRepairedCoins = "20000000";
+constexpr std::int64_t kRepairedGems = 10;
+constexpr int kRepairedLevel = 100;
+
 constexpr std::string_view kDeviceIdPrefix = "reel";
 
 /// Calls `visit(row, field)` for each stored number, in the order of the rows.
@@ -82,6 +90,22 @@ SqliteDataCenter& database() {
 
 SqliteDataCenter::Cells readRow(std::string_view key) {
     return database().searchWhereData({"select Value from userInfo where Key = ?", key});
+}
+
+/// A stored number, read whole: digits with an optional minus that fit the field. Anything else, a number
+/// past the field's width included, is damage, and gives nothing; a missing row gives `missing`.
+template <class Number>
+std::optional<Number> readNumber(const SqliteDataCenter::Cells& cells, Number missing) {
+    if (cells.empty()) {
+        return missing;
+    }
+    const std::string& text = cells.front();
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 // The column's type makes a text of every number.
@@ -185,7 +209,72 @@ void UserDataCenter::initUserDataConfig() {
     // Also after seeding: when only the settings were lost, the rows hold the real progress.
     initUserInfo();
     logRecord();
+    // The damage that an earlier run or the disk left is put right before the check, so that a start never
+    // ends on what it could have mended.
+    repairStoredValues();
     require(checkUserInfo(), "stored state");
+}
+
+bool UserDataCenter::isDamaged(std::string_view row) const {
+    return std::ranges::find(m_damagedRows, row) != m_damagedRows.end();
+}
+
+void UserDataCenter::repairStoredValues() {
+    UserDataConfig& record = m_UserDataConfig;
+    const RecordBounds bounds = RecordBounds::current();
+    SqlBatch repairs;
+    const auto repair = [&]<class Value>(std::string_view key, Value& field, const Value& value,
+                                         std::string_view why) {
+        engine::log::error("The user record's {} of {} {}; it becomes {}", key, field, why, value);
+        field = value;
+        appendUpsert(repairs, key, value);
+    };
+
+    // A balance that is empty or below zero is replaced as it always was; one that still reads as an amount
+    // is kept; otherwise the balance that the settings store last held, from before the database, when it is
+    // sound, or else a new player's.
+    if (std::string& coins = record.sCoinNum; !RecordBounds::isCoins(coins)) {
+        const std::string digits = NumAddAndSub::canonical(coins);
+        const std::string older = settings().getString(kCoins);
+        if (coins.empty() || NumAddAndSub::toInt64(coins) < 0) {
+            repair(kCoins, coins, std::string(kRepairedCoins), "is no balance");
+        } else if (RecordBounds::isCoins(digits)) {
+            repair(kCoins, coins, digits, "has leading zeros");
+        } else {
+            repair(kCoins, coins, RecordBounds::isCoins(older) ? older : std::string(kStartCoins),
+                   "is no amount that the record can hold");
+        }
+    }
+    if (record.lDiamondNum < 0 || !RecordBounds::isGems(record.lDiamondNum) || isDamaged(kGems)) {
+        repair(kGems, record.lDiamondNum, record.lDiamondNum < 0 ? kRepairedGems : kStartGems,
+               "is out of range");
+    }
+    // Experience first, which a lost level is found from: more than the whole level table holds is damage.
+    if (record.lHasExperValue < 0 || record.lHasExperValue > bounds.walkableExperience(1) ||
+        isDamaged(kExperience)) {
+        repair(kExperience, record.lHasExperValue, std::int64_t{0}, "is out of range");
+    }
+    if (record.iCurrentLevelNum < 0 && !isDamaged(kLevel)) {
+        repair(kLevel, record.iCurrentLevelNum, kRepairedLevel, "is below zero");
+    } else if (!bounds.isLevel(record.iCurrentLevelNum) || isDamaged(kLevel)) {
+        // Where the level is lost, the experience says the least that the player had reached.
+        repair(kLevel, record.iCurrentLevelNum, bounds.levelHolding(record.lHasExperValue),
+               "is no level of the table");
+    }
+    if (!bounds.isExperience(record.iCurrentLevelNum, record.lHasExperValue)) {
+        repair(kExperience, record.lHasExperValue, std::int64_t{0}, "is more than the level bar can walk");
+    }
+    if (!bounds.isVipLevel(record.iVipLevel) || isDamaged(kVipLevel)) {
+        repair(kVipLevel, record.iVipLevel, 1, "is no VIP level");
+    }
+    if (!RecordBounds::isVipPoints(record.iVipPoints) || isDamaged(kVipPoints)) {
+        repair(kVipPoints, record.iVipPoints, 0, "is out of range");
+    }
+    m_damagedRows.clear();
+    if (!repairs.empty()) {
+        engine::log::debug("{}{}", kStoringCoinsLog, record.sCoinNum);
+        database().updateDatas(repairs);
+    }
 }
 
 void UserDataCenter::importLegacyXml() {
@@ -232,16 +321,19 @@ void UserDataCenter::initUserInfo() {
     if (coins.empty()) {
         lostRows.push_back(insertion(kCoins, record.sCoinNum));
     }
-    forEachNumber(record, [&lostRows]<class Number>(std::string_view key, Number& number) {
-        const int missing = key == kRewardTimes ? UserDataConfig{}.iTouchTimes : -1;
+    m_damagedRows.clear();
+    forEachNumber(record, [this, &lostRows]<class Number>(std::string_view key, Number& number) {
+        const Number missing = key == kRewardTimes ? UserDataConfig{}.iTouchTimes : Number{-1};
         const SqliteDataCenter::Cells cells = readRow(key);
-        const std::int64_t stored = SqliteDataCenter::getInt64_t(cells, missing);
-        // Cut to the field's width, a damaged value would pass for some other one and be stored back; out of
-        // range, it is an impossible value, which the checks and repairs know.
-        if (!std::in_range<Number>(stored)) {
-            engine::log::error("The user record's {} of {} is out of range", key, stored);
+        // Cut or held to the field's width, a damaged value would pass for some other one and be stored
+        // back; it is an impossible value, which the repairs know.
+        const std::optional<Number> stored = readNumber(cells, missing);
+        if (!stored) {
+            engine::log::error("The user record's {} of \"{}\" is no number that it can hold", key,
+                               cells.front());
+            m_damagedRows.push_back(key);
         }
-        number = std::in_range<Number>(stored) ? static_cast<Number>(stored) : Number{-1};
+        number = stored.value_or(Number{-1});
         if (cells.empty() && std::ranges::find(kUpdatedOnlyRows, key) != kUpdatedOnlyRows.end()) {
             lostRows.push_back(insertion(key, number));
         }

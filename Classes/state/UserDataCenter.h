@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The player's durable values.
 struct UserDataConfig {
@@ -131,6 +132,9 @@ public:
     /// The cloud-save id, made and stored at the first call.
     static std::string getSaveGameId();
 
+    /// Puts right, in memory and in the table, each value that an earlier save left impossible or outside
+    /// `RecordBounds`, and logs it. Loading runs it before its check.
+    void repairStoredValues();
     /// Whether the game can go on with this record.
     bool checkUserInfo() const;
     /// Whether any value is out of range, so that an error report is due.
@@ -187,9 +191,12 @@ private:
     void initUserInfo();
     void logRecord() const;
     void adoptLegacyRoundWin();
+    bool isDamaged(std::string_view row) const;
 
     UserDataConfig m_UserDataConfig;
     std::int64_t m_waitingRoundWin = 0;
     bool m_roundWinInMemory = false;
+    /// The rows whose text the last load could not read as a number of the field.
+    std::vector<std::string_view> m_damagedRows;
     RemoteUserRecord m_remote;
 };

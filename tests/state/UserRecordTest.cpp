@@ -5,6 +5,9 @@
 #include "state/XMLParser.h"
 #include "tests/state/StateTest.h"
 
+#include <fmt/format.h>
+#include <tuple>
+
 namespace {
 
 class UserRecord : public StateTest {
@@ -167,7 +170,9 @@ TEST_F(UserRecord, AnImpossibleValueEndsTheAppAndIsNotStored) {
     EXPECT_TRUE(appEnds());
 }
 
-TEST_F(UserRecord, ImpossibleStoredValuesAreRepairedForTheNextStart) {
+// Values below zero are replaced as they always were, and before the start-up check, so that the first start
+// goes on.
+TEST_F(UserRecord, ImpossibleStoredValuesAreRepairedBeforeTheStartUpCheck) {
     user().setStarNum(-1);
     EXPECT_TRUE(user().checkUserInfo());
     EXPECT_TRUE(user().checkUserInfoSendErrorLog());
@@ -175,41 +180,86 @@ TEST_F(UserRecord, ImpossibleStoredValuesAreRepairedForTheNextStart) {
         UserDataCenter::setData(row, "-1");
     }
     reload();
-    EXPECT_FALSE(user().checkUserInfo());
-    EXPECT_EQ(data().getTotalCoinNum(), "20000000");
-    EXPECT_TRUE(appEnds());
-
-    reload();
     EXPECT_TRUE(user().checkUserInfo());
-    EXPECT_EQ(user().getCurrLevelNum(), 100);
+    EXPECT_FALSE(appEnds());
+    EXPECT_EQ(data().getTotalCoinNum(), "20000000");
+    EXPECT_EQ(data().getCurrLevelIdx(), 100);
     EXPECT_EQ(user().getDiamond(), 10);
+    EXPECT_EQ(user().getExperVal(), 0);
+    EXPECT_EQ(user().getVipLevel(), 1);
+    EXPECT_EQ(user().getVipPoints(), 0);
+    EXPECT_EQ(UserDataCenter::getData("currLevelNum"), "100") << "stored";
 }
 
-// Damage that the start-up check lets through, or that would end every start: each is repaired once, and a
-// balance that can still be read is kept.
-TEST_F(UserRecord, DamagedBalancesAndLevelsAreRepairedOnceAndKeptWhereReadable) {
-    const std::pair<const char*, const char*> balances[] = {
-        {"0000000000000000000005", "5"},
-        {"12abc", "20000000"},
-        {" 7000000", "20000000"},
+// Damage that no rule replaces keeps what can still be read of the record: a balance's digits, the settings
+// store's older balance, the level that the experience reaches; otherwise a new player's values. Each is
+// repaired before the start-up check, logged and stored.
+TEST_F(UserRecord, DamagedValuesKeepWhatCanStillBeRead) {
+    const std::tuple<const char*, const char*, const char*> balances[] = {
+        {"0000000000000000000005", "", "5"},
+        {"", "5940000", "20000000"},
+        {"12abc", "", "6000000"},
+        {"12abc", "5940000", "5940000"},
+        {" 7000000", "", "6000000"},
+        {"18446744073709551617", "", "18446744073709551617"},
+        {"1000000000000000000000000", "nonsense", "6000000"},
     };
     user();
-    for (const auto& [stored, balance] : balances) {
+    for (const auto& [stored, older, balance] : balances) {
         UserDataCenter::setData("coinNum", stored);
+        settings().setString("coinNum", older);
         reload();
+        EXPECT_FALSE(appEnds()) << stored;
         EXPECT_EQ(data().getTotalCoinNum(), balance) << stored;
         reload();
         EXPECT_EQ(user().getCoinNum(), balance) << stored;
     }
-    // Out of range, the first start ends as the check asks; the repair lets every later one begin.
-    for (const char* level : {"0", "99999999999", "-2147483649"}) {
+
+    // Level 6 needs 6,660 to pass: 6,000 within a lost level says that the player had reached it.
+    const std::tuple<const char*, const char*, int, std::int64_t> levels[] = {
+        {"0", "6000", 6, 6000},
+        {"99999999999", "6000", 6, 6000},
+        {"-2147483649", "0", 1, 0},
+        {"270", "0", 270, 0},
+        {"1000000000", "6000", 6, 6000},
+        {"12", "99999999999999999999", 12, 0},
+        {"12", "1000000000000000000", 12, 0},
+        {"3", "12000", 3, 12000},
+    };
+    for (const auto& [level, experience, repaired, kept] : levels) {
         UserDataCenter::setData("currLevelNum", level);
+        UserDataCenter::setData("experValue", experience);
         reload();
-        EXPECT_FALSE(user().checkUserInfo()) << level;
-        EXPECT_EQ(data().getCurrLevelIdx(), 100) << level;
+        EXPECT_FALSE(appEnds()) << level;
+        EXPECT_EQ(data().getCurrLevelIdx(), repaired) << level << " " << experience;
+        EXPECT_EQ(data().getCurrLevelExper(), kept) << level << " " << experience;
         reload();
-        EXPECT_TRUE(user().checkUserInfo()) << level;
-        EXPECT_EQ(user().getCurrLevelNum(), 100) << level;
+        EXPECT_EQ(user().getCurrLevelNum(), repaired) << level;
+    }
+}
+
+// Read through a parser that holds it to 64 bits, it would pass for the greatest number and be stored back.
+TEST_F(UserRecord, ANumberPastItsFieldsWidthIsDamageThatIsLoggedAndRepaired) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"diamondNum", "18446744073709551617"},
+        {"diamondNum", "9223372036854775807"},
+        {"diamondNum", "12 gems"},
+        {"viplevel", "4294967297"},
+        {"viplevel", "1000000000"},
+        {"vippoint", "2147483648"},
+    };
+    for (const auto& [row, stored] : rows) {
+        user().setDiamondNum(77);
+        user().setVipLevel(2);
+        user().setVipPoints(5);
+        UserDataCenter::setData(row, stored);
+        reload();
+        data();
+        EXPECT_TRUE(logged(fmt::format("The user record's {}", row))) << row << " " << stored;
+        EXPECT_EQ(user().getDiamond(), std::string_view(row) == "diamondNum" ? 10 : 77) << stored;
+        EXPECT_EQ(user().getVipLevel(), std::string_view(row) == "viplevel" ? 1 : 2) << stored;
+        EXPECT_EQ(user().getVipPoints(), std::string_view(row) == "vippoint" ? 0 : 5) << stored;
+        EXPECT_NE(UserDataCenter::getData(row), stored) << "stored repaired";
     }
 }
 
