@@ -16,13 +16,54 @@ choose_preset() {
     build_dir=$root/build/$preset
 }
 
-# install_packages SECTION...: installs what this machine lacks of those sections of packages.txt.
+# package_lines SECTION...: the packages of those sections of packages.txt, one a line.
+package_lines() {
+    awk -v sections=" $* " '
+        /^\[/ { on = index(sections, " " substr($0, 2, length($0) - 2) " "); next }
+        on && /^[a-z]/' "$root/scripts/packages.txt"
+}
+
+# install_npm_packages NAME@VERSION...: installs each that is missing into the content cache, each in a folder of
+# its own named after it, and makes the folder's name the last step, so that an install cut short is no install.
+install_npm_packages() {
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/reelhaven-content/npm spec folder partial
+    for spec in "$@"; do
+        folder=$cache/$spec
+        [[ -f $folder/node_modules/${spec%@*}/package.json ]] && continue
+        if ! command -v npm >/dev/null; then
+            echo "Installing npm, for $spec" >&2
+            local sudo=()
+            [[ $EUID -eq 0 ]] || sudo=(sudo)
+            "${sudo[@]}" apt-get update -qq >&2 || true
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm >&2 ||
+                die "could not install npm, which $spec needs"
+        fi
+        echo "Installing $spec from the npm registry" >&2
+        mkdir -p "$cache" || die "could not make $cache"
+        partial=$(mktemp -d "$cache/.partial-XXXXXX") || die "could not make a folder in $cache"
+        if ! npm install --prefix "$partial" --no-save --no-audit --no-fund --ignore-scripts --loglevel error \
+            "$spec" >&2 || [[ ! -f $partial/node_modules/${spec%@*}/package.json ]]; then
+            rm -rf "$partial"
+            die "could not install $spec from the npm registry (npm install failed; is the registry reachable?)"
+        fi
+        rm -rf "$folder"
+        mkdir -p "$(dirname "$folder")"
+        mv "$partial" "$folder" || die "could not move $spec into $folder"
+    done
+}
+
+# install_packages SECTION...: installs what this machine lacks of those sections of packages.txt: the Debian
+# packages, then the npm ones.
 install_packages() {
+    install_debian_packages "$@"
+    # shellcheck disable=SC2046 # One word a package.
+    install_npm_packages $(package_lines "$@" | sed -n 's/^npm://p')
+}
+
+install_debian_packages() {
     command -v dpkg-query >/dev/null || return 0
     local wanted installed missing sudo=()
-    wanted=$(awk -v sections=" $* " '
-        /^\[/ { on = index(sections, " " substr($0, 2, length($0) - 2) " "); next }
-        on && /^[a-z]/' "$root/scripts/packages.txt")
+    wanted=$(package_lines "$@" | grep -v '^npm:') || true
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
         awk '$1 == "installed" { print $2 }') || true
     missing=$(comm -23 <(sort <<<"$wanted") <(sort -u <<<"$installed") | xargs)

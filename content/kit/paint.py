@@ -2,8 +2,10 @@
 
 import functools
 import math
+import os
+from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
+from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
 
 from .colors import INK, WHITE, darker, lighter, mix
 
@@ -203,13 +205,45 @@ def lettering(text, size, color=WHITE, outline=INK, max_width=None):
     return fitted(image, max_width, image.height) if max_width and image.width > max_width else image
 
 
+# The lit, rendered pictures that symbols, key art and prizes are drawn from, 256 points square; the emoji font
+# draws the few that the set lacks. scripts/packages.txt installs the same version into the content cache.
+PICTURES = "@lobehub/fluent-emoji-3d@1.1.0"
+_PICTURE_FOLDER = (Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "reelhaven-content" / "npm" /
+                   PICTURES / "node_modules" / PICTURES.rpartition("@")[0] / "assets")
+_SELECTOR = "fe0f"  # Asks for the coloured form; the set's file names keep it in some sequences and not in others.
+
+
+@functools.cache
+def _pictures():
+    """The set's files by their code points without selectors."""
+    if not _PICTURE_FOLDER.is_dir():
+        raise RuntimeError(f"the pictures of {PICTURES} are not installed in {_PICTURE_FOLDER}: scripts/build, "
+                           "./play, ./dev and ./run-tests install them from the npm registry")
+    return {"-".join(f"{int(code, 16):x}" for code in file.stem.split("-") if code != _SELECTOR): file
+            for file in _PICTURE_FOLDER.glob("*.webp")}
+
+
+def _picture(glyph):
+    file = _pictures().get("-".join(f"{ord(character):x}" for character in glyph if ord(character) != 0xFE0F))
+    if not file:
+        return None
+    with Image.open(file) as picture:
+        image = picture.convert("RGBA")
+    # A touch more colour and contrast, so that they hold their own beside the painted frames.
+    lit = ImageEnhance.Contrast(ImageEnhance.Color(image.convert("RGB")).enhance(1.15)).enhance(1.06).convert("RGBA")
+    lit.putalpha(image.getchannel("A"))
+    return lit
+
+
 @functools.cache
 def _emoji(glyph):
-    image = canvas(160, 160)
-    ImageDraw.Draw(image).text((8, 8), glyph, font=ImageFont.truetype(EMOJI_FONT, 109), embedded_color=True)
-    if not image.getbbox():
-        raise ValueError(f"the emoji font has no {glyph!r}")
-    return image.crop(image.getbbox())
+    picture = _picture(glyph)
+    if picture is None:
+        picture = canvas(160, 160)
+        ImageDraw.Draw(picture).text((8, 8), glyph, font=ImageFont.truetype(EMOJI_FONT, 109), embedded_color=True)
+    if not picture.getbbox():
+        raise ValueError(f"neither the pictures nor the emoji font have {glyph!r}")
+    return picture.crop(picture.getbbox())
 
 
 def glyph(character, size, drop_shadow=True):

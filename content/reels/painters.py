@@ -55,7 +55,9 @@ def _caption(image, text, color, band, y, height):
 def letter(image, text, color, style="metal", face="spartan"):
     """A card letter, finished in its machine's style and set in its face."""
     side = min(image.size)
-    size = side * (0.78 if len(text) == 1 else 0.6)
+    # Well short of the cell and a little muted, so that the letters stand back and the pictures lead.
+    size = side * (0.6 if len(text) == 1 else 0.47)
+    color = mix(color, (128, 128, 136), 0.18)
     edge = max(3, round(size / 12))
     (body, inner, outer), origin = paint.text_masks(text, size, face, edge, edge + 3)
     picture = paint.canvas(*body.size)
@@ -99,7 +101,7 @@ def letter(image, text, color, style="metal", face="spartan"):
         if style in ("metal", "gem", "candy"):
             upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
             paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
-    room = image.width * 0.84, image.height * 0.84
+    room = image.width * 0.7, image.height * 0.7
     picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
     paint.place(image, picture, (image.width / 2, image.height * 0.5))
 
@@ -114,7 +116,7 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
     """A high symbol: its emoji on a lit tile of its machine's shape, in a rim of the machine's material; the two
     best are set in gold light, with twinkles."""
     _plate(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
-    room = {"diamond": 0.6, "hexagon": 0.7, "shield": 0.7, "octagon": 0.72}.get(shape, 0.76 if golden else 0.7)
+    room = {"diamond": 0.66, "hexagon": 0.76, "shield": 0.76, "octagon": 0.78}.get(shape, 0.84 if golden else 0.8)
     paint.place(image, paint.glyph(glyph, round(min(image.size) * room)),
                 (image.width / 2, image.height * (0.46 if shape == "shield" else 0.5)))
     if golden:
