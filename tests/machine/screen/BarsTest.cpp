@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 
@@ -134,6 +135,48 @@ TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
     EXPECT_EQ(gameState().getCurrLevelIdx(), 3);
     EXPECT_EQ(gameState().getCurrLevelExper(), 1);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum(), 3);
+}
+
+// Past the level table every level needs its last row's experience, and the levels that a gain passes there
+// are as many as walking them would pass; the walk stops at the highest level, however much is given.
+TEST_F(BarsTest, TheLevelBarWalksAnyExperienceAndStopsAtTheHighestLevel) {
+    const auto neededAt = [](int level) {
+        gameState().setCurrLevelIdx(level, false);
+        return reelConfig().getPassLevelNeedExperienceVal();
+    };
+    const int lastRow = DataCenter::getTotalLevelNum();
+    const std::int64_t need = neededAt(lastRow);
+    ASSERT_EQ(neededAt(RecordBounds::kMaxLevel), need);
+    const std::int64_t beforeLast = neededAt(lastRow - 1);
+    gameState().setCurrLevelExper(0);
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    ProgressBar& bar = *screen().part<ScreenMeters>().levelBar();
+
+    EXPECT_TRUE(bar.updateProgress((beforeLast + 1000 * need + 7) * 1000));
+    EXPECT_EQ(gameState().getCurrLevelIdx(), lastRow + 1000);
+    EXPECT_EQ(gameState().getCurrLevelExper(), 7);
+
+    EXPECT_TRUE(bar.updateProgress(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(gameState().getCurrLevelIdx(), RecordBounds::kMaxLevel);
+    EXPECT_EQ(gameState().getCurrLevelExper(), need - 1);
+    EXPECT_FALSE(bar.updateProgress(std::numeric_limits<std::int64_t>::max())) << "it rises no more";
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum(), RecordBounds::kMaxLevel);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getExperVal(), need - 1);
+}
+
+TEST_F(BarsTest, AProfileHoldingExperienceOfTenTo18StartsAndSpins) {
+    UserDataCenter::ShareUserDataCenter()->setCurrLevelExperVal(1'000'000'000'000'000'000);
+    kill();
+    ASSERT_TRUE(openMachine());
+    startSpin(losingGrid());
+    // The level-up's celebrations follow.
+    wait(3);
+    EXPECT_GT(gameState().getTotalSpinNum(), 0);
+    const RecordBounds bounds = RecordBounds::current();
+    const UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+    EXPECT_TRUE(bounds.isLevel(record.getCurrLevelNum())) << record.getCurrLevelNum();
+    EXPECT_TRUE(bounds.isExperience(record.getCurrLevelNum(), record.getExperVal())) << record.getExperVal();
 }
 
 TEST_F(BarsTest, ThePiggyBankShowsFullFromItsCapacityOn) {

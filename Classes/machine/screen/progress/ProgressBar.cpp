@@ -1,12 +1,17 @@
 #include "machine/screen/progress/ProgressBar.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "machine/MachineServices.h"
+#include "state/RecordBounds.h"
 #include "state/SaveDataThread.h"
 #include "state/UserDataCenter.h"
 #include "util/SafeMath.h"
+
+#include <algorithm>
+#include <limits>
 
 using namespace machine;
 
@@ -43,26 +48,46 @@ engine::Slider* ProgressBar::addBar(const char* suffix) {
 }
 
 bool ProgressBar::updateProgress(std::int64_t bet) {
-    const std::int64_t gain = bet / kCoinsPerPoint * (DataCenter::getIsDoubleExp() ? 2 : 1);
+    const std::int64_t gain =
+        std::max<std::int64_t>(bet / kCoinsPerPoint * (DataCenter::getIsDoubleExp() ? 2 : 1), 0);
     m_stepExper = gain / kTicks;
     m_lastExper = m_currExper;
-    m_currExper += gain;
-    m_isLevelUp = m_needExper > 0 && m_currExper >= m_needExper;
-    if (m_isLevelUp) {
+    m_currExper = m_currExper > std::numeric_limits<std::int64_t>::max() - gain
+                      ? std::numeric_limits<std::int64_t>::max()
+                      : m_currExper + gain;
+    const int before = gameState().getCurrLevelIdx();
+    if (m_needExper > 0 && m_currExper >= m_needExper) {
         levelUp();
     } else {
         gameState().setCurrLevelExper(m_currExper);
     }
+    // At the highest level the bar is full and rises no more.
+    m_isLevelUp = gameState().getCurrLevelIdx() > before;
     showProgressBarEffect();
     return m_isLevelUp;
 }
 
+/// Level by level, as the requirements of the level table say. From its last row on every level needs the
+/// same, so the levels that the rest passes there are counted at once: passed one by one, a large amount of
+/// experience would hold the game for ever. The walk stops at the highest level, whose bar stays just short
+/// of full.
 void ProgressBar::levelUp() {
     DataCenter& state = gameState();
-    while (m_needExper > 0 && m_currExper >= m_needExper) {
-        m_currExper -= m_needExper;
-        state.setCurrLevelIdx(state.getCurrLevelIdx() + 1, false);
+    int level = state.getCurrLevelIdx();
+    while (m_needExper > 0 && m_currExper >= m_needExper && level < RecordBounds::kMaxLevel) {
+        std::int64_t passed = 1;
+        if (level >= DataCenter::getTotalLevelNum()) {
+            passed = std::min<std::int64_t>(m_currExper / m_needExper, RecordBounds::kMaxLevel - level);
+        }
+        m_currExper -= passed * m_needExper;
+        level += static_cast<int>(passed);
+        state.setCurrLevelIdx(level, false);
         m_needExper = reelConfig().getPassLevelNeedExperienceVal();
+    }
+    if (m_needExper > 0 && m_currExper >= m_needExper) {
+        engine::log::warning("The level bar stops at level {} with {} experience left over", level,
+                             m_currExper);
+        m_currExper = m_needExper - 1;
     }
     SqlBatch batch;
     state.setCurrLevelIdx(state.getCurrLevelIdx(), batch);
