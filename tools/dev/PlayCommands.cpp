@@ -76,7 +76,7 @@ bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSiz
     game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
     game.options.profile = arguments.profile;
     game.options.keepsRequests = false;
-    const TapperReport report = tapAtRandom(game, seed, arguments.steps);
+    const TapperReport report = tapAtRandom(game, seed, arguments.steps, {}, arguments.hostileReplies);
     game.quit();
     fmt::print("{}\n", report.toJson());
     std::fflush(stdout);

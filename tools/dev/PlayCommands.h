@@ -18,8 +18,9 @@ int soakMachines(const SoakArguments& arguments);
 struct TapArguments {
     std::vector<std::uint64_t> seeds{1};
     int steps = 2000;
-    std::string size;    ///< The window's shape, "WIDTHxHEIGHT"; the design's when empty.
-    std::string profile; ///< Shared by the seeds' runs; a throwaway one each when empty.
+    std::string size;            ///< The window's shape, "WIDTHxHEIGHT"; the design's when empty.
+    std::string profile;         ///< Shared by the seeds' runs; a throwaway one each when empty.
+    bool hostileReplies = false; ///< The stand-in also answers with hostile values.
 };
 
 /// Plays the whole app at random, a run a seed; one JSON line each.

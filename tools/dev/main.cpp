@@ -75,6 +75,10 @@ void addTapCommand(CLI::App& app, Run& chosen) {
     tap.add_option("--size", given->size, "The window's shape; 1370x768 by default")->type_name("WxH");
     tap.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
         ->type_name("DIR");
+    tap.add_flag(
+        "--hostile-replies", given->hostileReplies,
+        "The stand-in server also answers with well-formed replies that carry values out of range, and "
+        "text fields are typed into");
 }
 
 void addKillCommand(CLI::App& app, Run& chosen) {

@@ -6,11 +6,13 @@
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinStage.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
@@ -42,7 +44,15 @@ constexpr MoveRow kMoves[] = {
 
 /// The stand-in's moods, as often as each is chosen.
 constexpr Fault kMoods[] = {Fault::None, Fault::None, Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish};
-constexpr const char* kMoodNames[] = {"working", "failing", "stalling", "answering rubbish"};
+/// The same with hostile replies, which come as often as working ones.
+constexpr Fault kHostileMoods[] = {Fault::None,    Fault::None,    Fault::None,
+                                   Fault::Fail,    Fault::Stall,   Fault::Rubbish,
+                                   Fault::Hostile, Fault::Hostile, Fault::Hostile};
+constexpr const char* kMoodNames[] = {"working", "failing", "stalling", "answering rubbish",
+                                      "answering hostile values"};
+/// What a hostile run types into a text field that it taps: enough for a save id or a gift code.
+constexpr int kTypedLength = 16;
+constexpr std::string_view kTypedLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
 
 constexpr int kBuys = 40; // percent of the purchases that the host lets through
 constexpr std::int64_t kMinute = 60;
@@ -75,8 +85,8 @@ bool readsAsCoins(const std::string& text) {
 
 class Tapper {
 public:
-    Tapper(Driver& game, TapperReport& report)
-        : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt) {}
+    Tapper(Driver& game, TapperReport& report, bool hostileReplies)
+        : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt), m_hostile(hostileReplies) {}
 
     void run(int steps, const std::function<void()>& afterMove) {
         if (!m_game.scene() && !m_game.start()) {
@@ -138,7 +148,7 @@ private:
             m_game.wait(m_whim.uniform(0, kLongestBackground));
             break;
         case Move::Server:
-            setMood(m_whim.pick(kMoods));
+            setMood(m_hostile ? m_whim.pick(kHostileMoods) : m_whim.pick(kMoods));
             break;
         }
     }
@@ -195,8 +205,26 @@ private:
         } else if (dynamic_cast<engine::MenuItem*>(offer->node)) {
             m_game.tap(offer->point);
         } else {
+            // The tap may take the field off the stage.
+            const engine::RefPtr<engine::EditBox> field =
+                m_hostile ? dynamic_cast<engine::EditBox*>(offer->node) : nullptr;
             m_game.tap(somewhereOn(*offer));
+            typeInto(field.get());
         }
+    }
+
+    /// Hostile replies answer what is typed into the restore and gift-code boxes, so a hostile run types
+    /// there; the others leave the fields empty, and their seeds play as they always did.
+    void typeInto(const engine::EditBox* field) {
+        if (!field || !field->isEditing()) {
+            return;
+        }
+        std::string text;
+        for (int letter = 0; letter < kTypedLength; ++letter) {
+            text += kTypedLetters[static_cast<std::size_t>(m_whim.below(std::ssize(kTypedLetters)))];
+        }
+        m_game.type(std::move(text));
+        m_game.pressReturn();
     }
 
     /// A layer that takes touches itself has its targets among what it shows.
@@ -264,6 +292,7 @@ private:
         if (state.getTotalDiamondNum() < 0) {
             fail(fmt::format("the player has {} gems", state.getTotalDiamondNum()));
         }
+        checkRecord();
         for (const engine::Label* figure : coinFigures()) {
             if (figure->isShown() && !readsAsCoins(figure->text())) {
                 fail(fmt::format("the coin figure reads \"{}\"", figure->text()));
@@ -272,6 +301,21 @@ private:
         checkScenes();
         waitForSomethingToTouch();
         checkThatItChanges();
+    }
+
+    /// What a server's reply brings must keep the record within what it can hold and the tables allow.
+    void checkRecord() {
+        const UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+        if (!m_bounds) {
+            m_bounds = RecordBounds::current();
+        }
+        const bool sound =
+            RecordBounds::isGems(record.getDiamond()) && m_bounds->isLevel(record.getCurrLevelNum()) &&
+            m_bounds->isExperience(record.getCurrLevelNum(), record.getExperVal()) &&
+            m_bounds->isVipLevel(record.getVipLevel()) && RecordBounds::isVipPoints(record.getVipPoints());
+        if (!sound) {
+            fail(fmt::format("the player's record is out of range: {}", record.getCurrAllData()));
+        }
     }
 
     /// What can be touched, and what is written on the popup or screen in front.
@@ -352,6 +396,8 @@ private:
     engine::Random m_whim;
     std::vector<Stage::Tappable> m_offers;
     Fault m_mood = Fault::None;
+    bool m_hostile = false;
+    std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
     std::size_t m_lastFingerprint = 0;
     std::pair<int, std::int64_t> m_stillSince{0, 0}; ///< The step and the frame.
 };
@@ -409,13 +455,13 @@ std::string TapperReport::toJson() const {
         .dump();
 }
 
-TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
-                         const std::function<void()>& afterMove) {
+TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps, const std::function<void()>& afterMove,
+                         bool hostileReplies) {
     const double startedAt = cpuSecondsUsed();
     TapperReport report;
     report.seed = seed;
     game.options.seed = seed;
-    Tapper(game, report).run(steps, afterMove);
+    Tapper(game, report, hostileReplies).run(steps, afterMove);
     report.cpuSeconds = cpuSecondsUsed() - startedAt;
     return report;
 }

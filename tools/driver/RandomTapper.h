@@ -28,16 +28,18 @@ struct TapperReport {
 /// Starts the game unless it runs, and makes that many moves: taps on whatever the screen offers to touch
 /// (buttons, menus, touch layers) and now and then on nothing, drags, the back key, holds, waits, the wall
 /// clock moved on by minutes, hours or days, trips to the background, and the stand-in server switched
-/// between working, failing, stalling and answering rubbish. The host's questions (purchases, videos, logins)
+/// between working, failing, stalling and answering rubbish; with `hostileReplies` also answering hostile
+/// values, and then a tapped text field is typed into. The host's questions (purchases, videos, logins)
 /// are answered at random. When the game ends, as quitting does, it is started again on the same profile.
 ///
-/// After every move it checks that the balance is a whole number of coins and not negative, that the coin
-/// figure on screen reads as one, that the scene stack is sound, and that something touchable comes within a
-/// minute of game time (`waitForSomethingToTouch`). The moves follow `seed`, and so do the game's draws. It
-/// stops at the first failure: `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again.
-/// `afterMove`, when given, is called after each move and its checks.
+/// After every move it checks that the balance is a whole number of coins and not negative, that the rest of
+/// the player's record is within `RecordBounds`, that the coin figure on screen reads as one, that the scene
+/// stack is sound, and that something touchable comes within a minute of game time
+/// (`waitForSomethingToTouch`). The moves follow `seed`, and so do the game's draws. It stops at the first
+/// failure: `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again. `afterMove`, when
+/// given, is called after each move and its checks.
 TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
-                         const std::function<void()>& afterMove = {});
+                         const std::function<void()>& afterMove = {}, bool hostileReplies = false);
 
 /// Steps the game until something on stage can be touched, as random play does after every move, and gives
 /// what went wrong when nothing comes: "nothing could be touched ..." with the tree, or "the game ended by

@@ -63,6 +63,48 @@ Reply dropCode(const Request& request, Context& context) {
     return verdict(true);
 }
 
+/// A member of a record and the value that the hostile server puts there.
+Json hostile(const char* key, Json value) {
+    return Json::object({{"key", key}, {"value", std::move(value)}});
+}
+
+/// The saved game, or a sample one when there is none, with one member that no save of the game can hold.
+Reply restoreHostile(const Request& request, Context& context) {
+    constexpr std::int64_t kPast32Bits = std::int64_t{1} << 31;
+    Json record = context.store[saveKey(request)];
+    if (!record.isObject()) {
+        record = Json::object({{"uuid", request.json()["uuid"].asString()},
+                               {"coin", "1234567"},
+                               {"savetime", "2026-01-01 10:00:00"},
+                               {"version", "1.0.0"},
+                               {"level", 12},
+                               {"diamond", 40},
+                               {"experience", 100},
+                               {"vipLevle", 2},
+                               {"vipPonits", 10}});
+    }
+    const Json change = nextCase(context, "restore",
+                                 {hostile("experience", std::int64_t{1'000'000'000'000'000'000}),
+                                  hostile("coin", "1000000000000000000000000000000"),
+                                  hostile("diamond", std::numeric_limits<std::int64_t>::max()),
+                                  hostile("level", 1'000'000'000), hostile("vipLevle", 1'000'000'000),
+                                  hostile("level", kPast32Bits), hostile("coin", "-5000000"),
+                                  hostile("diamond", -5), hostile("coin", 1e30), hostile("vipPonits", -1),
+                                  hostile("doubleTimeExp", std::int64_t{1'000'000'000'000'000'000})});
+    return record.set(change["key"].asString(), change["value"]).set("errorCode", kAccepted);
+}
+
+/// Accepts any code, with amounts that no gift can pay.
+Reply useCodeHostile(const Request&, Context& context) {
+    const auto gift = [](Json coins, Json gems) {
+        return verdict(true).set("moneyNum", std::move(coins)).set("gemNum", std::move(gems));
+    };
+    return nextCase(context, "code",
+                    {gift("1000000000000000000000000000000", "0"), gift("-5000000", "0"),
+                     gift("9223372036854775808", "0"), gift("0", "9223372036854775807"), gift(500'000, "0"),
+                     gift("2000000", "-5")});
+}
+
 Handler always(Json reply) {
     return [reply = std::move(reply)](const Request&, Context&) { return reply; };
 }
@@ -80,6 +122,11 @@ void addAccountRoutes(Routes& routes) {
         always(Json::object({{"code", "SUCCESS"}, {"migration", false}}));
     routes["/migration/v1/migration/sync"] =
         always(Json::object({{"code", "SUCCESS"}, {"token", "SAMPLE-TOKEN"}}));
+}
+
+void addHostileAccountRoutes(Routes& routes) {
+    routes["/backsserver/server/resetGameData"] = restoreHostile;
+    routes["/codeserver/code/useCode"] = useCodeHostile;
 }
 
 } // namespace standin

@@ -58,4 +58,13 @@ void addQuestRoutes(Routes& routes);
 
 Routes allRoutes();
 
+// What the server answers when it is hostile: replies as well-formed as the usual ones, each with one value
+// that the game must refuse, taken in turn from a list of cases so that a run meets them all.
+void addHostileAccountRoutes(Routes& routes);
+void addHostileSocialRoutes(Routes& routes);
+
+Routes hostileRoutes();
+/// The next of the list's cases, in turn; the turn is kept in the store.
+engine::Json nextCase(Context& context, std::string_view list, const engine::Json::Array& cases);
+
 } // namespace standin

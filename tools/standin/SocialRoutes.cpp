@@ -43,16 +43,45 @@ Reply getMail(const Request& request, Context& context) {
     return mailboxOf(request, context)["waiting"];
 }
 
-/// Answers with an empty list: the game would confirm anything else again.
+/// Answers with an empty list: the game would confirm anything else again. What it confirmed is kept as
+/// delivered, which a hostile server sends again.
 Reply confirmMail(const Request& request, Context& context) {
     Json& mailbox = mailboxOf(request, context);
     const Json::Array confirmed = request.json()["mailIds"].items();
     Json::Array waiting = mailbox["waiting"].items();
+    Json delivered = mailbox["delivered"];
     std::erase_if(waiting, [&](const Json& sent) {
-        return std::ranges::find(confirmed, sent["id"]) != confirmed.end();
+        const bool isConfirmed = std::ranges::find(confirmed, sent["id"]) != confirmed.end();
+        if (isConfirmed) {
+            delivered.push(sent);
+        }
+        return isConfirmed;
     });
-    mailbox.set("waiting", Json::array(std::move(waiting)));
+    mailbox.set("waiting", Json::array(std::move(waiting))).set("delivered", Json::array(delivered.items()));
     return Json::array();
+}
+
+/// The mail waiting, the mail delivered before as though it never had been, and one mail whose awards no
+/// record can take.
+Reply getMailHostile(const Request& request, Context& context) {
+    constexpr std::int64_t kFirstHostileId = 900'000;
+    const auto awards = [](Json coins, Json gems) {
+        return Json::object({{"coins", std::move(coins)}, {"gems", std::move(gems)}});
+    };
+    const Json hostileAwards =
+        nextCase(context, "mail",
+                 {awards(1e30, 5), awards(-5'000'000, 0), awards(9.2233720368547758e18, 1),
+                  awards("500000", 1), awards(500'000, std::int64_t{1'000'000'000'000'000'000})});
+    Json& mailbox = mailboxOf(request, context);
+    const std::int64_t id = kFirstHostileId + context.store["hostile turn mail"].asInt64();
+    Json hostile = mail(id, "Gift", "A gift that no one can pay.", 0, 0);
+    hostile.set("awards", hostileAwards);
+    Json::Array sent = mailbox["waiting"].items();
+    for (const Json& again : mailbox["delivered"].items()) {
+        sent.push_back(again);
+    }
+    sent.push_back(std::move(hostile));
+    return Json::array(std::move(sent));
 }
 
 /// The sample friends return a gift.
@@ -108,6 +137,10 @@ void addSocialRoutes(Routes& routes) {
     routes["/me"] = listFriends;
     routes["/community/welcome"] = openLink;
     routes["/community/welcome/confirm"] = confirmLink;
+}
+
+void addHostileSocialRoutes(Routes& routes) {
+    routes["/support/v3/mail/get"] = getMailHostile;
 }
 
 } // namespace standin

@@ -170,6 +170,7 @@ public:
 
     std::mutex mutex; ///< Guards what follows, and the store.
     Routes routes = allRoutes();
+    const Routes hostileRoutes = standin::hostileRoutes();
     std::vector<Request> received;
     ReplyChange replyChange;
     Arrival arrival;
@@ -258,6 +259,11 @@ private:
             return kServerError;
         case Fault::Rubbish:
             return {kOk, "PK\x03\x04<html>\xff\xfe{\"a\":[,\n,,\"\r\n../..,-1"};
+        case Fault::Hostile:
+            if (const Handler* handler = handlerFor(hostileRoutes, request.path)) {
+                return call(*handler, request);
+            }
+            break;
         case Fault::None:
             break;
         }
@@ -265,16 +271,16 @@ private:
             !isSignedWith(request, options.apiSalt)) {
             return kForbidden;
         }
-        if (const Handler* handler = handlerFor(request.path)) {
+        if (const Handler* handler = handlerFor(routes, request.path)) {
             return call(*handler, request);
         }
         lock.unlock();
         return download(request.path);
     }
 
-    const Handler* handlerFor(const std::string& path) const {
+    static const Handler* handlerFor(const Routes& table, const std::string& path) {
         const Handler* longest = nullptr;
-        for (const auto& [route, handler] : routes) {
+        for (const auto& [route, handler] : table) {
             if (route == path || (route.ends_with('/') && path.starts_with(route))) {
                 longest = &handler;
             }

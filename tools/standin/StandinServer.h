@@ -30,6 +30,10 @@ public:
         Fail,    ///< Status 500.
         Stall,   ///< No answer until the fault is lifted or the server stops.
         Rubbish, ///< Status 200 with bytes that are no JSON, table or archive.
+        /// Status 200 with well-formed answers that carry one hostile value each (`hostileRoutes`): a
+        /// restored save, a gift code's amounts and mail, out of range, and mail sent again after it was
+        /// collected. Every other call is answered as usual.
+        Hostile,
     };
 
     /// Null when it cannot listen.
