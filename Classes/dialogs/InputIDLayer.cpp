@@ -76,5 +76,7 @@ void InputIDLayer::requestCompleted(const engine::Payload& code) {
         remove();
     } else if (result == Result::RecordMissing) {
         replaceWith(InvaildSerialNumLayer::create());
+    } else if (result == Result::ReplyRefused) {
+        replaceWith(ReplyRefusedLayer::create());
     }
 }

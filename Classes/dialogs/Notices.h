@@ -47,6 +47,12 @@ public:
     void onPress(engine::Node* /*button*/) override { remove(); }
 };
 
+/// A server's answer held values that the game cannot take, so nothing of it was taken.
+class ReplyRefusedLayer : public Popup<ReplyRefusedLayer, NoticeLayer> {
+public:
+    static constexpr PopupLayout kLayout{"reply_refused", "Orchard_ReplyRefused"};
+};
+
 /// The progress was restored.
 class AccountSuccessLayer : public Popup<AccountSuccessLayer, NoticeLayer> {
 public:

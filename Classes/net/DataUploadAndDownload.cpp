@@ -1,6 +1,7 @@
 #include "net/DataUploadAndDownload.h"
 
 #include "dialogs/Notices.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Http.h"
@@ -12,11 +13,15 @@
 #include "outcome/OutcomeRecords.h"
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/NumAddAndSub.h"
 #include "util/TimeUtil.h"
+
+#include <functional>
+#include <utility>
 
 using engine::Json;
 
@@ -39,32 +44,104 @@ void reportComparison(const char* direction, const std::string& local, const std
     HttpSender::report(comparison.toJson());
 }
 
-/// What the reply lacks is taken from this device, so that the comparison shows it as equal.
-void fillRemoteSlots(const Json& reply, const UploadData& local) {
+/// Reads a restored record member by member. A member that the reply lacks is this device's value, so that
+/// the comparison shows it as equal; one that it has must be of its type and within what the record can hold
+/// and the tables allow, or the whole record is refused.
+class RestoredRecord {
+public:
+    explicit RestoredRecord(const Json& reply) : m_reply(reply) {}
+
+    /// Texts are shown as they stand on the comparison, and sent back in reports.
+    std::string text(const char* key, std::string absent, bool (*isSound)(std::string_view) = nullptr) {
+        constexpr std::size_t kLongestText = 64;
+        const Json& member = m_reply[key];
+        if (!m_reply.has(key)) {
+            return absent;
+        }
+        if (!member.isString() || member.asString().size() > kLongestText ||
+            (isSound && !isSound(member.asString()))) {
+            refuse(key, member);
+            return absent;
+        }
+        return member.asString();
+    }
+
+    template <class Number>
+    Number number(const char* key, Number absent, const std::function<bool(std::int64_t)>& isSound) {
+        const Json& member = m_reply[key];
+        if (!m_reply.has(key)) {
+            return absent;
+        }
+        const std::int64_t value = member.asInt64();
+        if (!member.isInteger() || !std::in_range<Number>(value) || !isSound(value)) {
+            refuse(key, member);
+            return absent;
+        }
+        return static_cast<Number>(value);
+    }
+
+    /// The members refused, with what they held; empty when the record is sound.
+    const std::string& faults() const { return m_faults; }
+
+private:
+    void refuse(const char* key, const Json& member) {
+        constexpr std::size_t kShown = 40;
+        m_faults +=
+            fmt::format("{}{} = {}", m_faults.empty() ? "" : ", ", key, member.dump().substr(0, kShown));
+    }
+
+    const Json& m_reply;
+    std::string m_faults;
+};
+
+bool isNotNegative(std::int64_t value) {
+    return value >= 0;
+}
+
+/// Fills the remote slots, or refuses the record whole and leaves them as they were.
+bool fillRemoteSlots(const Json& reply, const UploadData& local) {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
+    const RecordBounds bounds = RecordBounds::current();
+    RestoredRecord read(reply);
     RemoteUserRecord remote = user->getRemoteRecord();
-    remote.deviceId = reply["decvideId"].asString(local.udid);
-    remote.uuid = reply["uuid"].asString(local.uuid);
-    remote.coins = reply.has("coin") ? reply["coin"].asString() : user->getCoinNum();
-    remote.time = reply["savetime"].asString(local.savetime);
-    remote.version = reply["version"].asString(local.version);
-    remote.level = reply["level"].asInt(user->getCurrLevelNum());
-    remote.vipLevel = reply["vipLevle"].asInt(local.vipLevle);
-    remote.vipPoint = reply["vipPonits"].asInt(local.vipPonits);
-    remote.diamond = reply["diamond"].asInt64(user->getDiamond());
-    remote.experience = reply["experience"].asInt64(user->getExperVal());
-    remote.reliefFundsTimes = reply["reliefFundsTimes"].asInt(local.reliefFundsTimes);
+    remote.deviceId = read.text("decvideId", local.udid);
+    remote.uuid = read.text("uuid", local.uuid);
+    remote.coins = read.text("coin", user->getCoinNum(), RecordBounds::isCoins);
+    remote.time = read.text("savetime", local.savetime);
+    remote.version = read.text("version", local.version);
+    remote.level = read.number("level", user->getCurrLevelNum(),
+                               [&](std::int64_t level) { return bounds.isLevel(level); });
+    remote.vipLevel =
+        read.number("vipLevle", local.vipLevle, [&](std::int64_t level) { return bounds.isVipLevel(level); });
+    remote.vipPoint = read.number("vipPonits", local.vipPonits, RecordBounds::isVipPoints);
+    remote.diamond = read.number("diamond", user->getDiamond(), RecordBounds::isGems);
+    remote.experience = read.number("experience", user->getExperVal(), [&](std::int64_t experience) {
+        return bounds.isExperience(remote.level, experience);
+    });
+    remote.reliefFundsTimes = read.number("reliefFundsTimes", local.reliefFundsTimes, isNotNegative);
     remote.hasPurchase = reply.has("hasPurchase") ? reply["hasPurchase"].asBool() : local.hasPurchase;
-    remote.doubleTimeExp = reply["doubleTimeExp"].asInt64(local.doubleTimeExp);
-    remote.respinTime = reply["respinTime"].asInt64(local.respinTime);
-    remote.multipWheel = reply["multipWheel"].asInt(local.multipWheel);
+    // Times in seconds, which the save server keeps in 32 bits.
+    const auto isTime = [](std::int64_t seconds) {
+        return seconds >= 0 && std::in_range<std::int32_t>(seconds);
+    };
+    remote.doubleTimeExp = read.number("doubleTimeExp", local.doubleTimeExp, isTime);
+    remote.respinTime = read.number("respinTime", local.respinTime, isTime);
+    remote.multipWheel = read.number("multipWheel", local.multipWheel, isNotNegative);
+    if (!read.faults().empty()) {
+        engine::log::error("The restored record is refused: {}", read.faults());
+        return false;
+    }
     user->setRemoteRecord(std::move(remote));
+    return true;
 }
 
 bool isSound(const RemoteUserRecord& remote) {
-    return NumAddAndSub::isAmount(remote.coins) && remote.level >= 1 && remote.vipLevel >= 1 &&
-           remote.vipPoint >= 0 && remote.diamond >= 0 && remote.experience >= 0 &&
-           remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0;
+    const RecordBounds bounds = RecordBounds::current();
+    return RecordBounds::isCoins(remote.coins) && bounds.isLevel(remote.level) &&
+           bounds.isVipLevel(remote.vipLevel) && RecordBounds::isVipPoints(remote.vipPoint) &&
+           RecordBounds::isGems(remote.diamond) && bounds.isExperience(remote.level, remote.experience) &&
+           remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0 && remote.doubleTimeExp >= 0 &&
+           remote.respinTime >= 0;
 }
 
 void storeLocally(const RemoteUserRecord& remote) {
@@ -83,6 +160,33 @@ void storeLocally(const RemoteUserRecord& remote) {
     settings.setInt64(kRespinTimeKey, remote.respinTime);
     settings.setInt(Privileges::kMultiplierWheelsKey, remote.multipWheel);
     settings.flush();
+}
+
+/// The amounts of a gift, decimal texts that may be left out: each one that the reply has must be an amount
+/// that the record can hold, and the gems with the player's own.
+bool isSoundGift(const Json& reply) {
+    std::string faults;
+    const auto amount = [&](const char* key, bool isGems) {
+        const Json& member = reply[key];
+        if (!reply.has(key)) {
+            return;
+        }
+        // Granted as 64-bit numbers.
+        const std::string text = member.asString();
+        const std::int64_t amount = NumAddAndSub::toInt64(text);
+        const bool fits =
+            member.isString() && RecordBounds::isCoins(text) && RecordBounds::isGems(amount) &&
+            (!isGems || RecordBounds::isGems(DataCenter::SharedDataCenter()->getTotalDiamondNum() + amount));
+        if (!fits) {
+            faults += fmt::format("{}{} = {}", faults.empty() ? "" : ", ", key, member.dump().substr(0, 40));
+        }
+    };
+    amount("moneyNum", false);
+    amount("gemNum", true);
+    if (!faults.empty()) {
+        engine::log::error("The gift of a code is refused: {}", faults);
+    }
+    return faults.empty();
 }
 
 UploadData asUploadData(const RemoteUserRecord& remote) {
@@ -236,14 +340,20 @@ void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engin
     } else if (!response.ok()) {
         announce(Result::NoReply);
     } else if (kind == RequestKind::Restore) {
-        if (accepted) {
-            fillRemoteSlots(reply, localRecord());
+        if (!accepted) {
+            announce(Result::RecordMissing);
+        } else {
+            announce(fillRemoteSlots(reply, localRecord()) ? Result::RecordFound : Result::ReplyRefused);
         }
-        announce(accepted ? Result::RecordFound : Result::RecordMissing);
     } else if (kind == RequestKind::Code) {
-        if (accepted) {
+        if (!accepted) {
+            announce(Result::CodeRefused);
+        } else if (!isSoundGift(reply)) {
+            // Nothing is granted and the code is not dropped: the server still holds it.
+            announce(Result::ReplyRefused);
+        } else {
             promReply = response.body;
+            announce(Result::CodeAccepted);
         }
-        announce(accepted ? Result::CodeAccepted : Result::CodeRefused);
     }
 }

@@ -13,7 +13,17 @@ class DataUploadAndDownload {
 public:
     /// Posted with a Result when a restore, delete or gift-code request has ended.
     static constexpr const char* kMsgRequestCompleted = "msg_request_completed";
-    enum class Result { NoReply = 0, RecordFound = 3, RecordMissing = 4, CodeAccepted = 5, CodeRefused = 6 };
+    /// `ReplyRefused`: the server accepted, but its restored record or gift holds a value that the player's
+    /// record cannot take or the game's tables do not allow. Nothing of it is taken, and a code is not
+    /// dropped.
+    enum class Result {
+        NoReply = 0,
+        RecordFound = 3,
+        RecordMissing = 4,
+        CodeAccepted = 5,
+        CodeRefused = 6,
+        ReplyRefused = 7,
+    };
 
     static DataUploadAndDownload* getInstance();
 

@@ -61,6 +61,9 @@ void PromCodeLayer::requestCompleted(const engine::Payload& result) {
     case Result::CodeRefused:
         replaceWith(InvaildSerialNumLayer::create(this));
         break;
+    case Result::ReplyRefused:
+        replaceWith(ReplyRefusedLayer::create(this));
+        break;
     default:
         break;
     }

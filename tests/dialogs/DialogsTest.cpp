@@ -179,6 +179,14 @@ TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
     }
     EXPECT_EQ(server().requests("/backsserver").size(), 1u);
 
+    // A record that the game refuses is named so, not as a server out of reach.
+    server().setFault(standin::Server::Fault::Hostile);
+    restore(unknownId);
+    wait(0.5f);
+    EXPECT_TRUE(find<ReplyRefusedLayer>());
+    EXPECT_FALSE(find<RestoreFailLayer>());
+    press("OK");
+
     server().setFault(standin::Server::Fault::Fail);
     restore(unknownId);
     wait(0.5f);

@@ -11,6 +11,7 @@
 #include "net/SendInfo2Server.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
@@ -101,20 +102,96 @@ TEST_F(ServerCalls, ASavedGameIsRestoredInAnotherProfile) {
     kill();
 }
 
-TEST_F(ServerCalls, AnUnsoundRestoredRecordChangesNothing) {
+// A record that the server accepts is checked as it arrives: one member that the record cannot hold, or
+// that the tables do not allow, refuses it whole, with a line in the log, and the remote slots and the
+// player's record stay as they were.
+TEST_F(ServerCalls, ARestoredRecordOutOfRangeIsRefusedWholeAsItArrives) {
     begin();
-    const std::string coins = data().getTotalCoinNum();
-    const Json::Members faults{{"level", 0},    {"vipLevle", 0}, {"diamond", -1},
-                               {"coin", "12x"}, {"coin", 5},     {"coin", "0000000000000000000005"}};
+    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    const std::string record = user.getCurrAllData();
+    constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
+    const Json::Members faults{
+        {"experience", kTenTo18},
+        {"coin", "1000000000000000000000000000000"},
+        {"diamond", std::numeric_limits<std::int64_t>::max()},
+        {"level", 1'000'000'000},
+        {"vipLevle", 1'000'000'000},
+        {"level", std::int64_t{1} << 31},
+        {"coin", "-5000000"},
+        {"diamond", -5},
+        {"coin", 1e30},
+        {"level", 0},
+        {"vipLevle", 0},
+        {"vipPonits", -1},
+        {"coin", "12x"},
+        {"coin", 5},
+        {"coin", "0000000000000000000005"},
+        {"doubleTimeExp", kTenTo18},
+        {"savetime", 7},
+        {"multipWheel", -1},
+    };
     for (const auto& [key, value] : faults) {
         server().answer("/backsserver/server/resetGameData",
-                        Json::object({{"errorCode", 1}, {"coin", "7"}}).set(key, value));
-        restoreAndTakeOver("any");
-        EXPECT_TRUE(find<RestoreFailLayer>()) << key;
-        EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCoinNum(), coins) << key;
-        show();
+                        Json::object({{"errorCode", 1}, {"coin", "7"}, {"level", 300}}).set(key, value));
+        saves().restoreSaveGameId = "any";
+        EXPECT_THAT(resultsOf([] { saves().downloadUserData(); }), testing::ElementsAre(Result::ReplyRefused))
+            << key;
+        EXPECT_TRUE(logged("The restored record is refused: " + key)) << key;
+        EXPECT_EQ(user.getRemoteRecord().coins, "") << key;
+        EXPECT_EQ(user.getRemoteRecord().level, 0) << key;
     }
-    EXPECT_TRUE(server().requests("/backsserver/server/delGameData").empty());
+    EXPECT_EQ(user.getCurrAllData(), record);
+
+    // The stand-in's hostile replies are among them.
+    server().setFault(Fault::Hostile);
+    for (int each = 0; each < 11; ++each) {
+        EXPECT_THAT(resultsOf([] { saves().downloadUserData(); }),
+                    testing::ElementsAre(Result::ReplyRefused));
+    }
+    server().setFault(Fault::None);
+
+    // Within range it is taken, also a level past the level table's last row.
+    server().answer("/backsserver/server/resetGameData", Json::object({{"errorCode", 1},
+                                                                       {"coin", "999999999999999999"},
+                                                                       {"level", 300},
+                                                                       {"experience", 30'000'000},
+                                                                       {"vipLevle", 15},
+                                                                       {"diamond", 5'000'000'000}}));
+    restoreAndTakeOver("any");
+    EXPECT_EQ(data().getTotalCoinNum(), "999999999999999999");
+    EXPECT_EQ(data().getCurrLevelIdx(), 300);
+    EXPECT_EQ(data().getCurrLevelExper(), 30'000'000);
+}
+
+TEST_F(ServerCalls, AGiftCodeWhoseAmountsCannotBePaidIsRefusedAndNotDropped) {
+    begin();
+    data().addTotalDiamondNum(RecordBounds::kMaxAmount - 5 - data().getTotalDiamondNum());
+    const Json::Members gifts{
+        {"moneyNum", "1000000000000000000000000000000"},
+        {"moneyNum", "-5000000"},
+        {"moneyNum", "9223372036854775808"},
+        {"gemNum", "9223372036854775807"},
+        {"moneyNum", 500'000},
+        {"gemNum", "-5"},
+        {"moneyNum", "007"},
+        {"gemNum", "6"},
+    };
+    for (const auto& [key, value] : gifts) {
+        server().answer(
+            "/codeserver/code/useCode",
+            Json::object({{"errorCode", 1}, {"moneyNum", "100"}, {"gemNum", "1"}}).set(key, value));
+        EXPECT_THAT(resultsOf([] { saves().getPromCodeReward("WELCOME1"); }),
+                    testing::ElementsAre(Result::ReplyRefused))
+            << key << " " << value.dump();
+        EXPECT_TRUE(logged("The gift of a code is refused: " + key)) << key;
+        EXPECT_EQ(saves().promReply, "");
+    }
+    server().setFault(Fault::Hostile);
+    for (int each = 0; each < 6; ++each) {
+        EXPECT_THAT(resultsOf([] { saves().getPromCodeReward("ANYCODE1"); }),
+                    testing::ElementsAre(Result::ReplyRefused));
+    }
+    EXPECT_TRUE(server().requests("/codeserver/code/delCode").empty());
 }
 
 TEST_F(ServerCalls, EachReplyIsHandledAsWhatWasAsked) {

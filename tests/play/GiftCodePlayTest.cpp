@@ -7,6 +7,7 @@
 #include "rewards/PromCodeRewardLayer.h"
 #include "state/UserDataCenter.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/standin/StandinServer.h"
 
 namespace {
 
@@ -62,6 +63,31 @@ TEST_F(GiftCodePlay, PaysOnceAndIsKeptOverARestart) {
     redeem("WELCOME1");
     EXPECT_TRUE(find<InvaildSerialNumLayer>());
     EXPECT_FALSE(find<PromCodeRewardLayer>());
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(gems(), gemsBefore + 10);
+}
+
+// A gift that the record cannot take is refused as such: nothing is paid, and the code is not dropped, so
+// that it pays once the server answers soundly.
+TEST_F(GiftCodePlay, AGiftOutOfRangeIsRefusedAndTheCodeKept) {
+    ASSERT_TRUE(enterLobby());
+    const std::int64_t coinsBefore = savedCoins(), gemsBefore = gems();
+    server().setFault(standin::Server::Fault::Hostile);
+    redeem("WELCOME1");
+    EXPECT_TRUE(find<ReplyRefusedLayer>());
+    EXPECT_FALSE(find<PromCodeRewardLayer>());
+    EXPECT_FALSE(find<InvaildSerialNumLayer>());
+    EXPECT_EQ(savedCoins(), coinsBefore);
+    EXPECT_EQ(gems(), gemsBefore);
+    EXPECT_TRUE(server().requests("/codeserver/code/delCode").empty());
+    ASSERT_TRUE(tapLabel("OK"));
+    wait(0.5f);
+
+    server().setFault(standin::Server::Fault::None);
+    ASSERT_TRUE(restart());
+    greet();
+    redeem("WELCOME1");
+    ASSERT_TRUE(find<PromCodeRewardLayer>());
     EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
     EXPECT_EQ(gems(), gemsBefore + 10);
 }

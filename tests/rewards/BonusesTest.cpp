@@ -250,12 +250,15 @@ TEST_F(GiftCodeTest, NothingElsePays) {
     EXPECT_TRUE(find<InvaildSerialNumLayer>());
     EXPECT_TRUE(server().requests(kUsePath).empty());
 
+    // Amounts that cannot be paid refuse the gift, as such, and leave the code with the server.
     for (const char* amount : {"-5", "12x", "99999999999999999999"}) {
         server().answer(kUsePath,
                         engine::Json::object({{"errorCode", 1}, {"moneyNum", amount}, {"gemNum", amount}}));
         redeem("WELCOME1");
-        EXPECT_EQ(textOf("lab_coin"), "0");
+        EXPECT_TRUE(find<ReplyRefusedLayer>()) << amount;
+        EXPECT_FALSE(find<PromCodeRewardLayer>()) << amount;
     }
+    EXPECT_TRUE(server().requests("/codeserver/code/delCode").empty());
     server().setFault(standin::Server::Fault::Fail, kUsePath);
     redeem("WELCOME1");
     EXPECT_TRUE(find<RestoreFailLayer>());

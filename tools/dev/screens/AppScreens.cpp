@@ -65,6 +65,7 @@ void addAppScreens(ScreenTable& screens) {
     screens.popup<InputIDLayer>("dialogs/restore-progress");
     screens.popup<InvaildSerialNumLayer>("dialogs/invalid-id");
     screens.popup<RestoreFailLayer>("dialogs/restore-failed");
+    screens.popup<ReplyRefusedLayer>("dialogs/reply-refused");
     screens.popup<AccountSuccessLayer>("dialogs/restored");
     screens.popup<ComingSoonLayer>("dialogs/coming-soon");
     screens.popup<Reconnect>("dialogs/no-connection");
