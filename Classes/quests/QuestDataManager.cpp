@@ -11,6 +11,7 @@
 #include "quests/ActivityManager.h"
 #include "quests/QuestStanding.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
@@ -510,7 +511,12 @@ void QuestDataManager::onHttpRequestCompleted(const engine::HttpResponse& respon
         return;
     }
     if (reply->has("code") && (*reply)["code"].asInt64(-1) == 0) {
-        const std::int64_t coins = (*reply)["coin"].asInt64();
+        const engine::Json& prize = (*reply)["coin"];
+        if (reply->has("coin") && (!prize.isInteger() || !RecordBounds::isGems(prize.asInt64()))) {
+            engine::log::error("The quest lottery's prize is refused: coin = {}", prize.dump().substr(0, 40));
+            return;
+        }
+        const std::int64_t coins = prize.asInt64();
         settings().setInt64(kLottoRewardKey, coins > 0 ? coins : -1);
     }
     settings().setBool(kAwardFlagKey, true);

@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "net/HttpSender.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
@@ -82,8 +83,13 @@ void FBCommunityMode::paraseData(const std::string& body) {
     const Json reply = Json::parse(body).value_or(Json());
     if (reply["type"].isString()) {
         const bool isGems = BaseUtil::CustomerTolower(reply["type"].asString()) == "gems";
-        const std::int64_t amount = reply[isGems ? "gems" : "coins"].asInt64();
-        if (amount < 0) {
+        const char* key = isGems ? "gems" : "coins";
+        const std::int64_t amount = reply[key].asInt64();
+        // Left out, it is nothing; given, it is a whole number that the record can take, or the present is
+        // refused and the link kept.
+        if (reply.has(key) && (!reply[key].isInteger() || !RecordBounds::isGems(amount))) {
+            engine::log::error("The present of a community link is refused: {} = {}", key,
+                               reply[key].dump().substr(0, 40));
             return;
         }
         m_present = {isGems, amount};

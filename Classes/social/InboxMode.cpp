@@ -124,6 +124,7 @@ void InboxMode::collectReward(const Ids& ids) {
         if (const Mail* mail = getDataById(id)) {
             coins += mail->coins;
             gems += mail->gems;
+            MailStore::markUsed(id);
             deleteDataById(id);
         }
     }
@@ -189,6 +190,7 @@ std::optional<PurchaseOffer> InboxMode::offerOf(const Mail& mail) {
         offer.goodsType = GoodsType::MailGems;
     }
     offer.onGranted = [id = mail.id] {
+        MailStore::markUsed(id);
         sendHttpRequestReadInbox({id});
         SharedInboxMode()->deleteDataById(id);
     };
@@ -267,9 +269,19 @@ void InboxMode::saveData(std::string_view reply) {
             engine::log::debug("A mail without an id is skipped");
             continue;
         }
-        received.push_back(record["id"].asInt64());
-        if (Mail::from(record)) {
-            MailStore::insert(received.back(), record);
+        const std::int64_t id = record["id"].asInt64();
+        if (!Mail::awardsFit(record)) {
+            // Neither kept nor confirmed: the server keeps it, and may send it again as it should be.
+            engine::log::error(
+                "Mail {} is refused: its awards {} and extras {} are no amounts that can be paid", id,
+                record["awards"].dump(), record["extra"].dump());
+            continue;
+        }
+        received.push_back(id);
+        if (MailStore::wasUsed(id)) {
+            engine::log::warning("Mail {} was collected before; it is not taken again", id);
+        } else if (Mail::from(record)) {
+            MailStore::insert(id, record);
         }
     }
     setInboxInfoData(getDataFromDB());

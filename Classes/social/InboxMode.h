@@ -65,7 +65,9 @@ public:
 
     void setHttpReauestGetData();
     static void sendHttpRequestReadInbox(const Ids& ids);
-    /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it.
+    /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it but those
+    /// whose awards cannot be paid, which are refused. A mail that was collected or bought is not taken
+    /// again.
     void saveData(std::string_view reply);
 
 private:

@@ -11,6 +11,9 @@ struct Mail {
 
     /// Nothing for a record that lacks a member, has one of the wrong type, or awards what cannot be granted.
     static std::optional<Mail> from(const engine::Json& record);
+    /// Whether each amount that the record awards, and each extra amount of a discount, is a whole number
+    /// that the player's record can take. One that is not would pay nothing, or what it does not say.
+    static bool awardsFit(const engine::Json& record);
 
     /// Coins or gems to collect.
     bool isGift() const;

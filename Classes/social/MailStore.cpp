@@ -7,9 +7,17 @@ namespace MailStore {
 namespace {
 
 constexpr const char* kTable = "InboxInfo";
+constexpr const char* kUsedTable = "InboxUsed";
 
 SqliteDataCenter& database() {
     return *SqliteDataCenter::getInstance();
+}
+
+/// Runs the statements with the payment of the reward that is being paid, or at once.
+void storePaying(SqlBatch statements) {
+    if (!RewardMarks::shared().hold(statements)) {
+        database().updateDatas(statements);
+    }
 }
 
 } // namespace
@@ -17,6 +25,7 @@ SqliteDataCenter& database() {
 bool open() {
     const bool existed = database().isExistTableByName(kTable);
     database().createTable("create table InboxInfo(id integer primary key, jsonInfo VARCHAR(8000))", kTable);
+    database().createTable("create table InboxUsed(id integer primary key)", kUsedTable);
     return existed;
 }
 
@@ -34,6 +43,15 @@ void erase(std::int64_t id) {
     if (!RewardMarks::shared().hold(deletion)) {
         database().deleteTable(deletion.front(), kTable);
     }
+}
+
+void markUsed(std::int64_t id) {
+    storePaying({{"insert or ignore into InboxUsed(id) values(?)", id}});
+}
+
+bool wasUsed(std::int64_t id) {
+    return database().isExistTableByName(kUsedTable) &&
+           database().searchDataCount({"select count(*) from InboxUsed where id = ?", id}) > 0;
 }
 
 std::vector<Mail> readAll() {

@@ -1,4 +1,5 @@
-// The table `InboxInfo`: every accepted mail, as the server sent it.
+// The table `InboxInfo`: every accepted mail, as the server sent it. Beside it `InboxUsed` keeps the ids of
+// the mails that were collected or bought, which a server that sends one again must not make pay twice.
 #pragma once
 
 #include "social/Mail.h"
@@ -11,6 +12,9 @@ bool open();
 void insert(std::int64_t id, const engine::Json& record);
 bool contains(std::int64_t id);
 void erase(std::int64_t id);
+/// Notes the mail as used, in one step with its gift when one is being paid.
+void markUsed(std::int64_t id);
+bool wasUsed(std::int64_t id);
 /// The valid ones, by ascending id.
 std::vector<Mail> readAll();
 

@@ -207,10 +207,14 @@ TEST_F(QuestModel, TheLotteryIsAskedForADayAfterTheEndUntilItIsAnswered) {
         bool answered;
         std::int64_t result;
     };
-    for (const Case& row : {Case{Reply(200, "<html>"), false, 0}, Case{Reply(500), false, 0},
-                            Case{Json::object({{"code", 3}}), true, 0},
-                            Case{Json::object({{"code", 0}, {"coin", 0}}), true, -1},
-                            Case{Json::object({{"code", 0}, {"coin", 1'250'000}}), true, 1'250'000}}) {
+    for (const Case& row :
+         {Case{Reply(200, "<html>"), false, 0}, Case{Reply(500), false, 0},
+          Case{Json::object({{"code", 3}}), true, 0},
+          Case{Json::object({{"code", 0}, {"coin", 0}}), true, -1},
+          // A prize that the record cannot take is no answer either.
+          Case{Json::object({{"code", 0}, {"coin", std::numeric_limits<std::int64_t>::max()}}), false, 0},
+          Case{Json::object({{"code", 0}, {"coin", 1e30}}), false, 0},
+          Case{Json::object({{"code", 0}, {"coin", 1'250'000}}), true, 1'250'000}}) {
         settings().setBool(QuestDataManager::kAwardFlagKey, false);
         settings().setInt64(QuestDataManager::kLottoRewardKey, 0);
         server().answer(kLotteryPath, row.reply);

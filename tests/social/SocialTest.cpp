@@ -89,11 +89,66 @@ TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
                          .dump());
     EXPECT_THAT(listed(), ElementsAre(1, 4, 11));
     step();
-    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].size(), 11u);
+    // All but mail 3, whose gift cannot be paid: it is refused, and stays with the server.
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].size(), 10u);
 
     skipTime(6);
     inbox().saveData("[]");
     EXPECT_THAT(inbox().getAllCollectData(), ElementsAre(1, 7));
+}
+
+TEST_F(Social, MailWhoseAwardsCannotBePaidIsRefusedWholeAndNotConfirmed) {
+    begin();
+    const std::int64_t startCoins = coins();
+    const auto awards = [](Json coins, Json gems) {
+        return Json::object({{"coins", std::move(coins)}, {"gems", std::move(gems)}});
+    };
+    inbox().saveData(
+        Json::array({mail(20, "Gift").set("awards", awards(1e30, 5)),
+                     mail(21, "Gift").set("awards", awards(9.2233720368547758e18, 1)),
+                     mail(22, "Gift").set("awards", awards("500000", 1)),
+                     mail(23, "Gift").set("awards", awards(5, std::int64_t{1} << 62)),
+                     mail(24, "Discount").set("extra", Json::object({{"coins", -5}})), mail(25, "Gift", 7)})
+            .dump());
+    step();
+    EXPECT_THAT(listed(), ElementsAre(1, 25));
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[25]");
+    EXPECT_TRUE(logged("Mail 20 is refused"));
+
+    server().setFault(standin::Server::Fault::Hostile);
+    for (int each = 0; each < 5; ++each) {
+        inbox().setHttpReauestGetData();
+        step(2);
+    }
+    EXPECT_THAT(listed(), ElementsAre(1, 25));
+    inbox().collectReward(inbox().getAllCollectData());
+    EXPECT_EQ(coins(), startCoins + 500'007);
+}
+
+// The server is told that a mail was collected, but a server that sends it again all the same has it
+// confirmed and never listed again: it pays once, also after a restart.
+TEST_F(Social, ACollectedMailPaysOnceWhateverTheServerSends) {
+    begin();
+    ASSERT_THAT(listed(), ElementsAre(1));
+    const std::int64_t startCoins = coins();
+    const std::int64_t startGems = DataCenter::SharedDataCenter()->getTotalDiamondNum();
+    inbox().collectReward({1});
+    EXPECT_EQ(coins(), startCoins + 500'000);
+
+    server().setFault(standin::Server::Fault::Hostile);
+    inbox().setHttpReauestGetData();
+    step(2);
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_TRUE(logged("Mail 1 was collected before"));
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[1]");
+
+    kill();
+    begin();
+    step(2);
+    EXPECT_THAT(listed(), ElementsAre());
+    inbox().collectReward(inbox().getAllCollectData());
+    EXPECT_EQ(coins(), startCoins + 500'000);
+    EXPECT_EQ(DataCenter::SharedDataCenter()->getTotalDiamondNum(), startGems + 5);
 }
 
 TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
@@ -208,17 +263,18 @@ TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
     EXPECT_EQ(community().getReward()->amount, 7);
 }
 
-TEST_F(Social, AGemGrantThatTheBalanceCannotHoldIsRefused) {
+TEST_F(Social, APresentThatTheRecordCannotHoldIsRefused) {
     begin();
     DataCenter& data = *DataCenter::SharedDataCenter();
     const std::int64_t gems = data.getTotalDiamondNum();
-    server().answer("/huge",
-                    Json::object({{"type", "gems"}, {"gems", std::numeric_limits<std::int64_t>::max()}}));
-    community().onFBCommunity(server().origin() + "/huge");
-    step(2);
-    ASSERT_TRUE(community().isHaveReward());
-    community().addReward();
-    step(2);
+    for (const Json& amount :
+         {Json(std::numeric_limits<std::int64_t>::max()), Json(1e30), Json("5"), Json(-1)}) {
+        server().answer("/huge", Json::object({{"type", "gems"}, {"gems", amount}}));
+        community().onFBCommunity(server().origin() + "/huge");
+        step(2);
+        EXPECT_FALSE(community().isHaveReward()) << amount.dump();
+        EXPECT_TRUE(logged("The present of a community link is refused")) << amount.dump();
+    }
     EXPECT_FALSE(engine::director().hasEnded());
     EXPECT_EQ(data.getTotalDiamondNum(), gems);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getDiamond(), gems);
