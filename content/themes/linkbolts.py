@@ -52,7 +52,7 @@ def round_bar(width, height, color):
                  label("0", large, GOLD, width * 0.56, tag=WIN_TAG).at(right, -height * 0.13))
 
 
-def round_pictures(machine, looks, color, bar_size):
+def round_pictures(machine, looks, color, bar_size, bolts):
     key = machine.key
     with machine.folder():
         # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
@@ -69,15 +69,16 @@ def round_pictures(machine, looks, color, bar_size):
             bar.play(name, motion.pulse(0.4, 1.06))
         layout(f"Socre_{key}_Middlebar", bar)
         # The bolts that carry a coin's value, stretched by the screen from the bar: long and short.
-        lightning_bolts(machine)
+        lightning_bolts(machine, bolts)
     # The free spins' bar: left and total.
     free_spin_bar(machine, color, bar_size)
     for rows in (2, 3):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, bar_size, coin=None):
-    """`coin`: the colour, rim and glyph of the machine's own value coins and big special; None keeps the shared
+def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
+    """`bolts`: the (name, length) of its long and short bolt, the lengths that the screen stretches them by;
+    `coin`: the colour, rim and glyph of the machine's own value coins and big special; None keeps the shared
     coin."""
     machine = BY_KEY[key]
     looks = Looks(machine)
@@ -86,7 +87,7 @@ def bolt_machine(key, locks, bar, bar_size, coin=None):
         for name in ("Special_1", "Special_3", "Special_Rase"):
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
-    round_pictures(machine, looks, machine.palette.mid, bar_size)
+    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts)
     if locks:
         lock_wave(machine)
     with machine.folder():
@@ -107,7 +108,7 @@ OLYMPUS = BY_KEY["VuvedIveru"]
 # Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
 MARBLE = (236, 232, 222)
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
-             coin=(MARBLE, GOLD, "🌿"))
+             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"))
 # Lotus Storm's bars stand where its pools are, which give way. Its coins are jade, a lotus over the value.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
-             coin=((46, 160, 112), GOLD, "🪷"))
+             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"))

@@ -3,6 +3,7 @@
 // What the play tests of the link machines share: the rows that steer a round, and the taps that take it to
 // its end through its popups.
 
+#include "engine/io/Settings.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
@@ -14,6 +15,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "outcome/OddsManager.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -21,6 +23,7 @@
 #include "themes/link/LinkScreen.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -115,6 +118,30 @@ protected:
             },
             seconds);
     }
+
+    /// Plays on to the round's collect and gives what it booked in the odds pool (the pool's profit before it
+    /// less after it), from a level whose return the pool steers, with no public pool to cover the win.
+    /// `credited` tells that the collect has paid.
+    std::int64_t bookedAtCollect(const std::function<bool()>& credited = [] {
+        return !paid().amounts.empty();
+    }) {
+        EXPECT_TRUE(waitUntil(
+            [] { return machine::lineLogic().getNowPlayEffectType() == LinkRules::kRoundEnds; }, 60))
+            << describe();
+        // Only for the collect: a steered pool would change the spins that follow.
+        const int level = machine::gameState().getCurrLevelIdx();
+        const std::int64_t reserve = engine::Settings::shared().getInt64(OddsManager::kPublicPoolKey);
+        machine::gameState().setCurrLevelIdx(36, false);
+        engine::Settings::shared().setInt64(OddsManager::kPublicPoolKey, 0);
+        const std::int64_t before = OddsManager::getInstance()->currentPool().profit;
+        EXPECT_TRUE(waitUntil(credited, 10)) << describe();
+        const std::int64_t booked = before - OddsManager::getInstance()->currentPool().profit;
+        machine::gameState().setCurrLevelIdx(level, false);
+        engine::Settings::shared().setInt64(OddsManager::kPublicPoolKey, reserve);
+        return booked;
+    }
+    /// What the odds pool books of one win: its worth above the bet, up to 99 bets.
+    static std::int64_t booking(std::int64_t won) { return std::min(won, 99 * totalBet()); }
 
     /// Until the round has been shown to its end and the next spin may start.
     bool finishTheRound() {

@@ -1,11 +1,17 @@
 // What some link machines show in their own way: free spins that open with a banner of their own, which
-// stands with its opening sound until its button closes it and begins them; and symbols that lie in their
-// reels by the depth of their layouts, the scatters over the plain symbols.
+// stands with its opening sound until its button closes it and begins them; symbols that lie in their reels
+// by the depth of their layouts, the scatters over the plain symbols; and a round's win popup that waits for
+// the queue to play its panel away.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "reels/SlotReelLayer.h"
+
 #include "tests/play/LinkMachineTest.h"
+#include <cmath>
+#include <numbers>
 
 using namespace machine;
 
@@ -183,6 +189,116 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCollectBarTest,
                          testing::Values(BarCase{"VuvedIveru", nullptr}, BarCase{"RuzeZirur", "jiesuan2"}),
                          [](const testing::TestParamInfo<BarCase>& info) {
                              return std::string(info.param.key);
+                         });
+
+struct BoltCase {
+    const char* key;
+    /// The long and the short bolt's lengths, which a bolt is stretched by, and how long each stands.
+    float length;
+    float shortLength;
+    float seconds;
+};
+
+/// The machines whose count-up strikes a bolt from the bar to each coin.
+class LinkBoltTest : public LinkMachineTest, public testing::WithParamInterface<BoltCase> {};
+
+TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTime) {
+    const BoltCase& bolt = GetParam();
+    open(bolt.key);
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    struct Seen {
+        engine::WeakPtr<engine::Node> node;
+        std::int64_t from;
+        std::int64_t gone = -1;
+    };
+    std::vector<Seen> seen;
+    const engine::Node* bar = find<engine::Node>("winMoney");
+    ASSERT_TRUE(bar);
+    const engine::Clock& clock = engine::Clock::get();
+    const auto coinsAt = lockedCoins();
+    ASSERT_TRUE(tapPopupsUntil([&] {
+        for (Seen& shown : seen) {
+            if (shown.gone < 0 && !shown.node) {
+                shown.gone = clock.frame();
+            }
+        }
+        engine::Node* flight = linkScreen().lastFlight();
+        if (flight &&
+            std::ranges::none_of(seen, [&](const Seen& shown) { return shown.node.get() == flight; })) {
+            EXPECT_EQ(flight->parent(), &rootLayer());
+            EXPECT_EQ(flight->zOrder(), 300);
+            // It stands on the bar and reaches its coin: stretched along its height by the way's length over
+            // its art's, short or long, and turned clockwise from the upright by atan2 of the way.
+            // (A bolt raised above the bar is reckoned from the bar all the same.) In the root layer's space,
+            // where it stands.
+            const engine::Node& root = rootLayer();
+            const engine::Vec2 atBar = root.toLocal(bar->worldPosition());
+            EXPECT_NEAR(flight->x(), atBar.x, 0.5f);
+            const float art = flight->children().front()->bounds().maxY();
+            const bool isShort = std::abs(art - bolt.shortLength) < 1;
+            EXPECT_TRUE(isShort || std::abs(art - bolt.length) < 1) << art;
+            const engine::Vec2 tip = root.toLocal(flight->toWorld({0, art}));
+            const auto coin = std::ranges::min_element(
+                coinsAt, {}, [&](const auto& at) { return (root.toLocal(at.first) - tip).length(); });
+            const engine::Vec2 way = root.toLocal(coin->first) - atBar;
+            EXPECT_NEAR(flight->scaleY(), way.length() / (isShort ? bolt.shortLength : bolt.length), 0.01);
+            EXPECT_NEAR(flight->rotation(), std::atan2(way.x, way.y) * 180 / std::numbers::pi_v<float>, 0.5);
+            EXPECT_EQ(isShort, LinkCollectWalk::nearBar(coin->second, 5));
+            seen.push_back({.node = flight, .from = clock.frame()});
+        }
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    })) << describe();
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& shown : seen) {
+        EXPECT_NEAR(static_cast<double>(shown.gone - shown.from) / 60, bolt.seconds, 0.05)
+            << "it stands its time";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkBoltTest,
+                         testing::Values(BoltCase{"VuvedIveru", 430, 230, 1.0f},
+                                         BoltCase{"RuzeZirur", 300, 130, 1.0f},
+                                         BoltCase{"ZiDozez", 300, 130, 1.0f}),
+                         [](const testing::TestParamInfo<BoltCase>& info) {
+                             return std::string(info.param.key);
+                         });
+
+/// The chip machines: the count-up's end queues an effect of its own, which plays the round's panel away
+/// before the round's win popup opens.
+class LinkChipResultTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkChipResultTest, TheCountUpsEndQueuesTheEffectThatPlaysThePanelAwayBeforeTheWinPopup) {
+    open(GetParam());
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const auto panel = [this] {
+        const engine::Node* host = find<engine::Node>("winMoney");
+        return host ? host->child<engine::Node>(112) : nullptr;
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    ASSERT_TRUE(tapPopupsUntil([] { return lineLogic().getNowPlayEffectType() == LinkScreen::kCountedUp; }))
+        << describe();
+    EXPECT_EQ(linkScreen().walk().left(), 0U) << "every coin has been counted";
+    EXPECT_FALSE(find<CustomRespinWinLayer>()) << "the popup waits for the queue";
+    ASSERT_TRUE(waitUntil(
+        [&] { return panel() && panel()->timelines() && panel()->timelines()->running() == "remove"; }, 2));
+    ASSERT_TRUE(waitUntil([&] { return find<CustomRespinWinLayer>() != nullptr; }, 10));
+    const CustomRespinWinLayer* popup = find<CustomRespinWinLayer>();
+    // Its depth is the popups' stack's, as every popup's.
+    EXPECT_EQ(popup->tag(), CustomFreeSpinLayer::kZOrder);
+    EXPECT_EQ(panel(), nullptr) << "the panel goes as the popup opens";
+    ASSERT_TRUE(finishTheRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkChipResultTest, testing::Values("RiduzUvuda", "VedavoDeduvu"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
                          });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 using namespace machine;
 
@@ -41,6 +42,12 @@ struct Rig {
 
 constexpr bool kMultiplierWilds = true;
 constexpr bool kBigCoin = true;
+
+/// The machines whose round in free spins is booked in the odds pool with the free spins' result alone, not
+/// at its collect.
+bool bookedWithFreeSpins(std::string_view key) {
+    return key == "ViziRirid" || key == "VevivOzovivezu";
+}
 
 class LinkRoundTest : public LinkMachineTest {
 protected:
@@ -118,11 +125,13 @@ TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsC
         << "a new coin set the count back to three: " << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
     EXPECT_GT(linkRules().roundSpecials().size(), 6U) << "the plan landed coins on the respins";
+    const std::int64_t booked = bookedAtCollect();
     ASSERT_TRUE(finishTheRound());
 
     const LinkPayout& payout = paid();
     EXPECT_EQ(payout.amounts.size(), linkRules().paidSpecials().size());
     EXPECT_EQ(payout.total, worth(payout));
+    EXPECT_EQ(booked, booking(payout.total)) << "the collect books the round in the odds pool, once";
     EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the respins cost nothing, and no line pays";
     wait(3);
     EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the round is paid once";
@@ -260,10 +269,13 @@ TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPay
     EXPECT_EQ(counts.back(), 0);
     EXPECT_GT(linkRules().roundSpecials().size(), started) << "the plan landed coins on the respins";
     engine::Audio::shared().clearHistory();
+    const std::int64_t booked = bookedAtCollect();
     ASSERT_TRUE(finishPickingABox());
 
     const LinkPayout& payout = paid();
     EXPECT_EQ(payout.total, worth(payout));
+    EXPECT_EQ(booked, bookedWithFreeSpins(GetParam().key) ? 0 : booking(payout.total))
+        << "what the collect books in the odds pool";
     if (GetParam().bigCoin) {
         EXPECT_GT(payout.total, coinsPaid(payout)) << "the big coin is paid with the round";
     }
@@ -461,6 +473,7 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
         << "a new coin set the count back to three: " << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
     EXPECT_THAT(vault().vault().lockedCells(), testing::SizeIs(9));
+    const std::int64_t booked = bookedAtCollect([&] { return vault().lastPayout().total > 0; });
     ASSERT_TRUE(tapPopupsUntil([this] {
         return !find<CustomRespinWinLayer>() && !find<BigAndMegaLayer>() && !find<JackpotWinLayer>() &&
                screen().spinState().areGatesOpen();
@@ -468,6 +481,7 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before - totalBet() + vault().lastPayout().total)
         << "the respins cost nothing, and the doors are paid once";
+    EXPECT_EQ(booked, booking(vault().lastPayout().total)) << "and booked in the odds pool once";
     EXPECT_EQ(savedCoins(), coins());
 }
 

@@ -92,6 +92,7 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
     EXPECT_EQ(multiples(), 6 * 2 + 2 * 1);
     const LinkPayout& payout = paid();
     EXPECT_EQ(payout.total, multiples() * totalBet());
+    EXPECT_EQ(gameState().getBigOrMegaWinNum(), payout.total) << "its big win counts up what it pays";
     EXPECT_EQ(coins(), before - totalBet() + payout.total) << "the respins cost nothing, and no line pays";
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(counts.back(), 0);

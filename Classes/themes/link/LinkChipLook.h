@@ -16,7 +16,8 @@ inline float linkChipPoolScale(JACKPOT_TYPE tier, const std::array<std::int64_t,
 }
 
 /// The look of the link machines whose count-up flies a chip from each coin to the round's panel, which
-/// stands in the pools' place, and whose round closes on its win popup (Diamond Strike, Red Dragon Coins):
+/// stands in the pools' place, and whose round closes on its win popup once the queue has played the panel's
+/// removal (Diamond Strike, Red Dragon Coins):
 /// their coins rest on plates and jump as the round opens; their free spins light the pools' panel and the
 /// screen. It is Red Dragon Coins' as it stands; another machine copies it and changes what it shows in its
 /// own way.
@@ -52,6 +53,9 @@ inline constexpr LinkLook kChipLinkLook{
     .collectPause = 0.7f,
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     .result = LinkLook::Result::WinPopup,
+    .barAfterWalk = "remove",
+    .resultAfterBar = true,
+    .resultByEffect = true,
     .resultPopup = "%s_ReSpinOver.ccbi",
     .resultSound = "music_{lower}_linghtning_over_win.mp3",
     .poolsGiveWay = true,

@@ -49,6 +49,8 @@ public:
         /// A coin's bolt stands this many points above the bar, its stretch and turn reckoned from the bar's
         /// centre; the big coin's stands on it.
         float boltRaise = 0;
+        /// How long a bolt stands; 0: until its value lands.
+        float boltSeconds = 0;
         /// From a coin's lift to its value's landing.
         float flightSeconds = 1.5f;
         /// A particle's flight at this many points a second lasts as long as its way to the bar, and its

@@ -34,6 +34,14 @@ void celebrate(std::int64_t total) {
     gameState().setBigOrMegaWinNum(total);
 }
 
+/// Books a paid round in the odds pool once, whatever it paid it in: its coins, its Grand and its extras.
+void bookInOdds(std::int64_t total, LinkOdds odds) {
+    if (odds == LinkOdds::OutsideFreeSpins && gameState().freeSpin.isInFreeSpin) {
+        return;
+    }
+    OddsManager::getInstance()->updateAfterSpin(gameState().getTotalBetNum() + total, false);
+}
+
 } // namespace
 
 std::string linkName(const char* pattern, int number) {
@@ -127,6 +135,7 @@ void LinkRound::creditPriced(std::int64_t total) {
 
 void LinkRound::pay(std::int64_t total, std::int64_t grand) {
     FeatureCredit::pay(total);
+    bookInOdds(total, m_look.odds);
     // Booked as a bonus game's win: counted for quests and tournaments, and kept as the free spins' win.
     m_screen.settlement().bookBonusWin(total);
     if (m_look.report == LinkReport::Respin) {
@@ -139,7 +148,9 @@ void LinkRound::pay(std::int64_t total, std::int64_t grand) {
             m_screen.sendSpinInfoLog(grand, free ? freeKind : "jackpot");
         }
     }
-    celebrate(total);
+    if (m_look.celebrates) {
+        celebrate(total);
+    }
     // A forced big win that the round gave is paid: the outcome control may owe the next one.
     gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
@@ -192,8 +203,8 @@ void LinkRound::settleGoOn(GameMainLayer& screen) {
     screen.rewardSpins().setRewardSpinInfo();
 }
 
-void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game) {
-    settleCredit(screen, linkPayout(rules, game, LinkWalk::ReelFirst).total);
+void LinkRound::settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game, LinkOdds odds) {
+    settleCredit(screen, linkPayout(rules, game, LinkWalk::ReelFirst).total, odds);
 }
 
 std::optional<std::int64_t> LinkRound::followTestRound(GameMainLayer& screen, LinkRules& rules,
@@ -230,8 +241,9 @@ std::optional<std::int64_t> LinkRound::followTestRound(GameMainLayer& screen, Li
     return won;
 }
 
-void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total) {
+void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total, LinkOdds odds) {
     FeatureCredit::pay(total);
+    bookInOdds(total, odds);
     screen.settlement().bookBonusWin(total);
     gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;

@@ -29,6 +29,13 @@ enum class LinkReport {
     ByKind,
 };
 
+/// When a paid round is booked in the odds pool, as the bet plus what it paid, counted as no spin of the
+/// cycle.
+enum class LinkOdds {
+    Always,           ///< At the collect, also in free spins.
+    OutsideFreeSpins, ///< At the collect outside free spins; in them, only their result is booked.
+};
+
 /// The round's specials in the order of the walk.
 std::vector<specialSymbolRaseInfo> linkWalkOrder(std::vector<specialSymbolRaseInfo> specials, LinkWalk walk);
 
@@ -52,6 +59,9 @@ public:
         const char* coin = "Socre_%s_Bonus_Light_b.ccbi";
         LinkWalk walk = LinkWalk::ReelFirst;
         LinkReport report = LinkReport::Respin;
+        LinkOdds odds = LinkOdds::Always;
+        /// The collect queues the round's big or mega win; without, the rules queue it with the round's end.
+        bool celebrates = true;
     };
 
     LinkRound(GameMainLayer& screen, Look look) : m_screen(screen), m_look(look), m_locked(screen) {}
@@ -83,6 +93,7 @@ public:
     const std::vector<specialSymbolRaseInfo>& lockedSpecials() const { return m_lockedSpecials; }
     /// What the last round collected paid.
     const LinkPayout& lastPayout() const { return m_lastPayout; }
+    LinkOdds odds() const { return m_look.odds; }
 
     /// Covers each reel of a round's screen with its dark cover, as wide as the reel's unit less `narrower`
     /// and as high as the reel, with the distance it has run, plus `taller`; and takes the covers away.
@@ -91,8 +102,9 @@ public:
 
     /// The same steps without pictures, for the measuring tools.
     static void settleGoOn(GameMainLayer& screen);
-    static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game);
-    static void settleCredit(GameMainLayer& screen, std::int64_t total);
+    static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game,
+                              LinkOdds odds = LinkOdds::Always);
+    static void settleCredit(GameMainLayer& screen, std::int64_t total, LinkOdds odds = LinkOdds::Always);
     /// How a machine's developer hook follows its round.
     struct TestCode {
         /// Effects after which it does nothing more.
@@ -109,7 +121,8 @@ public:
                                                        SymbolLinkTypeTag effect, const TestCode& code);
 
 private:
-    /// Credits `total`, of which `grand` is the round's Grand, and reports it by `Look::report`.
+    /// Credits `total`, of which `grand` is the round's Grand, reports it by `Look::report` and celebrates
+    /// it by `Look::celebrates`.
     void pay(std::int64_t total, std::int64_t grand);
 
     GameMainLayer& m_screen;

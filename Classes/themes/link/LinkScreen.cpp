@@ -90,7 +90,11 @@ std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepths(int scatterDepth) {
 }
 
 LinkScreen::LinkScreen(LinkLook look)
-    : m_round(*this, {.coin = look.coins.coin, .walk = look.walk.walk, .report = look.report}),
+    : m_round(*this, {.coin = look.coins.coin,
+                      .walk = look.walk.walk,
+                      .report = look.report,
+                      .odds = look.odds,
+                      .celebrates = look.celebratesAtCollect}),
       m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),
       m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
       m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound)) {
@@ -104,6 +108,7 @@ void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
     rows.effect(LinkRules::kRoundStarts, nextFrame<&LinkScreen::startRound>, settleRespins)
         .effect(LinkRules::kLockNew, nextFrame<&LinkScreen::lockNewSpecials>, settleRespins)
         .effect(LinkRules::kRoundEnds, nextFrame<&LinkScreen::collectRound>, settleRound)
+        .effect(kCountedUp, nextFrame<&LinkScreen::showCountedUp>)
         .effect(LinkRules::kRoundShown, now<&LinkScreen::endRoundShow>);
 }
 
@@ -570,12 +575,16 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         break;
     }
     case LinkCollectWalk::Flight::Bolt: {
-        // Stretched from the bar to the coin, and turned towards it.
+        // Stretched from the bar to the coin, and turned towards it. The bolts' art stands upright from its
+        // foot, so every machine's stands on the bar, is stretched along its height and turns clockwise from
+        // the upright by atan2(dx, dy) of the way to the coin, wherever the machine's own art would be
+        // anchored and laid; on the root layer, over the reels and the bars alike.
         const engine::Vec2 reach = start - end;
         flight->setPosition(end + engine::Vec2{0, coin.big ? 0 : look.boltRaise});
         flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, boltLength));
         flight->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
-        flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+        const float stands = look.boltSeconds > 0 ? look.boltSeconds : look.flightSeconds;
+        flight->run(act::sequence(act::delay(stands), act::removeSelf()));
         break;
     }
     case LinkCollectWalk::Flight::Chip:
@@ -724,6 +733,15 @@ void LinkScreen::showGrand(std::int64_t amount) {
 
 void LinkScreen::onWalkDone() {
     updateFSOverAddCoin();
+    if (m_look.resultByEffect) {
+        lineLogic().addNewEffectToCurrSpinEffect(kCountedUp);
+        runLater(&GameMainLayer::showNewAllEffect, 0);
+        return;
+    }
+    showCountedUp();
+}
+
+void LinkScreen::showCountedUp() {
     const std::int64_t total = m_round.lastPayout().total;
     if (m_look.barAfterWalk && m_look.resultAfterBar &&
         m_counterBar.playThen(m_look.barAfterWalk, [this, total] { showResult(total); })) {
@@ -975,6 +993,6 @@ void LinkScreen::settleRespins(GameMainLayer& screen) {
 
 void LinkScreen::settleRound(GameMainLayer& screen) {
     if (auto* own = dynamic_cast<LinkScreen*>(&screen)) {
-        LinkRound::settleCollect(screen, own->linkRules(), own->linkMode().game());
+        LinkRound::settleCollect(screen, own->linkRules(), own->linkMode().game(), own->round().odds());
     }
 }

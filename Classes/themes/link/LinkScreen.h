@@ -132,6 +132,10 @@ struct LinkLook {
     const char* collectBar = nullptr;
     /// How the paid round goes into the spin log.
     LinkReport report = LinkReport::Respin;
+    /// When the paid round is booked in the odds pool.
+    LinkOdds odds = LinkOdds::Always;
+    /// The collect queues the round's big or mega win; without, the rules queue it with the round's end.
+    bool celebratesAtCollect = true;
     /// Played as a jackpot coin's win is shown; null: none.
     const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;
@@ -146,6 +150,9 @@ struct LinkLook {
     const char* barAfterWalk = "winshow";
     /// The result waits for the end of that timeline.
     bool resultAfterBar = false;
+    /// Once every coin is collected the walk queues `LinkScreen::kCountedUp`, which plays `barAfterWalk` and
+    /// the result when the queue reaches it; without, they follow the walk at once.
+    bool resultByEffect = false;
     /// The result popup's layout; null: "<key>_CustomRespinOver".
     const char* resultPopup = nullptr;
     /// Played as the result shows, `resultSoundAfter` seconds after it opens; null: none.
@@ -252,6 +259,10 @@ struct LinkLook {
 /// settling for the measuring tools.
 class LinkScreen : public ThemeScreen {
 public:
+    /// The count-up has collected every coin, on a machine whose result waits for the queue
+    /// (`LinkLook::resultByEffect`).
+    static constexpr auto kCountedUp = EFFECT_THEME_114;
+
     /// Adds the rows of the round's effects to a link machine's rows.
     static void addRoundHooks(ScreenHooks::Rows& rows);
 
@@ -421,6 +432,8 @@ private:
     /// The flight of a coin's value to the bar, by `look().walk.flight`.
     void fly(const LinkCollectWalk::Coin& coin);
     void onWalkDone();
+    /// After the walk: `barAfterWalk`, then the result.
+    void showCountedUp();
     void onWinPopupClosed();
     void clearScatterLanding() { m_landedScatters.clear(); }
     void landCountedScatter(const MatrixPos& cell);

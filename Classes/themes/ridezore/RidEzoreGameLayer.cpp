@@ -46,6 +46,8 @@ constexpr LinkLook kLook{
              .liftSound = nullptr,
              .landSound = "sound_{lower}_fly_heart.mp3"},
     .collectPause = 0.5f,
+    // The rules queue the round's big or mega win with its end (`RidEzoreRules::stopped`).
+    .celebratesAtCollect = false,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,

@@ -10,6 +10,9 @@ namespace {
 constexpr int kLeastBigWinGems = 11;
 constexpr int kLeastStartingGems = 6;
 constexpr int kGemChoices = 3;
+/// A round worth this many times the bet is a mega win, or a big win.
+constexpr std::int64_t kMegaWin = 16;
+constexpr std::int64_t kBigWin = 8;
 
 } // namespace
 
@@ -50,4 +53,25 @@ int RidEzoreRules::drawSpecials(Spin& spin, int counter) {
         placeSpecial(spin, Draw::take(spin.random, cells), value);
     }
     return count;
+}
+
+void RidEzoreRules::stopped(Spin& spin) {
+    LinkRules::stopped(spin);
+    m_celebrated = 0;
+    const std::int64_t bet = game().totalBet();
+    if (!spin.effects.contains(kRoundEnds) || bet <= 0) {
+        return;
+    }
+    // The round's running value, each gem raised by one on every later stop that locked more, is what the
+    // round pays. It counts the stop that fills the window too, whose counter is already spent: the
+    // celebration counts up what the round pays.
+    const std::int64_t worth = roundTotal();
+    if (worth >= kMegaWin * bet) {
+        spin.effects.add(EFFECT_MEGAWIN);
+    } else if (worth >= kBigWin * bet) {
+        spin.effects.add(EFFECT_BIGWIN);
+    } else {
+        return;
+    }
+    m_celebrated = worth;
 }

@@ -37,6 +37,12 @@ public:
     };
     const BigWin& bigWin() const { return m_bigWin; }
 
+    /// Also queues, with the end of a round (68), its mega win from 16 times the bet that it is worth, or its
+    /// big win from 8.
+    void stopped(Spin& spin) override;
+    /// What the round that ended on the last stop is celebrated for; 0 when it is not.
+    std::int64_t celebratedWorth() const { return m_celebrated; }
+
 protected:
     /// While a big win is owed the round's gems are the big win's: six to eight start it, and each respin
     /// lands a random part of the rest, the last respin of the counter all that is left; the round then
@@ -48,4 +54,5 @@ private:
     void checkBigWin(const Spin& spin);
 
     BigWin m_bigWin;
+    std::int64_t m_celebrated = 0;
 };

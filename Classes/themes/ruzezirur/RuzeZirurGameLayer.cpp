@@ -24,9 +24,11 @@ constexpr LinkLook kLook{
     .walk = {.period = 1.3f,
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
-             .boltLength = 430,
+             .boltLength = 300,
              .shortBolt = "Socre_%s_Shandian1.ccbi",
-             .shortBoltLength = 230,
+             .shortBoltLength = 130,
+             // A bolt stands a second; its value lands on the bar after 0.3 s.
+             .boltSeconds = 1.0f,
              .flightSeconds = 0.3f,
              .lift = nullptr,
              .liftSound = "music_ruzezirur_linghtning_1.mp3",

@@ -37,13 +37,11 @@ LinkLook diamondLook() {
     look.intro.startSound = "music_{lower}_goin_lightning.mp3";
     look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
     look.intro.musicAfterBanner = true;
-    // The round's panel opens on the respins left, flashes as the round is collected and as each chip lands,
-    // and plays its removal before the round's win shows.
+    // The round's panel opens on the respins left, and flashes as the round is collected and as each chip
+    // lands.
     look.counterBar.countsIn = false;
     look.counterBar.landTimeline = "link_tip";
     look.collectBar = "jiesuan";
-    look.barAfterWalk = "remove";
-    look.resultAfterBar = true;
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
     // A jackpot's popup closes onto the next coin; the Grand's, a period before the first.

@@ -113,6 +113,8 @@ LinkLook pumpkinLook() {
     // grows the last win alone.
     look.collectPause = kCoinsLightAfterPay;
     look.barAfterWalk = nullptr;
+    // A round in free spins joins their win, which their result books in the odds pool.
+    look.odds = LinkOdds::OutsideFreeSpins;
     // Each coin flares as it is counted, and its value flashes on the last win.
     look.walk = {.period = kWalkPeriod,
                  .flight = LinkCollectWalk::Flight::Rim,

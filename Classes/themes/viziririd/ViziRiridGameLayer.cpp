@@ -83,6 +83,9 @@ constexpr LinkLook kLook{
              .lift = "overframe",
              .liftSound = "viziririd_lightingblast_effect.mp3"},
     .collectPause = 1.2f,
+    // The round is booked in the odds pool once, outside free spins (in them their result books it): booking
+    // each coin as it is credited and then the whole round would count its win twice.
+    .odds = LinkOdds::OutsideFreeSpins,
     .jackpotCoin = LinkLook::JackpotCoin::Tip,
     .result = LinkLook::Result::Popup,
     .resultPopup = "Socre_%s_BonusOver.ccbi",

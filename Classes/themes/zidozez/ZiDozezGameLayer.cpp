@@ -54,6 +54,8 @@ constexpr LinkLook kLook{
              .boltLength = 300,
              .shortBolt = "Socre_%s_Shandian1.ccbi",
              .shortBoltLength = 130,
+             // A bolt stands a second; its value lands on the bar after 0.3 s.
+             .boltSeconds = 1.0f,
              .flightSeconds = 0.3f,
              .lift = nullptr,
              .liftSound = "music_{lower}_linghtning_1.mp3",

@@ -1,5 +1,6 @@
 // RidEzore's gem round on spins that the test writes: the round's total less eight at its first respin, gems
-// that land during it worth one, and every locked gem raised by one whenever new ones lock.
+// that land during it worth one, every locked gem raised by one whenever new ones lock, and the round's big
+// or mega win queued with its end.
 
 #include "themes/ridezore/RidEzoreRules.h"
 
@@ -61,6 +62,48 @@ TEST_F(RidEzoreRulesTest, TheFirstRespinsDrawIsTheRoundsTotalLessEightAndEveryLo
     EXPECT_EQ(m_rules.roundTotal(), total);
     EXPECT_EQ(m_rules.plan().remainingAdds, 0) << "nothing of the plan outlives the round";
     EXPECT_FALSE(m_rules.plan().planned);
+}
+
+TEST_F(RidEzoreRulesTest, TheRoundsEndQueuesItsMegaWinFromSixteenBetsAndItsBigWinFromEight) {
+    // A window filled by the stop that starts the round ends it there, worth fifteen gems of one value.
+    struct Case {
+        int valueIndex;
+        SymbolLinkTypeTag celebration;
+    };
+    for (const Case& c : {Case{0, EFFECT_BIGWIN}, Case{1, EFFECT_MEGAWIN}}) {
+        m_level.vecRandomSpecialSymbolProb = always(15);
+        m_level.vecRandomOneSymbolRase = always(c.valueIndex);
+        const Stop full = play();
+        ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Collecting) << c.valueIndex;
+        EXPECT_EQ(m_rules.roundTotal(), 15 * 100 * (c.valueIndex + 1));
+        EXPECT_TRUE(full.effects.contains(LinkRules::kRoundEnds));
+        EXPECT_TRUE(full.effects.contains(c.celebration))
+            << "the filling stop's gems count: " << c.valueIndex;
+        EXPECT_FALSE(full.effects.contains(c.celebration == EFFECT_BIGWIN ? EFFECT_MEGAWIN : EFFECT_BIGWIN));
+        EXPECT_EQ(m_rules.celebratedWorth(), m_rules.roundTotal());
+    }
+
+    // Rounds that grow over their respins: only the ending stop queues the celebration, by the round's worth.
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomOneSymbolRase = always(0);
+    for (int round = 0; round < 4; ++round) {
+        m_level.vecRandomInrsSpecialSymbolProb = always(round);
+        ASSERT_TRUE(play().effects.contains(LinkRules::kRoundStarts));
+        EXPECT_EQ(m_rules.celebratedWorth(), 0) << "a new round forgets the last one's";
+        Stop stop;
+        while (m_rules.roundRunning()) {
+            stop = play(SpinKind::Respin);
+            if (m_rules.roundRunning()) {
+                EXPECT_FALSE(stop.effects.contains(EFFECT_BIGWIN) || stop.effects.contains(EFFECT_MEGAWIN));
+                EXPECT_EQ(m_rules.celebratedWorth(), 0);
+            }
+        }
+        const std::int64_t worth = m_rules.roundTotal();
+        ASSERT_GE(worth, 8 * 100) << "eight gems or more, each raised by the later ones";
+        EXPECT_EQ(stop.effects.contains(EFFECT_MEGAWIN), worth >= 16 * 100) << worth;
+        EXPECT_EQ(stop.effects.contains(EFFECT_BIGWIN), worth < 16 * 100) << worth;
+        EXPECT_EQ(m_rules.celebratedWorth(), worth);
+    }
 }
 
 TEST_F(RidEzoreRulesTest, AForcedBigWinStartsWithSixToEightGemsAndLandsTheLastOfItsElevenToThirteenAtOne) {
