@@ -2,7 +2,9 @@
 // with the next spin, and the chest pick before free spins pays its coins once in place of the spins, or
 // starts the spins it rolled.
 
+#include "engine/core/Notifications.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rizozur/RizozurGameLayer.h"
@@ -78,7 +80,26 @@ TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
     const std::int64_t prize = pick->prize();
     EXPECT_EQ(prize % totalBet(), 0);
     EXPECT_GE(prize, 16 * totalBet());
+    // As the chest closes, the queue goes on first; then the prize is credited and saved, and announced.
+    engine::Object listener;
+    const std::int64_t lastWinBefore = lastWin();
+    std::vector<std::int64_t> balanceAsTheQueueWentOn;
+    bool announced = false;
+    listener.observe(ScreenMessage::kEffectStarted, [&] {
+        if (!announced) {
+            balanceAsTheQueueWentOn.push_back(coins());
+        }
+    });
+    listener.observe("update_gamescene_num", [&] {
+        announced = true;
+        EXPECT_EQ(find<RizozurSelectLayer>(), nullptr) << "the popup has closed";
+        EXPECT_NE(lineLogic().getNowPlayEffectType(), RizozurRules::kChestPick) << "the queue has gone on";
+        EXPECT_EQ(savedCoins(), before + prize) << "the prize is saved before it is announced";
+        EXPECT_EQ(lastWin(), lastWinBefore + prize);
+    });
     ASSERT_TRUE(waitUntil([&] { return !find<RizozurSelectLayer>(); }, 15)) << describe();
+    EXPECT_TRUE(announced);
+    EXPECT_THAT(balanceAsTheQueueWentOn, testing::Each(before));
     ASSERT_TRUE(settle()) << describe();
     EXPECT_FALSE(find<FreeSpinLayer>());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);

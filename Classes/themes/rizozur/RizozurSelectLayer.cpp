@@ -163,10 +163,14 @@ std::int64_t RizozurSelectLayer::drawCoinPrize() {
 }
 
 void RizozurSelectLayer::payCoinsForFreeSpins(std::int64_t prize) {
+    cancelFreeSpins();
+    FeatureCredit::pay(prize);
+}
+
+void RizozurSelectLayer::cancelFreeSpins() {
     lineLogic().setCurrFreeSpinTimes(0);
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
     gameState().freeSpin.isInFreeSpin = false;
-    FeatureCredit::pay(prize);
 }
 
 void RizozurSelectLayer::keepFreeSpins(int spins) {
@@ -175,13 +179,16 @@ void RizozurSelectLayer::keepFreeSpins(int spins) {
 }
 
 void RizozurSelectLayer::selectCoinRemove() {
+    cancelFreeSpins();
+    // The queue goes on as the popup closes, and the prize is paid in the same step: credited and saved, then
+    // shown and announced.
+    remove();
     sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
-    payCoinsForFreeSpins(m_prize);
+    FeatureCredit::pay(m_prize);
     if (GameMainLayer* owner = m_owner.get()) {
         owner->updateFSOverAddCoin();
     }
     engine::post("update_gamescene_num");
-    remove();
 }
 
 // ---- Free spins.

@@ -63,6 +63,8 @@ public:
     static void payCoinsForFreeSpins(std::int64_t prize);
     /// The spin's free spins become the chest's, which a bought repeat of the round restarts with.
     static void keepFreeSpins(int spins);
+    /// The spin's free spins are not played: none are presented and free spins are not entered.
+    static void cancelFreeSpins();
 
     // Kept for a chest pick that is shown in steps; nothing in the game calls them.
 
