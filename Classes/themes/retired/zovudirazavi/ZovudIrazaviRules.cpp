@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace rulekit;
 
@@ -15,6 +16,21 @@ constexpr int kForcedWilds = 2;
 constexpr int kForcedReels = 3;
 /// A big wild stands three rows tall, whatever the window's height.
 constexpr int kBigSymbolRows = 3;
+
+/// Where a big wild's lowest row lies against row 0: a draw modulo twice the rows less one, less the rows
+/// less one, drawn again while it is 0 (the big wild in full view). With three rows -2, -1 and +1 come alike.
+/// A window of one row has no such place.
+std::optional<int> drawHalfShownOffset(engine::Random& random, int rows) {
+    if (rows < 2) {
+        return std::nullopt;
+    }
+    for (int redraw = 0; redraw < Draw::kMaxRedraws; ++redraw) {
+        if (const int offset = Draw::below(random, 2 * (rows - 1)) + 1 - rows; offset != 0) {
+            return offset;
+        }
+    }
+    return 1 - rows;
+}
 
 } // namespace
 
@@ -81,12 +97,6 @@ void ZovudIrazaviRules::initHalfBigWild(Spin& spin) {
     const std::vector<int>& columnWeights =
         m_freeSpin ? spin.level.vecSymbolShowColFreeSpin : spin.level.vecSymbolShowCol;
     const int rows = spin.grid.rows();
-    std::vector<int> offsets;
-    for (int offset = 1 - rows; offset <= rows - 2; ++offset) {
-        if (offset != 0) {
-            offsets.push_back(offset);
-        }
-    }
     for (int placed = 0; placed < count; ++placed) {
         // The weights give the reel among those still allowed; weights that give none of them any chance
         // place no more.
@@ -94,7 +104,7 @@ void ZovudIrazaviRules::initHalfBigWild(Spin& spin) {
             drawWeightedAfterFirstFitting(spin.random, columnWeights, [&](int column) {
                 return std::ranges::find(allowed, column) != allowed.end();
             });
-        const std::optional<int> offset = drawFitting(spin.random, offsets, [](int) { return true; });
+        const std::optional<int> offset = drawHalfShownOffset(spin.random, rows);
         if (!reel || !offset) {
             break;
         }

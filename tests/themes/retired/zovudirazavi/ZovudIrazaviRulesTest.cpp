@@ -138,6 +138,27 @@ TEST_F(ZovudIrazaviRulesTest, TheOffsetsComeAlikeAndNeverShowTheWholeBigWild) {
     }
 }
 
+TEST_F(ZovudIrazaviRulesTest, TheOffsetIsDrawnModuloFourLessTwoAndDrawnAgainWhileTheWholeBigWildShows) {
+    m_level.vecRandomChangeSymbolProb = always(1);
+    struct Case {
+        std::vector<std::uint32_t> offsetDraws;
+        int offset;
+    };
+    for (const Case& c : {Case{{0}, -2}, Case{{5}, -1}, Case{{2, 0}, -2}, Case{{6, 2, 7}, 1}}) {
+        SCOPED_TRACE(c.offset);
+        // The count, the reel (the third of five alike), then the offset's draws.
+        m_random.script({0, 2});
+        m_random.script(c.offsetDraws);
+        Spin spin = spinOf({"01234", "15678", "21734"}, SpinKind::Free);
+        m_rules.drawn(spin);
+        EXPECT_EQ(m_random.scriptedLeft(), 0U) << "one draw an offset, and one again for each 0";
+        m_random.clearScript();
+        ASSERT_THAT(m_rules.halfBigSymbols(), SizeIs(1));
+        EXPECT_EQ(m_rules.halfBigSymbols()[0], (MatrixPos{.x = c.offset, .y = 2}));
+        expectHalfShown(m_rules, spin);
+    }
+}
+
 TEST_F(ZovudIrazaviRulesTest, AnOwedBigWinWritesTheFixedGridOnTwoChosenFreeSpinsWithTwoBigWilds) {
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin owed = spinOf({"01234", "15678", "21734"});
