@@ -6,6 +6,7 @@
 #include "bonus/rules/CoinRounds.h"
 #include "bonus/rules/DoorRound.h"
 #include "bonus/rules/RaceRound.h"
+#include "engine/core/Random.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +36,20 @@ TEST_F(BonusRulesTest, PicksAddUpUntilTheLastBombAndNeverPayNothing) {
     EXPECT_EQ(scoreOf(BonusArabGame::kRow.rules, {0, 0}), kLines);
     EXPECT_EQ(scoreOf(BonusCrockGoldGame::kRow.rules, {0, 60, 70, 80, 90, 100, 100, 110, 0}), 610);
     EXPECT_EQ(scoreOf(BonusOzGame::kRow.rules, {100, 0}), 100);
+}
+
+TEST_F(BonusRulesTest, TheDealDrawsPlacesOfTheWholeTableAndDrawsAgainThoseThatHaveCome) {
+    // Arab's table 0, 0, 30, 40, 50, 60, 70, 80: each draw is a place modulo 8.
+    engine::rng().script({10, 2, 7, 15, 3, 0, 8, 1, 4, 13, 6});
+    EXPECT_THAT(PickRound(BonusArabGame::kRow.rules, kLines).values(),
+                testing::ElementsAre(30, 80, 40, 0, 0, 50, 60, 70));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U) << "one draw a place, and one again for each that had come";
+
+    // Crock of Gold's twelve, modulo 12.
+    engine::rng().script({23, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_THAT(PickRound(BonusCrockGoldGame::kRow.rules, kLines).values(),
+                testing::ElementsAre(110, 0, 0, 0, 0, 0, 60, 70, 80, 90, 100, 100));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
 }
 
 TEST_F(BonusRulesTest, TheBestHandOfEveryDealGivesTheLargestSum) {

@@ -19,6 +19,7 @@
 #include "tests/support/MachineTest.h"
 #include "util/GlobalSchedule.h"
 
+#include <numeric>
 #include <set>
 
 using namespace machine;
@@ -56,6 +57,15 @@ protected:
     void dealInOrder() {
         GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         scriptDraws(std::vector<std::uint32_t>(200, 0));
+    }
+    /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
+    /// come 0, 1, 2 and on.
+    void dealPlacesInOrder(int places) {
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        std::vector<std::uint32_t> draws(static_cast<std::size_t>(places));
+        std::iota(draws.begin(), draws.end(), 0U);
+        draws.resize(200, 0);
+        scriptDraws(draws);
     }
 
     /// Waits until something can be picked, and taps it.
@@ -229,7 +239,7 @@ TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
 
 TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
     ASSERT_TRUE(startMachine("Arab"));
-    dealInOrder(); // bomb, bomb, 30, 40, ...
+    dealPlacesInOrder(8); // bomb, bomb, 30, 40, ...
     enter();
     const auto lamps = tappables();
     tap(lamps[2].point);

@@ -13,6 +13,9 @@
 #include "themes/sun/SunReward.h"
 #include "util/GlobalSchedule.h"
 
+#include <numeric>
+#include <string_view>
+
 using namespace machine;
 
 namespace {
@@ -43,6 +46,15 @@ protected:
     void dealInOrder() {
         GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         scriptDraws(std::vector<std::uint32_t>(200, 0));
+    }
+    /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
+    /// come 0, 1, 2 and on.
+    void dealPlacesInOrder(int places) {
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        std::vector<std::uint32_t> draws(static_cast<std::size_t>(places));
+        std::iota(draws.begin(), draws.end(), 0U);
+        draws.resize(200, 0);
+        scriptDraws(draws);
     }
 
     static std::int64_t coins() { return numberIn(gameState().getTotalCoinNum()); }
@@ -123,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Retired, EveryCatchPickClimbGameTest,
 
 TEST_F(CatchPickClimbGameTest, JarsTakeNoPickAtFirstNorWhileOneIsJudged) {
     ASSERT_TRUE(startMachine("ZivUdo"));
-    dealInOrder(); // empty, empty, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30
+    dealPlacesInOrder(12); // empty, empty, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30
     enter("zivudo-jars");
     open<ZivUdoJiu>({2}, 0.1f);
     EXPECT_EQ(numberIn(textOf("mulitipNum")), 0) << "no pick in the first half second";
@@ -145,7 +157,7 @@ TEST_F(CatchPickClimbGameTest, BoardsWhoseEmptiesComeFirstPayTheTotalBet) {
          {std::pair{"ZivUdo", "zivudo-jars"}, std::pair{"Rez", "rez-piggy-banks"}}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(startMachine(key));
-        dealInOrder();
+        dealPlacesInOrder(std::string_view(key) == "ZivUdo" ? 12 : BonusPigGame::kPigs);
         enter(game);
         wait(0.6f);
         if (std::string_view(key) == "ZivUdo") {
@@ -169,7 +181,8 @@ TEST_F(CatchPickClimbGameTest, PiggyBanksComeInThreeLooksAndPayEveryValueBeforeT
         EXPECT_EQ(dealt, looks[r]) << "r = " << r;
     }
     ASSERT_TRUE(startMachine("Rez"));
-    dealInOrder(); // empty, empty, 50, 60, 70, 80, 90, empty, empty; looks 0, 1, 2, 1, 2, 0, 2, 0, 1
+    dealPlacesInOrder(BonusPigGame::kPigs); // empty, empty, 50, 60, 70, 80, 90, empty, empty; looks 0, 1, 2,
+                                            // 1, 2, 0, 2, 0, 1
     enter("rez-piggy-banks");
     open<BombItem>({2, 3, 4, 5, 6, 7});
     EXPECT_EQ(textOf("totalwin"), std::to_string(350 * lineBet()));

@@ -13,7 +13,7 @@ struct PickRules {
 /// Items are opened and their values added up until enough bombs have gone off.
 class PickRound {
 public:
-    /// Hides the values in a random order.
+    /// Hides the values in a random order: each draw a place of the table, drawn again while it has come.
     PickRound(const PickRules& rules, int lines);
 
     const std::vector<int>& values() const { return m_values; }
