@@ -103,29 +103,39 @@ void TaskDateManager::updateTaskData(std::string_view name) {
 }
 
 void TaskDateManager::count(int index) {
+    SqlBatch writes;
+    count(index, writes);
+    if (!writes.empty()) {
+        SaveDataThread::getInstance()->push(std::move(writes));
+    }
+}
+
+void TaskDateManager::count(int index, SqlBatch& writes) {
     TaskInfo& task = m_tasks[index];
     if (task.completed) {
         return;
     }
     task.completed = ++task.count >= kDailyTasks[index].need;
-    updateTableData(index);
     if (task.completed) {
         m_toastQueue.push_back(index);
         saveToastQueue();
-        completedNormalTask();
+        completedNormalTask(writes);
     }
+    // The special task's row goes before the row of the task that completed it, and in the same transaction:
+    // a game closed in between can neither count a completion twice nor lose it.
+    updateTableData(index, writes);
 }
 
 void TaskDateManager::initTaskInfo() {
     m_tasks = {};
 }
 
-void TaskDateManager::updateTableData(int index) const {
-    SaveDataThread::getInstance()->push({updateOf(kDailyTasks[index], m_tasks[index])});
+void TaskDateManager::updateTableData(int index, SqlBatch& writes) const {
+    writes.push_back(updateOf(kDailyTasks[index], m_tasks[index]));
 }
 
-void TaskDateManager::completedNormalTask() {
-    count(kSpecialTask);
+void TaskDateManager::completedNormalTask(SqlBatch& writes) {
+    count(kSpecialTask, writes);
 }
 
 std::vector<int> TaskDateManager::getTaskID() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/SqlStatement.h"
+
 #include <array>
 #include <deque>
 #include <string_view>
@@ -60,12 +62,14 @@ private:
     void startNewDayIfDue();
     void clearTable();
     void count(int index);
+    /// Counts one event of a task, and adds the writes of the rows that changed.
+    void count(int index, SqlBatch& writes);
     /// Today's tasks from the start: none counted, none completed.
     void initTaskInfo();
     /// Writes one task's count and completed flag.
-    void updateTableData(int index) const;
+    void updateTableData(int index, SqlBatch& writes) const;
     /// Every ordinary task completed also counts towards the special task.
-    void completedNormalTask();
+    void completedNormalTask(SqlBatch& writes);
     void loadToastQueue();
     void saveToastQueue() const;
 

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "state/SaveDataThread.h"
 #include "state/SqliteDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tournaments/RemindBoxManager.h"
@@ -7,6 +8,10 @@
 #include "tournaments/TaskLayer.h"
 #include "tournaments/TaskTip.h"
 #include "util/HourlyBonusTime.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
 
 namespace {
 
@@ -54,6 +59,69 @@ TEST_F(DailyTaskTest, TheFifthTaskCompletesTheSpecialOneAndAllArePaidOnceAfterAR
 
 // Tasks are written by name: a row lost from the table must neither move the others' counts onto the wrong
 // task nor stop its own count being kept.
+/// The statements that the database runs, as they run, with their values, on whichever thread.
+class StatementLog {
+public:
+    explicit StatementLog(sqlite3* db) : m_db(db) {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementLog::note, this);
+    }
+    ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    StatementLog(const StatementLog&) = delete;
+    StatementLog& operator=(const StatementLog&) = delete;
+
+    std::vector<std::string> taken() {
+        const std::scoped_lock lock(m_mutex);
+        return m_statements;
+    }
+
+private:
+    static int note(unsigned /*type*/, void* self, void* statement, void* /*text*/) {
+        auto& log = *static_cast<StatementLog*>(self);
+        char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        const std::scoped_lock lock(log.m_mutex);
+        log.m_statements.emplace_back(expanded ? expanded : "");
+        sqlite3_free(expanded);
+        return 0;
+    }
+
+    sqlite3* m_db;
+    std::mutex m_mutex;
+    std::vector<std::string> m_statements;
+};
+
+TEST_F(DailyTaskTest, TheTaskThatCompletesTheSpecialOneWritesItsRowAfterTheSpecialOnesInOneTransaction) {
+    for (const int index : {2, 3, 5, 6}) {
+        complete(index);
+    }
+    tasks().updateTaskData("task_hourly_bonus");
+    tasks().updateTaskData("task_hourly_bonus");
+    step();
+    SaveDataThread::getInstance()->waitUntilIdle();
+    StatementLog log(SqliteDataCenter::getInstance()->getDataBase());
+    tasks().updateTaskData("task_hourly_bonus");
+    step();
+    SaveDataThread::getInstance()->waitUntilIdle();
+
+    const std::vector<std::string> ran = log.taken();
+    const auto row = [&](std::string_view name) {
+        return std::ranges::find_if(ran, [&](const std::string& sql) {
+            return sql.find("TASK_DATA_TABLE") != std::string::npos && sql.find(name) != std::string::npos;
+        });
+    };
+    const auto special = row("'task_completed_5'");
+    const auto hourly = row("'task_hourly_bonus'");
+    ASSERT_NE(special, ran.end()) << testing::PrintToString(ran);
+    ASSERT_NE(hourly, ran.end()) << testing::PrintToString(ran);
+    EXPECT_LT(special, hourly) << "the special task's row first";
+    EXPECT_EQ(std::find_if(special, hourly, [](const std::string& sql) { return sql.starts_with("commit"); }),
+              hourly)
+        << "both in one transaction: " << testing::PrintToString(ran);
+    EXPECT_TRUE(tasks().getTaskInfo(TaskDateManager::kSpecialTask).completed);
+    startAgain();
+    EXPECT_TRUE(tasks().getTaskInfo(TaskDateManager::kSpecialTask).completed);
+    EXPECT_TRUE(tasks().getTaskInfo(4).completed);
+}
+
 TEST_F(DailyTaskTest, ATaskWhoseRowWasLostIsKeptAgainAndTheOthersKeepTheirs) {
     tasks().updateTaskData("task_spin_100_times");
     tasks().updateTaskData("task_hourly_bonus");
