@@ -91,6 +91,42 @@ TEST_F(ReelStop, EveryLayoutStopsOnItsResultWheneverTheStopIsAskedFor) {
     }
 }
 
+TEST_F(ReelStop, ABigSymbolStopFeedsAgainFromTheFirstCellThatACutBigSymbolMayHaveChanged) {
+    load("Test", "big_wild");
+    int stops = 0;
+    for (int spin = 0; spin < 60; ++spin) {
+        SCOPED_TRACE(spin);
+        SlotReelLayer& spinning = reel(spin % (lastReel() + 1));
+        spinning.removeSymbolBottmQuick();
+        const auto column = prepareSpin(spinning.getReelIdex(), Draw::between(4, 12));
+        const float end = spinning.getCurrActionSliderDistance();
+        spinning.setY(0);
+        spinning.update(0);
+        scroll(spinning, end * static_cast<float>(Draw::below(20)) / 20);
+        const StripFeed& feed = spinning.parts().feed;
+        const int fedBefore = feed.pushIndex();
+        if (spinning.getReelIsStop()) {
+            ++stops;
+            spinning.stopQuickly();
+            // The stop cell lies ten cells ahead; the five below it are carried with the result, and a big
+            // symbol from the ninth below may reach into them.
+            const int stop = spinning.parts().quickStop.stopSymbolIdx();
+            ASSERT_GE(stop, 10);
+            EXPECT_EQ(feed.pushIndex(), std::min(fedBefore, stop - 9));
+            for (const auto& node : feed.nodes()) {
+                EXPECT_LT(node->getPushBuffIndex(), stop - 9);
+            }
+            scroll(spinning, spinning.getStopDistance());
+        } else {
+            scroll(spinning, end);
+        }
+        ASSERT_EQ(seen(spinning), column);
+        handOver(spinning);
+        step();
+    }
+    EXPECT_GT(stops, 10);
+}
+
 TEST_F(ReelStop, TheStopCellKeepsWideSymbolsAndTheTallReelInStep) {
     load("Test", "small_wild");
     fill(0, {1, 2, 3});

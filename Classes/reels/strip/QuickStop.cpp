@@ -108,7 +108,10 @@ void QuickStop::stopQuicklyBigSymbolMode() {
         dressBorders(SYMBOL_SCORE_9);
     }
     // Every cell that may have changed lies above the window: their nodes are made again, and those in
-    // sight keep theirs.
+    // sight keep theirs. The feed goes back to the first cell in a cut big symbol's reach, which the cut may
+    // have rewritten. It does not go further back by the covered cells that lie anywhere below: that would
+    // take it under cells already fed and gone by, and under the strip's first cell on a strip dense with big
+    // symbols.
     m_feed.removeAlreadyPushUnit(firstInReach);
 }
 

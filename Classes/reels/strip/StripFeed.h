@@ -25,6 +25,8 @@ public:
 
     /// What a cell shows: its record, unless its node was made at rest, before the last fill.
     const SymbolInfoTag& shownAt(int index) const;
+    /// The next cell to get a node.
+    int pushIndex() const { return m_pushSymbolIdx; }
     /// The record of the next cell to get a node.
     reelSymbolInfoTag& nextCell() { return m_strip[std::min(m_pushSymbolIdx, m_strip.size() - 1)]; }
     /// In strip order.

@@ -131,7 +131,10 @@ void DownloadChain::downEachActivityZipOK(bool unpacked) {
             storePackageVersion(event.eventName, event.version);
         }
         // The new edition and its version are stored before the collect event reloads, so that it reads the
-        // new document and not the old one, whose progress would then be written over the reset.
+        // new document and not the old one, whose progress would then be written over the reset. The collect
+        // event's version is stored only once its document is accepted, not as soon as it is unpacked: a
+        // refused document would otherwise pass for delivered, and its event would not run until the next
+        // edition.
         if (FeatureCalls::ask(FeatureCalls::shared().eventDefinitionRead,
                               definitionOf(event.eventName, ".json"), event.eventName)) {
             storePackageVersion(event.eventName, event.version);
