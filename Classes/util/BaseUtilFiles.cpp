@@ -98,6 +98,9 @@ private:
     }
 
     bool copyEntry(const std::string& name) {
+        // Archivers that write files alone give no entry for their folders. The name is a safe relative
+        // one, and the folder a fresh one of the game's, so the folders made lie within it and hold no link.
+        Files::makeFolders(Files::folderOf(m_folder + name));
         std::ofstream file(m_folder + name, std::ios::binary);
         if (!file) {
             return fail(fmt::format("can not open destination file {}", name));

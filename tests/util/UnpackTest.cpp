@@ -28,12 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using Contents = std::map<std::string, std::string>;
 
-/// Writes a zip of `files`, stored as they are, each folder's entry before what it holds.
-void writeZip(const std::string& path, const Contents& files) {
+/// Writes a zip of `files`, stored as they are, each folder's entry before what it holds; or, as archivers
+/// that write files alone make them, with no folder entries.
+void writeZip(const std::string& path, const Contents& files, bool withFolders = true) {
     zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     std::vector<std::string> folders;
     for (const auto& [name, bytes] : files) {
-        for (std::size_t slash = name.find('/'); slash != std::string::npos;
+        for (std::size_t slash = name.find('/'); withFolders && slash != std::string::npos;
              slash = name.find('/', slash + 1)) {
             const std::string folder = name.substr(0, slash + 1);
             if (std::ranges::find(folders, folder) == folders.end()) {
@@ -270,6 +271,26 @@ TEST(UnpackTest, AMachinesArchiveHoldsOnlyItsFolder) {
         EXPECT_EQ(BaseUtil::zipHoldsOnly(zip, "Level_Cat/"), holdsOnly) << index;
     }
     EXPECT_FALSE(BaseUtil::zipHoldsOnly(downloads.path() + "missing.zip", "Level_Cat/"));
+}
+
+// Without folder entries an archive unpacks all the same, and the names that are refused with them still are.
+TEST(UnpackTest, AnArchiveOfFilesAloneMakesTheFoldersThatItsNamesNeed) {
+    const TempFolder profile;
+    const TempFolder downloads;
+    const std::string zip = downloads.path() + "Level_Candy.zip";
+    const Contents machine = {{"Level_Candy/a.txt", "a"}, {"Level_Candy/Art/Deep/b.png", "b"}};
+    writeZip(zip, machine, false);
+    ASSERT_TRUE(BaseUtil::zipHoldsOnly(zip, "Level_Candy/"));
+    EXPECT_TRUE(BaseUtil::uncompress(zip, profile.path()));
+    EXPECT_EQ(contentsIn(profile.path()), machine);
+
+    for (const char* name : {"../outside/a.txt", "/tmp/absolute/a.txt", "Level_Candy/../../a.txt"}) {
+        Files::remove(zip);
+        writeZip(zip, {{name, "x"}}, false);
+        EXPECT_FALSE(BaseUtil::uncompress(zip, profile.path())) << name;
+        EXPECT_EQ(contentsIn(profile.path()), machine) << name;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(profile.path()).parent_path().parent_path() / "outside"));
 }
 
 // However many archives come, all that the folder holds stays within bounds: the one that would take it past
