@@ -36,6 +36,7 @@ bool unpack(const std::string& levelKey, const std::string& archive) {
     // Anything outside its own folder would stay at the profile's root for good.
     const bool unpacked = Files::writeFile(zipPath, archive) &&
                           BaseUtil::zipHoldsOnly(zipPath, "Level_" + levelKey + "/") &&
+                          BaseUtil::zipHoldsAll(zipPath, LevelInfoManager::getLevelNeededFiles(levelKey)) &&
                           BaseUtil::uncompress(zipPath, Files::shared().writablePath());
     Files::remove(zipPath);
     if (!unpacked) {
@@ -128,7 +129,7 @@ void open(const std::string& levelKey, std::function<void()> onFailure) {
 
 bool isOnDevice(const std::string& levelKey) {
     return LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(levelKey) ||
-           Files::isFolder(folderOf(levelKey));
+           (Files::isFolder(folderOf(levelKey)) && LevelInfoManager::isDownloadedLevelWhole(levelKey));
 }
 
 bool select(const std::string& levelKey) {

@@ -7,10 +7,12 @@
 #include "minigames/ActivityDataManager.h"
 #include "net/FileDownload.h"
 #include "state/DataCenter.h"
+#include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
 #include "tables/LevelInfoManager.h"
 #include "tables/download/DownloadChain.h"
 #include "util/AppSettings.h"
+#include "util/BaseUtil.h"
 #include "util/SafePath.h"
 
 namespace {
@@ -65,15 +67,27 @@ void DownloadResourceClass::download(int levelTag) {
         DataCenter::SharedDataCenter()->getCsvNameByTag(levelTag, true, static_cast<int>(m_sceneId));
     const std::string zipName =
         LevelInfoManager::SharedLevelInfoManager()->getDownLoadLevelZipName(m_levelName);
+    // An archive that holds its folder but not what the machine is played with would leave it broken for
+    // good.
+    auto holdsTheMachine = [needed = LevelInfoManager::getLevelNeededFiles(m_levelName)](
+                               const std::string& path) { return BaseUtil::zipHoldsAll(path, needed); };
     start(
         AppSettings::url(AppSettings::current().contentServer, fmt::sprintf("/SlotOrchard/%s.zip", zipName)),
         machineZipPath(levelTag, m_sceneId), true, kMachinePollInterval, &DownloadResourceClass::endMachine,
-        "Level_" + m_levelName + "/");
+        "Level_" + m_levelName + "/", std::move(holdsTheMachine));
 }
 
 void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::string& fileName) {
-    start(addressOf(baseUrl, fileName), writablePath() + fileName, chain().isArchiveDownload(), kEveryFrame,
-          &DownloadResourceClass::endChainFile);
+    const bool isArchive = chain().isArchiveDownload();
+    // A table that does not parse would be read at every later start in place of the good one.
+    FileDownload::Check isTable;
+    if (!isArchive && fileName.ends_with(".csv")) {
+        isTable = [](const std::string& path) {
+            return csv::isTableText(engine::Files::readFile(path).value_or(""));
+        };
+    }
+    start(addressOf(baseUrl, fileName), writablePath() + fileName, isArchive, kEveryFrame,
+          &DownloadResourceClass::endChainFile, {}, std::move(isTable));
 }
 
 void DownloadResourceClass::downloadActivityZip(const std::string& baseUrl, const std::string& fileName) {
@@ -86,14 +100,16 @@ int DownloadResourceClass::getProgress() const {
 }
 
 void DownloadResourceClass::start(std::string url, std::string path, bool unpacks, float pollInterval,
-                                  Ending ending, std::string onlyFolder) {
+                                  Ending ending, std::string onlyFolder,
+                                  std::function<bool(const std::string& path)> accepts) {
     if (!isScheduled(&DownloadResourceClass::checkProgress)) {
         RunningDownloads::list().emplace_back(this);
     }
     m_transfer.reset();
     if (!url.empty()) {
-        m_transfer = std::make_unique<FileDownload>(std::move(url), std::move(path),
-                                                    unpacks ? writablePath() : "", std::move(onlyFolder));
+        m_transfer =
+            std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "",
+                                           std::move(onlyFolder), std::move(accepts));
     }
     m_ending = ending;
     m_maxProgress = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "util/SceneManage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,9 +49,10 @@ public:
 private:
     using Ending = void (DownloadResourceClass::*)(bool succeeded);
 
-    /// A machine's archive must hold its own folder and nothing else: `onlyFolder`.
+    /// A machine's archive must hold its own folder and nothing else: `onlyFolder`. A file that fails
+    /// `accepts` (on the transfer's thread) is refused.
     void start(std::string url, std::string path, bool unpacks, float pollInterval, Ending ending,
-               std::string onlyFolder = {});
+               std::string onlyFolder = {}, std::function<bool(const std::string& path)> accepts = {});
     void checkProgress(float elapsed);
     void endMachine(bool succeeded);
     void endChainFile(bool succeeded);

@@ -18,9 +18,9 @@ constexpr std::size_t kSizeLimit = 256 << 20;
 } // namespace
 
 FileDownload::FileDownload(std::string url, std::string path, std::string unpackFolder,
-                           std::string onlyFolder)
+                           std::string onlyFolder, Check accepts)
     : m_url(std::move(url)), m_path(std::move(path)), m_unpackFolder(std::move(unpackFolder)),
-      m_onlyFolder(std::move(onlyFolder)), m_worker([this] {
+      m_onlyFolder(std::move(onlyFolder)), m_accepts(std::move(accepts)), m_worker([this] {
           const bool transferred = transfer();
           m_transferred = true;
           m_state = transferred && unpack() ? State::Done : State::Failed;
@@ -49,7 +49,14 @@ bool FileDownload::transfer() {
     const engine::HttpResponse response = engine::Http::perform(request, [this] { return m_aborted.load(); });
     file.close();
 
-    if (response.ok() && response.status == kStatusOk && file.good() && Files::rename(partial, m_path)) {
+    const bool arrived = response.ok() && response.status == kStatusOk && file.good();
+    if (arrived && m_accepts && !m_accepts(partial)) {
+        engine::log::warning("The download of {} is not what it should be, and the copy held stays",
+                             Files::nameOf(m_path));
+        Files::remove(partial);
+        return false;
+    }
+    if (arrived && Files::rename(partial, m_path)) {
         return true;
     }
     if (!file.good()) {

@@ -4,6 +4,7 @@
 #include "engine/io/Http.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -12,11 +13,15 @@
 class FileDownload {
 public:
     enum class State { Running, Failed, Done };
+    /// Whether the file that arrived, at this path, may take the place of the one there; on the transfer's
+    /// thread.
+    using Check = std::function<bool(const std::string& path)>;
 
     /// With a folder to unpack into, the file is a zip, which is deleted afterwards. With `onlyFolder` too (a
-    /// name ending in "/"), a zip that holds anything outside that folder of it is refused.
+    /// name ending in "/"), a zip that holds anything outside that folder of it is refused. A file that fails
+    /// `accepts` is refused, and the earlier copy stays.
     FileDownload(std::string url, std::string path, std::string unpackFolder = {},
-                 std::string onlyFolder = {});
+                 std::string onlyFolder = {}, Check accepts = {});
     /// Aborts, and joins the thread.
     ~FileDownload();
 
@@ -33,6 +38,7 @@ private:
     const std::string m_path;
     const std::string m_unpackFolder;
     const std::string m_onlyFolder;
+    const Check m_accepts;
     std::atomic<State> m_state = State::Running;
     std::atomic<int> m_percent = 0;
     std::atomic<bool> m_aborted = false;

@@ -111,7 +111,10 @@ void MachineTiles::cleanDownloadingFlg() {
             if (status != Ready) {
                 setDownloadStatusForTag(Ready, position, kLobby);
             }
-        } else if (status == Starting || status == Downloading) {
+        } else if (status == Starting || status == Downloading ||
+                   (status == Ready &&
+                    !LevelInfoManager::isDownloadedLevelWhole(machineAt(position, kLobby)))) {
+            // A machine found broken on the device is fetched again, as one that never arrived.
             setDownloadStatusForTag(NotDownloaded, position, kLobby);
         }
     }

@@ -1,13 +1,17 @@
 #include "tables/LevelInfoManager.h"
 #include "tables/LobbyRow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Files.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string_view>
 
 namespace {
@@ -114,6 +118,27 @@ bool LevelInfoManager::getNotNeedDownLoadLevel(const std::string& name) const {
 
 std::string LevelInfoManager::getDownLoadLevelZipName(const std::string& name) const {
     return name + valueOr(m_downLoadZipSuffixes, name, std::string());
+}
+
+std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string& name) {
+    constexpr std::string_view kScreenKey = "game_ui_name";
+    for (const CsvRow& row : csv::load("Orchard_Cvs_Config_" + name + ".csv")) {
+        if (!row.empty() && row.front() == kScreenKey && !csv::cell(row, 1).empty()) {
+            return {fmt::format("Level_{}/{}.ccbi", name, csv::cell(row, 1))};
+        }
+    }
+    return {};
+}
+
+bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
+    const std::string profile = engine::Files::shared().writablePath();
+    for (const std::string& file : getLevelNeededFiles(name)) {
+        if (!engine::Files::isFile(profile + file)) {
+            engine::log::warning("The machine {} lacks {}, and is fetched again", name, file);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool LevelInfoManager::getIsDiamondLevel(const std::string& name) const {

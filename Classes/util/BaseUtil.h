@@ -123,6 +123,8 @@ public:
     static void removeUnfinishedUnpacks(const std::string& folder);
     /// The names of a zip's entries; none when it cannot be read.
     static std::vector<std::string> listZip(const std::string& zipPath);
+    /// Whether a zip holds a file of each of these names; logs the first that it lacks.
+    static bool zipHoldsAll(const std::string& zipPath, const std::vector<std::string>& names);
     /// Whether a zip can be read and all its entries lie in that one folder (a name ending in "/").
     static bool zipHoldsOnly(const std::string& zipPath, std::string_view folder);
     /// Everything under `folder`, each entry before the folder that holds it and `folder` itself last.

@@ -259,6 +259,16 @@ std::vector<std::string> BaseUtil::listZip(const std::string& zipPath) {
     return names;
 }
 
+bool BaseUtil::zipHoldsAll(const std::string& zipPath, const std::vector<std::string>& names) {
+    const std::vector<std::string> entries = listZip(zipPath);
+    for (const std::string& name : names) {
+        if (std::ranges::find(entries, name) == entries.end()) {
+            return fail(fmt::format("{} lacks {}, and is refused", Files::nameOf(zipPath), name));
+        }
+    }
+    return true;
+}
+
 bool BaseUtil::zipHoldsOnly(const std::string& zipPath, std::string_view folder) {
     const std::vector<std::string> names = listZip(zipPath);
     return !names.empty() && std::ranges::all_of(names, [folder](std::string_view name) {

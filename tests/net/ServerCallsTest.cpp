@@ -13,9 +13,14 @@
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvTable.h"
+#include "tables/CsvUtil.h"
+#include "tables/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <fmt/format.h>
+#include <minizip/zip.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
@@ -301,6 +306,62 @@ TEST_F(ServerCalls, AMachineArchiveOfAnythingButItsOwnFolderIsRefused) {
     ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
     EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
     EXPECT_EQ(Files::list(profile()), before);
+}
+
+// A table answered with random bytes would be read at every later start in place of the good one.
+TEST_F(ServerCalls, ADownloadedTableThatIsNoTableIsNotKept) {
+    begin();
+    const std::string path = profile() + "Cvs_Control_Info.csv";
+    const std::optional<std::string> good = Files::readFile(path);
+    ASSERT_TRUE(good && csv::isTableText(*good)) << "the chain did not store its control table";
+    std::string noise;
+    for (int index = 0; index < 4324; ++index) {
+        noise += static_cast<char>((index * 7919 + 13) % 251);
+    }
+    const std::string source = "/SlotOrchard/PromInfoNew/Cvs_Control_Info.csv";
+    server().answer(source, standin::Reply(200, noise));
+    CsvUtil::sharedCsvUtil()->startPushControlCsv();
+    ASSERT_TRUE(waitUntil([&] { return !server().requests(source).empty(); }, 10));
+    settle();
+    EXPECT_EQ(Files::readFile(path), good);
+    EXPECT_TRUE(logged("The download of Cvs_Control_Info.csv is not what it should be"));
+}
+
+// A machine whose archive held its folder but not its files stayed broken for good: a black reel area at
+// every start, and never fetched again.
+TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsFetchedAgain) {
+    constexpr int kTile = 2;
+    begin();
+    const std::string key = downloadTile(kTile)->getLevelName();
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    const std::string source = server().requests("/SlotOrchard/").back().path;
+    const std::vector<std::string> needed = LevelInfoManager::getLevelNeededFiles(key);
+    ASSERT_EQ(needed, std::vector<std::string>{fmt::format("Level_{}/GameScreen{}.ccbi", key, key)});
+    ASSERT_TRUE(Files::isFile(profile() + needed.front()));
+
+    Files::remove(profile() + needed.front());
+    quit();
+    launch();
+    wait(1);
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    EXPECT_TRUE(logged(fmt::format("The machine {} lacks", key)));
+
+    Files::remove(profile() + "Level_" + key);
+    const std::string zip = profile() + "folder-alone.zip";
+    zipFile writer = zipOpen(zip.c_str(), APPEND_STATUS_CREATE);
+    for (const std::string& entry : {"Level_" + key + "/", "Level_" + key + "/a.txt"}) {
+        zipOpenNewFileInZip(writer, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipCloseFileInZip(writer);
+    }
+    zipClose(writer, nullptr);
+    server().answer(source, standin::Reply(200, *Files::readFile(zip)));
+    Files::remove(zip);
+    downloadTile(kTile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    EXPECT_FALSE(Files::isFolder(profile() + "Level_" + key));
+    EXPECT_TRUE(logged("lacks Level_" + key));
 }
 
 TEST_F(ServerCalls, OnlyAWholeAnswerReplacesAFile) {

@@ -23,6 +23,29 @@ TEST_F(CsvReader, ReadsAScrambledTableWithTheConfiguredKey) {
     EXPECT_THAT(csv::load("t.csv"), ElementsAre(CsvRow{"line_num", "25"}, CsvRow{"slot_mode", "big_wild"}));
 }
 
+// Random bytes, or a table cut inside a character, are no table; plain and scrambled text are.
+TEST_F(CsvReader, OnlyTextCanBeATable) {
+    const std::string key = AppSettings::current().tableKey = "\xF0other12";
+    const std::string plain = "Version_Info,on:1;v:2\r\nName,\xE6\x9C\xBA\t1\n";
+    std::string scrambled = "ootbgwpla";
+    for (std::size_t index = 0; index < plain.size(); ++index) {
+        scrambled += static_cast<char>(plain[index] + key[index % key.size()]);
+    }
+    std::string noise;
+    for (int index = 0; index < 4324; ++index) {
+        noise += static_cast<char>((index * 7919 + 13) % 251);
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {plain, true},         {scrambled, true},     {noise, false},
+        {"", false},           {"\n\r\n", false},     {std::string("a,b\0c", 5), false},
+        {"a,\xE6\x9C", false}, {"a,\xC0\xAF", false}, {"\x1b[2J", false},
+    };
+    int index = 0;
+    for (const auto& [content, isTable] : cases) {
+        EXPECT_EQ(csv::isTableText(content), isTable) << index++;
+    }
+}
+
 TEST_F(CsvReader, AnswersForAnyCellOfACachedTable) {
     write("t.csv", "-2.9, 7x\n9000000000,b,c\n");
     tables().loadFile("t.csv");
