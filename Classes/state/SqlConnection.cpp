@@ -5,6 +5,7 @@
 #include "state/SqliteDataCenter.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +42,7 @@ int stepThrough(sqlite3_stmt* statement, const SqlConnection::RowReader& onRow) 
 void SqlConnection::open(const std::string& path) {
     const auto guard = lock();
     close();
+    m_path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_database); code != SQLITE_OK) {
         report("打开数据库失败", code, sqlite3_errstr(code), path);
         close();
@@ -94,8 +96,24 @@ void SqlConnection::moveToMemory() {
     m_inMemory = true;
 }
 
+/// A file that could not be written as it was opened is opened read-only, and stays so for the connection's
+/// life: once it can be written again, a fresh connection stores what waits. Never inside a transaction.
+void SqlConnection::reopenIfWritableAgain() {
+    if (m_database == nullptr || m_inMemory || m_path.empty() ||
+        sqlite3_db_readonly(m_database, "main") != 1 || sqlite3_get_autocommit(m_database) == 0 ||
+        ::access(m_path.c_str(), W_OK) != 0) {
+        return;
+    }
+    const std::string path = m_path;
+    open(path);
+    if (m_database != nullptr && sqlite3_db_readonly(m_database, "main") == 0) {
+        engine::log::info("The database can be written again");
+    }
+}
+
 int SqlConnection::run(const SqlStatement& statement, std::string_view failure, const RowReader& onRow) {
     const auto guard = lock();
+    reopenIfWritableAgain();
     if (m_database == nullptr) {
         report(failure, SQLITE_MISUSE, "the database is closed", statement.text);
         return SQLITE_MISUSE;
@@ -188,6 +206,7 @@ bool SqlConnection::runBatch(const SqlBatch& batch) {
         return true;
     }
     const auto guard = lock();
+    reopenIfWritableAgain();
     begin();
     bool failed = false;
     for (const SqlStatement& statement : batch) {

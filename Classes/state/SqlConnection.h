@@ -45,9 +45,11 @@ private:
     int runBound(const SqlStatement& statement, const RowReader& onRow);
     /// Tells the main thread once, by `SqliteDataCenter::kMsgCannotSave`.
     void noteStorageFailure(int code);
+    void reopenIfWritableAgain();
 
     std::recursive_mutex m_mutex;
     sqlite3* m_database = nullptr;
+    std::string m_path;
     bool m_inMemory = false;
     std::atomic<bool> m_cannotSave = false;
     std::atomic<bool> m_storageFailed = false;

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -59,6 +60,33 @@ protected:
 
     static constexpr std::size_t kDiskBytes = 48 << 20;
     SmallDisk m_disk{kDiskBytes};
+};
+
+/// Makes one file read-only, where even its owner's writes fail, by mounting it read-only over itself.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::string path) : m_path(std::move(path)) {
+        m_mounted = ::mount(m_path.c_str(), m_path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (m_mounted &&
+            ::mount(nullptr, m_path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            release();
+        }
+    }
+    ~ReadOnlyFile() { release(); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool isReadOnly() const { return m_mounted; }
+    void release() {
+        if (std::exchange(m_mounted, false)) {
+            // Lazily: the game holds the file open, read-only, until it opens it again.
+            ::umount2(m_path.c_str(), MNT_DETACH);
+        }
+    }
+
+private:
+    std::string m_path;
+    bool m_mounted = false;
 };
 
 #define SKIP_WITHOUT_A_DISK()                                                                                \
@@ -140,6 +168,36 @@ TEST_F(FullDiskTest, AReadOnlyProfileIsReportedAndLeftAsItWas) {
     ASSERT_TRUE(m_disk.setReadOnly(false));
     ASSERT_TRUE(start());
     EXPECT_EQ(coins(), saved);
+    takeFailures();
+}
+
+// The database alone read-only, as a restore by hand or a backup tool may leave it: the player is told, and
+// once it can be written again the next save stores the balance that the game holds.
+TEST_F(FullDiskTest, ADatabaseThatAloneIsReadOnlyIsReportedAndSavedOnceItCanBeWritten) {
+    ASSERT_TRUE(openMachine());
+    spinOnce();
+    quit();
+    ReadOnlyFile database(profile() + std::string(SqliteDataCenter::kFileName));
+    if (!database.isReadOnly()) {
+        GTEST_SKIP() << "a file cannot be mounted read-only here: " << std::strerror(errno);
+    }
+
+    ASSERT_TRUE(openMachine()) << describe();
+    spinOnce();
+    EXPECT_TRUE(waitUntil([this] { return showsTheNotice(); }, 5)) << "the player is not told";
+    engine::MessageBox::current()->choose(0);
+    EXPECT_TRUE(logged("readonly database"));
+
+    database.release();
+    std::int64_t balance = 0;
+    for (int spin = 0; spin < 3; ++spin) {
+        balance = spinOnce();
+    }
+    settle();
+    EXPECT_EQ(savedCoins(), balance) << "what the game holds is not saved once it can be";
+    quit();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(coins(), balance);
     takeFailures();
 }
 
