@@ -25,9 +25,11 @@ constexpr int kSteps = 800;
 struct Run {
     std::uint64_t seed;
     engine::Size window;
+    bool hostileReplies = false;
 
     friend void PrintTo(const Run& run, std::ostream* out) {
-        *out << "seed " << run.seed << " at " << run.window.width << "x" << run.window.height;
+        *out << "seed " << run.seed << " at " << run.window.width << "x" << run.window.height
+             << (run.hostileReplies ? " with hostile replies" : "");
     }
 };
 
@@ -36,7 +38,7 @@ class RandomTapperTest : public GameTest, public testing::WithParamInterface<Run
 TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
     options.keepsRequests = false;
     options.window = GetParam().window;
-    const TapperReport report = tapAtRandom(*this, GetParam().seed, kSteps);
+    const TapperReport report = tapAtRandom(*this, GetParam().seed, kSteps, {}, GetParam().hostileReplies);
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.steps, kSteps);
     // It goes past the lobby.
@@ -45,7 +47,7 @@ TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest,
                          testing::Values(Run{1, engine::kDesignSize}, Run{2, engine::kDesignSize},
-                                         Run{3, {1024, 768}}));
+                                         Run{3, {1024, 768}}, Run{4, engine::kDesignSize, true}));
 
 using RandomTapperChecks = GameTest;
 
