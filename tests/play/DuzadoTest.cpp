@@ -1,6 +1,7 @@
 // Butterfly Meadow (Duzado): a pair turns wild and pays as shown; in free spins the big wild stands over the
 // fixed reel and its butterflies turn the other 1s wild before the lines.
 
+#include "engine/scene/Particles.h"
 #include "lines/ResultGrid.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -67,6 +68,41 @@ TEST_F(DuzadoTest, FreeSpinsStandTheBigWildOverTheFixedReelAndItsButterfliesTurn
         EXPECT_EQ(grid::at({.x = row, .y = 4}), SYMBOL_WILD);
     }
     ASSERT_TRUE(waitUntil([] { return layer().bigWild().wild() != nullptr; }, 5)) << "the big wild stands";
+
+    // The butterfly flies at half its size on a carrier of its own, its trail beside it for the flight and a
+    // tenth of a second more, and unturned; the trail stays through the landing's pause, the butterfly not.
+    engine::Particles* trail = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (engine::Particles* each : findAll<engine::Particles>()) {
+                if (each->fileName().ends_with("hudiefei_xin.plist")) {
+                    trail = each;
+                }
+            }
+            return trail != nullptr;
+        },
+        5))
+        << describe();
+    engine::Node* carrier = trail->parent();
+    ASSERT_TRUE(carrier);
+    EXPECT_EQ(carrier->parent(), &screen());
+    const SymbolSpriteUnit* rider = nullptr;
+    for (const auto& child : carrier->children()) {
+        if (const auto* sprite = dynamic_cast<const SymbolSpriteUnit*>(child.get())) {
+            rider = sprite;
+        }
+    }
+    ASSERT_TRUE(rider);
+    EXPECT_FLOAT_EQ(rider->scale(), 0.5f);
+    EXPECT_EQ(trail->position(), (engine::Vec2{carrier->size().width / 2, carrier->size().height / 2}));
+    EXPECT_GE(trail->duration(), 0.7f + 0.1f);
+    EXPECT_LE(trail->duration(), 1.8f + 0.1f);
+    const engine::WeakPtr<engine::Node> held(carrier);
+    ASSERT_TRUE(waitUntil([&] { return carrier->childCount() == 1; }, 5)) << "the butterfly goes as it lands";
+    EXPECT_FLOAT_EQ(carrier->scale(), 1.0f);
+    EXPECT_EQ(carrier->children().front().get(), trail) << "its trail stays for the pause";
+    EXPECT_TRUE(waitUntil([&] { return !held; }, 1)) << "and goes with the carrier";
+    EXPECT_EQ(gameState().getSprite(1, 1)->symbolType(), SYMBOL_WILD) << "the new wild stands for its cell";
 }
 
 } // namespace

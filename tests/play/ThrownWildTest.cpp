@@ -155,6 +155,48 @@ TEST_P(ThrownWildTest, ZivUdosSparksFlyAloneAndDieOutOnceTheyHaveLanded) {
     EXPECT_TRUE(waitUntil([&] { return sparks() == 0; }, 3)) << "and go once they have died out";
 }
 
+TEST_P(ThrownWildTest, EachTrailSendsItsSparksForItsFlightAndRavosAFifthOfASecondLonger) {
+    const bool ravo = std::string_view(GetParam()) == "Ravo";
+    // The flight to row 1 of reel 2 takes 0.8 s on Ravo, 0.9 s on ZivUdo, a tenth more for each step away.
+    const float nearest = ravo ? 0.8f : 0.9f;
+    const float outlasts = ravo ? 0.2f : 0;
+    const std::string_view trailFile = ravo ? "Ravo.plist" : "zivudo_particle.plist";
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    rig(lowGrid());
+    screen().getGameMode()->operatNextSpinInfo();
+    screen().gameModeOne()->drawReel();
+    ASSERT_TRUE(waitUntil(throwing)) << describe();
+    std::vector<engine::WeakPtr<engine::Particles>> seen;
+    std::vector<float> durations;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (engine::Particles* trail : findAll<engine::Particles>({}, &rootLayer())) {
+                if (trail->fileName().ends_with(trailFile) &&
+                    std::ranges::none_of(seen, [trail](const auto& known) { return known.get() == trail; })) {
+                    seen.emplace_back(trail);
+                    durations.push_back(trail->duration());
+                }
+            }
+            return std::ssize(durations) >= kThrown;
+        },
+        5))
+        << describe();
+    std::vector<float> expected;
+    for (const MatrixPos& cell : thrownCells()) {
+        expected.push_back(nearest + 0.1f * static_cast<float>(std::abs(cell.x - 1) + std::abs(cell.y - 2)) +
+                           outlasts);
+    }
+    std::ranges::sort(durations);
+    std::ranges::sort(expected);
+    ASSERT_EQ(durations.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(durations[k], expected[k], 1e-4) << k;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Machines, ThrownWildTest, testing::Values("Ravo", "ZivUdo"));
 
 } // namespace

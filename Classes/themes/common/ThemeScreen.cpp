@@ -63,6 +63,8 @@ SymbolSpriteUnit* ThemeScreen::layOverCell(const MatrixPos& cell, const std::str
     over->setSymbolPos(cell);
     stopped->parent()->addChild(over, kOverCellZOrder, ReelTag::kRowOverlay);
     stopped->setVisible(false);
+    // The overlay stands for its cell in the win lines: the cell's own symbol is hidden under it, and a line
+    // through the cell would show nothing.
     gameState().pushSprite(over, cell.y, cell.x);
     return over;
 }

@@ -89,6 +89,8 @@ void DuzadoGameLayer::showDoubleAnimation() {
 void DuzadoGameLayer::spReplaceToWild(const MatrixPos& cell, const char* timeline) {
     if (SymbolSpriteUnit* wild =
             SymbolServices::changeSpiteToWild(getReelCopySymbol(cell), cell, kCoveredHideDelay)) {
+        // Every new wild stands for its cell in the win lines, a butterfly's too: the cell's own symbol is
+        // hidden under it, and a line through the cell would show nothing.
         gameState().pushSprite(wild, cell.y, cell.x);
         wild->runAnimationByName(timeline);
     }
@@ -159,34 +161,51 @@ void DuzadoGameLayer::playSymbolChangeToWildAniDuzado() {
         butterfly->runAnimationByName("actionframe");
         butterfly->setScale(kButterflyScale);
         const float seconds = flightSeconds(start, end);
-        auto trail = engine::create<engine::Particles>("hudiefei_xin.plist");
+        // The butterfly, at half its size, rides a carrier of its size with its trail at the centre: the
+        // trail neither turns with the butterfly nor goes with it, but lasts until the carrier goes after the
+        // landing's pause.
+        auto* carrier = engine::create<engine::Node>();
+        carrier->setSize(butterfly->size());
+        carrier->setAnchor({0.5f, 0.5f});
+        const engine::Vec2 centre{butterfly->size().width / 2, butterfly->size().height / 2};
+        butterfly->setPosition(centre);
+        carrier->addChild(butterfly);
+        auto* trail = engine::create<engine::Particles>("hudiefei_xin.plist");
         trail->setDuration(seconds + 0.1f);
-        butterfly->addChild(trail);
-        butterfly->setPosition(start);
-        addChild(butterfly);
+        trail->setPosition(centre);
+        carrier->addChild(trail);
+        carrier->setPosition(start);
+        addChild(carrier);
         const float bend = std::trunc((start.x - end.x) * 0.25f);
         const engine::Vec2 first{start.x - bend, start.y + std::abs(bend)};
         const engine::Vec2 second{end.x + bend, end.y + std::abs(bend)};
         // It turns with its path, and lands level.
         auto previous = std::make_shared<engine::Vec2>(start);
-        butterfly->run(
-            act::sequence(act::spawn(act::bezierTo(seconds, first, second, end), act::scaleTo(seconds, 1),
-                                     act::tween(seconds,
-                                                [butterfly, previous, end](float /*done*/) {
-                                                    symbolRotateCallback(*butterfly, *previous, end);
-                                                })),
-                          act::call([butterfly] { hideButterFly(*butterfly); }), act::delay(kLandingPause),
-                          act::call([this, target] {
-                              reloadSymbolDuzado(target);
-                              deletePaticle(target);
-                          }),
-                          act::removeSelf()));
+        engine::WeakPtr<SymbolSpriteUnit> rider(butterfly);
+        carrier->run(act::sequence(
+            act::spawn(act::bezierTo(seconds, first, second, end), act::scaleTo(seconds, 1),
+                       act::tween(seconds,
+                                  [carrier, rider, previous, end](float /*done*/) {
+                                      if (SymbolSpriteUnit* flying = rider.get()) {
+                                          symbolRotateCallback(*flying, carrier->position(), *previous, end);
+                                      }
+                                  })),
+            act::call([rider] {
+                if (SymbolSpriteUnit* flying = rider.get()) {
+                    hideButterFly(*flying);
+                    flying->removeFromParent();
+                }
+            }),
+            act::delay(kLandingPause), act::call([this, target] {
+                reloadSymbolDuzado(target);
+                deletePaticle(target);
+            }),
+            act::removeSelf()));
     }
 }
 
-void DuzadoGameLayer::symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2& previous,
-                                           engine::Vec2 end) {
-    const engine::Vec2 now = butterfly.position();
+void DuzadoGameLayer::symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2 now,
+                                           engine::Vec2& previous, engine::Vec2 end) {
     butterfly.setRotation(now == end ? 0 : getWildAngle(now, previous));
     previous = now;
 }

@@ -41,8 +41,9 @@ private:
     void showFreeSpinAnimation();
     void playBigWildAniDuzado();
     void playSymbolChangeToWildAniDuzado();
-    /// A flying butterfly turns with its path, and lands level.
-    static void symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2& previous, engine::Vec2 end);
+    /// The butterfly turns with its carrier's way, `now` being where the carrier stands, and lands level.
+    static void symbolRotateCallback(SymbolSpriteUnit& butterfly, engine::Vec2 now, engine::Vec2& previous,
+                                     engine::Vec2 end);
     static void hideButterFly(SymbolSpriteUnit& butterfly);
     void reloadSymbolDuzado(std::size_t target);
     /// A butterfly's flight has ended; after the last the queue goes on.

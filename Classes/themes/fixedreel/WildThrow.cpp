@@ -73,7 +73,7 @@ void WildThrow::fly() {
 
         auto* trail = engine::create<engine::Particles>(m_look.trail);
         trail->setScale(m_look.trailScale);
-        trail->setDuration(seconds);
+        trail->setDuration(seconds + m_look.trailOutlasts);
         engine::Node* flyer = trail;
         if (*m_look.flyer != '\0') {
             if (SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(themed(m_look.flyer))) {

@@ -25,6 +25,8 @@ struct WildThrowLook {
     const char* flyer = "";
     const char* trail = "";
     float trailScale = 1;
+    /// The trail's sparks are sent out this much longer than the flight lasts.
+    float trailOutlasts = 0;
     /// The flight to the cell at row 1 of reel 2 takes this long, and each step of row or reel from it a
     /// tenth of a second more.
     float flightSeconds = 0.8f;

@@ -23,6 +23,7 @@ constexpr WildThrowLook kThrowLook{
     .flyer = "Socre_%s_11",
     .trail = "Ravo.plist",
     .trailScale = 0.8f,
+    .trailOutlasts = 0.2f,
     .flightSeconds = 0.8f,
     .wild = "Socre_%s_Wild1",
     .multipliedWild = "Socre_%s_Wild2",
