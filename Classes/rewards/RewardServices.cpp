@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "machine/screen/ScreenMessages.h"
+#include "state/RecordBounds.h"
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
 
@@ -22,8 +23,9 @@ bool hasEverBought() {
 }
 
 std::int64_t serverAmount(std::string_view text) {
-    constexpr std::size_t kMostDigits = 18;
-    return NumAddAndSub::isAmount(text) && text.size() <= kMostDigits ? NumAddAndSub::toInt64(text) : 0;
+    // A longer text reads as the largest number, which is past the bound.
+    const std::int64_t amount = NumAddAndSub::toInt64(text);
+    return NumAddAndSub::isAmount(text) && RecordBounds::isGems(amount) ? amount : 0;
 }
 
 void playEffect(const char* file) {

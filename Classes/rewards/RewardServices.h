@@ -41,7 +41,8 @@ inline std::int64_t now() {
 void storeFlag(std::string_view key, bool value = true);
 void storeInt(std::string_view key, std::int64_t value);
 bool hasEverBought();
-/// An amount that a server sent; 0 unless it is digits only, and small enough to be added to a balance.
+/// An amount that a server sent; 0 unless it is digits only, and within what the player's record holds
+/// (`RecordBounds::kMaxAmount`), where any two amounts add within 64 bits.
 std::int64_t serverAmount(std::string_view text);
 
 void playEffect(const char* file);

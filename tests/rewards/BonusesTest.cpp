@@ -244,6 +244,15 @@ TEST_F(GiftCodeTest, PaysOnceEvenIfTheGameDiesBeforeThePress) {
     EXPECT_EQ(user().getDiamond(), gemsBefore + 10);
 }
 
+TEST_F(GiftCodeTest, TheLargestGiftThatTheRecordHoldsIsPaidWhole) {
+    const std::int64_t coinsBefore = coins();
+    server().answer(kUsePath, engine::Json::object({{"errorCode", 1}, {"moneyNum", "1000000000000000000"}}));
+    redeem("WELCOME1");
+    ASSERT_TRUE(find<PromCodeRewardLayer>());
+    EXPECT_EQ(textOf("lab_coin"), "1,000,000,000,000,000,000");
+    EXPECT_EQ(coins(), coinsBefore + 1'000'000'000'000'000'000);
+}
+
 TEST_F(GiftCodeTest, NothingElsePays) {
     const std::int64_t coinsBefore = coins(), gemsBefore = user().getDiamond();
     redeem("WELCOME");
