@@ -16,6 +16,7 @@
 #include "outcome/OddsManager.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/UserDataCenter.h"
+#include "store/NoCoinProcessManager.h"
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
@@ -118,6 +119,9 @@ void MachineExit::clearMachineState(TAG_SCREEN_TYPE next) {
     ProbabilityCtrl::SharedProbaInfo()->cleanSpecialVec();
     reelConfig().setCurrGoScreen(next);
     gameState().clearGameFIFO();
+    // An out-of-coins chain belongs to the machine that it began in: left running, it would send the bonus
+    // wheel's back button into a machine that is no longer in play, built with another's tables.
+    gameState().getNoCoinProcessManager()->setInNoCoinPrecess(false);
     m_leftLevelPaths.push_back(BaseUtil::getLevelPath());
 }
 

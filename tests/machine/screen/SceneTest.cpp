@@ -10,6 +10,8 @@
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
+#include "rewards/MultipRotaryLayer.h"
+#include "store/NoCoinProcessManager.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
@@ -120,6 +122,27 @@ TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
     EXPECT_TRUE(tapMember("raise_bet"));
     // Home still leads out.
     ASSERT_TRUE(tapMember("home"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+}
+
+// A player out of coins who goes home leaves the offers' chain behind with the machine: the bonus wheel,
+// opened later from the lobby, would lead its back button into a machine that is no longer in play, built
+// with the tables of another.
+TEST_F(MachineSceneTest, AnOutOfCoinsChainEndsWithItsMachine) {
+    ASSERT_TRUE(openMachine("Ghost"));
+    setCoins(0);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return gameState().getNoCoinProcessManager()->getInNoCoinPrecess(); }, 5));
+    screen().clickBackHomeButton();
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    EXPECT_FALSE(gameState().getNoCoinProcessManager()->getInNoCoinPrecess());
+
+    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+    wait(2);
+    SceneManage::SWitchToScene(eSceneId::MultiplierWheel, eAnimationType::Fade, 0.5f);
+    ASSERT_TRUE(waitUntil([] { return MultipRotaryLayer::Instance() != nullptr; }));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", MultipRotaryLayer::Button::Back));
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 
