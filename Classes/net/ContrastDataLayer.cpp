@@ -86,6 +86,6 @@ void ContrastDataLayer::onPress(engine::Node* button) {
     } else if (DataUploadAndDownload::getInstance()->takeOverRemoteRecord()) {
         returnToLobby();
     } else {
-        replaceWith(RestoreFailLayer::create());
+        replaceWith(ReplyRefusedLayer::create());
     }
 }

@@ -147,6 +147,18 @@ TEST_F(ServerCalls, ARestoredRecordOutOfRangeIsRefusedWholeAsItArrives) {
     }
     EXPECT_EQ(user.getCurrAllData(), record);
 
+    // Slots that are unsound however they were filled are not taken over either.
+    RemoteUserRecord unsound = user.getRemoteRecord();
+    unsound.coins = "7";
+    user.setRemoteRecord(unsound);
+    ContrastDataLayer::open(scene());
+    wait(0.5f);
+    ASSERT_TRUE(tapMember("menu1"));
+    step(2);
+    EXPECT_TRUE(find<ReplyRefusedLayer>());
+    EXPECT_EQ(user.getCurrAllData(), record);
+    show();
+
     // The stand-in's hostile replies are among them.
     server().setFault(Fault::Hostile);
     for (int each = 0; each < 11; ++each) {
