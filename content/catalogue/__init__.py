@@ -1,12 +1,15 @@
 """Every machine of the pack. Each module here has a list `ROWS`; shipped machines come first."""
 
+import dataclasses
 import importlib
 import pkgutil
 
 from .machine import Machine
 
 _modules = [importlib.import_module(f"{__name__}.{module.name}") for module in pkgutil.iter_modules(__path__)]
-MACHINES = sorted((row for module in _modules for row in getattr(module, "ROWS", ())), key=lambda row: not row.shipped)
+# A row's family is the module that lists it, and gives its cabinet (content/machine/cabinets.py).
+MACHINES = sorted((dataclasses.replace(row, family=module.__name__.rpartition(".")[2]) for module in _modules
+                   for row in getattr(module, "ROWS", ())), key=lambda row: not row.shipped)
 BY_KEY = {machine.key: machine for machine in MACHINES}
 
 _titles = {}

@@ -64,6 +64,7 @@ class Machine:
     tile: str | None = None  # The shape of the high symbols.
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+    family: str = ""  # The catalogue's module that lists it; set as the catalogue is read.
 
     def __post_init__(self):
         assert not self.retired or self.lobby_rank is None, f"{self.key} is retired but ranked for the lobby"

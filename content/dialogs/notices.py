@@ -81,3 +81,10 @@ popup("Orchard_UnlockCharacterLayer", cls="unlock_layer", title="MACHINE LOCKED"
           visible=False, extent=(1, 1)),
     menu(spread([button("CLOSE", "button_close", color=BLUE), button("OK", "button_ok")], 28), member="menu_btn"),
 ])
+
+# The engine's message box (the sandbox store's question among others) wears these where they are: a panel that
+# stretches to the box, and its first button, which goes ahead, in green beside the others, which hold back.
+with pack.folder("Common"):
+    art.panel(240, 240, ROYAL).named("MessageBox_panel.png")
+    art.button(190, 64, GREEN).named("MessageBox_first_button.png")
+    art.button(190, 64, darker(SILVER, 0.45)).named("MessageBox_other_button.png")

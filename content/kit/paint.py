@@ -235,9 +235,42 @@ def _picture(glyph):
     return lit
 
 
+def _treasure_chest():
+    """A wooden chest with a domed lid, bound in gold, with its lock: the set's 🧰 is a toolbox."""
+    size, wood, band = (256, 256), (150, 86, 40), (255, 196, 46)
+    image = canvas(*size)
+    body = rounded(size, 14, (30, 122, 30, 26))
+    lid = both(ellipse(size, (30, 44, 30, 44)), rounded(size, 0, (0, 0, 0, 256 - 134)))
+    whole = ImageChops.lighter(body, lid)
+    shadow(image, whole, 6, 6, 0.55)
+    fill(image, whole, darker(wood, 0.6))
+    fill(image, rounded(size, 10, (36, 128, 36, 32)), gradient(size, lighter(wood, 0.3), wood, darker(wood, 0.35)))
+    fill(image, both(ellipse(size, (36, 50, 36, 50)), rounded(size, 0, (0, 0, 0, 256 - 126))),
+         gradient(size, lighter(wood, 0.45), lighter(wood, 0.1), wood))
+    planks = stroke(size, 3, [(40, 160), (216, 160)], [(40, 192), (216, 192)], [(60, 92), (196, 92)])
+    fill(image, both(whole, planks), darker(wood, 0.55), 0.6)
+    metal_paint = metal(size, band)
+    bands = ImageChops.lighter(rounded(size, 3, (62, 46, 256 - 90, 26)), rounded(size, 3, (256 - 90, 46, 62, 26)))
+    bands = ImageChops.lighter(bands, rounded(size, 4, (26, 118, 26, 256 - 138)))
+    bands = ImageChops.lighter(bands, rounded(size, 4, (28, 214, 28, 24)))
+    fill(image, both(bands, whole), metal_paint)
+    fill(image, both(bands, without(whole, shifted(whole, 0, 2))), WHITE, 0.3)
+    fill(image, both(whole, rounded(size, 0, (30, 124, 30, 128))), darker(wood, 0.8), 0.8)  # Where the lid shuts.
+    lock = rounded(size, 10, (106, 108, 106, 96))
+    shadow(image, lock, 3, 3, 0.5)
+    fill(image, lock, metal_paint)
+    fill(image, polygon(size, [(128, 124), (136, 136), (133, 150), (123, 150), (120, 136)]), darker(wood, 0.75))
+    gloss(image, whole, 0.2, 0.4)
+    return image
+
+
+# Pictures that the set lacks for a game, painted here.
+_PAINTED = {"🧰": _treasure_chest}
+
+
 @functools.cache
 def _emoji(glyph):
-    picture = _picture(glyph)
+    picture = _PAINTED[glyph]() if glyph in _PAINTED else _picture(glyph)
     if picture is None:
         picture = canvas(160, 160)
         ImageDraw.Draw(picture).text((8, 8), glyph, font=ImageFont.truetype(EMOJI_FONT, 109), embedded_color=True)

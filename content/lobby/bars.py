@@ -69,7 +69,7 @@ with pack.folder("Common"):
         painters.sale_face(160, 60, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
         painters.sale_face(160, 60, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
     painters.sale_face(160, 60, (110, 104, 130), "SALE", "").named("Orchard_main_sale_invalid.png")
-    fb_up, fb_down = pictured("facebook_btn", "👥", BLUE)
+    fb_up, fb_down = pictured("facebook_btn", "🧑‍🤝‍🧑", BLUE)
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"
     disc("🗺️", PURPLE).named(event_up)

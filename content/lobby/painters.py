@@ -4,6 +4,10 @@ from content.kit import art, paint, scenes
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 
+# Where the title plate starts, from the top, on a large and on a small tile.
+LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
+
+
 @art.painter
 def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False):
     """A machine's tile: its scene (or its theme's colours) behind its mascot in a burst of light, two of its
@@ -21,22 +25,34 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
                                                palette.dark))
     paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.3), 0, -height * 0.12)), lighter(palette.light),
                0.3)
+    # The key art: the mascot in a burst of light on a lit stage, two symbols behind its shoulders and two at its
+    # feet, with a few coins before it.
     mascot_y = height * (0.4 if tall else 0.42)
     beams = art.rays(width * 1.4, width * 1.4, lighter(palette.accent, 0.3), 16).image()
-    paint.place(image, beams, (width / 2, mascot_y), 0.28)
-    mascot = min(width * 0.66, height * (0.46 if tall else 0.56))
-    paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
+    paint.place(image, beams, (width / 2, mascot_y), 0.32)
+    mascot = min(width * 0.66, height * (0.46 if tall else 0.5))
     small = mascot * 0.42
+    for glyph, x in zip(glyphs[3:5], (0.17, 0.83)):
+        paint.place(image, paint.glyph(glyph, small * 0.8).rotate(14 if x < 0.5 else -14, paint.Image.BICUBIC),
+                    (width * x, mascot_y - mascot * 0.28), 0.9)
+    stage = paint.canvas(width, round(mascot * 0.5))
+    paint.fill(stage, paint.falloff(stage.size, 1.3), lighter(palette.light, 0.4), 0.75)
+    paint.place(image, stage, (width / 2, mascot_y + mascot * 0.46))
+    paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
     for glyph, x in zip(glyphs[1:3], (0.2, 0.8)):
         paint.place(image, paint.glyph(glyph, small), (width * x, mascot_y + mascot * 0.36))
+    coin = paint.glyph("🪙", small * 0.44)
+    for dx, dy in ((-0.1, 0.58), (0.1, 0.58), (0, 0.53)):
+        paint.place(image, coin, (width / 2 + mascot * dx, mascot_y + mascot * dy))
+    _twinkles(image, (0.12, 0.12), (0.86, 0.3), (0.3, 0.62 if tall else 0.66))
 
-    plate = paint.rounded(size, 14, (12, height * (0.8 if tall else 0.74), 12, height * 0.04))
+    plate = paint.rounded(size, 14, (12, height * (LARGE_PLATE_TOP if tall else SMALL_PLATE_TOP), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
     paint.inner_shadow(image, plate, 3, 2)
     tone = paint.material_color(material, palette.light)
     color = tone if material in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
     text, face = title if cased else title.upper(), look.face if look else "spartan"
-    room, middle = (width - 36, height * (0.15 if tall else 0.2)), (width / 2, height * (0.885 if tall else 0.85))
+    room, middle = (width - 36, height * (0.15 if tall else 0.18)), (width / 2, height * (0.885 if tall else 0.86))
 
     def lettering(line, size):
         return paint.title_lettering(line, size, face, color, darker(palette.dark, 0.6), lighter(tone, 0.55))
@@ -51,15 +67,33 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
         for line, y in zip(lines, (words.height * 0.28, words.height * 0.72)):
             paint.place(words, line, (words.width / 2, y))
     paint.place(image, paint.fitted(words, *room) if words.width > room[0] or words.height > room[1] else words, middle)
-    if jackpot:
+    if jackpot and tall:
+        # Between the mascot's feet and the title plate, and clear of both.
         ribbon = art.ribbon(width * 0.86, 54, RED).image()
         paint.place(image, ribbon, (width / 2, height * 0.72))
         paint.place(image, paint.lettering("JACKPOT", 30, GOLD, max_width=width * 0.5), (width / 2, height * 0.715))
+    elif jackpot:
+        # A small tile has no room above its plate: a sash across its upper right corner.
+        band = paint.canvas(width, 40)
+        paint.fill(band, paint.rounded(band.size, 0), paint.metal(band.size, GOLD))
+        paint.fill(band, paint.rounded(band.size, 0, (0, 3, 0, 3)), paint.gradient(band.size, lighter(RED, 0.15), darker(RED, 0.35)))
+        paint.place(band, paint.lettering("JACKPOT", 24, GOLD, max_width=width * 0.4))
+        sash = paint.canvas(*size)
+        paint.place(sash, band.rotate(-38, paint.Image.BICUBIC, expand=True), (width - 58, 50))
+        paint.shadow(image, paint.both(sash.getchannel("A"), body), 2, 3, 0.5)
+        sash.putalpha(paint.both(sash.getchannel("A"), body))
+        image.alpha_composite(sash)
 
     ring = paint.without(paint.rounded(size, radius, 4), paint.rounded(size, radius - 7, 11))
     paint.fill(image, ring, paint.material(size, material, palette.light))
     paint.fill(image, paint.without(paint.rounded(size, radius - 6, 10), paint.rounded(size, radius - 7, 11)), INK, 0.5)
     paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
+
+
+def _twinkles(image, *places):
+    side = min(image.size) * 0.12
+    for x, y in places:
+        paint.place(image, art.sparkle(side, side).image(), (image.width * x, image.height * y), 0.85)
 
 
 def machine_tile(machine, width, height, jackpot=None):

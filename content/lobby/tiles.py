@@ -11,22 +11,35 @@ COMING_SOON = "ComingSoon"
 
 
 def lock(size):
-    """The padlock and the level at which the machine opens."""
+    """The padlock and the level at which the machine opens, clear of the mascot's face and of the title: in the
+    sky above the mascot on a large tile, in the upper left corner, beside it, on a small one."""
     small = size[1] < 300
     # A machine that only waits for its download shows no padlock.
     waiting = {"visible": [(0, False)]}
-    # On a small tile all three stand above the title plate, which takes its lowest fifth.
+    if small:
+        x, places = -size[0] / 2 + 40, ((0, 78), (0, 42), (0, 14))
+    else:
+        x, places = 0, ((-62, size[1] / 2 - 58), (34, size[1] / 2 - 40), (34, size[1] / 2 - 74))
+    (padlock, caption, number) = places
     return group(sprite(painters.veil(*size, 22, 0.55)),
-                 icon("🔒", 56 if small else 96).at(0, 44 if small else 40).play("showLevelNum", **waiting),
-                 label("LEVEL", 22 if small else 28, CREAM).at(0, 2 if small else -32).play("showLevelNum", **waiting),
-                 label("1", 36 if small else 52, GOLD, 200, member="level_num").at(0, -30 if small else -76),
+                 icon("🔒", 50 if small else 72).at(x + padlock[0], padlock[1]).play("showLevelNum", **waiting),
+                 label("LEVEL", 18 if small else 24, CREAM, 70 if small else 110).at(x + caption[0], caption[1])
+                 .play("showLevelNum", **waiting),
+                 label("1", 28 if small else 40, GOLD, 70 if small else 110, member="level_num")
+                 .at(x + number[0], number[1]),
                  member="levellock", visible=False)
 
 
 def download_tip(size):
-    badge = sprite(art.button(200, 46, BLUE), icon("⬇️", 30).at(-72, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
-    # Above the title plate and the jackpot ribbon, so that the machine's name stays readable.
-    return badge.set(member="download_tip", visible=False).at(0, -max(50, size[1] * 0.12))
+    small = size[1] < 300
+    width, height = (176, 38) if small else (200, 46)
+    badge = sprite(art.button(width, height, BLUE), icon("⬇️", height * 0.65).at(-width / 2 + 28, 1),
+                   label("DOWNLOAD", round(height * 0.48), width=width - 66).at(14, 2))
+    # Over the mascot's feet, above the title plate and the jackpot ribbon, so that the machine's name stays
+    # readable: its lower edge stands a few points above the plate's upper one.
+    plate_top = size[1] * (painters.SMALL_PLATE_TOP if small else painters.LARGE_PLATE_TOP)
+    y = size[1] / 2 - plate_top + height / 2 + 4 if small else -max(50, size[1] * 0.12)
+    return badge.set(member="download_tip", visible=False).at(0, y)
 
 
 def download(size):
@@ -67,7 +80,7 @@ with pack.folder("Common"):
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
 
 # The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
-ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🏁", "🗺️", "⭐", "🎯", "🏆"), "peaks"),
+ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️", "🏆", "⭐", "🎯", "🏁"), "peaks"),
              ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),

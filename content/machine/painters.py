@@ -1,7 +1,11 @@
 """The pictures of the machine screen: its bars, its cabinet and its reels."""
 
+import math
+
 from content.kit import art, paint
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
+
+from .cabinets import CREST_WIDTH
 
 
 @art.painter
@@ -114,9 +118,54 @@ def _corner(kind, side, palette, look, tone):
 
 
 @art.painter
-def post(image, palette, look):
+def post(image, palette, look, finial="cap", finial_height=0):
     """A post that stands at each side of the reel frame, in the frame's material: a column of metal or stone with
-    its capital and base, a wooden post with a knob, a striped cane, an icy pillar or a lit tube."""
+    its capital and base, a wooden post with a knob, a striped cane, an icy pillar or a lit tube; crowned, in the
+    top `finial_height` points, by its family's finial."""
+    body = paint.canvas(image.width, image.height - finial_height)
+    _post_body(body, palette, look)
+    image.alpha_composite(body, (0, finial_height))
+    _finial(image, finial, finial_height, palette, look)
+
+
+def _finial(image, kind, height, palette, look):
+    """What stands on a post: a lit orb, a flame, a lantern, a gem, a star or a crown, over the post's cap."""
+    width = image.width
+    if kind == "cap" or not height:
+        return
+    tone = paint.material_color(look.frame, palette.light)
+    middle = (width / 2, height * 0.62)
+    if kind == "orb":
+        side = round(width * 0.86)
+        orb = paint.canvas(side * 2, side * 2)
+        paint.fill(orb, paint.falloff(orb.size, 1.6), palette.light, 0.7)
+        ball = paint.ellipse(orb.size, side / 2 + 1)
+        paint.fill(orb, ball, paint.radial(orb.size, lighter(palette.light, 0.75), darker(palette.light, 0.35)))
+        paint.gloss(orb, ball, 0.55, 0.45)
+        neck = paint.rounded(image.size, 2, (width * 0.3, height * 0.8, width * 0.3, 0))
+        paint.fill(image, neck, paint.material(image.size, look.frame, palette.light))
+        paint.place(image, orb, middle)
+        return
+    if kind == "lantern":
+        side = (round(width * 0.7), round(height * 0.95))
+        lantern = paint.canvas(*side)
+        glass = paint.rounded(side, side[0] * 0.3, (side[0] * 0.12, side[1] * 0.22, side[0] * 0.12, side[1] * 0.12))
+        halo = paint.canvas(width * 2, round(height * 1.6))
+        paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.accent, 0.3), 0.8)
+        paint.place(image, halo, middle)
+        paint.fill(lantern, glass, paint.radial(side, lighter(palette.accent, 0.8), palette.accent))
+        bars = paint.stroke(side, 1.6, [(side[0] * 0.5, side[1] * 0.2), (side[0] * 0.5, side[1] * 0.9)])
+        paint.fill(lantern, paint.both(glass, bars), darker(tone, 0.5), 0.8)
+        for top, bottom in ((0, side[1] * 0.76), (side[1] * 0.86, 0)):
+            paint.fill(lantern, paint.rounded(side, 2, (side[0] * 0.04, top, side[0] * 0.04, bottom)),
+                       paint.material(side, look.frame, palette.light))
+        paint.place(image, lantern, middle)
+        return
+    glyph = {"flame": "🔥", "gem": "💎", "star": "⭐", "crown": "👑"}[kind]
+    paint.place(image, paint.glyph(glyph, round(min(width * 1.1, height * 1.2))), (width / 2, height * 0.55))
+
+
+def _post_body(image, palette, look):
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
     shaft = paint.rounded(size, width * 0.3, (width * 0.2, width * 0.9, width * 0.2, width * 0.9))
@@ -198,27 +247,116 @@ def reel_cap(image, palette):
     paint.place(image, art.star(side, side, palette.accent).image())
 
 
+def _banner_shape(size, kind, box, cut, grow):
+    """The mask of a title banner of a kind within `box` (left, top, right, bottom), grown by `grow` points."""
+    left, top, right, bottom = box[0] - grow, box[1] - grow, box[2] + grow, box[3] + grow
+    high, middle = bottom - top, (top + bottom) / 2
+    if kind == "plate" and cut or kind == "ticket":
+        tip = high * (0.45 if kind == "plate" else 0.2)
+        outline = paint.polygon(size, [(left + tip, top), (right - tip, top), (right, top + tip), (right, bottom - tip),
+                                       (right - tip, bottom), (left + tip, bottom), (left, bottom - tip), (left, top + tip)]
+                                if kind == "ticket" else
+                                [(left + tip, top), (right - tip, top), (right, middle), (right - tip, bottom),
+                                 (left + tip, bottom), (left, middle)])
+        if kind == "ticket":  # A notch at each end, as on a ticket torn from its book.
+            notch = high * 0.2 - grow
+            outline = paint.without(outline, paint.ellipse(size, (left - notch, middle - notch, size[0] - left - notch,
+                                                                  size[1] - middle - notch)))
+            outline = paint.without(outline, paint.ellipse(size, (right - notch, middle - notch, size[0] - right - notch,
+                                                                  size[1] - middle - notch)))
+        return outline
+    if kind == "arch":
+        rise = high * 0.3
+        steps = [index / 24 for index in range(25)]
+        edge = [(left + (right - left) * t, top + rise * (2 * t - 1) ** 2) for t in steps]
+        return paint.polygon(size, edge + [(right, bottom - high * 0.25), (right - high * 0.25, bottom),
+                                           (left + high * 0.25, bottom), (left, bottom - high * 0.25)])
+    if kind in ("tablet", "ribbon", "scroll"):
+        return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
+    if kind == "pennant":
+        dip = high * 0.28
+        return paint.polygon(size, [(left, top), (right, top), (right, bottom - dip), ((left + right) / 2, bottom),
+                                    (left, bottom - dip)])
+    if kind == "bubble":
+        shape = paint.rounded(size, high, (left, top + high * 0.08, size[0] - right, size[1] - bottom + high * 0.08))
+        radius = high * 0.2
+        count = max(3, round((right - left - high) / (radius * 2.2)))
+        for index in range(count + 1):
+            x = left + high / 2 + (right - left - high) * index / count
+            for y in (top + radius, bottom - radius):
+                shape = paint.Image.composite(paint.Image.new("L", size, 255), shape, paint.ellipse(
+                    size, (x - radius, y - radius, size[0] - x - radius, size[1] - y - radius)))
+        return shape
+    return paint.rounded(size, high, (left, top, size[0] - right, size[1] - bottom))
+
+
+def _banner_behind(image, kind, box, palette, look):
+    """What a banner shows behind itself: a ribbon's folded tails, a scroll's rolls."""
+    size, (left, top, right, bottom) = image.size, box
+    high = bottom - top
+    if kind == "ribbon":
+        tail, low = high * 1.1, min(size[1] - 2, bottom + high * 0.24)
+        lower = [(left + high * 0.3, top + high * 0.3), (left - tail * 0.85, top + high * 0.3),
+                 (left - tail * 0.45, (top + high * 0.3 + low) / 2), (left - tail * 0.85, low), (left + high * 0.3, low)]
+        tails = paint.polygon(size, lower, [(size[0] - x, y) for x, y in lower])
+        paint.shadow(image, tails, 2, 3, 0.5)
+        paint.fill(image, tails, paint.material(size, look.frame, palette.light))
+        paint.fill(image, paint.polygon(size, *[[(x + (4 if x < left + high else -4) * (1 if index < 5 else -1), y)
+                                                 for x, y in points] for index, points in
+                                                enumerate((lower, [(size[0] - x, y) for x, y in lower]))]),
+                   paint.gradient(size, mix(palette.mid, palette.dark, 0.3), darker(palette.dark, 0.3)))
+    elif kind == "scroll":
+        for x in (left, right):
+            roll = paint.rounded(size, high * 0.2, (x - high * 0.22, top - high * 0.1, size[0] - x - high * 0.22,
+                                                    size[1] - bottom - high * 0.1))
+            paint.shadow(image, roll, 2, 3, 0.5)
+            paint.fill(image, roll, paint.material(size, look.frame, palette.light))
+            side = paint.Image.linear_gradient("L").rotate(90).resize(size)
+            paint.fill(image, paint.both(roll, side), INK, 0.35)
+
+
+def _crest(image, kind, box, palette, look):
+    """Rays or wings that spread out behind the banner's ends."""
+    size, (left, top, right, bottom) = image.size, box
+    high, middle = bottom - top, (top + bottom) / 2
+    tone = paint.material_color(look.frame, palette.light)
+    if kind == "fan":
+        for x, sign in ((left + high * 0.4, -1), (right - high * 0.4, 1)):
+            blades = [[(x, middle), paint.around((x, middle), high * 1.1, sign * angle - 4),
+                       paint.around((x, middle), high * 1.1, sign * angle + 4)] for angle in range(30, 160, 22)]
+            fan = paint.polygon(size, *blades)
+            paint.fill(image, paint.blurred(fan, 2), INK, 0.4)
+            paint.fill(image, fan, paint.gradient(size, lighter(tone, 0.5), tone, darker(tone, 0.3)))
+    elif kind == "wings":
+        for x, sign in ((left + high * 0.3, -1), (right - high * 0.3, 1)):
+            feathers = []
+            for index in range(4):
+                reach = high * (1.15 - index * 0.2)
+                y = middle - high * 0.3 + index * high * 0.18
+                feathers.append([(x, y - high * 0.1), (x + sign * reach, y - high * 0.18 + index * 3),
+                                 (x + sign * reach * 0.82, y + high * 0.1), (x, y + high * 0.16)])
+            wing = paint.polygon(size, *feathers)
+            paint.shadow(image, wing, 2, 2, 0.5)
+            paint.fill(image, wing, paint.material(size, look.frame, palette.light))
+            paint.fill(image, paint.without(wing, paint.shifted(wing, 0, -2)), darker(tone, 0.5), 0.6)
+
+
 @art.painter
-def marquee(image, palette, title, mascot, look):
-    """The machine's logo: its title set in its face on a plate of its material, and its mascot standing in front
-    of the plate's left end."""
+def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
+    """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
+    standing in front of the banner's left end."""
     size = width, height = image.size
     cut = _cut(look)
     tone = paint.material_color(look.frame, palette.light)
     plate_height = height * 0.76
-    inset = (height * 0.42, (height - plate_height) / 2 + 2, height * 0.12, (height - plate_height) / 2)
-    if cut:
-        middle, top, bottom = height / 2, inset[1], height - inset[3]
-        tip = plate_height * 0.45
-
-        def plate_at(grow):
-            return paint.polygon(size, [(inset[0] + tip - grow, top - grow), (width - inset[2] - tip + grow, top - grow),
-                                        (width - inset[2] + grow, middle), (width - inset[2] - tip + grow, bottom + grow),
-                                        (inset[0] + tip - grow, bottom + grow), (inset[0] - grow, middle)])
-        plate, face = plate_at(0), plate_at(-4)
-    else:
-        plate = paint.rounded(size, height, inset)
-        face = paint.rounded(size, height, tuple(side + 4 for side in inset))
+    reach = CREST_WIDTH[crest] * height
+    box = (height * 0.42 + reach, (height - plate_height) / 2 + 2, width - height * 0.12 - reach,
+           height - (height - plate_height) / 2)
+    if banner in ("ribbon", "scroll"):  # Their ends stand beyond the face.
+        box = (box[0] + height * 0.45, box[1] + height * 0.04, box[2] - height * 0.45, box[3] - height * 0.1)
+    _crest(image, crest, box, palette, look)
+    _banner_behind(image, banner, box, palette, look)
+    plate, face = _banner_shape(size, banner, box, cut, 0), _banner_shape(size, banner, box, cut, -4)
     paint.shadow(image, plate, 3, 4, 0.6)
     paint.fill(image, plate, paint.material(size, look.frame, palette.light))
     paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.25), palette.mid, palette.dark))
@@ -229,13 +367,23 @@ def marquee(image, palette, title, mascot, look):
     color = tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
     name = paint.title_lettering(title, height * 0.5, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55),
                                  0.22)
-    room = width - height * 1.6
-    paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (height * 1.1 + room / 2, height / 2))
+    if banner == "tablet":  # Rivets at its corners.
+        rivet = paint.canvas(12, 12)
+        paint.fill(rivet, paint.ellipse(rivet.size, 1), paint.radial(rivet.size, lighter(tone, 0.8), darker(tone, 0.4)))
+        for x in (box[0] + 9, box[2] - 9):
+            for y in (box[1] + 9, box[3] - 9):
+                paint.place(image, rivet, (x, y))
+    elif banner == "ticket":  # A line of stitches just inside its edge.
+        dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
+        paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)
+    left, right = box[0] + height * 0.68, box[2] - height * 0.38
+    room = right - left
+    paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
     picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
-    paint.place(image, picture, (height * 0.5, height / 2))
+    paint.place(image, picture, (box[0] + height * 0.08, height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
-    for x, y in ((width - height * 0.5, inset[1] + 2), (height * 1.3, height - inset[3] - 2)):
+    for x, y in ((box[2] - height * 0.38, box[1] + 2), (box[0] + height * 0.88, box[3] - 2)):
         paint.place(image, glint, (x, y))
 
 
@@ -254,3 +402,122 @@ def column_fill(image, color):
     shape = paint.rounded(image.size, image.width / 2)
     paint.fill(image, shape, paint.gradient(image.size, lighter(color, 0.55), color, darker(color, 0.3)))
     paint.fill(image, paint.rounded(image.size, 3, (4, 8, image.width * 0.62, 8)), WHITE, 0.35)
+
+
+@art.painter
+def flank(image, kind, palette, look):
+    """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
+    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs or a chest of coins. It keeps to
+    the lower part beside the frame, clear of the panels that some screens put at the upper left."""
+    size = width, height = image.size
+    tone = paint.material_color(look.frame, palette.light)
+    inner = width  # The frame's side is at the right.
+    if kind == "curtains":
+        # A drape hung from the top, gathered by a tie a little below the middle, and falling free to the floor.
+        steps = [index / 20 for index in range(21)]
+        edge = [(inner - (inner - 46) * math.sin(t * math.pi / 2) ** 0.7, height * 0.46 * t) for t in steps]
+        edge += [(46 + 40 * t, height * 0.46 + height * 0.54 * t) for t in steps[1:]]
+        drape = paint.polygon(size, [(0, 0), *edge, (0, height)])
+        paint.shadow(image, drape, 5, 4, 0.55)
+        paint.fill(image, drape, paint.gradient(size, lighter(RED_DRAPE, 0.2), RED_DRAPE, darker(RED_DRAPE, 0.45)))
+        for index in range(5):
+            x = 12 + index * 26
+            fold = [(x, 0), (x * 0.4 + 10, height * 0.46), (x * 0.5 + 8, height)]
+            paint.fill(image, paint.both(drape, paint.blurred(paint.stroke(size, 7, fold), 3)), INK, 0.35)
+            paint.fill(image, paint.both(drape, paint.blurred(paint.stroke(size, 4, [(x + 10, 0), (x * 0.4 + 20, height * 0.46),
+                                                                               (x * 0.5 + 18, height)]), 2)), WHITE, 0.18)
+        paint.fill(image, paint.rounded(size, 0, (0, 0, 0, height - 16)), paint.metal(size, tone))
+        tie = paint.rounded(size, 8, (6, height * 0.44, width - 64, height * 0.5))
+        paint.shadow(image, tie, 2, 2, 0.5)
+        paint.fill(image, tie, paint.metal(size, tone))
+    elif kind == "wings":
+        root = (inner - 4, height * 0.5)
+        wing = paint.Image.new("L", size)
+        feathers = []
+        # Feathers fanning up and out, the longest at the top, as a wing raised beside the frame.
+        for index in range(8):
+            angle = 252 + index * 11
+            reach = width * (0.55 + 0.065 * index) * (1.6 if index > 4 else 1.3)
+            tip = paint.around(root, reach, angle)
+            left, right = paint.around(root, reach * 0.62, angle - 9), paint.around(root, reach * 0.62, angle + 4)
+            feathers.append([root, left, tip, right])
+        wing = paint.polygon(size, *feathers)
+        paint.shadow(image, wing, 4, 4, 0.55)
+        paint.fill(image, wing, paint.gradient(size, lighter(tone, 0.65), tone, darker(tone, 0.3)))
+        for points in feathers:
+            paint.fill(image, paint.stroke(size, 2, [points[0], points[2]]), darker(tone, 0.45), 0.55)
+        paint.fill(image, paint.ellipse(size, (root[0] - 18, root[1] - 18, width - root[0] - 18, height - root[1] - 18)),
+                   paint.metal(size, tone))
+    elif kind == "torches":
+        x = width * 0.55
+        stand = paint.polygon(size, [(x - 10, height * 0.62), (x + 10, height * 0.62), (x + 16, height), (x - 16, height)])
+        bowl = paint.rounded(size, 10, (x - 34, height * 0.55, width - x - 34, height * 0.38))
+        paint.shadow(image, paint.Image.composite(paint.Image.new("L", size, 255), stand, bowl), 3, 3, 0.5)
+        paint.fill(image, stand, paint.material(size, look.frame, palette.light))
+        paint.fill(image, bowl, paint.metal(size, tone))
+        halo = paint.canvas(width * 2, width * 2)
+        paint.fill(halo, paint.falloff(halo.size, 1.8), (255, 170, 60), 0.6)
+        paint.place(image, halo, (x, height * 0.47))
+        paint.place(image, paint.glyph("🔥", round(width * 0.62)), (x, height * 0.46))
+    elif kind == "towers":
+        x = width * 0.55
+        column = paint.rounded(size, 8, (x - 26, height * 0.3, width - x - 26, 0))
+        paint.shadow(image, column, 4, 4, 0.55)
+        paint.fill(image, column, paint.material(size, look.frame, palette.light))
+        side = paint.Image.linear_gradient("L").rotate(90).resize(size)
+        paint.fill(image, paint.both(column, side), INK, 0.4)
+        for y in (height * 0.36, height * 0.6, height * 0.84):
+            paint.fill(image, paint.rounded(size, 3, (x - 32, y, width - x - 32, height - y - 12)), paint.metal(size, tone))
+        orb = paint.canvas(120, 120)
+        paint.fill(orb, paint.falloff(orb.size, 1.4), palette.light, 0.85)
+        paint.fill(orb, paint.ellipse(orb.size, 34), paint.radial(orb.size, lighter(palette.light, 0.8), darker(palette.light, 0.3)))
+        paint.gloss(orb, paint.ellipse(orb.size, 34), 0.5, 0.45)
+        paint.place(image, orb, (x, height * 0.24))
+    elif kind == "pennants":
+        for row_index, top in enumerate((height * 0.3, height * 0.55)):
+            line = [(0, top + 10), (inner, top)]
+            paint.fill(image, paint.stroke(size, 2, line), darker(tone, 0.4))
+            for index in range(5):
+                x0 = 8 + index * (inner - 16) / 5
+                x1 = x0 + (inner - 16) / 5 - 4
+                y0 = top + 10 - 10 * x0 / inner
+                color = (palette.accent, palette.light, RED_DRAPE, tone)[(index + row_index) % 4]
+                flag = paint.polygon(size, [(x0, y0), (x1, y0 - 2), ((x0 + x1) / 2, y0 + 40)])
+                paint.shadow(image, flag, 2, 2, 0.4)
+                paint.fill(image, flag, paint.gradient(size, lighter(color, 0.3), darker(color, 0.2)))
+    elif kind == "bubbles":
+        for index in range(14):
+            radius = 8 + (index * 7) % 22
+            x = 20 + (index * 53) % (width - 40)
+            y = height - 30 - index * (height * 0.65) / 14
+            bubble = paint.ellipse(size, (x - radius, y - radius, width - x - radius, height - y - radius))
+            paint.fill(image, bubble, lighter(palette.light, 0.4), 0.25)
+            paint.fill(image, paint.without(bubble, paint.ellipse(size, (x - radius + 3, y - radius + 3, width - x - radius + 3,
+                                                                         height - y - radius + 3))), WHITE, 0.6)
+            spot = paint.ellipse(size, (x - radius * 0.55, y - radius * 0.6, width - x - radius * 0.55 + radius * 0.7,
+                                        height - y - radius * 0.6 + radius * 0.7))
+            paint.fill(image, spot, WHITE, 0.7)
+    elif kind == "bulbs":
+        board = paint.rounded(size, 16, (width * 0.3, height * 0.28, 10, 10))
+        paint.shadow(image, board, 4, 4, 0.55)
+        paint.fill(image, board, paint.material(size, look.frame, palette.light))
+        face = paint.rounded(size, 12, (width * 0.3 + 8, height * 0.28 + 8, 18, 18))
+        paint.fill(image, face, paint.gradient(size, darker(palette.mid, 0.3), darker(palette.dark, 0.2)))
+        bulb = paint.canvas(30, 30)
+        paint.fill(bulb, paint.falloff(bulb.size, 1.2), lighter(palette.accent, 0.3))
+        paint.fill(bulb, paint.ellipse(bulb.size, 10), CREAM)
+        left, right = width * 0.3 + 24, width - 34
+        for index in range(7):
+            y = height * 0.28 + 26 + index * (height * 0.72 - 52) / 6
+            for x in (left, right):
+                paint.place(image, bulb, (x, y))
+        paint.place(image, paint.glyph("⭐", 44), ((left + right) / 2, height * 0.64))
+    elif kind == "chests":
+        paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
+        coin = paint.glyph("🪙", 40)
+        for dx, dy in ((-30, -6), (24, -2), (-4, 6), (40, -14)):
+            paint.place(image, coin, (width * 0.5 + dx, height - 18 + dy))
+        paint.place(image, paint.glyph("💎", 38), (width * 0.3, height - width * 0.86))
+
+
+RED_DRAPE = (190, 30, 60)

@@ -10,6 +10,7 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters
+from .cabinets import CREST_WIDTH, FINIAL_HEIGHT, FLANK_WIDTH, cabinet_of
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -44,11 +45,14 @@ def frame_size(machine):
 
 
 def title_plate(machine, width=None, height=84):
-    """The machine's logo, as wide as its title needs."""
-    look = machine.look
+    """The machine's logo on its family's banner, as wide as its title needs."""
+    look, cabinet = machine.look, cabinet_of(machine)
     title = machine.title if look.face in CASED_FACES else machine.title.upper()
-    width = width or min(760, paint.typeface(height * 0.5, paint.FACES[look.face]).getlength(title) + 2.1 * height)
-    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot, look))
+    crest = 2 * CREST_WIDTH[cabinet.crest] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
+    width = width or min(760 + crest, paint.typeface(height * 0.5, paint.FACES[look.face]).getlength(title) +
+                         2.1 * height + crest)
+    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot, look, cabinet.banner,
+                                   cabinet.crest))
 
 
 def _reels(machine):
@@ -74,10 +78,21 @@ def _reel_caps(machine):
     return caps
 
 
+def _flanks(machine, width, height):
+    """Its family's pieces beside the frame, outside the posts: the left one painted, the right one its mirror."""
+    kind = cabinet_of(machine).flank
+    if kind == "none":
+        return []
+    picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look)
+    x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
+    return [sprite(picture).at(-x, REELS_Y), sprite(picture, flip_x=True).at(x, REELS_Y)]
+
+
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
-    picture = painters.post(POST_WIDTH, height + 40, machine.palette, machine.look)
-    return [sprite(picture).at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y) for side in (-1, 1)]
+    finial = cabinet_of(machine).finial
+    picture = painters.post(POST_WIDTH, height + 40 + FINIAL_HEIGHT, machine.palette, machine.look, finial, FINIAL_HEIGHT)
+    return [sprite(picture).at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y + FINIAL_HEIGHT / 2) for side in (-1, 1)]
 
 
 def _bet_lock_tip():
@@ -107,6 +122,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
     body = group(
         behind,
+        _flanks(machine, width, height),
         sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30, machine.look)).at(0, REELS_Y),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),

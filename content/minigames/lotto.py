@@ -7,10 +7,13 @@ to open a card and one more to buy cards.
 from content.kit import *
 from content.rewards.parts import only_in
 
+from . import painters
+
 TIERS = ["copper", "silver", "golden"]
 TIER_COLOURS = {"copper": COPPER, "silver": SILVER, "golden": GOLD}
 TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, accent=SILVER, saturation=0.3),
                  "golden": palette(44, accent=GOLD)}
+TIER_EMBLEMS = {"copper": "🥉", "silver": "🥈", "golden": "🥇"}
 # The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
 CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
 CARD = (170, 230)
@@ -23,11 +26,7 @@ OPEN_X = (-300, 0, 300)
 
 
 def card_picture(tier, width, height):
-    colour = TIER_COLOURS[tier]
-    return art.layered(width, height, art.card(width, height, TIER_PALETTES[tier], round(width / 9)),
-                       (art.frame(width - 12, height - 12, lighter(colour, 0.3), round(width / 10), 3), 0, 0),
-                       (art.emoji(width * 0.56, width * 0.56, "🎟️"), 0, height * 0.1),
-                       (art.words(width * 0.8, height * 0.18, tier.upper(), WHITE), 0, -height * 0.3))
+    return painters.lotto_card(width, height, tier, TIER_COLOURS[tier], TIER_PALETTES[tier], TIER_EMBLEMS[tier])
 
 
 def pictures():

@@ -6,6 +6,8 @@ off; the mask must be more than 240 points high and 120 wide for its reveal test
 
 from content.kit import *
 
+from . import painters
+
 SYMBOLS = ["💎", "👑", "🍀", "🔔", "🍒", "⭐", "🍋"]
 PRIZES = ["1,000,000", "600,000", "500,000", "400,000", "200,000", "150,000", "100,000"]
 LUCKY = palette(168, accent=GOLD, drift=-14)
@@ -16,10 +18,9 @@ CARD_SIDE = 3 * CELL + 18
 def pictures():
     for kind, glyph in enumerate(SYMBOLS):
         art.layered(CELL - 8, CELL - 8, art.card(CELL - 8, CELL - 8, palette(50, saturation=0.25), 18),
-                    (art.emoji(80, 80, glyph), 0, 0)).named(f"Orchard_scratch_symbol_{kind}.png")
-    art.layered(CARD_SIDE, CARD_SIDE, art.card(CARD_SIDE, CARD_SIDE, palette(215, accent=SILVER, saturation=0.15), 22),
-                (art.words(CARD_SIDE * 0.8, 130, "SCRATCH\nHERE!", lighter(SILVER, 0.6), 48), 0, 20),
-                (art.emoji(64, 64, "🪙"), 0, -110)).named("Orchard_scratch_mask.png")
+                    (art.rays(CELL - 16, CELL - 16, GOLD, 10), 0, 0),
+                    (art.emoji(88, 88, glyph), 0, 0)).named(f"Orchard_scratch_symbol_{kind}.png")
+    painters.scratch_foil(CARD_SIDE, CARD_SIDE, "SCRATCH\nHERE!", "🪙").named("Orchard_scratch_mask.png")
     layout("Orchard_ScratchWin", group(sprite(art.frame(CELL, CELL, GOLD, 18, 5, 8), blend="add").play("idle", motion.blink(0.6, 80))),
            {"idle": Timeline(loop=True)}, "idle")
     layout("Orchard_ScratchCardGuide", group(icon("👆", 84).play("point", motion.slide_in(-60, 30, 0, 0.6), motion.bob(1.2, 10)),

@@ -4,7 +4,8 @@
 from content.kit import *
 from content.lobby import bars, painters
 
-from .pictures import TRAIL
+from .map import HEIGHT as MAP_HEIGHT
+from .pictures import TRAIL, map_ground
 
 PRESSED = "clickBtn"
 SALE, COIN_STORE, BACK, OPTIONS, PIGGY, LOTTERY = range(6)
@@ -57,6 +58,6 @@ def lottery_board():
 
 top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True)).pin("top", 0, -HEIGHT / 2)
 # Around the map's view, under the map, which the scene puts at -1.
-scenery = backdrop(TRAIL, ("🗺️", "🏁", "⭐", "🎟️")).pin().set(z=-2)
+scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT)).pin().set(z=-2)
 root = layer(scenery, top, top_bar(), lottery_board(), cls="QuestMapUI")
 layout("Orchard_Quest_Map_UI", root, {"saleGlow": Timeline(1.4, loop=True)}, "saleGlow")

@@ -20,19 +20,40 @@ TUBE = (18, 50)
 art.bar(*TUBE, GREEN).named("Quest_pic_2.png")
 
 
-@painter
-def trail_map(image, stops, palette):
-    """Rolling hills under a sky, with a winding dirt road through `stops` (x, y from the bottom left)."""
-    width, height = image.size
-    size = image.size
+def _hills(image, palette):
+    """A sky over far and near hills, each a row of soft bumps."""
+    width, height = size = image.size
     paint.fill(image, paint.rounded(size, 0), paint.gradient(size, lighter(palette.light, 0.5), lighter(BLUE, 0.55)))
-    # Far and near hills, each a row of soft bumps.
     for layer_index, (base, color) in enumerate([(0.42, darker(GREEN, 0.15)), (0.25, GREEN), (0.1, lighter(GREEN, 0.15))]):
         bumps = []
         for step in range(0, width + 80, 40):
             bump = math.sin(step / (190 - 40 * layer_index) + layer_index) * 38 + math.sin(step / 77) * 12
             bumps.append((step, height - (height * base + 60 + bump)))
         paint.fill(image, paint.polygon(size, [(0, height), *bumps, (width, height)]), color)
+
+
+@painter
+def map_ground(image, palette, map_height):
+    """The ground around the map's view: the trail's sky and hills go on to the window's edges, at the heights that
+    they have on the map (`map_height` high, standing on the window's foot), with trees in front."""
+    width, height = image.size
+    paint.fill(image, paint.rounded(image.size, 0), lighter(palette.light, 0.5))
+    hills = paint.canvas(width, map_height)
+    _hills(hills, palette)
+    image.alpha_composite(hills, (0, height - map_height))
+    for index in range(width // 70):
+        x, y = 20 + index * 70 + (index * 29) % 30, height - 24 - (index * 41) % 30
+        paint.place(image, art.emoji(48, 48, "🌲" if index % 3 else "🌳").image(), (x, y))
+    paint.fill(image, paint.falloff((width * 3 // 2, height * 3 // 2), 0.5).crop(
+        (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value), INK, 0.3)
+
+
+@painter
+def trail_map(image, stops, palette):
+    """Rolling hills under a sky, with a winding dirt road through `stops` (x, y from the bottom left)."""
+    width, height = image.size
+    size = image.size
+    _hills(image, palette)
     # The road, drawn as a thick brown line with a lighter middle, then dashes.
     points = [(x, height - y) for x, y in stops]
     path = [points[0]]

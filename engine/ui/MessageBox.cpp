@@ -1,7 +1,9 @@
 #include "engine/ui/MessageBox.h"
 
+#include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/ui/Menu.h"
 
@@ -21,10 +23,24 @@ constexpr Color kShade{0, 0, 0, 170};
 constexpr Color kPanelColor{38, 30, 74};
 constexpr Color kTitleColor{255, 214, 90};
 constexpr Color kButtonColor{46, 160, 84};
+constexpr Color kOtherButtonColor{96, 100, 128};
+// The pictures that dress the box where the content has them: the panel, stretched to the box, the first
+// button, which goes ahead, and the others, which hold back. Without them it is drawn in plain colours.
+constexpr const char* kPanelPicture = "MessageBox_panel.png";
+constexpr const char* kFirstButtonPicture = "MessageBox_first_button.png";
+constexpr const char* kOtherButtonPicture = "MessageBox_other_button.png";
 
-MenuItem* makeButton(const std::string& caption) {
+Node* face(const char* picture, Color color, Size size) {
+    if (Files::shared().exists(picture)) {
+        return create<NineSlice>(picture, size);
+    }
+    return create<ColorLayer>(color, size);
+}
+
+MenuItem* makeButton(const std::string& caption, bool first) {
     auto* button = create<MenuItem>();
-    button->setFace(create<ColorLayer>(kButtonColor, kButtonSize));
+    button->setFace(first ? face(kFirstButtonPicture, kButtonColor, kButtonSize)
+                          : face(kOtherButtonPicture, kOtherButtonColor, kButtonSize));
     auto* label = button->add<TextLabel>(caption, "", kTextSize);
     label->setMaxWidth(kButtonSize.width - kMargin);
     label->setPosition(kButtonSize.center());
@@ -51,13 +67,14 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
     enableTouches(kPriority);
     setBackKeyEnabled(true);
     add<ColorLayer>(kShade);
-    auto* panel = add<ColorLayer>(kPanelColor);
+    const bool dressed = Files::shared().exists(kPanelPicture);
+    auto* panel = add<ColorLayer>(dressed ? kTransparent : kPanelColor);
 
     auto* menu = panel->add<Menu>();
     menu->setTouchPriority(kPriority);
     menu->setPosition(kWidth / 2, kMargin + kButtonSize.height / 2);
     for (const std::string& caption : buttons) {
-        MenuItem* button = makeButton(caption);
+        MenuItem* button = makeButton(caption, menu->childCount() == 0);
         button->onPress([this, index = menu->childCount()] { choose(index); });
         menu->addChild(button);
     }
@@ -74,6 +91,11 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
     stack(m_title, kTitleSize, kTitleColor);
     panel->setSize({kWidth, top});
     panel->setPosition(screenCenter() - panel->size().center());
+    if (dressed) {
+        auto* picture = panel->add<NineSlice>(kPanelPicture, panel->size());
+        picture->setPosition(panel->size().center());
+        picture->setZOrder(-1);
+    }
 }
 
 void MessageBox::choose(int button) {

@@ -1,4 +1,6 @@
-// A plain modal notice or question over every scene. It needs no content, so it works when nothing else does.
+// A modal notice or question over every scene. It needs no content, so it works when nothing else does; where
+// the content has its pictures it wears them, and its first button, which goes ahead, stands apart from the
+// others.
 #pragma once
 
 #include "engine/scene/Layer.h"

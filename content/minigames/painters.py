@@ -1,0 +1,68 @@
+"""The pictures of the mini-games that the stock art lacks: the lotto's cards."""
+
+from content.kit import art, paint
+from content.kit.colors import INK, RED, WHITE, darker, lighter, mix
+
+
+@art.painter
+def lotto_card(image, tier, colour, palette, emblem):
+    """A lottery card of a tier: a face in rays inside a border of the tier's metal, its emblem in the middle, a row
+    of number balls across it and the tier's name on a ribbon at its foot."""
+    size = width, height = image.size
+    radius = width / 9
+    outline = paint.rounded(size, radius, 3)
+    paint.shadow(image, outline, 4, 5, 0.6)
+    paint.fill(image, outline, darker(colour, 0.6))
+    paint.fill(image, paint.rounded(size, radius - 1, 4), paint.metal(size, colour))
+    face = paint.rounded(size, radius - 6, 11)
+    paint.fill(image, face, paint.gradient(size, lighter(palette.mid, 0.2), palette.mid, darker(palette.dark, 0.2)))
+    beams = art.rays(height * 1.3, height * 1.3, lighter(colour, 0.4), 14).image()
+    light = paint.canvas(*size)
+    paint.place(light, beams, (width / 2, height * 0.36))
+    paint.fill(image, paint.both(face, light.getchannel("A")), lighter(colour, 0.5), 0.45)
+    paint.inner_shadow(image, face, 4, 2, 0.6)
+    # Dots along the border, as on a printed card.
+    for index in range(9):
+        for x in (8.5, width - 8.5):
+            y = 22 + (height - 44) * index / 8
+            paint.fill(image, paint.ellipse(size, (x - 2.5, y - 2.5, width - x - 2.5, height - y - 2.5)),
+                       lighter(colour, 0.7), 0.9)
+    paint.place(image, paint.glyph(emblem, round(width * 0.6)), (width / 2, height * 0.32))
+    ball = round(width * 0.2)
+    for index, hue in enumerate((RED, (60, 140, 230), (80, 190, 90))):
+        disc = paint.canvas(ball, ball)
+        paint.fill(disc, paint.ellipse(disc.size), paint.radial(disc.size, lighter(hue, 0.5), darker(hue, 0.3)))
+        paint.fill(disc, paint.ellipse(disc.size, ball * 0.24), WHITE, 0.9)
+        paint.place(disc, paint.lettering(str(7 * index + 7), ball * 0.32, INK, None))
+        paint.place(image, disc, (width / 2 + (index - 1) * ball * 1.15, height * 0.6))
+    ribbon = art.ribbon(width * 0.92, height * 0.17, mix(darker(colour, 0.35), RED, 0.35)).image()
+    paint.place(image, ribbon, (width / 2, height * 0.82))
+    paint.place(image, paint.lettering(tier.upper(), height * 0.085, lighter(colour, 0.55), max_width=width * 0.6),
+                (width / 2, height * 0.8))
+    paint.gloss(image, face, 0.18, 0.3)
+
+
+@art.painter
+def scratch_foil(image, caption, coin):
+    """The silver foil over a scratch card: brushed metal with a sheen across it, a pattern of faint stars, its
+    words and a coin to scratch with."""
+    size = width, height = image.size
+    outline = paint.rounded(size, 22, 2)
+    paint.shadow(image, outline, 3, 3, 0.5)
+    paint.fill(image, outline, paint.metal(size, (176, 186, 204)))
+    face = paint.rounded(size, 18, 8)
+    paint.fill(image, face, paint.gradient(size, (214, 220, 232), (168, 176, 194), (200, 206, 220), (150, 158, 178)))
+    sheen = paint.polygon(size, [(width * 0.2, 0), (width * 0.45, 0), (width * 0.05, height), (-width * 0.2, height)],
+                          [(width * 0.62, 0), (width * 0.72, 0), (width * 0.32, height), (width * 0.22, height)])
+    paint.fill(image, paint.both(face, paint.blurred(sheen, 6)), WHITE, 0.4)
+    stars = [paint.star_points((x, y), 9, 4, 4) for x in range(26, width, 52) for y in range(26 + (x // 52 % 2) * 26,
+                                                                                          height, 52)]
+    paint.fill(image, paint.both(face, paint.polygon(size, *stars)), WHITE, 0.28)
+    paint.inner_shadow(image, face, 3, 2, 0.4)
+    words = paint.lettering(caption.split("\n")[0], height * 0.13, (236, 240, 248), INK, width * 0.8)
+    second = paint.lettering(caption.split("\n")[1], height * 0.13, (236, 240, 248), INK, width * 0.8)
+    # The words in the lower half and the coin at the upper left, clear of the guide's hand, which points at the
+    # upper right.
+    paint.place(image, words, (width / 2, height * 0.62))
+    paint.place(image, second, (width / 2, height * 0.78))
+    paint.place(image, paint.glyph(coin, round(height * 0.22)), (width * 0.27, height * 0.3))
