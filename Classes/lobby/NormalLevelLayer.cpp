@@ -122,7 +122,8 @@ void NormalLevelLayer::bind(engine::LayoutBinder& layout) {
 void NormalLevelLayer::onNodeLoaded() {
     m_levelId = levelIdInCreation();
     showTrialPicture();
-    m_isFavourite = lobby::settings().getBool(favouriteKey(lobby::gameState().getcurrLevelCvsName()));
+    m_isFavourite =
+        lobby::settings().getBool(favouriteKey(lobby::gameState().getCsvNameByTag(m_levelId, true)));
 }
 
 void NormalLevelLayer::showTrialPicture() {
@@ -184,7 +185,8 @@ void NormalLevelLayer::showLevelNum() {
 }
 
 void NormalLevelLayer::initLevelData(int unlockLevel) {
-    const std::string levelKey = lobby::gameState().getCsvNameByTag(m_levelId, false);
+    // A look-up: the tile is redrawn also while another machine opens, which must stay the one in play.
+    const std::string levelKey = lobby::gameState().getCsvNameByTag(m_levelId, true);
     if (m_download && !m_cover) {
         m_cover = engine::create<engine::Progress>(getProgreePicName(levelKey), engine::Progress::Fill::Up);
         m_download->addChild(m_cover);

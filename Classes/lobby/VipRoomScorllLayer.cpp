@@ -45,7 +45,7 @@ void VipRoomScorllLayer::initLayerLevelCCB() {
         if (!holder) {
             continue;
         }
-        const std::string key = data.getCsvNameByTag(index, false, static_cast<int>(eSceneId::VipRoom));
+        const std::string key = data.getCsvNameByTag(index, true, static_cast<int>(eSceneId::VipRoom));
         if (index == kWelcomeSlot) {
             holder->addChild(NormalLevelLayer::create(this, "Level_VipWelcome", "LevelVipWelcome", 0), 1,
                              TileId::kVipWelcome);

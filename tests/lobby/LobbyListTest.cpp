@@ -100,6 +100,19 @@ TEST_F(LobbyListTest, ATileShowsItsLockAndDownloadAndFilesWhatATapDoes) {
     }
 }
 
+// A download that ends as a machine opens redraws its tile: that must not change the machine in play, whose
+// screen would be built with the other's class and this one's tables.
+TEST_F(LobbyListTest, RedrawingTheTilesChangesNotTheMachineThatOpens) {
+    ASSERT_TRUE(enterLobby());
+    const std::string key = data().getCsvNameByTag(1, true, kLobby);
+    ASSERT_TRUE(MachineGate::lobby().enter(1));
+    strip().updataLevelScrollView();
+    EXPECT_EQ(data().getcurrLevelCvsName(), key);
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }));
+    wait(2);
+    EXPECT_EQ(data().getcurrLevelCvsName(), key);
+}
+
 TEST_F(LobbyListTest, AMachineWhoseTableCannotBeReadIsRefusedWithANotice) {
     ASSERT_TRUE(enterLobby());
     const std::string key = data().getCsvNameByTag(1, true, kLobby);

@@ -202,7 +202,7 @@ void MainMenuLabelScrollLayer::initLayerLevelCCB() {
     DataCenter& data = lobby::gameState();
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     for (int tag = 1; tag <= kMachineTags; ++tag) {
-        const std::string name = data.getCsvNameByTag(tag, false);
+        const std::string name = data.getCsvNameByTag(tag, true);
         const LevelInfoConfig& record = tables.getLevelInfoConfig(name);
         const int slot = record.nodeIndex;
         if (!record.isValid || slot < 0 || slot >= std::ssize(m_containers) || !m_containers[slot]) {

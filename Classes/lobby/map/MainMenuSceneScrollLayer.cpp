@@ -127,7 +127,7 @@ void MainMenuSceneScrollLayer::initLayerLevelCCB(int slot, int position) {
     }
     NormalLevelLayer* tile = tiles[static_cast<std::size_t>(position - 1)];
     const int index = tile->getLevelIdex();
-    const std::string key = lobby::gameState().getCsvNameByTag(index, false);
+    const std::string key = lobby::gameState().getCsvNameByTag(index, true);
     anchor->removeAllChildren();
     m_tiles[slot] = nullptr;
     switch (index) {
