@@ -95,10 +95,6 @@ std::string betText(int multiple, int divisor) {
     return gameState().getStarLevelCoin(gameState().getTotalBetNum() * multiple / divisor, 1);
 }
 
-std::string linesText(int multiple) {
-    return std::to_string(std::int64_t{CsvUtil::sharedCsvUtil()->getLineTotalNum()} * multiple);
-}
-
 std::string art::pushedWild() {
     return themed(reelRow().pushedWild);
 }

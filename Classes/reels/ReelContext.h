@@ -135,10 +135,9 @@ constexpr bool isTallWild(TAG_SYMBOL_TYPE type) {
     return isOneOf(type, SYMBOL_SCORE_9, SYMBOL_SCORE_8);
 }
 
-/// The short coin text of the total bet times `multiple`, over `divisor`.
+/// The short coin text of the total bet times `multiple`, over `divisor`: what a coin worth that multiple
+/// pays, as "1.2M".
 std::string betText(int multiple, int divisor = specialSymbolRaseInfo::iBase);
-/// The plain digits of the line count times `multiple`.
-std::string linesText(int multiple);
 
 namespace art {
 /// The wild that is pushed into an empty cell.

@@ -59,8 +59,7 @@ struct ReelRow {
     bool superWilds = false;          ///< wilds carry a multiplier badge in free spins
     bool valueOverlayOnCell = false;  ///< a held coin's value hangs on the cell
     bool valueOverlayOnLabel = false; ///< or on the cell's label
-    /// A coin's value reads as its lock shows it, the multiple times the lines, rather than as a share of the
-    /// bet; and a coin that lands in a round shows it from its landing until it locks.
+    /// A coin that lands in a round shows its value from its landing until it locks.
     bool coinValuesAsLocked = false;
     bool collectsSpecials = false; ///< blocks of bonus coins; specials stand on top
     bool highSymbolBlocks = false; ///< whole blocks of the two best symbols

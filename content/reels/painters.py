@@ -166,15 +166,17 @@ def backing(image, color, rim=GOLD, glow=WHITE):
 
 
 @painter
-def coin(image, color, caption="", rim=GOLD, glyph=""):
+def coin(image, color, caption="", rim=GOLD, glyph="", band=True):
     """A link machine's special, with a dark band for its value, or with the name of a jackpot; a glyph stands
-    above the band."""
+    above the band. A coin without a `band`, whose worth shows only where it locks, bears its glyph large."""
     side = min(image.size)
     paint.place(image, art.glow(side, side, color, 0.9).image())
     paint.place(image, art.medal(side * 0.88, side * 0.88, color, rim).image())
     paint.gloss(image, paint.ellipse(image.size, ((image.width - side * 0.66) / 2, image.height / 2 - side * 0.36) * 2), 0.45)
     if caption:
         _caption(image, caption, CREAM, color, image.height / 2, round(side * 0.3))
+    elif not band:
+        paint.place(image, paint.glyph(glyph, round(side * 0.42)), (image.width / 2, image.height / 2))
     else:
         band = ((image.width - side * 0.74) / 2, (image.height - side * 0.28) / 2) * 2
         paint.fill(image, paint.rounded(image.size, side, band), INK, 0.55)

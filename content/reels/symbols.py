@@ -94,11 +94,12 @@ class Looks:
         """The colour of the burst behind a scatter or bonus: that of the machine's material."""
         return paint.material_color(self.look.frame, self.machine.palette.light)
 
-    def coin(self, jackpot=None, color=ORANGE, rim=GOLD, glyph=""):
-        """A value coin in `color` (with `glyph` over its value), or the coin of a jackpot tier."""
+    def coin(self, jackpot=None, color=ORANGE, rim=GOLD, glyph="", band=True):
+        """A value coin in `color` (with `glyph` over its value), or the coin of a jackpot tier; without a
+        `band`, a coin that shows no value, its glyph large."""
         if jackpot:
             return painters.coin(*self.cell, JACKPOTS[jackpot], jackpot.upper())
-        return painters.coin(*self.cell, color, "", rim, glyph)
+        return painters.coin(*self.cell, color, "", rim, glyph, band)
 
     def value_label(self, **keys):
         side = min(self.cell)

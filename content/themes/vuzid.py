@@ -56,6 +56,14 @@ def door(reels, rows):
     return group(face, value.at(*middle), tier.at(*middle))
 
 
+def coins():
+    """A coin is worth what the door that it joins is worth, which the round's end decides: as it lands it bears
+    the machine's coin, and no plate for a value that it does not have yet."""
+    face = looks.coin(glyph=MACHINE.bonus, band=False)
+    for name in ("Special_1", "Special_2", "Special_3"):
+        looks.symbol(f"Socre_%s_{name}", face)
+
+
 def blocks():
     with MACHINE.folder():
         for reels, rows in BLOCKS:
@@ -86,6 +94,7 @@ def choice():
 machine_screen(MACHINE, header=header())
 round_banner(MACHINE, "Vuzid_ReSpinStart", "VAULT RESPINS!", timeline="show")
 jackpot_pictures()
+coins()
 blocks()
 sweep()
 choice()

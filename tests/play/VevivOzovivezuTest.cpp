@@ -17,7 +17,6 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
-#include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "util/SoundEffectControl.h"
@@ -116,11 +115,11 @@ TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenP
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     pressSpin();
     const auto& locked = machine().round().lockedSpecials();
-    const int lineCount = CsvUtil::sharedCsvUtil()->getLineTotalNum();
+    // A coin reads what it pays, in coins.
+    const auto pays = [](int multiple) { return gameState().getStarLevelCoin(totalBet() * multiple, 1); };
     ASSERT_TRUE(waitUntil([&] { return locked.size() == 6; }, 60));
     const MatrixPos started = locked.front().pos;
-    EXPECT_EQ(hungValue(screen().reelLayer(started.y)->getSpUnitInRow(started.x)),
-              std::to_string(2 * lineCount))
+    EXPECT_EQ(hungValue(screen().reelLayer(started.y)->getSpUnitInRow(started.x)), pays(2))
         << "a coin of the spin that starts the round reads as its lock does";
     ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
     // The round's seventh coin is worth four times the bet, the six before it twice.
@@ -129,7 +128,7 @@ TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenP
     const specialSymbolRaseInfo landed = locked.back();
     ASSERT_FALSE(landed.isJackpot);
     ASSERT_EQ(landed.value, 4);
-    const std::string lines = std::to_string(4 * lineCount);
+    const std::string lines = pays(4);
     EXPECT_EQ(hungValue(screen().reelLayer(landed.pos.y)->getSpUnitInRow(landed.pos.x)), lines)
         << "the landed coin shows its value on the reel";
     EXPECT_EQ(machine().round().coins().back()->valueText(), lines) << "and its lock shows the same";

@@ -11,6 +11,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "state/AmountText.h"
 #include "state/Config.h"
@@ -406,6 +407,29 @@ TEST_F(ViziRiridTest, EachLockedCoinStandsOnADarkTileUntilTheCountUpLiftsTheFirs
     ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
     ASSERT_TRUE(waitUntil([] { return machine().counterBar().shownWin() > 0; }, 30));
     EXPECT_EQ(tiles(), 0) << "the tiles go as the first coin lifts";
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+}
+
+// A coin never reads in other units than the balance it adds to: each locked coin, worth twice the bet here,
+// and each that the collect redraws on its reel reads what it pays, as "240K".
+TEST_F(ViziRiridTest, EachLockedCoinReadsWhatItPaysInCoins) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const std::string pays = gameState().getStarLevelCoin(2 * totalBet(), 1);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
+    landCoins(0);
+    ASSERT_THAT(machine().round().coins(), testing::SizeIs(6));
+    for (const auto& coin : machine().round().coins()) {
+        EXPECT_EQ(coin->valueText(), pays);
+    }
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    for (const specialSymbolRaseInfo& special : rules().roundSpecials()) {
+        const SymbolSpriteUnit* cell = screen().reelLayer(special.pos.y)->getSpUnitInRow(special.pos.x);
+        const auto* drawn = cell->child<SymbolSpriteUnit>(ReelTag::kValueOverlay);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->valueText(), pays);
+    }
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 

@@ -133,6 +133,29 @@ TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {
     EXPECT_EQ(shown(), AmountText::changeNumToString(paid.total));
 }
 
+// A coin is worth what its door is worth, which the round's end decides: it lands with no plate for a value
+// that it does not have, and each door that opens reads what it pays, in coins.
+TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCoins) {
+    SymbolSpriteUnit* landed = SymbolSpriteUnit::createWithName("Socre_Vuzid_Special_1.ccbi");
+    EXPECT_FALSE(landed->layoutChild(ReelTag::kValueLabel)) << "no empty plate";
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().openedBlocks() >= 1; }, 60));
+    ASSERT_TRUE(finishRound());
+    int valued = 0;
+    for (const auto& [key, door] : machine().doors()) {
+        const ValidMatrixInfo& block = rules().blocks().at(key);
+        const engine::Node* holder = door->getFirstNode() ? door->getFirstNode()->child(123) : nullptr;
+        const auto* label = holder ? holder->child<engine::Label>(ReelTag::kValueLabel) : nullptr;
+        if (!block.isJackpot && label) {
+            ++valued;
+            EXPECT_EQ(label->text(), gameState().getStarLevelCoin(block.rase * totalBet(), 1));
+        }
+    }
+    EXPECT_GT(valued, 0);
+}
+
 TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOverEveryOne) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin

@@ -121,6 +121,11 @@ TEST_F(ReelEffects, AMachineOpenedInFreeSpinsHasItsCells) {
     EXPECT_THAT(seen(reel(0)), testing::Each(testing::Ne(SYMBOL_UNKNOWN)));
 }
 
+/// What a coin worth `multiple` times the total bet reads: what it pays, in coins.
+std::string paysText(std::int64_t multiple) {
+    return gameState().getStarLevelCoin(gameState().getTotalBetNum() * multiple, 1);
+}
+
 TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
     load("RuzeZirur", "jackpot_lightning_lock");
     gameState().respin.spinSpecialInfo = {
@@ -128,17 +133,17 @@ TEST_F(ReelEffects, CoinsShowTheSameValueOnTheStripAsAtRest) {
         {.pos = {2, 4}, .value = 9, .isJackpot = true, .jackpotType = JACKPOT_MAJOR}};
     fill(4, {SYMBOL_SPECIAL_1, 3, SYMBOL_SPECIAL_1});
     scroll(reel(4), reel(4).getCurrActionSliderDistance());
-    EXPECT_EQ(gameState().getPreSprite(4, 0)->valueText(), "50");
+    EXPECT_EQ(gameState().getPreSprite(4, 0)->valueText(), paysText(2));
     EXPECT_EQ(gameState().getPreSprite(4, 2)->getFirstNode()->runningTimeline(), "jackpot_3");
 
     handOver(reel(4));
-    EXPECT_EQ(reel(4).getSpUnitInRow(0)->valueText(), "50");
+    EXPECT_EQ(reel(4).getSpUnitInRow(0)->valueText(), paysText(2));
     EXPECT_EQ(reel(4).getSpUnitInRow(2)->getFirstNode()->runningTimeline(), "jackpot_3");
 
     reel(1).reloadObSpecialSymbolAni(0, SYMBOL_SPECIAL_1, 1'500'000, false, JACKPOT_MINI, true);
     EXPECT_EQ(gameState().getSprite(3, 2), reel(1).getSpUnitInRow(0));
     const auto* copy = reel(1).getSpUnitInRow(0)->child<SymbolSpriteUnit>(ReelTag::kValueOverlay);
-    EXPECT_EQ(copy->valueText(), "1500000");
+    EXPECT_EQ(copy->valueText(), "1.5M") << "the coins it pays";
     EXPECT_EQ(copy->symbolType(), SYMBOL_SPECIAL_1);
     EXPECT_EQ(copy->getCCBName(), reel(1).getSpUnitInRow(0)->getCCBName());
 }
@@ -158,10 +163,10 @@ TEST_F(ReelEffects, TheLitCoinsOfTheLightningMachineShowTheirAmountOrTheirJackpo
         {.pos = {2, 0}, .value = 2, .isJackpot = true, .jackpotType = JACKPOT_MAJOR}};
     spin(0, {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_3});
 
-    // Two bets' worth on each of the 25 lines.
-    EXPECT_EQ(reel(0).getSpUnitInRow(0)->valueText(), "50");
+    // Two bets' worth, in coins.
+    EXPECT_EQ(reel(0).getSpUnitInRow(0)->valueText(), paysText(2));
     const SymbolSpriteUnit& jackpot = *reel(0).getSpUnitInRow(1);
-    EXPECT_EQ(jackpot.valueText(), "50");
+    EXPECT_EQ(jackpot.valueText(), paysText(2));
     EXPECT_EQ(jackpot.getFirstNode()->runningTimeline(), "jackpot3");
     const SymbolSpriteUnit& lit = *reel(0).getSpUnitInRow(2);
     EXPECT_EQ(lit.getCCBName(), "Socre_ViziRirid_Bonus_fsLight_b3.ccbi");

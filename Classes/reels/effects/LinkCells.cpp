@@ -68,19 +68,15 @@ void LinkCells::hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* valu
     }
 }
 
-std::string LinkCells::coinText(const ReelRow& row, int multiple) {
-    return row.coinValuesAsLocked ? linesText(multiple) : betText(multiple);
-}
-
-void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row) {
+void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell) {
     if (const auto values = valuesAt(cell); !values.empty()) {
-        value.setValueText(coinText(row, values.back().value));
+        value.setValueText(betText(values.back().value));
     }
 }
 
 void LinkCells::showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
                                    bool underscored) {
-    coin.setValueText(linesText(value.value));
+    coin.setValueText(betText(value.value));
     if (value.isJackpot) {
         coin.runAnimationByName(
             fmt::format("jackpot{}{}", underscored ? "_" : "", getJackpotType(value.jackpotType)));
@@ -139,7 +135,7 @@ void LinkCells::copyValueCell(int row) {
         break;
     case MODE_SPECIAL_SYMBOL_HIGHT_LIGHT:
         if (cell.symbolType() == SYMBOL_SPECIAL_1) {
-            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row), m_strip.row());
+            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row));
         }
         break;
     case MODE_JACKPOT_LOCK_IT_LINK:
@@ -178,7 +174,7 @@ void LinkCells::copyLockItCell(int row) {
                (!hidesCoinValues() || !valuesAt(cellAt(row)).empty())) {
         // In a round only the coins that this spin landed: the locked ones show theirs on their locks.
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        showCoinValue(*value, cellAt(row), m_strip.row());
+        showCoinValue(*value, cellAt(row));
         hangOnLabel(cell, value);
     }
 }
@@ -271,7 +267,7 @@ void LinkCells::reloadObSpecialSymbolAni(int row, TAG_SYMBOL_TYPE type, std::int
         overlay.addChild(SymbolSpriteUnit::createWithName(keyed(layout, getJackpotType(*jackpot))),
                          depth::kOverlay);
     } else {
-        overlay.setValueText(std::to_string(value));
+        overlay.setValueText(gameState().getStarLevelCoin(value, 1));
     }
 }
 
@@ -284,7 +280,7 @@ void LinkCells::reloadWideSpecial(TAG_SYMBOL_TYPE type, std::int64_t value) {
     // The value copy is the cell's own symbol, so that it plays and reports as the cell does.
     SymbolSpriteUnit& overlay = addOverlay(0, cell.getEnumSymbolSel(), ReelTag::kValueOverlay);
     overlay.runAnimationByName("action10");
-    overlay.setValueText(std::to_string(value));
+    overlay.setValueText(gameState().getStarLevelCoin(value, 1));
     m_window.layer().removeChildByTag(ReelTag::kHeldSymbol);
     m_window.registerMiddleReels(&cell);
 }
@@ -304,7 +300,7 @@ void LinkCells::reloadObTemplateMatrix(int row, TAG_SYMBOL_TYPE type, int multip
     if (isJackpot) {
         setLayoutPicture(cell, {kBlockJackpotTag, kBlockJackpotPictureTag}, jackpotPicture);
     } else if (auto* label = coin->child<engine::Label>(ReelTag::kValueLabel)) {
-        label->setText(linesText(multiple));
+        label->setText(betText(multiple));
     }
 }
 

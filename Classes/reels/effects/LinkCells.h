@@ -20,7 +20,7 @@ public:
     // When the respins end, the screens write their held specials back into the cells.
 
     void reloadObSpecialSymbol(int row, TAG_SYMBOL_TYPE type, const std::string& text, bool isJackpot);
-    /// A coin with its value, or with the art of a jackpot.
+    /// A coin with its value, what it pays in coins, or with the art of a jackpot.
     void reloadObSpecialSymbolAni(int row, TAG_SYMBOL_TYPE type, std::int64_t value,
                                   std::optional<JACKPOT_TYPE> jackpot);
     void reloadWideSpecial(TAG_SYMBOL_TYPE type, std::int64_t value);
@@ -42,9 +42,8 @@ public:
     /// landing coins carry their value until they lock.
     static bool showsLandedValue(const ReelRow& row);
     static void hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* value);
-    /// A coin's value: a share of the bet, or the multiple times the lines where it reads as its lock does.
-    static std::string coinText(const ReelRow& row, int multiple);
-    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row);
+    /// A coin reads what it pays, in coins ("1.2M").
+    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell);
     static void showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
                                    bool underscored);
     static void showBonusCoinValue(SymbolSpriteUnit& coin);

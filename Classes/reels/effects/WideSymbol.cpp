@@ -57,7 +57,7 @@ void WideSymbol::lockOnReels(SymbolSpriteUnit& symbol) {
         symbol.setScale(kShrunkScale);
     }
     symbol.runAnimationByName(fmt::format("action{}", m_bigSymbolType));
-    symbol.setValueText(linesText(outcome().getRandomBigOneSymbolRase()));
+    symbol.setValueText(betText(outcome().getRandomBigOneSymbolRase()));
     gameState().spin.bigSymbolShown = true;
     m_window.registerMiddleReels(&symbol);
     if (!inFreeSpin()) {

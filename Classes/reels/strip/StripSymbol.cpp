@@ -247,7 +247,7 @@ void StripSymbol::dressWideSymbol(bool isResult) {
     const int number = isResult ? wideSymbolNumber(outcome().getRandomBigSymbolType())
                                 : gameState().getRandomOneSymbolType();
     m_node->runAnimationByName(fmt::format("action{}", number));
-    m_node->setValueText(linesText(isResult ? outcome().getRandomBigOneSymbolRase() : passingValue()));
+    m_node->setValueText(betText(isResult ? outcome().getRandomBigOneSymbolRase() : passingValue()));
 }
 
 /// Tells the landing effects which nodes show the result's scatters, bonuses and the like.
@@ -314,16 +314,16 @@ void StripSymbol::dressCoin(const specialSymbolInfo& mark) {
         LinkCells::hangOnLabel(*m_node, value);
     }
     if (mark.isResult) {
-        LinkCells::showCoinValue(*value, mark.cell, m_strip.row());
+        LinkCells::showCoinValue(*value, mark.cell);
         m_resultRow = mark.cell.x;
     } else {
-        value->setValueText(LinkCells::coinText(m_strip.row(), Draw::between(1, kHighestPassingCoin)));
+        value->setValueText(betText(Draw::between(1, kHighestPassingCoin)));
     }
 }
 
 void StripSymbol::dressLightningCoin(const specialSymbolInfo& mark) {
     if (!mark.isResult) {
-        m_node->setValueText(linesText(passingValue()));
+        m_node->setValueText(betText(passingValue()));
         return;
     }
     for (const specialSymbolRaseInfo& value : valuesAt(mark.cell)) {
@@ -356,7 +356,7 @@ void StripSymbol::dressRestingValues() {
     const TAG_SYMBOL_TYPE type = m_node->symbolType();
     const auto makeValue = [this] {
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        value->setValueText(LinkCells::coinText(m_strip.row(), passingValue()));
+        value->setValueText(betText(passingValue()));
         return value;
     };
     if (isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_SCTTER_CHANGE_WILD)) {
@@ -374,7 +374,7 @@ void StripSymbol::dressRestingValues() {
             LinkCells::hangOnLabel(*m_node, makeValue());
         }
     } else if (isMode(MODE_JACKPOT_LIGHTNING_LOCK) && LinkCells::isLightningCoin(m_strip, *m_node)) {
-        m_node->setValueText(linesText(passingValue()));
+        m_node->setValueText(betText(passingValue()));
     }
 }
 

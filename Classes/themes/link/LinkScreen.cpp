@@ -24,7 +24,6 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
-#include "tables/CsvUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,16 +49,16 @@ constexpr const char* kJackpotCoinKey = "link_jackpot_coin";
 constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
 constexpr int kFlightZ = 300;
 
-/// What a coin's label shows: its value times the machine's lines.
+/// What a coin pays: its value times the total bet. Its label reads that in coins, as "1.2M": a coin is
+/// never shown in other units than the balance it adds to.
 std::int64_t shownValue(const specialSymbolRaseInfo& special) {
-    return static_cast<std::int64_t>(special.value) *
-           std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum());
+    return gameState().getTotalBetNum() * special.value;
 }
 
-void showValue(SymbolSpriteUnit& coin, std::int64_t value) {
+void showValue(SymbolSpriteUnit& coin, std::int64_t amount) {
     if (engine::Node* art = coin.getFirstNode()) {
         if (auto* label = art->child<engine::Label>(kValueLabelTag)) {
-            label->setText(std::to_string(value));
+            label->setText(gameState().getStarLevelCoin(amount, 1));
         }
     }
 }
@@ -331,8 +330,7 @@ void LinkScreen::layBigCoin() {
     SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(linkName(m_look.bigCoin));
     coin->setPosition(host->toLocal(npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(0, 1))));
     coin->setScale(m_look.bigCoinScale);
-    showValue(*coin, static_cast<std::int64_t>(rules->bigCoinMultiple()) *
-                         std::max(1, CsvUtil::sharedCsvUtil()->getLineTotalNum()));
+    showValue(*coin, gameState().getTotalBetNum() * rules->bigCoinMultiple());
     coin->runAnimationByName("action10");
     coin->runAnimationByName(m_look.bigCoinLocks);
     host->addChild(coin);

@@ -15,7 +15,6 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
-#include "tables/CsvUtil.h"
 #include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
@@ -394,7 +393,7 @@ void VaultGameLayer::openNextBlock() {
     if (engine::Node* value = art->child(kValueHolder)) {
         value->setVisible(!block.isJackpot);
         if (auto* label = value->child<engine::Label>(kValueLabel)) {
-            label->setText(std::to_string(block.rase * CsvUtil::sharedCsvUtil()->getLineTotalNum()));
+            label->setText(gameState().getStarLevelCoin(gameState().getTotalBetNum() * block.rase, 1));
         }
     }
     if (engine::Node* jackpot = art->child(kJackpotHolder)) {
