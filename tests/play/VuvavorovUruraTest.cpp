@@ -9,6 +9,7 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
@@ -255,6 +256,31 @@ TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoi
     rig(losingGrid());
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before + roundWin + offer - totalBet()) << "and nothing more";
+}
+
+// Kept and then traded before the first free spin has played, the round has won nothing: the win shown is
+// still that of the spin that awarded it, paid as that spin landed, and the trade pays its coins alone.
+TEST_F(VuvavorovUruraTest, TradingTheKeptSpinsBeforeTheFirstPaysTheCoinsAlone) {
+    ASSERT_TRUE(chooseClassic());
+    const std::int64_t before = coins() - totalBet();
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    const std::int64_t awarding = lastWin();
+    ASSERT_GT(awarding, 0);
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10) && tapLabel("START"));
+    // The awarding spin's celebration, and then the trade, as the round's first spin is still to come.
+    ASSERT_TRUE(waitForPopup<BigAndMegaLayer>(10)) << describe();
+    ASSERT_TRUE(collectBigWin());
+    ASSERT_TRUE(waitUntil([this] { return !find<BigAndMegaLayer>(); }, 5));
+    ASSERT_TRUE(gameState().freeSpin.isFirstFreeSpin && !reelsTurn()) << "no free spin has played";
+    ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton)) << describe();
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+    const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    EXPECT_EQ(coins(), before + awarding + offer) << "the awarding spin's win is paid once";
 }
 
 TEST_F(VuvavorovUruraTest, AFreshScreenDrawsTheMiddleReelAsTallAsItStands) {

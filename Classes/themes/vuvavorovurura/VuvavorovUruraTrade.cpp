@@ -82,7 +82,10 @@ void VuvavorovUruraTrade::takeCoins() {
         state.setCurrSpinMode(SPIN_MODE::Normal);
         m_screen.spinState().m_bIsFreeSpinGeneratorBegan = false;
         m_screen.spinState().m_bDoneCallBackOver = true;
-        m_isConvertPending = true;
+        // What the round won before the trade is paid with the coins. Until its first spin has played, the
+        // win shown is still that of the spin that awarded it, paid as that spin landed: it is not paid
+        // again.
+        m_isConvertPending = !std::exchange(state.freeSpin.isFirstFreeSpin, false);
         state.freeSpin.isInFreeSpin = false;
         engine::post(ScreenMessage::kShowFreeSpins);
         m_screen.setFsOverEffectChange();
