@@ -110,7 +110,8 @@ def pepper_pick():
 
 
 def reward():
-    lines = {"spins": row(label("0", 72, GOLD, 120, member="lab_fsCount"), label("FREE SPINS", 52, CREAM, 380),
+    # The count follows its caption, so that it reads right for one spin as for many.
+    lines = {"spins": row(label("FREE SPINS", 52, CREAM, 380), label("0", 72, GOLD, 120, member="lab_fsCount"),
                           spacing=14),
              "double": row(label("WINS x", 44, CREAM, 200), label("2", 56, GOLD, 60, member="lab_winMultip"), spacing=6),
              "scatter": row(label("SHOWS", 40, CREAM, 160), label("2", 52, GOLD, 50, member="lab_scatter"),
