@@ -259,8 +259,25 @@ TEST_F(BonusGameTest, AFailOnAnEmptySumMultipliesTheTotalBetOnceThoughAllMultipl
     ASSERT_TRUE(startMachine("Lion"));
     dealInOrder();
     enter();
+    // The deal's cards are tagged by their slots from 333, at depth 100; the multipliers' from 666.
+    const auto tagsAndDepths = [this] {
+        std::vector<std::pair<int, int>> cards;
+        for (const DealCard* card : findAll<DealCard>()) {
+            cards.emplace_back(card->tag(), card->zOrder());
+        }
+        std::ranges::sort(cards);
+        return cards;
+    };
+    EXPECT_THAT(tagsAndDepths(),
+                testing::ElementsAre(std::pair{333, 100}, std::pair{334, 100}, std::pair{335, 100},
+                                     std::pair{336, 100}, std::pair{337, 100}, std::pair{338, 100}));
     pick(0); // next deal
+    EXPECT_THAT(tagsAndDepths(), testing::Contains(std::pair{333, 9999}))
+        << "a turned card lies over the others";
     pick(0); // fail
+    ASSERT_TRUE(waitUntil([&] { return tagsAndDepths().size() == 3; }, 10));
+    EXPECT_THAT(tagsAndDepths(),
+                testing::ElementsAre(std::pair{666, 100}, std::pair{667, 100}, std::pair{668, 100}));
     pick(2); // x5
     expectWin(5 * totalBet());
     EXPECT_TRUE(std::ranges::all_of(findAll<DealCard>(), &DealCard::isOpen));
@@ -274,6 +291,15 @@ TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
         gameState().machine.jackpotBetFlag = false;
         dealInOrder();
         enter();
+        // A card is tagged by its place from 333, and by its type once turned.
+        std::vector<int> tags;
+        for (const BonusItem* card : findAll<BonusItem>()) {
+            tags.push_back(card->tag());
+        }
+        std::ranges::sort(tags);
+        ASSERT_EQ(tags.size(), 12U);
+        EXPECT_EQ(tags.front(), 333);
+        EXPECT_EQ(tags.back(), 344);
         for (const std::size_t cards : {12, 16, 20}) {
             pick(0);
             pick(0);

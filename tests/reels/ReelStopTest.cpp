@@ -194,6 +194,37 @@ TEST_F(ReelStop, TheMiddleReelGrowsAndShrinksBackToTheSameSymbols) {
     EXPECT_EQ(config().getReelSymbolNum(2), 3);
 }
 
+TEST_F(ReelStop, EachMachineClipsItsReelsAsFarAsItsEffectsReach) {
+    // A reel 200 wide and three rows of 100 high, its parent's origin at (500, 40).
+    struct Case {
+        const char* key;
+        const char* slotMode;
+        engine::Rect clip;
+    };
+    const Case cases[] = {
+        {"Test", "small_wild", {500, 40, 600, 300}},
+        {"ViziRirid", "small_wild", {400, 40, 800, 300}},
+        {"ZUZURE", "small_wild", {300, 40, 800, 300}},
+        {"Vuzid", "small_wild", {300, 40, 1400, 300}},
+        {"VevivOzovivezu", "small_wild", {500, 40, 200, 300}},
+        {"Rovivazad2018", "small_wild", {400, 40, 600, 300}},
+        {"Revaveri", "small_wild", {400, 40, 400, 300}},
+        // The slot modes of a fixed big wild come before any machine, the lightning lock after them all.
+        {"Test", "freespin_fix_big_wild", {300, 40, 800, 300}},
+        {"Test", "jackpot_lightning_lock", {500, 40, 610, 300}},
+        {"ZiDozez", "jackpot_lightning_lock", {500, 40, 620, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" ") + c.slotMode);
+        load(c.key, c.slotMode);
+        reel(0).parent()->setPosition(500, 40);
+        reel(0).setY(-700);
+        EXPECT_EQ(reel(0).clipRect(), c.clip);
+    }
+}
+
+// The rectangle lies in the reels' parent space: its reach to the left scales with the reels as its width
+// does.
 TEST_F(ReelStop, TheClipIsAsHighAsTheReelsOwnRows) {
     load("Vuzid", "small_wild", {3, 4, 3});
     reel(0).parent()->setPosition(500, 40);

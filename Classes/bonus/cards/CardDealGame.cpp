@@ -59,8 +59,11 @@ void CardDealGame::addCoin() {
     const bool isFirstDeal = m_round.dealIndex() == 0;
     int slot = 0;
     for (const int type : m_round.randomCardID()) {
-        place(DealCard::create(m_row.card, type, m_row.rules.values[type]), *m_cardLayer,
-              m_cardSlots[isFirstDeal ? slot++ : kPileSlot], kZItem);
+        DealCard* card = DealCard::create(m_row.card, type, m_row.rules.values[type]);
+        if (place(card, *m_cardLayer, m_cardSlots[isFirstDeal ? slot : kPileSlot], kZItem)) {
+            card->setTag(kDealCardTag + slot);
+        }
+        ++slot;
     }
     if (!isFirstDeal) {
         shuffleCard();
@@ -157,7 +160,11 @@ void CardDealGame::goToMultiCardGame() {
 void CardDealGame::addMultiGameCard() {
     int slot = 0;
     for (const int multiple : dealt(CardDealRules::kMultipliers)) {
-        place(DealCard::createGameTwo(m_row.card, multiple), *m_multiLayer, m_multiSlots[slot++], kZItem);
+        DealCard* card = DealCard::createGameTwo(m_row.card, multiple);
+        if (place(card, *m_multiLayer, m_multiSlots[slot], kZItem)) {
+            card->setTag(kMultiplierCardTag + slot);
+        }
+        ++slot;
     }
     dealOver();
 }

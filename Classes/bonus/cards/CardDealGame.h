@@ -9,6 +9,10 @@
 /// of three multipliers.
 class CardDealGame : public BonusGameFrame {
 public:
+    /// A deal's cards are tagged by their slot from this, the multiplier cards by theirs from the next.
+    static constexpr int kDealCardTag = 333;
+    static constexpr int kMultiplierCardTag = 666;
+
     enum class Ending { AtTheFailCard, MultiplierPick, MultiplierPickShowingAll };
 
     struct Row {

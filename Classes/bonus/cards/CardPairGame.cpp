@@ -42,7 +42,9 @@ bool CardPairGame::addCoin() {
             return false;
         }
         const engine::Vec2 base = m_columnSlots[index % CardPairRules::kColumns];
-        place(card, *m_cardLayer, {base.x, base.y + card->y()}, kZItem);
+        if (place(card, *m_cardLayer, {base.x, base.y + card->y()}, kZItem)) {
+            card->setTag(kCardTag + index);
+        }
     }
     setCanTouch(true);
     return true;

@@ -9,6 +9,10 @@ class PairCard;
 /// The player turns cards until two match: the pair is the win, or leads to a larger level with higher ones.
 class CardPairGame : public BonusGameFrame {
 public:
+    /// A card is tagged by its place, row by row, from this; once turned, by its type, which no place's tag
+    /// is.
+    static constexpr int kCardTag = 333;
+
     struct Row {
         BonusFrameRow frame;
         CardPairRules rules;

@@ -54,6 +54,7 @@ void PairCard::addParticle() {
 
 void PairCard::turnOver() {
     bonus::playSound(bonus::kSafeSound);
+    setTag(m_zerodType);
     engine::post(kTurned, m_zerodType);
 }
 

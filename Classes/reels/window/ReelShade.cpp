@@ -40,6 +40,9 @@ ReelShade::ReelShade(engine::Node& layer, const ReelStrip& strip)
     addShadeLayerForSpecialLevel();
 }
 
+// The rectangle is laid in the space of the reels' parent and taken to the world through its scale: its reach
+// to the left of the reel scales with the reels as its width and height do, so that on a scaled-down window
+// it still begins at the same neighbour's edge.
 engine::Rect ReelShade::setDisplayModeScissor() const {
     const float width = config().getReelWidth();
     const int rows = std::min(config().getReelSymbolNum(m_strip.reelIndex()), m_strip.rows());

@@ -66,6 +66,9 @@ void RotaryPiece::apearThreeRotaryAnima() {
     removeAllRotary();
     const Cells scatters = lineLogic().getVecCurrScatterPos();
     const auto wheels = makeWheels(m_result.kind);
+    // Each wheel stands on the centre of its scatter's cell, wherever the reels stand on the screen: a place
+    // reckoned from the screen's foot by rows (a row and a half up from row 0, and 30 points more on four
+    // rows) fits only reels that begin at the foot, and ours stand over the bottom bar.
     for (std::size_t index = 0; index < std::min(scatters.size(), wheels.size()); ++index) {
         addOverScreen(wheels[index], cellCenter(scatters[index]), kFixedZOrder,
                       kFirstWheelTag + static_cast<int>(index));
