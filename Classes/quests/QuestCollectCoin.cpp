@@ -25,6 +25,8 @@ void payReward(std::int64_t coins) {
     playClickSound();
     sound().playEffectSound(kRewardSound);
     DataCenter::SharedDataCenter()->addTotalCoinNum(coins);
+    // Announced as coins, whatever was last bought: a purchase kind left from the store would set the coins'
+    // burst on the gems' label.
     engine::post(StoreMessage::kBalanceEffect);
     engine::post(StoreMessage::kCountBalanceUp);
 }

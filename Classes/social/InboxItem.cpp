@@ -158,6 +158,8 @@ void InboxItem::setVideoType() {
     }
 }
 
+// The first three lines, each cut to its first bytes, with a break between two lines and none after the last:
+// the label centres its lines, and an empty line after them would lift the text by half a line.
 void InboxItem::setContent(const std::string& text) {
     const std::vector<std::string> lines = StringUtil::tokenizeStr(text, "\n");
     std::string shown;

@@ -11,6 +11,7 @@
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipRoomScorllLayer.h"
 #include "lobby/VipSales.h"
+#include "machine/freespins/RespinBuyLayer.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "state/DataCenter.h"
@@ -220,6 +221,32 @@ TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
     EXPECT_NE(textOf("limit_sale_time"), shown);
     ASSERT_TRUE(tap(sale));
     EXPECT_TRUE(waitFor<SaleStoreLayer>());
+}
+
+TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedWithoutTheOffersClosing) {
+    standOn(2);
+    state().getSaleDataManager()->setDownloadSaleInfo({});
+    SalesManager::getInstance()->setAllSaleInfo({});
+    RespinBuyLayer::openSaleWindow();
+    ASSERT_TRUE(enterRoom());
+    wait(1.5f);
+    auto* sale = find<engine::Menu>("buy")->item(static_cast<int>(VipRoomFixLayer::Button::Sale));
+    ASSERT_TRUE(sale && sale->isEnabled()) << "the free spins' sale runs";
+    ASSERT_TRUE(tap(sale));
+    ASSERT_TRUE(waitFor<RespinBuyLayer>()) << describe();
+    wait(1);
+    server().forgetRequests();
+    ASSERT_TRUE(tapMember("menu_btn", 2)) << describe();
+    platform.finishPurchase();
+    wait(2);
+    settle();
+    const auto respin = [this](const char* action) {
+        return std::ranges::count_if(server().reports("purchase"), [action](const engine::Json& report) {
+            return report["purchaseType"].asString() == "Respin" && report["action"].asString() == action;
+        });
+    };
+    EXPECT_EQ(respin("Close"), 0) << "the VIP room's bar reports the purchase alone";
+    EXPECT_TRUE(DataCenter::getIsBuyRepeat()) << "it was bought";
 }
 
 TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {

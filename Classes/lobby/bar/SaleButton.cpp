@@ -256,7 +256,11 @@ void SaleButton::press() {
     } else if (openPromotedSale()) {
         // The promoted sale answers the press, open or not.
     } else if (DataCenter::getIsFSSale()) {
-        RespinBuyLayer::open(&m_screen, RespinBuyLayer::AppearType::FromSaleButton);
+        if (RespinBuyLayer* offer =
+                RespinBuyLayer::open(&m_screen, RespinBuyLayer::AppearType::FromSaleButton)) {
+            // The VIP room's bar reports the purchase alone; the lobby's, with the offer's closing.
+            offer->setReportsClosing(m_offers == Offers::All);
+        }
     } else if (m_offers == Offers::All && sales().getHaveLimitSale()) {
         sales().updateSalesInfoBy(SaleTrigger::kSaleButton);
         if (sales().haveSale()) {

@@ -31,7 +31,7 @@ void report(const char* action) {
                                                            action);
 }
 
-void reportPurchase(RespinBuyLayer::AppearType type, bool paid) {
+void reportPurchase(RespinBuyLayer::AppearType type, bool paid, bool reportsClosing) {
     UserBehaviorAnalyze& analytics = *gameState().getUserBehaviorAnalyze();
     UserBehaviorAnalyze::Pairs pairs = PurchaseRoad::outcomePairs(paid);
     if (type == RespinBuyLayer::AppearType::FromResult) {
@@ -40,7 +40,9 @@ void reportPurchase(RespinBuyLayer::AppearType type, bool paid) {
     }
     pairs["purchaseType"] = kReportName;
     analytics.sendPurchaseInfo(pairs);
-    report(UserBehaviorAnalyze::kClose);
+    if (reportsClosing) {
+        report(UserBehaviorAnalyze::kClose);
+    }
 }
 
 BuyKind kindOf(RespinBuyLayer::AppearType type) {
@@ -134,10 +136,11 @@ void RespinBuyLayer::onButton(engine::Node* sender) {
 void RespinBuyLayer::buy() {
     JniGameForAndroidNS::sendFirebaseClickRespin("click_respin");
     engine::Node* scene = engine::director().runningScene();
-    PurchaseRoad::get().buy(offer(), scene, [scene, type = m_appearType](bool paid) {
-        SwallowTouchLayer::lift(scene);
-        reportPurchase(type, paid);
-    });
+    PurchaseRoad::get().buy(offer(), scene,
+                            [scene, type = m_appearType, closing = m_reportsClosing](bool paid) {
+                                SwallowTouchLayer::lift(scene);
+                                reportPurchase(type, paid, closing);
+                            });
 }
 
 /// From a sale button, the sale that the button stands for otherwise comes next.

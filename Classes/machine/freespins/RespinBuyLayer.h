@@ -26,6 +26,9 @@ public:
 
     AppearType getAppearType() const { return m_appearType; }
     void setAppearType(AppearType type) { m_appearType = type; }
+    /// A purchase from a sale button is reported with the offer's closing as a behaviour event too, unless
+    /// the screen says not: the VIP room's bar reports the purchase alone.
+    void setReportsClosing(bool reports) { m_reportsClosing = reports; }
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
@@ -40,6 +43,7 @@ private:
     void updateTime();
 
     AppearType m_appearType = AppearType::FromResult;
+    bool m_reportsClosing = true;
     int m_tier = 0;
     engine::RefPtr<engine::Menu> m_menu;
     engine::RefPtr<engine::Label> m_timeLabel;
