@@ -56,6 +56,9 @@ void PiggyBank::showUsdValue() {
 void PiggyBank::onButtonClicked(engine::Node* button) {
     playClickSound();
     if (button->tag() == kBuyTag) {
+        // The purchase's shield stands on the popup rather than on the scene: it takes every touch first
+        // wherever it stands, and so cannot outlive a popup taken away while the store is open.
+        m_menu->setEnabled(false);
         sell(PiggyRules::offer());
     } else if (button->tag() == kCloseTag) {
         actionDisappear();
@@ -77,6 +80,8 @@ void PiggyBank::playThen(const char* timeline, void (PiggyBank::*step)()) {
 void PiggyBank::BuyCallBack(bool paid) {
     if (paid) {
         playThen("act_1", &PiggyBank::actionCallBack);
+    } else {
+        m_menu->setEnabled(true);
     }
 }
 

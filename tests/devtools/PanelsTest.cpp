@@ -2,6 +2,7 @@
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
 #include "devtools/ShowProData.h"
+#include "engine/scene/TextLabel.h"
 #include "engine/ui/EditBox.h"
 #include "machine/MachineServices.h"
 #include "outcome/OddsManager.h"
@@ -68,6 +69,40 @@ TEST_F(Overlay, SurvivesARestartForcesTheTierAndGoesAtOnce) {
     EXPECT_FALSE(find<ShowLogLayer>());
     startSpin(losingGrid());
     EXPECT_TRUE(waitUntilIdle());
+}
+
+TEST_F(Overlay, ThePoolsRowsStandFromSevenTenthsOfTheWindowDownAndTheForcedModeAtEightyPoints) {
+    ASSERT_TRUE(openMachine());
+    setSound(true, false);
+    manager().setIsShowLog(kPhrase);
+    ASSERT_TRUE(restart());
+    ShowLogLayer* overlay = find<ShowLogLayer>();
+    ASSERT_TRUE(overlay);
+    const auto caption = [&](std::string_view text) -> const engine::Node* {
+        for (const engine::Node* node : findAll<engine::Node>({}, overlay)) {
+            if (const auto* label = dynamic_cast<const engine::TextLabel*>(node);
+                label && label->text() == text) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    const char* const rows[] = {
+        "当前Bet是:",  "当前周期是:", "当前抽水是:",   "当前水位线是:", "当前池顶是:",
+        "当前池底是:", "当前水位:",   "当前Spin次数:", "当前赔率:",     "当前赔率Spin次数:",
+        "是否触发:",   "当前状态:",   "公共池子:"};
+    float y = 0.7f * overlay->height();
+    for (const char* row : rows) {
+        const engine::Node* shown = caption(row);
+        ASSERT_TRUE(shown) << row;
+        EXPECT_NEAR(shown->y(), y, 0.01f) << row;
+        EXPECT_NEAR(shown->x() - (shown->anchor().x * shown->width()), 10, 0.5f)
+            << row << ": its left edge at x 10";
+        y -= shown->height() + 4;
+    }
+    const engine::Node* mode = find<engine::Node>("forced_mode", overlay);
+    ASSERT_TRUE(mode && mode->parent());
+    EXPECT_NEAR(mode->parent()->x(), 80, 0.01f);
 }
 
 TEST_F(Overlay, WritesTheReliefRangeOnEntryOnlyWhileReliefsAreLeft) {

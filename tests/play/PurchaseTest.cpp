@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
 #include "rewards/DailyBonusLayer.h"
@@ -217,6 +218,20 @@ TEST_F(StoreTest, ThePiggyBankTakesNoTouchFromTheBuyPressUntilItLeavesWithItsRec
     ASSERT_TRUE(waitFor<BuyTip>(3)) << "a close press would have cut the break short";
     EXPECT_FALSE(find<PiggyBank>());
     EXPECT_EQ(server().reports("ipadverify").size(), 1u);
+}
+
+TEST_F(StoreTest, ThePiggyBanksButtonsWaitForTheStoreAndComeBackWhenThePurchaseFails) {
+    bringUp("store/piggy-bank");
+    const auto buttons = [this] { return find<engine::Menu>("menu_btn", find<PiggyBank>()); };
+    ASSERT_TRUE(buttons());
+    ASSERT_TRUE(tapLabel("$4.99"));
+    EXPECT_FALSE(buttons()->isEnabled()) << "off while the store is open";
+    platform.finishPurchase(false);
+    wait(0.5f);
+    ASSERT_TRUE(find<PiggyBank>());
+    EXPECT_TRUE(buttons()->isEnabled()) << "on again once it has failed";
+    ASSERT_TRUE(tapLabel("$4.99"));
+    EXPECT_EQ(platform.count("buy"), 2);
 }
 
 TEST_F(StoreTest, RunningOutOfCoinsLeadsFromTheSaleToAFullPiggyBank) {
