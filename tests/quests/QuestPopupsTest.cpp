@@ -7,6 +7,7 @@
 #include "quests/QuestLottoPopups.h"
 #include "state/DataCenter.h"
 #include "store/SalesManager.h"
+#include "store/StoreMessages.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -53,6 +54,13 @@ TEST_F(QuestPopups, ALevelRewardCountsUpSkipsOnATouchAndPaysOnceToOpenTheNextLev
     meetCurrentTasks();
     const std::int64_t reward = quest().getRewardNum();
     const std::int64_t before = MachineTest::coins();
+    // A purchase kind left from the store does not turn the coins' burst into the gems'.
+    DataCenter::SharedDataCenter()->purchase.buyKind = static_cast<BuyKind>(3);
+    DataCenter::SharedDataCenter()->purchase.buyGoodsType = 0;
+    std::vector<int> bursts;
+    engine::Object listener;
+    listener.observe(StoreMessage::kBalanceEffect,
+                     [&](const engine::Payload& kind) { bursts.push_back(kind.asInt(0)); });
     ASSERT_TRUE(QuestCollectCoin::open(scene()));
     wait(1.0f);
     EXPECT_EQ(textOf("coin_num"), "0") << "the count waits a moment after the coins roll in";
@@ -67,6 +75,7 @@ TEST_F(QuestPopups, ALevelRewardCountsUpSkipsOnATouchAndPaysOnceToOpenTheNextLev
     step();
     EXPECT_FALSE(find<QuestCollectCoin>());
     EXPECT_EQ(MachineTest::coins(), before + reward);
+    EXPECT_THAT(bursts, testing::ElementsAre(0)) << "one burst, on the coins";
     EXPECT_EQ(quest().getQuestIndex(), 1);
     EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Collected));
     EXPECT_EQ(quest().getLevelStatusByID(1), static_cast<int>(QuestLevelStatus::Current));
