@@ -97,6 +97,17 @@ TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
     EXPECT_THAT(inbox().getAllCollectData(), ElementsAre(1, 7));
 }
 
+TEST_F(Social, AMailRowShowsTheFirstThreeLinesOfItsTextEachCutToFiftyBytes) {
+    begin();
+    const std::string longLine(60, 'x');
+    inbox().saveData(
+        Json::array({mail(30, "Gift").set("content", "one\n" + longLine + "\nthree\nfour")}).dump());
+    InboxLayer::open(scene());
+    wait(1);
+    // No break after the last line: the label centres its lines.
+    EXPECT_EQ(textOf("label_content"), "one\n" + std::string(50, 'x') + "\nthree");
+}
+
 TEST_F(Social, MailWhoseAwardsCannotBePaidIsRefusedWholeAndNotConfirmed) {
     begin();
     const std::int64_t startCoins = coins();
