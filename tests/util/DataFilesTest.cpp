@@ -46,12 +46,14 @@ TEST_F(DataFiles, ReadsPlainAndScrambledLines) {
     EXPECT_EQ(MD5File(folder() + "missing.csv"), std::nullopt);
 }
 
-TEST_F(DataFiles, UnpacksFoldersBeforeFiles) {
+TEST_F(DataFiles, UnpacksFoldersListedOrNot) {
     const std::string zip = makeZip({"x/", "x/y.csv"});
     EXPECT_THAT(BaseUtil::listZip(zip), ElementsAre("x/", "x/y.csv"));
     ASSERT_TRUE(BaseUtil::uncompress(zip, folder()));
     EXPECT_EQ(MD5File(folder() + "x/y.csv"), MD5String("data:x/y.csv"));
-    EXPECT_FALSE(BaseUtil::uncompress(makeZip({"unlisted/y.csv"}), folder()));
+    // An archiver that writes files alone lists no folders: each file's folders are made as it is written.
+    ASSERT_TRUE(BaseUtil::uncompress(makeZip({"unlisted/y.csv"}), folder()));
+    EXPECT_EQ(MD5File(folder() + "unlisted/y.csv"), MD5String("data:unlisted/y.csv"));
 }
 
 TEST_F(DataFiles, RefusesHostileAndDamagedArchives) {
