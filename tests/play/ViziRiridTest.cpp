@@ -279,6 +279,15 @@ TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
     const std::int64_t before = lastWin();
     ASSERT_TRUE(playNextSpin(losingGrid()));
     ASSERT_TRUE(rules().roundRunning());
+    // The coins locked over the middle reel, which the free spins' big symbol holds, are drawn lit for it.
+    ASSERT_TRUE(waitUntil([] { return !machine().round().coins().empty(); }, 20));
+    const auto& locked = machine().round().coins();
+    const auto& cells = machine().round().lockedSpecials();
+    for (std::size_t k = 0; k < locked.size() && k < cells.size(); ++k) {
+        EXPECT_EQ(locked[k]->getCCBName(), cells[k].pos.y == 2 ? "Socre_ViziRirid_Bonus_fsLight_b.ccbi"
+                                                               : "Socre_ViziRirid_Bonus_Light_b.ccbi")
+            << cells[k].pos.x << "," << cells[k].pos.y;
+    }
     ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Collecting; }, 120));
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
     ASSERT_TRUE(collectTheCelebration());

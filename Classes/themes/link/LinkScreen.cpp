@@ -272,6 +272,11 @@ std::string LinkScreen::jackpotCoinName(JACKPOT_TYPE tier) const {
     return linkName(look.jackpotCoin, SlotReelLayer::getJackpotType(tier));
 }
 
+std::string LinkScreen::lockedCoinLayout(const specialSymbolRaseInfo& special) const {
+    const std::string jackpotArt = special.isJackpot ? jackpotCoinName(special.jackpotType) : std::string{};
+    return !jackpotArt.empty() && !m_look.coins.jackpotArtOnCoin ? jackpotArt : linkName(m_look.coins.coin);
+}
+
 void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) {
     engine::Node* npc = getNpcLayer();
     if (!npc) {
@@ -281,9 +286,7 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
     for (const specialSymbolRaseInfo& special : specials) {
         const std::string jackpotArt =
             special.isJackpot ? jackpotCoinName(special.jackpotType) : std::string{};
-        const bool ownJackpotArt = !jackpotArt.empty() && !look.jackpotArtOnCoin;
-        SymbolSpriteUnit* coin =
-            SymbolSpriteUnit::createWithName(ownJackpotArt ? jackpotArt : linkName(look.coin));
+        SymbolSpriteUnit* coin = SymbolSpriteUnit::createWithName(lockedCoinLayout(special));
         const engine::Vec2 at = getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y);
         coin->setPosition(at);
         coin->setScale(look.scale);

@@ -331,6 +331,9 @@ protected:
     virtual void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting);
     /// The layout of a jackpot coin of `tier`; empty when the look has none.
     std::string jackpotCoinName(JACKPOT_TYPE tier) const;
+    /// The layout of the coin locked over a special: by default the look's coin, or the jackpot coin of its
+    /// tier where the look has one of its own.
+    virtual std::string lockedCoinLayout(const specialSymbolRaseInfo& special) const;
     /// The introduction after the start's coins are locked: by default the coins play "actionframe", the
     /// banner plays, the round's music starts and the counter bar opens. Ends with `beginRespins()`.
     virtual void introduceRound();

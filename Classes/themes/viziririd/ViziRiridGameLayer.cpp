@@ -10,6 +10,7 @@
 #include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/effects/LinkCells.h"
 
 #include <cmath>
 #include <map>
@@ -268,6 +269,16 @@ void ViziRiridGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& spe
         actionDoneclearSpecialSymbol();
     }
     LinkScreenWith::lockCoins(specials, starting);
+}
+
+std::string ViziRiridGameLayer::lockedCoinLayout(const specialSymbolRaseInfo& special) const {
+    const bool overMiddle =
+        gameState().freeSpin.isInFreeSpin && special.pos.y == reelConfig().getReelColumnNum() - 3;
+    if (special.isJackpot) {
+        return linkName(overMiddle ? "Socre_%s_Bonus_fsLight_b%d.ccbi" : "Socre_%s_Bonus_Light_b%d.ccbi",
+                        LinkCells::getJackpotType(special.jackpotType));
+    }
+    return linkName(overMiddle ? "Socre_%s_Bonus_fsLight_b.ccbi" : "Socre_%s_Bonus_Light_b.ccbi");
 }
 
 void ViziRiridGameLayer::clearRound() {

@@ -132,6 +132,9 @@ public:
 
 protected:
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
+    /// "Socre_%s_Bonus_Light_b", or its tier's "Socre_%s_Bonus_Light_b%d" for a jackpot coin; in free spins
+    /// the coins over the middle reel, which their big symbol holds, take the "fsLight" forms.
+    std::string lockedCoinLayout(const specialSymbolRaseInfo& special) const override;
     void clearRound() override;
     void introduceRound() override;
     void showRoundOpened() override;
