@@ -226,6 +226,27 @@ TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotT
     EXPECT_EQ(coins(), before - totalBet() + paid);
 }
 
+// The roulette's popups hand back to the roulette on screen, whatever the effect in play: once play beside it
+// had moved that on, the free spins that the roulette landed on closed their popup into nothing, and the
+// roulette stood for good with its SPIN disabled.
+TEST_P(RapidTwinsTest, TheRouletteEndsInItsFreeSpinsWhateverTheEffectInPlay) {
+    gameState().setLastBetValueIdx(0);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYang)) << describe();
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30));
+    twin().showGameAnima();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << "the roulette goes on";
+    twin().showGameAnima();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30));
+    EXPECT_EQ(find<RapidFreeSpinSettlementLayer>()->getLayerType(), RapidFreeSpinSettlementLayer::Kind::Won);
+    ASSERT_TRUE(tapLabel("START"));
+    EXPECT_TRUE(waitUntil([this] { return find<RapidRouletteLayer>() == nullptr; }, 10)) << describe();
+    EXPECT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30));
+}
+
 TEST_P(RapidTwinsTest, ASideTouchedDownButLiftedElsewhereIsNotTaken) {
     ASSERT_TRUE(openSideChoice()) << describe();
     auto* choice = find<RapidChooseRouletteTypeLayer>();

@@ -429,7 +429,7 @@ void TwinRapidGameLayer::showFreeSpinsAdded() {
 void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, int side) {
     m_jackpotMultiplier = multiplier;
     // The roulette's popups come without the popup sound on the machine with scatter copies.
-    if (!(m_theme.scatterCopies && m_effect == m_theme.wheel)) {
+    if (!(m_theme.scatterCopies && roulette())) {
         sound().playEffectMusic(soundOf("_popup_effect.mp3"));
     }
     RapidJackPotSettlementLayer* popup = RapidJackPotSettlementLayer::create(this);
@@ -443,11 +443,10 @@ void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, i
 
 void TwinRapidGameLayer::removeJackPotSettlementLayer() {
     m_jackpotMultiplier = 1;
-    if (m_effect == m_theme.wheel) {
-        // A row the roulette paid: the roulette goes on.
-        if (RapidRouletteLayer* wheel = roulette()) {
-            wheel->hideBottomRoulette();
-        }
+    // A row the roulette paid: the roulette goes on. Its popups answer to the roulette on screen, not to the
+    // effect in play, which the play beside it may have moved on.
+    if (RapidRouletteLayer* wheel = roulette()) {
+        wheel->hideBottomRoulette();
         return;
     }
     m_effect = EFFECT_IDLE;
@@ -455,7 +454,7 @@ void TwinRapidGameLayer::removeJackPotSettlementLayer() {
 }
 
 void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
-    const bool won = m_effect == m_theme.wheel;
+    const bool won = roulette() != nullptr;
     if (!(m_theme.scatterCopies && won)) {
         sound().playEffectMusic(soundOf("_popup_effect.mp3"));
     }
@@ -472,10 +471,8 @@ void TwinRapidGameLayer::showFreeSpinSettlementLayer() {
 }
 
 void TwinRapidGameLayer::removeFreeSpinSettlementLayer() {
-    if (m_effect == m_theme.wheel) {
-        if (RapidRouletteLayer* wheel = roulette()) {
-            wheel->removeSelf();
-        }
+    if (RapidRouletteLayer* wheel = roulette()) {
+        wheel->removeSelf();
         return;
     }
     m_effect = EFFECT_IDLE;
