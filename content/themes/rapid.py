@@ -1,7 +1,7 @@
 """What the twin rapid machines share: the rapid symbols of each side, a bonus and a wild in the side's colour and
 the wild that both sides share; and the jackpot panel, a ladder of five rows a side over the reels."""
 
-from content.jackpots.parts import amount_plate, celebration, tier_meter
+from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop
@@ -9,8 +9,10 @@ from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
 VEIL = 200
-METER = (86, 40)
-LADDERS_SCALE = 0.76
+# The two ladders stand one over the other, each of its five meters wide enough for its amount in a legible size,
+# between the tournament box at the screen's top left corner and the right edge of the narrowest window.
+METER = (150, 32)
+METER_SPACING = 6
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -23,31 +25,44 @@ def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
     return looks
 
 
+def _meter(count, value, width, height, color):
+    """A rapid row's meter: the count of rapid symbols on a badge at its left, and the pool's amount."""
+    badge = height - 4
+    left = -width / 2 + badge / 2 + 3
+    plate = art.layered(width, height, art.box(width - 4, height - 4, darker(color, 0.8), height / 2 - 2),
+                        art.frame(width, height, color, height / 2, 3),
+                        (art.medal(badge, badge, color, GOLD), left, 0),
+                        (art.words(badge * 0.62, badge * 0.62, str(count), WHITE), left, 0))
+    return sprite(plate, value.at(badge / 2 + 1, 0))
+
+
 def _ladder(side, color):
     """Five rows of a side, from five rapid symbols to nine; a row that the bet cannot win is masked."""
     width, height = METER
+    badge = height - 4
     rows = []
     for count in range(5, 10):
-        value = label("$0", 15, GOLD, width - 12, member=f"lab_jp_{side}range_{count}")
-        # It hides the value, which the bet cannot win, and leaves the row's tab above it readable.
-        mask = sprite(art.layered(width, height + 14, (art.box(width - 2, height - 14, INK, 10), 0, -10),
-                                  (art.words(width * 0.7, height * 0.45, "BET UP", SILVER), 0, -10)),
-                      member=f"{side}mask{count - 4}", visible=False, z=2)
+        value = label("0", 21, GOLD, width - badge - 14, member=f"lab_jp_{side}range_{count}")
+        # It hides the value, which the bet cannot win, and leaves the row's count on its badge readable.
+        cover = width - badge - 6
+        mask = sprite(art.layered(cover, height - 4, art.box(cover, height - 4, INK, height / 2 - 2),
+                                  art.words(cover * 0.7, height * 0.55, "BET UP", SILVER)),
+                      member=f"{side}mask{count - 4}", visible=False, z=2).at(badge / 2 + 1, 0)
         # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
         # every row out.
         glow = sprite(art.glow(width + 30, height + 30, GOLD), blend="add", visible=False, z=1)
         glow.play(f"{side}jackPot{10 - count}", motion.shown(), motion.blink(0.5, 120, 255, beats=5))
         glow.play("idleframe", motion.shown(False))
-        rows.append(group(tier_meter(f"{count} RAPID", value, width, height, color), glow, mask))
-    return row(*rows, spacing=4)
+        rows.append(group(_meter(count, value, width, height, color), glow, mask))
+    return row(*rows, spacing=METER_SPACING)
 
 
 def jackpot_panel(machine, yin, yang, *extras):
     """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
     node of the machine's screen header that the code hangs the panel under."""
-    # Drawn smaller than its design, so that the two ladders stand clear of the tournament box at the screen's top
-    # left corner, on the narrowest window too.
-    ladders = row(_ladder("yin", yin), _ladder("yang", yang), spacing=18, scale=LADDERS_SCALE)
+    # One over the other by the meters' height alone: their glows may overlap.
+    pitch = METER[1] / 2 + 2
+    ladders = group(_ladder("yin", yin).at(0, pitch), _ladder("yang", yang).at(0, -pitch))
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})

@@ -34,12 +34,12 @@ def scatter_copy():
     looks.symbol("Socre_%s_Scatter", looks.scatter())
 
 
-# On the screen they stand on either side of the reels; on the jackpot panel, between its two ladders.
+# On the screen they stand on either side of the reels; on the jackpot panel, at the right of its two ladders.
 figure("ZivoRivoveVizidAzizo_figure", 130, 1220)
 figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER,
-                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(0, -34))
+                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(470, 0))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
                                                      extent=(1350, 130)).at(0, -30)])

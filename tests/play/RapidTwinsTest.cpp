@@ -366,7 +366,8 @@ TEST_P(RapidTwinsTest, AtTheLowestBetTheLockedRowsOfBothLaddersAreMasked) {
             EXPECT_EQ(masked(row), row >= c.firstLocked) << "bet step " << c.betIndex << ", row " << row;
         }
     }
-    EXPECT_EQ(textOf("lab_jp_yangrange_5"), "$" + DataCenter::changeNumToString(pool("Yang", JACKPOT_MINI)));
+    EXPECT_EQ(textOf("lab_jp_yangrange_5"), DataCenter::changeNumToString(pool("Yang", JACKPOT_MINI)))
+        << "in coins, with no currency sign";
 }
 
 TEST_P(RapidTwinsTest, AMaskedRowShowsNothingOfItsValue) {
@@ -376,12 +377,12 @@ TEST_P(RapidTwinsTest, AMaskedRowShowsNothingOfItsValue) {
         auto* open = find<engine::Label>(std::string("lab_jp_") + side + "range_5");
         auto* locked = find<engine::Label>(std::string("lab_jp_") + side + "range_9");
         ASSERT_TRUE(open && locked) << side;
-        const std::optional<bool> openShows = textShowsThrough(*open, "$1", "$88,888,888");
+        const std::optional<bool> openShows = textShowsThrough(*open, "1", "88,888,888");
         if (!openShows) {
             GTEST_SKIP() << "nothing can be drawn here";
         }
         EXPECT_TRUE(*openShows) << side;
-        EXPECT_EQ(textShowsThrough(*locked, "$1", "$88,888,888"), false)
+        EXPECT_EQ(textShowsThrough(*locked, "1", "88,888,888"), false)
             << "the value shows through its cover, " << side;
     }
 }
@@ -389,9 +390,13 @@ TEST_P(RapidTwinsTest, AMaskedRowShowsNothingOfItsValue) {
 INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
 
 // The ladders stand over the reels, between the tournament box at the top left corner and the right edge.
-class RapidLaddersTest : public MachineTest, public testing::WithParamInterface<float> {};
+class RapidLaddersTest : public MachineTest, public testing::WithParamInterface<float> {
+protected:
+    /// As tall as the bars' captions: each amount reads at the narrowest window.
+    static constexpr float kLegibleHeight = 15;
+};
 
-TEST_P(RapidLaddersTest, StandClearOfTheTournamentBox) {
+TEST_P(RapidLaddersTest, StandClearOfTheTournamentBoxAndReadAtAFontThatCanBeRead) {
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openMachine("RazovoZuved"));
     engine::Node* box = screen().nodes().m_nodeTournament;
@@ -409,6 +414,7 @@ TEST_P(RapidLaddersTest, StandClearOfTheTournamentBox) {
             const engine::Rect meter = value->parent()->worldBounds();
             EXPECT_GT(meter.minX(), boxRight) << name;
             EXPECT_LT(meter.maxX(), engine::visibleSize().width) << name;
+            EXPECT_GE(value->worldBounds().size.height, kLegibleHeight) << name;
         }
     }
 }

@@ -75,7 +75,7 @@ std::int64_t RapidJackpotPanel::valueOf(int ladder, int row) const {
 }
 
 std::string RapidJackpotPanel::shownText(int ladder, int row) const {
-    return m_look.currency + DataCenter::changeNumToString(valueOf(ladder, row));
+    return DataCenter::changeNumToString(valueOf(ladder, row));
 }
 
 void RapidJackpotPanel::updataJackPotNum(bool animate) {
@@ -89,7 +89,7 @@ void RapidJackpotPanel::updataJackPotNum(bool animate) {
             }
             rows.shown[row] = value;
             if (engine::Label* label = rows.labels[row]) {
-                label->setText(m_look.currency + DataCenter::changeNumToString(value));
+                label->setText(DataCenter::changeNumToString(value));
             }
         }
     }
@@ -102,7 +102,7 @@ void RapidJackpotPanel::updateJackpotData() {
         for (int row = 0; row < kRows; ++row) {
             m_rows[ladder].shown[row] = valueOf(ladder, row);
             if (engine::Label* label = m_rows[ladder].labels[row]) {
-                label->setText(m_look.currency + DataCenter::changeNumToString(m_rows[ladder].shown[row]));
+                label->setText(DataCenter::changeNumToString(m_rows[ladder].shown[row]));
             }
         }
     }

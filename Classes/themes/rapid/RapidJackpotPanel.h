@@ -13,16 +13,15 @@ class Label;
 
 /// How a rapid jackpot panel shows itself.
 struct RapidPanelLook {
-    /// What stands before each amount.
-    std::string currency = "$";
     /// Played once when a raised bet opens rows; none when empty. The first refresh masks without it.
     std::string unlockSound;
 };
 
 /// The rapid machines' jackpot panel: a ladder a pool, each of five rows for five to nine rapid symbols. Its
-/// labels "lab_jp_<ladder>range_5" to "_9" show the pool's tiers at the bet in play (the twins' with a "$"
-/// before each), refreshed ten times a second; its masks "<ladder>mask1" to "5" cover the rows that the bet
-/// cannot win (`rapid::rowOpen`). Keep it as a member of the node that holds its layout and pass on `bind`.
+/// labels "lab_jp_<ladder>range_5" to "_9" show the pool's tiers at the bet in play, in coins with no
+/// currency sign (the game plays for coins, not money), refreshed ten times a second; its masks
+/// "<ladder>mask1" to "5" cover the rows that the bet cannot win (`rapid::rowOpen`). Keep it as a member of
+/// the node that holds its layout and pass on `bind`.
 class RapidJackpotPanel {
 public:
     /// One ladder: the word in its members ("yin") and its pool, the level key and this suffix ("Yin").

@@ -24,7 +24,7 @@ public:
 private:
     void createTitle();
 
-    RapidJackpotPanel m_ladder{*this, {{"", ""}}, {.currency = "", .unlockSound = "ruvudarav_jp_unlock.mp3"}};
+    RapidJackpotPanel m_ladder{*this, {{"", ""}}, {.unlockSound = "ruvudarav_jp_unlock.mp3"}};
     engine::RefPtr<engine::Node> m_titleNode;
     bool m_titled = false;
 };
