@@ -9,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinStage.h"
 #include "state/DataCenter.h"
@@ -195,6 +196,11 @@ private:
     void noteWhereItIs() {
         if (const engine::Node* holder = frontHolder()) {
             ++m_report.visited[engine::classNameOf(*holder)];
+        }
+        GameScene* machine = GameScene::Instance();
+        if (machine && machine->isRunning() && machine != m_lastMachine.get()) {
+            m_lastMachine = machine;
+            ++m_report.machines[DataCenter::SharedDataCenter()->getcurrLevelCvsName()];
         }
     }
 
@@ -395,6 +401,7 @@ private:
     TapperReport& m_report;
     engine::Random m_whim;
     std::vector<Stage::Tappable> m_offers;
+    engine::WeakPtr<GameScene> m_lastMachine;
     Fault m_mood = Fault::None;
     bool m_hostile = false;
     std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
@@ -445,10 +452,15 @@ std::string TapperReport::toJson() const {
     for (const auto& [name, count] : visited) {
         places.emplace_back(name, count);
     }
+    Json::Members played;
+    for (const auto& [name, count] : machines) {
+        played.emplace_back(name, count);
+    }
     return Json::object({{"seed", static_cast<std::int64_t>(seed)},
                          {"steps", steps},
                          {"moves", Json::object(std::move(moveCounts))},
                          {"visited", Json::object(std::move(places))},
+                         {"machines", Json::object(std::move(played))},
                          {"restarts", restarts},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})

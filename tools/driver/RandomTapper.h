@@ -18,6 +18,8 @@ struct TapperReport {
     std::map<std::string, int>
         visited;      ///< The screens and popups that offered touches, by class, once a step.
     int restarts = 0; ///< After the player quit, or the game ended by itself.
+    /// The machines played, by level key: how often a screen of each was built.
+    std::map<std::string, int> machines;
     std::vector<std::string> failures; ///< Each begins with the seed and the step, to replay it.
     double cpuSeconds = 0;
 
