@@ -106,6 +106,14 @@ void GameLineLogic::repeatScatterActionByColLimt() {
     resetReelActions();
     const int lastReel = grid::reels() - 1;
     const int limit = std::min(scatterReels.back(), lastReel);
+    // Most grids show no scatter on the reels that count, and then no line marks anything.
+    bool shown = false;
+    for (int reel = 0; reel <= limit && !shown; ++reel) {
+        shown = grid::reelShows(reel, SYMBOL_SCATTER);
+    }
+    if (!shown) {
+        return;
+    }
     for (const LineTypeTag& line : m_vecLineType) {
         const unsigned hits = hitsOn(line, limit + 1, SYMBOL_SCATTER);
         int seen = 0;

@@ -3,6 +3,8 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace rapid {
 
@@ -50,6 +52,7 @@ LineInfoTag specialLine(TAG_SYMBOL_TYPE symbol, int lineIndex, int count, int re
                     .effectType = count == reels && symbol != SYMBOL_WILD ? EFFECT_FIVE_OF_KIND : EFFECT_IDLE,
                     .lineIndex = lineIndex,
                     .matchCount = count};
+    win.winCells.reserve(static_cast<std::size_t>(count));
     for (int reel = 0; reel < count; ++reel) {
         win.winCells.push_back({.x = line.rowOnReel[reel], .y = reel});
     }
@@ -59,12 +62,20 @@ LineInfoTag specialLine(TAG_SYMBOL_TYPE symbol, int lineIndex, int count, int re
 std::optional<LineInfoTag> specialLineOf(const SymbolGrid& grid, const LineTypeTag& line, int lineIndex,
                                          Bars bars) {
     const int reels = std::min<int>(grid.reels(), std::ssize(line.rowOnReel));
-    if (reels == 0) {
+    // Every line of every spin is read, so its cells stay on the stack, and a line that cannot open with
+    // three wilds or bars is left after its first cell that is neither: both kinds of line need three.
+    constexpr int kShortest = 3;
+    if (reels < kShortest) {
         return std::nullopt;
     }
-    std::vector<TAG_SYMBOL_TYPE> cells;
+    std::array<TAG_SYMBOL_TYPE, kMaxReels> row{};
+    const std::span cells(row.data(), static_cast<std::size_t>(reels));
     for (int reel = 0; reel < reels; ++reel) {
-        cells.push_back(grid.at({.x = line.rowOnReel[reel], .y = reel}));
+        const TAG_SYMBOL_TYPE type = grid.at({.x = line.rowOnReel[reel], .y = reel});
+        if (reel < kShortest && type != SYMBOL_WILD && !isBar(type, bars)) {
+            return std::nullopt;
+        }
+        cells[static_cast<std::size_t>(reel)] = type;
     }
 
     const auto firstOther =
