@@ -96,7 +96,8 @@ std::vector<std::vector<MatrixPos>> runsOfReel(const SymbolGrid& grid, int reel,
         }
         run.clear();
     };
-    for (const MatrixPos& cell : cellsOfReel(grid, reel)) {
+    for (int row = 0; row < grid.rowsOn(reel); ++row) {
+        const MatrixPos cell{.x = row, .y = reel};
         if (inRun(cell)) {
             run.push_back(cell);
         } else {

@@ -53,9 +53,13 @@ std::vector<LinkBigWild> LinkBigWilds::allowedPlaces(const Spin& spin) const {
 }
 
 void LinkBigWilds::makeNew(Spin& spin) {
+    // Most spins make none, and then the places that one could take need not be found.
+    const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigSymbolProb);
+    if (wanted <= 0) {
+        return;
+    }
     std::vector<LinkBigWild> places = allowedPlaces(spin);
-    const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigSymbolProb),
-                               static_cast<int>(places.size()));
+    const int count = std::min(wanted, static_cast<int>(places.size()));
     for (int made = 0; made < count; ++made) {
         LinkBigWild place = Draw::take(spin.random, places);
         const int length = std::min(
