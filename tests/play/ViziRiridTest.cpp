@@ -442,6 +442,33 @@ TEST_F(ViziRiridTest, EachLockedCoinReadsWhatItPaysInCoins) {
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
+// The tally lifts the next locked coin every 2.2 s, whatever the count of coins: six take some 13 s.
+TEST_F(ViziRiridTest, TheTallyLiftsACoinEveryTwoAndAFifthSeconds) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    std::vector<int> lifts;
+    int frame = 0;
+    std::size_t left = machine().walk().left();
+    waitUntil(
+        [&] {
+            ++frame;
+            if (const std::size_t now = machine().walk().left(); now < left) {
+                left = now;
+                lifts.push_back(frame);
+            }
+            return !machine().walk().running() || left == 0;
+        },
+        30);
+    ASSERT_GE(lifts.size(), 4U);
+    const int period = static_cast<int>(std::lround(2.2 * engine::kFramesPerSecond));
+    for (std::size_t lift = 1; lift < lifts.size(); ++lift) {
+        EXPECT_NEAR(lifts[lift] - lifts[lift - 1], period, 1) << "coin " << lift;
+    }
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+}
+
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
     // Six coins start the round and every respin lands one more until the window is full: nine respins,
     // then fifteen coins counted up one by one, and nothing to touch until the result popup.
