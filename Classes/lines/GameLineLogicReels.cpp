@@ -7,6 +7,9 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kShiftedFirstReelLength = 6;
@@ -15,14 +18,39 @@ bool isReel(int reel) {
     return reel >= 0 && reel < kMaxReels;
 }
 
-/// A bit for each of the first `reels` reels on which the line shows the symbol.
-unsigned hitsOn(const LineTypeTag& line, int reels, TAG_SYMBOL_TYPE symbol) {
-    unsigned hits = 0;
-    for (int reel = 0; reel < reels; ++reel) {
-        hits |= unsigned{grid::at({line.rowOnReel[reel], reel}) == symbol} << reel;
+/// For each reel, a bit for each row of the window that shows the symbol. Every line crosses the same
+/// cells, so the grid is read once and the lines read bits.
+class RowsShowing {
+public:
+    explicit RowsShowing(TAG_SYMBOL_TYPE symbol) {
+        const int reels = grid::reels();
+        const int rows = grid::rows();
+        for (int reel = 0; reel < reels; ++reel) {
+            for (int row = 0; row < rows; ++row) {
+                m_rows[reel] |= unsigned{grid::at({row, reel}) == symbol} << row;
+            }
+        }
     }
-    return hits;
-}
+
+    bool any() const {
+        return std::ranges::any_of(m_rows, [](unsigned rows) { return rows != 0; });
+    }
+    bool onReel(int reel) const { return isReel(reel) && m_rows[reel] != 0; }
+
+    /// A bit for each of the first `reels` reels on which the line shows the symbol.
+    unsigned hitsOn(const LineTypeTag& line, int reels) const {
+        unsigned hits = 0;
+        for (int reel = 0; reel < std::min(reels, kMaxReels); ++reel) {
+            const int row = line.rowOnReel[reel];
+            const unsigned shown = row >= 0 && row < kMaxRows ? m_rows[reel] >> row & 1U : 0U;
+            hits |= shown << reel;
+        }
+        return hits;
+    }
+
+private:
+    std::array<unsigned, kMaxReels> m_rows{};
+};
 
 /// Marks a reel for a line's first or second symbol. A first one that comes too late to lead to three
 /// raises no hope.
@@ -73,12 +101,13 @@ void GameLineLogic::markLine(unsigned hits, int reels, bool speedsUpLaterReels) 
 }
 
 void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
-    if (!grid::shows(symbol)) {
+    const RowsShowing shown(symbol);
+    if (!shown.any()) {
         return;
     }
     const int reels = grid::reels();
     for (const LineTypeTag& line : m_vecLineType) {
-        markLine(hitsOn(line, reels, symbol), reels, true);
+        markLine(shown.hitsOn(line, reels), reels, true);
     }
 }
 
@@ -107,15 +136,16 @@ void GameLineLogic::repeatScatterActionByColLimt() {
     const int lastReel = grid::reels() - 1;
     const int limit = std::min(scatterReels.back(), lastReel);
     // Most grids show no scatter on the reels that count, and then no line marks anything.
-    bool shown = false;
-    for (int reel = 0; reel <= limit && !shown; ++reel) {
-        shown = grid::reelShows(reel, SYMBOL_SCATTER);
+    const RowsShowing shown(SYMBOL_SCATTER);
+    bool counts = false;
+    for (int reel = 0; reel <= limit && !counts; ++reel) {
+        counts = shown.onReel(reel);
     }
-    if (!shown) {
+    if (!counts) {
         return;
     }
     for (const LineTypeTag& line : m_vecLineType) {
-        const unsigned hits = hitsOn(line, limit + 1, SYMBOL_SCATTER);
+        const unsigned hits = shown.hitsOn(line, limit + 1);
         int seen = 0;
         for (int reel = 0; reel <= limit; ++reel) {
             if (!(hits >> reel & 1)) {
@@ -137,9 +167,10 @@ void GameLineLogic::repeatScatterActionByColLimt() {
 }
 
 void GameLineLogic::repeatRerEriBonusAction() {
+    const RowsShowing shown(SYMBOL_SCATTER);
     unsigned hits = 0;
     for (const LineTypeTag& line : m_vecLineType) {
-        hits |= hitsOn(line, grid::reels(), SYMBOL_SCATTER);
+        hits |= shown.hitsOn(line, grid::reels());
     }
     for (int reel = 0; reel < kMaxReels; ++reel) {
         m_arrReelActionType[reel] = hits >> reel & 1 ? REEL_FIRST_HIT : REEL_NORMAL;
