@@ -3,6 +3,7 @@
 #include "dialogs/DialogManager.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/core/Notifications.h"
+#include "engine/ui/Menu.h"
 #include "social/InboxItem.h"
 #include "social/InboxMode.h"
 #include "state/DataCenter.h"
@@ -65,6 +66,10 @@ void InboxLayer::onExit() {
 void InboxLayer::setData() {
     m_mails = inbox().getInboxData();
     m_emptyNote->setVisible(m_mails.empty());
+    // Lit only while it has something to collect.
+    if (auto* collect = m_menu ? m_menu->child<engine::MenuItem>(kCollectAllTag) : nullptr) {
+        collect->setEnabled(!inbox().getAllCollectData().empty());
+    }
     m_table->reload();
     m_table->scrollToTop();
 }

@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/ui/Menu.h"
 #include "social/FBCommunityLayer.h"
 #include "social/FBCommunityMode.h"
 #include "social/InboxLayer.h"
@@ -65,11 +66,16 @@ TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
 
     InboxLayer::open(scene());
     wait(1);
+    const auto collectAllIsLit = [this] {
+        return find<engine::Menu>("menu", find<InboxLayer>())->item(1)->isEnabled();
+    };
+    EXPECT_TRUE(collectAllIsLit());
     ASSERT_TRUE(tapLabel("COLLECT"));
     ASSERT_TRUE(tapLabel("COLLECT ALL")) << "shielded while the row slides";
     wait(1);
     ASSERT_TRUE(tapLabel("COLLECT ALL"));
     EXPECT_TRUE(shows("NO NEW MAIL"));
+    EXPECT_FALSE(collectAllIsLit()) << "an empty inbox has nothing to collect";
     EXPECT_EQ(server().requests("/support/v3/mail/read").size(), 1u);
 
     kill();
