@@ -214,11 +214,13 @@ TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
     const auto* sale = find<engine::Menu>("buy")->item(static_cast<int>(VipRoomFixLayer::Button::Sale));
     ASSERT_TRUE(sale);
     EXPECT_TRUE(sale->isEnabled());
-    // Its countdown runs, as the lobby's does.
-    const std::string shown = textOf("limit_sale_time");
+    // One countdown, under the button, and it runs.
+    EXPECT_FALSE(find("limit_sale_time")->isShown()) << "a second countdown on the button's face";
+    ASSERT_TRUE(find("sale_time_bg")->isShown());
+    const std::string shown = textOf("sale_time_lab");
     wait(2);
-    EXPECT_EQ(textOf("limit_sale_time"), promoted.getTimeLeft());
-    EXPECT_NE(textOf("limit_sale_time"), shown);
+    EXPECT_EQ(textOf("sale_time_lab"), promoted.getTimeLeft());
+    EXPECT_NE(textOf("sale_time_lab"), shown);
     ASSERT_TRUE(tap(sale));
     EXPECT_TRUE(waitFor<SaleStoreLayer>());
 }

@@ -120,12 +120,16 @@ void SaleButton::enter() {
     if (hasLimitedSale || hasOneTimeSale || (m_offers == Offers::WithoutCatalogue && hasStandingOffer())) {
         setEnabled(true);
     }
-    if (const std::string left = promotions().getTimeLeft(); !left.empty()) {
-        showLimitedCountdown(left);
-        // The room's bar runs the promoted sale's countdown from the start; the lobby's watches run its own.
-        if (m_offers == Offers::WithoutCatalogue && promotions().isSalePromotion(false)) {
+    if (const std::string left = promotions().getTimeLeft(); m_offers == Offers::WithoutCatalogue) {
+        // The room's bar counts the promoted sale down under the button, and only there, from the start.
+        if (!left.empty() && promotions().isSalePromotion(false)) {
+            showClock(left);
             m_screen.schedule(this, &SaleButton::updateSaleTime, 1);
+        } else {
+            showIf(m_saleTimeBackground, false);
         }
+    } else if (!left.empty()) {
+        showLimitedCountdown(left);
     }
     if (DataCenter::getIsFSSale() || data.popups.respinSale || data.popups.specialOfferRunning ||
         promotions().isSalePromotion(false)) {
@@ -222,8 +226,7 @@ void SaleButton::updatePromotedSaleStatus() {
     }
     if (m_item && !m_item->isEnabled() && m_saleTime && m_saleTimeBackground) {
         if (const std::string left = promotions().getTimeLeft(); !left.empty()) {
-            m_saleTime->setText(left);
-            m_saleTimeBackground->setVisible(true);
+            showClock(left);
             m_screen.schedule(this, &SaleButton::updateSaleTime, 1);
         } else {
             m_saleTimeBackground->setVisible(false);
@@ -232,8 +235,22 @@ void SaleButton::updatePromotedSaleStatus() {
     setEnabled(true);
 }
 
+void SaleButton::showClock(std::string_view text) {
+    setLabel(m_saleTime, text);
+    showIf(m_saleTimeBackground, true);
+}
+
 void SaleButton::updateSaleTime() {
     const std::string promoted = promotions().getTimeLeft();
+    if (m_offers == Offers::WithoutCatalogue) {
+        if (!promoted.empty()) {
+            showClock(promoted);
+        } else {
+            showIf(m_saleTimeBackground, false);
+            m_screen.unschedule(this, &SaleButton::updateSaleTime);
+        }
+        return;
+    }
     const std::string respin = DataCenter::getSaleLeftTime();
     if (!promoted.empty()) {
         showIf(m_limitTime, true);

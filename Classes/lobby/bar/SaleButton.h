@@ -13,7 +13,8 @@ class MenuItem;
 /// while a press would open an offer, shows that offer's countdown, and ends the offers whose time is over.
 ///
 /// The button is an item of the layout's menu "buy". Its countdown is "limit_sale_time", which comes with a
-/// look of its own, or else "sale_time_lab" on "sale_time_bg".
+/// look of its own, or else "sale_time_lab" on "sale_time_bg", the clock under it, which is the VIP room's
+/// only one.
 class SaleButton {
 public:
     /// The tag of a promoted sale's popup.
@@ -43,6 +44,7 @@ private:
     /// Enabling or disabling also takes the glow away from a disabled button.
     void setEnabled(bool enabled);
     void showLimitedCountdown(std::string_view text);
+    void showClock(std::string_view text);
     void updateFirstBonusStaus();
     void updateSale();
     void updateSaleTime();
