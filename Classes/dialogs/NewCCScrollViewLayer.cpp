@@ -66,6 +66,10 @@ void NewCCScrollViewLayer::onExit() {
 void NewCCScrollViewLayer::chooseStartPosition(ScrolledTileList& list) {
     DataCenter& data = *DataCenter::SharedDataCenter();
     LobbyFields& lobby = data.lobby;
+    // Another world starts at its beginning.
+    if (std::exchange(lobby.lobbyListWorld, data.getMapLayerType()) != data.getMapLayerType()) {
+        lobby.lobbyListPos = lobby.lobbyListPosAlt = {};
+    }
     if (const int target = std::exchange(lobby.lobbyTargetLevelTag, kNoTarget); target != kNoTarget) {
         const std::string key = data.getCsvNameByTag(target + 1, true);
         const float tileX =

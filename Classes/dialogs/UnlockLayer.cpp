@@ -41,7 +41,8 @@ void UnlockLayer::onNodeLoaded() {
     const DataCenter& data = *DataCenter::SharedDataCenter();
     const int tile = data.getCurrTouchLevelIdxTag();
     m_unlockLevel = data.getCurrTouchBigLevelIdxForTag(tile);
-    m_price = unlockPrice(tile);
+    // Priced by its place in its world, as every world opens alike.
+    m_price = unlockPrice(data.getMapLevelIdxForTag(tile) + 1);
 
     shrinkAbove(m_levelLabels[1], m_unlockLevel, 99, 0.8f);
     shrinkAbove(m_priceLabel, m_price, 999, 0.75f);

@@ -2,8 +2,10 @@
 
 #include "dialogs/CoverLayer.h"
 #include "engine/scene/Particles.h"
+#include "rewards/NewAdsControl.h"
 #include "rewards/RewardServices.h"
 #include "state/SqliteDataCenter.h"
+#include "tables/LevelInfoManager.h"
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
@@ -70,6 +72,28 @@ void openRatingPage() {
     settings().setInt64(kRatedTimeKey, now());
     settings().flush();
     JniGameForAndroidNS::rateUsForSetting();
+}
+
+int worldCount() {
+    // The list's first place is empty.
+    const auto listed = static_cast<int>(LevelInfoManager::SharedLevelInfoManager()
+                                             ->getLevelInfo(static_cast<int>(eSceneId::Lobby))
+                                             .size()) -
+                        1;
+    const int worlds = (listed + LevelMap::kBigLevelsPerPage - 1) / LevelMap::kBigLevelsPerPage;
+    return std::clamp(worlds, 1, LevelMap::kPages);
+}
+
+void turnWorld(int step) {
+    DataCenter& data = gameState();
+    const int world = std::clamp(data.getMapLayerType() + step, 0, worldCount() - 1);
+    if (world == data.getMapLayerType()) {
+        return;
+    }
+    playClickSound();
+    data.setMapLayerType(world);
+    NewAdsControl::atBreak(ADS_TYPE::ADS_EVENT_AD);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
 }
 
 } // namespace lobby

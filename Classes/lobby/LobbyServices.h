@@ -56,6 +56,13 @@ void addFingerTrail(engine::Node& screen, const engine::Touch& touch);
 /// Notes the time, and opens the game's page in the host's store.
 void openRatingPage();
 
+/// The lobby's worlds, one to a page of the level map: as many as its list fills, the coming-soon column
+/// counted, and at least one.
+int worldCount();
+/// Moves the lobby one world on (1) or back (-1) and shows it afresh through the transition. Nothing
+/// happens past the first or the last world.
+void turnWorld(int step);
+
 /// The one T that is on stage; T sets and clears it.
 template <class T>
 engine::WeakPtr<T>& onStage() {

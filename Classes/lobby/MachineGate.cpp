@@ -19,8 +19,6 @@ using Touch = TagTouchLevelBtnStatus;
 
 /// The machines of the VIP room; the slots beside them are its welcome and coming-soon tiles.
 constexpr int kVipRoomMachines = 5;
-/// The lobby's list ends with its coming-soon column.
-constexpr int kLobbyMachines = 34;
 constexpr float kJackpotTableScale = 0.8f;
 constexpr int kJackpotTableZ = 1000;
 
@@ -52,7 +50,13 @@ DownloadResourceClass* runningDownload(int tag, bool forVipRoom) {
 } // namespace
 
 int MachineGate::lastTag() const {
-    return isVipRoom() ? kVipRoomMachines : std::min(kLobbyMachines, lobby::gameState().getMaxLevelIdxTag());
+    if (isVipRoom()) {
+        return kVipRoomMachines;
+    }
+    // The list, past its empty first place, through every world; it ends with its coming-soon column.
+    const auto listed =
+        static_cast<int>(LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(scene()).size());
+    return std::min(listed - 1, lobby::gameState().getMaxLevelIdxTag());
 }
 
 std::string MachineGate::levelKey(int tag) const {
@@ -66,7 +70,7 @@ TileState MachineGate::refresh(int tag) const {
         state.requiredLevel = LevelMap::getVipRoomLevelIdxInfo(tag - 1);
         state.isUnlocked = lobby::vipLevel() >= state.requiredLevel;
     } else {
-        state.requiredLevel = data.getBigLevelIdxInfo(tag - 1);
+        state.requiredLevel = data.getUnlockLevelForTag(tag);
         state.isUnlocked = lobby::playerLevel() >= state.requiredLevel;
     }
     state.download = data.getDownloadStatusForTag(tag, scene());

@@ -8,6 +8,7 @@
 #include "lobby/bar/BalanceBar.h"
 #include "lobby/bar/VideoButton.h"
 #include "lobby/list/MainMenuLabelLayer.h"
+#include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
 #include "lobby/map/MainMenuSceneScrollLayer.h"
 #include "lobby/map/XJScrollViewLayer.h"
@@ -64,7 +65,7 @@ void MainMenuScene::preloadPictures() {
     BalanceBar::preloadPictures();
     VideoButton::preloadPictures();
     DataCenter& data = lobby::gameState();
-    for (int tag = 1; tag <= ScrollViewCenter::kMachines; ++tag) {
+    for (int tag = MainMenuLabelScrollLayer::firstTag(); tag <= MainMenuLabelScrollLayer::lastTag(); ++tag) {
         if (const std::string key = data.getCsvNameByTag(tag, true); !key.empty()) {
             engine::preloadLayoutPictures(NormalLevelLayer::layoutOf(key));
         }

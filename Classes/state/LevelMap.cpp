@@ -9,7 +9,8 @@ namespace {
 /// How many player levels each big level spans. Machines with none open together with the next one.
 constexpr std::array kLevelsPerBigLevel{0,  0,  0,  0,  10, 10, 10, 10, 10, 0,  10, 0,  10, 10, 10, 10, 10,
                                         10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
-static_assert(kLevelsPerBigLevel.size() <= LevelMap::kEntriesPerPage);
+static_assert(kLevelsPerBigLevel.size() == LevelMap::kBigLevelsPerPage);
+static_assert(LevelMap::kBigLevelsPerPage <= LevelMap::kEntriesPerPage);
 
 constexpr int kHighestLevel = std::accumulate(kLevelsPerBigLevel.begin(), kLevelsPerBigLevel.end(), 0) - 1;
 
@@ -30,34 +31,51 @@ int LevelMap::getTotalLevelNum() {
 }
 
 void LevelMap::parseLevelMapInfo() {
-    m_iBigLevelNumForMap = kLevelsPerBigLevel.size();
-    m_iMaxLevelIdxTag = m_iBigLevelNumForMap;
+    m_iMapNum = kPages;
+    m_iBigLevelNumForMap = kBigLevelsPerPage;
+    m_iMaxLevelIdxTag = kLastTag;
     m_iMapMaxLevelIdx = kHighestLevel;
-    std::exclusive_scan(kLevelsPerBigLevel.begin(), kLevelsPerBigLevel.end(), m_iBigLevelIdxInfo.begin(), 0);
-    std::iota(m_iBigLevelIdxTag.begin(), m_iBigLevelIdxTag.begin() + m_iBigLevelNumForMap, 1);
-    m_iBigLevelIdx = m_iBigLevelIdxInfo;
+    m_iBigLevelIdx.fill(0);
+    std::exclusive_scan(kLevelsPerBigLevel.begin(), kLevelsPerBigLevel.end(), m_iBigLevelIdx.begin(), 0);
+    m_iBigLevelIdxInfo.fill(m_iBigLevelIdx);
+}
+
+void LevelMap::setMapLayerType(TAG_MAP_LAYER_TYPE page) {
+    if (isPage(page)) {
+        m_mapLayerType = page;
+    }
 }
 
 int LevelMap::getBigLevelIdxInfo(int page, int index) const {
-    return page == 0 ? entryOf(m_iBigLevelIdxInfo, index) : 0;
+    return isPage(page) && index < m_iBigLevelNumForMap ? entryOf(m_iBigLevelIdxInfo[page], index) : 0;
 }
 
 void LevelMap::setBigLevelIdxInfo(int index) {
-    if (m_mapLayerType == 0 && index >= 0 && index < kEntriesPerPage) {
-        m_iBigLevelIdxInfo[index] = 0;
+    if (index >= 0 && index < kEntriesPerPage) {
+        m_iBigLevelIdxInfo[m_mapLayerType][index] = 0;
     }
 }
 
 int LevelMap::getCurrTouchBigLevelIdxForTag(int tag) const {
-    return entryOf(m_iBigLevelIdx, tag - 1);
+    const int page = getMapOfTag(tag);
+    return page < 0 ? 0 : entryOf(m_iBigLevelIdx, tag - getFirstTagOfMap(page));
+}
+
+int LevelMap::getUnlockLevelForTag(int tag) const {
+    const int page = getMapOfTag(tag);
+    return page < 0 ? 0 : getBigLevelIdxInfo(page, tag - getFirstTagOfMap(page));
 }
 
 int LevelMap::getBigLevelIdxTag(int index) const {
-    return m_mapLayerType == 0 ? entryOf(m_iBigLevelIdxTag, index) : 0;
+    return index >= 0 && index < m_iBigLevelNumForMap ? getFirstTagOfMap(m_mapLayerType) + index : 0;
 }
 
 int LevelMap::getMapLevelIdxForTag(int tag) const {
-    return tag >= 1 && tag <= getBigLevelNumForMap(m_mapLayerType) ? tag - 1 : -1;
+    return getMapOfTag(tag) == m_mapLayerType ? tag - getFirstTagOfMap(m_mapLayerType) : -1;
+}
+
+int LevelMap::getMapOfTag(int tag) {
+    return tag >= 1 && tag <= kLastTag ? (tag - 1) / kBigLevelsPerPage : -1;
 }
 
 int LevelMap::getMapIdxForLevelIdxTag(int tag) const {
@@ -67,15 +85,16 @@ int LevelMap::getMapIdxForLevelIdxTag(int tag) const {
 int LevelMap::getBigLevelTagForCurrLevelIdx() const {
     const int level = playerLevel();
     for (int index = 0; index < m_iBigLevelNumForMap; ++index) {
-        if (m_iBigLevelIdxInfo[index] > level) {
-            return m_iBigLevelIdxTag[index] - 1;
+        if (m_iBigLevelIdxInfo[0][index] > level) {
+            return index;
         }
     }
-    return m_iMaxLevelIdxTag;
+    return m_iBigLevelNumForMap;
 }
 
 int LevelMap::getCurrLevelInMapNum() const {
-    return playerLevel() <= m_iMapMaxLevelIdx ? 0 : m_iMapNum - 1;
+    // Every page spans the same levels, so the first holds any of them.
+    return 0;
 }
 
 int LevelMap::getCurrMapPointNum() const {

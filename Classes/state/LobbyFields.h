@@ -16,6 +16,7 @@ struct LobbyFields {
     int lobbyListMode = 0;          ///< Which saved position is in use: 0 the first, else the second.
     engine::Vec2 lobbyListPos{};    ///< The saved position of the first map page.
     engine::Vec2 lobbyListPosAlt{}; ///< And of the second.
+    int lobbyListWorld = 0;         ///< The world of the lobby that the saved positions are of.
     engine::Vec2 vipRoomListPos{};
     std::array<int, 2> savedFirstLevel{}; ///< The first machine shown, for each of the two pages.
     int lobbyTargetLevelTag = -1;         ///< The tile to bring into view on the next entry; -1 none.

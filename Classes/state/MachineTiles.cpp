@@ -45,7 +45,7 @@ std::string statusKey(int position, int scene) {
 }
 
 bool isTag(int tag) {
-    return tag >= 0 && tag < LevelMap::kEntriesPerPage;
+    return tag >= 0 && tag <= LevelMap::kLastTag;
 }
 
 } // namespace

@@ -62,7 +62,8 @@ public:
     bool delayDownloadFaildMessageBox();
 
 private:
-    using TouchStates = std::array<TagTouchLevelBtnStatus, kEntriesPerPage>;
+    /// By tag, through every page.
+    using TouchStates = std::array<TagTouchLevelBtnStatus, kLastTag + 1>;
 
     std::string m_strCurrLevelCsvName;
     TouchStates m_lobbyTouchStates{};

@@ -1,6 +1,7 @@
 #include "tables/LobbyTable.h"
 
 #include "engine/core/Log.h"
+#include "state/LevelMap.h"
 #include "tables/LabelledRow.h"
 
 #include <utility>
@@ -8,7 +9,10 @@
 namespace {
 
 constexpr const char* kFileName = "Orchard_level_config.csv";
-constexpr std::size_t kTileCount = 34;
+/// A world and the coming-soon column at least; a world to each page of the level map at most, each
+/// with its columns counted afresh.
+constexpr std::size_t kFewestTiles = LevelMap::kBigLevelsPerPage + 1;
+constexpr std::size_t kMostTiles = LevelMap::kLastTag + 1;
 
 /// Hands out the columns: a large tile takes one, and two small ones in a row share one. A counter at 0 is
 /// "not set", which is why a pair at the very start does not share.
@@ -46,7 +50,7 @@ void LobbyTable::load() {
     m_tiles.clear();
     ColumnCounter columns;
     CsvTable table = csv::load(kFileName);
-    table.resize(std::min(table.size(), kTileCount));
+    table.resize(std::min(table.size(), kMostTiles));
     for (const CsvRow& cells : table) {
         LabelledRow row(cells);
         LevelInfoConfig tile;
@@ -59,6 +63,9 @@ void LobbyTable::load() {
         if (!row.isSound()) {
             continue;
         }
+        if (m_names.size() % LevelMap::kBigLevelsPerPage == 0) {
+            columns = {};
+        }
         m_names.push_back(tile.name);
         tile.levelIndex = static_cast<int>(m_names.size());
         tile.nodeIndex = columns.place(tile.size == 0);
@@ -66,9 +73,9 @@ void LobbyTable::load() {
         m_linkTop[tile.name] = false;
         m_tiles[tile.name] = tile;
     }
-    if (m_names.size() < kTileCount) {
+    if (m_names.size() < kFewestTiles) {
         engine::log::fault("{} has {} sound rows, but the lobby needs {}", kFileName, m_names.size(),
-                           kTileCount);
+                           kFewestTiles);
     }
 }
 

@@ -53,7 +53,7 @@ class Machine:
     level_data: dict = field(default_factory=dict)  # Its "<key>_leveldata.plist": numbers, and lists of them.
     pay_scale: float = 1.0  # Scales every line pay, to make room for what the features return.
     jackpot: bool = False  # Its tile shows a jackpot.
-    lobby_rank: int | None = 100  # The lobby lists the lowest ranks; None keeps a machine out of it.
+    lobby_rank: int | None = 100  # The lobby lists the machines by rank; None stands after the ranked themed ones.
     shipped: bool = False  # Comes with the game; the others are downloaded.
     side_reel: bool = False  # A reel of its own stands beside the reels, which leave it room.
     retired: bool = False  # Kept for developers: no lobby lists it (lobby_rank is None), the tools open it.

@@ -7,6 +7,7 @@ from content.kit import *
 from content.rewards.promotions import LOBBY_TILE
 
 from .bars import BOTTOM_HEIGHT, CAPTION_GAP, DISC, SCRATCH_CARD, TOP_HEIGHT, caption, caption_reach, disc
+from .tiles import event_face
 
 LOBBY = palette(250, drift=24)
 BAND_HEIGHT = 768 - TOP_HEIGHT - BOTTOM_HEIGHT
@@ -23,7 +24,17 @@ middle = BAND_HEIGHT / 2
 CAROUSEL_X = 186
 # Halfway between the carousel's top and the top bar, clear of the reminders that rise from the bottom bar's buttons.
 SCRATCH_Y = 494
-strip = layer(group(member="node_level_ui").at(CAROUSEL_X, middle), group(member="node_carousel").at(CAROUSEL_X, middle),
+# The column after a world's last machine, the way to the next world and back; the code says which world this is
+# and hides a button that leads nowhere.
+WORLD_TAGS = {"next": 1, "before": 2}
+world_gate = sprite(
+    event_face("WorldGate", "More worlds", palette(170), ("🗺️", "🎰", "💎", "⭐", "🍀"), "peaks"),
+    label("WORLD 1 OF 1", 30, GOLD, 250, member="world_name").at(0, 120),
+    menu(button("NEXT WORLD", "transfer_next_btn", WORLD_TAGS["next"], GREEN, (240, 70), member="btn_next_world").at(0, 30),
+         button("WORLD BEFORE", "transfer_before_btn", WORLD_TAGS["before"], BLUE, (240, 70),
+                member="btn_before_world").at(0, -60)))
+strip = layer(group(member="node_level_ui").at(CAROUSEL_X, middle),
+              group(world_gate, member="World_Node").at(0, middle), group(member="node_carousel").at(CAROUSEL_X, middle),
               group(member="Quest_Node").at(0, middle), group(member="Snake_Node").at(0, middle),
               group(member="CollectAct_Node").at(0, middle),
               # The promotion slot: the code puts the app's tile in "Prom_Node", under the button of "Prom".

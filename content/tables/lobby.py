@@ -6,12 +6,16 @@ from content.catalogue import MACHINES, Machine
 
 from .cells import labelled, ship_table
 
-ROW_COUNT = 34  # The last is always "ComingSoon".
+WORLD_SIZE = 33  # Machines to a world: the big levels of a page of the game's level map.
+WORLDS = 6  # The pages of the level map.
 SMALL, LARGE = 0, 1
 BOTTOM, MIDDLE, TOP = 0, 1, 2
+UNRANKED = 50  # Where a machine without a rank stands: after the ranked themed machines, before the others.
 
-# The VIP room's list is fixed in the game.
+# The VIP room's list is fixed in the game. It shows the first five; the sixth stands under its coming-soon tile,
+# so that machine is one of the lobby's.
 VIP_ROOM = ("Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir", "ZivoRivoveVizidAzizo")
+VIP_ROOM_SHOWN = VIP_ROOM[:5]
 
 
 class Tile(NamedTuple):
@@ -37,10 +41,13 @@ def _row(name, size=LARGE, location=MIDDLE, jackpot=False):
     return labelled(name=name, size=size, location=location, link=False, linkStart="empty", jackpot=jackpot)
 
 
-_listed = [machine for machine in MACHINES if machine.lobby_rank is not None and machine.key not in VIP_ROOM]
-TILES = _lay_out(sorted(_listed, key=lambda machine: machine.lobby_rank)[:ROW_COUNT - 1])
+# Every machine that a player may play and the VIP room does not show, by rank; each world is laid out alone.
+_listed = sorted((machine for machine in MACHINES if not machine.retired and machine.key not in VIP_ROOM_SHOWN),
+                 key=lambda machine: UNRANKED if machine.lobby_rank is None else machine.lobby_rank)
+assert len(_listed) <= WORLD_SIZE * WORLDS, f"{len(_listed)} machines do not fit the lobby's {WORLDS} worlds"
+TILES = [tile for start in range(0, len(_listed), WORLD_SIZE) for tile in _lay_out(_listed[start:start + WORLD_SIZE])]
 
-# Rows of one name share a record, so a short catalogue still shows a single "ComingSoon" column.
+# The coming-soon column ends the last world.
 ship_table("Orchard_level_config",
            [_row(tile.machine.key, tile.size, tile.location, tile.machine.jackpot) for tile in TILES]
-           + [_row("ComingSoon")] * (ROW_COUNT - len(TILES)))
+           + [_row("ComingSoon")])

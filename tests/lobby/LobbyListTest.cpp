@@ -233,10 +233,9 @@ TEST_F(LobbyListTest, TheCatalogueIsBuiltOnceAndTheBestWinsAreLoaded) {
     ASSERT_TRUE(enterLobby());
     ScrollViewCenter& catalogue = *ScrollViewCenter::getInstance();
     const std::size_t tiles = catalogue.tiles().size();
-    EXPECT_GE(tiles, 30U);
+    EXPECT_EQ(tiles, std::size_t{ScrollViewCenter::kMachines}) << "the first world's";
     catalogue.createNormalLevelLayer();
     EXPECT_EQ(catalogue.tiles().size(), tiles);
-    EXPECT_EQ(catalogue.tiles().back()->getLevelIdex(), TileId::kComingSoon);
 
     SqliteDataCenter::getInstance()->insertData(
         {"insert into starLevelWinInfo(LevelName,MaxWinNum) values (?,?)", "OrchardNew", 123456});

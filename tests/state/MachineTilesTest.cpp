@@ -29,6 +29,28 @@ TEST_F(Tiles, TheLevelMapGroupsTheLevels) {
     EXPECT_EQ(data().getCurrTouchBigLevelIdxForTag(6), 10);
 }
 
+TEST_F(Tiles, EachWorldIsAPageWhoseTagsFollowOnAndWhoseMachinesOpenAsTheFirstWorlds) {
+    EXPECT_EQ(data().getLevelMapNum(), LevelMap::kPages);
+    EXPECT_EQ(data().getMaxLevelIdxTag(), LevelMap::kPages * 33);
+    EXPECT_EQ(LevelMap::getMapOfTag(33), 0);
+    EXPECT_EQ(LevelMap::getMapOfTag(34), 1);
+    EXPECT_EQ(LevelMap::getMapOfTag(0), -1);
+    EXPECT_EQ(data().getUnlockLevelForTag(6 + 33), 10);
+    EXPECT_EQ(data().getCurrTouchBigLevelIdxForTag(33 + 33), 260);
+
+    data().setMapLayerType(1);
+    EXPECT_EQ(data().getBigLevelIdxTag(0), 34);
+    EXPECT_EQ(data().getMapLevelIdxForTag(34), 0);
+    EXPECT_EQ(data().getMapLevelIdxForTag(33), -1);
+    // A gem unlock opens the machine of this world only.
+    data().setBigLevelIdxInfo(5);
+    EXPECT_EQ(data().getUnlockLevelForTag(6 + 33), 0);
+    EXPECT_EQ(data().getUnlockLevelForTag(6), 10);
+    data().setMapLayerType(LevelMap::kPages);
+    EXPECT_EQ(data().getMapLayerType(), 1) << "no page beyond the map";
+    data().setMapLayerType(0);
+}
+
 TEST_F(Tiles, AMachineScreenLooksInTheListThatItWasEnteredFrom) {
     const std::string vipMachine = data().getCsvNameByTag(1, true, kVipRoom);
     ASSERT_NE(vipMachine, data().getCsvNameByTag(1, true, kLobby));

@@ -22,7 +22,8 @@ using SampleTables = TablesFixture;
 TEST_F(SampleTables, EveryLobbyMachineHasEveryTierWithTheSamePays) {
     LevelInfoManager machines;
     const std::vector<std::string>& lobby = machines.getLevelInfo(static_cast<int>(eSceneId::Lobby));
-    ASSERT_EQ(lobby.size(), 35U);
+    // A world or more, past the empty first place.
+    ASSERT_GT(lobby.size(), LevelMap::kBigLevelsPerPage + 1U);
     EXPECT_EQ(machines.getOneTimePassLevelTouchIdx("OrchardNew"), 1);
     EXPECT_EQ(lobby.back(), "ComingSoon");
 

@@ -20,7 +20,7 @@ protected:
     /// The columns of tiles of these sizes, named "0", "1", ...
     std::vector<int> columnsOf(const std::vector<int>& sizes) {
         std::string text;
-        for (std::size_t row = 0; row < 34; ++row) {
+        for (std::size_t row = 0; row < std::max<std::size_t>(34, sizes.size()); ++row) {
             text += fmt::format("n:{},s:{},l:1,k:0,f:empty,j:0\n", row, row < sizes.size() ? sizes[row] : 1);
         }
         write("Orchard_level_config.csv", text);
@@ -39,6 +39,17 @@ TEST_F(ShippedTables, TwoSmallTilesShareAColumnExceptAtTheStart) {
     EXPECT_THAT(columnsOf({1, 1, 0, 0, 1, 0, 0, 0, 0, 1}), ElementsAre(0, 1, 2, 2, 3, 4, 4, 5, 5, 6));
     EXPECT_THAT(columnsOf({0, 0, 1}), ElementsAre(0, 1, 2));
     EXPECT_FALSE(tables().getLevelInfoConfig("Unknown").isValid);
+}
+
+TEST_F(ShippedTables, EachWorldOfTheLobbyCountsItsColumnsAfresh) {
+    std::vector<int> sizes(LevelMap::kBigLevelsPerPage, 1);
+    sizes.insert(sizes.end(), {1, 0, 0, 1});
+    const std::vector<int> columns = columnsOf(sizes);
+    EXPECT_EQ(columns[LevelMap::kBigLevelsPerPage - 1], LevelMap::kBigLevelsPerPage - 1);
+    EXPECT_THAT(std::vector(columns.begin() + LevelMap::kBigLevelsPerPage, columns.end()),
+                ElementsAre(0, 1, 1, 2));
+    // The second world's last machine keeps its place in the list.
+    EXPECT_EQ(tables().getLevelInfoConfig(std::to_string(sizes.size() - 1)).levelIndex, std::ssize(sizes));
 }
 
 TEST_F(ShippedTables, ShortTablesAndRowsAreClearErrors) {

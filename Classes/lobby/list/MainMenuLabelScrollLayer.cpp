@@ -19,6 +19,8 @@
 
 #include <climits>
 
+#include <fmt/format.h>
+
 namespace {
 
 /// A touch that travels this far scrolls the list instead.
@@ -68,6 +70,12 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
         layout.member(LobbyEvent::all()[index].holder, m_eventHolders[index]);
     }
     layout.optionalMember("btn_scratch", m_scratchButton);
+    layout.optionalMember("World_Node", m_worldColumn);
+    layout.optionalMember("world_name", m_worldName);
+    layout.optionalMember("btn_next_world", m_nextWorld);
+    layout.optionalMember("btn_before_world", m_previousWorld);
+    layout.callback("transfer_next_btn", this, &MainMenuLabelScrollLayer::transferNextLayerButton);
+    layout.callback("transfer_before_btn", this, &MainMenuLabelScrollLayer::transferBeforeLayerButton);
     layout.callback("scratch_card", [this] {
         LobbyMiniGames::retireScratchCardHint(this);
         engine::post(LobbyMessage::kOpenScratchCards);
@@ -99,7 +107,7 @@ void MainMenuLabelScrollLayer::onEnter() {
 void MainMenuLabelScrollLayer::initGuideSlotPosAndScale() {
     DataCenter& data = lobby::gameState();
     const LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
-    for (int tag = 1; tag <= kMachineTags; ++tag) {
+    for (int tag = firstTag(); tag <= lastTag(); ++tag) {
         const std::string key = data.getCsvNameByTag(tag, true);
         const NormalLevelLayer* tile = m_board.tile(tag);
         if (tile && catalogue.getNotNeedDownLoadLevel(key)) {
@@ -134,6 +142,18 @@ void MainMenuLabelScrollLayer::playMapLevelDownSound() {
     sound().playEffectMusic(kMapPointSound);
 }
 
+void MainMenuLabelScrollLayer::transferNextLayerButton() {
+    lobby::turnWorld(1);
+}
+
+void MainMenuLabelScrollLayer::transferBeforeLayerButton() {
+    lobby::turnWorld(-1);
+}
+
+int MainMenuLabelScrollLayer::firstTag() {
+    return LevelMap::getFirstTagOfMap(lobby::gameState().getMapLayerType());
+}
+
 void MainMenuLabelScrollLayer::initNodeLevelUi() {
     engine::Vec2 running = m_start ? m_start->position() : engine::Vec2{};
     CarouselManager::getInstance()->initCarouse();
@@ -151,8 +171,8 @@ void MainMenuLabelScrollLayer::initNodeLevelUi() {
     DataCenter& data = lobby::gameState();
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     float column = 0;
-    for (int pass = 0; pass < kMachineTags; ++pass) {
-        const std::string name = data.getCsvNameByTag(pass + 1, true);
+    for (int pass = 0; pass <= lastTag() - firstTag(); ++pass) {
+        const std::string name = data.getCsvNameByTag(firstTag() + pass, true);
         const LevelInfoConfig& record = tables.getLevelInfoConfig(name);
         if (pass == 0) {
             running.x += record.size == kWide ? kLeadWide : kLead;
@@ -180,7 +200,28 @@ void MainMenuLabelScrollLayer::initNodeLevelUi() {
                  name == NormalLevelLayer::kComingSoonName ? TileId::kComingSoon : slot);
         m_containers[slot] = container;
     }
+    if (lobby::worldCount() > 1 && m_worldColumn) {
+        addWorldColumn(column);
+        running.x += kColumn;
+    } else if (m_worldColumn) {
+        m_worldColumn->setVisible(false);
+    }
     setSize({std::max(running.x, BaseUtil::screenW()), height()});
+}
+
+void MainMenuLabelScrollLayer::addWorldColumn(float x) {
+    const int world = lobby::gameState().getMapLayerType();
+    const int worlds = lobby::worldCount();
+    m_worldColumn->setX(x);
+    if (m_worldName) {
+        m_worldName->setText(fmt::format("WORLD {} OF {}", world + 1, worlds));
+    }
+    if (m_nextWorld) {
+        m_nextWorld->setVisible(world + 1 < worlds);
+    }
+    if (m_previousWorld) {
+        m_previousWorld->setVisible(world > 0);
+    }
 }
 
 void MainMenuLabelScrollLayer::addEntrance(const LobbyEvent& event, engine::Vec2& running) {
@@ -201,7 +242,7 @@ void MainMenuLabelScrollLayer::addEntrance(const LobbyEvent& event, engine::Vec2
 void MainMenuLabelScrollLayer::initLayerLevelCCB() {
     DataCenter& data = lobby::gameState();
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
-    for (int tag = 1; tag <= kMachineTags; ++tag) {
+    for (int tag = firstTag(); tag <= lastTag(); ++tag) {
         const std::string name = data.getCsvNameByTag(tag, true);
         const LevelInfoConfig& record = tables.getLevelInfoConfig(name);
         const int slot = record.nodeIndex;
@@ -278,6 +319,9 @@ void MainMenuLabelScrollLayer::reloadLevelNodePos(engine::Vec2 shift) {
         if (container) {
             container->setPosition(container->position() + shift);
         }
+    }
+    if (m_worldColumn) {
+        m_worldColumn->setPosition(m_worldColumn->position() + shift);
     }
     setSize({width() + shift.x, height()});
     if (auto* view = dynamic_cast<CustomScrollViewLayer*>(parent())) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/MachineGate.h"
 #include "lobby/NormalLevelLayer.h"
 #include "state/SqliteDataCenter.h"
 
@@ -55,7 +56,8 @@ void ScrollViewCenter::initLevelCCBStarData() {
         return;
     }
     DataCenter::BestWins best;
-    for (int tag = 1; tag <= data.getBigLevelNumForMap(0); ++tag) {
+    // Every world's.
+    for (int tag = 1; tag <= MachineGate::lobby().lastTag(); ++tag) {
         const std::string key = data.getCsvNameByTag(tag, true);
         const SqliteDataCenter::Cells cells =
             database.searchWhereData({"select MaxWinNum from starLevelWinInfo where LevelName = ?", key});

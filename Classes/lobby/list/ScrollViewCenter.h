@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "state/LevelMap.h"
 
 #include <vector>
 
@@ -10,8 +11,8 @@ class NormalLevelLayer;
 /// the favourite ones among them; and the loading of each machine's best single-spin win.
 class ScrollViewCenter {
 public:
-    /// The machines of the lobby's list; the last is its coming-soon column.
-    static constexpr int kMachines = 34;
+    /// The machines of the lobby's first world.
+    static constexpr int kMachines = LevelMap::kBigLevelsPerPage;
 
     static ScrollViewCenter* getInstance();
     /// The next `getInstance` starts empty.

@@ -12,7 +12,6 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "machine/wins/StarLayer.h"
 #include "net/DownloadLayer.h"
-#include "rewards/NewAdsControl.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
 #include "tables/LevelInfoManager.h"
@@ -261,11 +260,7 @@ void MainMenuSceneScrollLayer::transferBeforeLayerButton() {
 }
 
 void MainMenuSceneScrollLayer::switchMap(int step) {
-    playClickSound();
-    DataCenter& data = lobby::gameState();
-    data.setMapLayerType(std::clamp(data.getMapLayerType() + step, 0, kMapTypes - 1));
-    NewAdsControl::atBreak(ADS_TYPE::ADS_EVENT_AD);
-    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    lobby::turnWorld(step);
 }
 
 void MainMenuSceneScrollLayer::starDownload() {
