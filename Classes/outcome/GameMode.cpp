@@ -10,6 +10,8 @@
 #include "outcome/SymbolDraw.h"
 #include "util/Draw.h"
 
+#include <algorithm>
+
 namespace {
 
 MatrixPos transposed(const MatrixPos& cell) {
@@ -186,11 +188,21 @@ void GameMode::changeOneSymbolToOtherPlace(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE
     std::vector<int> reels = getAllowChangeCol({type});
     lists::removeFirst(reels, excludedReel);
     const Cells open = grid::notHolding(grid::visible(), {avoid});
+    // A reel drawn among them, then its row drawn again while the cell holds `avoid`. A reel drawn with no
+    // such cell would have its row drawn for ever: the next reel is drawn among those left.
     while (!reels.empty()) {
         const int reel = Draw::take(reels);
         const Cells targets = lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; });
         if (!targets.empty()) {
-            grid::put(Draw::pick(targets), type);
+            const int rows = grid::rowsOn(reel);
+            const auto open = [&](const MatrixPos& cell) {
+                return std::ranges::find(targets, cell) != targets.end();
+            };
+            MatrixPos target{Draw::below(rows), reel};
+            for (int tries = 1; !open(target) && tries < Draw::kMaxRedraws; ++tries) {
+                target = {Draw::below(rows), reel};
+            }
+            grid::put(open(target) ? target : Draw::pick(targets), type);
             grid::put(from, symbolDraw::payOtherThan(type));
             return;
         }

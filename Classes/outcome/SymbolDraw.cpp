@@ -21,12 +21,13 @@ struct TypeRange {
 
     TAG_SYMBOL_TYPE draw() const { return first + Draw::below(count); }
 
+    /// Drawn again until it differs from `type`.
     TAG_SYMBOL_TYPE drawOtherThan(TAG_SYMBOL_TYPE type) const {
-        if (type < first || type >= first + count) {
+        if (type < first || type >= first + count || count < 2) {
             return draw();
         }
-        const TAG_SYMBOL_TYPE drawn = first + Draw::below(count - 1);
-        return drawn < type ? drawn : drawn + 1;
+        return Draw::until([this] { return draw(); },
+                           [type](TAG_SYMBOL_TYPE drawn) { return drawn != type; });
     }
 };
 

@@ -106,12 +106,18 @@ std::vector<T> sample(std::vector<T> list, int count) {
     return sample(source(), std::move(list), count);
 }
 
-/// Makes every order equally likely.
+/// Makes every order equally likely, as the standard library's shuffle of old did: each position from the
+/// second on is swapped with one drawn at or before it, so the same draws give the same order.
+template <class List>
+void shuffle(engine::Random& from, List&& list) {
+    const auto size = std::ssize(list);
+    for (auto i = decltype(size){1}; i < size; ++i) {
+        std::swap(list[i], list[below(from, i + 1)]);
+    }
+}
 template <class List>
 void shuffle(List&& list) {
-    for (auto left = std::ssize(list); left > 1; --left) {
-        std::swap(list[left - 1], list[below(left)]);
-    }
+    shuffle(source(), list);
 }
 
 /// Swaps each position in turn with one drawn from the whole list. Slightly uneven; the odds of the features

@@ -30,6 +30,9 @@ static void PrintTo(const ClassicBonusGame& game, std::ostream* out) {
 
 namespace {
 
+/// Enough draws of 0 for the deals of a test, each slot of which takes as many as a redraw may.
+constexpr std::size_t kZerosForListedDeals = 100000;
+
 constexpr float kLongestGame = 300;
 
 std::int64_t numberIn(std::string text) {
@@ -52,11 +55,12 @@ protected:
         step();
     }
 
-    /// Every table is then dealt in the order in which it is listed. The tournaments' robots, which draw from
-    /// the same source, wait meanwhile.
+    /// Every table is then dealt in the order in which it is listed: a deal draws each place again while it
+    /// is dealt already, so draws of 0 find none after the first, and each place falls to the first left once
+    /// the redraws run out. The tournaments' robots, which draw from the same source, wait meanwhile.
     void dealInOrder() {
         GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        scriptDraws(std::vector<std::uint32_t>(200, 0));
+        scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0));
     }
     /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
     /// come 0, 1, 2 and on.

@@ -20,6 +20,9 @@ using namespace machine;
 
 namespace {
 
+/// Enough draws of 0 for the deals of a test, each slot of which takes as many as a redraw may.
+constexpr std::size_t kZerosForListedDeals = 100000;
+
 std::int64_t numberIn(std::string text) {
     std::erase(text, ',');
     return text.empty() ? -1 : std::stoll(text);
@@ -42,10 +45,12 @@ protected:
     }
     void enter(std::string_view name) { enter(gameNamed(name)); }
 
-    /// Every table is then dealt in the order in which it is listed.
+    /// Every table is then dealt in the order in which it is listed: a deal draws each place again while it
+    /// is dealt already, so draws of 0 find none after the first, and each place falls to the first left once
+    /// the redraws run out.
     void dealInOrder() {
         GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        scriptDraws(std::vector<std::uint32_t>(200, 0));
+        scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0));
     }
     /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
     /// come 0, 1, 2 and on.

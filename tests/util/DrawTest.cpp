@@ -49,6 +49,13 @@ TEST_F(Draws, PicksNeverRepeatAndRedrawsEnd) {
     EXPECT_EQ(orders.size(), 6u);
 }
 
+TEST_F(Draws, AShuffleSwapsEachPlaceFromTheSecondOnWithOneDrawnAtOrBeforeIt) {
+    std::vector<int> values = {1, 2, 3, 4};
+    scriptDraws({0, 1, 0});
+    Draw::shuffle(values);
+    EXPECT_THAT(values, ElementsAre(4, 3, 1, 2));
+}
+
 TEST_F(Draws, PairShuffleSwapsTheDrawnPositions) {
     int values[] = {1, 2, 3};
     scriptDraws({0, 2, 1, 1, 0, 1});

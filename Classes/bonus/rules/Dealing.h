@@ -2,9 +2,27 @@
 
 #include "util/Draw.h"
 
-/// A table's values in a uniformly random order, drawn from the front: draws of 0 leave it as it is listed.
+#include <algorithm>
+#include <vector>
+
+/// A table's values in a uniformly random order: each value is the entry at a place drawn below the table's
+/// size, drawn again while that place was dealt already. Draws of 0, 1, 2... leave it as it is listed.
 template <class Table>
 std::vector<int> dealt(const Table& table) {
-    return Draw::sample(std::vector<int>(std::begin(table), std::end(table)),
-                        static_cast<int>(std::size(table)));
+    const std::vector<int> values(std::begin(table), std::end(table));
+    std::vector<bool> taken(values.size(), false);
+    std::vector<int> result;
+    while (result.size() < values.size()) {
+        auto place = static_cast<std::size_t>(Draw::below(std::ssize(values)));
+        for (int tries = 1; taken[place] && tries < Draw::kMaxRedraws; ++tries) {
+            place = static_cast<std::size_t>(Draw::below(std::ssize(values)));
+        }
+        if (taken[place]) {
+            // Past the bound the first place left is dealt, so that no run of draws holds the deal up.
+            place = static_cast<std::size_t>(std::ranges::find(taken, false) - taken.begin());
+        }
+        taken[place] = true;
+        result.push_back(values[place]);
+    }
+    return result;
 }

@@ -2,6 +2,8 @@
 
 #include "util/Draw.h"
 
+#include <algorithm>
+
 namespace ladder {
 
 namespace {
@@ -104,8 +106,24 @@ constexpr Variant kMermaid{
 };
 
 std::vector<int> randomNodeData(const Values& values, std::size_t row, std::size_t slots) {
-    std::vector<int> dealt(values[row].begin(), values[row].begin() + std::min(slots, kMostSlots));
-    Draw::shuffle(dealt);
+    const std::vector<int> table(values[row].begin(), values[row].begin() + std::min(slots, kMostSlots));
+    const auto count = std::ssize(table);
+    // Each slot draws a place of the row again until it finds one not dealt yet.
+    std::vector<bool> dealtAlready(table.size(), false);
+    std::vector<int> dealt;
+    while (std::ssize(dealt) < count) {
+        int place = Draw::below(count);
+        for (int tries = 1; dealtAlready[static_cast<std::size_t>(place)] && tries < Draw::kMaxRedraws;
+             ++tries) {
+            place = Draw::below(count);
+        }
+        if (dealtAlready[static_cast<std::size_t>(place)]) {
+            // Past the bound the first place left is dealt, so that no run of draws can hold the deal up.
+            place = static_cast<int>(std::ranges::find(dealtAlready, false) - dealtAlready.begin());
+        }
+        dealtAlready[static_cast<std::size_t>(place)] = true;
+        dealt.push_back(table[static_cast<std::size_t>(place)]);
+    }
     return dealt;
 }
 

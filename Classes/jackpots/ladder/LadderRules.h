@@ -68,7 +68,8 @@ extern const Variant kGoldenLamps;
 /// play; Coral Serenade has none, so over it a jackpot pays nothing above the coins.
 extern const Variant kMermaid;
 
-/// The values of a row's slots, shuffled.
+/// The values of a row's slots in a random order: each slot draws a place of the row until it finds one that
+/// is not dealt yet.
 std::vector<int> randomNodeData(const Values& values, std::size_t row, std::size_t slots);
 
 } // namespace ladder

@@ -57,8 +57,9 @@ std::vector<MatrixPos> oneCellEachReel(engine::Random& random, const SymbolGrid&
                                        std::initializer_list<TAG_SYMBOL_TYPE> types) {
     std::vector<MatrixPos> chosen;
     for (int reel = 0; reel < grid.reels(); ++reel) {
-        const auto cell = drawFitting(random, cellsOfReel(grid, reel),
-                                      [&](const MatrixPos& each) { return !holdsAny(grid, each, types); });
+        const auto cell = drawAmongFitting(random, cellsOfReel(grid, reel), [&](const MatrixPos& each) {
+            return !holdsAny(grid, each, types);
+        });
         if (cell) {
             chosen.push_back(*cell);
         }
@@ -96,14 +97,19 @@ std::vector<MatrixPos> writeAtRandom(engine::Random& random, SymbolGrid& grid, s
 std::optional<MatrixPos> moveSymbol(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
                                     TAG_SYMBOL_TYPE avoid, int exceptReel, const MatrixPos& from) {
     const auto open = [&](const MatrixPos& cell) { return grid.at(cell) != avoid; };
+    const auto hasOpenCell = [&](int reel) { return std::ranges::any_of(cellsOfReel(grid, reel), open); };
     std::vector<int> reels = reelsWithout(grid, {type});
     std::erase(reels, exceptReel);
-    const auto reel = drawFitting(
-        random, reels, [&](int each) { return std::ranges::any_of(cellsOfReel(grid, each), open); });
-    if (!reel) {
+    if (std::ranges::none_of(reels, hasOpenCell)) {
         return std::nullopt;
     }
-    const auto to = drawFitting(random, cellsOfReel(grid, *reel), open);
+    // The reel is drawn among them all, and then its row again while the cell holds `avoid`. A reel drawn
+    // with no open cell would have that row drawn for ever: the reel is then drawn among those with one.
+    int reel = reels[static_cast<std::size_t>(Draw::below(random, std::ssize(reels)))];
+    if (!hasOpenCell(reel)) {
+        reel = *drawAmongFitting(random, reels, hasOpenCell);
+    }
+    const auto to = drawFitting(random, cellsOfReel(grid, reel), open);
     grid.put(*to, type);
     grid.put(from, drawPaySymbolOtherThan(random, type));
     return to;

@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -13,16 +14,19 @@
 /// rest: the bounded draws, the cell lists, the wild writers, pricing a rewritten grid again, and the working
 /// and presented copies of a spin's cells.
 ///
-/// Every draw that would "draw again while it does not fit" is one of the `drawFitting` forms: each fitting
-/// value is as likely as under the loop, a list with nothing that fits gives nothing, and no draw is ever
-/// taken modulo an empty list.
+/// Every draw that would "draw again while it does not fit" is one of the `drawFitting` forms, which draw
+/// as the loop does, value by value: the same random values give the same value. They differ from the loop
+/// only where it would never end: when nothing fits they give nothing and take no draw, and a loop that has
+/// gone `Draw::kMaxRedraws` times round (a fitting value that rare never comes in practice) takes one more
+/// draw among the values that fit. No draw is ever taken modulo an empty list.
 namespace rulekit {
 
 // ---- Bounded draws.
 
-/// One of the values that fit, each as likely; nothing, and no draw, when none fits.
+/// One of the values that fit, drawn among them alone, each as likely; nothing, and no draw, when none fits.
+/// For a pick among the candidates that fit, not for a loop that draws again.
 template <class T, class Fits>
-std::optional<T> drawFitting(engine::Random& random, const std::vector<T>& values, Fits fits) {
+std::optional<T> drawAmongFitting(engine::Random& random, const std::vector<T>& values, Fits fits) {
     std::vector<T> fitting;
     for (const T& value : values) {
         if (fits(value)) {
@@ -35,7 +39,22 @@ std::optional<T> drawFitting(engine::Random& random, const std::vector<T>& value
     return fitting[static_cast<std::size_t>(Draw::below(random, std::ssize(fitting)))];
 }
 
-/// A number from 0 to `bound` - 1 that fits.
+/// Draws one of the values, each as likely, again and again until one fits.
+template <class T, class Fits>
+std::optional<T> drawFitting(engine::Random& random, const std::vector<T>& values, Fits fits) {
+    if (std::ranges::none_of(values, fits)) {
+        return std::nullopt;
+    }
+    for (int tries = 0; tries < Draw::kMaxRedraws; ++tries) {
+        const T& value = values[static_cast<std::size_t>(Draw::below(random, std::ssize(values)))];
+        if (fits(value)) {
+            return value;
+        }
+    }
+    return drawAmongFitting(random, values, fits);
+}
+
+/// Draws a number from 0 to `bound` - 1 until one fits.
 template <class Fits>
 std::optional<int> drawBelowFitting(engine::Random& random, int bound, Fits fits) {
     std::vector<int> values;
@@ -45,21 +64,30 @@ std::optional<int> drawBelowFitting(engine::Random& random, int bound, Fits fits
     return drawFitting(random, values, fits);
 }
 
-/// A position of the weights that fits, as likely as its weight among those that fit; a weight of 0 is never
+/// Draws a position of the weights, each as likely as its weight, until one fits; a weight of 0 is never
 /// drawn.
 template <class Fits>
 std::optional<int> drawWeightedFitting(engine::Random& random, std::span<const int> weights, Fits fits) {
+    const auto drawable = [&](int place) {
+        return weights[static_cast<std::size_t>(place)] > 0 && fits(place);
+    };
     std::vector<int> kept(weights.begin(), weights.end());
     bool any = false;
     for (std::size_t place = 0; place < kept.size(); ++place) {
-        if (kept[place] <= 0 || !fits(static_cast<int>(place))) {
-            kept[place] = 0;
-        } else {
+        if (drawable(static_cast<int>(place))) {
             any = true;
+        } else {
+            kept[place] = 0;
         }
     }
     if (!any) {
         return std::nullopt;
+    }
+    for (int tries = 0; tries < Draw::kMaxRedraws; ++tries) {
+        const int place = Draw::weighted(random, weights);
+        if (drawable(place)) {
+            return place;
+        }
     }
     return Draw::weighted(random, kept);
 }
@@ -75,6 +103,32 @@ std::optional<int> drawWeightedAfterFirstFitting(engine::Random& random, std::sp
 /// place, among the numbers after it, of the first whose running sum exceeds the draw; 0 when none does. A
 /// row that is empty or declares no positive total gives 0 and draws nothing.
 int drawAgainstFirst(engine::Random& random, std::span<const int> row);
+
+/// `drawAgainstFirst` drawn again until its count fits; nothing, and no draw, when no count that the row can
+/// give fits.
+template <class Fits>
+std::optional<int> drawAgainstFirstFitting(engine::Random& random, std::span<const int> row, Fits fits) {
+    if (row.empty() || row.front() <= 0) {
+        return fits(0) ? std::optional(0) : std::nullopt;
+    }
+    // The counts that a draw below the total can give: those whose weight starts below it, and 0 for a draw
+    // past every weight.
+    bool any = false;
+    std::int64_t sum = 0;
+    for (std::size_t place = 1; place < row.size() && !any; ++place) {
+        any = row[place] > 0 && sum < row.front() && fits(static_cast<int>(place - 1));
+        sum += row[place];
+    }
+    any = any || (sum < row.front() && fits(0));
+    if (!any) {
+        return std::nullopt;
+    }
+    int count = drawAgainstFirst(random, row);
+    for (int tries = 1; !fits(count) && tries < Draw::kMaxRedraws; ++tries) {
+        count = drawAgainstFirst(random, row);
+    }
+    return fits(count) ? std::optional(count) : std::nullopt;
+}
 
 // ---- Cells.
 

@@ -1,5 +1,6 @@
 #include "themes/common/ForcedGridRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -84,11 +85,13 @@ void BigWinScheduler::randomBigWinInfo(Spin& spin) {
         return;
     }
     m_chosen.clear();
-    std::vector<int> counts;
-    for (int count = 1; count <= kLatestCount; ++count) {
-        counts.push_back(count);
+    // Each count is drawn again while the list holds it already.
+    for (int chosen = 0; chosen < std::min(m_machine->chosenSpins, kLatestCount); ++chosen) {
+        const std::optional<int> count = drawBelowFitting(spin.random, kLatestCount, [&](int drawn) {
+            return std::ranges::count(m_chosen, drawn + 1) == 0;
+        });
+        m_chosen.push_back(*count + 1);
     }
-    m_chosen = Draw::sample(spin.random, std::move(counts), m_machine->chosenSpins);
 }
 
 bool BigWinScheduler::due(const Spin& spin) const {

@@ -5,6 +5,8 @@
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToWin = 3;
@@ -13,14 +15,21 @@ constexpr int kPickCountWeights[] = {20, 30, 20, 20, 10};
 constexpr JACKPOT_TYPE kTiers[] = {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND};
 
 /// Fills the board up to `size` with tiers other than `won`, none of which it may hold more than `most`
-/// times.
+/// times: each tier is drawn from the low two bits of a draw, again until it is one of those.
 void addOtherTiers(std::vector<JACKPOT_TYPE>& board, JACKPOT_TYPE won, int size, int most) {
-    while (std::ssize(board) < size) {
-        std::vector<JACKPOT_TYPE> open;
-        std::ranges::copy_if(kTiers, std::back_inserter(open), [&](JACKPOT_TYPE tier) {
-            return tier != won && std::ranges::count(board, tier) < most;
-        });
-        board.push_back(Draw::pick(open));
+    const auto open = [&](JACKPOT_TYPE tier) {
+        return tier != won && std::ranges::count(board, tier) < most;
+    };
+    while (std::ssize(board) < size && std::ranges::any_of(kTiers, open)) {
+        auto tier = static_cast<JACKPOT_TYPE>(Draw::raw() & 3U);
+        for (int tries = 1; !open(tier) && tries < Draw::kMaxRedraws; ++tries) {
+            tier = static_cast<JACKPOT_TYPE>(Draw::raw() & 3U);
+        }
+        if (!open(tier)) {
+            // Past the bound the lowest open tier is taken, so that no run of draws holds the deal up.
+            tier = *std::ranges::find_if(kTiers, open);
+        }
+        board.push_back(tier);
     }
 }
 

@@ -54,22 +54,21 @@ void DodozadERRules::drawn(Spin& spin) {
 void DodozadERRules::randomAppearFS(Spin& spin) {
     m_scatterPos.clear();
     const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb) + kChain;
-    const std::vector<MatrixPos> all = cellsOutside(spin.grid, {});
     for (int placed = 0; placed < count; ++placed) {
         const bool tag = drawTag(spin);
-        // The first on the first reel, each next beside a reel the chain already holds. A window with no cell
-        // left within reach ends the chain where it stands.
-        const std::optional<MatrixPos> cell =
-            rulekit::drawFitting(spin.random, all, [&](const MatrixPos& candidate) {
-                if ((std::ranges::find(m_scatterPos, candidate) != (m_scatterPos).end())) {
-                    return false;
-                }
-                if (m_scatterPos.empty()) {
-                    return candidate.y == 0;
-                }
-                return std::ranges::any_of(
-                    m_scatterPos, [&](const MatrixPos& held) { return std::abs(held.y - candidate.y) <= 1; });
-            });
+        // The first on a row of the first reel; each next drawn among the cells not taken yet, again until it
+        // stands beside a reel that the chain holds. A window with no such cell left ends the chain there.
+        std::optional<MatrixPos> cell;
+        if (m_scatterPos.empty()) {
+            cell = MatrixPos{.x = Draw::below(spin.random, spin.grid.rowsOn(0)), .y = 0};
+        } else {
+            cell = rulekit::drawFitting(
+                spin.random, cellsOutside(spin.grid, {&m_scatterPos}), [&](const MatrixPos& candidate) {
+                    return std::ranges::any_of(m_scatterPos, [&](const MatrixPos& held) {
+                        return std::abs(held.y - candidate.y) <= 1;
+                    });
+                });
+        }
         if (!cell) {
             break;
         }

@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace rulekit;
 
@@ -70,17 +71,18 @@ int ThrownWildRules::wildCount(Spin& spin, int candidates) {
     if (m_bigWinWilds <= 0) {
         return std::min(drawn, candidates);
     }
-    // A big win's wilds come two or three at a time, and the last free spin takes what is left.
-    int count = m_bigWinWilds;
-    if (spin.freeSpins.left != 1 && m_bigWinWilds > 1) {
-        count = 1 + drawBelowFitting(spin.random, m_bigWinWilds, [](int k) {
-                        return k == 1 || k == 2;
-                    }).value_or(0);
+    // A big win's wilds come two or three at a time (a draw below the wilds owed, again until it is 1 or 2;
+    // with one owed the first draw stands), and the last free spin takes what is left.
+    int count = 0;
+    if (spin.freeSpins.left == 1) {
+        count = std::exchange(m_bigWinWilds, 0);
+    } else {
+        const auto fits = [this](int k) { return m_bigWinWilds == 1 || k == 1 || k == 2; };
+        count = 1 + drawBelowFitting(spin.random, m_bigWinWilds, fits).value_or(0);
+        m_bigWinWilds -= count;
     }
-    count = std::min(count, candidates);
-    // Wilds that found no cell stay owed to the coming free spins.
-    m_bigWinWilds -= count;
-    return count;
+    // No more cells than there are candidates.
+    return std::min(count, candidates);
 }
 
 // ---- When the reels have stopped.

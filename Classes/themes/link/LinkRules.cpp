@@ -1,5 +1,6 @@
 #include "themes/link/LinkRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -133,9 +134,11 @@ void LinkRules::armForcedBigWin(Spin& spin) {
 
 void LinkRules::forceThroughBigSymbol(Spin& spin) {
     if (spin.bigWinOwed && !roundRunning()) {
-        // Two different free spins two to four from the end.
+        // Two different free spins two to four from the end: the second is drawn again while it is the first.
         m_bigWinAt.assign(1, 2 + Draw::below(spin.random, 3));
-        m_bigWinAt.push_back(2 + (m_bigWinAt.front() - 2 + 1 + Draw::below(spin.random, 2)) % 3);
+        const int first = m_bigWinAt.front();
+        m_bigWinAt.push_back(2 + *rulekit::drawBelowFitting(
+                                     spin.random, 3, [first](int drawn) { return 2 + drawn != first; }));
         m_bigScatterShown = false;
         m_bigCoinShown = false;
         spin.bigWinOwed = false;
@@ -228,9 +231,11 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         count = 0;
     }
     if (counter == 0 && bigCoin(spin)) {
-        // A big coin starts a round with at least one small coin beside it.
-        count = std::max(count, 1);
-        m_plan.triggerCount = count;
+        // A big coin starts a round, whose trigger count is one at least.
+        if (m_row.bigCoinLandsOne) {
+            count = std::max(count, 1);
+        }
+        m_plan.triggerCount = std::max(count, 1);
     } else if (counter == 0 && starts(count)) {
         m_plan.triggerCount = std::max(count, 1);
     }

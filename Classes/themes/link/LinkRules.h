@@ -83,6 +83,9 @@ struct LinkRow {
     /// outcome control draws (`LinkGame::bigSymbol`): they are held for it, so that specials land only on the
     /// first and the last reel, and a big coin there starts a round of its own.
     bool freeSpinBigSymbol = false;
+    /// A big coin whose spin draws no small coin still lands one beside it; without, the round starts with
+    /// the big coin alone.
+    bool bigCoinLandsOne = true;
     /// With a big coin, a planned round above this ends in the Grand too.
     int grandAboveWithBigCoin = kNoGrand;
 

@@ -63,7 +63,9 @@ void NilequeenNewRules::getFsChangeWildInfo(Spin& spin) {
         drawWeightedAfterFirstFitting(spin.random, spin.level.vecRandChangeFs678Symbol, [](int) {
             return true;
         }).value_or(0);
-    for (const MatrixPos& cell : Draw::sample(spin.random, std::move(candidates), placed)) {
+    // Each cell is drawn and then its symbol, one after the other.
+    for (int count = 0; count < placed && !candidates.empty(); ++count) {
+        const MatrixPos cell = Draw::take(spin.random, candidates);
         spin.grid.put(cell, Draw::pick(spin.random, kChanging));
     }
     // Before the reel turns wild: the move looks for the scatters that it would cover.

@@ -1,6 +1,9 @@
 #include "themes/pickboard/ChoiceTilesRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
+
+#include <algorithm>
 
 #include <numeric>
 
@@ -10,9 +13,25 @@ Round::Round(const Rules& rules, std::int64_t bet)
     : m_rules(rules), m_bet(bet), m_opened(static_cast<std::size_t>(rules.tiles()), false) {}
 
 void Round::deal(engine::Random& random) {
-    std::vector<int> places(static_cast<std::size_t>(m_rules.tiles()));
-    std::iota(places.begin(), places.end(), 0);
-    m_places = Draw::sample(random, std::move(places), m_rules.tiles());
+    const int tiles = m_rules.tiles();
+    std::vector<int> order(static_cast<std::size_t>(tiles));
+    std::iota(order.begin(), order.end(), 0);
+    // Each draw below the board's size is drawn again while what it names is taken already.
+    std::vector<int> drawn;
+    for (int each = 0; each < tiles; ++each) {
+        drawn.push_back(*rulekit::drawFitting(random, order, [&](int candidate) {
+            return std::ranges::find(drawn, candidate) == drawn.end();
+        }));
+    }
+    if (m_rules.deal == Rules::Deal::TilesDrawPlaces) {
+        m_places = std::move(drawn);
+        return;
+    }
+    // The n-th place drawn its tile: that tile holds place n.
+    m_places.assign(static_cast<std::size_t>(tiles), 0);
+    for (int place = 0; place < tiles; ++place) {
+        m_places[static_cast<std::size_t>(drawn[static_cast<std::size_t>(place)])] = place;
+    }
 }
 
 bool Round::choose(int choice) {

@@ -21,6 +21,10 @@ struct Rules {
     /// What each of the tiles' places in the deal is worth after each choice: one row a choice, or one row
     /// for all. The deal lays the places over the board's tiles in a random order.
     std::vector<std::vector<int>> values;
+    /// How the deal is drawn: each place in turn draws the tile it goes to, or each tile in turn draws its
+    /// place; either draws again while what it drew is taken.
+    enum class Deal { PlacesDrawTiles, TilesDrawPlaces };
+    Deal deal = Deal::PlacesDrawTiles;
 
     int tiles() const { return values.empty() ? 0 : static_cast<int>(values.front().size()); }
 };

@@ -55,16 +55,7 @@ void TwinRapidRules::drawn(Spin& spin) {
 }
 
 void TwinRapidRules::place(Spin& spin, int count, bool fromFreeSpinTable) {
-    std::vector<MatrixPos> cells = spin.grid.holding({SYMBOL_WILD});
-    if (std::ssize(cells) > count) {
-        cells.resize(count);
-    }
-    std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_WILD, SYMBOL_SCATTER});
-    // What is left goes onto ordinary cells drawn at random; when none are left the rest stay unplaced.
-    while (std::ssize(cells) < count && !candidates.empty()) {
-        cells.push_back(Draw::take(spin.random, candidates));
-    }
-
+    // Every symbol draws its side and icon first; only then are the cells chosen.
     const bool oneSide = count >= 3;
     if (oneSide) {
         m_side = Draw::weightedAfterFirst(spin.random, spin.level.vecJackpotTypeProb);
@@ -72,9 +63,15 @@ void TwinRapidRules::place(Spin& spin, int count, bool fromFreeSpinTable) {
     const int mixedQuota = oneSide && m_theme.mixedSymbols && !m_tookBigWin
                                ? Draw::weightedAfterFirst(spin.random, spin.level.vecMixJackpotIcontypeProb)
                                : 0;
+    struct Drawn {
+        int side;
+        int icon;
+        bool otherSide;
+    };
+    std::vector<Drawn> drawn;
     int mixedBonusOrWild = 0;
     int mixedShared = 0;
-    for (const MatrixPos& cell : cells) {
+    for (int symbol = 0; symbol < count; ++symbol) {
         const int side =
             oneSide ? m_side : Draw::weightedAfterFirst(spin.random, spin.level.vecJackpotTypeProb);
         int iconDrawn = drawIcon(spin, fromFreeSpinTable);
@@ -88,10 +85,25 @@ void TwinRapidRules::place(Spin& spin, int count, bool fromFreeSpinTable) {
         }
         // A mixed symbol that shows a side's own icon shows the other side's; one with the shared wild
         // counts.
-        const bool otherSide = mixed && iconDrawn != 2;
-        RapidSymbol symbol = record(cell, otherSide ? (side + 1) % kSides : side, iconDrawn);
-        spin.grid.put(cell, symbol.symbolType);
-        (otherSide ? m_mixed : m_counting).push_back(std::move(symbol));
+        drawn.push_back({.side = side, .icon = iconDrawn, .otherSide = mixed && iconDrawn != 2});
+    }
+
+    // The wild cells first, in the grid's order; what is left goes onto ordinary cells drawn at random, and
+    // when none are left the rest stay unplaced.
+    std::vector<MatrixPos> cells = spin.grid.holding({SYMBOL_WILD});
+    if (std::ssize(cells) > count) {
+        cells.resize(count);
+    }
+    std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_WILD, SYMBOL_SCATTER});
+    while (std::ssize(cells) < count && !candidates.empty()) {
+        cells.push_back(Draw::take(spin.random, candidates));
+    }
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        const Drawn& each = drawn[place];
+        RapidSymbol symbol =
+            record(cells[place], each.otherSide ? (each.side + 1) % kSides : each.side, each.icon);
+        spin.grid.put(cells[place], symbol.symbolType);
+        (each.otherSide ? m_mixed : m_counting).push_back(std::move(symbol));
     }
 }
 

@@ -141,10 +141,16 @@ void RerireduRules::relocate(Spin& spin, std::vector<std::vector<MatrixPos>>& li
         return;
     }
     std::vector<MatrixPos> line = takeAt(spin.random, lines);
-    // A line has one cell a reel: as many as it has off the fixed reel can be placed, and no more.
-    std::erase_if(line, [this](const MatrixPos& cell) { return onFixedReel(cell); });
-    for (int placed = 0; placed < count && !line.empty(); ++placed) {
-        spin.grid.put(takeAt(spin.random, line), type);
+    // Each symbol takes a cell drawn among the line's cells left, again while it lies on the fixed reel. A
+    // line has one cell a reel: as many as it has off the fixed reel can be placed, and no more.
+    for (int placed = 0; placed < count; ++placed) {
+        const std::optional<MatrixPos> cell = rulekit::drawFitting(
+            spin.random, line, [this](const MatrixPos& each) { return !onFixedReel(each); });
+        if (!cell) {
+            break;
+        }
+        std::erase(line, *cell);
+        spin.grid.put(*cell, type);
     }
 }
 

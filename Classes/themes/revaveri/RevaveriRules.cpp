@@ -106,9 +106,19 @@ void RevaveriRules::contrlOnlyOneBigSymbol(Spin& spin) {
                               spin.grid.reels() - 1);
     // The spin that awards more free spins keeps its scatters: those under the wild reel move off it.
     if (spin.effects.contains(EFFECT_FREE_SPIN)) {
+        // The cell takes a pay symbol first; then a reel without a scatter is drawn, again while it is the
+        // wild reel, and the scatter lands on a row of it. With no such reel the scatter is gone.
         for (const MatrixPos& cell : cellsOfReel(spin.grid, m_bigWildIdx)) {
-            if (spin.grid.at(cell) == SYMBOL_SCATTER) {
-                moveSymbol(spin.random, spin.grid, SYMBOL_SCATTER, SYMBOL_UNKNOWN, m_bigWildIdx, cell);
+            if (spin.grid.at(cell) != SYMBOL_SCATTER) {
+                continue;
+            }
+            spin.grid.put(cell, drawPaySymbol(spin.random));
+            const std::optional<int> reel =
+                drawFitting(spin.random, reelsWithout(spin.grid, {SYMBOL_SCATTER}),
+                            [this](int each) { return each != m_bigWildIdx; });
+            if (reel) {
+                spin.grid.put({.x = Draw::below(spin.random, spin.grid.rowsOn(*reel)), .y = *reel},
+                              SYMBOL_SCATTER);
             }
         }
     }

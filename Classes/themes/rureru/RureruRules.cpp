@@ -86,9 +86,9 @@ void RureruRules::setPiarCoLInfo(Spin& spin) {
     };
     for (int pair = 0; pair < count; ++pair) {
         if (!fits(m_iSpecialCol)) {
-            // Drawn again among the reels that fit, by their weights; when none is left, no more pairs.
+            // Drawn again until it fits; when no reel the row can give fits, no more pairs.
             const std::optional<int> redrawn =
-                drawWeightedAfterFirstFitting(spin.random, spin.level.vecSpecialShowColProb, fits);
+                drawAgainstFirstFitting(spin.random, spin.level.vecSpecialShowColProb, fits);
             if (!redrawn) {
                 break;
             }

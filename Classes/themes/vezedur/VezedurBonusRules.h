@@ -17,7 +17,9 @@ inline constexpr std::array kRocketPicks{3, 4, 5};
 /// The door game: the rockets' picks (in the order of the game's shuffle), then as many of the fifteen
 /// values.
 inline ChoiceTiles::Rules tileBoard(const std::array<int, 3>& rocketPicks) {
-    return {.picks = {rocketPicks.begin(), rocketPicks.end()}, .values = {{kBoard.begin(), kBoard.end()}}};
+    return {.picks = {rocketPicks.begin(), rocketPicks.end()},
+            .values = {{kBoard.begin(), kBoard.end()}},
+            .deal = ChoiceTiles::Rules::Deal::TilesDrawPlaces};
 }
 
 } // namespace VezedurBonusRules

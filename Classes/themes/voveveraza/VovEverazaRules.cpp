@@ -15,10 +15,21 @@ TAG_SYMBOL_TYPE commonSymbol(engine::Random& random) {
     return static_cast<TAG_SYMBOL_TYPE>(Draw::below(random, SYMBOL_SCORE_1 + 1));
 }
 
-/// A cell that holds neither a bonus symbol, nor a wild, nor a scatter; none when the grid has no such cell.
+/// A cell that holds neither a bonus symbol, nor a wild, nor a scatter: a row and a reel drawn, both again
+/// until the cell is one; none when the grid has no such cell.
 std::optional<MatrixPos> freeCell(Spin& spin) {
-    return drawFitting(spin.random, spin.grid.notHolding({SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SCATTER}),
-                       [](const MatrixPos&) { return true; });
+    const std::vector<MatrixPos> free = spin.grid.notHolding({SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SCATTER});
+    if (free.empty()) {
+        return std::nullopt;
+    }
+    for (int tries = 0; tries < Draw::kMaxRedraws; ++tries) {
+        const int row = Draw::below(spin.random, spin.grid.rows());
+        const MatrixPos cell{.x = row, .y = Draw::below(spin.random, spin.grid.reels())};
+        if (std::ranges::find(free, cell) != free.end()) {
+            return cell;
+        }
+    }
+    return drawAmongFitting(spin.random, free, [](const MatrixPos&) { return true; });
 }
 
 /// Writes `type` on `count` free cells drawn one after another, and gives them.

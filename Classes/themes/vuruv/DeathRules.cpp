@@ -60,12 +60,14 @@ std::vector<int> DeathRules::cleanGrid(Spin& spin) {
 void DeathRules::placeBigWildCells(Spin& spin, std::vector<int>& freeReels) {
     const int count = drawAgainstFirst(spin.random, spin.level.vecFreespinChangeSpecialBigwild);
     for (int placed = 0; placed < count; ++placed) {
+        // The reel, then the row; the reel is drawn again while it is taken (the row stays), and when every
+        // reel the row can give is taken, no more.
+        const auto free = [&](int drawnReel) { return std::ranges::count(freeReels, drawnReel) > 0; };
+        std::optional<int> reel = drawAgainstFirst(spin.random, spin.level.vecSpecialShowColProb);
         const int row = Draw::below(spin.random, spin.grid.rows());
-        // The reel is drawn again while it is taken; when every reel the row can give is taken, no more.
-        const std::optional<int> reel =
-            drawWeightedAfterFirstFitting(spin.random, spin.level.vecSpecialShowColProb, [&](int drawnReel) {
-                return std::ranges::count(freeReels, drawnReel) > 0;
-            });
+        if (!free(*reel)) {
+            reel = drawAgainstFirstFitting(spin.random, spin.level.vecSpecialShowColProb, free);
+        }
         if (!reel) {
             return;
         }

@@ -75,13 +75,22 @@ void WerewolfRules::placeMen(Spin& spin, int count, bool forced) {
         }
     }
     const auto moonless = [&](int reel) { return !spin.grid.reelShows(reel, SYMBOL_BONUS); };
-    while (count > 0 && std::ssize(reels) > count) {
-        // A reel with a moon is never drawn; with none left, no man stands.
-        const std::optional<int> reel = drawFitting(spin.random, reels, moonless);
-        if (!reel) {
-            break;
+    while (count > 0 && std::ssize(reels) > count && std::ranges::any_of(reels, moonless)) {
+        // Each try draws a reel and a row; a reel with a moon is drawn again. With no moonless reel left, no
+        // man stands.
+        std::optional<int> reel;
+        int row = 0;
+        for (int tries = 0; !reel && tries < Draw::kMaxRedraws; ++tries) {
+            const int drawn = reels[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(reels)))];
+            row = Draw::below(spin.random, spin.grid.rowsOn(drawn));
+            if (moonless(drawn)) {
+                reel = drawn;
+            }
         }
-        const int row = Draw::below(spin.random, spin.grid.rowsOn(*reel));
+        if (!reel) {
+            reel = drawAmongFitting(spin.random, reels, moonless);
+            row = Draw::below(spin.random, spin.grid.rowsOn(*reel));
+        }
         std::erase(reels, *reel);
         const MatrixPos man{.x = row, .y = *reel};
         spin.grid.put(man, kMan);

@@ -72,10 +72,7 @@ void ZarazRules::setHaveBonusInfo(Spin& spin, bool bigWinPlaced) {
         while (std::ssize(drawn) < count && !candidates.empty()) {
             drawn.push_back(Draw::take(spin.random, candidates));
         }
-        for (std::size_t place = 1; place < drawn.size(); ++place) {
-            std::swap(drawn[place], drawn[static_cast<std::size_t>(
-                                        Draw::below(spin.random, static_cast<std::int64_t>(place) + 1))]);
-        }
+        Draw::shuffle(spin.random, drawn);
         flights.wildCells.push_back(bonus);
         flights.wildCells.insert(flights.wildCells.end(), drawn.begin(), drawn.end());
     }

@@ -80,16 +80,17 @@ void ZazaroRules::setWild(Spin& spin) {
     if (count <= 0) {
         return;
     }
-    // Cells that cannot change are passed over; the window holds at least `count` that can.
-    std::vector<MatrixPos> changeable;
-    for (const MatrixPos& cell : m_vecCrossCandidate) {
-        if (isChangeable(spin.grid.at(cell))) {
-            changeable.push_back(cell);
+    // Each cell is drawn among the window's candidates, again while it cannot change; the window holds at
+    // least `count` that can.
+    for (int taken = 0; taken < count; ++taken) {
+        const std::optional<MatrixPos> cell =
+            drawFitting(spin.random, m_vecCrossCandidate,
+                        [&](const MatrixPos& each) { return isChangeable(spin.grid.at(each)); });
+        if (!cell) {
+            break;
         }
-    }
-    m_vecChangeSymbolPos = Draw::sample(spin.random, std::move(changeable), count);
-    for (const MatrixPos& cell : m_vecChangeSymbolPos) {
-        std::erase(m_vecCrossCandidate, cell);
+        std::erase(m_vecCrossCandidate, *cell);
+        m_vecChangeSymbolPos.push_back(*cell);
     }
 }
 

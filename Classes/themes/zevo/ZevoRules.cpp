@@ -1,5 +1,7 @@
 #include "themes/zevo/ZevoRules.h"
 
+#include "util/Draw.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -61,15 +63,19 @@ void ZevoRules::drawn(Spin& spin) {
 }
 
 int ZevoRules::bigWinCount(Spin& spin, int& budget, bool lastRow) const {
+    // Every row draws a share first; the last row takes the rest of the budget whatever it drew.
+    const int reels = spin.grid.reels();
+    const auto fits = [&](int value) { return value >= 2 && value < reels; };
+    const int first = Draw::below(spin.random, budget + 1);
     if (lastRow) {
         spin.bigWinOwed = false;
         return std::exchange(budget, 0);
     }
-    // A share of at least two that leaves the row a cell without a wild. A budget too small for one (on a
-    // window of four or more rows) goes to this row whole, and the big win ends with it.
-    const int reels = spin.grid.reels();
-    const std::optional<int> share = rulekit::drawBelowFitting(
-        spin.random, budget + 1, [&](int value) { return value >= 2 && value < reels; });
+    // Any other row draws again until its share is at least two and leaves it a cell without a wild. A budget
+    // too small for one (on a window of four or more rows) goes to this row whole, and the big win ends with
+    // it.
+    const std::optional<int> share =
+        fits(first) ? first : rulekit::drawBelowFitting(spin.random, budget + 1, fits);
     const int count = share.value_or(budget);
     budget -= count;
     if (budget == 0) {

@@ -4,8 +4,8 @@
 
 /// ZiDozez's numbers on the link round of the free-spin big symbol: its free spins draw their counts from
 /// their own rows and their values from the base game's, keep no scatter, and may start a round on the last
-/// of them; a round that a big coin started and planned above five ends in the Grand; outside free spins the
-/// wilds stay as drawn.
+/// of them; a big coin starts a round even when no small coin lands beside it; a round that a big coin
+/// started and planned above five ends in the Grand; outside free spins the wilds stay as drawn.
 inline constexpr LinkBigSymbolRow kZiDozezLink{
     .link = {.freeSpinMiddleReel = false,
              .lastFreeSpinStartsRound = true,
@@ -14,6 +14,7 @@ inline constexpr LinkBigSymbolRow kZiDozezLink{
              .freeSpinValueRow = false,
              .freeSpinsClearScatters = true,
              .freeSpinBigSymbol = true,
+             .bigCoinLandsOne = false,
              .grandAboveWithBigCoin = 5,
              .scatterCopies = false},
     .tallWilds = false,

@@ -49,10 +49,13 @@ void ZizedAroraRules::freespinChangeBigWildCol(Spin& spin) {
     const std::vector<int>& weights = spin.level.vecFsBigWildFullCol;
     int reel = Draw::weightedAfterFirst(spin.random, weights);
     if (spin.effects.contains(EFFECT_FREE_SPIN)) {
-        // A retrigger's scatters stay uncovered; when every reel holds one, the first draw stands.
+        // A retrigger's scatters stay uncovered: a reel that holds one is drawn again; when every reel holds
+        // one, the first draw stands.
         const std::vector<int> open = reelsWithout(spin.grid, {SYMBOL_SCATTER});
         const auto fits = [&](int each) { return std::ranges::find(open, each) != open.end(); };
-        reel = drawWeightedAfterFirstFitting(spin.random, weights, fits).value_or(reel);
+        if (!fits(reel)) {
+            reel = drawWeightedAfterFirstFitting(spin.random, weights, fits).value_or(reel);
+        }
     }
     fillReel(spin.grid, reel, SYMBOL_WILD);
     m_fixedReel = reel;

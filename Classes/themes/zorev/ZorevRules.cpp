@@ -21,20 +21,12 @@ bool coinEven(engine::Random& random) {
     return Draw::raw(random) % 2 == 0;
 }
 
-/// For i from 1 up, element i changes place with one of those up to it.
-void shuffle(engine::Random& random, std::vector<MatrixPos>& cells) {
-    for (int i = 1; i < std::ssize(cells); ++i) {
-        std::swap(cells[static_cast<std::size_t>(i)],
-                  cells[static_cast<std::size_t>(Draw::below(random, i + 1))]);
-    }
-}
-
 std::vector<MatrixPos> shuffledPair(engine::Random& random, const SymbolGrid& grid, TAG_SYMBOL_TYPE first,
                                     TAG_SYMBOL_TYPE second) {
     std::vector<MatrixPos> cells = grid.holding({first});
-    shuffle(random, cells);
+    Draw::shuffle(random, cells);
     std::vector<MatrixPos> rest = grid.holding({second});
-    shuffle(random, rest);
+    Draw::shuffle(random, rest);
     cells.insert(cells.end(), rest.begin(), rest.end());
     return cells;
 }

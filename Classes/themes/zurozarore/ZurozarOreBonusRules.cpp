@@ -1,5 +1,6 @@
 #include "themes/zurozarore/ZurozarOreBonusRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -10,10 +11,11 @@ std::vector<int> pickResults(engine::Random& random) {
     const int roll = Draw::below(random, kRoll);
     const int last = std::ranges::find_if(kBands, [&](const Band& band) { return roll < band.below; })->pick;
     std::vector<int> results(static_cast<std::size_t>(last - 1), kStep);
-    // Two lost lives among the picks before the last, at two places drawn apart.
+    // Two lost lives among the picks before the last: the second place is drawn again while it is the first.
     const int first = Draw::below(random, last - 1);
-    int second = Draw::below(random, last - 2);
-    second += second >= first ? 1 : 0;
+    const int second = rulekit::drawBelowFitting(random, last - 1, [first](int place) {
+                           return place != first;
+                       }).value_or(first);
     results[static_cast<std::size_t>(first)] = kLifeLost;
     results[static_cast<std::size_t>(second)] = kLifeLost;
     results.push_back(kLifeLost);

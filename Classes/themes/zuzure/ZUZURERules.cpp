@@ -27,7 +27,12 @@ int ZUZURERules::changeBonusRotateDir(engine::Random& random, const SymbolGrid& 
     if (bonus.x > 0) {
         allowed.push_back(kBottom);
     }
-    return allowed.empty() ? kNone : Draw::pick(random, allowed);
+    if (allowed.size() <= 1) {
+        return allowed.empty() ? kNone : allowed.front();
+    }
+    // A direction is drawn among the three, again while it would leave the window.
+    return *rulekit::drawBelowFitting(
+        random, 3, [&](int direction) { return std::ranges::find(allowed, direction) != allowed.end(); });
 }
 
 std::vector<MatrixPos> ZUZURERules::pathOf(const SymbolGrid& grid, const MatrixPos& bonus, int direction) {
@@ -103,7 +108,18 @@ void ZUZURERules::ctrlChoiceSymbolCount(Spin& spin) {
         rulekit::drawWeightedAfterFirstFitting(spin.random, spin.level.vecRandomChangeSymbolProb,
                                                [&](int drawn) { return drawn <= std::ssize(candidates); })
             .value_or(0);
-    m_working.tags = rulekit::writeAtRandom(spin.random, spin.grid, candidates, count, tag);
+    // Each tag cell is drawn among all the candidates, again while it is a tag cell already.
+    for (int placed = 0; placed < count; ++placed) {
+        const std::optional<MatrixPos> cell =
+            rulekit::drawFitting(spin.random, candidates, [&](const MatrixPos& each) {
+                return std::ranges::find(m_working.tags, each) == m_working.tags.end();
+            });
+        if (!cell) {
+            break;
+        }
+        m_working.tags.push_back(*cell);
+        spin.grid.put(*cell, tag);
+    }
 }
 
 void ZUZURERules::stopped(Spin& spin) {

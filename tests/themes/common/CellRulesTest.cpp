@@ -69,6 +69,42 @@ TEST_F(CellRulesTest, BoundedDrawsChooseOnlyAmongWhatFitsEachAsLikely) {
     EXPECT_NEAR(weighted[0], 1000, 150);
 }
 
+TEST_F(CellRulesTest, ARedrawTakesTheDrawsOneByOneAsTheLoopDoes) {
+    // Values are drawn from the whole list until one fits: 20 is passed over, 30 stands.
+    m_random.script({1, 2});
+    EXPECT_EQ(drawFitting(m_random, std::vector{10, 20, 30, 40}, [](int value) { return value >= 30; }), 30);
+    // A weighted pick is drawn again over all its weights: 4 falls on place 1, which does not fit; 9 on 3.
+    m_random.script({4, 9});
+    EXPECT_EQ(drawWeightedFitting(m_random, std::vector{3, 3, 3, 3}, [](int place) { return place != 1; }),
+              3);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    // A pick among the candidates that fit is one draw among them alone.
+    m_random.script({1});
+    EXPECT_EQ(drawAmongFitting(m_random, std::vector{10, 20, 30, 40}, [](int value) { return value >= 30; }),
+              40);
+}
+
+TEST_F(CellRulesTest, APaySymbolOtherThanTheReplacedOneIsDrawnFromAllNineAgainUntilItDiffers) {
+    // Cells are replaced reel by reel, from the bottom up: the 0 at the foot of reel 0, then the one above
+    // it.
+    SymbolGrid grid = gridOf({"11111", "01111", "01111"});
+    m_random.script({0, 0, 4, 9, 7});
+    EXPECT_EQ(replaceWithPaySymbols(m_random, grid, SYMBOL_SCORE_9), 2);
+    EXPECT_THAT(pictureOf(grid), ElementsAre("11111", "71111", "41111"))
+        << "two draws of 0 are passed over; 9 is taken below nine, as 0, and passed over too";
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+}
+
+TEST_F(CellRulesTest, AMovedSymbolTakesADrawnReelThenARowDrawnAgainWhileItHoldsTheAvoidedType) {
+    // The bonus leaves reel 0; reel 3 is kept out, so the reels are 1, 2 and 4, and the draw 1 is reel 2.
+    SymbolGrid grid = gridOf({"B1111", "11111", "11S11"});
+    m_random.script({1, 0, 2, 5});
+    const auto to = moveSymbol(m_random, grid, SYMBOL_BONUS, SYMBOL_SCATTER, 3, {.x = 2, .y = 0});
+    EXPECT_EQ(to, (MatrixPos{.x = 2, .y = 2})) << "row 0 holds the scatter and is drawn again";
+    EXPECT_THAT(pictureOf(grid), ElementsAre("51B11", "11111", "11S11"));
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+}
+
 TEST_F(CellRulesTest, ACountIsDrawnBelowItsRowsTotalAndANonPositiveTotalDrawsNothing) {
     m_random.script({4, 17, 9, 10, 5});
     EXPECT_EQ(drawAgainstFirst(m_random, std::vector<int>{}), 0);

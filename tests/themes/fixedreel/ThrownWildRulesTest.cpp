@@ -200,6 +200,24 @@ TEST_F(ThrownWildRulesTest, AnOwedBigWinMovesRavosFixedReelToTheMiddleAndThrowsF
     EXPECT_EQ(zivUdo->fixedReel(), kFixedReel);
 }
 
+TEST_F(ThrownWildRulesTest, ABigWinsShareIsDrawnBelowTheWildsOwedAgainUntilItIsOneOrTwo) {
+    m_level.vecRandChangeToWildProb = always(0);
+    auto rules = machine(true);
+    Spin spin = spinOf({"12345", "67801", "23456"});
+    spin.bigWinOwed = true;
+    spin.freeSpins.left = 5;
+    // The count row's draw; then 0 and 3 are passed over and 2 gives three wilds; then the cells, each drawn
+    // among those left off the fixed reel (reel by reel from the bottom): the first, the first, the tenth.
+    m_random.script({0, 0, 3, 2, 0, 0, 9});
+    rules->drawn(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_EQ(rules->bigWinWildsLeft(), 1);
+    rules->stopped(spin);
+    EXPECT_THAT(rules->presentedCells(),
+                testing::ElementsAre(MatrixPos{.x = 0, .y = 0}, MatrixPos{.x = 1, .y = 0},
+                                     MatrixPos{.x = 2, .y = 4}));
+}
+
 TEST_F(ThrownWildRulesTest, OutsideFreeSpinsNothingIsThrown) {
     m_level.vecRandChangeToWildProb = always(3);
     for (const bool ravo : {true, false}) {

@@ -106,6 +106,19 @@ TEST_F(TwinRapidRulesTest, RapidSymbolsTakeTheWildsFirstInScanOrderAndABonusIcon
     EXPECT_THAT(m_razovo.counting(), SizeIs(3));
 }
 
+TEST_F(TwinRapidRulesTest, EverySymbolDrawsItsSideAndIconBeforeTheCellsAreDrawn) {
+    drawing(2, 1, 1);
+    Spin spin = spinOf(kLosing);
+    // The count; each symbol's side and icon; then the cells among the eighteen, reel by reel from the
+    // bottom: the sixth (reel 1's top row), then the first of those left.
+    m_random.script({0, 0, 0, 0, 0, 5, 0});
+    m_razovo.drawn(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_THAT(cellsOf(m_razovo.placed()),
+                ElementsAre(MatrixPos{.x = 2, .y = 1}, MatrixPos{.x = 0, .y = 0}));
+    EXPECT_EQ(spin.grid.at({.x = 2, .y = 1}), SYMBOL_WILD) << "icon 1 is a wild";
+}
+
 TEST_F(TwinRapidRulesTest, TwoRapidSymbolsAreRecordedButWinNoJackpot) {
     drawing(2, 0, 1);
     Spin spin = spinOf(kLosing);

@@ -147,6 +147,23 @@ TEST_F(ZevoRulesTest, AnOwedBigWinSpreadsEightWildsOverTheRows) {
     }
 }
 
+TEST_F(ZevoRulesTest, ABigWinsLastRowDrawsAShareItDoesNotUseAndTakesTheWholeBudget) {
+    m_level.vecRandChangeToWildProb = always(0);
+    Spin spin = spinOf({"34567", "45B78", "56783"});
+    spin.bigWinOwed = true;
+    // The row (the first of three), the row's count, the share that the last row draws and sets aside, and
+    // then the five reels that its eight wilds, cut to the row, take: 4, then the first of those left.
+    m_random.script({0, 0, 7, 4, 0, 0, 0, 0});
+    play(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_FALSE(spin.bigWinOwed);
+    EXPECT_THAT(m_rules.presented().rows, testing::ElementsAre(0));
+    EXPECT_THAT(m_rules.presented().wildCells,
+                testing::ElementsAre(MatrixPos{.x = 0, .y = 4}, MatrixPos{.x = 0, .y = 0},
+                                     MatrixPos{.x = 0, .y = 1}, MatrixPos{.x = 0, .y = 2},
+                                     MatrixPos{.x = 0, .y = 3}));
+}
+
 TEST_F(ZevoRulesTest, ABigWinOnATallWindowEndsWhenItsBudgetIsTooSmallToShare) {
     // Five moving rows on three reels: a share must be 2, so the budget runs 8, 6, 4, 2, 0 and the fifth row
     // takes nothing; on six rows the draws still end.

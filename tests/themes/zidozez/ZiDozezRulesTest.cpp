@@ -62,6 +62,19 @@ TEST_F(ZiDozezRulesTest, ABigCoinsRoundPlannedAboveFiveEndsInTheGrandAndPaysTheC
               static_cast<std::int64_t>(m_rules.roundSpecials().size()) * 200 + 5 * 100);
 }
 
+TEST_F(ZiDozezRulesTest, ABigCoinWhoseSpinDrawsNoCoinStartsTheRoundAloneWithNoSmallCoinBesideIt) {
+    freeSpin(SYMBOL_SPECIAL_1);
+    m_level.vecRandomSpecialSymbolProbFree = always(0);
+    const Stop stop = play(SpinKind::Free);
+    EXPECT_THAT(stop.respins.specials, IsEmpty());
+    for (const MatrixPos& cell : m_drawn.holding({SYMBOL_SPECIAL_1})) {
+        EXPECT_TRUE(cell.y >= 1 && cell.y <= 3) << "only the big coin stands, over the middle reels";
+    }
+    EXPECT_TRUE(m_rules.startsRound()) << "the big coin starts the round by itself";
+    EXPECT_EQ(stop.respins.left, 3);
+    EXPECT_TRUE(m_rules.bigCoinRound());
+}
+
 TEST_F(ZiDozezRulesTest, OutsideFreeSpinsTheDrawnWildsStayAsTheyAre) {
     m_level.vecRandomSpecialSymbolProb = always(0);
     m_level.vecRandomChangeBigSymbolProb = always(2);

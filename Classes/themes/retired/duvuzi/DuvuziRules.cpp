@@ -53,11 +53,12 @@ void DuvuziRules::initVecWildPos(Spin& spin) {
     const int count = std::min(wanted, static_cast<int>(reels.size()));
     for (int wild = 0; wild < count; ++wild) {
         const int reel = Draw::take(spin.random, reels);
-        // A row that holds no scatter, drawn from directly; a reel of scatters gets no wild.
-        std::vector<MatrixPos> rows = cellsOfReel(spin.grid, reel);
-        std::erase_if(rows, [&](const MatrixPos& cell) { return spin.grid.at(cell) == SYMBOL_SCATTER; });
-        if (!rows.empty()) {
-            spin.grid.put(Draw::pick(spin.random, rows), SYMBOL_WILD);
+        // A row drawn again while its cell holds a scatter; a reel of scatters gets no wild.
+        const std::optional<MatrixPos> cell =
+            drawFitting(spin.random, cellsOfReel(spin.grid, reel),
+                        [&](const MatrixPos& each) { return spin.grid.at(each) != SYMBOL_SCATTER; });
+        if (cell) {
+            spin.grid.put(*cell, SYMBOL_WILD);
         }
     }
     m_wild = spin.grid.holding({SYMBOL_WILD});

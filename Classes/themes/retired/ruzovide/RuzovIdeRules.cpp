@@ -43,15 +43,11 @@ void RuzovIdeRules::drawFreeSpin(Spin& spin) {
                                static_cast<int>(reels.size()));
     for (int change = 0; change < count; ++change) {
         const int reel = Draw::take(spin.random, reels);
-        // Any row but the bonus symbol's: a reel with no other row gets none.
-        std::vector<int> rows;
-        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
-            if (row != m_bonusPos.x) {
-                rows.push_back(row);
-            }
-        }
-        if (!rows.empty()) {
-            spin.grid.put({.x = Draw::pick(spin.random, rows), .y = reel}, SYMBOL_SCORE_9);
+        // A row drawn again until it is not the bonus symbol's: a reel with no other row gets none.
+        const std::optional<int> row = drawBelowFitting(spin.random, spin.grid.rowsOn(reel),
+                                                        [this](int each) { return each != m_bonusPos.x; });
+        if (row) {
+            spin.grid.put({.x = *row, .y = reel}, SYMBOL_SCORE_9);
         }
     }
     m_change = spin.grid.holding({SYMBOL_SCORE_9});
@@ -72,13 +68,13 @@ void RuzovIdeRules::drawBaseSpin(Spin& spin) {
 }
 
 void RuzovIdeRules::replaceMatrPosToOther(engine::Random& random, SymbolGrid& grid, const MatrixPos& cell) {
-    std::vector<TAG_SYMBOL_TYPE> others;
+    // Types 1 to 8, drawn again until one differs from the cell's.
+    std::vector<TAG_SYMBOL_TYPE> types;
     for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_8; type <= SYMBOL_SCORE_1; ++type) {
-        if (type != grid.at(cell)) {
-            others.push_back(type);
-        }
+        types.push_back(type);
     }
-    grid.put(cell, Draw::pick(random, others));
+    const TAG_SYMBOL_TYPE current = grid.at(cell);
+    grid.put(cell, *drawFitting(random, types, [current](TAG_SYMBOL_TYPE type) { return type != current; }));
 }
 
 // ---- When the reels have stopped.

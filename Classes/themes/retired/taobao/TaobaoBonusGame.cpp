@@ -143,10 +143,7 @@ void TaobaoBonusGame::createRewardNode() {
     }
     // The values go out in a shuffled order of the boxes: 1 to 7, each once.
     std::vector<TaobaoBonusReward*> shuffled = m_boxes;
-    for (std::size_t k = 1; k < shuffled.size(); ++k) {
-        std::swap(shuffled[k],
-                  shuffled[static_cast<std::size_t>(Draw::below(static_cast<std::int64_t>(k) + 1))]);
-    }
+    Draw::shuffle(shuffled);
     for (std::size_t place = 0; place < shuffled.size(); ++place) {
         shuffled[place]->setLableSocre(TaobaoBoxes::kValues.at(place));
     }

@@ -40,15 +40,13 @@ void TaobaoRules::initChangeWildDir(Spin& spin) {
 void TaobaoRules::changeBonusPos(Spin& spin) const {
     for (const MatrixPos& bonus : spin.grid.holding({SYMBOL_BONUS})) {
         if (m_dir == TAOBAO_DIR_ROW && bonus.x == m_scatterPos.x) {
-            // Another row of the same reel that holds neither a bonus nor a scatter; a reel without one keeps
-            // its bonus where it is.
-            const std::optional<int> row =
-                drawBelowFitting(spin.random, spin.grid.rowsOn(bonus.y), [&](int other) {
-                    const TAG_SYMBOL_TYPE there = spin.grid.at({.x = other, .y = bonus.y});
-                    return other != m_scatterPos.x && there != SYMBOL_BONUS && there != SYMBOL_SCATTER;
-                });
-            if (row) {
+            // The cell takes a pay symbol, and the bonus another row of the same reel, drawn again until it
+            // is not the scatter's; a reel of one row keeps its bonus where it is.
+            if (spin.grid.rowsOn(bonus.y) > 1) {
                 spin.grid.put(bonus, Draw::below(spin.random, kPaySymbols));
+                const std::optional<int> row =
+                    drawBelowFitting(spin.random, spin.grid.rowsOn(bonus.y),
+                                     [&](int other) { return other != m_scatterPos.x; });
                 spin.grid.put({.x = *row, .y = bonus.y}, SYMBOL_BONUS);
             }
         } else if (m_dir == TAOBAO_DIR_REEL && bonus.y == m_scatterPos.y) {

@@ -70,18 +70,16 @@ void VarozavoRules::placePair(Spin& spin) {
     if (left < 0 || left + 1 >= spin.grid.reels()) {
         return;
     }
-    // Rows where neither cell holds a scatter, drawn from directly; with none, no pair.
-    std::vector<int> rows;
-    for (int row = 0; row < std::min(spin.grid.rowsOn(left), spin.grid.rowsOn(left + 1)); ++row) {
-        if (!holds(spin.grid, row, left, SYMBOL_SCATTER) &&
-            !holds(spin.grid, row, left + 1, SYMBOL_SCATTER)) {
-            rows.push_back(row);
-        }
-    }
-    if (rows.empty()) {
+    // A row drawn again while either cell holds a scatter; with none free, no pair.
+    const std::optional<int> drawnRow = drawBelowFitting(
+        spin.random, std::min(spin.grid.rowsOn(left), spin.grid.rowsOn(left + 1)), [&](int row) {
+            return !holds(spin.grid, row, left, SYMBOL_SCATTER) &&
+                   !holds(spin.grid, row, left + 1, SYMBOL_SCATTER);
+        });
+    if (!drawnRow) {
         return;
     }
-    const int row = Draw::pick(spin.random, rows);
+    const int row = *drawnRow;
     m_pairType = Draw::below(spin.random, 2) == 0 ? TIGER_PAIR_TOP_LEFT : TIGER_PAIR_TOP_RIGHT;
     const MatrixPos first{.x = row, .y = left};
     const MatrixPos second{.x = row, .y = left + 1};

@@ -99,11 +99,7 @@ void ZuzaBonusGame::startDraw() {
 }
 
 void ZuzaBonusGame::shuffleDrawOrder() {
-    // The standard library's shuffle of old: each place swapped with one at or before it.
-    for (std::size_t index = 1; index < m_drawOrder.size(); ++index) {
-        const auto other = static_cast<std::size_t>(Draw::below(static_cast<std::int64_t>(index) + 1));
-        std::swap(m_drawOrder[index], m_drawOrder[other]);
-    }
+    Draw::shuffle(m_drawOrder);
 }
 
 void ZuzaBonusGame::playShanAni() {
