@@ -129,7 +129,12 @@ void ForcedWins::ctrlOnceBigMegaWin() {
         return m_bigSymbols.placeFromLeft(kFullBigWinReels);
     }
     if (isCascadingMode(mode)) {
-        return placement::scatterOver(grid::byRow(), SYMBOL_WILD, kBurstWilds);
+        // Eight cells of the window, row by row: each drawn again while it was drawn already.
+        const Cells window = grid::byRow();
+        for (const int index : placement::distinctRedrawn(kBurstWilds, lists::count(window))) {
+            grid::put(window[static_cast<std::size_t>(index)], SYMBOL_WILD);
+        }
+        return;
     }
 
     const FeatureRelief relief = featureRelief();

@@ -4,6 +4,8 @@
 #include "outcome/SymbolDraw.h"
 #include "util/Draw.h"
 
+#include <algorithm>
+
 namespace placement {
 
 Cells takeCells(Cells& pool, int count) {
@@ -91,6 +93,38 @@ int removeAll(TAG_SYMBOL_TYPE symbol) {
 
 void scatterOver(const Cells& cells, TAG_SYMBOL_TYPE symbol, int count) {
     grid::putAll(Draw::sample(cells, count), symbol);
+}
+
+std::vector<int> distinctRedrawn(int count, int bound) {
+    std::vector<bool> drawn(static_cast<std::size_t>(std::max(bound, 0)), false);
+    std::vector<int> chosen;
+    while (std::ssize(chosen) < std::min(count, bound)) {
+        int value = Draw::below(bound);
+        for (int tries = 1; drawn[static_cast<std::size_t>(value)] && tries < Draw::kMaxRedraws; ++tries) {
+            value = Draw::below(bound);
+        }
+        if (drawn[static_cast<std::size_t>(value)]) {
+            value = static_cast<int>(std::ranges::find(drawn, false) - drawn.begin());
+        }
+        drawn[static_cast<std::size_t>(value)] = true;
+        chosen.push_back(value);
+    }
+    return chosen;
+}
+
+void scatterOverOffReel(Cells cells, int reel, TAG_SYMBOL_TYPE symbol, int count) {
+    const auto offReel = [reel](const MatrixPos& cell) { return cell.y != reel; };
+    for (int placed = 0; placed < count && std::ranges::any_of(cells, offReel); ++placed) {
+        auto chosen = cells.begin() + Draw::below(std::ssize(cells));
+        for (int tries = 1; !offReel(*chosen) && tries < Draw::kMaxRedraws; ++tries) {
+            chosen = cells.begin() + Draw::below(std::ssize(cells));
+        }
+        if (!offReel(*chosen)) {
+            chosen = std::ranges::find_if(cells, offReel);
+        }
+        grid::put(*chosen, symbol);
+        cells.erase(chosen);
+    }
 }
 
 } // namespace placement

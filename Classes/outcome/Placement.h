@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// The ways in which the features pick cells. Each gives what fits, and never waits for more.
 namespace placement {
@@ -39,5 +40,12 @@ int removeAll(TAG_SYMBOL_TYPE symbol);
 
 /// Writes the symbol into up to `count` of the cells.
 void scatterOver(const Cells& cells, TAG_SYMBOL_TYPE symbol, int count);
+/// `count` different numbers below `bound`, drawn as a loop does: each drawn again while it was drawn
+/// already (past `Draw::kMaxRedraws` tries, the least one left); all of them when there are fewer.
+std::vector<int> distinctRedrawn(int count, int bound);
+
+/// Writes `symbol` into `count` of the cells, each drawn among those left and drawn again while it lies on
+/// `reel`; it stops when none is left off the reel.
+void scatterOverOffReel(Cells cells, int reel, TAG_SYMBOL_TYPE symbol, int count);
 
 } // namespace placement

@@ -80,6 +80,17 @@ TEST_F(Relief, TakesTheShapeOfTheMachinesBigWin) {
     }
 }
 
+TEST_F(Relief, ACascadingMachinesBurstDrawsEachCellAgainWhileItWasDrawnAlready) {
+    open(MODE_DOWN_MODE);
+    ctrl().setIsInBigWinCtrl(false);
+    setGrid(kLosing);
+    // Cells counted row by row from the bottom, each row from the left: 0, then 0 again, 5, 14, 1 to 4, 9.
+    scriptDraws({0, 0, 5, 14, 1, 2, 3, 4, 9});
+    ctrl().ctrlOnceBigMegaWin();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
+    EXPECT_THAT(shownGrid(), testing::ElementsAre("1267W", "W467W", "WWWWW"));
+}
+
 TEST_F(Relief, UsesUpNoSpinOfTheScatterCycle) {
     open(MODE_ROTARY_BONUS, {{"scatter_prob", "10;0;0;0;0;0"}});
     ctrl().SlotProbabilityCtrl();

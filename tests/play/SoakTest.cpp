@@ -36,10 +36,13 @@ struct BuysAPackageAsLargeAsAWin : GameMainLayer {
             }
             PurchaseRoad::get().buy(std::move(offer));
             PurchaseRoad::get().settle(true);
+            ++bought;
         }
         GameMainLayer::playNormalWinEffect();
     }
     bool m_hasBought = false;
+    /// The packages that such screens bought, whatever else the player bought meanwhile.
+    static inline int bought = 0;
 };
 
 struct SoakTest : GameTest {
@@ -255,7 +258,9 @@ TEST_F(SoakTest, HoldsABonusGameToTheBooksButNotAGambleOnAWin) {
 TEST_F(SoakTest, TellsABoughtPackageFromAWinPaidTwice) {
     EXPECT_THAT(failuresOf<BuysAPackageAsLargeAsAWin<false>>(30), testing::IsEmpty());
     EXPECT_THAT(failuresOf<BuysAPackageAsLargeAsAWin<true>>(30), testing::IsEmpty());
-    EXPECT_EQ(Purchases::getInappPurchaseCount(), 2) << "a soak without a win buys nothing";
+    EXPECT_EQ(BuysAPackageAsLargeAsAWin<false>::bought, 1) << "a soak without a win buys nothing";
+    EXPECT_EQ(BuysAPackageAsLargeAsAWin<true>::bought, 1);
+    EXPECT_GE(Purchases::getInappPurchaseCount(), 2);
 }
 
 TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {

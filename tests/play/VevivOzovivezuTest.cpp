@@ -399,6 +399,8 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     ASSERT_TRUE(waitUntil([] { return machine().witchWilds().empty(); }, 10));
     EXPECT_THAT(rules().wildColumns(), testing::SizeIs(2));
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+    // The wild reels may have won a celebration, which is taken off before the last free spin.
+    ASSERT_TRUE(waitForNextSpin());
     ASSERT_TRUE(playNextSpin(losingGrid()));
     EXPECT_EQ(reelConfig().getNormalRunTimes(), GameModeVevivOzovivezu::kRunTimes);
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());

@@ -2,6 +2,7 @@
 // gold where the rules put them, the grid shown pays, and the gold wolves go as the next spin starts.
 
 #include "lines/ResultGrid.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -57,7 +58,11 @@ TEST_F(WolfTotemTest, AFreeSpinsWolvesTurnGoldWhereTheRulesPutThemAndGoAsTheNext
     ASSERT_TRUE(waitForNextSpin());
     EXPECT_TRUE(goldWolves().empty()) << "the last spin's gold wolves are gone";
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    ASSERT_TRUE(idlePastBigWins());
+    // The machine stands idle, or the round's last spin has ended it and shows its result.
+    ASSERT_TRUE(waitPastBigWins([this] {
+        return find<RewardFreespinOver>() != nullptr ||
+               (GameMainLayer::Instance() && screen().spinState().areGatesOpen());
+    })) << describe();
 }
 
 } // namespace

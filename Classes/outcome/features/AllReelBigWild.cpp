@@ -1,6 +1,7 @@
 #include "outcome/features/AllReelBigWild.h"
 
 #include "engine/core/Log.h"
+#include "outcome/Placement.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
 
@@ -36,7 +37,8 @@ bool AllReelBigWild::isCrossedSpin() {
         const int percent =
             level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
         const int spins = lines().getCurrFreeSpinEffectTimes();
-        for (const int drawn : Draw::distinct(spins * percent / 100, spins)) {
+        // Each free spin drawn again while it is listed already.
+        for (const int drawn : placement::distinctRedrawn(spins * percent / 100, spins)) {
             m_VecCrossCtrlNum.push_back(drawn + 1);
         }
     }

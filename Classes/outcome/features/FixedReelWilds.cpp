@@ -25,7 +25,7 @@ Cells FixedReelWilds::prepareGrid(bool sparesBonuses) const {
             continue;
         }
         const int count = placement::removeAll(trigger);
-        placement::scatterOver(grid::offReel(Draw::take(losingLines).winCells, wildReel), trigger, count);
+        placement::scatterOverOffReel(Draw::take(losingLines).winCells, wildReel, trigger, count);
     }
     grid::fillReel(wildReel, SYMBOL_WILD);
     std::erase_if(open, [&](const MatrixPos& cell) { return lists::contains(triggers, grid::at(cell)); });

@@ -41,8 +41,8 @@ void GoldenDragon::GameSpinNext_ZORORUZIROVO() {
 
 void GoldenDragon::resetSpecialSymbolToVaildLine(TAG_SYMBOL_TYPE symbol, int wildReel) {
     const int count = placement::removeAll(symbol);
-    placement::scatterOver(grid::offReel(Draw::pick(lines().getSpinInValidLineInfo()).winCells, wildReel),
-                           symbol, count);
+    placement::scatterOverOffReel(Draw::pick(lines().getSpinInValidLineInfo()).winCells, wildReel, symbol,
+                                  count);
 }
 
 void GoldenDragon::GameSpinLast_ZORORUZIROVO() {

@@ -33,8 +33,18 @@ void MultiplierWilds::randomCtrlValidNum(const std::vector<int>& row) {
 }
 
 void MultiplierWilds::ctrlChangeMultiWild(int count) {
-    for (const MatrixPos& cell :
-         Draw::sample(grid::notHolding(grid::byRow(), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}), count)) {
+    // Cells are drawn from a pool of the whole window, row by row: a scatter, bonus or wild drawn leaves the
+    // pool and the draw goes on.
+    Cells pool = grid::byRow();
+    Cells chosen;
+    while (!pool.empty() && lists::count(chosen) < count) {
+        const MatrixPos cell = Draw::take(pool);
+        if (const TAG_SYMBOL_TYPE type = grid::at(cell);
+            type != SYMBOL_SCATTER && type != SYMBOL_BONUS && type != SYMBOL_WILD) {
+            chosen.push_back(cell);
+        }
+    }
+    for (const MatrixPos& cell : chosen) {
         m_shared.placedMultiWilds.push_back({cell.x, cell.y, m_ctrl.getSmallWildMultiProbCtrl()});
         grid::put(cell, SYMBOL_WILD);
     }

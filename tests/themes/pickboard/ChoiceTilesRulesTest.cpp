@@ -60,6 +60,29 @@ TEST(ChoiceTilesRules, EachAlienSetsItsPicksAndTheRangeOfTheSum) {
     }
 }
 
+TEST(ChoiceTilesRules, TheDealDrawsAgainWhileItDrewATakenPlaceOrTile) {
+    // Three tiles: the draws 2, 2, 0, 2 and 1 name 2, then 0, then (2 being taken) 1.
+    ChoiceTiles::Rules rules{.picks = {1}, .values = {{10, 20, 30}}};
+    for (const auto deal :
+         {ChoiceTiles::Rules::Deal::TilesDrawPlaces, ChoiceTiles::Rules::Deal::PlacesDrawTiles}) {
+        rules.deal = deal;
+        engine::Random random{1};
+        random.script({2, 2, 0, 2, 1});
+        ChoiceTiles::Round round(rules, 1);
+        round.deal(random);
+        EXPECT_EQ(random.scriptedLeft(), 0U);
+        ASSERT_TRUE(round.choose(0));
+        std::vector<int> values;
+        for (int tile = 0; tile < 3; ++tile) {
+            values.push_back(round.valueAt(tile));
+        }
+        // Meteor Canyon's tiles each draw a place; Alien Acres' places each draw a tile.
+        EXPECT_THAT(values, deal == ChoiceTiles::Rules::Deal::TilesDrawPlaces
+                                ? testing::ElementsAre(30, 10, 20)
+                                : testing::ElementsAre(20, 30, 10));
+    }
+}
+
 TEST(ChoiceTilesRules, TheDoorBoardDealsItsFifteenValuesOnceEach) {
     const ChoiceTiles::Rules rules = VezedurBonusRules::tileBoard({5, 3, 4});
     engine::Random random{8};
