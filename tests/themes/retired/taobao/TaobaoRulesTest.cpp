@@ -124,6 +124,15 @@ TEST_F(TaobaoRulesTest, BonusSymbolsOnTheLineAboutToTurnWildStepOffItAndTheBonus
     EXPECT_TRUE(stuck.effects.contains(EFFECT_BONUS));
 }
 
+TEST_F(TaobaoRulesTest, ABonusOnTheSweptRowTakesItsPaySymbolFirstThenARowDrawnAgainUntilItIsAnother) {
+    // The direction; then for each bonus, reel by reel: the pay symbol its cell takes, and the rows drawn
+    // for it until one is not the scatter's (row 0): 0 and 3 are drawn again.
+    m_random.script({0, 4, 0, 2, 7, 1, 5, 3, 1});
+    const Spin spin = drawn({"01234", "56781", "BBB3S"}, kRowDir);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_THAT(pictures::pictureOf(spin.grid), testing::ElementsAre("B1234", "5BB81", "4753S"));
+}
+
 TEST_F(TaobaoRulesTest, TheSweepNeverTakesAwayTheFreeSpinsThatTheScattersWon) {
     const Spin award = drawn({"01234", "56781", "S0S1S"}, kReelDir);
     ASSERT_TRUE(award.effects.contains(EFFECT_FREE_SPIN));
