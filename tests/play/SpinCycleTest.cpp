@@ -18,6 +18,8 @@
 #include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
+#include <array>
+
 using namespace machine;
 
 namespace {
@@ -235,6 +237,36 @@ TEST_F(SpinCycleTest, ATapAnywhereEndsAutoSpinAndASlideNeverStartsIt) {
     wait(8);
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
     EXPECT_EQ(gameState().getTotalSpinNum(), 1);
+}
+
+TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
+    const auto spins = [] { return gameState().getTotalSpinNum(); };
+    // One tap every 4.5 s: each finds the machine at rest, wins or not, and spins.
+    const std::array grids = {losingGrid(), smallWinGrid(), losingGrid(), losingGrid(), smallWinGrid()};
+    for (int tap = 1; tap <= std::ssize(grids); ++tap) {
+        startSpin(grids[tap - 1]);
+        wait(4.5f);
+        ASSERT_EQ(spins(), tap) << "tap " << tap;
+    }
+    // In auto spin a tap between two spins, when no shield is up, is a press: the next spin starts at once
+    // and auto spin goes on. A tap while the reels turn ends it.
+    holdSpin();
+    rig(losingGrid());
+    ASSERT_TRUE(waitUntil([] {
+        return screen().spinState().areGatesClosed() && screen().getSpinStage() == SPIN_STAGE_IDLE &&
+               screen().ButtonIsCanClicked();
+    }));
+    const int before = spins();
+    pressSpin();
+    rig(losingGrid());
+    EXPECT_EQ(spins(), before + 1);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    pressSpin();
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    ASSERT_TRUE(waitUntilIdle());
+    wait(4);
+    EXPECT_EQ(spins(), before + 1) << "auto spin ended with the spin that ran";
 }
 
 TEST_F(SpinCycleTest, EffectsThatNobodyHandlesDoNotStopTheQueue) {
