@@ -12,6 +12,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include <cmath>
 #include <numbers>
+#include <set>
 
 using namespace machine;
 
@@ -106,6 +107,41 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkCoinDepthTest, testing::Values("VuvedI
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+struct LockDepthCase {
+    const char* key;
+    /// A locked coin's z in the npc layer on this row.
+    int (*depth)(int row);
+};
+
+class LinkLockDepthTest : public LinkMachineTest, public testing::WithParamInterface<LockDepthCase> {};
+
+TEST_P(LinkLockDepthTest, EachLockedCoinStandsAtItsMachinesDepthForItsRow) {
+    open(GetParam().key);
+    landCoins(6);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().round().coins().size() >= 6; }, 60));
+    landCoins(0);
+    const auto& coins = linkScreen().round().coins();
+    const auto& cells = linkScreen().round().lockedSpecials();
+    ASSERT_EQ(coins.size(), cells.size());
+    std::set<int> rows;
+    for (std::size_t k = 0; k < coins.size(); ++k) {
+        ASSERT_TRUE(coins[k]);
+        EXPECT_EQ(coins[k]->parent(), screen().getNpcLayer());
+        EXPECT_EQ(coins[k]->zOrder(), GetParam().depth(cells[k].pos.x)) << "row " << cells[k].pos.x;
+        rows.insert(cells[k].pos.x);
+    }
+    EXPECT_GT(rows.size(), 1U) << "coins on more than one row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkScreens, LinkLockDepthTest,
+    testing::Values(LockDepthCase{"ViziRirid", [](int row) { return 1000 - row + 1; }},
+                    LockDepthCase{"RorovadArurozav", [](int row) { return 5000 - row + 1; }},
+                    LockDepthCase{"VuvedIveru", [](int row) { return row; }},
+                    LockDepthCase{"RuzeZirur", [](int row) { return 1000 - row; }}),
+    [](const testing::TestParamInfo<LockDepthCase>& info) { return std::string(info.param.key); });
 
 struct TypeDepthCase {
     const char* key;

@@ -301,7 +301,7 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
         if (const char* timeline = starting ? look.starts : look.lands) {
             coin->runAnimationByName(timeline);
         }
-        npc->addChild(coin, kCoinZ - special.pos.x);
+        npc->addChild(coin, lockedCoinDepth(special.pos));
         m_round.hold(*coin, special);
         if (look.shadow) {
             SymbolSpriteUnit* shadow = m_shadows.add(linkName(look.shadow), special.pos);
@@ -309,6 +309,20 @@ void LinkScreen::lockCoins(const std::vector<specialSymbolRaseInfo>& specials, b
             shadow->setZOrder(kShadowZ);
         }
     }
+}
+
+int LinkScreen::lockedCoinDepth(const MatrixPos& cell) const {
+    switch (m_look.coins.depth) {
+    case LinkLook::Coins::Depth::ByLayout:
+        // Every coin, jackpot or not, at the value coin's depth: a jackpot coin missing from the table would
+        // sink under its own dark tile.
+        return reels::outcome().getSymbolZorder(linkName(m_look.coins.coin)) - cell.x + 1;
+    case LinkLook::Coins::Depth::ByRow:
+        return cell.x;
+    case LinkLook::Coins::Depth::Stacked:
+        break;
+    }
+    return kCoinZ - cell.x;
 }
 
 void LinkScreen::showCoinValues(const std::vector<specialSymbolRaseInfo>& specials) {

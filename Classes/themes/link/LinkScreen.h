@@ -63,6 +63,13 @@ struct LinkLook {
         /// A lightning coin: its own layout shows its value or plays its tier
         /// (`LinkCells::showLightningValue`).
         bool lightning = false;
+        /// Where a locked coin stands among the other pictures over the reels.
+        enum class Depth {
+            Stacked,  ///< 1000 less its row: over whatever is lifted there, lower rows over higher.
+            ByLayout, ///< The value coin's depth in the reels' table less its row, plus one.
+            ByRow,    ///< Its row: higher rows over lower, under the symbols lifted over the reels.
+        };
+        Depth depth = Depth::Stacked;
     };
 
     /// The introduction of a round, between its start and its first respin.
@@ -329,6 +336,8 @@ protected:
 
     /// Locks coins over their cells; the default lays `look().coins`.
     virtual void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting);
+    /// A locked coin's z in the npc layer, by `LinkLook::Coins::depth`.
+    int lockedCoinDepth(const MatrixPos& cell) const;
     /// The layout of a jackpot coin of `tier`; empty when the look has none.
     std::string jackpotCoinName(JACKPOT_TYPE tier) const;
     /// The layout of the coin locked over a special: by default the look's coin, or the jackpot coin of its

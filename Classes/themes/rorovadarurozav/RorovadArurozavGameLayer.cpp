@@ -49,7 +49,10 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 }
 
 constexpr LinkLook kLook{
-    .coins = {.shadow = "Socre_%s_Special_Black.ccbi", .introduced = "actionframe"},
+    // The locked coins stand over the lifted scatters too.
+    .coins = {.shadow = "Socre_%s_Special_Black.ccbi",
+              .introduced = "actionframe",
+              .depth = LinkLook::Coins::Depth::ByLayout},
     .intro = {.pause = 2.0f,
               .banner = "%s_CustomRespinStart.ccbi",
               .bannerTimeline = "auto",

@@ -66,7 +66,9 @@ constexpr LinkLook kLook{
               .shadow = "Socre_%s_Special_Black.ccbi",
               .lands = "actioninframe",
               .introduced = "actionframe",
-              .lightning = true},
+              .lightning = true,
+              // Over a lifted copy of its own cell, under a lifted scatter.
+              .depth = LinkLook::Coins::Depth::ByLayout},
     .intro = {.pause = 2.0f,
               .banner = "Socre_%s_BonusStart.ccbi",
               .bannerTimeline = "actionframestart",

@@ -16,7 +16,10 @@ namespace {
 constexpr float kBoltRaise = 20;
 
 constexpr LinkLook kLook{
-    .coins = {.jackpotArtOnCoin = true, .scale = 0.75f, .lands = nullptr},
+    .coins = {.jackpotArtOnCoin = true,
+              .scale = 0.75f,
+              .lands = nullptr,
+              .depth = LinkLook::Coins::Depth::ByRow},
     // The lightning pearl.
     .intro = {.pause = 2.5f,
               .banner = "Socre_%s_Special_2.ccbi",
