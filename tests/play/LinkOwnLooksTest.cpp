@@ -71,7 +71,8 @@ TEST_P(LinkLayoutDepthTest, AScatterInTheMiddleOfItsReelLiesOverThePlainSymbolsA
     EXPECT_GT(scatter->zOrder(), bottom->zOrder());
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLayoutDepthTest, testing::Values("ViziRirid", "RorovadArurozav"),
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLayoutDepthTest,
+                         testing::Values("ViziRirid", "RorovadArurozav", "VevivOzovivezu"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -139,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     LinkScreens, LinkLockDepthTest,
     testing::Values(LockDepthCase{"ViziRirid", [](int row) { return 1000 - row + 1; }},
                     LockDepthCase{"RorovadArurozav", [](int row) { return 5000 - row + 1; }},
+                    LockDepthCase{"VevivOzovivezu", [](int row) { return 5000 - row + 1; }},
                     LockDepthCase{"VuvedIveru", [](int row) { return row; }},
                     LockDepthCase{"RuzeZirur", [](int row) { return 1000 - row; }}),
     [](const testing::TestParamInfo<LockDepthCase>& info) { return std::string(info.param.key); });

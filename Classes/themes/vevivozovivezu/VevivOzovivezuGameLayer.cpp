@@ -51,6 +51,16 @@ constexpr ReelMotion kReelMotion{
     .quickStopDownJumpHeight = 10,
 };
 
+// The depth of each layout in its reel and over it: the coins over the scatters, the scatters over the rest.
+constexpr int kPlainLayout = 100;
+constexpr int kCoinLayout = 5000;
+constexpr int kScatterLayout = 1800;
+constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
+    {"Socre_%s_%d.ccbi", kPlainLayout, 1, 9},    {"Socre_%s_Wild.ccbi", kPlainLayout},
+    {"Socre_%s_Scatter.ccbi", kScatterLayout},   {"Socre_%s_Special_1.ccbi", kCoinLayout},
+    {"Socre_%s_Special_Rase.ccbi", kCoinLayout}, {"Socre_%s_Special_Jackpot%d.ccbi", kCoinLayout, 1, 4},
+};
+
 /// The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins over
 /// the other symbols, the scatters over the coins.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
@@ -74,6 +84,8 @@ LinkLook pumpkinLook() {
     look.coins.shadow = "Socre_%s_Special_Black.ccbi";
     // The round's show ends without a last look of its coins: the queue goes on half a second later.
     look.coins.ending = nullptr;
+    look.coins.depth = LinkLook::Coins::Depth::ByLayout;
+    look.layoutDepths = kLayoutDepths;
     // The start's coins light up with the lightning; the banner follows four seconds later, and the round's
     // music as it closes.
     look.intro.startSound = "{lower}_lighting_effect.mp3";
