@@ -97,7 +97,9 @@ bool GameLineLogic::scan(bool first) {
         };
     }
     ReelMarks marks(*this, first, row);
-    LineWins found = evaluateLines(grid::value(), m_vecLineType, rules, multiplier, &marks);
+    // The spin's earlier wins are replaced: their list is handed over for the new ones.
+    LineWins found = evaluateLines(grid::value(), m_vecLineType, rules, multiplier, &marks,
+                                   std::move(m_vecSpinValidLineInfo));
 
     setSpinValidLineInfo(std::move(found.wins));
     m_iFreeSpinTimes = found.freeSpins;

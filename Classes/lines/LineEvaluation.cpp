@@ -7,6 +7,20 @@
 namespace {
 
 constexpr int kShortestWin = 3;
+
+/// The bits of a set of reels, one a reel. Without the processor's instruction, which the build does not ask
+/// for, `std::popcount` is a call into the compiler's library, a dozen times a grid.
+constexpr auto kReelCounts = [] {
+    std::array<int, 1U << kMaxReels> counts{};
+    for (unsigned reels = 0; reels < counts.size(); ++reels) {
+        counts[reels] = std::popcount(reels);
+    }
+    return counts;
+}();
+
+int countOf(unsigned reels) {
+    return kReelCounts[reels & ((1U << kMaxReels) - 1)];
+}
 constexpr int kFreeSpinsForThree = 5;
 constexpr int kFreeSpinsPerScatter = 2;
 
@@ -14,9 +28,11 @@ constexpr int kFreeSpinsPerScatter = 2;
 class Scanner {
 public:
     Scanner(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
-            const WildMultiplier& multiplier, LineScanWatcher* watcher)
+            const WildMultiplier& multiplier, LineScanWatcher* watcher, std::vector<LineInfoTag> spare)
         : m_lines(lines), m_rules(rules), m_multiplier(multiplier), m_watcher(watcher),
           m_reels(std::min(grid.reels(), kMaxReels)) {
+        m_result.wins = std::move(spare);
+        m_result.wins.clear();
         for (int reel = 0; reel < m_reels; ++reel) {
             for (int row = 0; row < grid.rows(); ++row) {
                 const TAG_SYMBOL_TYPE type = grid.at({row, reel});
@@ -77,7 +93,7 @@ private:
         if (m_watcher != nullptr) {
             m_watcher->scatters(*m_line, m_scatters);
         }
-        const int count = std::popcount(m_scatters);
+        const int count = countOf(m_scatters);
         if (count < kShortestWin) {
             return;
         }
@@ -95,7 +111,7 @@ private:
         if (m_watcher != nullptr) {
             m_watcher->bonuses(*m_line, m_bonuses);
         }
-        if (std::popcount(m_bonuses) < kShortestWin) {
+        if (countOf(m_bonuses) < kShortestWin) {
             return;
         }
         queue(EFFECT_BONUS);
@@ -157,14 +173,14 @@ private:
         win.symbolType = symbol;
         win.effectType = effect;
         win.lineIndex = static_cast<int>(m_line - m_lines.data());
-        win.matchCount = std::popcount(reelBits);
+        win.matchCount = countOf(reelBits);
         win.winCells = cellsOn(reelBits);
         return win;
     }
 
     std::vector<MatrixPos> cellsOn(unsigned reelBits) const {
         std::vector<MatrixPos> cells;
-        cells.reserve(std::popcount(reelBits));
+        cells.reserve(countOf(reelBits));
         for (int reel = 0; reel < m_reels; ++reel) {
             if ((reelBits >> reel & 1) != 0) {
                 cells.push_back({m_line->rowOnReel[reel], reel});
@@ -195,6 +211,7 @@ private:
 } // namespace
 
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
-                       const WildMultiplier& multiplier, LineScanWatcher* watcher) {
-    return Scanner(grid, lines, rules, multiplier, watcher).run();
+                       const WildMultiplier& multiplier, LineScanWatcher* watcher,
+                       std::vector<LineInfoTag> spare) {
+    return Scanner(grid, lines, rules, multiplier, watcher, std::move(spare)).run();
 }

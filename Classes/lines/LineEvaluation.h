@@ -53,6 +53,9 @@ protected:
 /// Prices the lines of a grid, as a plain function of it. Three scatters anywhere on a line award 5 free
 /// spins and more award 2 each; three bonuses start the bonus game; a run of one symbol from the first reel,
 /// wilds standing in, pays from three (or `shortestTopWin` for the top symbol), and a run over every reel is
-/// a five of a kind. A line of leading wilds that ends on a scatter or bonus pays as wilds.
+/// a five of a kind. A line of leading wilds that ends on a scatter or bonus pays as wilds. The wins are
+/// written into `spare`, emptied first, so that a caller that prices grid after grid hands back its earlier
+/// wins and the list's memory is not taken anew each time.
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
-                       const WildMultiplier& multiplier = {}, LineScanWatcher* watcher = nullptr);
+                       const WildMultiplier& multiplier = {}, LineScanWatcher* watcher = nullptr,
+                       std::vector<LineInfoTag> spare = {});
