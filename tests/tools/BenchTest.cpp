@@ -8,6 +8,7 @@
 #include "tools/driver/Soak.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -17,43 +18,52 @@ constexpr char kMachine[] = "OrchardNew";
 using BenchTest = GameTest;
 
 /// A machine opened from its lobby tile: the tap's own work is the first frame's, and the frames run until
-/// the machine is in play, past those in which its screen is built but the transition still shows.
+/// the machine is in play, past those in which its screen is built but the transition still shows. The wait
+/// is the wall clock over them all, the transition's timers and fades included; the overrun only what frames
+/// took past their sixtieth of a second. The one in the pack and a fetched one.
 TEST_F(BenchTest, OpeningAMachineIsTimedFromTheTapToItsFirstFrameInPlay) {
-    // As a player's earlier visit did, a first game fetches and unpacks the machine.
-    ASSERT_TRUE(startMachine(kMachine));
-    quit();
-    options.machine.clear();
-    ASSERT_TRUE(start());
-    wait(2);
-    const MachineGate gate = MachineGate::lobby();
-    int tag = 1;
-    while (tag <= gate.lastTag() && gate.levelKey(tag) != kMachine) {
-        ++tag;
-    }
-    ASSERT_LE(tag, gate.lastTag());
+    for (const std::string machine : {kMachine, "ViziRirid"}) {
+        SCOPED_TRACE(machine);
+        // As a player's earlier visit did, a first game fetches and unpacks the machine.
+        ASSERT_TRUE(startMachine(machine));
+        quit();
+        options.machine.clear();
+        ASSERT_TRUE(start());
+        wait(2);
 
-    constexpr auto kTapWork = std::chrono::milliseconds(40);
-    int frames = 0;
-    int builtAt = 0;
-    const FrameRun run = playFrames(
-        *this,
-        [&] {
-            gate.enter(tag);
-            std::this_thread::sleep_for(kTapWork);
-        },
-        [&] {
+        constexpr double kTapWork = 40;
+        constexpr double kFrame = 1000.0 / 60;
+        int frames = 0;
+        int builtAt = 0;
+        int inPlayAt = 0;
+        // Counts the frames as they end, beside the run's own count.
+        const auto watch = [&] {
             ++frames;
             builtAt = builtAt == 0 && GameMainLayer::Instance() ? frames : builtAt;
-            return isInPlay(eSceneId::Machine);
-        },
-        false);
-    EXPECT_TRUE(isInPlay(eSceneId::Machine));
-    EXPECT_EQ(run.frames, frames);
-    EXPECT_GE(run.longestMilliseconds, 40);
-    EXPECT_GE(run.lateMilliseconds, 40 - 1000.0 / 60);
-    // The screen is built as the fade into it starts, and shows from its middle: a second of frames.
-    ASSERT_GT(builtAt, 0);
-    EXPECT_GE(run.frames - builtAt, 30);
+            inPlayAt = inPlayAt == 0 && isInPlay(eSceneId::Machine) ? frames : inPlayAt;
+        };
+        present = watch;
+        const std::optional<MachineOpening> opening = openFromTheLobby(*this, machine, nullptr, [&] {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kTapWork));
+        });
+        present = {};
+        ASSERT_TRUE(opening.has_value());
+        const FrameRun& run = opening->frames;
+        EXPECT_TRUE(isInPlay(eSceneId::Machine));
+        EXPECT_EQ(run.frames, frames);
+        EXPECT_EQ(run.frames, inPlayAt) << "the run goes on past the first frame in play";
+        EXPECT_GE(run.longestMilliseconds, kTapWork);
+        EXPECT_GE(run.lateMilliseconds, kTapWork - kFrame);
+        // The screen is built as the last fade starts, and shows from its middle: a second of frames.
+        ASSERT_GT(builtAt, 0);
+        EXPECT_GE(run.frames - builtAt, 30);
+        // Paced at 60 a second, every frame fills its sixtieth at the least, and a late one its own time: the
+        // wait is the frames' own timing and the overrun, to a little more than the sleeps' slack.
+        EXPECT_GE(run.wallMilliseconds, (run.frames - 1) * kFrame + kTapWork);
+        EXPECT_GE(run.wallMilliseconds, (run.frames - 1) * kFrame + run.lateMilliseconds);
+        EXPECT_LE(run.wallMilliseconds, run.frames * kFrame + run.lateMilliseconds + run.frames * 2.0);
+        quit();
+    }
 }
 
 /// The memory figures read the machine after so many spins of one player's game: each soak goes back to the

@@ -145,12 +145,19 @@ void addDamageCommand(CLI::App& app, Run& chosen) {
 }
 
 void addBenchCommand(CLI::App& app, Run& chosen) {
-    const auto figures = std::make_shared<std::vector<std::string>>();
+    struct Arguments {
+        std::vector<std::string> figures;
+        std::string machine = "OrchardNew";
+    };
+    const auto given = std::make_shared<Arguments>();
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
-                                 [figures] { return runBench(*figures); });
-    bench.add_option("FIGURE", *figures,
+                                 [given] { return runBench(given->figures, given->machine); });
+    bench.add_option("FIGURE", given->figures,
                      "draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory, "
                      "picture_return or launch_headless; all by default");
+    bench.add_option(
+        "--machine", given->machine,
+        "The machine that the rows which play one play, from ./dev machines; OrchardNew by default");
 }
 
 } // namespace

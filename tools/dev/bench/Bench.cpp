@@ -1,32 +1,38 @@
 #include "tools/dev/bench/Bench.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/driver/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 struct Figure {
     const char* name;
+    /// One of them: a row that plays a machine is given its key.
     void (*measure)(benchmark::State&);
+    void (*measureMachine)(benchmark::State&, const std::string&);
     int iterations; ///< 0 lets the library choose.
 };
 
 /// Each leaves its figures in counters named after their units, or "figure unit" when it measures several.
 constexpr Figure kFigures[] = {
-    {"draw_evaluate", benchDrawEvaluate, 0},
-    {"rtp_spins", benchRtpSpins, 1},
-    {"soak", benchSoak, 1},
-    {"frames", benchFrames, 1},
-    {"start", benchStartProgram, 1},
-    {"open_machine", benchOpenMachine, 1},
-    {"memory", benchWindowMemory, 1},
-    {"picture_return", benchPictureReturn, 1},
-    {"launch_headless", benchLaunchHeadless, 1},
+    {"draw_evaluate", benchDrawEvaluate, nullptr, 0},
+    {"rtp_spins", nullptr, benchRtpSpins, 1},
+    {"soak", nullptr, benchSoak, 1},
+    {"frames", nullptr, benchFrames, 1},
+    {"start", benchStartProgram, nullptr, 1},
+    {"open_machine", nullptr, benchOpenMachine, 1},
+    {"memory", nullptr, benchWindowMemory, 1},
+    {"picture_return", nullptr, benchPictureReturn, 1},
+    {"launch_headless", nullptr, benchLaunchHeadless, 1},
 };
 
 class LineReporter : public benchmark::BenchmarkReporter {
@@ -82,23 +88,63 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-int runBench(const std::vector<std::string>& chosen) {
+namespace {
+
+/// Runs this program again on the one row, in a process of its own that writes to the same output; false when
+/// it fails.
+bool runApart(const Figure& figure, const std::string& machine) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ChildProcess child;
+    if (child.isChild()) {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        execl(self.c_str(), "reelhaven-dev", "bench", figure.name, "--machine", machine.c_str(), nullptr);
+        std::_Exit(127);
+    }
+    const std::optional<int> status = child.wait();
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
+}
+
+bool runHere(const Figure& figure, const std::string& machine) {
+    benchmark::internal::Benchmark* bench =
+        figure.measure ? benchmark::RegisterBenchmark(figure.name, figure.measure)
+                       : benchmark::RegisterBenchmark(figure.name, figure.measureMachine, machine);
+    if (figure.iterations > 0) {
+        bench->Iterations(figure.iterations)->Unit(benchmark::kMillisecond);
+    }
+    LineReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter, ".");
+    return !reporter.failed;
+}
+
+} // namespace
+
+int runBench(const std::vector<std::string>& chosen, const std::string& machine) {
+    if (std::ranges::count(catalogueKeys(), machine) == 0) {
+        fmt::print(stderr, "No machine is called \"{}\"; see ./dev machines\n", machine);
+        return EXIT_FAILURE;
+    }
     for (const std::string& name : chosen) {
         if (std::ranges::none_of(kFigures, [&name](const Figure& figure) { return name == figure.name; })) {
             fmt::print(stderr, "No figure is called {}\n", name);
             return EXIT_FAILURE;
         }
     }
+    std::vector<const Figure*> rows;
     for (const Figure& figure : kFigures) {
-        if (!chosen.empty() && std::ranges::find(chosen, figure.name) == chosen.end()) {
-            continue;
-        }
-        benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(figure.name, figure.measure);
-        if (figure.iterations > 0) {
-            bench->Iterations(figure.iterations)->Unit(benchmark::kMillisecond);
+        if (chosen.empty() || std::ranges::find(chosen, figure.name) != chosen.end()) {
+            rows.push_back(&figure);
         }
     }
-    LineReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter, ".");
-    return reporter.failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    // Each row of several plays in a process of its own, so that it reads as it reads alone: in one process,
+    // what the rows before left to the allocator and the atlas stayed resident into the next row's first
+    // readings, and was given back during it (`memory_growth` read -42 MB).
+    if (rows.size() == 1) {
+        return runHere(*rows.front(), machine) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    bool allWell = true;
+    for (const Figure* row : rows) {
+        allWell &= runApart(*row, machine);
+    }
+    return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,10 +4,14 @@
 #include "util/SceneManage.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class Driver;
+namespace engine {
+class Offscreen;
+}
 struct SoakReport;
 
 namespace benchmark {
@@ -16,7 +20,8 @@ class State;
 
 /// Prints a "name value unit" line for each figure, or for the chosen ones only, and returns the exit status.
 /// A name that is no figure's is refused.
-int runBench(const std::vector<std::string>& chosen);
+/// The rows that play a machine play `machine`.
+int runBench(const std::vector<std::string>& chosen, const std::string& machine);
 
 /// The processor time of this process, over all its threads, the rasteriser's too.
 double cpuMilliseconds();
@@ -34,6 +39,9 @@ long minorFaults();
 /// it has in play.
 struct FrameRun {
     int frames = 0;
+    /// By the wall clock, from the start of the first frame to the end of the last: what the player waits,
+    /// the frames' own timing (a second of them at 60 a second) included.
+    double wallMilliseconds = 0;
     /// What the player waits beyond the frames' own timing: each frame's wall time past a sixtieth of a
     /// second, added up.
     double lateMilliseconds = 0;
@@ -60,21 +68,35 @@ bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>&
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);
 /// 20,000 spins of the return-to-player run.
-void benchRtpSpins(benchmark::State& state);
+void benchRtpSpins(benchmark::State& state, const std::string& machine);
 /// Animated spins by taps, headless, and the memory of that headless game after them.
-void benchSoak(benchmark::State& state);
+void benchSoak(benchmark::State& state, const std::string& machine);
 /// Frames while the reels spin: the logic's 99th percentile, and the mean drawn frame with its draw calls and
 /// its processor time.
-void benchFrames(benchmark::State& state);
+void benchFrames(benchmark::State& state, const std::string& machine);
 /// In the process, headless: the launch to the loading scene's first frame, and the building of the
 /// machine's screen once its pictures are loaded.
-void benchLaunchHeadless(benchmark::State& state);
+void benchLaunchHeadless(benchmark::State& state, const std::string& machine);
 /// The game program from its exec to its first frame shown, in an offscreen window.
 void benchStartProgram(benchmark::State& state);
+/// The figures of a machine opened cold, from the tap on its tile to its first frame in play.
+struct MachineOpening {
+    FrameRun frames;
+    /// The frames' own thread decoded or halved these pictures rather than take them from the workers.
+    int madeOnFrameThread = 0;
+    double cpuMilliseconds = 0; ///< Of every thread.
+};
+/// From the lobby in play, taps the machine's tile (or, where no tile of the lobby shows it, opens it as the
+/// tap does, in the same frame) and plays frames, paced at 60 a second, up to its first frame in play, drawn
+/// on `surface` (null when headless), whose statistics it reads. `tapWork` runs in the tap's frame. Null when
+/// the machine does not open.
+std::optional<MachineOpening> openFromTheLobby(Driver& game, const std::string& machine,
+                                               engine::Offscreen* surface,
+                                               const std::function<void()>& tapWork = {});
 /// A machine opened from the lobby, cold, up to its first frame drawn.
-void benchOpenMachine(benchmark::State& state);
+void benchOpenMachine(benchmark::State& state, const std::string& machine);
 /// The memory of a game that draws its frames, at the lobby and after 1,000 and 5,000 spins.
-void benchWindowMemory(benchmark::State& state);
+void benchWindowMemory(benchmark::State& state, const std::string& machine);
 /// A big-win celebration on a machine, shown once and again after more than half a minute of play without
 /// it: the longest frame of each showing.
-void benchPictureReturn(benchmark::State& state);
+void benchPictureReturn(benchmark::State& state, const std::string& machine);

@@ -24,7 +24,6 @@ using namespace machine;
 
 namespace {
 
-constexpr char kMachine[] = "OrchardNew";
 constexpr std::int64_t kPlentyOfCoins = 1'000'000'000'000;
 
 using Clock = std::chrono::steady_clock;
@@ -34,10 +33,10 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 /// A game on the machine, with reports off, which the benches do not measure.
-bool openMachine(Driver& game) {
+bool openMachine(Driver& game, const std::string& machine) {
     game.options.keepsRequests = false;
     game.options.sendsReports = false;
-    return game.startMachine(kMachine) && GameMainLayer::Instance();
+    return game.startMachine(machine) && GameMainLayer::Instance();
 }
 
 void addCoins() {
@@ -50,10 +49,10 @@ void set(benchmark::State& state, const std::string& figure, double value) {
 
 } // namespace
 
-void benchRtpSpins(benchmark::State& state) {
+void benchRtpSpins(benchmark::State& state, const std::string& machine) {
     constexpr int kSpins = 20'000;
     Driver game;
-    if (!openMachine(game)) {
+    if (!openMachine(game, machine)) {
         return state.SkipWithError("the machine did not open");
     }
     addCoins();
@@ -101,7 +100,7 @@ bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>&
     return true;
 }
 
-void benchSoak(benchmark::State& state) {
+void benchSoak(benchmark::State& state, const std::string& machine) {
     constexpr int kFirstSpins = 1'000;
     constexpr int kLaterSpins = 4'000;
     for (auto _ : state) {
@@ -116,7 +115,7 @@ void benchSoak(benchmark::State& state) {
             spins += report.spins;
             cpuSeconds += report.cpuSeconds;
         };
-        if (!soakInOneGame(game, kMachine, {kFirstSpins, kLaterSpins}, read)) {
+        if (!soakInOneGame(game, machine, {kFirstSpins, kLaterSpins}, read)) {
             return state.SkipWithError("the soak failed");
         }
         set(state, "soak_spins /s", spins / cpuSeconds);
@@ -136,11 +135,11 @@ namespace {
 } // namespace
 
 /// Frames of spins that follow each other, the logic alone and then drawn as well.
-void benchFrames(benchmark::State& state) {
+void benchFrames(benchmark::State& state, const std::string& machine) {
     constexpr int kFrames = 1'200;
     for (auto _ : state) {
         Driver game;
-        if (!openMachine(game)) {
+        if (!openMachine(game, machine)) {
             return state.SkipWithError("the machine did not open");
         }
         addCoins();
@@ -201,7 +200,7 @@ void benchFrames(benchmark::State& state) {
     }
 }
 
-void benchLaunchHeadless(benchmark::State& state) {
+void benchLaunchHeadless(benchmark::State& state, const std::string& machine) {
     for (auto _ : state) {
         Driver game;
         game.options.keepsRequests = false;
@@ -209,7 +208,7 @@ void benchLaunchHeadless(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         game.launch();
         set(state, "launch_headless ms", millisecondsSince(start));
-        if (!game.startMachine(kMachine)) {
+        if (!game.startMachine(machine)) {
             return state.SkipWithError("the machine did not open");
         }
         const Clock::time_point building = Clock::now();

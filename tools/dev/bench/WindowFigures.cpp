@@ -1,6 +1,7 @@
 // The figures of the game as a player meets it in a window: the start of the real program up to its first
 // frame, a machine opened cold from the lobby, and the memory of a game that draws its frames. The window is
 // an offscreen OpenGL ES surface, drawn by the same software rasteriser as a window without a display driver.
+#include "app/MachineLauncher.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr char kMachine[] = "OrchardNew";
 constexpr engine::PixelSize kWindow{1370, 768};
 
 using Clock = std::chrono::steady_clock;
@@ -116,11 +116,13 @@ FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::f
                     bool paced, int mostFrames) {
     constexpr auto kFrame = std::chrono::microseconds(16'667);
     FrameRun run;
+    std::optional<Clock::time_point> firstStart;
     for (bool isDone = false; !isDone && run.frames < mostFrames && !engine::director().hasEnded();) {
         // A window lets the save thread and downloads go on as they will; the driver waits for them
         // before each frame, which is not the frame's work.
         game.settle();
         const Clock::time_point start = Clock::now();
+        firstStart = firstStart.value_or(start);
         const double cpuAtStart = threadCpuMilliseconds();
         if (run.frames == 0 && act) {
             act();
@@ -135,6 +137,7 @@ FrameRun playFrames(Driver& game, const std::function<void()>& act, const std::f
         run.lateCpuMilliseconds += std::max(0.0, cpu - 1000.0 / 60);
         ++run.frames;
         isDone = done();
+        run.wallMilliseconds = millisecondsSince(*firstStart);
         if (paced) {
             std::this_thread::sleep_until(start + kFrame);
         }
@@ -172,7 +175,46 @@ void benchStartProgram(benchmark::State& state) {
     }
 }
 
-void benchOpenMachine(benchmark::State& state) {
+std::optional<MachineOpening> openFromTheLobby(Driver& game, const std::string& machine,
+                                               engine::Offscreen* surface,
+                                               const std::function<void()>& tapWork) {
+    if (!isInPlay(eSceneId::Lobby)) {
+        return std::nullopt;
+    }
+    const MachineGate gate = MachineGate::lobby();
+    int tag = 1;
+    while (tag <= gate.lastTag() && gate.levelKey(tag) != machine) {
+        ++tag;
+    }
+    // A machine that the lobby lists no tile for is opened as a tap opens it, through the transition.
+    const bool hasTile = tag <= gate.lastTag();
+    const auto tap = [&] {
+        if (hasTile) {
+            gate.enter(tag);
+        } else {
+            MachineLauncher::open(machine);
+        }
+        if (tapWork) {
+            tapWork();
+        }
+    };
+    MachineOpening opening;
+    const double cpuAtTap = cpuMilliseconds();
+    opening.frames = playFrames(game, tap, [&opening, surface] {
+        if (surface) {
+            const engine::Renderer::Statistics& drawn = surface->renderer().statistics();
+            opening.madeOnFrameThread += drawn.picturesMadeHere + drawn.halvingsMadeHere;
+        }
+        return isInPlay(eSceneId::Machine);
+    });
+    opening.cpuMilliseconds = cpuMilliseconds() - cpuAtTap;
+    if (!isInPlay(eSceneId::Machine) || !GameMainLayer::Instance() || machine::levelKey() != machine) {
+        return std::nullopt;
+    }
+    return opening;
+}
+
+void benchOpenMachine(benchmark::State& state, const std::string& machine) {
     for (auto _ : state) {
         const TempFolder profile;
         Driver game;
@@ -180,7 +222,7 @@ void benchOpenMachine(benchmark::State& state) {
         game.options.keepsRequests = false;
         game.options.sendsReports = false;
         // A first run fetches and unpacks the machine, as a player's earlier visit did.
-        if (!game.startMachine(kMachine)) {
+        if (!game.startMachine(machine)) {
             return state.SkipWithError("the machine did not open");
         }
         game.quit();
@@ -195,36 +237,21 @@ void benchOpenMachine(benchmark::State& state) {
             return state.SkipWithError("the lobby did not open");
         }
         game.wait(2);
-        const MachineGate gate = MachineGate::lobby();
-        int tag = 1;
-        while (tag <= gate.lastTag() && gate.levelKey(tag) != kMachine) {
-            ++tag;
-        }
-        if (tag > gate.lastTag()) {
-            return state.SkipWithError("the lobby has no tile for the machine");
-        }
 
-        // From the tap to the first frame of the machine in play, its transition's fade over: the machine
-        // shows from the middle of the fade, and starts as it ends.
-        const double cpuAtTap = cpuMilliseconds();
-        // What the frames' own thread decoded or halved rather than took from the workers.
-        int madeHere = 0;
-        const FrameRun opening = playFrames(
-            game, [&gate, tag] { gate.enter(tag); },
-            [&madeHere, &surface] {
-                const engine::Renderer::Statistics& drawn = surface->renderer().statistics();
-                madeHere += drawn.picturesMadeHere + drawn.halvingsMadeHere;
-                return isInPlay(eSceneId::Machine);
-            });
-        if (!isInPlay(eSceneId::Machine) || !GameMainLayer::Instance()) {
+        // From the tap to the first frame of the machine in play, the transition's fades over: the machine
+        // shows from the middle of the last fade, and starts as it ends.
+        const std::optional<MachineOpening> opening = openFromTheLobby(game, machine, surface.get());
+        if (!opening) {
             return state.SkipWithError("the machine did not open from the lobby");
         }
-        set(state, "open_machine ms", opening.lateMilliseconds);
-        set(state, "open_machine_longest_frame ms", opening.longestMilliseconds);
-        set(state, "open_machine_longest_frame_cpu ms", opening.longestCpuMilliseconds);
-        set(state, "open_machine_cpu ms", cpuMilliseconds() - cpuAtTap);
-        set(state, "open_machine_late_cpu ms", opening.lateCpuMilliseconds);
-        set(state, "open_machine_made_on_frame_thread", madeHere);
+        set(state, "open_machine_wait ms", opening->frames.wallMilliseconds);
+        set(state, "open_machine_frames frames", opening->frames.frames);
+        set(state, "open_machine_overrun ms", opening->frames.lateMilliseconds);
+        set(state, "open_machine_longest_frame ms", opening->frames.longestMilliseconds);
+        set(state, "open_machine_longest_frame_cpu ms", opening->frames.longestCpuMilliseconds);
+        set(state, "open_machine_cpu ms", opening->cpuMilliseconds);
+        set(state, "open_machine_late_cpu ms", opening->frames.lateCpuMilliseconds);
+        set(state, "open_machine_made_on_frame_thread pictures", opening->madeOnFrameThread);
 
         // The way back, from the home button to the lobby's first frame in play, paced alike, after half a
         // minute of play, drawn now and then, in which the pictures that the machine does not show leave
@@ -245,7 +272,7 @@ void benchOpenMachine(benchmark::State& state) {
     }
 }
 
-void benchWindowMemory(benchmark::State& state) {
+void benchWindowMemory(benchmark::State& state, const std::string& machine) {
     constexpr int kFirstSpins = 1'000;
     constexpr int kLaterSpins = 4'000;
     // A frame every ten seconds of play is drawn: enough for what the player sees to be put in video memory,
@@ -274,25 +301,33 @@ void benchWindowMemory(benchmark::State& state) {
         set(state, "lobby_frame_faults faults",
             static_cast<double>(minorFaults() - faultsAtStart) / kLobbyFrames);
         // Each reading is taken in the machine, opened again from the lobby after the spins and drawn every
-        // frame for as long as the lobby was, so that the two are of the same moment of play.
+        // frame for as long as the lobby was, so that the two are of the same moment of play. Video memory,
+        // the atlas's pages among it, is given beside each: whether the pictures that keep their places as
+        // the atlas starts afresh lie on two of its pages or on four is most of what the readings differ by.
         std::vector<double> readings;
+        std::vector<double> videoMemory;
         const auto read = [&](const SoakReport&) {
             game.present = drawing(*surface);
             game.wait(kSettleSeconds);
             readings.push_back(residentMegabytes());
+            videoMemory.push_back(static_cast<double>(surface->renderer().statistics().textureBytes) /
+                                  (1024.0 * 1024.0));
             game.present = drawing(*surface, kFramesBetweenDrawings);
         };
         game.present = drawing(*surface, kFramesBetweenDrawings);
-        if (!soakInOneGame(game, kMachine, {kFirstSpins, kLaterSpins}, read)) {
+        if (!soakInOneGame(game, machine, {kFirstSpins, kLaterSpins}, read)) {
             return state.SkipWithError("the soak failed");
         }
+        set(state, "memory_after_1000_spins MB", readings.front());
         set(state, "memory MB", readings.back());
+        set(state, "video_memory_after_1000_spins MB", videoMemory.front());
+        set(state, "video_memory MB", videoMemory.back());
         set(state, "memory_growth MB", readings.back() - readings.front());
         game.present = {};
     }
 }
 
-void benchPictureReturn(benchmark::State& state) {
+void benchPictureReturn(benchmark::State& state, const std::string& machine) {
     constexpr std::int64_t kWin = 12'450'000;
     constexpr float kShown = 3;
     /// From the start of a spin to its reels' stop, at the least.
@@ -310,7 +345,7 @@ void benchPictureReturn(benchmark::State& state) {
         game.options.keepsRequests = false;
         game.options.sendsReports = false;
         game.present = drawing(*surface);
-        if (!game.startMachine(kMachine)) {
+        if (!game.startMachine(machine)) {
             return state.SkipWithError("the machine did not open");
         }
         game.wait(2);
