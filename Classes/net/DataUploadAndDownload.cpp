@@ -264,6 +264,7 @@ bool DataUploadAndDownload::takeOverRemoteRecord() {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
     const RemoteUserRecord remote = user->getRemoteRecord();
     if (!isSound(remote)) {
+        engine::log::error("The restored record is not taken over: it holds a value out of range");
         return false;
     }
     const std::string replaced = localRecord().toJson();

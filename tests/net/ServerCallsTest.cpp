@@ -156,6 +156,7 @@ TEST_F(ServerCalls, ARestoredRecordOutOfRangeIsRefusedWholeAsItArrives) {
     ASSERT_TRUE(tapMember("menu1"));
     step(2);
     EXPECT_TRUE(find<ReplyRefusedLayer>());
+    EXPECT_TRUE(logged("The restored record is not taken over"));
     EXPECT_EQ(user.getCurrAllData(), record);
     show();
 
