@@ -53,15 +53,17 @@ const SymbolSpriteUnit* shownOn(const GameMainLayer& screen, const MatrixPos& ce
 
 } // namespace
 
-PricedGrid::PricedGrid(GameMainLayer& screen) : m_hasOwnRules(screen.getGameMode() != nullptr) {
+PricedGrid::PricedGrid(GameMainLayer& screen, bool isRewardSpin)
+    : m_hasOwnRules(screen.getGameMode() != nullptr) {
     for (const MatrixPos& cell : grid::visible()) {
         m_symbols[cell.y][cell.x] = grid::at(cell);
         m_paysByPlainLines &= grid::at(cell) <= SYMBOL_WILD;
     }
     const DataCenter& state = gameState();
-    const bool isRespin = screen.spinState().isHeld() || state.respin.isInRespinMode ||
+    const bool isRespin = isRewardSpin || screen.spinState().isHeld() || state.respin.isInRespinMode ||
                           state.respin.isRespinReelMode || state.respin.rewardSpinNum > 0;
-    // Some respins pay only when their round ends, and a theme may price a line in its own way.
+    // Some respins pay only when their round ends, or price another grid than the one they show, and a theme
+    // may price a line in its own way.
     m_paysByPlainLines &=
         !(isRespin && (m_hasOwnRules || screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE)) &&
         !screenRow().winStartsFromCollected && !screenRow().ownLinePricing;

@@ -13,8 +13,9 @@ class GameMainLayer;
 /// The result grid at the moment that it was priced, with the cells that the stopped reels must show.
 class PricedGrid {
 public:
-    /// Reads the grid in play, and the effects that are queued for it.
-    explicit PricedGrid(GameMainLayer& screen);
+    /// Reads the grid in play, and the effects that are queued for it. A spin that the last one left due as a
+    /// reward spin is one though its count has run out: the last of a run starts with none left.
+    PricedGrid(GameMainLayer& screen, bool isRewardSpin);
 
     /// Prices the grid from the pay table alone. Call it at once.
     std::optional<std::string> checkLineWin(std::int64_t paid) const;

@@ -92,7 +92,7 @@ void SoakAudit::update(float) {
 
 void SoakAudit::onGridPriced(const engine::Payload& lineWin) {
     followVisit();
-    m_uncheckedGrid.emplace(*m_screen);
+    m_uncheckedGrid.emplace(*m_screen, m_isRewardSpinDue);
     if (const auto fault = m_uncheckedGrid->checkLineWin(lineWin.asInt64())) {
         m_report.fail(*fault);
     }
@@ -105,6 +105,7 @@ void SoakAudit::onGridPriced(const engine::Payload& lineWin) {
 void SoakAudit::onSpinSettled() {
     followVisit();
     const bool isRespin = std::exchange(m_isRespinDue, false) || m_screen->spinState().m_bRewardSpinMode;
+    m_isRewardSpinDue = m_screen->spinState().m_bRewardSpinMode || gameState().respin.rewardSpinNum > 0;
     if (std::exchange(m_spinsSettled, m_report.spins) == m_report.spins) {
         ++(isFreeSpinning() && !isRespin ? m_report.freeSpins : m_report.respins);
     }
@@ -124,6 +125,7 @@ void SoakAudit::followVisit() {
     if (GameMainLayer* const shown = GameMainLayer::Instance(); m_screen != shown) {
         m_screen = shown;
         m_uncheckedGrid.reset();
+        m_isRewardSpinDue = false;
         if (shown && m_visitedScreen != shown) {
             m_visitedScreen = shown;
             m_visit = {};

@@ -69,6 +69,8 @@ private:
     std::vector<engine::WeakPtr<engine::Node>> m_popups;
     int m_spinsSettled = 0; ///< Paid ones.
     bool m_isRespinDue = false;
+    /// The last spin settled with reward spins to come, so the next one is one of them.
+    bool m_isRewardSpinDue = false;
     bool m_hasSpunSinceRest = false;
     std::size_t m_signs = 0;
     std::int64_t m_lastProgressFrame = 0;
