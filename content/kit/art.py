@@ -31,14 +31,25 @@ class Picture:
         return self
 
 
-def png_bytes(image):
+def png_bytes(image, colors=None):
+    """The picture as a PNG. One without a clear pixel keeps no alpha channel. Given `colors`, it is stored with a
+    palette of that many, at a quarter of the size or less: an opaque one, a background of soft light and shapes, by
+    median cut, which keeps its gradients' steps fine; one with clear pixels by an octree, which keeps their alpha."""
+    opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
+    if opaque:
+        image = image.convert("RGB")
+    if colors:
+        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT if opaque else Image.Quantize.FASTOCTREE)
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=4)
     return buffer.getvalue()
 
 
-def painter(function):
-    """Turns `f(image, ...)`, which paints on a clear canvas, into `f(width, height, ...)`, which gives a Picture."""
+def painter(function=None, *, colors=None):
+    """Turns `f(image, ...)`, which paints on a clear canvas, into `f(width, height, ...)`, which gives a Picture.
+    `@painter(colors=256)` stores an opaque picture with a palette (`png_bytes`)."""
+    if function is None:
+        return functools.partial(painter, colors=colors)
 
     @functools.wraps(function)
     def describe(width, height, *args, **options):
@@ -50,7 +61,7 @@ def painter(function):
             return image
 
         identity = (function.__qualname__, size, args, sorted(options.items()))
-        recipe = pack.Recipe(lambda: png_bytes(render()), *identity, code=function)
+        recipe = pack.Recipe(lambda: png_bytes(render(), colors), *identity, code=function)
         return Picture(size, function.__name__.strip("_"), recipe, render)
 
     return describe
@@ -263,7 +274,7 @@ def bar(image, color=GREEN):
     paint.gloss(image, paint.rounded(image.size, image.height / 2, 2), 0.5)
 
 
-@painter
+@painter(colors=256)
 def backdrop(image, palette=ROYAL, glyphs=()):
     """A screen's background: a lit gradient with soft lights and, faintly at its sides, a theme's glyphs."""
     size = width, height = image.size

@@ -560,7 +560,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "castle": _castle, "volcano": _volcano}
 
 
-@painter
+@painter(colors=256)
 def scene(image, palette, kind, seed=""):
     """A background of one of the kit's scenes (content/kit/looks.py lists them)."""
     drawing = _Scene(image, palette, f"{kind}/{seed}")

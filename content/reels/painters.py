@@ -133,7 +133,7 @@ def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WH
     _twinkle(image, (0.17, 0.2), (0.84, 0.3))
 
 
-@painter
+@painter(colors=256)
 def emblem(image, glyph, color, caption, burst=GOLD):
     """A scatter or a bonus: a round badge in a burst, so that it stands out among the tiles."""
     side = min(image.size)
@@ -144,7 +144,7 @@ def emblem(image, glyph, color, caption, burst=GOLD):
     _caption(image, caption, WHITE, color, image.height * 0.82, round(side * 0.25))
 
 
-@painter
+@painter(colors=256)
 def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE):
     """A symbol of several rows, with its caption spelled downwards."""
     width, height = image.size

@@ -1,0 +1,48 @@
+"""How a painted picture is stored: an opaque one keeps no alpha channel; given colours, an opaque one keeps its
+gradient's steps fine and one with clear and half-clear pixels keeps them, each within a step of what was painted.
+"""
+
+import io
+import sys
+from pathlib import Path
+
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.kit import art  # noqa: E402
+
+
+def painted(clear):
+    """A gradient over 64 x 64, its lower half clear and a band above it half-clear, when `clear`."""
+    image = Image.new("RGBA", (64, 64))
+    for x in range(64):
+        for y in range(64):
+            alpha = 255 if not clear or y < 24 else 128 if y < 32 else 0
+            image.putpixel((x, y), (x * 4, 60 + y, 250 - x * 3, alpha))
+    return image
+
+
+def stored(image, colors=None):
+    return Image.open(io.BytesIO(art.png_bytes(image, colors)))
+
+
+def worst(a, b):
+    """The largest difference of a channel between two pictures, where the first is not clear."""
+    return max(abs(p - q) for pa, pb in zip(a.getdata(), b.getdata()) if pb[3] for p, q in zip(pa, pb))
+
+
+failures = []
+for clear, colors, mode, tolerance in [(False, None, "RGB", 0), (True, None, "RGBA", 0), (False, 256, "P", 8),
+                                       (True, 256, "P", 16)]:
+    image = painted(clear)
+    picture = stored(image, colors)
+    case = f"a{' partly clear' if clear else 'n opaque'} picture{f' in {colors} colours' if colors else ''}"
+    if picture.mode != mode:
+        failures.append(f"{case} is stored as {picture.mode}, not {mode}")
+    back = picture.convert("RGBA")
+    if (error := worst(back, image)) > tolerance:
+        failures.append(f"{case} comes back {error} off what was painted (at most {tolerance})")
+    if clear and [back.getpixel((9, y))[3] for y in (10, 28, 50)] != [255, 128, 0]:
+        failures.append(f"{case} lost its clear or half-clear pixels")
+if failures:
+    sys.exit("\n".join(failures))
