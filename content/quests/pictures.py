@@ -35,7 +35,8 @@ def _hills(image, palette):
 @painter
 def map_ground(image, palette, map_height):
     """The ground around the map's view: the trail's sky and hills go on to the window's edges, at the heights that
-    they have on the map (`map_height` high, standing on the window's foot), with trees in front."""
+    they have on the map (`map_height` high, standing on the window's foot), with trees in front. It is lit as the
+    map is, with no vignette, so that the map's view shows no edge."""
     width, height = image.size
     paint.fill(image, paint.rounded(image.size, 0), lighter(palette.light, 0.5))
     hills = paint.canvas(width, map_height)
@@ -44,8 +45,6 @@ def map_ground(image, palette, map_height):
     for index in range(width // 70):
         x, y = 20 + index * 70 + (index * 29) % 30, height - 24 - (index * 41) % 30
         paint.place(image, art.emoji(48, 48, "🌲" if index % 3 else "🌳").image(), (x, y))
-    paint.fill(image, paint.falloff((width * 3 // 2, height * 3 // 2), 0.5).crop(
-        (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value), INK, 0.3)
 
 
 @painter
