@@ -82,6 +82,15 @@ TEST_F(BonusRulesTest, PairsMatchByTypeWithinALevel) {
     EXPECT_EQ(round.turn(6), Turn::Won);
 }
 
+TEST_F(BonusRulesTest, APairDealDrawsIdsOfTheWholeLevelAndDrawsAgainThoseWhoseTwoCardsHaveCome) {
+    // Europe's first level: ids 0 to 5 of types 0, 0, 1, 2, 4, 6, each draw an id modulo 6. The third 5 (17)
+    // comes when both of its cards have, and is drawn again.
+    engine::rng().script({5, 11, 17, 0, 3, 6, 2, 9, 1, 8, 4, 7, 10});
+    EXPECT_THAT(CardPairRound(EuropeBonusGame::kRow.rules).randomZerodTypeID(),
+                testing::ElementsAre(6, 6, 0, 2, 0, 1, 2, 0, 1, 4, 0, 4));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U) << "one draw a card, and one again for each id that was full";
+}
+
 TEST_F(BonusRulesTest, EveryRacePaysItsPlaceCutToAWholeNumberAndOneFewerQualifies) {
     using Verdict = RaceRound::Verdict;
     const RaceRules rules{{{{2.5f, 2.0f}, {3.0f, 2.5f}, {3.5f, 3.0f}, {4.0f, 3.5f}}}};

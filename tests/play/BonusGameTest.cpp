@@ -279,11 +279,16 @@ TEST_F(BonusGameTest, AFailOnAnEmptySumMultipliesTheTotalBetOnceThoughAllMultipl
     EXPECT_THAT(tagsAndDepths(), testing::Contains(std::pair{333, 9999}))
         << "a turned card lies over the others";
     pick(0); // fail
+    // Each slot of the multipliers takes one of those left, drawn below their count: x3 of x2, x3, x5; then
+    // x5 of x2, x5; then the x2 that is left.
+    engine::rng().clearScript();
+    scriptDraws({1, 1, 7});
     ASSERT_TRUE(waitUntil([&] { return tagsAndDepths().size() == 3; }, 10));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U) << "one draw a slot";
     EXPECT_THAT(tagsAndDepths(),
                 testing::ElementsAre(std::pair{666, 100}, std::pair{667, 100}, std::pair{668, 100}));
-    pick(2); // x5
-    expectWin(5 * totalBet());
+    pick(0); // x3
+    expectWin(3 * totalBet());
     EXPECT_TRUE(std::ranges::all_of(findAll<DealCard>(), &DealCard::isOpen));
 }
 
@@ -304,7 +309,21 @@ TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
         ASSERT_EQ(tags.size(), 12U);
         EXPECT_EQ(tags.front(), 333);
         EXPECT_EQ(tags.back(), 344);
-        for (const std::size_t cards : {12, 16, 20}) {
+        EXPECT_TRUE(std::ranges::all_of(findAll<BonusItem>(), [](const BonusItem* card) {
+            return card->zOrder() == 100;
+        })) << "dealt at depth 100";
+        pick(0);
+        // The turned card lies over the others, and once turned it is tagged by its type, 0.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return std::ranges::count_if(findAll<BonusItem>(), [](const BonusItem* card) {
+                           return card->zOrder() == 9999 && card->tag() == 0;
+                       }) == 1;
+            },
+            3));
+        pick(0);
+        EXPECT_EQ(findAll<BonusItem>().size(), 12U);
+        for (const std::size_t cards : {16, 20}) {
             pick(0);
             pick(0);
             EXPECT_EQ(findAll<BonusItem>().size(), cards);

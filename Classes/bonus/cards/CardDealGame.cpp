@@ -1,8 +1,8 @@
 #include "bonus/cards/CardDealGame.h"
 
 #include "bonus/BonusEffects.h"
-#include "bonus/rules/Dealing.h"
 #include "engine/actions/Actions.h"
+#include "util/Draw.h"
 
 namespace {
 
@@ -158,8 +158,11 @@ void CardDealGame::goToMultiCardGame() {
 }
 
 void CardDealGame::addMultiGameCard() {
+    // Each slot takes one of the multipliers left, drawn below their count: x2, x3 and x5 in a random order.
+    const std::vector<int> multipliers(CardDealRules::kMultipliers.begin(),
+                                       CardDealRules::kMultipliers.end());
     int slot = 0;
-    for (const int multiple : dealt(CardDealRules::kMultipliers)) {
+    for (const int multiple : Draw::sample(multipliers, static_cast<int>(multipliers.size()))) {
         DealCard* card = DealCard::createGameTwo(m_row.card, multiple);
         if (place(card, *m_multiLayer, m_multiSlots[slot], kZItem)) {
             card->setTag(kMultiplierCardTag + slot);

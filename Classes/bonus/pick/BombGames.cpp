@@ -63,6 +63,8 @@ const Row BonusCnDragonGame::kRow{
         leavingMusicOn({"CnDragonGame", "BonusGameCnDragon"}, "cndragon_bonus_bg.mp3", Close::Notification),
     .rules = PickBoards::kCnDragon,
     .item = {{"CnDragonLotus", "CnDragonLotus"}, "holy_coin_safe.mp3", "holy_coin_fail.mp3"},
+    // Which of its two sways a lotus plays is decoration, drawn from a stream of its own: the board's only
+    // draws from the game's source are its deal, as the return-to-player run plays it.
     .look = [](int) { return swayingInTurn(engine::Random::decoration().below(2)); },
     .pickDelay = 1.18f,
     .fitsNarrowScreen = true,

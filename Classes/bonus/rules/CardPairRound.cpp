@@ -2,7 +2,7 @@
 
 #include "util/Draw.h"
 
-#include <numeric>
+#include <algorithm>
 
 int CardPairRound::rows() const {
     return static_cast<int>(2 * m_rules.levels[m_levelIndex].size()) / CardPairRules::kColumns;
@@ -10,18 +10,25 @@ int CardPairRound::rows() const {
 
 std::vector<int> CardPairRound::randomZerodTypeID() const {
     const std::vector<int>& pairs = m_rules.levels[m_levelIndex];
-    std::vector<int> unfinished(pairs.size());
-    std::iota(unfinished.begin(), unfinished.end(), 0);
+    const auto ids = std::ssize(pairs);
     std::vector<int> timesDealt(pairs.size());
 
-    // Every pair with a card left is equally likely, whether it has one left or two.
+    // Each card draws an id of the whole level, again while that id has both its cards, so that every id with
+    // a card left is equally likely.
     std::vector<int> types;
-    while (!unfinished.empty()) {
-        const int pair = Draw::pick(unfinished);
-        types.push_back(pairs[pair]);
-        if (++timesDealt[pair] == 2) {
-            std::erase(unfinished, pair);
+    while (std::ssize(types) < 2 * ids) {
+        auto id = static_cast<std::size_t>(Draw::below(ids));
+        for (int tries = 1; timesDealt[id] == 2 && tries < Draw::kMaxRedraws; ++tries) {
+            id = static_cast<std::size_t>(Draw::below(ids));
         }
+        if (timesDealt[id] == 2) {
+            // Past the bound the first id with a card left is dealt, so that no run of draws holds the deal
+            // up.
+            id = static_cast<std::size_t>(
+                std::ranges::find_if(timesDealt, [](int dealt) { return dealt < 2; }) - timesDealt.begin());
+        }
+        ++timesDealt[id];
+        types.push_back(pairs[id]);
     }
     return types;
 }
