@@ -103,6 +103,37 @@ TEST_F(Overlay, ThePoolsRowsStandFromSevenTenthsOfTheWindowDownAndTheForcedModeA
     const engine::Node* mode = find<engine::Node>("forced_mode", overlay);
     ASSERT_TRUE(mode && mode->parent());
     EXPECT_NEAR(mode->parent()->x(), 80, 0.01f);
+
+    // After a spin each row's value stands 10 points right of its caption and reads the pool, its numbers
+    // grouped.
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    const auto value = [&](std::string_view row) -> std::string {
+        const engine::Node* name = caption(row);
+        for (const engine::Node* node : findAll<engine::Node>({}, overlay)) {
+            if (const auto* label = dynamic_cast<const engine::TextLabel*>(node);
+                label && name && std::abs(label->y() - name->y()) < 0.01f &&
+                std::abs(label->x() - (name->x() + name->width() + 10)) < 0.5f) {
+                return label->text();
+            }
+        }
+        return "(none)";
+    };
+    const PoolInfo& pool = OddsManager::getInstance()->currentPool();
+    const auto grouped = [](std::int64_t number) { return DataCenter::changeNumToString(number); };
+    const std::pair<const char*, std::string> numbers[] = {{"当前Bet是:", grouped(pool.bet)},
+                                                           {"当前周期是:", grouped(pool.cycle)},
+                                                           {"当前水位线是:", grouped(pool.waterLine)},
+                                                           {"当前池顶是:", grouped(pool.top)},
+                                                           {"当前池底是:", grouped(pool.bottom)},
+                                                           {"当前水位:", grouped(pool.profit)},
+                                                           {"当前Spin次数:", grouped(pool.spinTimes)},
+                                                           {"当前赔率Spin次数:", grouped(pool.oddsTimes)},
+                                                           {"是否触发:", pool.isTrigger ? "true" : "false"}};
+    for (const auto& [row, shown] : numbers) {
+        EXPECT_EQ(value(row), shown) << row;
+    }
+    EXPECT_TRUE(value("当前抽水是:").ends_with('%')) << value("当前抽水是:");
 }
 
 TEST_F(Overlay, WritesTheReliefRangeOnEntryOnlyWhileReliefsAreLeft) {

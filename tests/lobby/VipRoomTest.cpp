@@ -1,3 +1,4 @@
+#include "dialogs/CustomerLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
@@ -11,9 +12,11 @@
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipRoomScorllLayer.h"
 #include "lobby/VipSales.h"
+#include "lobby/bar/LobbyButtons.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
+#include "rewards/DailyBonusLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/SaleDataManager.h"
@@ -225,30 +228,66 @@ TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
     EXPECT_TRUE(waitFor<SaleStoreLayer>());
 }
 
-TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedWithoutTheOffersClosing) {
+TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedAndTheLobbysAlsoReportsTheOffersClosing) {
     standOn(2);
+    // The day's greetings first, which would stand over the lobby's bar.
+    if (waitFor<DailyBonusLayer>(2)) {
+        tapLabel("COLLECT");
+        wait(15);
+        tapLabel("COLLECT");
+        tapLabel("COLLECT");
+        ASSERT_TRUE(waitUntil([this] { return !find<DailyBonusLayer>(); }));
+    }
     state().getSaleDataManager()->setDownloadSaleInfo({});
     SalesManager::getInstance()->setAllSaleInfo({});
-    RespinBuyLayer::openSaleWindow();
-    ASSERT_TRUE(enterRoom());
-    wait(1.5f);
-    auto* sale = find<engine::Menu>("buy")->item(static_cast<int>(VipRoomFixLayer::Button::Sale));
-    ASSERT_TRUE(sale && sale->isEnabled()) << "the free spins' sale runs";
-    ASSERT_TRUE(tap(sale));
-    ASSERT_TRUE(waitFor<RespinBuyLayer>()) << describe();
-    wait(1);
-    server().forgetRequests();
-    ASSERT_TRUE(tapMember("menu_btn", 2)) << describe();
-    platform.finishPurchase();
-    wait(2);
-    settle();
-    const auto respin = [this](const char* action) {
-        return std::ranges::count_if(server().reports("purchase"), [action](const engine::Json& report) {
-            return report["purchaseType"].asString() == "Respin" && report["action"].asString() == action;
-        });
-    };
-    EXPECT_EQ(respin("Close"), 0) << "the VIP room's bar reports the purchase alone";
-    EXPECT_TRUE(DataCenter::getIsBuyRepeat()) << "it was bought";
+    const struct {
+        eSceneId screen;
+        int saleButton;
+        int closings;
+    } bars[] = {{eSceneId::Lobby, static_cast<int>(LobbyButton::Sale), 1},
+                {eSceneId::VipRoom, static_cast<int>(VipRoomFixLayer::Button::Sale), 0}};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(static_cast<int>(bar.screen));
+        DataCenter::setIsBuyRepeat(false);
+        RespinBuyLayer::openSaleWindow();
+        state().popups.saleStoreShown = true;
+        SceneManage::switchThroughTransition(bar.screen);
+        ASSERT_TRUE(isSettledIn(bar.screen));
+        for (int popups = 0; popups < 6; ++popups) {
+            wait(1.5f);
+            if (!find<CustomerLayer>() || !tapMember("close")) {
+                break;
+            }
+        }
+        auto* sale = find<engine::Menu>("buy")->item(bar.saleButton);
+        ASSERT_TRUE(sale && sale->isEnabled()) << "the free spins' sale runs";
+        ASSERT_TRUE(tap(sale));
+        ASSERT_TRUE(waitFor<RespinBuyLayer>()) << describe();
+        wait(1);
+        server().forgetRequests();
+        ASSERT_TRUE(tapMember("menu_btn", 2)) << describe();
+        platform.finishPurchase();
+        wait(2);
+        settle();
+        const auto respin = [this](const char* action) {
+            std::vector<engine::Json> sent;
+            for (const engine::Json& report : server().reports("purchase")) {
+                if (report["purchaseType"].asString() == "Respin" && report["action"].asString() == action) {
+                    sent.push_back(report);
+                }
+            }
+            return sent;
+        };
+        const std::vector<engine::Json> purchases = respin("Purchase");
+        ASSERT_EQ(purchases.size(), 1U);
+        EXPECT_EQ(purchases[0]["result"].asString(), "success");
+        EXPECT_EQ(purchases[0]["price"].asString(), std::to_string(state().purchase.buyPriceCents));
+        EXPECT_EQ(purchases[0]["product"].asString(), state().purchase.buyProductId);
+        EXPECT_EQ(respin("Close").size(), static_cast<std::size_t>(bar.closings))
+            << "the lobby's bar reports the offer's closing with the purchase, the VIP room's the purchase "
+               "alone";
+        EXPECT_TRUE(DataCenter::getIsBuyRepeat()) << "it was bought";
+    }
 }
 
 TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
