@@ -55,8 +55,9 @@ void WildThrow::fly() {
     engine::Node& root = rootLayer();
     const float reelHeight = reelConfig().getReelHeigth();
     engine::Vec2 from = root.toLocal({0, 0});
-    if (m_bigWild) {
-        from = m_bigWild->positionIn(&root) + engine::Vec2{0, reelHeight * 0.7f};
+    if (const engine::Node* holder = m_bigWild ? m_bigWild->parent() : nullptr) {
+        // Seven tenths of a reel above the big wild in its own space, which the reels may scale.
+        from = root.toLocal(holder->toWorld(m_bigWild->position() + engine::Vec2{0, reelHeight * 0.7f}));
     }
     for (const MatrixPos& cell : m_cells) {
         const SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell);
