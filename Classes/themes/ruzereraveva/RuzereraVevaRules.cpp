@@ -30,7 +30,7 @@ void RuzereraVevaRules::drawn(Spin& spin) {
         m_forced = true;
         spin.bigWinOwed = false;
     }
-    removeFirstColSymbol(spin);
+    const bool reelZeroRewritten = removeFirstColSymbol(spin);
     if (spin.respins.left <= 0) {
         firstInReSpin(spin);
     }
@@ -43,10 +43,13 @@ void RuzereraVevaRules::drawn(Spin& spin) {
         fireBall(spin);
     } else if (m_stage == kVolcanoStage) {
         collectNines(spin);
+    } else if (reelZeroRewritten) {
+        // The lines were priced with the 9 that reel 0 no longer shows.
+        spin.evaluateLines();
     }
 }
 
-void RuzereraVevaRules::removeFirstColSymbol(Spin& spin) {
+bool RuzereraVevaRules::removeFirstColSymbol(Spin& spin) {
     const std::vector<MatrixPos> reel = cellsOfReel(spin.grid, 0);
     const bool allNines = !reel.empty() && std::ranges::all_of(reel, [&](const MatrixPos& cell) {
         return spin.grid.at(cell) == SYMBOL_SCORE_9;
@@ -55,6 +58,7 @@ void RuzereraVevaRules::removeFirstColSymbol(Spin& spin) {
         const MatrixPos cell = reel[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(reel)))];
         spin.grid.put(cell, static_cast<TAG_SYMBOL_TYPE>(1 + Draw::below(spin.random, 8)));
     }
+    return allNines;
 }
 
 void RuzereraVevaRules::firstInReSpin(Spin& spin) {
@@ -102,6 +106,8 @@ void RuzereraVevaRules::fireBall(Spin& spin) {
     m_changeWild.clear();
     spin.grid.put(m_bonusCell, SYMBOL_BONUS);
     if (std::exchange(m_firstSpin, false)) {
+        // The bonus symbol covers a pay symbol that the lines were priced with.
+        spin.evaluateLines();
         return;
     }
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);

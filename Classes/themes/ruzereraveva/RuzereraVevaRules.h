@@ -34,7 +34,9 @@ public:
     void preStoreEffectDate();
 
     // The feature's first spin, and its reward spins.
-    void removeFirstColSymbol(Spin& spin);
+    /// Gives one row of a reel 0 of 9s another pay symbol, so that no plain spin looks like a volcano; true
+    /// when it did.
+    bool removeFirstColSymbol(Spin& spin);
     void firstInReSpin(Spin& spin);
     void addBigWinOneTimes(Spin& spin);
 

@@ -19,6 +19,8 @@ namespace {
 using Rules = RuzereraVevaRules;
 
 const pictures::Picture kPlain{"12345", "23456", "34567"};
+/// Every line pays, so that any cell that the rules rewrite changes the win.
+const pictures::Picture kAllPay{"11111", "11111", "11111"};
 
 class RuzereraVevaRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
@@ -55,11 +57,14 @@ TEST_F(RuzereraVevaRulesTest, TheFireBallsRewardSpinDropsWildsOffTheBonusReelAnd
     m_level.vecRandomOnePlayType = always(0);
     for (const int drawn : {0, 2, 5, 40}) {
         m_level.vecRandomChangeSymbolProb = always(drawn);
-        Spin first = drawnSpin(kPlain, 0);
+        Spin first = drawnSpin(kAllPay, 0);
         ASSERT_EQ(m_rules.stage(), Rules::kFireBallStage);
         const MatrixPos bonus = m_rules.bonusCell();
         EXPECT_EQ(first.grid.at(bonus), SYMBOL_BONUS);
         EXPECT_EQ(count(first, SYMBOL_WILD), 0) << "the first spin only shows the bonus symbol";
+        const std::vector<LineInfoTag> shown = first.wins;
+        first.evaluateLines();
+        EXPECT_EQ(first.wins, shown) << "the bonus symbol's cell pays as it shows";
         const int next = stop(first);
         EXPECT_TRUE(first.effects.contains(Rules::kFireBall));
         EXPECT_TRUE(m_rules.toldRewardSpins());
@@ -162,10 +167,11 @@ TEST_F(RuzereraVevaRulesTest, AScatterThatACollectedNineCoversAwardsNothing) {
     EXPECT_TRUE(covered);
 }
 
-TEST_F(RuzereraVevaRulesTest, APlainSpinNeverShowsReelZeroAllNines) {
+TEST_F(RuzereraVevaRulesTest, APlainSpinNeverShowsReelZeroAllNinesAndPaysTheReelItShows) {
     m_level.vecRandomOnePlayType = always(2);
     for (int trial = 0; trial < 20; ++trial) {
-        Spin spin = drawnSpin({"02345", "03456", "04567"}, 0);
+        // Every row pays three 9s as drawn; the row whose 9 leaves reel 0 pays no more.
+        Spin spin = drawnSpin({"00045", "00056", "00067"}, 0);
         EXPECT_EQ(m_rules.stage(), Rules::kPlain);
         EXPECT_EQ(spin.respins.left, 0);
         int nines = 0;
@@ -173,6 +179,9 @@ TEST_F(RuzereraVevaRulesTest, APlainSpinNeverShowsReelZeroAllNines) {
             nines += spin.grid.at(cell) == SYMBOL_SCORE_9 ? 1 : 0;
         }
         EXPECT_EQ(nines, 2);
+        const std::vector<LineInfoTag> paid = spin.wins;
+        spin.evaluateLines();
+        EXPECT_EQ(spin.wins, paid) << "the lines are priced on the reel shown";
     }
 }
 
