@@ -3,12 +3,14 @@
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "rewards/RotaryTableLayer.h"
 #include "state/TimedOffers.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/RiggedSpin.h"
+#include "tools/driver/soak/SoakAudit.h"
 #include "util/StringUtil.h"
 
 using testing::AllOf;
@@ -186,6 +188,35 @@ TEST_F(SoakTest, FindsALineThatPaysTooMuch) {
         }
     };
     EXPECT_THAT(failuresOf<Screen>(30), Contains(HasSubstr("the lines of")));
+}
+
+/// A reward spin of a machine of its own rules may price another grid than it shows, as Lava Peak's volcano
+/// prices its collection with reel 0 aside: the audit leaves each spin of a run to the rules, the last too,
+/// whose count has run out as it starts, and holds the paid spin after the run to the pay table again.
+TEST_F(SoakTest, LeavesTheLastRewardSpinOfARunToItsRulesButNotThePaidSpinAfter) {
+    ASSERT_TRUE(startMachine("RuzereraVeva"));
+    Config& grid = machine::reelConfig();
+    for (const MatrixPos& cell : grid::visible()) {
+        grid.saveSelValidSymbolType(cell.x, cell.y, SYMBOL_SCORE_1);
+    }
+    SoakReport report;
+    const SoakAudit audit(*this, report);
+    const auto settle = [](int rewardSpinsToCome) {
+        machine::gameState().respin.rewardSpinNum = rewardSpinsToCome;
+        engine::post(ScreenMessage::kSpinSettled);
+    };
+    // Every line of the grid pays, so that a spin said to pay nothing is priced wrong.
+    const auto priceAtNothing = [] { engine::post(ScreenMessage::kGridPriced, std::int64_t{0}); };
+
+    settle(1);
+    // The run counts its last spin off as the spin starts.
+    machine::gameState().respin.rewardSpinNum = 0;
+    priceAtNothing();
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+
+    settle(0);
+    priceAtNothing();
+    EXPECT_THAT(report.failures, Contains(HasSubstr("the lines of")));
 }
 
 TEST_F(SoakTest, FindsReelsThatDifferFromTheGrid) {
