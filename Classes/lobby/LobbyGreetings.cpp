@@ -1,10 +1,12 @@
 #include "lobby/LobbyGreetings.h"
 
 #include "dialogs/CoverLayer.h"
+#include "dialogs/CustomerLayer.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/TouchWatch.h"
 #include "quests/CollectActivityDataManager.h"
 #include "quests/CollectActivityEntrance.h"
 #include "quests/QuestDataManager.h"
@@ -39,6 +41,11 @@ constexpr float kReminderDelay = 0.5f;
 constexpr int kCoverZ = 3;
 constexpr int kCoverStep = 2;
 constexpr int kPromotionZ = 100;
+/// How long the player's hands are left alone after a touch ends, and how often a waiting greeting asks
+/// again.
+constexpr float kQuietSeconds = 1.0f;
+constexpr float kWaitStep = 0.2f;
+constexpr int kTouchWatchTag = 513;
 
 /// The daily counters that a new day sets back.
 constexpr const char* kDailyCounters[] = {SalesManager::kLobbyPopupCountKey, "reward_video_watch_times",
@@ -60,9 +67,21 @@ bool opensSale(engine::Node& parent) {
     return sales().haveSale() && SaleLayer::open(&parent);
 }
 
+bool holdsPopup(const engine::Node& node) {
+    for (const engine::Node* child : node.children()) {
+        if ((dynamic_cast<const CustomerLayer*>(child) && child->isRunning()) || holdsPopup(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void LobbyGreetings::enter() {
+    if (!m_lobby.child(kTouchWatchTag)) {
+        m_lobby.addChild(engine::create<TouchWatch>(), 0, kTouchWatchTag);
+    }
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);
     m_lobby.observe(StoreMessage::kShowRemindBox, this, &LobbyGreetings::showRemindBox);
     m_lobby.observe(StoreMessage::kShowGamePromotion, this, &LobbyGreetings::showGamePromotion);
@@ -143,6 +162,10 @@ void LobbyGreetings::addQuestionnaireLayer() {
     const PopupFields& popups = lobby::gameState().popups;
     if (lobby::isGuideFinished() && !m_lobby.child(kDailyBonusTag) && popups.questionnairePending &&
         !popups.mysteryAwardOpen) {
+        if (playerIsBusy()) {
+            m_lobby.scheduleOnce(this, &LobbyGreetings::addQuestionnaireLayer, kWaitStep);
+            return;
+        }
         QuestionNaireLayer::open(&m_lobby);
     }
 }
@@ -152,8 +175,24 @@ bool LobbyGreetings::mayGreet() const {
            !m_lobby.child(kCollectTag);
 }
 
+bool LobbyGreetings::playerIsBusy() const {
+    const auto* watch = m_lobby.child<TouchWatch>(kTouchWatchTag);
+    if (watch && !watch->isIdleFor(kQuietSeconds)) {
+        return true;
+    }
+    const engine::Node* stage = &m_lobby;
+    while (stage->parent()) {
+        stage = stage->parent();
+    }
+    return holdsPopup(*stage);
+}
+
 void LobbyGreetings::showFirstSaleTip() {
     if (!mayGreet()) {
+        return;
+    }
+    if (playerIsBusy()) {
+        m_lobby.scheduleOnce(this, &LobbyGreetings::showFirstSaleTip, kWaitStep);
         return;
     }
     PopupFields& popups = lobby::gameState().popups;
@@ -247,6 +286,10 @@ void LobbyGreetings::showTail() {
 }
 
 void LobbyGreetings::showGamePromotion() {
+    if (playerIsBusy()) {
+        m_lobby.scheduleOnce(this, &LobbyGreetings::showGamePromotion, kWaitStep);
+        return;
+    }
     PopupFields& popups = lobby::gameState().popups;
     const DownLoadGamePromCsvInfo promotion = CsvUtil::sharedCsvUtil()->getDownloadGamePromInfo();
     const bool forThisPlayer = lobby::hasEverBought() ? promotion.boughtUserShow : promotion.normalUserShow;
@@ -264,6 +307,10 @@ void LobbyGreetings::showGamePromotion() {
 }
 
 void LobbyGreetings::showVideoRewardLayer() {
+    if (playerIsBusy()) {
+        m_lobby.scheduleOnce(this, &LobbyGreetings::showVideoRewardLayer, kWaitStep);
+        return;
+    }
     if (auto* invitation = RewardVideoLayer::create(&m_lobby)) {
         m_lobby.addChild(invitation);
     }

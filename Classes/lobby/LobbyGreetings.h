@@ -5,6 +5,10 @@ class MainMenuSceneFixLayer;
 /// What greets the player each time the lobby comes on stage: the change of day with its daily bonus, the
 /// sale that the visit triggers, and one chain of popups, so that at most one offer opens at a time and the
 /// next one is asked for when the last one closes. The reminder bubbles come at the chain's end.
+///
+/// A greeting that comes by itself waits for the player's hands: while a finger is down, for a second after
+/// one lifts, and while a popup that the player opened is up, it is asked for again a moment later. So a
+/// popup never comes up under a tap meant for a button, nor over one that the tap opened.
 class LobbyGreetings {
 public:
     /// Tags of the chain's popups; while one is open the chain waits.
@@ -47,6 +51,8 @@ private:
     void showRemindBox();
     /// False, and nothing opens, when the guide is under way or a greeting is open.
     bool mayGreet() const;
+    /// A finger is down or lifted less than a second ago, or a popup is up.
+    bool playerIsBusy() const;
 
     MainMenuSceneFixLayer& m_lobby;
 };

@@ -1,0 +1,101 @@
+// The greetings of the first start come one at a time and keep out of the player's way: none comes up under a
+// finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
+
+#include "quests/QuestEntryPopups.h"
+#include "rewards/DailyBonusLayer.h"
+#include "store/CoinStoreLayer.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace {
+
+class GreetingPaceTest : public LobbyTest {
+protected:
+    void collectDailyBonus() {
+        ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+        tapLabel("COLLECT");
+        wait(15);
+        tapLabel("COLLECT");
+        tapLabel("COLLECT");
+        ASSERT_TRUE(waitUntil([this] { return !find<DailyBonusLayer>(); }));
+    }
+
+    std::vector<CustomerLayer*> popups() const {
+        std::vector<CustomerLayer*> open;
+        for (CustomerLayer* popup : findAll<CustomerLayer>()) {
+            if (popup->isRunning()) {
+                open.push_back(popup);
+            }
+        }
+        return open;
+    }
+
+    /// Steps for a while and fails if two popups are ever up at once.
+    void watchFor(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            wait(0.1f);
+            ASSERT_LE(popups().size(), 1U) << describePopups();
+        }
+    }
+
+    std::string describePopups() const {
+        std::string names;
+        for (const CustomerLayer* popup : popups()) {
+            names += engine::classNameOf(*popup) + " ";
+        }
+        return names;
+    }
+
+    /// Opens the store from its button and closes it again; true when the tap reached the button.
+    bool visitStore() {
+        if (!tapLabel("STORE") || !waitFor<CoinStoreLayer>(0.5f)) {
+            return false;
+        }
+        watchFor(2.5f);
+        EXPECT_EQ(popups().size(), 1U) << "the store stays alone: " << describePopups();
+        find<CoinStoreLayer>()->remove();
+        return true;
+    }
+};
+
+TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainKeepsItsOrder) {
+    platform.videoReady = true;
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+
+    // A finger held on the list: the quest, due a second after the daily bonus, waits until a second after it
+    // lifts.
+    hold({200, 150}, 2.5f);
+    EXPECT_TRUE(popups().empty()) << describePopups();
+    wait(0.6f);
+    EXPECT_TRUE(popups().empty()) << describePopups();
+    ASSERT_TRUE(waitFor<QuestEntrance>(1)) << describePopups();
+
+    // Every greeting after it: the player closes it and, unless the next one takes its place as it closes,
+    // at once reaches for the store, which opens alone; the chain goes on when the store has closed.
+    std::vector<std::string> met{"QuestEntrance"};
+    int storeVisits = 0;
+    for (int greeting = 0; greeting < 6; ++greeting) {
+        ASSERT_EQ(popups().size(), 1U) << describePopups();
+        if (!tapMember("close")) {
+            popups().front()->remove();
+        }
+        step(2);
+        if (popups().empty()) {
+            wait(0.4f);
+            ASSERT_TRUE(visitStore()) << "the store's button was covered by " << describePopups();
+            ++storeVisits;
+            watchFor(3);
+        }
+        if (popups().empty()) {
+            break;
+        }
+        met.push_back(engine::classNameOf(*popups().front()));
+    }
+    EXPECT_GE(storeVisits, 2);
+    // The chain's own order: the quest, the sale of the visit, the video invitation.
+    ASSERT_GE(met.size(), 3U);
+    EXPECT_EQ(met.back(), "RewardVideoLayer");
+    EXPECT_NE(std::ranges::find(met, "SaleLayer"), met.end());
+}
+
+} // namespace
