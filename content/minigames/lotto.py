@@ -54,22 +54,35 @@ def tier_column(index, tier):
 
 
 def flying_card(tier, index):
+    """The card leaves its column for the middle, grows, trembles and turns over; its back gives way to the prize."""
     name = f"fly_card_{tier}"
     picture = sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD)
-    keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (0.6, (0, 40))], scale=[(0, 1, "out"), (0.6, 1.4)],
-                opacity=[(0.5, 255), (0.7, 0)])
-    return only_in(picture.set(pos=(0, 0)), name).play(name, **keys)
+    keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (0.5, (0, 40))],
+                scale=[(0, 1, "out"), (0.5, 1.5), (1.15, 1.5, "in"), (1.35, (0, 1.5))],
+                rotation=[(0.5, 0), (0.6, 7), (0.7, -7), (0.8, 6), (0.9, -6), (1.0, 3), (1.1, 0)],
+                visible=[(0, True), (1.35, False)])
+    glow = sprite(art.glow(420, 420, TIER_COLOURS[tier]), blend="add").at(0, 40)
+    glow.play(name, opacity=[(0.45, 0), (1.1, 255), (1.35, 0)], scale=[(0.45, 0.6), (1.35, 1.3)])
+    return group(only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys))
+
+
+REVEALED = 0.3
 
 
 def reward_panel():
+    """The prize turns up where the card turned away, then its amount, then the button that takes it."""
     reveal = {"show_green": GREEN, "show_blue": BLUE, "show_orange": ORANGE}
     beams = [only_in(sprite(art.rays(460, 460, colour, 14), blend="add"), name).play(name, motion.turn(3.0, 90))
              for name, colour in reveal.items()]
-    panel = group(sprite(art.panel(560, 460, NIGHT)), heading("YOU WON!", 44).at(0, 214), *beams,
-                  sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 40),
-                  label("", 56, GOLD, 460, member="reward_num").at(0, -96),
-                  menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -178))
-    body = group(shade(170), panel).play(list(reveal), motion.pop_in(), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
+    prize = sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 40)
+    prize.play(list(reveal), scale=[(0, (0, 1), "out"), (REVEALED, 1, "out"), (REVEALED + 0.15, 1.25, "inOut"),
+                                    (REVEALED + 0.35, 1)])
+    amount = label("", 56, GOLD, 460, member="reward_num").at(0, -96)
+    amount.play(list(reveal), motion.pop_in(REVEALED + 0.3, 0.3))
+    collect = menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -178)
+    collect.play(list(reveal), motion.pop_in(REVEALED + 0.7, 0.25))
+    panel = group(sprite(art.panel(560, 460, NIGHT)), heading("YOU WON!", 44).at(0, 214), *beams, prize, amount, collect)
+    body = group(shade(170), panel).play(list(reveal), motion.fade_in(0, 0.2), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
     body.play("defaultRun2", visible=[(0, True), (0.25, False)])
     return body.set(visible=False, member="node_reward")
 

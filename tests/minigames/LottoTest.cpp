@@ -129,3 +129,22 @@ TEST_F(Lotto, ThePrizeTableShowsEveryTier) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lotto, ACardFliesOutAndTurnsOverBeforeItsPrizeShows) {
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    const engine::Node* prize = find("node_reward");
+    ASSERT_NE(prize, nullptr);
+    wait(0.8f);
+    EXPECT_FALSE(prize->isShown()) << "the card is still on its way";
+    ASSERT_TRUE(waitUntil([prize] { return prize->isShown(); }, 1.5f));
+    wait(1.5f);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(2);
+    EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 2);
+}
+
+} // namespace
