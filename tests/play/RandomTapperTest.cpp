@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "state/DataCenter.h"
+#include "tables/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
@@ -103,6 +104,25 @@ TEST_F(RandomTapperChecks, GiveAScreenThatTakesEveryTouchAndShowsNothingToTouchA
     ASSERT_TRUE(failure);
     EXPECT_THAT(*failure, HasSubstr("nothing could be touched for 60 seconds"));
     EXPECT_NEAR(engine::Clock::get().runSeconds() - from, 60, 1);
+}
+
+TEST_F(RandomTapperChecks, MeetEveryMachineAsOftenWhateverTheLobbyShowsFirst) {
+    options.keepsRequests = false;
+    const TapperReport report = tapAtRandom(*this, 8, 3000);
+    ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    // No machine is played twice before every other has been played once, though the lobby shows its
+    // first few machines at every visit.
+    for (const auto& [machine, count] : report.machines) {
+        EXPECT_LE(count, report.machineRounds + 1) << machine << " in " << report.toJson();
+    }
+    // The starts after quitting go into machines past the lobby's first world, which a new player reaches
+    // seldom and has locked.
+    constexpr int kWorld = 33;
+    const auto pastTheFirstWorld = std::ranges::count_if(report.machines, [](const auto& played) {
+        const int place = LevelInfoManager::SharedLevelInfoManager()->getLevelIndexByName(played.first);
+        return place < 0 || place > kWorld;
+    });
+    EXPECT_GE(pastTheFirstWorld, 3) << report.toJson();
 }
 
 /// The course of a run: its report, and after each move the frame that it reached, the balance and how many

@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
+#include "lobby/NormalLevelLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenNodes.h"
@@ -15,10 +16,13 @@
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
+#include "tables/LevelInfoManager.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/MachineRound.h"
 #include "tools/driver/Soak.h"
 #include "tools/standin/StandinServer.h"
 #include "util/NumAddAndSub.h"
+#include "util/SceneManage.h"
 
 #include <regex>
 
@@ -77,6 +81,28 @@ constexpr float kStillSeconds = 120;
 /// A bonus game is pushed over the machine, and a popup may push one more.
 constexpr int kMostScenes = 3;
 constexpr std::uint64_t kMoveSalt = 0x7a99'e5ed;
+constexpr std::uint64_t kRoundSalt = 0x3ac4'1b07;
+/// Of the starts after quitting, those that go straight into the round's next machine, as
+/// `./play --machine KEY` does; the others start in the lobby.
+constexpr int kStartsInAMachine = 75; // percent
+constexpr float kStartLimitSeconds = 120;
+/// How often a touch is aimed anew before it is given up.
+constexpr int kAims = 8;
+
+/// Every machine that a player may play, the lobby's and the VIP room's, each once, in the lists' order.
+std::vector<std::string> liveMachines() {
+    LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
+    std::vector<std::string> machines;
+    for (const eSceneId list : {eSceneId::Lobby, eSceneId::VipRoom}) {
+        for (const std::string& key : catalogue.getLevelInfo(static_cast<int>(list))) {
+            if (!key.empty() && key != NormalLevelLayer::kComingSoonName &&
+                std::ranges::find(machines, key) == machines.end()) {
+                machines.push_back(key);
+            }
+        }
+    }
+    return machines;
+}
 
 /// "1,234,567": what the coin figures show.
 bool readsAsCoins(const std::string& text) {
@@ -94,6 +120,7 @@ public:
             fail("the game does not start");
             return;
         }
+        m_round.emplace(liveMachines(), m_report.seed ^ kRoundSalt);
         for (; m_report.steps < steps && m_report.failures.empty(); ++m_report.steps) {
             const bool mayEnd = m_game.find<QuitGameLayer>() != nullptr;
             move();
@@ -111,6 +138,7 @@ public:
             }
         }
         setMood(Fault::None);
+        m_report.machineRounds = m_round->roundsDone();
     }
 
 private:
@@ -122,13 +150,17 @@ private:
             tapSomething();
             break;
         case Move::TapNothing:
-            m_game.tap(anywhere());
+            if (const auto point = aim([this] { return anywhere(); })) {
+                m_game.tap(*point);
+            }
             break;
         case Move::Drag:
             m_game.drag(offered() ? offered()->point : anywhere(), anywhere(), m_whim.uniform(0.1f, 0.6f));
             break;
         case Move::Hold:
-            m_game.hold(offered() ? offered()->point : anywhere(), kHoldSeconds);
+            if (const auto point = aim([this] { return offered() ? offered()->point : anywhere(); })) {
+                m_game.hold(*point, kHoldSeconds);
+            }
             break;
         case Move::Back:
             m_game.pressBack();
@@ -200,23 +232,64 @@ private:
         GameScene* machine = GameScene::Instance();
         if (machine && machine->isRunning() && machine != m_lastMachine.get()) {
             m_lastMachine = machine;
-            ++m_report.machines[DataCenter::SharedDataCenter()->getcurrLevelCvsName()];
+            const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
+            ++m_report.machines[key];
+            m_round->notePlayed(key);
         }
     }
 
-    void tapSomething() {
-        const Stage::Tappable* offer = offered();
-        if (!offer) {
-            m_game.step();
-        } else if (dynamic_cast<engine::MenuItem*>(offer->node)) {
-            m_game.tap(offer->point);
-        } else {
-            // The tap may take the field off the stage.
-            const engine::RefPtr<engine::EditBox> field =
-                m_hostile ? dynamic_cast<engine::EditBox*>(offer->node) : nullptr;
-            m_game.tap(somewhereOn(*offer));
-            typeInto(field.get());
+    /// Whether a touch there would land on the lobby's tile of a machine that this round has played: random
+    /// play touches elsewhere, lest the machines that the lobby shows first be played far more often than the
+    /// rest. A popup in front takes the touch itself.
+    bool landsOnAPlayedTile(engine::Vec2 point) const {
+        if (SceneManage::GetSceneIdCurr() != eSceneId::Lobby || dynamic_cast<CustomerLayer*>(frontHolder())) {
+            return false;
         }
+        const std::vector<std::string>& list =
+            LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(static_cast<int>(eSceneId::Lobby));
+        return std::ranges::any_of(m_game.findAll<NormalLevelLayer>(), [&](const NormalLevelLayer* tile) {
+            const int tag = tile->getLevelIdex();
+            if (tag <= 0 || tag >= std::ssize(list) || !tile->isShown() || !tile->containsWorldPoint(point)) {
+                return false;
+            }
+            const std::string& machine = list[static_cast<std::size_t>(tag)];
+            return m_round->has(machine) && !m_round->isDue(machine);
+        });
+    }
+
+    /// A point drawn by `draw`, drawn again while it lands on a played tile; none when it still does after
+    /// a few draws, or when `draw` gives none.
+    std::optional<engine::Vec2> aim(const std::function<std::optional<engine::Vec2>()>& draw) {
+        for (int tries = 0; tries < kAims; ++tries) {
+            const std::optional<engine::Vec2> point = draw();
+            if (!point || !landsOnAPlayedTile(*point)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void tapSomething() {
+        engine::RefPtr<engine::EditBox> field;
+        const std::optional<engine::Vec2> point = aim([this, &field]() -> std::optional<engine::Vec2> {
+            const Stage::Tappable* offer = offered();
+            if (!offer) {
+                return std::nullopt;
+            }
+            if (dynamic_cast<engine::MenuItem*>(offer->node)) {
+                field = nullptr;
+                return offer->point;
+            }
+            // The tap may take the field off the stage.
+            field = m_hostile ? dynamic_cast<engine::EditBox*>(offer->node) : nullptr;
+            return somewhereOn(*offer);
+        });
+        if (!point) {
+            m_game.step();
+            return;
+        }
+        m_game.tap(*point);
+        typeInto(field.get());
     }
 
     /// Hostile replies answer what is typed into the restore and gift-code boxes, so a hostile run types
@@ -278,8 +351,9 @@ private:
         // Quitting saves: the game starts again with what it had, and the round win that waited.
         const std::string held = DataCenter::SharedDataCenter()->getTotalCoinNum();
         const std::int64_t waiting = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
-        if (!m_game.restart()) {
-            fail("the game does not start again on its profile");
+        if (!startInAMachineOrTheLobby()) {
+            fail(fmt::format("the game does not start again on its profile{}",
+                             m_game.options.machine.empty() ? "" : " in " + m_game.options.machine));
             return;
         }
         m_lastFingerprint = 0;
@@ -288,6 +362,21 @@ private:
             fail(fmt::format("quit with {} coins and a round win of {} waiting, but started again with {}",
                              held, waiting, coins));
         }
+    }
+
+    /// Quits, and starts again on the profile: mostly straight into the round's next machine, where a machine
+    /// that cannot be fetched now gives way to the lobby; otherwise in the lobby.
+    bool startInAMachineOrTheLobby() {
+        m_game.quit();
+        m_game.options.machine = m_whim.percent(kStartsInAMachine) ? m_round->next() : std::string();
+        m_game.launch();
+        return m_game.waitUntil(
+            [] {
+                const eSceneId scene = SceneManage::GetSceneIdCurr();
+                return (scene == eSceneId::Machine || scene == eSceneId::Lobby) &&
+                       !engine::director().isChangingScene();
+            },
+            kStartLimitSeconds);
     }
 
     void check() {
@@ -402,6 +491,7 @@ private:
     engine::Random m_whim;
     std::vector<Stage::Tappable> m_offers;
     engine::WeakPtr<GameScene> m_lastMachine;
+    std::optional<MachineRound> m_round; ///< Made once the game runs, from its catalogue.
     Fault m_mood = Fault::None;
     bool m_hostile = false;
     std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
@@ -461,6 +551,7 @@ std::string TapperReport::toJson() const {
                          {"moves", Json::object(std::move(moveCounts))},
                          {"visited", Json::object(std::move(places))},
                          {"machines", Json::object(std::move(played))},
+                         {"machineRounds", machineRounds},
                          {"restarts", restarts},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})

@@ -20,6 +20,7 @@ struct TapperReport {
     int restarts = 0; ///< After the player quit, or the game ended by itself.
     /// The machines played, by level key: how often a screen of each was built.
     std::map<std::string, int> machines;
+    int machineRounds = 0; ///< The rounds in which every live machine was played (`MachineRound`).
     std::vector<std::string> failures; ///< Each begins with the seed and the step, to replay it.
     double cpuSeconds = 0;
 
@@ -32,7 +33,11 @@ struct TapperReport {
 /// clock moved on by minutes, hours or days, trips to the background, and the stand-in server switched
 /// between working, failing, stalling and answering rubbish; with `hostileReplies` also answering hostile
 /// values, and then a tapped text field is typed into. The host's questions (purchases, videos, logins)
-/// are answered at random. When the game ends, as quitting does, it is started again on the same profile.
+/// are answered at random. When the game ends, as quitting does, it is started again on the same profile,
+/// three times in four straight into a machine, as `./play --machine KEY` does. So that every machine that a
+/// player may play is met as often, whatever the lobby shows first and whichever machines the player's level
+/// opens, those starts take the machines of a `MachineRound`, and a tap on the lobby's tile of a machine
+/// that the round has played goes elsewhere.
 ///
 /// After every move it checks that the balance is a whole number of coins and not negative, that the rest of
 /// the player's record is within `RecordBounds`, that the coin figure on screen reads as one, that the scene
