@@ -3,7 +3,9 @@
 
 #include "tools/driver/RandomTapper.h"
 
+#include "app/RetiredMachines.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "state/DataCenter.h"
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <thread>
 
 using testing::HasSubstr;
@@ -108,8 +111,16 @@ TEST_F(RandomTapperChecks, GiveAScreenThatTakesEveryTouchAndShowsNothingToTouchA
 
 TEST_F(RandomTapperChecks, MeetEveryMachineAsOftenWhateverTheLobbyShowsFirst) {
     options.keepsRequests = false;
-    const TapperReport report = tapAtRandom(*this, 8, 3000);
+    const TapperReport report = tapAtRandom(*this, 12, 3000);
     ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    // A round holds every machine of the catalogue that is not retired, and nothing else.
+    std::istringstream catalogue(
+        engine::Files::readFile(packFolder() + "resources/machines.txt").value_or(""));
+    int live = 0;
+    for (std::string key; catalogue >> key;) {
+        live += std::ranges::count(retiredMachines(), key, &RetiredMachine::levelKey) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(report.liveMachines, live);
     // No machine is played twice before every other has been played once, though the lobby shows its
     // first few machines at every visit.
     for (const auto& [machine, count] : report.machines) {

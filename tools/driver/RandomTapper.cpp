@@ -17,6 +17,7 @@
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tables/LevelInfoManager.h"
+#include "tables/LobbyRow.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/MachineRound.h"
 #include "tools/driver/Soak.h"
@@ -25,6 +26,7 @@
 #include "util/SceneManage.h"
 
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -89,14 +91,18 @@ constexpr float kStartLimitSeconds = 120;
 /// How often a touch is aimed anew before it is given up.
 constexpr int kAims = 8;
 
-/// Every machine that a player may play, the lobby's and the VIP room's, each once, in the lists' order.
+/// Every machine that a player may play, the lobby's and the VIP room's, each once, in the lists' order. The
+/// lists hold other tiles too (the VIP room's welcome, the coming-soon ones), which have no machine's row.
 std::vector<std::string> liveMachines() {
     LevelInfoManager& catalogue = *LevelInfoManager::SharedLevelInfoManager();
+    std::set<std::string_view> rows;
+    for (const auto& [key, row] : lobbyRows()) {
+        rows.insert(key);
+    }
     std::vector<std::string> machines;
     for (const eSceneId list : {eSceneId::Lobby, eSceneId::VipRoom}) {
         for (const std::string& key : catalogue.getLevelInfo(static_cast<int>(list))) {
-            if (!key.empty() && key != NormalLevelLayer::kComingSoonName &&
-                std::ranges::find(machines, key) == machines.end()) {
+            if (rows.contains(key) && std::ranges::find(machines, key) == machines.end()) {
                 machines.push_back(key);
             }
         }
@@ -139,6 +145,7 @@ public:
         }
         setMood(Fault::None);
         m_report.machineRounds = m_round->roundsDone();
+        m_report.liveMachines = m_round->machineCount();
     }
 
 private:
@@ -150,7 +157,7 @@ private:
             tapSomething();
             break;
         case Move::TapNothing:
-            if (const auto point = aim([this] { return anywhere(); })) {
+            if (const auto point = aim([this] { return Aim{anywhere()}; })) {
                 m_game.tap(*point);
             }
             break;
@@ -158,7 +165,7 @@ private:
             m_game.drag(offered() ? offered()->point : anywhere(), anywhere(), m_whim.uniform(0.1f, 0.6f));
             break;
         case Move::Hold:
-            if (const auto point = aim([this] { return offered() ? offered()->point : anywhere(); })) {
+            if (const auto point = aim([this] { return offeredOrAnywhere(); })) {
                 m_game.hold(*point, kHoldSeconds);
             }
             break;
@@ -238,51 +245,85 @@ private:
         }
     }
 
-    /// Whether a touch there would land on the lobby's tile of a machine that this round has played: random
-    /// play touches elsewhere, lest the machines that the lobby shows first be played far more often than the
-    /// rest. A popup in front takes the touch itself.
-    bool landsOnAPlayedTile(engine::Vec2 point) const {
-        if (SceneManage::GetSceneIdCurr() != eSceneId::Lobby || dynamic_cast<CustomerLayer*>(frontHolder())) {
+    /// Where a touch goes, and what it is meant for: one of the places offered, or null for anywhere.
+    struct Aim {
+        engine::Vec2 point;
+        const engine::Node* target = nullptr;
+    };
+
+    /// Whether a touch would land on the lobby's tile of a machine that this round has played: random play
+    /// touches elsewhere, lest the machines that the lobby shows first be played far more often than the
+    /// rest. A touch meant for the tile's list or for the tile itself would; one meant for anything else, as
+    /// a popup over the list, would not; one meant for nothing would unless a popup stands in front.
+    bool landsOnAPlayedTile(const Aim& aim) const {
+        if (SceneManage::GetSceneIdCurr() != eSceneId::Lobby) {
             return false;
         }
         const std::vector<std::string>& list =
             LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(static_cast<int>(eSceneId::Lobby));
-        return std::ranges::any_of(m_game.findAll<NormalLevelLayer>(), [&](const NormalLevelLayer* tile) {
+        const auto played = [&](const NormalLevelLayer* tile) {
             const int tag = tile->getLevelIdex();
-            if (tag <= 0 || tag >= std::ssize(list) || !tile->isShown() || !tile->containsWorldPoint(point)) {
+            if (tag <= 0 || tag >= std::ssize(list) || !tile->isShown() ||
+                !tile->containsWorldPoint(aim.point)) {
                 return false;
             }
             const std::string& machine = list[static_cast<std::size_t>(tag)];
             return m_round->has(machine) && !m_round->isDue(machine);
-        });
+        };
+        const std::vector<NormalLevelLayer*> tiles = m_game.findAll<NormalLevelLayer>();
+        const auto tile = std::ranges::find_if(tiles, played);
+        if (tile == tiles.end()) {
+            return false;
+        }
+        if (!aim.target) {
+            return !dynamic_cast<CustomerLayer*>(frontHolder());
+        }
+        const auto holds = [](const engine::Node* outer, const engine::Node* inner) {
+            for (; inner; inner = inner->parent()) {
+                if (inner == outer) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        return holds(aim.target, *tile) || holds(*tile, aim.target);
     }
 
-    /// A point drawn by `draw`, drawn again while it lands on a played tile; none when it still does after
-    /// a few draws, or when `draw` gives none.
-    std::optional<engine::Vec2> aim(const std::function<std::optional<engine::Vec2>()>& draw) {
+    /// A touch drawn by `draw`, drawn again while it lands on a played tile; none when it still does after a
+    /// few draws, or when `draw` gives none.
+    std::optional<engine::Vec2> aim(const std::function<std::optional<Aim>()>& draw) {
         for (int tries = 0; tries < kAims; ++tries) {
-            const std::optional<engine::Vec2> point = draw();
-            if (!point || !landsOnAPlayedTile(*point)) {
-                return point;
+            const std::optional<Aim> aimed = draw();
+            if (!aimed) {
+                return std::nullopt;
+            }
+            if (!landsOnAPlayedTile(*aimed)) {
+                return aimed->point;
             }
         }
         return std::nullopt;
     }
 
+    /// One of the places offered, or else anywhere.
+    Aim offeredOrAnywhere() {
+        const Stage::Tappable* offer = offered();
+        return offer ? Aim{offer->point, offer->node} : Aim{anywhere()};
+    }
+
     void tapSomething() {
         engine::RefPtr<engine::EditBox> field;
-        const std::optional<engine::Vec2> point = aim([this, &field]() -> std::optional<engine::Vec2> {
+        const std::optional<engine::Vec2> point = aim([this, &field]() -> std::optional<Aim> {
             const Stage::Tappable* offer = offered();
             if (!offer) {
                 return std::nullopt;
             }
             if (dynamic_cast<engine::MenuItem*>(offer->node)) {
                 field = nullptr;
-                return offer->point;
+                return Aim{offer->point, offer->node};
             }
             // The tap may take the field off the stage.
             field = m_hostile ? dynamic_cast<engine::EditBox*>(offer->node) : nullptr;
-            return somewhereOn(*offer);
+            return Aim{somewhereOn(*offer), offer->node};
         });
         if (!point) {
             m_game.step();
@@ -551,6 +592,7 @@ std::string TapperReport::toJson() const {
                          {"moves", Json::object(std::move(moveCounts))},
                          {"visited", Json::object(std::move(places))},
                          {"machines", Json::object(std::move(played))},
+                         {"liveMachines", liveMachines},
                          {"machineRounds", machineRounds},
                          {"restarts", restarts},
                          {"failures", Json::array({failures.begin(), failures.end()})},

@@ -20,6 +20,7 @@ struct TapperReport {
     int restarts = 0; ///< After the player quit, or the game ended by itself.
     /// The machines played, by level key: how often a screen of each was built.
     std::map<std::string, int> machines;
+    int liveMachines = 0;  ///< The machines that a player may play, of which each round plays every one.
     int machineRounds = 0; ///< The rounds in which every live machine was played (`MachineRound`).
     std::vector<std::string> failures; ///< Each begins with the seed and the step, to replay it.
     double cpuSeconds = 0;
