@@ -50,7 +50,7 @@ std::vector<int> DodAzezarRules::batchesOf(int total, int divisor) {
 
 void DodAzezarRules::drawn(Spin& spin) {
     m_records.clear();
-    removeFirstColSymbol(spin);
+    const bool reelOneRewritten = removeFirstColSymbol(spin);
     if (spin.respins.left <= 0) {
         // The last free spin starts no series; it only forgets the last one.
         firstInReSpin(spin, !lastFreeSpin(spin));
@@ -63,6 +63,9 @@ void DodAzezarRules::drawn(Spin& spin) {
         randomSymobl9Stacking(spin);
     } else if (!(lastFreeSpin(spin) && m_game.lastWin() == 0)) {
         randomFreeSpinSymobl9Stacking(spin);
+    } else if (reelOneRewritten) {
+        // Nothing is stacked, so nothing prices again the 9 that reel 1 no longer shows.
+        spin.evaluateLines();
     }
 }
 
@@ -237,14 +240,15 @@ std::optional<int> DodAzezarRules::randomOneColumu(const Spin& spin) {
     return number;
 }
 
-void DodAzezarRules::removeFirstColSymbol(Spin& spin) {
+bool DodAzezarRules::removeFirstColSymbol(Spin& spin) {
     const int rows = spin.grid.rowsOn(0);
     for (int row = 0; row < rows; ++row) {
         if (spin.grid.at({.x = row, .y = 0}) != kNine) {
-            return;
+            return false;
         }
     }
     spin.grid.put({.x = Draw::below(spin.random, rows), .y = 0}, otherPaySymbol(spin.random));
+    return true;
 }
 
 void DodAzezarRules::addBigWinOneTimes(Spin& spin) {

@@ -51,8 +51,8 @@ public:
     std::vector<int> randomColumu(const Spin& spin, int count);
     /// One reel number not yet among the stack columns, appended to them; none when none is left.
     std::optional<int> randomOneColumu(const Spin& spin);
-    /// Reel 1 full of 9s outside a series gets one cell of a type from 1 to 8.
-    void removeFirstColSymbol(Spin& spin);
+    /// Reel 1 full of 9s outside a series gets one cell of a type from 1 to 8; true when it did.
+    bool removeFirstColSymbol(Spin& spin);
     /// A developer's test pattern over the window: wilds and two pay types, mirrored by a random bit.
     void addBigWinOneTimes(Spin& spin);
 

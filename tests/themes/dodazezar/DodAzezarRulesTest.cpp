@@ -163,4 +163,28 @@ TEST_F(DodAzezarRulesTest, OutsideASeriesReelOneIsNeverAFullColumnOfNines) {
     EXPECT_EQ(nines, 3);
 }
 
+TEST_F(DodAzezarRulesTest, TheLastFreeSpinWithNothingWonPaysTheReelOneItShows) {
+    // Every line pays 9s as drawn; the last free spin of a round that has won nothing stacks none.
+    for (const MatrixPos& cell : m_grid.cells()) {
+        if (cell.y < 3) {
+            m_grid.put(cell, DodAzezarRules::kNine);
+        }
+    }
+    m_grid.settle();
+    for (int trial = 0; trial < 12; ++trial) {
+        Spin last{.grid = m_grid,
+                  .level = m_level,
+                  .levelData = m_levelData,
+                  .random = m_random,
+                  .lines = m_lines,
+                  .mode = {.kind = SpinKind::Free, .inFreeSpins = true},
+                  .freeSpins = {.left = 1}};
+        last.evaluateLines();
+        m_rules.drawn(last);
+        const std::vector<LineInfoTag> paid = last.wins;
+        last.evaluateLines();
+        EXPECT_EQ(last.wins, paid) << "the lines are priced on the reel shown";
+    }
+}
+
 } // namespace
