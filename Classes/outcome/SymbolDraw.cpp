@@ -8,11 +8,14 @@
 #include "util/Draw.h"
 
 #include <array>
+#include <cstdint>
 
 namespace symbolDraw {
 namespace {
 
 constexpr int kKeepWeight = 12;
+/// The largest weight whose replacements are each drawn; the pack's heaviest is some 500.
+constexpr int kMaxListedReplacements = 4096;
 
 /// `count` types from `first` on.
 struct TypeRange {
@@ -21,9 +24,12 @@ struct TypeRange {
 
     TAG_SYMBOL_TYPE draw() const { return first + Draw::below(count); }
 
+    bool holds(TAG_SYMBOL_TYPE type) const { return type >= first && type < first + count; }
+    bool canDifferFrom(TAG_SYMBOL_TYPE type) const { return count > 1 || (count == 1 && !holds(type)); }
+
     /// Drawn again until it differs from `type`.
     TAG_SYMBOL_TYPE drawOtherThan(TAG_SYMBOL_TYPE type) const {
-        if (type < first || type >= first + count || count < 2) {
+        if (!holds(type) || count < 2) {
             return draw();
         }
         return Draw::until([this] { return draw(); },
@@ -93,14 +99,29 @@ std::array<TypeRange, kMaxReels> proposals() {
     return onReel;
 }
 
+/// A positive weight w lists the type 12 times and then w replacements, each drawn again until it differs,
+/// and picks one entry of the list: the same draws give the same cells as that list would.
 TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replacements) {
     if (weight < 0) {
         return replacements.draw();
     }
-    if (weight == 0 || Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight) {
+    if (weight == 0 || !replacements.canDifferFrom(type)) {
         return type;
     }
-    return replacements.drawOtherThan(type);
+    if (weight > kMaxListedReplacements) {
+        // Only a damaged table weighs a symbol so: the same odds, without thousands of draws for one cell.
+        if (Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight) {
+            return type;
+        }
+        return replacements.drawOtherThan(type);
+    }
+    std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
+    for (int i = 0; i < weight; ++i) {
+        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(replacements.drawOtherThan(type));
+    }
+    const int entry = Draw::below(kKeepWeight + weight);
+    return entry < kKeepWeight ? type
+                               : TAG_SYMBOL_TYPE{listed[static_cast<std::size_t>(entry - kKeepWeight)]};
 }
 
 } // namespace

@@ -22,6 +22,21 @@ TEST_F(SymbolDraw, AWeightOfTwelveKeepsHalf) {
     EXPECT_TRUE(isPaySymbol(ctrl().oneSymbolProbCtrl(2, SYMBOL_SCATTER)));
 }
 
+TEST_F(SymbolDraw, AWeighedTypeDrawsItsReplacementsBeforeThePick) {
+    open(MODE_SMALL_WILD, {{"comm_symbol_prob_9", "2"}, {"invalid_scatter_prob", "3;3;3;3;3"}});
+    // Two replacements (the first drawn again, as it is the type itself), then the pick among 12 + 2.
+    engine::rng().script({0, 5, 3, 13});
+    EXPECT_EQ(ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9), SYMBOL_SCORE_6);
+    engine::rng().script({5, 3, 12});
+    EXPECT_EQ(ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9), SYMBOL_SCORE_4);
+    engine::rng().script({5, 3, 11});
+    EXPECT_EQ(ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9), SYMBOL_SCORE_9);
+    // A scatter of the filler lies outside the replacements: none is drawn again.
+    engine::rng().script({0, 0, 8, 14});
+    EXPECT_EQ(ctrl().invalidSpecSymbolProbCtrl(1, SYMBOL_SCATTER), SYMBOL_SCORE_1);
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
 TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
     const std::string always = "0;0;0;0;0";
     const struct {

@@ -10,6 +10,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/SpinSettlement.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -139,6 +140,10 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
     EXPECT_EQ(machineScreen().chosenOption()->frames, 2);
     EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 2U);
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    // No scatter lands in the round, which would add spins to it.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
     int spins = 0;
     while (!find<RewardFreespinOver>()) {
         ASSERT_TRUE(

@@ -6,6 +6,7 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/LevelMap.h"
 #include "tests/play/LinkMachineTest.h"
@@ -86,6 +87,9 @@ TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeA
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    // No scatter lands in the round: a coin does not land on one, and the plan's last coins would be cut.
+    setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
+    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
     ASSERT_TRUE(waitFor<JackpotGrandWinLayer>()) << "the Grand opens first";

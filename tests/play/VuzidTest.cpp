@@ -2,6 +2,7 @@
 // doors once; three scatters offer free spins or a round that costs nothing.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
@@ -80,6 +81,9 @@ protected:
     }
 };
 
+/// A seed at which the six coins of a spin fall apart into more than one door, one of them a single coin.
+constexpr std::uint64_t kSplitCoins = 2;
+
 TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9)); // three coins come in the round
@@ -119,6 +123,7 @@ TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
     const std::int64_t before = coins();
+    engine::rng().seed(kSplitCoins);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().openedBlocks() == 1; }, 60));
     const VuzidRules::Payout& paid = machine().lastPayout();
@@ -159,6 +164,7 @@ TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCo
 TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOverEveryOne) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    engine::rng().seed(kSplitCoins);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20));
     int singles = 0;

@@ -4,6 +4,7 @@
 
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zaraz/ZarazGameLayer.h"
 
@@ -81,6 +82,8 @@ TEST_F(ZarazTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
 }
 
 TEST_F(ZarazTest, ScattersInAFreeSpinAddSpinsAndTheRoundGoesOn) {
+    // No bonus is added to the free spin, whose UFO would turn the scatters rigged after the draw wild.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) { level.vecAddBonusProb = {1, 1}; });
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     const int spins = lineLogic().getFreeSpinCount();

@@ -36,6 +36,10 @@ protected:
         if (!waitUntil(reelsTurn, 5) || !waitUntil([] { return !reelsTurn(); }, 20)) {
             return false;
         }
+        return settle();
+    }
+    /// Waits until the machine answers, collecting what celebrates a big win.
+    bool settle() {
         for (int popups = 0; popups < 3 && !waitUntilIdle(10); ++popups) {
             collectBigWin();
         }
@@ -61,9 +65,11 @@ TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheL
     EXPECT_EQ(lastWin(), 0) << "nor does the first reward spin";
     EXPECT_EQ(coins(), before - totalBet());
     ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 0 && !reelsTurn(); }, 30));
-    ASSERT_TRUE(waitUntilIdle());
+    // Taken at the stop: a big win may complete a daily task, whose reward comes as its celebration ends.
+    const std::int64_t paid = coins();
+    ASSERT_TRUE(settle()) << describe();
     EXPECT_GT(lastWin(), 0) << "the last reward spin never ends without a line";
-    EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "paid once, and the reward spins cost nothing";
+    EXPECT_EQ(paid, before - totalBet() + lastWin()) << "paid once, and the reward spins cost nothing";
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_TRUE(machine().fixedSprites().empty());
     ASSERT_TRUE(waitUntil([] { return machine().firstReelBigSymbol() == nullptr; }, 5));

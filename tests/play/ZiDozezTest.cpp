@@ -54,8 +54,8 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     EXPECT_EQ(savedCoins(), coins());
 
     const std::int64_t after = coins();
-    pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
 }

@@ -49,7 +49,7 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
     const std::vector<std::string> report =
         reportOf({.key = "OrchardNew", .seed = 3, .spins = 3000, .jobs = 1, .partSpins = 3000});
     ASSERT_FALSE(report.empty());
-    EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":368798140,)"));
+    EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":375274928,)"));
 }
 
 /// A machine that does not ship with the game is fetched before its first visit, as a player's game fetches
