@@ -38,12 +38,27 @@ Cells onDistinctReels(std::vector<int>& freeReels, int count) {
 Cells onLeadingReels(std::vector<int>& freeReels, int count) {
     constexpr int kLeadingReels = 3;
     constexpr int kLeadingPicks = 2;
-    std::vector<int> leading = lists::keepIf(freeReels, [](int reel) { return reel < kLeadingReels; });
-    Cells cells = onDistinctReels(leading, std::min(count, kLeadingPicks));
-    for (const MatrixPos& cell : cells) {
-        lists::removeFirst(freeReels, cell.y);
+    const auto leads = [&](std::size_t index) { return freeReels[index] < kLeadingReels; };
+    Cells cells;
+    while (lists::count(cells) < count && !freeReels.empty()) {
+        // A reel and a row, drawn again together until the reel leads; with no leading reel free the draw
+        // stands, as it does for the later picks.
+        const bool mustLead = lists::count(cells) < kLeadingPicks &&
+                              std::ranges::any_of(freeReels, [](int reel) { return reel < kLeadingReels; });
+        auto index = static_cast<std::size_t>(Draw::below(std::ssize(freeReels)));
+        int row = Draw::below(grid::rows());
+        for (int tries = 1; mustLead && !leads(index) && tries < Draw::kMaxRedraws; ++tries) {
+            index = static_cast<std::size_t>(Draw::below(std::ssize(freeReels)));
+            row = Draw::below(grid::rows());
+        }
+        if (mustLead && !leads(index)) {
+            index = static_cast<std::size_t>(
+                std::ranges::find_if(freeReels, [](int reel) { return reel < kLeadingReels; }) -
+                freeReels.begin());
+        }
+        cells.push_back({row, freeReels[index]});
+        freeReels.erase(freeReels.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    lists::append(cells, onDistinctReels(freeReels, count - kLeadingPicks));
     return cells;
 }
 

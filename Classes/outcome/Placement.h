@@ -1,13 +1,41 @@
 #pragma once
 
 #include "lines/ResultGrid.h"
+#include "util/Draw.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
 /// The ways in which the features pick cells. Each gives what fits, and never waits for more.
 namespace placement {
+
+/// Takes one element out of the pool, drawn from the whole pool again while it does not fit, as a loop that
+/// draws again does. Nothing, and no draw, when none fits; past `Draw::kMaxRedraws` tries one more draw among
+/// those that fit.
+template <class T, class Fits>
+std::optional<T> takeFitting(std::vector<T>& pool, Fits fits) {
+    if (std::ranges::none_of(pool, fits)) {
+        return std::nullopt;
+    }
+    auto chosen = pool.begin() + Draw::below(std::ssize(pool));
+    for (int tries = 1; !fits(*chosen) && tries < Draw::kMaxRedraws; ++tries) {
+        chosen = pool.begin() + Draw::below(std::ssize(pool));
+    }
+    if (!fits(*chosen)) {
+        std::vector<typename std::vector<T>::iterator> fitting;
+        for (auto at = pool.begin(); at != pool.end(); ++at) {
+            if (fits(*at)) {
+                fitting.push_back(at);
+            }
+        }
+        chosen = fitting[static_cast<std::size_t>(Draw::below(std::ssize(fitting)))];
+    }
+    T taken = std::move(*chosen);
+    pool.erase(chosen);
+    return taken;
+}
 
 /// Takes up to `count` cells out of a pool, in the order drawn.
 Cells takeCells(Cells& pool, int count);
@@ -20,7 +48,8 @@ MatrixPos anyCellOf(int reel);
 /// Takes up to `count` reels out of `freeReels`, and gives a cell on each.
 Cells onDistinctReels(std::vector<int>& freeReels, int count);
 
-/// The same for a forced win: up to `count`, the first two on the three leftmost reels.
+/// The same for a forced win: up to `count`, the first two on the three leftmost reels, each reel and its row
+/// drawn again until the reel is one of them.
 Cells onLeadingReels(std::vector<int>& freeReels, int count);
 
 /// Draws reels by a table's weights until one is among `allowed`; nothing when the weights reach none.

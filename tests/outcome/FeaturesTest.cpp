@@ -306,6 +306,26 @@ TEST_F(Features, AllReelStripsCrossOnTheirShareOfSpinsAndAreGoneWithTheMachine) 
     EXPECT_FALSE(ctrl().getIsOtherDataCtrl());
 }
 
+TEST_F(Features, TheShareOfCrossedSpinsIsTakenInFloatingPointAndTruncated) {
+    const struct {
+        int spins;
+        int percent;
+        int crossed;
+    } kCases[] = {{10, 30, 3}, {50, 58, 28}, {4, 100, 4}};
+    for (const auto& c : kCases) {
+        open(MODE_FREE_SPIN_CHANGE_BIGWILD,
+             {{"free_big_wild_prob", always(0)}, {"freespin_cross_prob", std::to_string(c.percent)}});
+        lines().setCurrFreeSpinTimes(c.spins);
+        int crossed = 0;
+        for (int spinsLeft = c.spins; spinsLeft > 0; --spinsLeft) {
+            enterFreeSpins(spinsLeft);
+            ctrl().randomFreeSpinBigWildAllReelSymbolData();
+            crossed += countOf(SYMBOL_WILD) == 6;
+        }
+        EXPECT_EQ(crossed, c.crossed) << c.percent << " % of " << c.spins;
+    }
+}
+
 TEST_F(Features, OffLineWildsMoveAndComeBackOnTheNextSpin) {
     open(MODE_MOVE_WILD_AND_BIG_WILD, {{"line_num", "1"}});
     evaluate({"WS678", "4W412", "5767W"});
@@ -393,6 +413,25 @@ TEST_F(Features, EachBonusMovesARowOfItsOwnThatSparesTheScattersOfAnAward) {
     ctrl().randomMoveRowChangeToWildSymbolCtrl();
     EXPECT_THAT(ctrl().getVecMoveRows(), IsEmpty());
     EXPECT_THAT(ctrl().getVecChangeToWild(), IsEmpty());
+}
+
+TEST_F(Features, EachMovingRowDrawsItsRowItsCountAndItsReelsBeforeTheNext) {
+    open(MODE_MOVE_ROW_CHANGE_TO_WILD, {{"move_row_change_to_wild_prob", always(2)}});
+    evaluate({"1B678", "34678", "5267B"});
+    // Row 2 of three, its count, reels 3 and 0; then row 1 of the two left, its count, reels 4 and 0.
+    engine::rng().script({2, 0, 3, 0, 1, 0, 4, 4});
+    ctrl().randomMoveRowChangeToWildSymbolCtrl();
+    EXPECT_THAT(ctrl().getVecMoveRows(), ElementsAre(2, 1));
+    EXPECT_EQ(ctrl().getVecChangeToWild(), (Cells{{2, 3}, {2, 0}, {1, 4}, {1, 0}}));
+
+    // An award's scatters: a reel drawn on one is drawn again, and the count is cut to the other reels.
+    open(MODE_MOVE_ROW_CHANGE_TO_WILD, {{"move_row_change_to_wild_prob", always(4)}});
+    evaluate({"SBS7S", "34678", "52678"});
+    ASSERT_GT(lines().getNextFreeTimes(), 0);
+    engine::rng().script({2, 0, 0, 1, 2});
+    ctrl().randomMoveRowChangeToWildSymbolCtrl();
+    EXPECT_EQ(ctrl().getVecChangeToWild(), (Cells{{2, 1}, {2, 3}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, FreeSpinScattersAreTakenOffAndDealtAgainWithWildsBesideThem) {

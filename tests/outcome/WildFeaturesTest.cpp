@@ -264,6 +264,18 @@ TEST_F(WildFeatures, EachBonusReelKeepsItsLowestBonusAndAnAwardKeepsNone) {
     EXPECT_THAT(ctrl().getVecSymbolChangeToWildPos(), IsEmpty());
 }
 
+TEST_F(WildFeatures, AForcedWinsFirstTwoBonusesAreDrawnAgainWithTheirRowsUntilTheirReelsLead) {
+    open(MODE_BONUS_CHANGE_BIG_WILD);
+    evaluate(kLosing);
+    ctrl().setIsInBigWinCtrl(true);
+    // Reel and row together: reel 4 is drawn again, then reel 1; of 0, 2, 3 and 4, reel 4 again, then reel 0;
+    // the third stands where it lands, on reel 4 of 2, 3 and 4.
+    engine::rng().script({4, 0, 1, 2, 3, 1, 0, 0, 2, 1});
+    ctrl().randomBonusChangeBigWild();
+    EXPECT_EQ(ctrl().getVecMatrixChangeBigWild(), (Cells{{0, 0}, {1, 4}, {2, 1}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
 TEST_F(WildFeatures, TheWalkingBigWildsReelIsClearedOfScattersAndWildsBeforeTheSpin) {
     open(MODE_FREESPIN_MOVE_BIG_WILD);
     evaluate(kLosing);
@@ -285,6 +297,19 @@ TEST_F(WildFeatures, AMultiplierRowOfAnotherLengthIsDealtAfreshOnEverySpin) {
         ctrl().changeToMultiWildProbCtrl();
         ASSERT_EQ(countOf(SYMBOL_WILD), 2) << spin;
     }
+}
+
+TEST_F(WildFeatures, AForcedWinDrawsItsFirstTwoFixedCellsAgainUntilTheyLieOnReelsOneAndTwo) {
+    open(MODE_FREESPIN_FIX_FIRST_REEL, {{"freespin_add_fix_prob", always(0)}}, "RovozaRedizeVuva");
+    enterFreeSpins(5);
+    setGrid(kLosing);
+    ctrl().setIsInBigWinCtrl(true);
+    // No cell of the draw's own, then twelve candidates from reel 1 on: the 10th lies on reel 4 and is drawn
+    // again, the 5th on reel 2 stands, and then reel 1 is missing: the 1st.
+    engine::rng().script({0, 9, 4, 0});
+    ctrl().randomFixSymbolCtrl();
+    EXPECT_EQ(ctrl().getVecFreeSpinFixSymbol(), (Cells{{1, 2}, {0, 1}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(WildFeatures, BehindTheWildReelTheLastCellsAreFixedInOrderAndThenNoMore) {

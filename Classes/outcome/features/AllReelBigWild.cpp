@@ -37,8 +37,10 @@ bool AllReelBigWild::isCrossedSpin() {
         const int percent =
             level->vecFreeSpinCrossProb.empty() ? 0 : std::clamp(level->vecFreeSpinCrossProb[0], 0, 100);
         const int spins = lines().getCurrFreeSpinEffectTimes();
-        // Each free spin drawn again while it is listed already.
-        for (const int drawn : placement::distinctRedrawn(spins * percent / 100, spins)) {
+        // The share is taken in floating point and truncated, so that 29 % of 100 spins is 28 of them. Each
+        // free spin is drawn again while it is listed already.
+        const auto crossed = static_cast<int>(spins * (percent / 100.0));
+        for (const int drawn : placement::distinctRedrawn(crossed, spins)) {
             m_VecCrossCtrlNum.push_back(drawn + 1);
         }
     }

@@ -103,10 +103,26 @@ void ExistingBonus::randomExistBonusFixSymbolCtrl() {
     if (m_shared.takeBigWin() || boosted) {
         count = kBigWinReels;
     }
-    for (Cells open = grid::except(grid::byReel(), bonuses);
-         lists::count(m_markers) < count && !open.empty();) {
-        m_markers.push_back(Draw::pick(open));
-        open = grid::offReel(open, m_markers.back().y);
+    // A reel among those left and a row, drawn again together while the cell holds a bonus.
+    std::vector<int> reels = grid::reelList();
+    const auto holdsBonus = [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_BONUS; };
+    while (lists::count(m_markers) < count && !reels.empty()) {
+        const auto draw = [&] {
+            const int index = Draw::below(lists::count(reels));
+            return std::pair(index, MatrixPos{Draw::below(grid::rows()), reels[index]});
+        };
+        if (std::ranges::none_of(grid::byReel(), [&](const MatrixPos& cell) {
+                return lists::contains(reels, cell.y) && !holdsBonus(cell);
+            })) {
+            break;
+        }
+        const auto [index, cell] = Draw::until(
+            draw, [&](const std::pair<int, MatrixPos>& drawn) { return !holdsBonus(drawn.second); });
+        if (holdsBonus(cell)) {
+            break;
+        }
+        reels.erase(reels.begin() + index);
+        m_markers.push_back(cell);
     }
     grid::putAll(m_markers, marker);
     m_shared.changedSymbol |= !m_markers.empty();

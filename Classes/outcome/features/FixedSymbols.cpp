@@ -80,16 +80,20 @@ void FixedSymbols::randomFixSymbolCtrl() {
 
     Cells& fixed = m_vecFreeSpinFixSymbol;
     fixed.clear();
-    if (extra == kFirstBigWinCells && count <= lists::count(open)) {
-        // Next to the wild reel, so that they pay at once.
-        for (const int reel : {1, 2}) {
-            lists::append(
-                fixed,
-                Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.y == reel; }), 1));
-            open = grid::except(open, fixed);
-        }
+    if (count > lists::count(open)) {
+        fixed = std::exchange(open, {});
     }
-    lists::append(fixed, placement::takeCellsOrAll(open, count - lists::count(fixed)));
+    // A forced win's first two cells lie next to the wild reel, one on reel 1 and one on reel 2, so that they
+    // pay at once: each is drawn again until it lands on the one still missing.
+    std::vector<int> missing = extra == kFirstBigWinCells ? std::vector<int>{1, 2} : std::vector<int>{};
+    while (lists::count(fixed) < count && !open.empty()) {
+        const std::optional<MatrixPos> fitting = placement::takeFitting(
+            open, [&](const MatrixPos& cell) { return missing.empty() || lists::contains(missing, cell.y); });
+        // Where no open cell lies on a missing reel, the draw stands as the later ones do.
+        const MatrixPos cell = fitting ? *fitting : Draw::take(open);
+        lists::removeFirst(missing, cell.y);
+        fixed.push_back(cell);
+    }
     lists::append(m_allFixedCells, fixed);
     grid::putAll(fixed, kStandIn);
 }

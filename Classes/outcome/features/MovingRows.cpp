@@ -1,15 +1,32 @@
 #include "outcome/features/MovingRows.h"
 
+#include "outcome/Placement.h"
+
+#include <numeric>
+
 namespace {
 
 constexpr int kBigWinWilds = 8;
 constexpr int kFewestBigWinWilds = 2;
 
-/// A row's share of a big win's wilds. The last row takes what is left.
+/// A row's share of a big win's wilds, drawn below the budget again until it is 2 to one short of the reels.
+/// The last row takes what is left, after a draw that does not count, and so does a row for which no share
+/// fits the budget.
 int takeShare(int& budget, bool lastRow) {
-    const int share =
-        lastRow ? budget
-                : std::min(budget, Draw::between(kFewestBigWinWilds, std::min(budget, grid::reels() - 1)));
+    if (budget == 0) {
+        return 0;
+    }
+    const auto fits = [](int share) { return share >= kFewestBigWinWilds && share <= grid::reels() - 1; };
+    int share = Draw::below(budget + 1);
+    if (!lastRow && std::min(budget, grid::reels() - 1) >= kFewestBigWinWilds) {
+        share = Draw::until([&] { return Draw::below(budget + 1); }, fits);
+        if (!fits(share)) {
+            share = Draw::between(kFewestBigWinWilds, std::min(budget, grid::reels() - 1));
+        }
+    }
+    if (lastRow || !fits(share)) {
+        share = budget;
+    }
     budget -= share;
     return share;
 }
@@ -23,15 +40,32 @@ void MovingRows::randomMoveRowChangeToWildSymbolCtrl() {
         return;
     }
 
-    m_rows = Draw::distinct(lists::count(m_shared.bonusCells), grid::rows());
+    const bool awards = awardsFreeSpins();
     const bool bigWin = m_shared.takeBigWin();
     int budget = kBigWinWilds;
-    const Cells open = awardsFreeSpins() ? grid::notHolding(grid::byRow(), {SYMBOL_SCATTER}) : grid::byRow();
-    for (const int row : m_rows) {
-        const int count = bigWin ? takeShare(budget, row == m_rows.back()) : m_ctrl.getMoveRowChangeToWild();
-        lists::append(
-            m_wildCells,
-            Draw::sample(lists::keepIf(open, [=](const MatrixPos& cell) { return cell.x == row; }), count));
+    std::vector<int> freeRows(static_cast<std::size_t>(grid::rows()));
+    std::iota(freeRows.begin(), freeRows.end(), 0);
+    const int moving = std::min(lists::count(m_shared.bonusCells), grid::rows());
+    // Row after row: the row, its count of wilds, then their reels.
+    for (int index = 0; index < moving; ++index) {
+        const int row = Draw::take(freeRows);
+        m_rows.push_back(row);
+        int count = m_ctrl.getMoveRowChangeToWild();
+        if (bigWin) {
+            count = takeShare(budget, index == moving - 1);
+        }
+        const auto spared = [&](int reel) { return awards && grid::at({row, reel}) == SYMBOL_SCATTER; };
+        std::vector<int> freeReels = grid::reelList();
+        if (awards) {
+            count = std::min(count, lists::count(lists::keepIf(freeReels, std::not_fn(spared))));
+        }
+        for (int placed = 0; placed < count; ++placed) {
+            const std::optional<int> reel = placement::takeFitting(freeReels, std::not_fn(spared));
+            if (!reel) {
+                break;
+            }
+            m_wildCells.push_back({row, *reel});
+        }
     }
 }
 

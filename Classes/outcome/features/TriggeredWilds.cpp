@@ -46,12 +46,16 @@ void TriggeredWilds::randomFreeSpinSpecialSymbolAppear() {
     };
     scatters = grid::holding(grid::byRow(), {SYMBOL_SCATTER});
     if (!awardsFreeSpins()) {
-        const bool removed = grid::redraw(scatters, symbolDraw::payBelowTop);
-        scatters = Draw::sample(openCells(), m_ctrl.getSpecialSymbolNum());
+        m_shared.changedSymbol = grid::redraw(scatters, symbolDraw::payBelowTop);
+        const int count = m_ctrl.getSpecialSymbolNum();
+        // A spin that draws no scatter turns nothing wild either.
+        if (count == 0) {
+            scatters.clear();
+            return;
+        }
+        scatters = Draw::sample(openCells(), count);
         grid::putAll(scatters, SYMBOL_SCATTER);
-        m_shared.changedSymbol = removed || !scatters.empty();
+        m_shared.changedSymbol |= !scatters.empty();
     }
-    if (!scatters.empty()) {
-        m_shared.cellsToTurnWild = Draw::sample(openCells(), m_ctrl.getSymbolChangeToWildNum());
-    }
+    m_shared.cellsToTurnWild = Draw::sample(openCells(), m_ctrl.getSymbolChangeToWildNum());
 }
