@@ -68,18 +68,15 @@ protected:
         float artLength;
     };
 
-    /// Notes the bolts that stand on the root layer now.
+    /// Notes the bolt that carries a coin's value now, the flight of the coin that lifted last.
     void noteBolts(std::vector<SeenBolt>& bolts) {
-        for (engine::Node* node : findAll<engine::Node>()) {
-            if (node->parent() != &machine::rootLayer() || node->runningTimeline() != "actionframe" ||
-                node->scaleY() == 1 || node->childCount() == 0 ||
-                std::ranges::any_of(bolts,
-                                    [node](const SeenBolt& bolt) { return bolt.node.get() == node; })) {
-                continue;
-            }
-            const float art = node->children().front()->bounds().maxY();
-            bolts.push_back({.node = node, .tip = node->toWorld(engine::Vec2{0, art}), .artLength = art});
+        engine::Node* node = linkScreen().lastFlight();
+        if (!node || node->childCount() == 0 ||
+            std::ranges::any_of(bolts, [node](const SeenBolt& bolt) { return bolt.node.get() == node; })) {
+            return;
         }
+        const float art = node->children().front()->bounds().maxY();
+        bolts.push_back({.node = node, .tip = node->toWorld(engine::Vec2{0, art}), .artLength = art});
     }
 
     /// Where each locked coin stands, and its cell.

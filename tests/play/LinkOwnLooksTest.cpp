@@ -145,6 +145,46 @@ INSTANTIATE_TEST_SUITE_P(
                     LockDepthCase{"RuzeZirur", [](int row) { return 1000 - row; }}),
     [](const testing::TestParamInfo<LockDepthCase>& info) { return std::string(info.param.key); });
 
+class LinkScatterCopyTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkScatterCopyTest, EveryScatterHasOneCopyAtTheDepthOfTheSymbolItCoversAndAllOfThemPlayTheShow) {
+    open(GetParam());
+    // Three scatters on three rows, the top one first: each copy lies at the depth of the stopped symbol it
+    // covers.
+    const std::vector<MatrixPos> scatters{{.x = 2, .y = 0}, {.x = 1, .y = 1}, {.x = 0, .y = 2}};
+    startSpin({"S1234", "0S234", "01S34"});
+    const auto copies = [this] {
+        std::vector<const SymbolSpriteUnit*> found;
+        for (const SymbolSpriteUnit* copy : findAll<SymbolSpriteUnit>({}, screen().getNpcLayer())) {
+            if (copy->getCCBName().ends_with("_Scatter.ccbi")) {
+                found.push_back(copy);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkRules::kScatterShow; }, 20))
+        << describe();
+    step();
+    const std::vector<const SymbolSpriteUnit*> shown = copies();
+    ASSERT_EQ(shown.size(), scatters.size()) << "one copy a scatter";
+    for (const MatrixPos& cell : scatters) {
+        const SymbolSpriteUnit* stopped = screen().getReelCopySymbol(cell);
+        ASSERT_TRUE(stopped);
+        const auto copy = std::ranges::find_if(shown, [&](const SymbolSpriteUnit* each) {
+            return (each->worldPosition() - stopped->worldPosition()).length() < 1;
+        });
+        ASSERT_NE(copy, shown.end()) << cell.x << "," << cell.y;
+        // The reels order a stopped symbol by its layout's depth less its row: 1800 less it for a scatter.
+        EXPECT_EQ(stopped->zOrder(), 1800 - cell.x);
+        EXPECT_EQ((*copy)->zOrder(), stopped->zOrder()) << "row " << cell.x;
+        ASSERT_TRUE((*copy)->getFirstNode());
+        EXPECT_EQ((*copy)->getFirstNode()->runningTimeline(), "actionframe") << "row " << cell.x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkScatterCopyTest,
+                         testing::Values("ViziRirid", "RorovadArurozav", "VevivOzovivezu"));
+
 struct TypeDepthCase {
     const char* key;
     int scatter;
@@ -235,6 +275,9 @@ struct BoltCase {
     float length;
     float shortLength;
     float seconds;
+    /// Whether a bolt stands in the round's bar, or else on the screen; and its depth there.
+    bool inTheBar;
+    int z;
 };
 
 /// The machines whose count-up strikes a bolt from the bar to each coin.
@@ -267,22 +310,22 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
         engine::Node* flight = linkScreen().lastFlight();
         if (flight &&
             std::ranges::none_of(seen, [&](const Seen& shown) { return shown.node.get() == flight; })) {
-            EXPECT_EQ(flight->parent(), &rootLayer());
-            EXPECT_EQ(flight->zOrder(), 300);
+            const engine::Node* holder = bolt.inTheBar ? bar : static_cast<const engine::Node*>(&screen());
+            EXPECT_EQ(flight->parent(), holder);
+            EXPECT_EQ(flight->zOrder(), bolt.z);
             // It stands on the bar and reaches its coin: stretched along its height by the way's length over
             // its art's, short or long, and turned clockwise from the upright by atan2 of the way.
-            // (A bolt raised above the bar is reckoned from the bar all the same.) In the root layer's space,
-            // where it stands.
-            const engine::Node& root = rootLayer();
-            const engine::Vec2 atBar = root.toLocal(bar->worldPosition());
+            // (A bolt raised above the bar is reckoned from the bar all the same.) In the space of what holds
+            // it.
+            const engine::Vec2 atBar = holder->toLocal(bar->worldPosition());
             EXPECT_NEAR(flight->x(), atBar.x, 0.5f);
             const float art = flight->children().front()->bounds().maxY();
             const bool isShort = std::abs(art - bolt.shortLength) < 1;
             EXPECT_TRUE(isShort || std::abs(art - bolt.length) < 1) << art;
-            const engine::Vec2 tip = root.toLocal(flight->toWorld({0, art}));
+            const engine::Vec2 tip = holder->toLocal(flight->toWorld({0, art}));
             const auto coin = std::ranges::min_element(
-                coinsAt, {}, [&](const auto& at) { return (root.toLocal(at.first) - tip).length(); });
-            const engine::Vec2 way = root.toLocal(coin->first) - atBar;
+                coinsAt, {}, [&](const auto& at) { return (holder->toLocal(at.first) - tip).length(); });
+            const engine::Vec2 way = holder->toLocal(coin->first) - atBar;
             EXPECT_NEAR(flight->scaleY(), way.length() / (isShort ? bolt.shortLength : bolt.length), 0.01);
             EXPECT_NEAR(flight->rotation(), std::atan2(way.x, way.y) * 180 / std::numbers::pi_v<float>, 0.5);
             EXPECT_EQ(isShort, LinkCollectWalk::nearBar(coin->second, 5));
@@ -298,9 +341,9 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
 }
 
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkBoltTest,
-                         testing::Values(BoltCase{"VuvedIveru", 430, 230, 1.0f},
-                                         BoltCase{"RuzeZirur", 300, 130, 1.0f},
-                                         BoltCase{"ZiDozez", 300, 130, 1.0f}),
+                         testing::Values(BoltCase{"VuvedIveru", 430, 230, 1.0f, true, 9999999},
+                                         BoltCase{"RuzeZirur", 300, 130, 1.0f, false, 123},
+                                         BoltCase{"ZiDozez", 300, 130, 1.0f, false, 123}),
                          [](const testing::TestParamInfo<BoltCase>& info) {
                              return std::string(info.param.key);
                          });

@@ -133,8 +133,10 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
     ASSERT_TRUE(waitUntil([] { return machine().walk().running() && machine().lastFlight(); }, 60));
     const engine::Node* bar = machine().winMoney();
     ASSERT_NE(bar, nullptr);
-    const engine::Node& root = rootLayer();
-    const engine::Vec2 above = machine().lastFlight()->position() - root.toLocal(bar->worldPosition());
+    // It stands in the bar, over what the bar shows.
+    ASSERT_EQ(machine().lastFlight()->parent(), bar);
+    EXPECT_EQ(machine().lastFlight()->zOrder(), 9999999);
+    const engine::Vec2 above = machine().lastFlight()->position();
     EXPECT_NEAR(above.x, 0, 0.01);
     EXPECT_NEAR(above.y, 20, 0.01);
     ASSERT_TRUE(finishTheRound());
@@ -145,7 +147,7 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
     ASSERT_TRUE(waitUntil([] { return machine().poolBoltShown(); }, 60));
-    const engine::Vec2 onBar = machine().lastFlight()->position() - root.toLocal(bar->worldPosition());
+    const engine::Vec2 onBar = machine().lastFlight()->position();
     EXPECT_NEAR(onBar.y, 0, 0.01) << "the coin's bolt comes down onto the bar";
     const engine::Node* bolt = machine().poolBolt();
     const engine::Node* mini = machine().jackpotLabels().label(JACKPOT_MINI);

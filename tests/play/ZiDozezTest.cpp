@@ -95,13 +95,13 @@ TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarri
     ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 10));
     EXPECT_FALSE(linkScreen().banner());
     landCoins(0);
-    // Each coin's value is carried to the bar by a bolt stretched from it.
+    // Each coin's value is carried to the bar by a bolt stretched from it, on the screen.
     std::vector<engine::WeakPtr<engine::Node>> bolts;
     ASSERT_TRUE(tapPopupsUntil([&] {
         for (engine::Node* node : findAll<engine::Node>()) {
             const bool seen =
                 std::ranges::any_of(bolts, [node](const auto& bolt) { return bolt.get() == node; });
-            if (!seen && node->parent() == &rootLayer() && node->runningTimeline() == "actionframe" &&
+            if (!seen && node->parent() == &screen() && node->runningTimeline() == "actionframe" &&
                 node->scaleY() != 1) {
                 bolts.emplace_back(node);
             }

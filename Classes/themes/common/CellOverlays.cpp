@@ -2,10 +2,10 @@
 
 #include "machine/screen/GameMainLayer.h"
 
-SymbolSpriteUnit* CellOverlays::add(const std::string& layout, const MatrixPos& cell) {
+SymbolSpriteUnit* CellOverlays::add(const std::string& layout, const MatrixPos& cell, int z) {
     SymbolSpriteUnit* overlay = SymbolSpriteUnit::createWithName(layout);
     overlay->setPosition(m_screen.getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
-    m_screen.getNpcLayer()->addChild(overlay);
+    m_screen.getNpcLayer()->addChild(overlay, z);
     m_overlays.emplace_back(overlay);
     return overlay;
 }

@@ -13,7 +13,7 @@ class CellOverlays {
 public:
     explicit CellOverlays(GameMainLayer& screen) : m_screen(screen) {}
 
-    SymbolSpriteUnit* add(const std::string& layout, const MatrixPos& cell);
+    SymbolSpriteUnit* add(const std::string& layout, const MatrixPos& cell, int z = 0);
     /// Keeps an overlay that the caller laid itself, to take it away with the others.
     void hold(SymbolSpriteUnit& overlay) { m_overlays.emplace_back(&overlay); }
     void clear();

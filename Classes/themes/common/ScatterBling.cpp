@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "outcome/ProbabilityCtrl.h"
 
 using namespace machine;
 
@@ -14,7 +15,12 @@ SymbolSpriteUnit* ScatterBling::up(const MatrixPos& cell, bool bling) {
     SymbolSpriteUnit* copy = SymbolSpriteUnit::createWithName(m_layout);
     copy->setPosition(stopped->positionIn(npc));
     copy->setSymbolPos(cell);
-    npc->addChild(copy, kZOrder);
+    // A reel that lands is still ordering its symbols as they run; the copy takes the depth that the symbol
+    // settles at.
+    npc->addChild(copy,
+                  m_depth == Depth::OfStoppedSymbol
+                      ? ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(stopped->getCCBName()) - cell.x
+                      : kZOrder);
     m_copies.emplace_back(copy);
     if (bling) {
         copy->runAnimationByName("buling");

@@ -14,9 +14,14 @@ class GameMainLayer;
 class ScatterBling {
 public:
     static constexpr int kZOrder = 1800;
+    /// The depth of a copy in the npc layer: `kZOrder`, or that of the symbol that it covers as the reels
+    /// order it once stopped, its layout's depth less its row.
+    enum class Depth { Fixed, OfStoppedSymbol };
 
-    ScatterBling(GameMainLayer& screen, std::string layout, std::string blingSound = {})
-        : m_screen(screen), m_layout(std::move(layout)), m_blingSound(std::move(blingSound)) {}
+    ScatterBling(GameMainLayer& screen, std::string layout, std::string blingSound = {},
+                 Depth depth = Depth::Fixed)
+        : m_screen(screen), m_layout(std::move(layout)), m_blingSound(std::move(blingSound)), m_depth(depth) {
+    }
 
     /// Lays the copy over the cell's stopped symbol, and with `bling` plays "buling" and the sound. Gives the
     /// copy, or null when the cell has no symbol.
@@ -28,5 +33,6 @@ private:
     GameMainLayer& m_screen;
     std::string m_layout;
     std::string m_blingSound;
+    Depth m_depth;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_copies;
 };

@@ -28,6 +28,10 @@ public:
         Chip,
     };
 
+    /// What a bolt stands on: the root layer, over the reels and the bars; the machine's screen, over its
+    /// reels and under the bars; or the counter bar ("winMoney"), among what it holds.
+    enum class BoltHolder { RootLayer, Screen, Bar };
+
     struct Look {
         LinkWalk walk = LinkWalk::ReelFirst;
         /// Seconds between two coins.
@@ -49,6 +53,10 @@ public:
         /// A coin's bolt stands this many points above the bar, its stretch and turn reckoned from the bar's
         /// centre; the big coin's stands on it.
         float boltRaise = 0;
+        /// Where a bolt stands, and at which depth there; the big coin's at its own.
+        BoltHolder boltHolder = BoltHolder::RootLayer;
+        int boltZ = 300;
+        int bigCoinBoltZ = 300;
         /// How long a bolt stands; 0: until its value lands.
         float boltSeconds = 0;
         /// From a coin's lift to its value's landing.

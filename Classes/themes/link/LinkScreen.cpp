@@ -96,7 +96,10 @@ LinkScreen::LinkScreen(LinkLook look)
                       .celebrates = look.celebratesAtCollect}),
       m_counterBar(*this, look.counterBar), m_walk(*this, look.walk),
       m_jackpotLabels(*this, look.jackpotLabels), m_look(look),
-      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound)) {
+      // Where the reels order their symbols by their layouts' depths, each copy lies at its symbol's.
+      m_landedScatters(*this, linkName("Socre_%s_Scatter.ccbi"), linkName(look.scatterLandingSound),
+                       look.layoutDepths.empty() ? ScatterBling::Depth::Fixed
+                                                 : ScatterBling::Depth::OfStoppedSymbol) {
     if (!m_look.layoutDepths.empty()) {
         reels::outcome().setSymbolZorder(layoutDepthTable(m_look.layoutDepths));
     }
@@ -570,12 +573,15 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         return;
     }
     engine::Node& root = rootLayer();
-    const engine::Vec2 start = coin.big ? root.toLocal(npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(
-                                              coin.special.pos.x, coin.special.pos.y)))
-                                        : root.toLocal(from->worldPosition());
+    engine::Node& holder = flightHolder(look);
+    const engine::Vec2 start = holder.toLocal(
+        coin.big ? npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(coin.special.pos.x, coin.special.pos.y))
+                 : from->worldPosition());
     const engine::Node* bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
-    const engine::Vec2 end = bar ? root.toLocal(bar->worldPosition()) : engine::screenCenter();
-    root.addChild(flight, kFlightZ);
+    const engine::Vec2 end =
+        holder.toLocal(bar ? bar->worldPosition() : root.toWorld(engine::screenCenter()));
+    const bool bolt = look.flight == LinkCollectWalk::Flight::Bolt;
+    holder.addChild(flight, !bolt ? kFlightZ : coin.big ? look.bigCoinBoltZ : look.boltZ);
     m_lastFlight = flight;
     switch (look.flight) {
     case LinkCollectWalk::Flight::Particle: {
@@ -593,7 +599,8 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         // Stretched from the bar to the coin, and turned towards it. The bolts' art stands upright from its
         // foot, so every machine's stands on the bar, is stretched along its height and turns clockwise from
         // the upright by atan2(dx, dy) of the way to the coin, wherever the machine's own art would be
-        // anchored and laid; on the root layer, over the reels and the bars alike.
+        // anchored and laid. The way is taken in the space of what holds the bolt, so that it reaches its
+        // coin however that is scaled.
         const engine::Vec2 reach = start - end;
         flight->setPosition(end + engine::Vec2{0, coin.big ? 0 : look.boltRaise});
         flight->setScaleY(std::hypot(reach.x, reach.y) / std::max(1.0f, boltLength));
@@ -621,6 +628,17 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         break;
     }
     flight->playTimeline("actionframe");
+}
+
+engine::Node& LinkScreen::flightHolder(const LinkCollectWalk::Look& look) {
+    using Holder = LinkCollectWalk::BoltHolder;
+    if (look.flight == LinkCollectWalk::Flight::Bolt && look.boltHolder == Holder::Screen) {
+        return *this;
+    }
+    if (look.flight == LinkCollectWalk::Flight::Bolt && look.boltHolder == Holder::Bar && m_winMoneyNode) {
+        return *m_winMoneyNode;
+    }
+    return rootLayer();
 }
 
 void LinkScreen::resumeCountUp() {
@@ -902,6 +920,16 @@ void LinkScreen::landCountedScatter(const MatrixPos& cell) {
             m_landedScatters.up(cell, linkScatterFlashes(scatterReels, cell.y, grid::reels()))) {
         const ReelMotion& motion = reelConfig().getReelMotion();
         copy->run(act::jumpBy(motion.downJumpTime, {}, -motion.downJumpHeight));
+    }
+}
+
+void LinkScreen::liftScatters(std::size_t atLeast) {
+    if (m_landedScatters.all().size() >= atLeast) {
+        return;
+    }
+    m_landedScatters.clear();
+    for (const MatrixPos& cell : linkRules().scatterCells()) {
+        m_landedScatters.up(cell, false);
     }
 }
 

@@ -411,6 +411,9 @@ protected:
     void addRoundTestCode(SymbolLinkTypeTag effect, const RoundTestCode& code);
     /// The copies over the scatters that landed on this stop.
     ScatterBling& landedScatters() { return m_landedScatters; }
+    /// Lays a copy over every scatter of the grid, each at the depth of the symbol that it covers, unless at
+    /// least so many copies stand already.
+    void liftScatters(std::size_t atLeast);
     /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
     void dressPopup(engine::Node& popup);
     /// The machine's numbered free-spin banner: "%s_CustomFreespinLayer_1.ccbi" for a new round (free spins
@@ -443,6 +446,8 @@ private:
     void onCoinCollected(const LinkCollectWalk::Step& step);
     /// The flight of a coin's value to the bar, by `look().walk.flight`.
     void fly(const LinkCollectWalk::Coin& coin);
+    /// What a coin's flight is added to: a bolt's holder, else the root layer.
+    engine::Node& flightHolder(const LinkCollectWalk::Look& look);
     void onWalkDone();
     /// After the walk: `barAfterWalk`, then the result.
     void showCountedUp();

@@ -209,7 +209,6 @@ void RorovadArurozavGameLayer::removeCustomRespinOverLayer() {
 }
 
 void RorovadArurozavGameLayer::showGameAnima() {
-    m_scatterCopies.clear();
     LinkScreen::showGameAnima();
     if (gameState().freeSpin.isInFreeSpin && !showingRound()) {
         setTopDescribeLabel(Describe::FreeSpins);
@@ -221,9 +220,8 @@ void RorovadArurozavGameLayer::showGameAnima() {
 void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     switch (effect) {
     case LinkRules::kScatterCopies:
-        if (m_scatterCopies.empty()) {
-            copyScatters(nullptr);
-        }
+        // The copies that dropped as their reels landed stand already; only those missing are laid.
+        liftScatters(rules().rules().scatterCells().size());
         showNextEffectTime(0);
         return;
     case LinkRules::kScatterShow:
@@ -251,25 +249,19 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 }
 
 void RorovadArurozavGameLayer::showScatterAction() {
-    m_scatterCopies.clear();
-    copyScatters("actionframe");
+    // The copies over the scatters play, those that dropped as their reels landed among them.
+    liftScatters(3);
+    for (const auto& copy : landedScatters().all()) {
+        copy->runAnimationByName("actionframe");
+    }
     // The scatters' show sounds alone, and the copies rest once it has played.
     sound().stopBackgroudMusic();
     sound().playEffectMusic(linkName("{lower}_scatter_effect.mp3"));
     scheduleOnce(kScatterIdleKey, kScatterIdleSeconds, [this] {
-        for (const auto& copy : m_scatterCopies.all()) {
+        for (const auto& copy : landedScatters().all()) {
             copy->runAnimationByName("idleframe");
         }
     });
-}
-
-void RorovadArurozavGameLayer::copyScatters(const char* timeline) {
-    for (const MatrixPos& cell : rules().rules().scatterCells()) {
-        SymbolSpriteUnit* copy = m_scatterCopies.add(linkName("Socre_%s_Scatter.ccbi"), cell);
-        if (timeline) {
-            copy->runAnimationByName(timeline);
-        }
-    }
 }
 
 void RorovadArurozavGameLayer::showFreeSpinLayer() {

@@ -68,7 +68,6 @@ private:
     void removeJackpotIllustrationBoard();
     /// The show of three to five scatters outside free spins: their copies play over them.
     void showScatterAction();
-    void copyScatters(const char* timeline);
     /// Three more free spins from a big scatter (effect 89): their banner.
     void showMoreFreeSpins();
     /// The free-spin count changed: the panel shows it, and the queue goes on once it has grown after the
@@ -80,7 +79,6 @@ private:
     LinkJackpotLocks m_locks{*this, {}};
     engine::RefPtr<engine::Node> m_mermaidMenu;
     engine::WeakPtr<engine::Node> m_lightning;
-    CellOverlays m_scatterCopies{*this};
     Describe m_describing = Describe::Normal;
     bool m_fullReelShowing = false;
     /// The banner of three more is up; the queue waits for the count to grow.

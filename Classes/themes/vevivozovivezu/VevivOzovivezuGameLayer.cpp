@@ -14,6 +14,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "util/SoundEffectControl.h"
 
 #include <algorithm>
@@ -657,8 +658,11 @@ void VevivOzovivezuGameLayer::showScatterAction() {
     // In free spins too: the scatters show there before their spins play on.
     removeTopScatter();
     landedScatters().clear();
+    // Each at the depth of the scatter that it covers, as the copies that it takes the place of.
+    const std::string layout = linkName("Socre_%s_Scatter.ccbi");
+    const int depth = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(layout);
     for (const MatrixPos& cell : witch().scatterCells()) {
-        if (SymbolSpriteUnit* scatter = m_scatterShow.add(linkName("Socre_%s_Scatter.ccbi"), cell)) {
+        if (SymbolSpriteUnit* scatter = m_scatterShow.add(layout, cell, depth - cell.x)) {
             scatter->runAnimationByName("actionframe");
         }
     }

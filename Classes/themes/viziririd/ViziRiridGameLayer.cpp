@@ -298,12 +298,7 @@ int ViziRiridGameLayer::scattersOnGrid() const {
 }
 
 void ViziRiridGameLayer::copyScatterToTop() {
-    if (std::ssize(landedScatters().all()) < scattersOnGrid()) {
-        landedScatters().clear();
-        for (const MatrixPos& cell : rules().rules().scatterCells()) {
-            landedScatters().up(cell, false);
-        }
-    }
+    liftScatters(static_cast<std::size_t>(scattersOnGrid()));
     showNextEffectTime(0);
 }
 
@@ -312,12 +307,7 @@ void ViziRiridGameLayer::showScatterAction() {
         sound().stopBackgroudMusic();
     }
     sound().playEffectMusic("viziririd_scatter_effect.mp3");
-    if (landedScatters().all().size() < 3) {
-        landedScatters().clear();
-        for (const MatrixPos& cell : rules().rules().scatterCells()) {
-            landedScatters().up(cell, false);
-        }
-    }
+    liftScatters(3);
     for (const auto& copy : landedScatters().all()) {
         copy->runAnimationByName("actionframe");
     }

@@ -41,6 +41,10 @@ constexpr LinkLook kLook{
              .shortBolt = "Socre_%s_Shandian1.ccbi",
              .shortBoltLength = 230,
              .boltRaise = kBoltRaise,
+             // In the round's bar, over what it shows; the big coin's bolt over a coin's.
+             .boltHolder = LinkCollectWalk::BoltHolder::Bar,
+             .boltZ = 9999999,
+             .bigCoinBoltZ = 1410065407,
              .flightSeconds = 1.0f,
              .lift = "actionframe",
              .liftSound = "music_vuvediveru_linghtning_1.mp3",

@@ -54,6 +54,10 @@ constexpr LinkLook kLook{
              .boltLength = 300,
              .shortBolt = "Socre_%s_Shandian1.ccbi",
              .shortBoltLength = 130,
+             // On the screen, over its reels and the round's bar, under the machine's bars.
+             .boltHolder = LinkCollectWalk::BoltHolder::Screen,
+             .boltZ = 123,
+             .bigCoinBoltZ = 123,
              // A bolt stands a second; its value lands on the bar after 0.3 s.
              .boltSeconds = 1.0f,
              .flightSeconds = 0.3f,
