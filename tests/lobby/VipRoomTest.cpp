@@ -290,6 +290,21 @@ TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedAndTheLobbysAlsoR
     }
 }
 
+TEST_F(VipRoomTest, TheRoomsBarEndsTheFreeSpinsSaleOnTheFrameAfterItsTimeRunsOut) {
+    standOn(2);
+    state().getSaleDataManager()->setDownloadSaleInfo({});
+    SalesManager::getInstance()->setAllSaleInfo({});
+    RespinBuyLayer::openSaleWindow();
+    ASSERT_TRUE(enterRoom());
+    wait(1.5f);
+    ASSERT_TRUE(DataCenter::getIsFSSale());
+    // The room's bar watches its offers every frame, where the lobby's looks every second.
+    skipTime(DataCenter::getSaleTime());
+    step();
+    step();
+    EXPECT_FALSE(DataCenter::getIsFSSale());
+}
+
 TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
     standOn(3);
     ASSERT_TRUE(enterRoom());

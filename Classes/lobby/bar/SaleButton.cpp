@@ -133,7 +133,7 @@ void SaleButton::enter() {
     }
     if (DataCenter::getIsFSSale() || data.popups.respinSale || data.popups.specialOfferRunning ||
         promotions().isSalePromotion(false)) {
-        m_screen.schedule(this, &SaleButton::updateSale, 1);
+        m_screen.schedule(this, &SaleButton::updateSale, saleWatchInterval());
     }
     m_screen.schedule(this, &SaleButton::updateFirstBonusStaus, 1);
     m_screen.observe(purchaseNotification(BuyKind::StoreOverScreen), this, &SaleButton::alredyBuyRepeatFs);
@@ -314,7 +314,12 @@ void SaleButton::alredyBuyRepeatFs(const engine::Payload& result) {
     if (hasStandingOffer()) {
         setEnabled(true);
     }
-    m_screen.schedule(this, &SaleButton::updateSale, 1);
+    m_screen.schedule(this, &SaleButton::updateSale, saleWatchInterval());
+}
+
+float SaleButton::saleWatchInterval() const {
+    // The lobby's bar looks at its offers every second; the VIP room's every frame.
+    return m_offers == Offers::All ? 1 : 0;
 }
 
 void SaleButton::showTaskCompleted() {

@@ -47,6 +47,7 @@ private:
     void showClock(std::string_view text);
     void updateFirstBonusStaus();
     void updateSale();
+    float saleWatchInterval() const;
     void updateSaleTime();
     void updateSaleEffect();
     void alredyBuyRepeatFs(const engine::Payload& result);
