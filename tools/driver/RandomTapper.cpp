@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "lobby/NormalLevelLayer.h"
@@ -253,8 +254,9 @@ private:
 
     /// Whether a touch would land on the lobby's tile of a machine that this round has played: random play
     /// touches elsewhere, lest the machines that the lobby shows first be played far more often than the
-    /// rest. A touch meant for the tile's list or for the tile itself would; one meant for anything else, as
-    /// a popup over the list, would not; one meant for nothing would unless a popup stands in front.
+    /// rest. A touch meant for the tile's list or for the tile itself would; one meant for nothing, or for a
+    /// layer that swallows nothing, would unless a popup stands in front; one meant for anything else, as the
+    /// buttons of a popup over the list, would not.
     bool landsOnAPlayedTile(const Aim& aim) const {
         if (SceneManage::GetSceneIdCurr() != eSceneId::Lobby) {
             return false;
@@ -275,9 +277,6 @@ private:
         if (tile == tiles.end()) {
             return false;
         }
-        if (!aim.target) {
-            return !dynamic_cast<CustomerLayer*>(frontHolder());
-        }
         const auto holds = [](const engine::Node* outer, const engine::Node* inner) {
             for (; inner; inner = inner->parent()) {
                 if (inner == outer) {
@@ -286,7 +285,16 @@ private:
             }
             return false;
         };
-        return holds(aim.target, *tile) || holds(*tile, aim.target);
+        if (aim.target && (holds(aim.target, *tile) || holds(*tile, aim.target))) {
+            return true;
+        }
+        // A layer that swallows nothing passes on what it does not claim, as the lobby's own layers pass a
+        // touch on to the list.
+        const auto* layer = dynamic_cast<const engine::Layer*>(aim.target);
+        if (!aim.target || (layer && !layer->swallowsTouches())) {
+            return !dynamic_cast<CustomerLayer*>(frontHolder());
+        }
+        return false;
     }
 
     /// A touch drawn by `draw`, drawn again while it lands on a played tile; none when it still does after a
