@@ -55,11 +55,21 @@ void BigSymbols::updataBigWildSymNewPorb() {
 void BigSymbols::reelBigSymbolProbCtrl() {
     const bool sparesChosenSymbol =
         spin::slotMode() == MODE_BIG_WILD_AND_FIX_SYMBOL && m_shared.m_eChooseSymbolType != SYMBOL_NONE;
+    // Every reel that needs one deals its new cycles first, and only then do the reels place their symbols.
     for (int index = 0; index < grid::reels(); ++index) {
         Reel& reel = m_reels[index];
         reel.fillerAllowed = false;
-        reel.filler.step([&](int) { reel.fillerAllowed = true; });
-        reel.visible.step([&](int) { sparesChosenSymbol ? deepCtrlBigSymbol(index) : ctrlBigSymbol(index); });
+        for (CycleSchedule* schedule : {&reel.filler, &reel.visible}) {
+            if (schedule->isOver()) {
+                schedule->startCycle();
+            }
+        }
+    }
+    for (int index = 0; index < grid::reels(); ++index) {
+        Reel& reel = m_reels[index];
+        reel.visible.stepDealt(
+            [&](int) { sparesChosenSymbol ? deepCtrlBigSymbol(index) : ctrlBigSymbol(index); });
+        reel.filler.stepDealt([&](int) { reel.fillerAllowed = true; });
     }
 }
 

@@ -49,12 +49,15 @@ constexpr LineRule<TYPE_SLOT_GAME_MODE> kOnceModes[] = {
 
 /// True when a row has the key.
 template <class Key, std::size_t N>
-bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key, SymbolRange& symbols) {
+bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key,
+               std::optional<SymbolRange>& symbols) {
     const auto* rule = std::ranges::find(rules, key, &LineRule<Key>::key);
     if (rule == std::end(rules)) {
         return false;
     }
-    symbols = rule->symbols.value_or(symbols);
+    if (rule->symbols) {
+        symbols = rule->symbols;
+    }
     return true;
 }
 
@@ -95,31 +98,41 @@ std::optional<Cells> GuaranteedLines::pickFreeSpinLine(std::size_t length) const
 }
 
 TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
+    // Any pay symbol is drawn first, whatever a rule then puts in its place; a rule's own range is drawn
+    // after it.
+    const TAG_SYMBOL_TYPE plain = symbolDraw::anyPay();
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
-    // Where the best symbol is the big one, a reel would take a lone cell of it for the foot of one.
-    SymbolRange symbols = Config::SharedConfig()->getBigSymbolType() == SYMBOL_SCORE_9 ? kBelowTop : kAnyPay;
+    std::optional<SymbolRange> symbols;
     if (spin::modeIn({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL, MODE_FREESPIN_SELECT_TYPE}) &&
         chosen != SYMBOL_NONE) {
-        symbols = {chosen, chosen};
+        symbols = SymbolRange{chosen, chosen};
     }
     applyRule(kSharedModes, mode, symbols);
 
     bool once = mode == MODE_MOVE_ALL_SYMBOL;
     if (spin::hasOwnRules()) {
         if (mode == MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE) {
-            symbols.low = symbols.high = m_ctrl.getNewLevelModeChooseSymbolType();
+            const TAG_SYMBOL_TYPE type = m_ctrl.getNewLevelModeChooseSymbolType();
+            symbols = SymbolRange{type, type};
         }
         if (mode != MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD || !lines().checkBounsGameEffect()) {
             once |= applyRule(kOnceModes, mode, symbols);
         }
         if (const OutcomeRow& row = outcomeRow(); row.forcesLineOnce) {
-            symbols = row.forcedLineSymbols.value_or(symbols);
+            if (row.forcedLineSymbols) {
+                symbols = row.forcedLineSymbols;
+            }
             once = true;
         }
     }
     m_ctrl.setHasForcedLine(once);
-    return Draw::between(symbols.low, symbols.high);
+    if (symbols) {
+        return symbols->low == symbols->high ? symbols->low : Draw::between(symbols->low, symbols->high);
+    }
+    // Where the best symbol is the big one, a reel would take a lone cell of it for the foot of one.
+    const bool sparesTop = Config::SharedConfig()->getBigSymbolType() == SYMBOL_SCORE_9;
+    return sparesTop && plain == SYMBOL_SCORE_9 ? symbolDraw::payBelowTop() : plain;
 }
 
 void GuaranteedLines::freespinAddVaildLine() {
@@ -137,7 +150,8 @@ void GuaranteedLines::freespinAddVaildLine() {
     if (!cells) {
         return;
     }
-    grid::putAll(*cells, leadsIntoBigSymbol ? SYMBOL_WILD : chooseSymbol());
+    const TAG_SYMBOL_TYPE symbol = chooseSymbol();
+    grid::putAll(*cells, leadsIntoBigSymbol ? SYMBOL_WILD : symbol);
     lines().repetCalcKeeping({EFFECT_BIG_SYMBOL_CHANGE});
 }
 
@@ -146,8 +160,12 @@ void GuaranteedLines::freespinAddVadldLineDownMode() {
         return;
     }
     const Cells cells = pickLosingLine(kLineLength);
+    if (cells.empty()) {
+        return;
+    }
+    const TAG_SYMBOL_TYPE plain = symbolDraw::anyPay();
     const bool sparesTop = spin::slotMode() == MODE_DOWN_PORGRESS_MODE && !lines().checkBounsGameEffect();
-    grid::putAll(cells, sparesTop ? symbolDraw::payBelowTop() : symbolDraw::anyPay());
+    grid::putAll(cells, sparesTop ? symbolDraw::payBelowTop() : plain);
 }
 
 void GuaranteedLines::respinAddVaildLine() {
@@ -161,7 +179,8 @@ void GuaranteedLines::respinAddVaildLine() {
     }
     // The first reel is held, and so is a top symbol on the second.
     const bool wild = spin::hasOwnRules() && spin::slotMode() == MODE_REWARD_AUTOSPIN_STACKED;
-    const TAG_SYMBOL_TYPE symbol = wild ? SYMBOL_WILD : symbolDraw::anyPay();
+    const TAG_SYMBOL_TYPE plain = symbolDraw::anyPay();
+    const TAG_SYMBOL_TYPE symbol = wild ? SYMBOL_WILD : plain;
     if (grid::at(cells[1]) != SYMBOL_SCORE_9) {
         grid::put(cells[1], symbol);
     }

@@ -61,9 +61,15 @@ void setSymbolProbCtrlByOriginal(int reel) {
     }
 }
 
-void setStackedDisturb(const Cells& group, int groupSize) {
-    for (const MatrixPos& cell : Draw::sample(group, getStackedDisturbProbInfo(groupSize))) {
-        setDisturbSymbol(cell);
+/// The group's cells, reel by reel, are shuffled whole, and the first of them drawn afresh.
+void setStackedDisturb(Cells group, int groupSize) {
+    const int count = std::min(getStackedDisturbProbInfo(groupSize), lists::count(group));
+    if (count <= 0) {
+        return;
+    }
+    Draw::shuffle(group);
+    for (int i = 0; i < count; ++i) {
+        setDisturbSymbol(group[static_cast<std::size_t>(i)]);
     }
 }
 

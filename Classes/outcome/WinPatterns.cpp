@@ -5,6 +5,8 @@
 #include "outcome/SymbolDraw.h"
 #include "util/Draw.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace winPatterns {
@@ -58,21 +60,44 @@ void ctrlBigMegaWinForPanning(int stage) {
 
 void ctrlBigMegaWinForNewYear(int wildReel, const Cells& wilds) {
     constexpr std::size_t kLinesToPickFrom = 10;
-    constexpr int kLongestRun = 4;
+    constexpr int kFirstRun = 4;
+    constexpr int kRows = 3;
+    constexpr int kReels = 5;
     const TAG_SYMBOL_TYPE symbol = Draw::between(SYMBOL_SCORE_9, SYMBOL_SCORE_8);
     std::vector<LineTypeTag> lines = GameLineLogic::SharedLineInfo()->getLineType();
     lines.resize(kLinesToPickFrom);
 
-    grid::redraw(grid::byReel(), [] { return Draw::between(SYMBOL_SCORE_5, SYMBOL_SCORE_1); });
-    for (const int length : {kLongestRun, Draw::between(kLongestRun - 1, kLongestRun)}) {
-        const LineTypeTag line = Draw::take(lines);
-        for (int reel = 0; reel < length; ++reel) {
-            if (reel != wildReel) {
-                grid::put({line.rowOnReel[reel], reel}, symbol);
-            }
+    // What the two lines and the wilds take of a window of three rows and five reels; the cells left get
+    // their symbols last.
+    std::array<std::array<std::optional<TAG_SYMBOL_TYPE>, kRows>, kReels> taken{};
+    const auto take = [&](int row, int reel, TAG_SYMBOL_TYPE type) {
+        if (row >= 0 && row < kRows && reel >= 0 && reel < kReels) {
+            taken[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)] = type;
+        }
+    };
+    const LineTypeTag first = Draw::take(lines);
+    for (int reel = 0; reel < kFirstRun; ++reel) {
+        if (reel != wildReel) {
+            take(first.rowOnReel[reel], reel, symbol);
         }
     }
-    grid::putAll(wilds, SYMBOL_WILD);
+    // The second runs over three reels or four: each reel draws afresh whether the run goes on to it.
+    const LineTypeTag second = Draw::take(lines);
+    for (int reel = 0; reel <= Draw::between(kFirstRun - 2, kFirstRun - 1); ++reel) {
+        if (reel != wildReel) {
+            take(second.rowOnReel[reel], reel, symbol);
+        }
+    }
+    for (const MatrixPos& wild : wilds) {
+        take(wild.x, wild.y, SYMBOL_WILD);
+    }
+    for (int reel = 0; reel < std::min(kReels, grid::reels()); ++reel) {
+        for (int row = 0; row < std::min(kRows, grid::rows()); ++row) {
+            const std::optional<TAG_SYMBOL_TYPE>& type =
+                taken[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
+            grid::put({row, reel}, type ? *type : Draw::between(SYMBOL_SCORE_5, SYMBOL_SCORE_1));
+        }
+    }
 }
 
 void GoldendDragonBigWinCtrl() {

@@ -171,6 +171,20 @@ TEST_F(Features, AnOwedBigWinIsPaidOffInFixedCellsOrThrownWilds) {
     EXPECT_EQ(thrown, 10u);
 }
 
+TEST_F(Features, AnOwedBigWinsShareOfThrownWildsIsDrawnBelowTheDebtUntilItFits) {
+    open(MODE_FREESPIN_FIX_BIG_WILD, {{"rand_change_to_wild_prob", always(0)}}, "ZazEdurev");
+    ctrl().setIsInBigWinCtrl(true);
+    enterFreeSpins(3);
+    evaluate(kLosing);
+    // The plain count is drawn all the same; then one less than the share, below the debt of ten: 5 is drawn
+    // again, 1 stands, and the two cells follow.
+    engine::rng().script({0, 5, 1, 0, 0});
+    ctrl().randomChangeWildInfo();
+    ctrl().changeSymbolWildInfo();
+    EXPECT_EQ(ctrl().getToWildPosVec().size(), 2u);
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
 TEST_F(Features, TurnedSymbolsAreHeldUnlessTheyWin) {
     open(MODE_FREESPIN_CHANGE_TYPE, {{"line_num", "1"}});
     evaluate({"34678", "SSS34", "57678"});
@@ -193,6 +207,17 @@ TEST_F(Features, ABigSymbolSparesTheRaisedOne) {
     setGrid({"34078", "12334", "57678"});
     ctrl().features().bigSymbols.reelBigSymbolProbCtrl();
     EXPECT_THAT(shownGrid(), ElementsAre("34078", "12334", "57W78"));
+}
+
+TEST_F(Features, EveryReelDealsItsBigSymbolCycleBeforeAnyReelPlacesOne) {
+    open(MODE_BIG_WILD, {{"big_symbol_prob", "2-0-1;2-0-1;1-0-0;1-0-0;1-0-0"}});
+    setGrid(kLosing);
+    // The first two reels deal their cycles of two spins, each giving this one a big symbol; then reel 0
+    // starts on row 1 and reel 1 on row -1.
+    engine::rng().script({0, 0, 3, 1});
+    ctrl().features().bigSymbols.reelBigSymbolProbCtrl();
+    EXPECT_THAT(shownGrid(), ElementsAre("W2678", "WW678", "5W678"));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, TheSelectedSpecialReplacesTheOtherTwo) {
@@ -249,6 +274,20 @@ TEST_F(Features, RandomWildsReplayTheGridWithOneWildMore) {
     setGrid(kLosing);
     grid::putAll(ctrl().getVecRandomWildPos(), SYMBOL_WILD);
     EXPECT_EQ(replayed, shownGrid());
+}
+
+TEST_F(Features, RandomWildsDrawARowOnEveryReelAndAReplaysCellAgainWhileItIsTaken) {
+    open(MODE_RANDOM_WILD, {{"random_symbol_change_to_wild_prob", "100"}});
+    evaluate(kLosing);
+    // The trigger, then a row for each of the five reels, of which the first and the last are kept.
+    engine::rng().script({0, 2, 1, 1, 1, 0});
+    ctrl().randomChangeWildCtrl();
+    EXPECT_EQ(ctrl().getVecRandomWildPos(), (Cells{{2, 0}, {0, 4}}));
+    // The replay's reel and row: the first wild's cell, drawn again.
+    engine::rng().script({0, 2, 3, 1});
+    ctrl().randomChangeWildCtrl();
+    EXPECT_EQ(ctrl().getVecRandomWildPos(), (Cells{{2, 0}, {0, 4}, {1, 3}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, FreeSpinsThatEndInARespinSeriesWaitForItsLastSpin) {
@@ -335,6 +374,17 @@ TEST_F(Features, OffLineWildsMoveAndComeBackOnTheNextSpin) {
     EXPECT_THAT(reelsOf(targets), testing::Each(testing::Lt(2)));
     ctrl().SlotProbabilityCtrl();
     EXPECT_THAT(grid::holding(grid::byReel(), {SYMBOL_WILD}), testing::UnorderedElementsAreArray(targets));
+}
+
+TEST_F(Features, AnOffLineWildsTargetIsDrawnAgainWhileItIsTheWildsOwnCell) {
+    open(MODE_MOVE_WILD_AND_BIG_WILD, {{"line_num", "1"}});
+    evaluate({"WS678", "4W412", "5767W"});
+    // Five targets on the first two reels: the top wild draws its own cell, then the fourth target; the other
+    // wild the first of those left.
+    engine::rng().script({2, 3, 0});
+    ctrl().changeWildNotLineWildPos();
+    EXPECT_EQ(ctrl().getVecWillChangeWildPos(), (Cells{{0, 1}, {0, 0}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, TheVariantsThatNoModeRunsPlaceTheirMarkers) {
@@ -551,6 +601,38 @@ TEST_F(Features, TheBonusWildsOfABigWinMultiplyOneToFourAndSpareAScatterReel) {
     EXPECT_FALSE(records[4].bChangeWild);
     EXPECT_EQ(countOf(SYMBOL_SCATTER), 6);
     EXPECT_EQ(countOf(SYMBOL_WILD), 4);
+}
+
+TEST_F(Features, TheBonusWildsTakeACellOnEveryReelAndThenTurnInAnOrderDrawn) {
+    open(MODE_MOVE_CHANGE_TO_WILD);
+    evaluate({"SSS7S", "BBB1S", "5267S"});
+    ASSERT_TRUE(lines().checkFreeSpinEffect());
+    ctrl().setIsInBigWinCtrl(true);
+    // Rows: reel 0 draws its scatter row and then row 1, reels 1 to 3 rows 0, 0 and 1, and reel 4 meets
+    // three scatters. Then reel and multiplier in turn: reel 3 takes 4, reel 0 takes 2, reel 2 takes 3 and
+    // reel 1 the first 1.
+    engine::rng().script({2, 1, 0, 0, 1, 0, 0, 0, 3, 4, 0, 2, 1, 2, 0, 0});
+    ctrl().randomMoveChangeTowildCtrl();
+    std::vector<MatrixPos> cells;
+    std::vector<int> multipliers;
+    for (const MoveLineInfo& record : ctrl().getVecMoveLineInfo()) {
+        cells.push_back(record.vecLinePos.at(0));
+        multipliers.push_back(record.bChangeWild ? record.iWildMulti : 0);
+    }
+    EXPECT_EQ(cells, (Cells{{1, 0}, {0, 1}, {0, 2}, {1, 3}, {2, 4}}));
+    EXPECT_THAT(multipliers, ElementsAre(2, 1, 3, 4, 0));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
+TEST_F(Features, ABigWinsBonusTakesTwoNeighboursYetDrawsItsOwnCountFirst) {
+    open(MODE_WILD_RANDOM_MOVE, {{"bonus_round_change_to_wild_prob", always(1)}}, "Zuvezur");
+    evaluate({"12678", "34B12", "52678"});
+    ctrl().setIsInBigWinCtrl(true);
+    // The count, then two of the neighbours left, right, below and above: above, then left.
+    engine::rng().script({0, 3, 0});
+    ctrl().randomBonusCollect();
+    EXPECT_EQ(ctrl().features().shared.bonusNeighbours, (Cells{{1, 2}, {2, 2}, {1, 1}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, ASecondAwardKeepsTheRaisedSymbol) {

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 #include "outcome/OutcomeFeatures.h"
+#include "outcome/WinPatterns.h"
 #include "tests/outcome/OutcomeTest.h"
 
 class Relief : public OutcomeTest {
@@ -110,6 +111,34 @@ TEST_F(Relief, TheFirstMegaWinComesOnce) {
     EXPECT_EQ(megaWins, 1);
 }
 
+TEST_F(Relief, TheWildsLinesAreLaidBeforeTheirFreeCellsAreDrawn) {
+    open(MODE_SMALL_WILD);
+    setGrid(kLosing);
+    const LineTypeTag first = lines().getLineType().at(0);
+    const LineTypeTag second = lines().getLineType().at(1);
+    Cells laid;
+    for (int reel = 0; reel < 4; ++reel) {
+        lists::addOnce(laid, {first.rowOnReel[reel], reel});
+    }
+    for (int reel = 0; reel < 3; ++reel) {
+        lists::addOnce(laid, {second.rowOnReel[reel], reel});
+    }
+    lists::addOnce(laid, {0, 4});
+    // The symbol, the two lines, a draw for each of reels 0 to 3 of the second line (the last ends it), and
+    // then one for each cell left.
+    std::vector<std::uint32_t> draws{1, 0, 0, 0, 0, 0, 0};
+    draws.resize(draws.size() + 15 - laid.size(), 0);
+    engine::rng().script(draws);
+    winPatterns::ctrlBigMegaWinForNewYear(4, {{0, 4}});
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+    for (const MatrixPos& cell : grid::byReel()) {
+        const TAG_SYMBOL_TYPE expected = cell == MatrixPos{0, 4}       ? SYMBOL_WILD
+                                         : lists::contains(laid, cell) ? SYMBOL_SCORE_8
+                                                                       : SYMBOL_SCORE_5;
+        EXPECT_EQ(grid::at(cell), expected) << cell.x << "," << cell.y;
+    }
+}
+
 class GuaranteedLine : public OutcomeTest {
 public:
     static bool paysOnLosingGrid() {
@@ -136,6 +165,30 @@ TEST_F(GuaranteedLine, SomeMachinesGetOneARoundInASymbolOfTheirOwn) {
     EXPECT_TRUE(paysOnLosingGrid());
     EXPECT_EQ(countOf(SYMBOL_WILD), 3);
     EXPECT_FALSE(paysOnLosingGrid());
+}
+
+TEST_F(GuaranteedLine, DrawsAnyPaySymbolFirstWhateverTheModesRuleThenDraws) {
+    // Slot mode 30 draws its own from 1 to 8, after the first draw; wilds of slot mode 28 need no draw.
+    const struct {
+        TYPE_SLOT_GAME_MODE mode;
+        std::vector<std::uint32_t> draws;
+        std::string shown;
+    } kCases[] = {
+        {MODE_SMALL_WILD, {0, 4}, "44478"},
+        {MODE_FREESPIN_BIG_WILD_CHANGE_WILD, {0, 4, 5}, "66678"},
+        {MODE_BONUS_ROUND_CHANGE_TO_WILD, {0, 4}, "WWW78"},
+    };
+    for (const auto& c : kCases) {
+        open(c.mode);
+        enterFreeSpins(1);
+        evaluate(kLosing);
+        // The first of the losing lines, the middle row.
+        engine::rng().script(c.draws);
+        ctrl().freespinAddVaildLine();
+        EXPECT_EQ(shownGrid().at(1), c.shown) << "slot mode " << c.mode;
+        EXPECT_EQ(engine::rng().scriptedLeft(), 0u) << "slot mode " << c.mode;
+        engine::rng().clearScript();
+    }
 }
 
 // A reel draws a big symbol from the lowest cell of its kind up, so a line may neither cut into one nor lay

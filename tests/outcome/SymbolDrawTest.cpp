@@ -95,6 +95,14 @@ TEST_F(SymbolDraw, StacksGoRoundTheReelsAndAreBrokenUp) {
     ctrl().SlotProbabilityCtrl();
     EXPECT_EQ(countOf(SYMBOL_WILD), 5);
     EXPECT_TRUE(grid::offReel(grid::offReel(grid::holding(grid::byReel(), {SYMBOL_WILD}), 0), 4).empty());
+
+    // The stack's six cells, reel 4 and then reel 0, are shuffled whole before the first is drawn afresh:
+    // with every swap drawing place 0, the last cell comes first.
+    engine::rng().script({4, 0, 0, 0, 0, 0, 0, 0, 0});
+    ctrl().SlotProbabilityCtrl();
+    const Cells stackReels =
+        lists::keepIf(grid::byReel(), [](const MatrixPos& cell) { return cell.y == 0 || cell.y == 4; });
+    EXPECT_EQ(grid::notHolding(stackReels, {SYMBOL_WILD}), (Cells{{2, 0}}));
 }
 
 TEST_F(SymbolDraw, SymbolLooksAreLookedUpByLayout) {

@@ -51,6 +51,33 @@ TEST_F(WildFeatures, AnOwedBigWinGivesOneSpinOfTheRoundThreeFixedWilds) {
     EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
 }
 
+TEST_F(WildFeatures, EachFreeWildTakesACellOfThoseLeftInTheOrderDrawn) {
+    open(MODE_FREE_SPIN_CHANGE_WILD, {{"free_wild_prob", always(2)}});
+    evaluate({"12678", "SSS12", "57678"});
+    ASSERT_GT(lines().getNextFreeTimes(), 0);
+    // The spin of the round's three wilds, then the count and the cells, reel by reel: the last of fifteen,
+    // then the first of the fourteen left.
+    engine::rng().script({1, 0, 14, 0});
+    ctrl().features().fixedWilds.initFreeSpinWildCtrl();
+    ctrl().features().fixedWilds.freespinWildProbCtrl();
+    std::vector<MatrixPos> wilds;
+    for (const structFreeSpinFixWild& wild : ctrl().getVecStructFreeSpinFixWild()) {
+        wilds.push_back({wild.row, wild.reel});
+    }
+    EXPECT_EQ(wilds, (Cells{{2, 4}, {0, 0}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
+TEST_F(WildFeatures, AWildReelsSpinTakesItsReelsAmongThoseLeftInTheOrderDrawn) {
+    open(MODE_CHANGE_TO_WILD, {{"change_to_wild_prob", "2;0;1;0"}});
+    setGrid(kLosing);
+    // The cycle of two spins gives this one two reels: the fourth of five, then the first of the four left.
+    engine::rng().script({0, 3, 0});
+    ctrl().changeToWildProbCtrl();
+    EXPECT_THAT(ctrl().getChangeReelIdx(), ElementsAre(3, 0));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+}
+
 TEST_F(WildFeatures, AFullFirstReelIsBrokenUnlessTheSeriesStarts) {
     open(MODE_REWARD_AUTOSPIN, {{"reward_autospin_symbol_prob", "100"}}, "Dodazezovaro");
     evaluate({"02678", "04678", "07678"});

@@ -135,7 +135,7 @@ TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
 /// A restless player may buy the repeat of a round's free spins: its package, the largest with the bonus of a
 /// first purchase, comes to thousands of times the start, and the report says that it was bought.
 TEST_F(SoakTest, CountsWhatThePlayerBoughtAmongTheOtherCredits) {
-    options.seed = 9; // a seed whose restless player meets the offer within the spins
+    options.seed = 18; // a seed whose restless player meets the offer within the spins
     const SoakReport report = soak(*this, "Pirates", 30);
     EXPECT_THAT(report.failures, testing::IsEmpty());
     EXPECT_GT(report.bought, 0);

@@ -117,8 +117,9 @@ void BonusCollect::pickBonusNeighbours() {
         return;
     }
     for (const MatrixPos& bonus : m_shared.bonusCells) {
-        const int count =
-            bigWin ? kMostNeighbours : std::min(m_ctrl.getBonusRoundChangeWildNum(), kMostNeighbours);
+        // Drawn also when a big win takes the most.
+        const int drawn = std::min(m_ctrl.getBonusRoundChangeWildNum(), kMostNeighbours);
+        const int count = bigWin ? kMostNeighbours : drawn;
         m_shared.bonusNeighbours.push_back(bonus);
         placement::addNeighbours(m_shared.bonusNeighbours, bonus, count, awardsFreeSpins());
     }

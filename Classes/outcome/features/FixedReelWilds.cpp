@@ -34,14 +34,25 @@ Cells FixedReelWilds::prepareGrid(bool sparesBonuses) const {
 
 int FixedReelWilds::wildCount(int available, int fewest, int most) {
     int& owed = m_iBigWinWildNum;
-    if (owed <= 0) {
-        return std::min(m_ctrl.getChangeWildNum(), available);
+    int count = m_ctrl.getChangeWildNum();
+    if (owed > 0 && lines().getFreeSpinCount() == 1) {
+        count = std::exchange(owed, 0);
+    } else if (owed > 0) {
+        // One less than the count, drawn below the debt again until the count fits; a debt of one gives one.
+        const auto fits = [&](int less) { return less + 1 >= fewest && less + 1 <= most; };
+        int less = Draw::below(owed);
+        if (owed > 1) {
+            less = Draw::until([&] { return Draw::below(owed); }, fits);
+            if (!fits(less)) {
+                less = Draw::between(fewest, std::min(most, owed)) - 1;
+            }
+        }
+        count = less + 1;
     }
-    if (lines().getFreeSpinCount() == 1) {
-        return std::min(std::exchange(owed, 0), available);
+    count = std::min(count, available);
+    if (owed > 0) {
+        owed -= count;
     }
-    const int count = std::min({Draw::between(fewest, most), owed, available});
-    owed -= count;
     return count;
 }
 

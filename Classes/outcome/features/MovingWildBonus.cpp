@@ -4,6 +4,8 @@
 #include "outcome/Placement.h"
 #include "state/DataCenter.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr std::array<int, kMaxReels> kBigWinMultipliers{1, 1, 2, 3, 4, 1};
@@ -28,20 +30,30 @@ void MovingWildBonus::randomMoveChangeTowildCtrl() {
     }
 
     const bool bigWin = m_shared.takeBigWin();
+    const bool awards = lines().checkFreeSpinEffect();
     std::vector<int> bigWinMultipliers(kBigWinMultipliers.begin(),
                                        kBigWinMultipliers.begin() + grid::reels());
+    // First a cell on each reel: its row drawn among those left, again without a scatter's row while the
+    // spin awards free spins; a reel of scatters keeps its last row and gets no wild.
+    std::vector<int> wildReels;
     for (const int reel : grid::reelList()) {
-        Cells open = grid::ofReel(reel);
-        if (lines().checkFreeSpinEffect()) {
-            open = grid::notHolding(open, {SYMBOL_SCATTER});
+        std::vector<int> rows(static_cast<std::size_t>(grid::rows()));
+        std::iota(rows.begin(), rows.end(), 0);
+        MatrixPos cell{Draw::take(rows), reel};
+        while (awards && grid::at(cell) == SYMBOL_SCATTER && !rows.empty()) {
+            cell.x = Draw::take(rows);
         }
-        MoveLineInfo record = recordAt(open.empty() ? placement::anyCellOf(reel) : Draw::pick(open));
-        if (!open.empty()) {
-            record.bChangeWild = true;
-            record.iWildMulti = bigWin ? Draw::take(bigWinMultipliers) : m_ctrl.getMoveChangeToWildMulti();
-            grid::putAll(record.vecLinePos, SYMBOL_WILD);
+        if (!awards || grid::at(cell) != SYMBOL_SCATTER) {
+            wildReels.push_back(reel);
         }
-        m_vecMoveLineInfo.push_back(std::move(record));
+        m_vecMoveLineInfo.push_back(recordAt(cell));
+    }
+    // Then the reels turn wild in an order drawn, each with its multiplier.
+    while (!wildReels.empty()) {
+        MoveLineInfo& record = m_vecMoveLineInfo[static_cast<std::size_t>(Draw::take(wildReels))];
+        record.bChangeWild = true;
+        record.iWildMulti = bigWin ? Draw::take(bigWinMultipliers) : m_ctrl.getMoveChangeToWildMulti();
+        grid::putAll(record.vecLinePos, SYMBOL_WILD);
     }
 }
 

@@ -44,10 +44,12 @@ void OffLineWilds::changeWildNotLineWildPos() {
     std::erase_if(losers, [](const MatrixPos& wild) { return lines().isWinningCell(wild); });
     Cells open = targetCells(bigWildReel, losers.size());
     for (const MatrixPos& wild : losers) {
-        for (const MatrixPos& target : Draw::sample(grid::except(open, {wild}), 1)) {
+        // Drawn among all the targets left, again while it is the wild's own cell.
+        const std::optional<MatrixPos> target =
+            placement::takeFitting(open, [&](const MatrixPos& cell) { return cell != wild; });
+        if (target) {
             m_vecNotLineWildPos.push_back(wild);
-            m_vecWillChangeWildPos.push_back(target);
-            lists::removeFirst(open, target);
+            m_vecWillChangeWildPos.push_back(*target);
         }
     }
     m_vecWillChangeWildPosCopy = m_vecWillChangeWildPos;

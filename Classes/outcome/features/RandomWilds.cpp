@@ -42,13 +42,17 @@ void RandomWilds::randomChangeWildCtrl() {
 }
 
 void RandomWilds::moveFreeSpinWild() {
+    // A row of the first reel other than the wild's, drawn again while it holds a scatter. A running sequence
+    // draws it too, and keeps the wild where it is.
+    Cells rows = grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos);
+    const std::optional<MatrixPos> cell =
+        placement::takeFitting(rows, [](const MatrixPos& row) { return grid::at(row) != SYMBOL_SCATTER; });
     if (m_bRandomWildMode) {
         return;
     }
-    const Cells open =
-        grid::notHolding(grid::except(grid::ofReel(0), m_vecFreeSpinRandomWildPos), {SYMBOL_SCATTER});
-    m_vecFreeSpinRandomWildPos = Draw::sample(open, 1);
-    if (!open.empty()) {
+    m_vecFreeSpinRandomWildPos.clear();
+    if (cell) {
+        m_vecFreeSpinRandomWildPos.push_back(*cell);
         queue(EFFECT_FREE_CHANGE_RANDOM_WILD);
     }
 }
@@ -56,10 +60,17 @@ void RandomWilds::moveFreeSpinWild() {
 void RandomWilds::startSequence() {
     m_bRandomWildMode = true;
     DataCenter::SharedDataCenter()->spin.randomWildRestarts = kReplays;
-    if (!spin::inFreeSpins()) {
-        m_vecRandomWildPos.push_back(placement::anyCellOf(0));
+    if (spin::inFreeSpins()) {
+        m_vecRandomWildPos.push_back(placement::anyCellOf(grid::reels() - 1));
+    } else {
+        // A row is drawn for every reel, and the first and the last reel keep theirs.
+        for (const int reel : grid::reelList()) {
+            const MatrixPos cell = placement::anyCellOf(reel);
+            if (reel == 0 || reel == grid::reels() - 1) {
+                m_vecRandomWildPos.push_back(cell);
+            }
+        }
     }
-    m_vecRandomWildPos.push_back(placement::anyCellOf(grid::reels() - 1));
     grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
     m_shared.m_vecValidSymbolInfo = grid::snapshot();
     lists::append(m_vecRandomWildPos, m_vecFreeSpinRandomWildPos);
@@ -67,9 +78,19 @@ void RandomWilds::startSequence() {
 
 void RandomWilds::continueSequence() {
     grid::restore(m_shared.m_vecValidSymbolInfo);
-    const Cells open = lists::keepIf(
-        grid::byReel(), [this](const MatrixPos& cell) { return !adjustVecCtrlRandomWildPos(cell); });
-    lists::append(m_vecRandomWildPos, Draw::sample(open, 1));
+    // The reel, then the row, both drawn again while the cell is taken.
+    const auto open = [this](const MatrixPos& cell) { return !adjustVecCtrlRandomWildPos(cell); };
+    if (std::ranges::any_of(grid::byReel(), open)) {
+        const auto draw = [] {
+            const int reel = Draw::below(grid::reels());
+            return MatrixPos{Draw::below(grid::rows()), reel};
+        };
+        MatrixPos cell = Draw::until(draw, open);
+        if (!open(cell)) {
+            cell = Draw::pick(lists::keepIf(grid::byReel(), open));
+        }
+        m_vecRandomWildPos.push_back(cell);
+    }
     grid::putAll(m_vecRandomWildPos, SYMBOL_WILD);
     m_shared.m_vecValidSymbolInfo = grid::snapshot();
 }

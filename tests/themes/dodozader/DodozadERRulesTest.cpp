@@ -85,6 +85,21 @@ TEST_F(DodozadERRulesTest, ATriggerOfCScattersChainsFromTheFirstReelAndAwardsIts
     }
 }
 
+TEST_F(DodozadERRulesTest, EachScatterOfATriggerIsDrawnAgainUntilItStandsBesideTheChain) {
+    m_level.vecRandomSpecialSymbolProb = always(5);
+    Spin spin = spinOf(kLosing);
+    // The count of five, no extra one, then for each its tag and its cell among those left, reel by reel:
+    // row 1 of reel 0; reel 4 drawn again, then row 0 of reel 1; reel 4 again, then row 0 of reel 2; row 0
+    // of reel 3; row 0 of reel 0.
+    m_random.script({0, 0, 0, 1, 0, 13, 2, 0, 10, 4, 0, 6, 0, 0});
+    m_rules.drawn(spin);
+    std::vector<MatrixPos> cells;
+    for (const auto& record : m_rules.working().scatters) {
+        cells.push_back(record.pos);
+    }
+    EXPECT_EQ(cells, (std::vector<MatrixPos>{{1, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}}));
+}
+
 TEST_F(DodozadERRulesTest, TheRoundsWildsStandInEveryFreeSpinAndPay) {
     m_level.vecRandomSpecialSymbolProb = always(5);
     Spin trigger = spinOf(kLosing);

@@ -53,6 +53,14 @@ TEST_F(ZUZURERulesTest, ABonusTurnsOnlyWhereItsPathStaysInTheWindow) {
     EXPECT_THAT(ZUZURERules::pathOf(grid, {.x = 0, .y = 1}, ZUZURERules::kRight), SizeIs(3));
 }
 
+TEST_F(ZUZURERulesTest, ADirectionThatLeavesTheWindowIsDrawnAgainAmongAllThree) {
+    const SymbolGrid grid = gridOf({"01234", "12340", "23401"});
+    // At the top of the last reel the path may go left or down: right, drawn twice, is drawn again.
+    m_random.script({1, 4, 2});
+    EXPECT_EQ(ZUZURERules::changeBonusRotateDir(m_random, grid, {.x = 2, .y = 4}), ZUZURERules::kBottom);
+    EXPECT_EQ(m_random.scriptedLeft(), 0u);
+}
+
 TEST_F(ZUZURERulesTest, TheFirstBonusPathTurnsWildAtTheStopAndNoBonusGameIsQueued) {
     Spin spin = spinOf({"01B34", "12B40", "2B401"});
     spin.effects.add(EFFECT_BONUS);
