@@ -98,8 +98,8 @@ bool GameLineLogic::scan(bool first) {
     }
     ReelMarks marks(*this, first, row);
     // The spin's earlier wins are replaced: their list is handed over for the new ones.
-    LineWins found = evaluateLines(grid::value(), m_vecLineType, rules, multiplier, &marks,
-                                   std::move(m_vecSpinValidLineInfo));
+    LineWins found = m_pricer->price(grid::value(), m_vecLineType, m_linesEdition, rules, multiplier, &marks,
+                                     std::move(m_vecSpinValidLineInfo));
 
     setSpinValidLineInfo(std::move(found.wins));
     m_iFreeSpinTimes = found.freeSpins;
@@ -109,12 +109,17 @@ bool GameLineLogic::scan(bool first) {
     return found.anyRun;
 }
 
+GameLineLogic::GameLineLogic() : m_pricer(std::make_unique<LinePricer>()) {}
+
+GameLineLogic::~GameLineLogic() = default;
+
 GameLineLogic* GameLineLogic::makeShared() {
     return &engine::Registry::get<GameLineLogic>();
 }
 
 void GameLineLogic::sharedGameLineInfo() {
     m_vecLineType = m_lineConfig.getLineInfo();
+    ++m_linesEdition;
 }
 
 void GameLineLogic::updateLineTypeByCsv() {
@@ -124,6 +129,7 @@ void GameLineLogic::updateLineTypeByCsv() {
     }
     m_vecLineType.resize(
         std::clamp(Config::SharedConfig()->getGameLineNum(), 0, lists::count(m_vecLineType)));
+    ++m_linesEdition;
 }
 
 void GameLineLogic::lineLogicCalculate() {

@@ -5,8 +5,11 @@
 #include "lines/LineInfoTag.h"
 #include "lines/ReelActionType.h"
 
+class LinePricer;
+
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,11 @@
 /// becomes the *play list*, which is consumed, and the *saved copy*, which stays whole until the next stop.
 class GameLineLogic {
 public:
+    GameLineLogic();
+    ~GameLineLogic();
+    GameLineLogic(const GameLineLogic&) = delete;
+    GameLineLogic& operator=(const GameLineLogic&) = delete;
+
     /// The run's instance. Inline, for the spin loop asks for it many times a spin.
     static GameLineLogic* SharedLineInfo() {
         GameLineLogic* made = engine::Registry::find<GameLineLogic>();
@@ -190,6 +198,9 @@ private:
 
     GameLineConfig m_lineConfig;
     std::vector<LineTypeTag> m_vecLineType;
+    /// Counted on whenever the lines change, so that the pricer knows them for others.
+    int m_linesEdition = 0;
+    std::unique_ptr<LinePricer> m_pricer;
     std::vector<LineInfoTag> m_vecSpinValidLineInfo;
     int m_iSquareResult = 0;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -23,24 +24,28 @@ bool isReel(int reel) {
 class RowsShowing {
 public:
     explicit RowsShowing(TAG_SYMBOL_TYPE symbol) {
+        // Every cell of the window is the config's own, so it is read there.
+        const Config& config = *Config::SharedConfig();
         const int reels = grid::reels();
         const int rows = grid::rows();
         for (int reel = 0; reel < reels; ++reel) {
             for (int row = 0; row < rows; ++row) {
-                m_rows[reel] |= unsigned{grid::at({row, reel}) == symbol} << row;
+                m_rows[reel] |= unsigned{config.symbolAt(row, reel) == symbol} << row;
             }
+            m_reels |= unsigned{m_rows[reel] != 0} << reel;
         }
     }
 
-    bool any() const {
-        return std::ranges::any_of(m_rows, [](unsigned rows) { return rows != 0; });
-    }
+    bool any() const { return m_reels != 0; }
     bool onReel(int reel) const { return isReel(reel) && m_rows[reel] != 0; }
 
     /// A bit for each of the first `reels` reels on which the line shows the symbol.
     unsigned hitsOn(const LineTypeTag& line, int reels) const {
         unsigned hits = 0;
-        for (int reel = 0; reel < std::min(reels, kMaxReels); ++reel) {
+        // Only the reels that show the symbol somewhere are looked at, most often one or two.
+        const unsigned first = reels >= kMaxReels ? (1U << kMaxReels) - 1 : (1U << std::max(reels, 0)) - 1;
+        for (unsigned left = m_reels & first; left != 0; left &= left - 1) {
+            const int reel = std::countr_zero(left);
             const int row = line.rowOnReel[reel];
             const unsigned shown = row >= 0 && row < kMaxRows ? m_rows[reel] >> row & 1U : 0U;
             hits |= shown << reel;
@@ -50,6 +55,7 @@ public:
 
 private:
     std::array<unsigned, kMaxReels> m_rows{};
+    unsigned m_reels = 0; ///< A bit for each reel that shows the symbol.
 };
 
 /// Marks a reel for a line's first or second symbol. A first one that comes too late to lead to three

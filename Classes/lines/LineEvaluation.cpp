@@ -24,19 +24,52 @@ int countOf(unsigned reels) {
 constexpr int kFreeSpinsForThree = 5;
 constexpr int kFreeSpinsPerScatter = 2;
 
+/// The grid as the lines read it: every cell of the window, the top two symbols as one on square-symbol
+/// machines, and the cells past the window empty.
+struct ReadGrid {
+    int reels = 0;
+    int rows = 0;
+    std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> cells{};
+
+    ReadGrid(const SymbolGrid& grid, const LineRules& rules)
+        : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
+        for (int reel = 0; reel < reels; ++reel) {
+            for (int row = 0; row < rows; ++row) {
+                const TAG_SYMBOL_TYPE type = grid.at({row, reel});
+                cells[reel][row] = rules.secondIsTop && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
+            }
+        }
+    }
+};
+
+/// What the watcher was told of one line, kept to be told again.
+struct WatcherCall {
+    bool bonuses;
+    std::size_t line;
+    unsigned reels;
+};
+
+void tell(LineScanWatcher& watcher, std::span<const LineTypeTag> lines, const WatcherCall& call) {
+    if (call.bonuses) {
+        watcher.bonuses(lines[call.line], call.reels);
+    } else {
+        watcher.scatters(lines[call.line], call.reels);
+    }
+}
+
 /// One walk over the pay lines. It reads the grid once, and builds a record only for a win.
 class Scanner {
 public:
-    Scanner(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
-            const WildMultiplier& multiplier, LineScanWatcher* watcher, std::vector<LineInfoTag> spare)
-        : m_lines(lines), m_rules(rules), m_multiplier(multiplier), m_watcher(watcher),
-          m_reels(std::min(grid.reels(), kMaxReels)) {
+    Scanner(const ReadGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
+            LineScanWatcher* watcher, std::vector<LineInfoTag> spare,
+            std::vector<WatcherCall>* told = nullptr)
+        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told), m_reels(grid.reels),
+          m_grid(grid.cells) {
         m_result.wins = std::move(spare);
         m_result.wins.clear();
         for (int reel = 0; reel < m_reels; ++reel) {
-            for (int row = 0; row < grid.rows(); ++row) {
-                const TAG_SYMBOL_TYPE type = grid.at({row, reel});
-                m_grid[reel][row] = rules.secondIsTop && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
+            for (int row = 0; row < grid.rows; ++row) {
+                const TAG_SYMBOL_TYPE type = m_grid[reel][row];
                 m_scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
                 m_bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
             }
@@ -83,6 +116,8 @@ private:
         return reels;
     }
 
+    std::size_t lineIndex() const { return static_cast<std::size_t>(m_line - m_lines.data()); }
+
     void queue(SymbolLinkTypeTag effect) {
         if (std::ranges::find(m_result.effects, effect) == m_result.effects.end()) {
             m_result.effects.push_back(effect);
@@ -90,6 +125,9 @@ private:
     }
 
     void scanScatters() {
+        if (m_told != nullptr) {
+            m_told->push_back({false, lineIndex(), m_scatters});
+        }
         if (m_watcher != nullptr) {
             m_watcher->scatters(*m_line, m_scatters);
         }
@@ -108,6 +146,9 @@ private:
     }
 
     void scanBonuses() {
+        if (m_told != nullptr) {
+            m_told->push_back({true, lineIndex(), m_bonuses});
+        }
         if (m_watcher != nullptr) {
             m_watcher->bonuses(*m_line, m_bonuses);
         }
@@ -157,22 +198,16 @@ private:
         m_result.wins.push_back(std::move(win));
     }
 
-    /// Every wild of the line multiplies it, also one beyond the run.
+    /// Its wilds multiply it later (`multiplyRuns`).
     LineInfoTag runRecord(TAG_SYMBOL_TYPE symbol, int length) const {
-        LineInfoTag win = record(symbol, EFFECT_IDLE, (1U << length) - 1);
-        for (int reel = 0; m_multiplier && reel < m_reels; ++reel) {
-            if (typeOn(reel) == m_rules.wild) {
-                win.lineMultiplier *= m_multiplier(m_line->rowOnReel[reel], reel);
-            }
-        }
-        return win;
+        return record(symbol, EFFECT_IDLE, (1U << length) - 1);
     }
 
     LineInfoTag record(TAG_SYMBOL_TYPE symbol, SymbolLinkTypeTag effect, unsigned reelBits) const {
         LineInfoTag win;
         win.symbolType = symbol;
         win.effectType = effect;
-        win.lineIndex = static_cast<int>(m_line - m_lines.data());
+        win.lineIndex = static_cast<int>(lineIndex());
         win.matchCount = countOf(reelBits);
         win.winCells = cellsOn(reelBits);
         return win;
@@ -191,10 +226,10 @@ private:
 
     std::span<const LineTypeTag> m_lines;
     const LineRules& m_rules;
-    const WildMultiplier& m_multiplier;
     LineScanWatcher* m_watcher;
+    std::vector<WatcherCall>* m_told;
     const int m_reels;
-    TAG_SYMBOL_TYPE m_grid[kMaxReels][kMaxRows]{};
+    const std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels>& m_grid;
     // For each reel, a bit for each row holding a scatter or a bonus; and a bit for each reel holding one.
     std::array<unsigned, kMaxReels> m_scatterRows{};
     std::array<unsigned, kMaxReels> m_bonusRows{};
@@ -208,10 +243,147 @@ private:
     unsigned m_bonuses = 0;
 };
 
+/// Every wild of a run's line multiplies it, also one beyond the run. A run is any win but the scatters' and
+/// the bonuses', whose records `record` makes with no run.
+void multiplyRuns(std::vector<LineInfoTag>& wins, const ReadGrid& grid, std::span<const LineTypeTag> lines,
+                  const LineRules& rules, const WildMultiplier& multiplier) {
+    if (!multiplier) {
+        return;
+    }
+    for (LineInfoTag& win : wins) {
+        if (win.symbolType == SYMBOL_SCATTER || win.symbolType == SYMBOL_BONUS) {
+            continue;
+        }
+        const LineTypeTag& line = lines[static_cast<std::size_t>(win.lineIndex)];
+        for (int reel = 0; reel < grid.reels; ++reel) {
+            if (grid.cells[reel][line.rowOnReel[reel]] == rules.wild) {
+                win.lineMultiplier *= multiplier(line.rowOnReel[reel], reel);
+            }
+        }
+    }
+}
+
 } // namespace
 
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
                        const WildMultiplier& multiplier, LineScanWatcher* watcher,
                        std::vector<LineInfoTag> spare) {
-    return Scanner(grid, lines, rules, multiplier, watcher, std::move(spare)).run();
+    const ReadGrid read(grid, rules);
+    LineWins found = Scanner(read, lines, rules, watcher, std::move(spare)).run();
+    multiplyRuns(found.wins, read, lines, rules, multiplier);
+    return found;
+}
+
+namespace {
+
+/// A win as the pricer keeps it: the cells of its line on the reels of `reels`, those past the run first.
+struct KeptWin {
+    TAG_SYMBOL_TYPE symbol;
+    SymbolLinkTypeTag effect;
+    int lineIndex;
+    int matchCount;
+    unsigned reels;
+
+    static KeptWin of(const LineInfoTag& win) {
+        unsigned reels = 0;
+        for (const MatrixPos& cell : win.winCells) {
+            reels |= 1U << cell.y;
+        }
+        return {win.symbolType, win.effectType, win.lineIndex, win.matchCount, reels};
+    }
+
+    /// The record again. A run's cells are its first `matchCount` reels, after the bonuses that lead a run
+    /// of wilds; the scatters' and the bonuses' are their reels, in order.
+    LineInfoTag record(std::span<const LineTypeTag> lines) const {
+        LineInfoTag win;
+        win.symbolType = symbol;
+        win.effectType = effect;
+        win.lineIndex = lineIndex;
+        win.matchCount = matchCount;
+        const bool run = symbol != SYMBOL_SCATTER && symbol != SYMBOL_BONUS;
+        const unsigned runReels = run ? (1U << matchCount) - 1 : reels;
+        const LineTypeTag& line = lines[static_cast<std::size_t>(lineIndex)];
+        win.winCells.reserve(countOf(reels));
+        for (const unsigned part : {reels & ~runReels, runReels}) {
+            for (int reel = 0; reel < kMaxReels; ++reel) {
+                if ((part >> reel & 1U) != 0) {
+                    win.winCells.push_back({line.rowOnReel[reel], reel});
+                }
+            }
+        }
+        return win;
+    }
+};
+
+} // namespace
+
+/// The last grid priced, what it was priced with, and what it gave before its wilds multiplied it.
+struct LinePricer::Last {
+    bool priced = false;
+    SymbolGrid grid;
+    const LineTypeTag* lines = nullptr;
+    std::size_t lineCount = 0;
+    int linesEdition = 0;
+    LineRules rules;
+    std::vector<KeptWin> wins;
+    std::vector<SymbolLinkTypeTag> effects;
+    int freeSpins = 0;
+    bool anyRun = false;
+    std::vector<WatcherCall> calls;
+
+    bool holds(const SymbolGrid& other, std::span<const LineTypeTag> otherLines, int edition,
+               const LineRules& otherRules) const {
+        return priced && lines == otherLines.data() && lineCount == otherLines.size() &&
+               linesEdition == edition && rules == otherRules && grid == other;
+    }
+};
+
+LinePricer::LinePricer() : m_last(std::make_unique<Last>()) {}
+LinePricer::~LinePricer() = default;
+
+LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                           const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
+                           std::vector<LineInfoTag> spare) {
+    Last& last = *m_last;
+    if (last.holds(grid, lines, linesEdition, rules)) {
+        ++m_repeats;
+        for (const WatcherCall& call : last.calls) {
+            if (watcher != nullptr) {
+                tell(*watcher, lines, call);
+            }
+        }
+        LineWins found{.wins = std::move(spare),
+                       .effects = last.effects,
+                       .freeSpins = last.freeSpins,
+                       .anyRun = last.anyRun};
+        found.wins.clear();
+        for (const KeptWin& win : last.wins) {
+            found.wins.push_back(win.record(lines));
+        }
+        if (multiplier && !found.wins.empty()) {
+            multiplyRuns(found.wins, ReadGrid(grid, rules), lines, rules, multiplier);
+        }
+        return found;
+    }
+    ++m_pricings;
+    const ReadGrid read(grid, rules);
+    last.calls.clear();
+    LineWins found = Scanner(read, lines, rules, watcher, std::move(spare), &last.calls).run();
+    last.priced = true;
+    last.grid = grid;
+    last.lines = lines.data();
+    last.lineCount = lines.size();
+    last.linesEdition = linesEdition;
+    last.rules = rules;
+    last.wins.clear();
+    for (const LineInfoTag& win : found.wins) {
+        last.wins.push_back(KeptWin::of(win));
+    }
+    last.effects = found.effects;
+    last.freeSpins = found.freeSpins;
+    last.anyRun = found.anyRun;
+    if (multiplier) {
+        multiplyRuns(found.wins, read, lines, rules, multiplier);
+    }
+    return found;
 }

@@ -5,6 +5,7 @@
 #include "lines/SymbolGrid.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct LineRules {
     bool secondIsTop = false;
     /// Whether five of the first special symbol are a five of a kind.
     bool specialFiveOfKind = true;
+
+    bool operator==(const LineRules&) const = default;
 };
 
 /// Multiplies a line through the wild at (row, reel). Empty: the wilds multiply nothing.
@@ -59,3 +62,29 @@ protected:
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
                        const WildMultiplier& multiplier = {}, LineScanWatcher* watcher = nullptr,
                        std::vector<LineInfoTag> spare = {});
+
+/// Prices grid after grid as `evaluateLines` does, remembering the last: a machine's rules price the grid
+/// again after each of their steps, most often a grid that no step changed. A grid that the same lines read
+/// as before, under the same rules and with the same multiplier on each of its wilds, is given what it was
+/// given then, and the watcher is told again what it was told, in the same order. `linesEdition` tells apart
+/// two sets of lines that lie at the same place: whoever changes them counts it on.
+class LinePricer {
+public:
+    LinePricer();
+    ~LinePricer();
+    LinePricer(const LinePricer&) = delete;
+    LinePricer& operator=(const LinePricer&) = delete;
+
+    LineWins price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                   const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
+                   std::vector<LineInfoTag> spare);
+    /// How many grids were priced afresh, and how many given again.
+    int pricings() const { return m_pricings; }
+    int repeats() const { return m_repeats; }
+
+private:
+    struct Last;
+    std::unique_ptr<Last> m_last;
+    int m_pricings = 0;
+    int m_repeats = 0;
+};

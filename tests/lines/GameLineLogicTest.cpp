@@ -243,6 +243,22 @@ TEST_F(LineEvaluation, RescansMarkTheChangedGrid) {
     EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0));
 }
 
+TEST_F(LineEvaluation, MarkingTheScattersAgainFollowsTheGridAndForgetsOtherMarks) {
+    open(MODE_SMALL_WILD);
+    for (const auto& [row, marks] : {std::pair{"SS345", std::vector{1, 2, 3, 3, 3}},
+                                     {"SS345", {1, 2, 3, 3, 3}},
+                                     {"1S3S5", {0, 1, 0, 2, 3}},
+                                     {"12345", {0, 0, 0, 0, 0}},
+                                     {"SS345", {1, 2, 3, 3, 3}}}) {
+        SCOPED_TRACE(row);
+        setGrid({kLosing[0], row, kLosing[2]});
+        // A mark that something else made in between is reset, as on a grid marked afresh.
+        lines().changeReelActionInfo(4, REEL_SECOND_HIT);
+        lines().repeatScatterAction();
+        EXPECT_EQ(states(), marks);
+    }
+}
+
 TEST_F(LineEvaluation, EffectsPlaySmallestFirstButForTwoExceptions) {
     open(MODE_SMALL_WILD);
     EXPECT_THAT(playOrder({124, 12, 99, 99}), ElementsAre(12, 99, 124));

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <string_view>
+#include <tuple>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -137,6 +138,82 @@ TEST(LineEvaluation, TheWatcherSeesEachLineThatShowsScattersOrBonusesAsItIsRead)
     EXPECT_THAT(seen.lines,
                 ElementsAre(std::pair{1, 0b00100U}, std::pair{-2, 0b00010U}, std::pair{3, 0b00001U},
                             std::pair{4, 0b00101U}, std::pair{-4, 0b00010U}));
+}
+
+/// What a pricing gave, and what its watcher was told, as one value to compare.
+struct Priced {
+    std::vector<std::tuple<int, int, int, int, int, std::vector<MatrixPos>>> wins;
+    std::vector<SymbolLinkTypeTag> effects;
+    int freeSpins;
+    bool anyRun;
+    std::vector<std::pair<int, unsigned>> told;
+
+    bool operator==(const Priced&) const = default;
+};
+
+struct Told final : LineScanWatcher {
+    void scatters(const LineTypeTag& line, unsigned reels) override { lines.push_back({line.lineNo, reels}); }
+    void bonuses(const LineTypeTag& line, unsigned reels) override { lines.push_back({-line.lineNo, reels}); }
+    std::vector<std::pair<int, unsigned>> lines;
+};
+
+Priced pricedAs(const LineWins& found, std::vector<std::pair<int, unsigned>> told) {
+    Priced priced{.wins = {},
+                  .effects = found.effects,
+                  .freeSpins = found.freeSpins,
+                  .anyRun = found.anyRun,
+                  .told = std::move(told)};
+    for (const LineInfoTag& win : found.wins) {
+        priced.wins.emplace_back(win.symbolType, win.effectType, win.lineIndex, win.matchCount,
+                                 win.lineMultiplier, win.winCells);
+    }
+    return priced;
+}
+
+TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPricedAfresh) {
+    const std::vector<std::string> picture{"S12W4", "W3W7W", "S5SBS"};
+    const auto byRow = [](int row, int reel) { return row == 1 ? reel + 2 : 3; };
+    const auto other = [](int row, int reel) { return row == 1 ? 5 : reel + 1; };
+    std::vector<LineTypeTag> otherLines = kLines;
+    std::swap(otherLines[0], otherLines[1]);
+    const struct {
+        const char* why;
+        std::vector<std::string> picture;
+        LineRules rules;
+        WildMultiplier multiplier;
+        const std::vector<LineTypeTag>* lines;
+        int edition;
+        bool repeats;
+    } kCases[] = {
+        {"a first grid", picture, {}, byRow, &kLines, 0, false},
+        {"the same grid, rules, lines and multipliers", picture, {}, byRow, &kLines, 0, true},
+        {"the same again, though its wilds now multiply otherwise", picture, {}, other, &kLines, 0, true},
+        {"and without multipliers", picture, {}, {}, &kLines, 0, true},
+        {"one cell changed", {"S12W4", "W3W7W", "S5SB8"}, {}, byRow, &kLines, 0, false},
+        {"back to the first grid", picture, {}, byRow, &kLines, 0, false},
+        {"bonuses not counted", picture, {.countsBonus = false}, byRow, &kLines, 0, false},
+        {"the top symbol paying pairs", picture, {.shortestTopWin = 2}, byRow, &kLines, 0, false},
+        {"other lines", picture, {}, byRow, &otherLines, 0, false},
+        {"the same place, another edition", picture, {}, byRow, &otherLines, 1, false},
+    };
+    LinePricer pricer;
+    std::vector<LineInfoTag> spare;
+    for (const auto& test : kCases) {
+        const SymbolGrid grid = gridOf(test.picture);
+        Told fresh;
+        const LineWins expected = evaluateLines(grid, *test.lines, test.rules, test.multiplier, &fresh);
+        const int repeatsBefore = pricer.repeats();
+        Told told;
+        LineWins found = pricer.price(grid, *test.lines, test.edition, test.rules, test.multiplier, &told,
+                                      std::move(spare));
+        EXPECT_EQ(pricedAs(found, told.lines), pricedAs(expected, fresh.lines)) << test.why;
+        EXPECT_EQ(pricer.repeats() - repeatsBefore, test.repeats ? 1 : 0) << test.why;
+        spare = std::move(found.wins);
+    }
+    // The grid has wins of several kinds, so that the copies given again are worth comparing.
+    const LineWins first = evaluateLines(gridOf(picture), kLines, {}, byRow);
+    EXPECT_GE(first.wins.size(), 2U);
+    EXPECT_FALSE(first.effects.empty());
 }
 
 } // namespace
