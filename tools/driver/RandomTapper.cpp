@@ -252,17 +252,18 @@ private:
         const engine::Node* target = nullptr;
     };
 
-    /// Whether a touch would land on the lobby's tile of a machine that this round has played: random play
-    /// touches elsewhere, lest the machines that the lobby shows first be played far more often than the
-    /// rest. A touch meant for the tile's list or for the tile itself would; one meant for nothing, or for a
-    /// layer that swallows nothing, would unless a popup stands in front; one meant for anything else, as the
-    /// buttons of a popup over the list, would not.
+    /// Whether a touch would land on the lobby's or the VIP room's tile of a machine that this round has
+    /// played: random play touches elsewhere, lest the machines that the lists show first, or that the VIP
+    /// room opens first, be played far more often than the rest. A touch meant for the tile's list or for the
+    /// tile itself would; one meant for nothing, or for a layer that swallows nothing, would unless a popup
+    /// stands in front; one meant for anything else, as the buttons of a popup over the list, would not.
     bool landsOnAPlayedTile(const Aim& aim) const {
-        if (SceneManage::GetSceneIdCurr() != eSceneId::Lobby) {
+        const eSceneId scene = SceneManage::GetSceneIdCurr();
+        if (scene != eSceneId::Lobby && scene != eSceneId::VipRoom) {
             return false;
         }
         const std::vector<std::string>& list =
-            LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(static_cast<int>(eSceneId::Lobby));
+            LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(static_cast<int>(scene));
         const auto played = [&](const NormalLevelLayer* tile) {
             const int tag = tile->getLevelIdex();
             if (tag <= 0 || tag >= std::ssize(list) || !tile->isShown() ||
