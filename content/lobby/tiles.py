@@ -11,22 +11,20 @@ COMING_SOON = "ComingSoon"
 
 
 def lock(size):
-    """The padlock and the level at which the machine opens, clear of the mascot's face and of the title: in the
-    sky above the mascot on a large tile, in the upper left corner, beside it, on a small one."""
+    """The padlock and the level at which the machine opens, on a dark badge along the tile's upper edge, so that
+    they read as a mark on the tile and not as part of its picture; the mascot's face and the title stay clear."""
     small = size[1] < 300
     # A machine that only waits for its download shows no padlock.
     waiting = {"visible": [(0, False)]}
-    if small:
-        x, places = -size[0] / 2 + 40, ((0, 78), (0, 42), (0, 14))
-    else:
-        x, places = 0, ((-62, size[1] / 2 - 58), (34, size[1] / 2 - 40), (34, size[1] / 2 - 74))
-    (padlock, caption, number) = places
-    return group(sprite(painters.veil(*size, 22, 0.55)),
-                 icon("🔒", 50 if small else 72).at(x + padlock[0], padlock[1]).play("showLevelNum", **waiting),
-                 label("LEVEL", 18 if small else 24, CREAM, 70 if small else 110).at(x + caption[0], caption[1])
+    width, height = (172, 44) if small else (212, 54)
+    y = size[1] / 2 - height / 2 - 10
+    badge = sprite(art.button(width, height, INK)).set(opacity=225).at(0, y).play("showLevelNum", **waiting)
+    return group(sprite(painters.veil(*size, 22, 0.55)), badge,
+                 icon("🔒", height * 0.78).at(-width / 2 + height * 0.55, y + 1).play("showLevelNum", **waiting),
+                 label("LEVEL", 17 if small else 21, CREAM, 64 if small else 78).at(-6 if small else -8, y + 1)
                  .play("showLevelNum", **waiting),
-                 label("1", 28 if small else 40, GOLD, 70 if small else 110, member="level_num")
-                 .at(x + number[0], number[1]),
+                 label("1", 26 if small else 32, GOLD, 64 if small else 80, member="level_num")
+                 .at(width / 2 - (38 if small else 46), y + 1),
                  member="levellock", visible=False)
 
 
