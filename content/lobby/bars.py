@@ -16,7 +16,7 @@ DISC = 70
 CAPTION_GAP, PITCH = 6, 90
 VIP_CAPTION_DROP = 32
 # The video's prize lies across the top of its button, inside the bottom bar, so that it reads as the button's.
-VIDEO_AMOUNT_RISE = DISC / 2 - 4
+VIDEO_AMOUNT_RISE = DISC / 2 + 5
 
 (COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
  SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)
@@ -41,12 +41,14 @@ def disc(symbol, color):
     return art.layered(DISC, DISC, art.button(DISC, DISC, color), (art.emoji(DISC * 0.6, DISC * 0.6, symbol), 0, 2))
 
 
-def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, reach=None, **keys):
-    """A round button with its name beneath, which takes its touches too; `marks` lie on its corner."""
+def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, reach=None,
+            drop=DISC / 2 + CAPTION_GAP, **keys):
+    """A round button with its name `drop` beneath its centre, which takes its touches too; `marks` lie on its
+    corner."""
     return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
-                   caption(words, 96, member=word_member).at(0, -DISC / 2 - CAPTION_GAP),
+                   caption(words, 96, member=word_member).at(0, -drop),
                    callback="button", tag=tag, member=member,
-                   reach=reach or (caption_reach(None if word_member else words) if words else None), **keys)
+                   reach=reach or (caption_reach(None if word_member else words, drop) if words else None), **keys)
 
 
 def pictured(name, symbol, color):
@@ -110,8 +112,9 @@ def top_right():
     vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW,
                   reach=caption_reach("VIP", VIP_CAPTION_DROP))
     # These two show only when the code has something for them.
-    excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red")).at(-350, 0), member="menu_excite",
-                  visible=False)
+    # Its caption on the VIP captions' line, inside the bar.
+    excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP)
+                  .at(-350, 0), member="menu_excite", visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False).at(-440, 0))
     vip_room = feature("🏰", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
     return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
