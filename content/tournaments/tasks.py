@@ -44,13 +44,18 @@ toast.at(0, -101).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 
-def bubble(name, content, below=False, shift=0, beside=0):
+def bubble(name, content, below=False, shift=0, beside=0, low=0):
     """Its tail points at the origin; the panel goes `shift` to the right of it, for buttons at the screen's edge.
-    A bubble `beside` its button, that many points wide, stands to the right of the origin, level with it."""
+    A bubble `beside` its button, that many points wide, stands to the right of the origin, level with it. A `low`
+    bubble, that many points wide, is one line close over its button, so that it stays under the titles of the
+    tiles above the bar."""
     side = -1 if below else 1
     if beside:
         tail = sprite(art.pointer(30, 26, GOLD), rotation=90).at(12, 0)
         panel = sprite(art.panel(beside, 80, OCEAN, 22, 3), content).at(20 + beside / 2, 0)
+    elif low:
+        tail = sprite(art.pointer(30, 26, GOLD)).at(0, 12)
+        panel = sprite(art.panel(low, LOW_HEIGHT, OCEAN, 18, 3), content).at(shift, 22 + LOW_HEIGHT / 2)
     else:
         tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
         panel = sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60)
@@ -66,8 +71,21 @@ EDGE_SHIFTS = dict(facebook=80)
 # The scratch cards' button stands above the carousel, close under the top bar, which a bubble above it would meet;
 # on its right there is room before the first tile.
 BESIDE = dict(scratch_card=140)
+# The bar's own buttons, whose bubbles rise towards the tiles' titles.
+LOW = {"hourly_bonus", "facebook", "tournament", "task", "inbox"}
+LOW_HEIGHT, LOW_TEXT = 44, 22
+
+
+def reminder(name, words):
+    if name in LOW:
+        line = words.replace("\n", " ")
+        width = fonts.text_width(line, LOW_TEXT) + 36
+        return bubble(name, label(line, LOW_TEXT, width=width - 20), shift=EDGE_SHIFTS.get(name, 0), low=width)
+    return bubble(name, label(words, 24, width=BESIDE.get(name, 230) - 24), shift=EDGE_SHIFTS.get(name, 0),
+                  beside=BESIDE.get(name, 0))
+
+
 layout("Orchard_RemindBoxNode", group(
-    [bubble(name, label(words, 24, width=BESIDE.get(name, 230) - 24), shift=EDGE_SHIFTS.get(name, 0),
-            beside=BESIDE.get(name, 0)) for name, words in REMINDERS.items()],
+    [reminder(name, words) for name, words in REMINDERS.items()],
     bubble("add_coin", row(sprite(art.coin(36, 36)), label("", 30, GOLD, 160, member="add_coin"), spacing=4), below=True),
     cls="RemindBoxNode"))
