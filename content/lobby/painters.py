@@ -8,7 +8,7 @@ from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
 
 
-@art.painter
+@art.painter(colors=256)
 def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False):
     """A machine's tile: its scene (or its theme's colours) behind its mascot in a burst of light, two of its
     symbols at the mascot's feet, and its title in its own face below, all in a frame of its material."""
