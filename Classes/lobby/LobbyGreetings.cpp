@@ -3,6 +3,7 @@
 #include "dialogs/CoverLayer.h"
 #include "dialogs/CustomerLayer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
@@ -67,13 +68,16 @@ bool opensSale(engine::Node& parent) {
     return sales().haveSale() && SaleLayer::open(&parent);
 }
 
-bool holdsPopup(const engine::Node& node) {
-    for (const engine::Node* child : node.children()) {
-        if ((dynamic_cast<const CustomerLayer*>(child) && child->isRunning()) || holdsPopup(*child)) {
-            return true;
-        }
-    }
-    return false;
+/// Something over the lobby takes touches before its bars: a popup, or a game that the lobby shows, whose
+/// touch priorities put it ahead of the bars' menus, or a layer that blocks every touch while a purchase
+/// runs. A menu alone is none: the lobby gives some of its own such a priority, to stand above its list.
+bool holdsPopup(const engine::Node* watch) {
+    return std::ranges::any_of(
+        engine::InputDispatcher::get().touchHandlers(), [watch](const engine::Node* node) {
+            return node != watch && (dynamic_cast<const CustomerLayer*>(node) != nullptr ||
+                                     (node->touchPriority() < engine::kMenuPriority &&
+                                      dynamic_cast<const engine::Menu*>(node) == nullptr));
+        });
 }
 
 } // namespace
@@ -177,14 +181,7 @@ bool LobbyGreetings::mayGreet() const {
 
 bool LobbyGreetings::playerIsBusy() const {
     const auto* watch = m_lobby.child<TouchWatch>(kTouchWatchTag);
-    if (watch && !watch->isIdleFor(kQuietSeconds)) {
-        return true;
-    }
-    const engine::Node* stage = &m_lobby;
-    while (stage->parent()) {
-        stage = stage->parent();
-    }
-    return holdsPopup(*stage);
+    return (watch && !watch->isIdleFor(kQuietSeconds)) || holdsPopup(watch);
 }
 
 void LobbyGreetings::showFirstSaleTip() {

@@ -36,6 +36,8 @@ public:
     void showVideoRewardLayer();
     /// The next reminder bubble of this visit.
     void showRemidBox();
+    /// A finger is down or lifted less than a second ago, or a popup is up: what comes by itself waits.
+    bool playerIsBusy() const;
 
 private:
     void triggerSales();
@@ -51,8 +53,6 @@ private:
     void showRemindBox();
     /// False, and nothing opens, when the guide is under way or a greeting is open.
     bool mayGreet() const;
-    /// A finger is down or lifted less than a second ago, or a popup is up.
-    bool playerIsBusy() const;
 
     MainMenuSceneFixLayer& m_lobby;
 };

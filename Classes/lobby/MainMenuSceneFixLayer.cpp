@@ -392,6 +392,12 @@ void MainMenuSceneFixLayer::hourRewardAnimaFinish() {
 // ---- What notifications open.
 
 void MainMenuSceneFixLayer::popupSaleLayer() {
+    // The popup that closed and asks for this one took the player's last tap: the sale, like the greetings,
+    // waits until the hands are off the lobby, so that it never takes a tap meant for a button.
+    if (m_greetings.playerIsBusy()) {
+        scheduleOnce(&MainMenuSceneFixLayer::popupSaleLayer, kChainDelay);
+        return;
+    }
     if (!CatalogueSaleLayer::openPendingSale(this)) {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }

@@ -70,28 +70,24 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     EXPECT_TRUE(popups().empty()) << describePopups();
     ASSERT_TRUE(waitFor<QuestEntrance>(1)) << describePopups();
 
-    // Every greeting after it: the player closes it and, unless the next one takes its place as it closes,
-    // at once reaches for the store, which opens alone; the chain goes on when the store has closed.
+    // Every greeting after it: the player closes it and at once reaches for the store, which opens alone,
+    // nothing having come up under the hand that closed the last one; the chain goes on once the store has
+    // closed and the lobby is quiet.
     std::vector<std::string> met{"QuestEntrance"};
-    int storeVisits = 0;
     for (int greeting = 0; greeting < 6; ++greeting) {
         ASSERT_EQ(popups().size(), 1U) << describePopups();
         if (!tapMember("close")) {
             popups().front()->remove();
         }
-        step(2);
-        if (popups().empty()) {
-            wait(0.4f);
-            ASSERT_TRUE(visitStore()) << "the store's button was covered by " << describePopups();
-            ++storeVisits;
-            watchFor(3);
-        }
+        wait(0.4f);
+        ASSERT_TRUE(popups().empty()) << "at once after " << met.back() << ": " << describePopups();
+        ASSERT_TRUE(visitStore()) << "the store's button was covered by " << describePopups();
+        watchFor(3);
         if (popups().empty()) {
             break;
         }
         met.push_back(engine::classNameOf(*popups().front()));
     }
-    EXPECT_GE(storeVisits, 2);
     // The chain's own order: the quest, the sale of the visit, the video invitation.
     ASSERT_GE(met.size(), 3U);
     EXPECT_EQ(met.back(), "RewardVideoLayer");
