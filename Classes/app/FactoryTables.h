@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+struct MachineScreen;
 
 /// Fills the tables through which low code opens or tells high code: scenes by id, machine screens and bonus
 /// games by level key, and the calls of the rules and data to the features. Each table has a file of its own,
@@ -17,6 +20,8 @@ void fillScenes(const std::string& startMachine);
 /// themes'.
 void fillScreenHooks();
 void fillMachines();
+/// Opens `levelKey` on its own screen, with what that adds to the machine screen and its own bonus game.
+void addMachineScreen(std::string_view levelKey, const MachineScreen& screen);
 /// The retired machines' screens, hooks and bonus games (`retiredMachines`): no lobby lists them.
 void fillRetiredMachines();
 void fillBonusGames();

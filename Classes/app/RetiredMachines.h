@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/layout/Layout.h"
-#include "machine/screen/ScreenHooks.h"
+#include "themes/common/MachineScreen.h"
 
 #include <span>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -11,17 +11,13 @@ class Scene;
 
 /// A machine kept for developers: it plays whole, but no lobby, carousel or VIP room lists it. `--machine`
 /// and the developer tools (`./dev open machine/KEY`, `soak`, `rtp`) open it on its own screen, and while it
-/// is open it starts its own bonus game.
+/// is open it starts its own bonus game; without one, the effect queue goes on past the bonus effect.
 struct RetiredMachine {
-    const char* levelKey;
-    engine::NodeFactory screen;
-    void (*addScreenHooks)(ScreenHooks::Rows rows);
-    /// Its own bonus game, pushed by the bonus hand-off while the machine is open; null when it has none, and
-    /// then the effect queue goes on past the bonus effect.
-    engine::Scene* (*bonusGame)() = nullptr;
+    std::string levelKey;
+    MachineScreen screen;
 };
 
-/// The developer-only registry: every retired machine that has a screen of its own.
+/// The developer-only registry: every retired machine of the table (app/MachineTable.h).
 std::span<const RetiredMachine> retiredMachines();
 
 /// A bonus game that no spin starts: its machine, live or retired, plays on with the bonus that it has, and

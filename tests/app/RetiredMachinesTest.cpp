@@ -24,7 +24,7 @@ TEST_F(RetiredMachinesTest, EachOpensOnItsOwnScreenWithItsOwnBonusGameAndNoListN
         for (const eSceneId list : {eSceneId::Lobby, eSceneId::VipRoom}) {
             EXPECT_EQ(std::ranges::count(lists.getLevelInfo(static_cast<int>(list)), row.levelKey), 0);
         }
-        EXPECT_EQ(BonusGameTable::shared()->has(row.levelKey), row.bonusGame != nullptr);
+        EXPECT_EQ(BonusGameTable::shared()->has(row.levelKey), row.screen.bonusGame != nullptr);
     }
 }
 

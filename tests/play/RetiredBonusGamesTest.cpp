@@ -306,7 +306,7 @@ TEST_F(RivavAvoPotsTest, TheFirstMultiplierFoundThreeTimesPaysThatManyTotalBetsO
 TEST_F(RetiredBonusGameTest, ABonusEffectOnAMachineWithoutItsOwnGameLetsTheQueueGoOn) {
     for (const RetiredMachine& machine : retiredMachines()) {
         // Rio's bonus effect is its medal reward, which its own rules take out of the queue.
-        if (machine.bonusGame != nullptr || std::string_view(machine.levelKey) == "Vav") {
+        if (machine.screen.bonusGame != nullptr || std::string_view(machine.levelKey) == "Vav") {
             continue;
         }
         SCOPED_TRACE(machine.levelKey);

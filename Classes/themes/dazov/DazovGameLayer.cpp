@@ -5,6 +5,9 @@
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/DataCenter.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/dazov/DazovBonusGame.h"
+#include "themes/dazov/DazovMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -172,4 +175,8 @@ void DazovGameLayer::resetFlyPerson() {
         m_flyPerson->setVisible(false);
         m_flyPerson->setPosition(startPosition());
     }
+}
+
+MachineScreen DazovMachine::screen() {
+    return screenOf<DazovGameLayer>(&DazovBonusGame::scene);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Dazov's row.
-const MachineRow& dazovRow();
+/// Frosty Dice (Dazov): its entry (themes/common/MachineEntry.h).
+struct DazovMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/dazov/DazovRow.h"
+#include "themes/dazov/DazovMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dazovRow() {
+const MachineRow& DazovMachine::row() {
     return kRow;
 }

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/dodazezar/DodAzezarMachine.h"
 #include <algorithm>
 #include <map>
 
@@ -383,4 +385,8 @@ void DodAzezarGameLayer::setFsOverEffectChange() {
 
 void DodAzezarGameLayer::addLevelModeTestCode(SymbolLinkTypeTag /*effect*/) {
     spinState().m_bRewardSpinMode = m_mode.rules().getRewardSpinNum() > 0;
+}
+
+MachineScreen DodAzezarMachine::screen() {
+    return screenOf<DodAzezarGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// DodAzezar's row.
-const MachineRow& dodAzezarRow();
+/// Emerald Lock (DodAzezar): its entry (themes/common/MachineEntry.h).
+struct DodAzezarMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

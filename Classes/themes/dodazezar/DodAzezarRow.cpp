@@ -1,4 +1,4 @@
-#include "themes/dodazezar/DodAzezarRow.h"
+#include "themes/dodazezar/DodAzezarMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -36,6 +36,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dodAzezarRow() {
+const MachineRow& DodAzezarMachine::row() {
     return kRow;
 }

@@ -17,6 +17,8 @@
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/dodozader/DodozadERMachine.h"
 #include <fmt/format.h>
 
 namespace act = engine::act;
@@ -468,4 +470,8 @@ void DodozadERGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         gameState().freeSpin.isInFreeSpin = true;
         playFreeSpinEffect();
     }
+}
+
+MachineScreen DodozadERMachine::screen() {
+    return screenOf<DodozadERGameLayer>();
 }

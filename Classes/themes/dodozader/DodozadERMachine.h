@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// DodozadER's row.
-const MachineRow& dodozadERRow();
+/// Slipper Castle (DodozadER): its entry (themes/common/MachineEntry.h).
+struct DodozadERMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/dodozader/DodozadERRow.h"
+#include "themes/dodozader/DodozadERMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -22,6 +22,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dodozadERRow() {
+const MachineRow& DodozadERMachine::row() {
     return kRow;
 }

@@ -22,6 +22,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/dorivezi/DoriVeziMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -810,4 +812,8 @@ void DoriVeziGameLayer::slotShake() {
 void DoriVeziGameLayer::startLine() {
     runLater(&GameMainLayer::showNewAllEffect);
     displayValidLine();
+}
+
+MachineScreen DoriVeziMachine::screen() {
+    return screenOf<DoriVeziGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// DoriVezi's row.
-const MachineRow& doriVeziRow();
+/// Frame Fortune (DoriVezi): its entry (themes/common/MachineEntry.h).
+struct DoriVeziMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/dorivezi/DoriVeziRow.h"
+#include "themes/dorivezi/DoriVeziMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -31,6 +31,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& doriVeziRow() {
+const MachineRow& DoriVeziMachine::row() {
     return kRow;
 }

@@ -6,6 +6,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/doruzodorudi/DoruZodorUdiMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -73,4 +75,8 @@ void DoruZodorUdiGameLayer::playBigWildMultyAni() {
         copy->runAnimation(ANIM_ACTION);
     }
     showNextEffectTime(kLinesAfterBigWild);
+}
+
+MachineScreen DoruZodorUdiMachine::screen() {
+    return screenOf<DoruZodorUdiGameLayer>();
 }

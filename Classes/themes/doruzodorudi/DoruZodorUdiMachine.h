@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// DoruZodorUdi's row.
-const MachineRow& doruZodorUdiRow();
+/// Totem Drums (DoruZodorUdi): its entry (themes/common/MachineEntry.h).
+struct DoruZodorUdiMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

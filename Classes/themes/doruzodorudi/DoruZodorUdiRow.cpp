@@ -1,4 +1,4 @@
-#include "themes/doruzodorudi/DoruZodorUdiRow.h"
+#include "themes/doruzodorudi/DoruZodorUdiMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& doruZodorUdiRow() {
+const MachineRow& DoruZodorUdiMachine::row() {
     return kRow;
 }

@@ -7,6 +7,8 @@
 #include "state/DataCenter.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/dragonfist/DragonfistMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -126,4 +128,8 @@ void DragonfistGameLayer::playCheckFsOverBG() {
     if (!gameState().freeSpin.repeatDue) {
         playOnBackground("xing3");
     }
+}
+
+MachineScreen DragonfistMachine::screen() {
+    return screenOf<DragonfistGameLayer>();
 }

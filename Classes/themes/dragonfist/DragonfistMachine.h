@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Dragonfist's row.
-const MachineRow& dragonfistRow();
+/// Dragon Fist (Dragonfist): its entry (themes/common/MachineEntry.h).
+struct DragonfistMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/dragonfist/DragonfistRow.h"
+#include "themes/dragonfist/DragonfistMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -16,6 +16,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dragonfistRow() {
+const MachineRow& DragonfistMachine::row() {
     return kRow;
 }

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/dudorederav/DudorEderavMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -840,4 +842,8 @@ void DudorEderavGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         }
         break;
     }
+}
+
+MachineScreen DudorEderavMachine::screen() {
+    return screenOf<DudorEderavGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// DudorEderav's row.
-const MachineRow& dudorEderavRow();
+/// Firefly Hollow (DudorEderav): its entry (themes/common/MachineEntry.h).
+struct DudorEderavMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

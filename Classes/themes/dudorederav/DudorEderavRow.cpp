@@ -1,4 +1,4 @@
-#include "themes/dudorederav/DudorEderavRow.h"
+#include "themes/dudorederav/DudorEderavMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -33,6 +33,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dudorEderavRow() {
+const MachineRow& DudorEderavMachine::row() {
     return kRow;
 }

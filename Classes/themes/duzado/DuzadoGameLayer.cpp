@@ -7,6 +7,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/duzado/DuzadoMachine.h"
 #include <algorithm>
 #include <cmath>
 
@@ -227,4 +229,8 @@ void DuzadoGameLayer::deletePaticle(std::size_t target) {
         runLater(&GameMainLayer::showNewAllEffect, kNextAfterButterflies);
         runLater(&GameMainLayer::displayHideAllLine, kNextAfterButterflies);
     }
+}
+
+MachineScreen DuzadoMachine::screen() {
+    return screenOf<DuzadoGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Duzado's row.
-const MachineRow& duzadoRow();
+/// Butterfly Meadow (Duzado): its entry (themes/common/MachineEntry.h).
+struct DuzadoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

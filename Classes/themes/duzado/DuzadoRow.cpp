@@ -1,4 +1,4 @@
-#include "themes/duzado/DuzadoRow.h"
+#include "themes/duzado/DuzadoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& duzadoRow() {
+const MachineRow& DuzadoMachine::row() {
     return kRow;
 }

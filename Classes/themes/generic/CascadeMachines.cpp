@@ -53,6 +53,6 @@ constexpr MachineRow kRows[] = {
 
 } // namespace
 
-std::span<const MachineRow> cascadeMachines() {
+std::span<const MachineRow> CascadeMachines::rows() {
     return kRows;
 }

@@ -5,4 +5,6 @@
 struct MachineRow;
 
 /// The rows of the generic machines of cascades, as the catalogue groups them.
-std::span<const MachineRow> cascadeMachines();
+struct CascadeMachines {
+    static std::span<const MachineRow> rows();
+};

@@ -234,6 +234,6 @@ constexpr MachineRow kRows[] = {
 
 } // namespace
 
-std::span<const MachineRow> freeSpinMachines() {
+std::span<const MachineRow> FreeSpinMachines::rows() {
     return kRows;
 }

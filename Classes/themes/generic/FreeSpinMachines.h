@@ -5,4 +5,6 @@
 struct MachineRow;
 
 /// The rows of the generic machines of free-spin features, as the catalogue groups them.
-std::span<const MachineRow> freeSpinMachines();
+struct FreeSpinMachines {
+    static std::span<const MachineRow> rows();
+};

@@ -144,6 +144,6 @@ constexpr MachineRow kRows[] = {
 
 } // namespace
 
-std::span<const MachineRow> plainMachines() {
+std::span<const MachineRow> PlainMachines::rows() {
     return kRows;
 }

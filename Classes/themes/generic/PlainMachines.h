@@ -6,4 +6,6 @@ struct MachineRow;
 
 /// The rows of the generic machines of bonus games, tall symbols and unusual grids, as the catalogue groups
 /// them.
-std::span<const MachineRow> plainMachines();
+struct PlainMachines {
+    static std::span<const MachineRow> rows();
+};

@@ -265,6 +265,6 @@ constexpr MachineRow kRows[] = {
 
 } // namespace
 
-std::span<const MachineRow> wildMachines() {
+std::span<const MachineRow> WildMachines::rows() {
     return kRows;
 }

@@ -5,4 +5,6 @@
 struct MachineRow;
 
 /// The rows of the generic machines of wild features, as the catalogue groups them.
-std::span<const MachineRow> wildMachines();
+struct WildMachines {
+    static std::span<const MachineRow> rows();
+};

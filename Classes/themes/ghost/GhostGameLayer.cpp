@@ -7,6 +7,8 @@
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/ghost/GhostMachine.h"
 
 using namespace machine;
 namespace act = engine::act;
@@ -151,4 +153,8 @@ void GhostGameLayer::addBigWildToCopyReel() {
     for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
         gameState().pushSprite(wild, m_bonusPos.y, row);
     }
+}
+
+MachineScreen GhostMachine::screen() {
+    return screenOf<GhostGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Ghost's row.
-const MachineRow& ghostRow();
+/// Moonlit Manor (Ghost): its entry (themes/common/MachineEntry.h).
+struct GhostMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ghost/GhostRow.h"
+#include "themes/ghost/GhostMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ghostRow() {
+const MachineRow& GhostMachine::row() {
     return kRow;
 }

@@ -8,6 +8,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/nilequeennew/NilequeenNewMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -200,4 +202,8 @@ void NilequeenNewGameLayer::playFsChangWildAnima(const MatrixPos& cell) {
     if (++m_changed == std::ssize(rules().getFsChangePos())) {
         showNextEffectTime(kLinesAfterStone);
     }
+}
+
+MachineScreen NilequeenNewMachine::screen() {
+    return screenOf<NilequeenNewGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// NilequeenNew's row.
-const MachineRow& nilequeenNewRow();
+/// Sun Queen (NilequeenNew): its entry (themes/common/MachineEntry.h).
+struct NilequeenNewMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/nilequeennew/NilequeenNewRow.h"
+#include "themes/nilequeennew/NilequeenNewMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& nilequeenNewRow() {
+const MachineRow& NilequeenNewMachine::row() {
     return kRow;
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/nilequeenplus/NilequeenPlusMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -53,4 +55,8 @@ void NilequeenPlusGameLayer::clearFreeSpinsDouble() {
         overlay->run(engine::act::removeSelf());
     }
     showNextEffectTime(0);
+}
+
+MachineScreen NilequeenPlusMachine::screen() {
+    return screenOf<NilequeenPlusGameLayer>();
 }

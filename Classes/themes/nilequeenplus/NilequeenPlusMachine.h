@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// NilequeenPlus's row.
-const MachineRow& nilequeenPlusRow();
+/// Queen of Thunder (NilequeenPlus): its entry (themes/common/MachineEntry.h).
+struct NilequeenPlusMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

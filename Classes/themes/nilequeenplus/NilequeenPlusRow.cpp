@@ -1,4 +1,4 @@
-#include "themes/nilequeenplus/NilequeenPlusRow.h"
+#include "themes/nilequeenplus/NilequeenPlusMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& nilequeenPlusRow() {
+const MachineRow& NilequeenPlusMachine::row() {
     return kRow;
 }

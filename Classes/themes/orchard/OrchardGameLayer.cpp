@@ -5,8 +5,10 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/ReelMotions.h"
 #include "themes/orchard/BonusGameOrchard.h"
+#include "themes/orchard/OrchardMachine.h"
 
 using namespace machine;
 namespace act = engine::act;
@@ -191,4 +193,8 @@ void OrchardGameLayer::clearAnimationWildFrame() {
     m_vecFsWildFrame.clear();
     m_treeSymbol->runAnimation(kTreeSways);
     showNextEffectTime(0);
+}
+
+MachineScreen OrchardMachine::screen() {
+    return screenOf<OrchardGameLayer>();
 }

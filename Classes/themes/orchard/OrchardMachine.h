@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Golden Orchard's row.
-const MachineRow& orchardRow();
+/// Golden Orchard (OrchardNew): its entry (themes/common/MachineEntry.h).
+struct OrchardMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/orchard/OrchardRow.h"
+#include "themes/orchard/OrchardMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -21,6 +21,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& orchardRow() {
+const MachineRow& OrchardMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/rarovivira/RarovivIraMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -105,4 +107,8 @@ void RarovivIraGameLayer::showBigSymbolAni() {
         copy->runAnimation(ANIM_ACTION);
     }
     showNextEffectTime(kLinesAfterMultiplier);
+}
+
+MachineScreen RarovivIraMachine::screen() {
+    return screenOf<RarovivIraGameLayer>();
 }

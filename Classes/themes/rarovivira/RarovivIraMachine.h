@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RarovivIra's row.
-const MachineRow& rarovivIraRow();
+/// Crystal Fox (RarovivIra): its entry (themes/common/MachineEntry.h).
+struct RarovivIraMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

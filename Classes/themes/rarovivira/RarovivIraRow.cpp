@@ -1,4 +1,4 @@
-#include "themes/rarovivira/RarovivIraRow.h"
+#include "themes/rarovivira/RarovivIraMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rarovivIraRow() {
+const MachineRow& RarovivIraMachine::row() {
     return kRow;
 }

@@ -13,6 +13,8 @@
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/ravezer/RavEzeRMachine.h"
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
@@ -256,4 +258,8 @@ void RavEzeRGameLayer::actionDoneSetGameBgAnima() {
     if (engine::Node* npc = getNpcLayer()) {
         npc->removeChildByTag(kFallingWildsTag);
     }
+}
+
+MachineScreen RavEzeRMachine::screen() {
+    return screenOf<RavEzeRGameLayer>();
 }

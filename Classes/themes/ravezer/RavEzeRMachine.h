@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RavEzeR's row.
-const MachineRow& ravEzeRRow();
+/// Prospector's Luck (RavEzeR): its entry (themes/common/MachineEntry.h).
+struct RavEzeRMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ravezer/RavEzeRRow.h"
+#include "themes/ravezer/RavEzeRMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -23,6 +23,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ravEzeRRow() {
+const MachineRow& RavEzeRMachine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/ravo/RavoMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -144,4 +146,8 @@ void RavoGameLayer::showSoundLayer() {
         m_soundLayer->soundLayerShow();
     }
     sound().playEffectMusic("sound_ravo_sound_show.mp3");
+}
+
+MachineScreen RavoMachine::screen() {
+    return screenOf<RavoGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Ravo's row.
-const MachineRow& ravoRow();
+/// Raven Crown (Ravo): its entry (themes/common/MachineEntry.h).
+struct RavoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ravo/RavoRow.h"
+#include "themes/ravo/RavoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ravoRow() {
+const MachineRow& RavoMachine::row() {
     return kRow;
 }

@@ -1,10 +1,16 @@
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 
+#include "themes/common/MachineScreen.h"
 #include "themes/rapid/RapidReelMotion.h"
+#include "themes/razovozuved/RazovoZuvedMachine.h"
 #include "themes/razovozuved/RazovoZuvedRules.h"
 
 RazovoZuvedGameLayer::RazovoZuvedGameLayer() : TwinRapidGameLayer(razovoZuvedTheme(), kRapidReelMotion) {}
 
 void RazovoZuvedGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addHooks(rows, razovoZuvedTheme());
+}
+
+MachineScreen RazovoZuvedMachine::screen() {
+    return screenOf<RazovoZuvedGameLayer>();
 }

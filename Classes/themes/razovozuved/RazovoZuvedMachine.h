@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RazovoZuved's row.
-const MachineRow& razovoZuvedRow();
+/// Yin Yang Rapids (RazovoZuved): its entry (themes/common/MachineEntry.h).
+struct RazovoZuvedMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/razovozuved/RazovoZuvedRow.h"
+#include "themes/razovozuved/RazovoZuvedMachine.h"
 
 #include "machine/MachineRow.h"
 #include "themes/rapid/TwinRapidPools.h"
@@ -29,6 +29,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& razovoZuvedRow() {
+const MachineRow& RazovoZuvedMachine::row() {
     return kRow;
 }

@@ -8,6 +8,9 @@
 #include "state/CellLists.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
+#include "themes/rererinew/RereriNewMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -117,4 +120,8 @@ void RereriNewGameLayer::resetReelZOrders() {
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         setReelZOrder(reel, reel);
     }
+}
+
+MachineScreen RereriNewMachine::screen() {
+    return screenOf<RereriNewGameLayer>(&BonusGameRereriNew::scene);
 }

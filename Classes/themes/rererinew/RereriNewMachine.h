@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RereriNew's row.
-const MachineRow& rereriNewRow();
+/// Leaf Spirit (RereriNew): its entry (themes/common/MachineEntry.h).
+struct RereriNewMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/rererinew/RereriNewRow.h"
+#include "themes/rererinew/RereriNewMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rereriNewRow() {
+const MachineRow& RereriNewMachine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/reriredu/RerireduMachine.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -287,4 +289,8 @@ void RerireduGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         return;
     }
     rules().resetVoteCount();
+}
+
+MachineScreen RerireduMachine::screen() {
+    return screenOf<RerireduGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Reriredu's row.
-const MachineRow& rerireduRow();
+/// Election Night (Reriredu): its entry (themes/common/MachineEntry.h).
+struct RerireduMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

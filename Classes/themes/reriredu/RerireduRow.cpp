@@ -1,4 +1,4 @@
-#include "themes/reriredu/RerireduRow.h"
+#include "themes/reriredu/RerireduMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rerireduRow() {
+const MachineRow& RerireduMachine::row() {
     return kRow;
 }

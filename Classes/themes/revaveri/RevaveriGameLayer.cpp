@@ -7,6 +7,8 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/revaveri/RevaveriMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -223,4 +225,8 @@ void RevaveriGameLayer::shakeAllSymbol() {
 
 void RevaveriGameLayer::setScreenPos() {
     setPosition(m_screenPos);
+}
+
+MachineScreen RevaveriMachine::screen() {
+    return screenOf<RevaveriGameLayer>();
 }

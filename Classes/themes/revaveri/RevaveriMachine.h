@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Revaveri's row.
-const MachineRow& revaveriRow();
+/// Frost Elephant (Revaveri): its entry (themes/common/MachineEntry.h).
+struct RevaveriMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/revaveri/RevaveriRow.h"
+#include "themes/revaveri/RevaveriMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& revaveriRow() {
+const MachineRow& RevaveriMachine::row() {
     return kRow;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/ridezore/RidEzoreMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -137,4 +139,8 @@ void RidEzoreGameLayer::showRoundExtras() {
 
 void RidEzoreGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     addRoundTestCode(effect, {.passedOver = {}, .clearsLocks = false});
+}
+
+MachineScreen RidEzoreMachine::screen() {
+    return screenOf<RidEzoreGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RidEzore's row.
-const MachineRow& ridEzoreRow();
+/// Ruby Hearts (RidEzore): its entry (themes/common/MachineEntry.h).
+struct RidEzoreMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ridezore/RidEzoreRow.h"
+#include "themes/ridezore/RidEzoreMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ridEzoreRow() {
+const MachineRow& RidEzoreMachine::row() {
     return kRow;
 }

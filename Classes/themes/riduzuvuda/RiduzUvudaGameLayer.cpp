@@ -5,7 +5,9 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/SymbolType.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/link/LinkChipLook.h"
+#include "themes/riduzuvuda/RiduzUvudaMachine.h"
 
 using namespace machine;
 
@@ -106,4 +108,8 @@ void RiduzUvudaGameLayer::lockCoins(const std::vector<specialSymbolRaseInfo>& sp
 void RiduzUvudaGameLayer::showGameAnima() {
     bulingSpecialActionEnd();
     LinkScreenWith::showGameAnima();
+}
+
+MachineScreen RiduzUvudaMachine::screen() {
+    return screenOf<RiduzUvudaGameLayer>();
 }

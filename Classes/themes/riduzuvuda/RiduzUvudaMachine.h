@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RiduzUvuda's row.
-const MachineRow& riduzUvudaRow();
+/// Red Dragon Coins (RiduzUvuda): its entry (themes/common/MachineEntry.h).
+struct RiduzUvudaMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

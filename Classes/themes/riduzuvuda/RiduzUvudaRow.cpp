@@ -1,4 +1,4 @@
-#include "themes/riduzuvuda/RiduzUvudaRow.h"
+#include "themes/riduzuvuda/RiduzUvudaMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -31,6 +31,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& riduzUvudaRow() {
+const MachineRow& RiduzUvudaMachine::row() {
     return kRow;
 }

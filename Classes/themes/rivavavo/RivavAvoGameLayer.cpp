@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/rivavavo/RivavAvoMachine.h"
 #include <algorithm>
 #include <cmath>
 
@@ -130,4 +132,8 @@ void RivavAvoGameLayer::stampWild(const RivavAvoWildMultipInfo& step, bool last)
         wild->setVisible(false);
         wild->run(act::sequence(act::delay(kWildUnderStamp), act::show()));
     }
+}
+
+MachineScreen RivavAvoMachine::screen() {
+    return screenOf<RivavAvoGameLayer>();
 }

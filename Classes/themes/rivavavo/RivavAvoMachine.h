@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RivavAvo's row.
-const MachineRow& rivavAvoRow();
+/// Jungle Stomp (RivavAvo): its entry (themes/common/MachineEntry.h).
+struct RivavAvoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

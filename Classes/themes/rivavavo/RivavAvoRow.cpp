@@ -1,4 +1,4 @@
-#include "themes/rivavavo/RivavAvoRow.h"
+#include "themes/rivavavo/RivavAvoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rivavAvoRow() {
+const MachineRow& RivavAvoMachine::row() {
     return kRow;
 }

@@ -10,6 +10,8 @@
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/rizozur/RizozurMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -168,4 +170,8 @@ void RizozurGameLayer::showSelectLayer() {
     } else {
         showNewAllEffect();
     }
+}
+
+MachineScreen RizozurMachine::screen() {
+    return screenOf<RizozurGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Rizozur's row.
-const MachineRow& rizozurRow();
+/// Lamp of Wishes (Rizozur): its entry (themes/common/MachineEntry.h).
+struct RizozurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

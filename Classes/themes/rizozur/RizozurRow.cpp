@@ -1,4 +1,4 @@
-#include "themes/rizozur/RizozurRow.h"
+#include "themes/rizozur/RizozurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rizozurRow() {
+const MachineRow& RizozurMachine::row() {
     return kRow;
 }

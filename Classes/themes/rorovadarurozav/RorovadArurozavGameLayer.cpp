@@ -10,6 +10,8 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 #include "tournaments/TournamentGameNode.h"
 
 using namespace machine;
@@ -427,4 +429,8 @@ void RorovadArurozavGameLayer::waveMoveAniEnd() {
 
 void RorovadArurozavGameLayer::animationCallBack() {
     playCoinsEnding();
+}
+
+MachineScreen RorovadArurozavMachine::screen() {
+    return screenOf<RorovadArurozavGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RorovadArurozav's row.
-const MachineRow& rorovadArurozavRow();
+/// Mermaid's Pearls (RorovadArurozav): its entry (themes/common/MachineEntry.h).
+struct RorovadArurozavMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

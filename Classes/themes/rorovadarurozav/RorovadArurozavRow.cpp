@@ -1,4 +1,4 @@
-#include "themes/rorovadarurozav/RorovadArurozavRow.h"
+#include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -44,6 +44,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rorovadArurozavRow() {
+const MachineRow& RorovadArurozavMachine::row() {
     return kRow;
 }

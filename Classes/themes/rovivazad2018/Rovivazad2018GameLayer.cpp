@@ -4,7 +4,9 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/ReelMotions.h"
+#include "themes/rovivazad2018/Rovivazad2018Machine.h"
 
 using namespace machine;
 
@@ -226,4 +228,8 @@ void Rovivazad2018GameLayer::setLayerStyleType(LayerStyle style) {
     if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
         backdrop->playTimeline(timeline);
     }
+}
+
+MachineScreen Rovivazad2018Machine::screen() {
+    return screenOf<Rovivazad2018GameLayer>();
 }

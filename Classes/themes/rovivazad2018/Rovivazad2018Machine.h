@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Rovivazad2018's row.
-const MachineRow& rovivazad2018Row();
+/// Santa's Sleigh Ride (Rovivazad2018): its entry (themes/common/MachineEntry.h).
+struct Rovivazad2018Machine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/rovivazad2018/Rovivazad2018Row.h"
+#include "themes/rovivazad2018/Rovivazad2018Machine.h"
 
 #include "machine/MachineRow.h"
 
@@ -34,6 +34,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rovivazad2018Row() {
+const MachineRow& Rovivazad2018Machine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/rureru/RureruMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -206,4 +208,8 @@ void RureruGameLayer::removeNpcBigWild(engine::Node* wild) {
         each->runAnimation(ANIM_ACTION);
         sound().playEffectMusic("sound_rureru_kiss.mp3");
     }
+}
+
+MachineScreen RureruMachine::screen() {
+    return screenOf<RureruGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Rureru's row.
-const MachineRow& rureruRow();
+/// Rose & Romeo (Rureru): its entry (themes/common/MachineEntry.h).
+struct RureruMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

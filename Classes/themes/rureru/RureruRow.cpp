@@ -1,4 +1,4 @@
-#include "themes/rureru/RureruRow.h"
+#include "themes/rureru/RureruMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rureruRow() {
+const MachineRow& RureruMachine::row() {
     return kRow;
 }

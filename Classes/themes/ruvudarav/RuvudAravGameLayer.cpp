@@ -14,12 +14,14 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/rapid/RapidJackpotReport.h"
 #include "themes/rapid/RapidReelMotion.h"
 #include "themes/ruvudarav/RapidBonusReward.h"
 #include "themes/ruvudarav/RuvudAravFsChoice.h"
 #include "themes/ruvudarav/RuvudAravJackPotLayer.h"
 #include "themes/ruvudarav/RuvudAravJackPotWinLayer.h"
+#include "themes/ruvudarav/RuvudAravMachine.h"
 #include "themes/ruvudarav/RuvudAravPickRules.h"
 #include "themes/ruvudarav/RuvudAravWinFreeSpin.h"
 #include "util/Draw.h"
@@ -312,4 +314,8 @@ void RuvudAravGameLayer::updateFsTimes() {
 /// The rules added the spins already.
 void RuvudAravGameLayer::settleAddedSpins(GameMainLayer& /*screen*/) {
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
+}
+
+MachineScreen RuvudAravMachine::screen() {
+    return screenOf<RuvudAravGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuvudArav's row.
-const MachineRow& ruvudAravRow();
+/// Chili Rapids (RuvudArav): its entry (themes/common/MachineEntry.h).
+struct RuvudAravMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

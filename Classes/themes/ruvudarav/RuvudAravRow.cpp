@@ -1,4 +1,4 @@
-#include "themes/ruvudarav/RuvudAravRow.h"
+#include "themes/ruvudarav/RuvudAravMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -27,6 +27,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruvudAravRow() {
+const MachineRow& RuvudAravMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/ruzavezazid/RuzavezaZidMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -175,4 +177,8 @@ void RuzavEzaZidGameLayer::playFreespinChangWildAnima() {
         putWildOver(m_changeCells[m_nextChange]);
     }
     showNextEffectTime(kLinesAfter);
+}
+
+MachineScreen RuzavezaZidMachine::screen() {
+    return screenOf<RuzavEzaZidGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuzavezaZid's row.
-const MachineRow& ruzavezaZidRow();
+/// Stone Age Giants (RuzavezaZid): its entry (themes/common/MachineEntry.h).
+struct RuzavezaZidMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ruzavezazid/RuzavezaZidRow.h"
+#include "themes/ruzavezazid/RuzavezaZidMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruzavezaZidRow() {
+const MachineRow& RuzavezaZidMachine::row() {
     return kRow;
 }

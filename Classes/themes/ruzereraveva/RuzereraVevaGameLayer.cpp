@@ -8,6 +8,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/ruzereraveva/RuzereraVevaMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -284,4 +286,8 @@ SymbolSpriteUnit* RuzereraVevaGameLayer::createBigSymbol1(int reel, engine::Node
     }
     node->addChild(wild, 1, ReelTag::kRowOverlay);
     return wild;
+}
+
+MachineScreen RuzereraVevaMachine::screen() {
+    return screenOf<RuzereraVevaGameLayer>();
 }

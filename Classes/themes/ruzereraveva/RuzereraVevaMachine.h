@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuzereraVeva's row.
-const MachineRow& ruzereraVevaRow();
+/// Lava Peak (RuzereraVeva): its entry (themes/common/MachineEntry.h).
+struct RuzereraVevaMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ruzereraveva/RuzereraVevaRow.h"
+#include "themes/ruzereraveva/RuzereraVevaMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruzereraVevaRow() {
+const MachineRow& RuzereraVevaMachine::row() {
     return kRow;
 }

@@ -2,7 +2,9 @@
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/ReelMotions.h"
+#include "themes/ruzezirur/RuzeZirurMachine.h"
 
 using namespace machine;
 
@@ -171,4 +173,8 @@ void RuzeZirurGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
                      {.passedOver = {EFFECT_THEME_88, EFFECT_THEME_89, EFFECT_THEME_103, EFFECT_THEME_112},
                       .clearsLocks = false,
                       .countsRewardPlays = true});
+}
+
+MachineScreen RuzeZirurMachine::screen() {
+    return screenOf<RuzeZirurGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuzeZirur's row.
-const MachineRow& ruzeZirurRow();
+/// Lotus Storm (RuzeZirur): its entry (themes/common/MachineEntry.h).
+struct RuzeZirurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

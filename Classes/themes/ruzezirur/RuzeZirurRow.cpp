@@ -1,4 +1,4 @@
-#include "themes/ruzezirur/RuzeZirurRow.h"
+#include "themes/ruzezirur/RuzeZirurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -27,6 +27,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruzeZirurRow() {
+const MachineRow& RuzeZirurMachine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 #include "state/CellLists.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/sleepingbeauty/SleepingBeautyMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -152,4 +154,8 @@ void SleepingBeautyGameLayer::addBonusChangeWildSp() {
     for (const ChangeWildPair& pair : m_pairs) {
         layOverCell(pair.first, layoutOf("Socre_{}_Wild2.ccbi"));
     }
+}
+
+MachineScreen SleepingBeautyMachine::screen() {
+    return screenOf<SleepingBeautyGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// SleepingBeauty's row.
-const MachineRow& sleepingBeautyRow();
+/// Sleeping Rose (SleepingBeauty): its entry (themes/common/MachineEntry.h).
+struct SleepingBeautyMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/sleepingbeauty/SleepingBeautyRow.h"
+#include "themes/sleepingbeauty/SleepingBeautyMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& sleepingBeautyRow() {
+const MachineRow& SleepingBeautyMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/sun/SunMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -163,4 +165,8 @@ void SunGameLayer::hideUnitAndReset() {
             gameState().pushSprite(stopped, reel, row);
         }
     }
+}
+
+MachineScreen SunMachine::screen() {
+    return screenOf<SunGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Sun's row.
-const MachineRow& sunRow();
+/// Sun Chariot (Sun): its entry (themes/common/MachineEntry.h).
+struct SunMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/sun/SunRow.h"
+#include "themes/sun/SunMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& sunRow() {
+const MachineRow& SunMachine::row() {
     return kRow;
 }

@@ -4,6 +4,8 @@
 #include "themes/common/ReelMotions.h"
 #include "themes/link/LinkChipLook.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vedavodeduvu/VedavoDeduvuMachine.h"
 #include <utility>
 
 using namespace machine;
@@ -130,4 +132,8 @@ int VedavoDeduvuGameLayer::getJackpotType(int tier) {
 
 float VedavoDeduvuGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {
     return linkChipPoolScale(tier, pools);
+}
+
+MachineScreen VedavoDeduvuMachine::screen() {
+    return screenOf<VedavoDeduvuGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VedavoDeduvu's row.
-const MachineRow& vedavoDeduvuRow();
+/// Diamond Strike (VedavoDeduvu): its entry (themes/common/MachineEntry.h).
+struct VedavoDeduvuMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vedavodeduvu/VedavoDeduvuRow.h"
+#include "themes/vedavodeduvu/VedavoDeduvuMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -35,6 +35,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vedavoDeduvuRow() {
+const MachineRow& VedavoDeduvuMachine::row() {
     return kRow;
 }

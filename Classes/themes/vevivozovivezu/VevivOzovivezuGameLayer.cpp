@@ -17,6 +17,8 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
 #include <algorithm>
 #include <tuple>
 
@@ -691,4 +693,8 @@ void VevivOzovivezuGameLayer::animationCallBack() {
             coin->runAnimationByName("jump");
         }
     }
+}
+
+MachineScreen VevivOzovivezuMachine::screen() {
+    return screenOf<VevivOzovivezuGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VevivOzovivezu's row.
-const MachineRow& vevivOzovivezuRow();
+/// Pumpkin Hex (VevivOzovivezu): its entry (themes/common/MachineEntry.h).
+struct VevivOzovivezuMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vevivozovivezu/VevivOzovivezuRow.h"
+#include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -49,6 +49,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vevivOzovivezuRow() {
+const MachineRow& VevivOzovivezuMachine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vezedur/VezedurMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -143,4 +145,8 @@ void VezedurGameLayer::playChangeToWildAni() {
         putWildOver(cell);
     }
     showNextEffectTime(kAfterStrike);
+}
+
+MachineScreen VezedurMachine::screen() {
+    return screenOf<VezedurGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vezedur's row.
-const MachineRow& vezedurRow();
+/// Meteor Canyon (Vezedur): its entry (themes/common/MachineEntry.h).
+struct VezedurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

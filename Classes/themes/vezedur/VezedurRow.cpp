@@ -1,4 +1,4 @@
-#include "themes/vezedur/VezedurRow.h"
+#include "themes/vezedur/VezedurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -16,6 +16,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vezedurRow() {
+const MachineRow& VezedurMachine::row() {
     return kRow;
 }

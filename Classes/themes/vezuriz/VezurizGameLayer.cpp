@@ -4,6 +4,9 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/vezuriz/BonusVezurizGame.h"
+#include "themes/vezuriz/VezurizMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -94,4 +97,8 @@ void VezurizGameLayer::setFsOverEffectChange() {
 
 void VezurizGameLayer::playFireWorkSound() {
     sound().playEffectMusic("sound_vezuriz_bg_vezuriz.mp3");
+}
+
+MachineScreen VezurizMachine::screen() {
+    return screenOf<VezurizGameLayer>(&BonusVezurizGame::scene);
 }

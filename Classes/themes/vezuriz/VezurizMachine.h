@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vezuriz's row.
-const MachineRow& vezurizRow();
+/// Koi Lanterns (Vezuriz): its entry (themes/common/MachineEntry.h).
+struct VezurizMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

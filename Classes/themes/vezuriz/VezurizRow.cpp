@@ -1,4 +1,4 @@
-#include "themes/vezuriz/VezurizRow.h"
+#include "themes/vezuriz/VezurizMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vezurizRow() {
+const MachineRow& VezurizMachine::row() {
     return kRow;
 }

@@ -12,6 +12,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/viziririd/ViziRiridMachine.h"
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -601,4 +603,8 @@ void ViziRiridGameLayer::addMoney() {
 void ViziRiridGameLayer::runAnimationBigSpecialSymbolEnd() {
     m_counterBar.play("winshow");
     showResult(m_counterBar.shownWin());
+}
+
+MachineScreen ViziRiridMachine::screen() {
+    return screenOf<ViziRiridGameLayer>();
 }

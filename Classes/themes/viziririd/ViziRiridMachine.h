@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ViziRirid's row.
-const MachineRow& viziRiridRow();
+/// Thunder Coins (ViziRirid): its entry (themes/common/MachineEntry.h).
+struct ViziRiridMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

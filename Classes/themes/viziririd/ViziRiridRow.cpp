@@ -1,4 +1,4 @@
-#include "themes/viziririd/ViziRiridRow.h"
+#include "themes/viziririd/ViziRiridMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -51,6 +51,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& viziRiridRow() {
+const MachineRow& ViziRiridMachine::row() {
     return kRow;
 }

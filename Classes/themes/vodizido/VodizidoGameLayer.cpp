@@ -4,6 +4,8 @@
 #include "machine/MachineServices.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/vodizido/VodizidoMachine.h"
 
 using namespace machine;
 
@@ -54,4 +56,8 @@ void VodizidoGameLayer::showDanSymbol() {
         }
     }
     showNextEffectTime(kLinesAfterHatch);
+}
+
+MachineScreen VodizidoMachine::screen() {
+    return screenOf<VodizidoGameLayer>();
 }

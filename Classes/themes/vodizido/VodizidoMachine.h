@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vodizido's row.
-const MachineRow& vodizidoRow();
+/// Dragon Hatchery (Vodizido): its entry (themes/common/MachineEntry.h).
+struct VodizidoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vodizido/VodizidoRow.h"
+#include "themes/vodizido/VodizidoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vodizidoRow() {
+const MachineRow& VodizidoMachine::row() {
     return kRow;
 }

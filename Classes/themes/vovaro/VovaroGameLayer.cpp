@@ -7,7 +7,10 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
+#include "themes/vovaro/VovaroMachine.h"
 #include "util/Draw.h"
 
 using namespace machine;
@@ -140,4 +143,8 @@ void VovaroGameLayer::removeChooseLayr() {
         m_chooseLayer->removeFromParent();
         m_chooseLayer = nullptr;
     }
+}
+
+MachineScreen VovaroMachine::screen() {
+    return screenOf<VovaroGameLayer>(&BonusGameVovaro::scene);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vovaro's row.
-const MachineRow& vovaroRow();
+/// Witch's Brew (Vovaro): its entry (themes/common/MachineEntry.h).
+struct VovaroMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vovaro/VovaroRow.h"
+#include "themes/vovaro/VovaroMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -21,6 +21,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vovaroRow() {
+const MachineRow& VovaroMachine::row() {
     return kRow;
 }

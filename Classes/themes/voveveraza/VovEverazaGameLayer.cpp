@@ -9,6 +9,8 @@
 #include "state/Config.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/voveveraza/VovEverazaMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -127,4 +129,8 @@ void VovEverazaGameLayer::playVoveverazaChangeEffect() {
     }
     runLater(&GameMainLayer::showNewAllEffect, kNextEffectAfterChange);
     runLater(&GameMainLayer::displayValidLine, kNextEffectAfterChange);
+}
+
+MachineScreen VovEverazaMachine::screen() {
+    return screenOf<VovEverazaGameLayer>();
 }

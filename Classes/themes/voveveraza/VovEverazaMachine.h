@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VovEveraza's row.
-const MachineRow& vovEverazaRow();
+/// Viking Axes (VovEveraza): its entry (themes/common/MachineEntry.h).
+struct VovEverazaMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

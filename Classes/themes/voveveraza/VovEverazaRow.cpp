@@ -1,4 +1,4 @@
-#include "themes/voveveraza/VovEverazaRow.h"
+#include "themes/voveveraza/VovEverazaMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vovEverazaRow() {
+const MachineRow& VovEverazaMachine::row() {
     return kRow;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VovivuzidAri's row.
-const MachineRow& vovivuzidAriRow();
+/// Outback Bounty (VovivuzidAri): its entry (themes/common/MachineEntry.h).
+struct VovivuzidAriMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

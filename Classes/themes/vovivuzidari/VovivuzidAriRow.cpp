@@ -1,4 +1,4 @@
-#include "themes/vovivuzidari/VovivuzidAriRow.h"
+#include "themes/vovivuzidari/VovivuzidAriMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vovivuzidAriRow() {
+const MachineRow& VovivuzidAriMachine::row() {
     return kRow;
 }

@@ -8,6 +8,8 @@
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/voziz/VozizMachine.h"
 #include <fmt/printf.h>
 
 using namespace machine;
@@ -191,4 +193,8 @@ void VozizGameLayer::setFsOverEffectChange() {
     }
     sound().playBackgroudMusic("voziz_freespin_bg.mp3");
     playTimeline("xing");
+}
+
+MachineScreen VozizMachine::screen() {
+    return screenOf<VozizGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Voziz's row.
-const MachineRow& vozizRow();
+/// Shark Storm (Voziz): its entry (themes/common/MachineEntry.h).
+struct VozizMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/voziz/VozizRow.h"
+#include "themes/voziz/VozizMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vozizRow() {
+const MachineRow& VozizMachine::row() {
     return kRow;
 }

@@ -7,6 +7,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/vuruv/VuruvMachine.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -190,4 +192,8 @@ void DeathGameLayer::playGunChangeWildAnima() {
             reel->addWildPlayAnima(cell.x);
         }
     }
+}
+
+MachineScreen VuruvMachine::screen() {
+    return screenOf<DeathGameLayer>();
 }

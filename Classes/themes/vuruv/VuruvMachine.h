@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vuruv's row.
-const MachineRow& vuruvRow();
+/// Reaper's Night (Vuruv): its entry (themes/common/MachineEntry.h).
+struct VuruvMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

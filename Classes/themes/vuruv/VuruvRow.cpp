@@ -1,4 +1,4 @@
-#include "themes/vuruv/VuruvRow.h"
+#include "themes/vuruv/VuruvMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -23,6 +23,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuruvRow() {
+const MachineRow& VuruvMachine::row() {
     return kRow;
 }

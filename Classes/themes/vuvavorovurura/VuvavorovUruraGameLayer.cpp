@@ -16,7 +16,9 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "reels/strip/ReelStrip.h"
 #include "state/Config.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/ReelMotions.h"
+#include "themes/vuvavorovurura/VuvavorovUruraMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -288,4 +290,8 @@ void VuvavorovUruraGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         gameState().setFinalMulty(kFreeSpinLineMultiplier);
         lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
     }
+}
+
+MachineScreen VuvavorovUruraMachine::screen() {
+    return screenOf<VuvavorovUruraGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VuvavorovUrura's row.
-const MachineRow& vuvavorovUruraRow();
+/// Clockwork Tower (VuvavorovUrura): its entry (themes/common/MachineEntry.h).
+struct VuvavorovUruraMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vuvavorovurura/VuvavorovUruraRow.h"
+#include "themes/vuvavorovurura/VuvavorovUruraMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -21,6 +21,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuvavorovUruraRow() {
+const MachineRow& VuvavorovUruraMachine::row() {
     return kRow;
 }

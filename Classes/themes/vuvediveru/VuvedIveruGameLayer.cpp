@@ -5,6 +5,8 @@
 #include "reels/SlotReelLayer.h"
 #include "themes/common/ReelMotions.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vuvediveru/VuvedIveruMachine.h"
 #include <cmath>
 
 using namespace machine;
@@ -194,4 +196,8 @@ float VuvedIveruGameLayer::poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach) {
         tilt += kPoolBoltTilt;
     }
     return tilt;
+}
+
+MachineScreen VuvedIveruMachine::screen() {
+    return screenOf<VuvedIveruGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// VuvedIveru's row.
-const MachineRow& vuvedIveruRow();
+/// Olympus Bolts (VuvedIveru): its entry (themes/common/MachineEntry.h).
+struct VuvedIveruMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/vuvediveru/VuvedIveruRow.h"
+#include "themes/vuvediveru/VuvedIveruMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -34,6 +34,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuvedIveruRow() {
+const MachineRow& VuvedIveruMachine::row() {
     return kRow;
 }

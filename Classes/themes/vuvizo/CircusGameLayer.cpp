@@ -9,6 +9,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vuvizo/VuvizoMachine.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -346,4 +348,8 @@ void CircusGameLayer::actionDoneSetGameBgAnima() {
         setReelZOrder(reel, kReelRestZOrder);
     }
     playTimeline("Default Timeline");
+}
+
+MachineScreen VuvizoMachine::screen() {
+    return screenOf<CircusGameLayer>();
 }

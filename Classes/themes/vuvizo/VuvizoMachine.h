@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vuvizo's row.
-const MachineRow& vuvizoRow();
+/// Circus Cannon (Vuvizo): its entry (themes/common/MachineEntry.h).
+struct VuvizoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

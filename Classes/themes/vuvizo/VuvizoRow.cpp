@@ -1,4 +1,4 @@
-#include "themes/vuvizo/VuvizoRow.h"
+#include "themes/vuvizo/VuvizoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuvizoRow() {
+const MachineRow& VuvizoMachine::row() {
     return kRow;
 }

@@ -7,6 +7,9 @@
 #include "reels/SlotReelLayer.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+#include "themes/vuvuzedoruzur/VuvuzedoruzurMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -102,4 +105,8 @@ void VuvuzedoruzurGameLayer::actionDoneSetGameBgAnima() {
         m_dolphin = nullptr;
         m_dolphinReel = -1;
     }
+}
+
+MachineScreen VuvuzedoruzurMachine::screen() {
+    return screenOf<VuvuzedoruzurGameLayer>(&BonusGdophinGame::scene);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vuvuzedoruzur's row.
-const MachineRow& vuvuzedoruzurRow();
+/// Dolphin Reef (Vuvuzedoruzur): its entry (themes/common/MachineEntry.h).
+struct VuvuzedoruzurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

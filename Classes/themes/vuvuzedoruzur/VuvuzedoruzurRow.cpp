@@ -1,4 +1,4 @@
-#include "themes/vuvuzedoruzur/VuvuzedoruzurRow.h"
+#include "themes/vuvuzedoruzur/VuvuzedoruzurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuvuzedoruzurRow() {
+const MachineRow& VuvuzedoruzurMachine::row() {
     return kRow;
 }

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/vuzid/VuzidMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -574,4 +576,8 @@ void VaultGameLayer::scatterActionEnd() {
 void VaultGameLayer::showChooseView() {
     sound().playEffectMusic("music_vault_normal_frame.mp3");
     m_choice.open(vault().offeredFreeSpins());
+}
+
+MachineScreen VuzidMachine::screen() {
+    return screenOf<VaultGameLayer>();
 }

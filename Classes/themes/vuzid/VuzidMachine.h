@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vuzid's row.
-const MachineRow& vuzidRow();
+/// Vault Breaker (Vuzid): its entry (themes/common/MachineEntry.h).
+struct VuzidMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

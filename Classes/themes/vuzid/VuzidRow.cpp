@@ -1,4 +1,4 @@
-#include "themes/vuzid/VuzidRow.h"
+#include "themes/vuzid/VuzidMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -34,6 +34,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vuzidRow() {
+const MachineRow& VuzidMachine::row() {
     return kRow;
 }

@@ -4,6 +4,8 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/wolftotem/WolfTotemMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -106,4 +108,8 @@ void WolfTotemGameLayer::setFsEffectChange() {
 
 void WolfTotemGameLayer::setFsOverEffectChange() {
     playOnBackground("day");
+}
+
+MachineScreen WolfTotemMachine::screen() {
+    return screenOf<WolfTotemGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// WolfTotem's row.
-const MachineRow& wolfTotemRow();
+/// Wolf Totem: its entry (themes/common/MachineEntry.h).
+struct WolfTotemMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/wolftotem/WolfTotemRow.h"
+#include "themes/wolftotem/WolfTotemMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& wolfTotemRow() {
+const MachineRow& WolfTotemMachine::row() {
     return kRow;
 }

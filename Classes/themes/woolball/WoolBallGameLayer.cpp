@@ -6,6 +6,8 @@
 #include "state/CellLists.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/woolball/WoolBallMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -145,4 +147,8 @@ void WoolBallGameLayer::removeCopy(int reel, int row) {
         copy->removeFromParent();
         copy.reset();
     }
+}
+
+MachineScreen WoolBallMachine::screen() {
+    return screenOf<WoolBallGameLayer>();
 }

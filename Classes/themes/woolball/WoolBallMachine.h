@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// WoolBall's row.
-const MachineRow& woolBallRow();
+/// Wool Ball Kittens (WoolBall): its entry (themes/common/MachineEntry.h).
+struct WoolBallMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/woolball/WoolBallRow.h"
+#include "themes/woolball/WoolBallMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -12,6 +12,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& woolBallRow() {
+const MachineRow& WoolBallMachine::row() {
     return kRow;
 }

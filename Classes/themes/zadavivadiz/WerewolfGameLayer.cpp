@@ -6,6 +6,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zadavivadiz/ZadavivaDizMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -96,4 +98,8 @@ void WerewolfGameLayer::setReelUnitZorder() {
 
 void WerewolfGameLayer::playEffectWerewolfAppear() {
     sound().playEffectMusic("sound_zadavivadiz_turned_appear.mp3");
+}
+
+MachineScreen ZadavivaDizMachine::screen() {
+    return screenOf<WerewolfGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZadavivaDiz's row.
-const MachineRow& zadavivaDizRow();
+/// Werewolf Moon (ZadavivaDiz): its entry (themes/common/MachineEntry.h).
+struct ZadavivaDizMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zadavivadiz/ZadavivaDizRow.h"
+#include "themes/zadavivadiz/ZadavivaDizMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -19,6 +19,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zadavivaDizRow() {
+const MachineRow& ZadavivaDizMachine::row() {
     return kRow;
 }

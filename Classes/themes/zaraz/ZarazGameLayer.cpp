@@ -8,6 +8,8 @@
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zaraz/ZarazMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -159,4 +161,8 @@ void ZarazGameLayer::playUfoDisAppearAnima(const MatrixPos& cell) {
     if (++m_goneUfos == static_cast<int>(m_ufos)) {
         showNextEffectTime(1.0f);
     }
+}
+
+MachineScreen ZarazMachine::screen() {
+    return screenOf<ZarazGameLayer>();
 }

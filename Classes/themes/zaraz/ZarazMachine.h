@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zaraz's row.
-const MachineRow& zarazRow();
+/// Alien Acres (Zaraz): its entry (themes/common/MachineEntry.h).
+struct ZarazMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zaraz/ZarazRow.h"
+#include "themes/zaraz/ZarazMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -18,6 +18,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zarazRow() {
+const MachineRow& ZarazMachine::row() {
     return kRow;
 }

@@ -11,6 +11,8 @@
 #include "state/DataCenter.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zazadozuraviz/ZazadozurAvizMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -285,4 +287,8 @@ std::vector<SymbolSpriteUnit*> ZazadozurAvizGameLayer::fixedSprites() const {
         }
     }
     return sprites;
+}
+
+MachineScreen ZazadozurAvizMachine::screen() {
+    return screenOf<ZazadozurAvizGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZazadozurAviz's row.
-const MachineRow& zazadozurAvizRow();
+/// Storm Totem (ZazadozurAviz): its entry (themes/common/MachineEntry.h).
+struct ZazadozurAvizMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

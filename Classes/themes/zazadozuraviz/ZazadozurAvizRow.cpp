@@ -1,4 +1,4 @@
-#include "themes/zazadozuraviz/ZazadozurAvizRow.h"
+#include "themes/zazadozuraviz/ZazadozurAvizMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zazadozurAvizRow() {
+const MachineRow& ZazadozurAvizMachine::row() {
     return kRow;
 }

@@ -9,6 +9,8 @@
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zazaro/ZazaroMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -297,4 +299,8 @@ void ZazaroGameLayer::endEffectCallBackZazaro(float delay) {
     }
     removeSceneAni();
     endEffectCallBack(delay);
+}
+
+MachineScreen ZazaroMachine::screen() {
+    return screenOf<ZazaroGameLayer>();
 }

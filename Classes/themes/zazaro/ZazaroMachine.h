@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zazaro's row.
-const MachineRow& zazaroRow();
+/// Sleuth's Lens (Zazaro): its entry (themes/common/MachineEntry.h).
+struct ZazaroMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

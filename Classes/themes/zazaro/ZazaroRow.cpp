@@ -1,4 +1,4 @@
-#include "themes/zazaro/ZazaroRow.h"
+#include "themes/zazaro/ZazaroMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -11,6 +11,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zazaroRow() {
+const MachineRow& ZazaroMachine::row() {
     return kRow;
 }

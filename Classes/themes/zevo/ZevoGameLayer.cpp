@@ -8,6 +8,9 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zevo/BonusZevoGame.h"
+#include "themes/zevo/ZevoMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -87,4 +90,8 @@ void ZevoGameLayer::clearOxChangeWild() {
         sound().playEffectMusic("sound_zevo_change_wild.mp3");
     }
     endEffectCallBack(kAfterWilds);
+}
+
+MachineScreen ZevoMachine::screen() {
+    return screenOf<ZevoGameLayer>(&BonusZevoGame::scene);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zevo's row.
-const MachineRow& zevoRow();
+/// Tractor Farm (Zevo): its entry (themes/common/MachineEntry.h).
+struct ZevoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

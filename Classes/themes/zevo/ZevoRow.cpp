@@ -1,4 +1,4 @@
-#include "themes/zevo/ZevoRow.h"
+#include "themes/zevo/ZevoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zevoRow() {
+const MachineRow& ZevoMachine::row() {
     return kRow;
 }

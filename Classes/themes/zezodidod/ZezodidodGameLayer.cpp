@@ -9,6 +9,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zezodidod/ZezodidodMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -176,4 +178,8 @@ void ZezodidodGameLayer::playRandomChangeWildAnima() {
         sound().playEffectSound("sound_wolve_scratch.mp3");
     }
     endEffectCallBack(kNextAfterExtraWilds);
+}
+
+MachineScreen ZezodidodMachine::screen() {
+    return screenOf<ZezodidodGameLayer>();
 }

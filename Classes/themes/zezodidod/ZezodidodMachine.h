@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zezodidod's row.
-const MachineRow& zezodidodRow();
+/// Midnight Claw (Zezodidod): its entry (themes/common/MachineEntry.h).
+struct ZezodidodMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

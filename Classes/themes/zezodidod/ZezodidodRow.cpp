@@ -1,4 +1,4 @@
-#include "themes/zezodidod/ZezodidodRow.h"
+#include "themes/zezodidod/ZezodidodMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zezodidodRow() {
+const MachineRow& ZezodidodMachine::row() {
     return kRow;
 }

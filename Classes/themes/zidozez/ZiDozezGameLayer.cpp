@@ -6,6 +6,8 @@
 #include "machine/screen/ScreenNodes.h"
 #include "themes/common/ReelMotions.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zidozez/ZiDozezMachine.h"
 #include <utility>
 
 using namespace machine;
@@ -252,4 +254,8 @@ void ZiDozezGameLayer::playJackpotWinFrameCallBack() {
     if (engine::Node* frame = rootLayer().child<engine::Node>(kJackpotFrameTag)) {
         frame->removeFromParent();
     }
+}
+
+MachineScreen ZiDozezMachine::screen() {
+    return screenOf<ZiDozezGameLayer>();
 }

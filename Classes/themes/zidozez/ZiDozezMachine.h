@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZiDozez's row.
-const MachineRow& ziDozezRow();
+/// Pharaoh's Bolt (ZiDozez): its entry (themes/common/MachineEntry.h).
+struct ZiDozezMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

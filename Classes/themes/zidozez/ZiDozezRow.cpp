@@ -1,4 +1,4 @@
-#include "themes/zidozez/ZiDozezRow.h"
+#include "themes/zidozez/ZiDozezMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -31,6 +31,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ziDozezRow() {
+const MachineRow& ZiDozezMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
 #include "state/Config.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/ziruvidu/ZiruViduMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -77,4 +79,8 @@ void ZiruViduGameLayer::addBigWildSp() {
         m_bigWilds.add(wild, cell->y);
     }
     showNextEffectTime(kLinesAfter);
+}
+
+MachineScreen ZiruViduMachine::screen() {
+    return screenOf<ZiruViduGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZiruVidu's row.
-const MachineRow& ziruViduRow();
+/// Thunder Drake (ZiruVidu): its entry (themes/common/MachineEntry.h).
+struct ZiruViduMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/ziruvidu/ZiruViduRow.h"
+#include "themes/ziruvidu/ZiruViduMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -16,6 +16,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ziruViduRow() {
+const MachineRow& ZiruViduMachine::row() {
     return kRow;
 }

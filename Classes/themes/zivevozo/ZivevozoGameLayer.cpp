@@ -3,6 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zivevozo/ZivevozoMachine.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -147,4 +149,8 @@ void ZivevozoGameLayer::addBigSymbol() {
         }
     }
     showNextEffectTime(0);
+}
+
+MachineScreen ZivevozoMachine::screen() {
+    return screenOf<ZivevozoGameLayer>();
 }

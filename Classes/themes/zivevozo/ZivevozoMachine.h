@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zivevozo's row.
-const MachineRow& zivevozoRow();
+/// Golden Ox (Zivevozo): its entry (themes/common/MachineEntry.h).
+struct ZivevozoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zivevozo/ZivevozoRow.h"
+#include "themes/zivevozo/ZivevozoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -19,6 +19,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zivevozoRow() {
+const MachineRow& ZivevozoMachine::row() {
     return kRow;
 }

@@ -1,5 +1,7 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoMachine.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRules.h"
 
 namespace {
@@ -26,4 +28,8 @@ ZivoRivoveVizidAzizoGameLayer::ZivoRivoveVizidAzizoGameLayer()
 
 void ZivoRivoveVizidAzizoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addHooks(rows, zivoRivoveVizidAzizoTheme());
+}
+
+MachineScreen ZivoRivoveVizidAzizoMachine::screen() {
+    return screenOf<ZivoRivoveVizidAzizoGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZivoRivoveVizidAzizo's row.
-const MachineRow& zivoRivoveVizidAzizoRow();
+/// Dragon & Tiger (ZivoRivoveVizidAzizo): its entry (themes/common/MachineEntry.h).
+struct ZivoRivoveVizidAzizoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRow.h"
+#include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoMachine.h"
 
 #include "machine/MachineRow.h"
 #include "themes/rapid/TwinRapidPools.h"
@@ -35,6 +35,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zivoRivoveVizidAzizoRow() {
+const MachineRow& ZivoRivoveVizidAzizoMachine::row() {
     return kRow;
 }

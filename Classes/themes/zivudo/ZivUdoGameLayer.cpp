@@ -1,6 +1,8 @@
 #include "themes/zivudo/ZivUdoGameLayer.h"
 
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zivudo/ZivUdoMachine.h"
 
 namespace {
 
@@ -44,4 +46,8 @@ void ZivUdoGameLayer::playThrow() {
         return;
     }
     m_throw.start(*bigWild, rules().getChangeWildPos(), {});
+}
+
+MachineScreen ZivUdoMachine::screen() {
+    return screenOf<ZivUdoGameLayer>();
 }

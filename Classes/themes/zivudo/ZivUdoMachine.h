@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZivUdo's row.
-const MachineRow& zivUdoRow();
+/// Ember Forge (ZivUdo): its entry (themes/common/MachineEntry.h).
+struct ZivUdoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

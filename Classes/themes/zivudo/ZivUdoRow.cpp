@@ -1,4 +1,4 @@
-#include "themes/zivudo/ZivUdoRow.h"
+#include "themes/zivudo/ZivUdoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zivUdoRow() {
+const MachineRow& ZivUdoMachine::row() {
     return kRow;
 }

@@ -4,6 +4,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zizedarora/ZizedAroraMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -53,4 +55,8 @@ void ZizedAroraGameLayer::symbol9ChangeBigWild() {
         }
     }
     showNextEffectTime(kLinesAfter);
+}
+
+MachineScreen ZizedAroraMachine::screen() {
+    return screenOf<ZizedAroraGameLayer>();
 }

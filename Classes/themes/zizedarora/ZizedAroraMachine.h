@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZizedArora's row.
-const MachineRow& zizedAroraRow();
+/// Tiger Dawn (ZizedArora): its entry (themes/common/MachineEntry.h).
+struct ZizedAroraMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

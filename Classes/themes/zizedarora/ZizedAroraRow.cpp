@@ -1,4 +1,4 @@
-#include "themes/zizedarora/ZizedAroraRow.h"
+#include "themes/zizedarora/ZizedAroraMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -18,6 +18,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zizedAroraRow() {
+const MachineRow& ZizedAroraMachine::row() {
     return kRow;
 }

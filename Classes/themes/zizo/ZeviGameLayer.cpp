@@ -8,6 +8,8 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zizo/ZizoMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -223,4 +225,8 @@ void ZeviGameLayer::removeNpcBigWild() {
     }
     runLater(&GameMainLayer::displayValidLine, kLinesAfterBigWild);
     runLater(&GameMainLayer::showNewAllEffect, kNextAfterBigWild);
+}
+
+MachineScreen ZizoMachine::screen() {
+    return screenOf<ZeviGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zizo's row.
-const MachineRow& zizoRow();
+/// Crow's Harvest (Zizo): its entry (themes/common/MachineEntry.h).
+struct ZizoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

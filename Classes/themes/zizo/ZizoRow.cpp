@@ -1,4 +1,4 @@
-#include "themes/zizo/ZizoRow.h"
+#include "themes/zizo/ZizoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -18,6 +18,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zizoRow() {
+const MachineRow& ZizoMachine::row() {
     return kRow;
 }

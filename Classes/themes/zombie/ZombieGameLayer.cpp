@@ -6,6 +6,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zombie/ZombieMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -153,4 +155,8 @@ void ZombieGameLayer::playEffect(int code) {
         sound().playEffectMusic("sound_zombie_water_green.mp3");
         break;
     }
+}
+
+MachineScreen ZombieMachine::screen() {
+    return screenOf<ZombieGameLayer>();
 }

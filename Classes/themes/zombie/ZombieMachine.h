@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zombie's row.
-const MachineRow& zombieRow();
+/// Zombie Night (Zombie): its entry (themes/common/MachineEntry.h).
+struct ZombieMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zombie/ZombieRow.h"
+#include "themes/zombie/ZombieMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -11,6 +11,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zombieRow() {
+const MachineRow& ZombieMachine::row() {
     return kRow;
 }

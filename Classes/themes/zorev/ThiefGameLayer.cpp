@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zorev/ZorevMachine.h"
 #include <algorithm>
 
 using namespace machine;
@@ -306,4 +308,8 @@ void ThiefGameLayer::playLockThiefAnima() {
     playBlackBg();
     runLater(&ThiefGameLayer::removeBlackBg, kEscapeLasts);
     showNextEffectTime(kEscapeLasts);
+}
+
+MachineScreen ZorevMachine::screen() {
+    return screenOf<ThiefGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zorev's row.
-const MachineRow& zorevRow();
+/// Gold Heist (Zorev): its entry (themes/common/MachineEntry.h).
+struct ZorevMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

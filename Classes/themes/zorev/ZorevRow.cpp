@@ -1,4 +1,4 @@
-#include "themes/zorev/ZorevRow.h"
+#include "themes/zorev/ZorevMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zorevRow() {
+const MachineRow& ZorevMachine::row() {
     return kRow;
 }

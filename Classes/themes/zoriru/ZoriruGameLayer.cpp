@@ -4,7 +4,9 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/DataCenter.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/zoriru/ZoriruChoiceLayer.h"
+#include "themes/zoriru/ZoriruMachine.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -112,4 +114,8 @@ void ZoriruGameLayer::clearFixUnitFreeSpinOver() {
             unit = nullptr;
         }
     }
+}
+
+MachineScreen ZoriruMachine::screen() {
+    return screenOf<ZoriruGameLayer>();
 }

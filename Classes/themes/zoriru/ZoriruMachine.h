@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zoriru's row.
-const MachineRow& zoriruRow();
+/// Carnival Roulette (Zoriru): its entry (themes/common/MachineEntry.h).
+struct ZoriruMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

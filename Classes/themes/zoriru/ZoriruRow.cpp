@@ -1,4 +1,4 @@
-#include "themes/zoriru/ZoriruRow.h"
+#include "themes/zoriru/ZoriruMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zoriruRow() {
+const MachineRow& ZoriruMachine::row() {
     return kRow;
 }

@@ -11,7 +11,9 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
 #include "reels/SlotReelLayer.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
+#include "themes/zozovore/ZozoVoreMachine.h"
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
 
 using namespace machine;
@@ -423,4 +425,8 @@ void ZozoVoreGameLayer::updateJackpotData() {
                 JackPotCenter::getInstance()->valueInPlay(levelKey(), JACKPOT_TYPE{tier})));
         }
     }
+}
+
+MachineScreen ZozoVoreMachine::screen() {
+    return screenOf<ZozoVoreGameLayer>();
 }

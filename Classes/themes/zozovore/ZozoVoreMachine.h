@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZozoVore's row.
-const MachineRow& zozoVoreRow();
+/// Coin Tree Fortune (ZozoVore): its entry (themes/common/MachineEntry.h).
+struct ZozoVoreMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

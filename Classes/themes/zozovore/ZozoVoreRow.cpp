@@ -1,4 +1,4 @@
-#include "themes/zozovore/ZozoVoreRow.h"
+#include "themes/zozovore/ZozoVoreMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -33,6 +33,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zozoVoreRow() {
+const MachineRow& ZozoVoreMachine::row() {
     return kRow;
 }

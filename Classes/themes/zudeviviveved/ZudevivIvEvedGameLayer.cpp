@@ -9,6 +9,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zudeviviveved/ZudevivIvEvedMachine.h"
 
 using namespace machine;
 
@@ -257,4 +259,8 @@ void ZudevivIvEvedGameLayer::removeFixBigWild() {
         }
         held->runAnimationByName("waiting");
     }
+}
+
+MachineScreen ZudevivIvEvedMachine::screen() {
+    return screenOf<ZudevivIvEvedGameLayer>();
 }

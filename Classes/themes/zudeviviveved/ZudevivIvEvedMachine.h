@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZudevivIvEved's row.
-const MachineRow& zudevivIvEvedRow();
+/// Dragon Throne (ZudevivIvEved): its entry (themes/common/MachineEntry.h).
+struct ZudevivIvEvedMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zudeviviveved/ZudevivIvEvedRow.h"
+#include "themes/zudeviviveved/ZudevivIvEvedMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -21,6 +21,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zudevivIvEvedRow() {
+const MachineRow& ZudevivIvEvedMachine::row() {
     return kRow;
 }

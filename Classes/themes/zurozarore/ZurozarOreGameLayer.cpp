@@ -9,6 +9,9 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/zurozarore/ZurozarOreBonusGame.h"
+#include "themes/zurozarore/ZurozarOreMachine.h"
 #include "util/SoundEffectControl.h"
 
 namespace act = engine::act;
@@ -230,4 +233,8 @@ void ZurozarOreGameLayer::showGameAnima() {
         }
         liftReelUnits();
     }
+}
+
+MachineScreen ZurozarOreMachine::screen() {
+    return screenOf<ZurozarOreGameLayer>(&ZurozarOreBonusGame::scene);
 }

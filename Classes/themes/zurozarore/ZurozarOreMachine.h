@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZurozarOre's row.
-const MachineRow& zurozarOreRow();
+/// Crimson Night (ZurozarOre): its entry (themes/common/MachineEntry.h).
+struct ZurozarOreMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/zurozarore/ZurozarOreRow.h"
+#include "themes/zurozarore/ZurozarOreMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -22,6 +22,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zurozarOreRow() {
+const MachineRow& ZurozarOreMachine::row() {
     return kRow;
 }

@@ -8,6 +8,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/zuzure/ZUZUREMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -222,4 +224,8 @@ void ZUZUREGameLayer::showBonusChangeWild() {
         }
     }
     runLater(&GameMainLayer::showNewAllEffect, 1.0f);
+}
+
+MachineScreen ZUZUREMachine::screen() {
+    return screenOf<ZUZUREGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZUZURE's row.
-const MachineRow& zuzureRow();
+/// Rainbow Rush (ZUZURE): its entry (themes/common/MachineEntry.h).
+struct ZUZUREMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

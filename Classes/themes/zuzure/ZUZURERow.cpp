@@ -1,4 +1,4 @@
-#include "themes/zuzure/ZUZURERow.h"
+#include "themes/zuzure/ZUZUREMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -16,6 +16,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zuzureRow() {
+const MachineRow& ZUZUREMachine::row() {
     return kRow;
 }

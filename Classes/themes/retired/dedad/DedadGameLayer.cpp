@@ -4,8 +4,10 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/MoveSpin.h"
 #include "themes/retired/dedad/DedadDoubleLayer.h"
+#include "themes/retired/dedad/DedadMachine.h"
 
 using namespace machine;
 namespace act = engine::act;
@@ -178,4 +180,8 @@ void DedadGameLayer::clearRunCopySymbol() {
             copy.reset();
         }
     }
+}
+
+MachineScreen DedadMachine::screen() {
+    return screenOf<DedadGameLayer>();
 }

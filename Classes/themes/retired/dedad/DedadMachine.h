@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Dedad's row: a retired machine, which no lobby lists.
-const MachineRow& dedadRow();
+/// Tidal Treasure (Dedad), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct DedadMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/dedad/DedadRow.h"
+#include "themes/retired/dedad/DedadMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -17,6 +17,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& dedadRow() {
+const MachineRow& DedadMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/duvuzi/DuvuziMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -155,4 +157,8 @@ void DuvuziGameLayer::setFsOverEffectChange() {
         backdrop->playTimeline("normal");
     }
     cancel(&DuvuziGameLayer::playFlashSound);
+}
+
+MachineScreen DuvuziMachine::screen() {
+    return screenOf<DuvuziGameLayer>();
 }

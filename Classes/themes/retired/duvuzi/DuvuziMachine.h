@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Duvuzi's row: a retired machine, which no lobby lists.
-const MachineRow& duvuziRow();
+/// Stone Gaze (Duvuzi), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct DuvuziMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/duvuzi/DuvuziRow.h"
+#include "themes/retired/duvuzi/DuvuziMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& duvuziRow() {
+const MachineRow& DuvuziMachine::row() {
     return kRow;
 }

@@ -7,6 +7,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/rorovur/RorovurMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -182,4 +184,8 @@ void RorovurGameLayer::removeSelfCallBack(engine::Node* node) {
     if (node) {
         node->removeFromParent();
     }
+}
+
+MachineScreen RorovurMachine::screen() {
+    return screenOf<RorovurGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Rorovur's row: a retired machine, which no lobby lists.
-const MachineRow& rorovurRow();
+/// Roaming Wilds (Rorovur), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct RorovurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/rorovur/RorovurRow.h"
+#include "themes/retired/rorovur/RorovurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -11,6 +11,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& rorovurRow() {
+const MachineRow& RorovurMachine::row() {
     return kRow;
 }

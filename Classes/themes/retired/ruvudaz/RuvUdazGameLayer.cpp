@@ -6,6 +6,8 @@
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/ruvudaz/RuvUdazMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -188,4 +190,8 @@ void RuvUdazGameLayer::showGameAnima() {
 void RuvUdazGameLayer::setFsOverEffectChange() {
     m_fire.hide();
     m_ice.hide();
+}
+
+MachineScreen RuvUdazMachine::screen() {
+    return screenOf<RuvUdazGameLayer>();
 }

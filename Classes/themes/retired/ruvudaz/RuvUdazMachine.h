@@ -1,6 +1,10 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuvUdaz's row: a retired machine, which no lobby lists.
-const MachineRow& ruvUdazRow();
+/// Fire & Ice Wolf (RuvUdaz), a retired machine that no lobby lists: its entry
+/// (themes/common/MachineEntry.h).
+struct RuvUdazMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/ruvudaz/RuvUdazRow.h"
+#include "themes/retired/ruvudaz/RuvUdazMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -20,6 +20,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruvUdazRow() {
+const MachineRow& RuvUdazMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/HeldColumnWild.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/ruzovide/RuzovIdeMachine.h"
 
 using namespace machine;
 
@@ -103,4 +105,8 @@ void RuzovIdeGameLayer::playBigSymbolAni() {
     }
     runLater(&GameMainLayer::displayValidLine, kLinesAfter);
     runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
+}
+
+MachineScreen RuzovIdeMachine::screen() {
+    return screenOf<RuzovIdeGameLayer>();
 }

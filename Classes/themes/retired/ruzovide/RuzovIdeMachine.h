@@ -1,6 +1,10 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// RuzovIde's row: a retired machine, which no lobby lists.
-const MachineRow& ruzovIdeRow();
+/// Bamboo Panda Grove (RuzovIde), a retired machine that no lobby lists: its entry
+/// (themes/common/MachineEntry.h).
+struct RuzovIdeMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/ruzovide/RuzovIdeRow.h"
+#include "themes/retired/ruzovide/RuzovIdeMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& ruzovIdeRow() {
+const MachineRow& RuzovIdeMachine::row() {
     return kRow;
 }

@@ -5,6 +5,9 @@
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/taobao/TaobaoBonusGame.h"
+#include "themes/retired/taobao/TaobaoMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -129,4 +132,8 @@ void TaobaoGameLayer::playChangeToWildAni() {
         }
     }
     showNextEffectTime(kGoOnAfter);
+}
+
+MachineScreen TaobaoMachine::screen() {
+    return screenOf<TaobaoGameLayer>(&TaobaoBonusGame::scene);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Taobao's row: a retired machine, which no lobby lists.
-const MachineRow& taobaoRow();
+/// Bargain Bazaar (Taobao), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct TaobaoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/taobao/TaobaoRow.h"
+#include "themes/retired/taobao/TaobaoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& taobaoRow() {
+const MachineRow& TaobaoMachine::row() {
     return kRow;
 }

@@ -7,6 +7,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/HeldColumnWild.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/varozavo/VarozavoMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -139,4 +141,8 @@ void VarozavoGameLayer::changeBigWildAni() {
         parent->addChild(wild, kBigWildZOrder, ReelTag::kRowOverlay);
     }
     showNextEffectTime(kGoOnAfterBigWild);
+}
+
+MachineScreen VarozavoMachine::screen() {
+    return screenOf<VarozavoGameLayer>();
 }

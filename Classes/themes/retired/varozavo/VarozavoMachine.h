@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Varozavo's row: a retired machine, which no lobby lists.
-const MachineRow& varozavoRow();
+/// Stripe Sprint (Varozavo), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct VarozavoMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/varozavo/VarozavoRow.h"
+#include "themes/retired/varozavo/VarozavoMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& varozavoRow() {
+const MachineRow& VarozavoMachine::row() {
     return kRow;
 }

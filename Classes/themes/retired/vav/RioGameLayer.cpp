@@ -14,6 +14,8 @@
 #include "themes/common/FeatureCredit.h"
 #include "themes/retired/vav/BonusRioReward.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/vav/VavMachine.h"
 #include <cmath>
 #include <numbers>
 
@@ -438,4 +440,8 @@ void RioGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     }
     const auto bet = static_cast<double>(gameState().getLineBetNum() * reelConfig().getGameLineNum());
     gameState().addLastWin(static_cast<std::int64_t>(bet * share));
+}
+
+MachineScreen VavMachine::screen() {
+    return screenOf<RioGameLayer>();
 }

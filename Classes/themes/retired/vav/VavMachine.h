@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vav's row: a retired machine, which no lobby lists.
-const MachineRow& vavRow();
+/// Carnival Medals (Vav), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct VavMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/vav/VavRow.h"
+#include "themes/retired/vav/VavMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vavRow() {
+const MachineRow& VavMachine::row() {
     return kRow;
 }

@@ -11,6 +11,8 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/retired/voltaic/BonusVoltaicReward.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/voltaic/VoltaicMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -195,4 +197,8 @@ void VoltaicGameLayer::removeBonusRewardLayer() {
         m_rewardLayer.reset();
         showNextEffectTime(kRewardGoOn);
     }
+}
+
+MachineScreen VoltaicMachine::screen() {
+    return screenOf<VoltaicGameLayer>();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Voltaic's row: a retired machine, which no lobby lists.
-const MachineRow& voltaicRow();
+/// Voltage Express (Voltaic), a retired machine that no lobby lists: its entry
+/// (themes/common/MachineEntry.h).
+struct VoltaicMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/voltaic/VoltaicRow.h"
+#include "themes/retired/voltaic/VoltaicMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& voltaicRow() {
+const MachineRow& VoltaicMachine::row() {
     return kRow;
 }

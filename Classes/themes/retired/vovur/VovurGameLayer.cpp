@@ -5,6 +5,8 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/vovur/VovurMachine.h"
 #include "util/Draw.h"
 
 using namespace machine;
@@ -160,4 +162,8 @@ void VovurGameLayer::runRaseReelLayer() {
 void VovurGameLayer::riseEnded() {
     initVovurFIFOSymbol();
     showNextEffectTime(kAfterRise);
+}
+
+MachineScreen VovurMachine::screen() {
+    return screenOf<VovurGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Vovur's row: a retired machine, which no lobby lists.
-const MachineRow& vovurRow();
+/// Fruit Rise (Vovur), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct VovurMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/vovur/VovurRow.h"
+#include "themes/retired/vovur/VovurMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -16,6 +16,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& vovurRow() {
+const MachineRow& VovurMachine::row() {
     return kRow;
 }

@@ -7,6 +7,8 @@
 #include "reels/SpecialSymbolUnit.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zadadi/ZadadiMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -177,4 +179,8 @@ void ZadadiGameLayer::reloadScatterSymbol() {
         }
     }
     showNextEffectTime(0);
+}
+
+MachineScreen ZadadiMachine::screen() {
+    return screenOf<ZadadiGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zadadi's row: a retired machine, which no lobby lists.
-const MachineRow& zadadiRow();
+/// Top Dog Bones (Zadadi), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct ZadadiMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/zadadi/ZadadiRow.h"
+#include "themes/retired/zadadi/ZadadiMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zadadiRow() {
+const MachineRow& ZadadiMachine::row() {
     return kRow;
 }

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zarer/ZarerMachine.h"
 #include <numeric>
 
 using namespace machine;
@@ -122,4 +124,8 @@ void ZarerGameLayer::createBigSymbol() {
         m_bigWild = wild;
     }
     showNextEffectTime(1);
+}
+
+MachineScreen ZarerMachine::screen() {
+    return screenOf<ZarerGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zarer's row: a retired machine, which no lobby lists.
-const MachineRow& zarerRow();
+/// Lucky Dice (Zarer), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct ZarerMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

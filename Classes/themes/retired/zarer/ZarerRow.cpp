@@ -1,4 +1,4 @@
-#include "themes/retired/zarer/ZarerRow.h"
+#include "themes/retired/zarer/ZarerMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -15,6 +15,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zarerRow() {
+const MachineRow& ZarerMachine::row() {
     return kRow;
 }

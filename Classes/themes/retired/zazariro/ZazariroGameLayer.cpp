@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zazariro/ZazariroMachine.h"
 #include <array>
 
 using namespace machine;
@@ -227,4 +229,8 @@ void ZazariroGameLayer::showChangeToSameSymbolAni2() {
 void ZazariroGameLayer::showChangeToSameSymbolAni3() {
     coverRow(0);
     showNextEffectTime(0);
+}
+
+MachineScreen ZazariroMachine::screen() {
+    return screenOf<ZazariroGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zazariro's row: a retired machine, which no lobby lists.
-const MachineRow& zazariroRow();
+/// Taiji Harmony (Zazariro), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct ZazariroMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/zazariro/ZazariroRow.h"
+#include "themes/retired/zazariro/ZazariroMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zazariroRow() {
+const MachineRow& ZazariroMachine::row() {
     return kRow;
 }

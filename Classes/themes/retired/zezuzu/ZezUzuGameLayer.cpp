@@ -3,7 +3,9 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/MachineScreen.h"
 #include "themes/common/MoveSpin.h"
+#include "themes/retired/zezuzu/ZezUzuMachine.h"
 
 using namespace machine;
 
@@ -178,4 +180,8 @@ void ZezUzuGameLayer::clearRunCopySymbol() {
             copy.reset();
         }
     }
+}
+
+MachineScreen ZezUzuMachine::screen() {
+    return screenOf<ZezUzuGameLayer>();
 }

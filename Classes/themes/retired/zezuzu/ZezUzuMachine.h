@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// ZezUzu's row: a retired machine, which no lobby lists.
-const MachineRow& zezUzuRow();
+/// Frost Peaks (ZezUzu), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct ZezUzuMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/zezuzu/ZezUzuRow.h"
+#include "themes/retired/zezuzu/ZezUzuMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -13,6 +13,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zezUzuRow() {
+const MachineRow& ZezUzuMachine::row() {
     return kRow;
 }

@@ -12,6 +12,8 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zovudirazavi/ZovudirazaviMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -291,4 +293,8 @@ void ZovudIrazaviGameLayer::showPisaAnim(engine::Node* node) {
     if (auto* symbol = dynamic_cast<SymbolSpriteUnit*>(node)) {
         symbol->runAnimation(ANIM_ACTION);
     }
+}
+
+MachineScreen ZovudirazaviMachine::screen() {
+    return screenOf<ZovudIrazaviGameLayer>();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zovudirazavi's row: a retired machine, which no lobby lists.
-const MachineRow& zovudirazaviRow();
+/// Chili Elder (Zovudirazavi), a retired machine that no lobby lists: its entry
+/// (themes/common/MachineEntry.h).
+struct ZovudirazaviMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

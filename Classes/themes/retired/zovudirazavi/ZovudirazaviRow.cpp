@@ -1,4 +1,4 @@
-#include "themes/retired/zovudirazavi/ZovudirazaviRow.h"
+#include "themes/retired/zovudirazavi/ZovudirazaviMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zovudirazaviRow() {
+const MachineRow& ZovudirazaviMachine::row() {
     return kRow;
 }

@@ -5,6 +5,8 @@
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zuverev/ZuverevMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -98,4 +100,8 @@ void ZuverevGameLayer::showGameAnima() {
         m_bigWild.hide();
         m_bigWild.leaveCopyIn(ZuverevRules::kWildReel);
     }
+}
+
+MachineScreen ZuverevMachine::screen() {
+    return screenOf<ZuverevGameLayer>();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zuverev's row: a retired machine, which no lobby lists.
-const MachineRow& zuverevRow();
+/// Rainforest Kong (Zuverev), a retired machine that no lobby lists: its entry
+/// (themes/common/MachineEntry.h).
+struct ZuverevMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/zuverev/ZuverevRow.h"
+#include "themes/retired/zuverev/ZuverevMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zuverevRow() {
+const MachineRow& ZuverevMachine::row() {
     return kRow;
 }

@@ -3,6 +3,8 @@
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/MachineScreen.h"
+#include "themes/retired/zuza/ZuzaMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
@@ -42,4 +44,8 @@ void ZuzaGameLayer::showFreeSpinRaseAni() {
         }
     }
     showNextEffectTime(1);
+}
+
+MachineScreen ZuzaMachine::screen() {
+    return screenOf<ZuzaGameLayer>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-struct MachineRow;
+#include "themes/common/MachineEntry.h"
 
-/// Zuza's row: a retired machine, which no lobby lists.
-const MachineRow& zuzaRow();
+/// High Roller Wilds (Zuza), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
+struct ZuzaMachine {
+    static const MachineRow& row();
+    static MachineScreen screen();
+};

@@ -1,4 +1,4 @@
-#include "themes/retired/zuza/ZuzaRow.h"
+#include "themes/retired/zuza/ZuzaMachine.h"
 
 #include "machine/MachineRow.h"
 
@@ -14,6 +14,6 @@ constexpr MachineRow kRow{
 
 } // namespace
 
-const MachineRow& zuzaRow() {
+const MachineRow& ZuzaMachine::row() {
     return kRow;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+struct MachineRow;
+struct MachineScreen;
+
+// A machine is one entry: a type in its folder, `themes/<key>/<Key>Machine.h`, that names what the machine
+// brings, and one line of the table in app/MachineTable.h. Each user of the table takes only the parts that
+// it reads, so that the rules, which read the rows, link no screen.
+//
+//     struct OrchardMachine {
+//         static const MachineRow& row();    // OrchardRow.cpp: where it differs inside the shared code
+//         static MachineScreen screen();     // beside its screen: the loader, its hooks, its own bonus game
+//     };
+//
+// A catalogue group of generic machines gives `static std::span<const MachineRow> rows()` alone, and plays on
+// the generic screen.
