@@ -3,6 +3,7 @@
 #include "app/FactoryTables.h"
 
 #include "app/MachineTable.h"
+#include "devtools/SimulatorRow.h"
 #include "machine/MachineRow.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenHooks.h"
@@ -24,4 +25,11 @@ void FactoryTables::fillMachines() {
             addMachineScreen(Machine::row().levelKey, Machine::screen());
         }
     });
+    const auto addSimulator = []<class Machine>(std::type_identity<Machine>) {
+        if constexpr (requires { &Machine::simulateBonus; }) {
+            TestBonusGames::addOwnSimulator(Machine::row().levelKey, &Machine::simulateBonus);
+        }
+    };
+    MachineTable::Live::forEach(addSimulator);
+    MachineTable::Retired::forEach(addSimulator);
 }

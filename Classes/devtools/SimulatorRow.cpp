@@ -3,7 +3,11 @@
 #include "devtools/TestBonusGames.h"
 #include "machine/MachineRow.h"
 
+#include "engine/core/Registry.h"
+
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace TestBonusGames {
@@ -12,13 +16,10 @@ Simulator simulatorOf(BonusSimulator game) {
     static constexpr std::pair<BonusSimulator, Simulator> kGames[] = {
         {BonusSimulator::Kangaroo, kangarooBonusGame},
         {BonusSimulator::Ship, shipBonusGame},
-        {BonusSimulator::Vezuriz, vezurizBonusGame},
-        {BonusSimulator::Dazov, dazovBonusGame},
         {BonusSimulator::Panda, pandaBonusGame},
         {BonusSimulator::Ice, iceBonusGame},
         {BonusSimulator::Furor, furorBonusGame},
         {BonusSimulator::China, chinaBonusGame},
-        {BonusSimulator::Vampire, VampireBonusGame},
         {BonusSimulator::Egypt, egyptBonusGame},
         {BonusSimulator::Fish, fishBonusGame},
         {BonusSimulator::Europe, europeBonusGame},
@@ -51,22 +52,7 @@ Simulator simulatorOf(BonusSimulator game) {
         {BonusSimulator::Pig, pigBonusGame},
         {BonusSimulator::Xmas, xmasBonusGame},
         {BonusSimulator::NewYear, newyearBonusGame},
-        {BonusSimulator::Sun, sunBonusGame},
-        {BonusSimulator::AustruliaNew, austruliaNewBonusGame},
-        {BonusSimulator::Vuvuzedoruzur, vuvuzedoruzurBonusGame},
-        {BonusSimulator::RivavAvo, rivavavoBonusGame},
-        {BonusSimulator::Zaraz, zarazBonusGame},
         {BonusSimulator::Candy, candyBonusGame},
-        {BonusSimulator::ZivUdo, zivudoBonusGame},
-        {BonusSimulator::Ravo, ravoBonusGame},
-        {BonusSimulator::Vezedur, vezedurBonusGame},
-        {BonusSimulator::Zevo, zevoBonusGame},
-        {BonusSimulator::RereriNew, rererinewBonusGame},
-        {BonusSimulator::OrchardJackpot, orchardJackpotBonusGame},
-        {BonusSimulator::VovaroBottles, vovaroBonusGame},
-        {BonusSimulator::TaobaoBoxes, taobaoBonusGame},
-        {BonusSimulator::CollectedPot, dodozadERBonusGame},
-        {BonusSimulator::ZozoVoreJackpot, zozovoreJackpotBonusGame},
         {BonusSimulator::ClassicalLadder, jackpotClassicalBonus},
         {BonusSimulator::PharaohLadder, jackpotPharaohBonus},
         {BonusSimulator::VuzodLadder, jackpotVuzodBonus},
@@ -76,10 +62,29 @@ Simulator simulatorOf(BonusSimulator game) {
     return found == std::end(kGames) ? nullptr : found->second;
 }
 
+namespace {
+
+/// The machines' own games, by level key, for the run.
+struct OwnSimulators {
+    std::unordered_map<std::string, Simulator> byKey;
+};
+
+} // namespace
+
+void addOwnSimulator(std::string_view levelKey, Simulator game) {
+    engine::Registry::get<OwnSimulators>().byKey[std::string(levelKey)] = game;
+}
+
 Simulator simulatorFor(std::string_view levelKey, bool jackpotBet) {
     const SimulatorRow& row = MachineRows::of(levelKey).simulator;
-    return simulatorOf(jackpotBet && row.jackpotGame != BonusSimulator::None ? row.jackpotGame
-                                                                             : row.bonusGame);
+    if (jackpotBet && row.jackpotGame != BonusSimulator::None) {
+        return simulatorOf(row.jackpotGame);
+    }
+    const auto& own = engine::Registry::get<OwnSimulators>().byKey;
+    if (const auto found = own.find(std::string(levelKey)); found != own.end()) {
+        return found->second;
+    }
+    return simulatorOf(row.bonusGame);
 }
 
 } // namespace TestBonusGames

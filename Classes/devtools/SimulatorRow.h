@@ -1,21 +1,20 @@
 #pragma once
 
-#include <cstdint>
+#include "machine/BonusSimulation.h"
+
 #include <string_view>
 
-/// The bonus games that the return-to-player run can play as plain draws (`TestBonusGames`), each for the
-/// machines whose rows name it. A row is data, and names a game rather than holding its function.
+/// The classic bonus games that the return-to-player run can play as plain draws (`TestBonusGames`), each for
+/// the machines whose rows name it. A row is data, and names a game rather than holding its function; a
+/// themed machine's own game comes with its entry (`simulateBonus`).
 enum class BonusSimulator {
     None,
     Kangaroo,
     Ship,
-    Vezuriz,
-    Dazov,
     Panda,
     Ice,
     Furor,
     China,
-    Vampire,
     Egypt,
     Fish,
     Europe,
@@ -48,22 +47,7 @@ enum class BonusSimulator {
     Pig,
     Xmas,
     NewYear,
-    Sun,
-    AustruliaNew,
-    Vuvuzedoruzur,
-    RivavAvo,
-    Zaraz,
     Candy,
-    ZivUdo,
-    Ravo,
-    Vezedur,
-    Zevo,
-    RereriNew,
-    OrchardJackpot,
-    VovaroBottles,
-    TaobaoBoxes,
-    CollectedPot,
-    ZozoVoreJackpot,
     ClassicalLadder,
     PharaohLadder,
     VuzodLadder,
@@ -72,22 +56,18 @@ enum class BonusSimulator {
 
 namespace TestBonusGames {
 
-/// What a bonus game is played for.
-struct Stake {
-    std::int64_t lineBet = 0;
-    int lines = 0;      ///< Of the machine's reels.
-    int tableLines = 0; ///< As its level table counts them.
-    int betIndex = 0;   ///< For the jackpot tiers.
-};
+using BonusSimulation::Simulator;
+using BonusSimulation::Stake;
 
-/// A bonus game as plain draws, with no screen: the coins it wins.
-using Simulator = std::int64_t (*)(const Stake&);
-
-/// The function that plays a game; null for none.
+/// The function that plays a classic game; null for none.
 Simulator simulatorOf(BonusSimulator game);
 
-/// The level key's game, as its machine's row names it; `jackpotBet` tells the ladders from the plain games
-/// on the machines that have both. Null for a key without one.
+/// Plays `game` for the machine `levelKey`, in place of what its row names: its entry's own game.
+void addOwnSimulator(std::string_view levelKey, Simulator game);
+
+/// The level key's game: at a jackpot bet the ladder that its row names, if any; else its own game, or the
+/// classic game that its row names. `jackpotBet` tells the ladders from the plain games on the machines that
+/// have both. Null for a key without one.
 Simulator simulatorFor(std::string_view levelKey, bool jackpotBet);
 
 } // namespace TestBonusGames

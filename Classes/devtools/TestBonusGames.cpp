@@ -15,24 +15,6 @@
 #include "state/GameCalendar.h"
 #include "state/WeightedPickers.h"
 #include "tables/CsvUtil.h"
-#include "themes/common/JackpotDeal.h"
-#include "themes/dazov/DazovBonusRules.h"
-#include "themes/dodozader/DodozadERBonusRules.h"
-#include "themes/orchard/OrchardHarvest.h"
-#include "themes/ravo/RavoBonusRules.h"
-#include "themes/rererinew/RereriNewBonusRules.h"
-#include "themes/retired/taobao/TaobaoBonusRules.h"
-#include "themes/rivavavo/RivavAvoBonusRules.h"
-#include "themes/sun/SunBonusRules.h"
-#include "themes/vezedur/VezedurBonusRules.h"
-#include "themes/vezuriz/VezurizBonusRules.h"
-#include "themes/vovaro/VovaroBonusRules.h"
-#include "themes/vovivuzidari/VovivuzidAriBonusRules.h"
-#include "themes/vuvuzedoruzur/VuvuzedoruzurBonusRules.h"
-#include "themes/zaraz/ZarazBonusRules.h"
-#include "themes/zevo/ZevoBonusRules.h"
-#include "themes/zivudo/ZivUdoBonusRules.h"
-#include "themes/zurozarore/ZurozarOreBonusRules.h"
 
 #include <algorithm>
 #include <array>
@@ -46,64 +28,18 @@ namespace TestBonusGames {
 
 namespace {
 
-constexpr const char* kCollectedPotKey = "collect_total_money_num";
-constexpr int kJackpotMini = 1000;
-constexpr int kJackpotGrand = 1003;
+using BonusSimulation::draw;
+using BonusSimulation::drawNew;
+using BonusSimulation::kJackpotGrand;
+using BonusSimulation::kJackpotMini;
+using BonusSimulation::orLines;
+using BonusSimulation::shuffleForward;
+
 constexpr int kLadderLevels = ladder::kRows;
-
-int draw(int choices) {
-    return engine::Random::get().below(choices);
-}
-
-/// A position from `count` that `drawn` does not hold yet, which it then does; -1 when none is left.
-int drawNew(int count, std::vector<int>& drawn) {
-    if (static_cast<int>(drawn.size()) >= count) {
-        return -1;
-    }
-    int position = draw(count);
-    while (std::ranges::count(drawn, position) > 0) {
-        position = draw(count);
-    }
-    drawn.push_back(position);
-    return position;
-}
-
-/// Each position from the second on swapped with one drawn among it and those before it.
-template <class List>
-void shuffleForward(List& list) {
-    for (std::size_t position = 1; position < list.size(); ++position) {
-        std::swap(list[position], list[static_cast<std::size_t>(draw(static_cast<int>(position) + 1))]);
-    }
-}
-
-std::int64_t orLines(std::int64_t sum, int lines) {
-    return sum == 0 ? lines : sum;
-}
-
-// ---- Single draws.
-
-/// A multiplier of the bet on every line.
-std::int64_t multiplierDraw(std::span<const int> multipliers, int lines, const Stake& stake) {
-    const int multiplier = multipliers[static_cast<std::size_t>(draw(static_cast<int>(multipliers.size())))];
-    return stake.lineBet * multiplier * lines;
-}
-
-// ---- Bags and boards.
-
-/// The reshuffled board of the Vezedur game keeps its order from one game to the next, for the run.
-struct VezedurBoard {
-    std::array<int, VezedurBonusRules::kBoard.size()> values = VezedurBonusRules::kBoard;
-};
 
 } // namespace
 
 // ---- The games that are no family's.
-
-std::int64_t VampireBonusGame(const Stake& stake) {
-    const int multiplier =
-        ZurozarOreBonusRules::multiplierOf(ZurozarOreBonusRules::pickResults(engine::Random::get()));
-    return stake.lineBet * multiplier * stake.tableLines;
-}
 
 /// The lamps climb as a ladder does, but pay only what they light.
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
@@ -129,26 +65,7 @@ std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
     return stake.lineBet * orLines(sum, stake.lines);
 }
 
-std::int64_t zozovoreJackpotBonusGame(const Stake& stake) {
-    return jackpotCalculate(kJackpotMini + JackpotDeal::drawTier(), stake.betIndex);
-}
-
 // ---- The families.
-
-std::int64_t pickUntilBombs(const PickRules& board, const Stake& stake) {
-    const int items = static_cast<int>(board.values.size());
-    std::vector<int> drawn;
-    std::int64_t sum = 0;
-    int bombs = 0;
-    for (int item = drawNew(items, drawn); item >= 0; item = drawNew(items, drawn)) {
-        const int value = board.values[static_cast<std::size_t>(item)];
-        sum += value;
-        if (value == PickRules::kBomb && ++bombs == board.bombsToEnd) {
-            break;
-        }
-    }
-    return stake.lineBet * orLines(sum, stake.lines);
-}
 
 std::int64_t coverPick(const CoverRules& rows, const Stake& stake) {
     std::int64_t sum = 0;
@@ -327,118 +244,7 @@ std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake) {
     return jackpot + stake.lineBet * orLines(sum, stake.lines);
 }
 
-std::int64_t jackpotCalculate(int code, int betIndex) {
-    if (code < kJackpotMini || code > kJackpotGrand) {
-        return 0;
-    }
-    const auto tier = static_cast<JACKPOT_TYPE>(code - kJackpotMini);
-    JackPotCenter& jackpots = *JackPotCenter::getInstance();
-    const std::int64_t value =
-        jackpots.getCurrentJackpotData(levelKey(), GameCalendar::getCurrSystemMsesTime(), betIndex, tier);
-    jackpots.resetCurrentJackpotData(levelKey(), tier, true);
-    gameState().addJackpotConut(code);
-    return value;
-}
-
-std::int64_t orchardJackpotBonusGame(const Stake& stake) {
-    // The tree's own board, with all of its draws: the player's picks only show the tier that it pays.
-    return jackpotCalculate(kJackpotMini + OrchardHarvest::deal().tier, stake.betIndex);
-}
-
-std::int64_t vovaroBonusGame(const Stake& stake) {
-    return VovaroBottles::play(stake.lineBet);
-}
-
-std::int64_t taobaoBonusGame(const Stake& stake) {
-    return TaobaoBoxes::play(stake.lineBet * stake.tableLines);
-}
-
-std::int64_t dodozadERBonusGame(const Stake&) {
-    DodozadERBonusRules::Round round =
-        DodozadERBonusRules::Round::draw(*CsvUtil::sharedCsvUtil()->getCsvLevelData(), engine::Random::get());
-    while (!round.over()) {
-        round.pick();
-    }
-    return settings().getInt64(kCollectedPotKey) * round.multiplier();
-}
-
 // ---- The other games.
-
-std::int64_t sunBonusGame(const Stake& stake) {
-    int points = 0;
-    for (const auto& stage : SunBonusRules::kStages) {
-        const SunBonusRules::Card card =
-            stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
-        points += SunBonusRules::pointsFor(card, points != 0);
-        if (card.kind == SunBonusRules::kEnd) {
-            return stake.lineBet * points;
-        }
-    }
-    return stake.lineBet * (points + SunBonusRules::kChest);
-}
-
-std::int64_t dazovBonusGame(const Stake& stake) {
-    using namespace DazovBonusRules;
-    std::int64_t points = 0;
-    int cell = 0;
-    for (int thrown = 0; thrown < kThrows; ++thrown) {
-        cell = std::min(cell + draw(kDieFaces) + 1, kLastCell);
-        points += valueOf(cell);
-        if (opensBoxPick(cell)) {
-            std::array boxes = kBoxes;
-            shuffleForward(boxes);
-            points += std::accumulate(boxes.begin(), boxes.begin() + kBoxPicks, 0);
-        }
-    }
-    return stake.lineBet * points * stake.tableLines;
-}
-
-std::int64_t rererinewBonusGame(const Stake& stake) {
-    std::array cards = RereriNewBonusRules::kCards;
-    shuffleForward(cards);
-    std::int64_t total = 0;
-    for (int card : cards) {
-        if (card == 0) {
-            break;
-        }
-        total += card;
-    }
-    return RereriNewBonusRules::win(total, stake.lineBet * stake.tableLines);
-}
-
-std::int64_t rivavavoBonusGame(const Stake& stake) {
-    using namespace RivavAvoBonusRules;
-    constexpr int kKinds = static_cast<int>(kMultipliers.size());
-    std::vector<int> bag;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        bag.insert(bag.end(), kOfAKind, kind);
-    }
-    std::array<int, kKinds> found{};
-    while (!bag.empty()) {
-        const auto taken = bag.begin() + draw(static_cast<int>(bag.size()));
-        const int kind = *taken;
-        bag.erase(taken);
-        if (++found[static_cast<std::size_t>(kind)] == kOfAKind) {
-            return stake.lineBet * kMultipliers[static_cast<std::size_t>(kind)] * stake.lines;
-        }
-    }
-    return 0;
-}
-
-std::int64_t zarazBonusGame(const Stake& stake) {
-    using namespace ZarazBonusRules;
-    const Mode& mode = kModes[static_cast<std::size_t>(draw(static_cast<int>(kModes.size())))];
-    std::array<int, kTiles> tiles{};
-    for (int tile = 0; tile < kTiles; ++tile) {
-        tiles[static_cast<std::size_t>(tile)] = tile / kTilesABlock == mode.block ? mode.value : kPlainTile;
-    }
-    std::vector<int> drawn;
-    std::int64_t sum = 0;
-    for (int pick = 0; pick < mode.picks; ++pick) {
-        sum += tiles[static_cast<std::size_t>(drawNew(kTiles, drawn))];
-    }
-    return stake.lineBet * std::max<std::int64_t>(sum, 1) * stake.lines;
-}
 
 std::int64_t spartaBonusGame(const Stake& stake) {
     std::int64_t treasure = DoorRound::kTreasures[static_cast<std::size_t>(draw(DoorRound::kChests))];
@@ -461,31 +267,6 @@ std::int64_t chinaBonusGame(const Stake& stake) {
         lastWasStone = stone;
     }
     return stake.lineBet * total;
-}
-
-std::int64_t vezedurBonusGame(const Stake& stake) {
-    auto& values = engine::Registry::get<VezedurBoard>().values;
-    for (std::size_t position = 0; position < values.size(); ++position) {
-        std::swap(values[position], values[static_cast<std::size_t>(draw(static_cast<int>(values.size())))]);
-    }
-    return stake.lineBet * std::accumulate(values.begin(), values.begin() + VezedurBonusRules::kPaid, 0);
-}
-
-std::int64_t ravoBonusGame(const Stake& stake) {
-    using namespace RavoBonusRules;
-    std::int64_t sum = 0;
-    for (int coin = 0; coin < kCatches; ++coin) {
-        sum += kLowest + kStep * draw(kValues);
-    }
-    return stake.lineBet * sum;
-}
-
-std::int64_t vuvuzedoruzurBonusGame(const Stake& stake) {
-    return PointBoard::playAtRandom(VuvuzedoruzurBonusRules::kBoard, stake.lineBet, engine::Random::get());
-}
-
-std::int64_t austruliaNewBonusGame(const Stake& stake) {
-    return PointBoard::playAtRandom(VovivuzidAriBonusRules::kBoard, stake.lineBet, engine::Random::get());
 }
 
 // ---- Each machine's game, under the name by which the dispatch knows it.
@@ -546,10 +327,6 @@ std::int64_t xmasBonusGame(const Stake& stake) {
     return pickUntilBombs(PickBoards::kXmas, stake);
 }
 
-std::int64_t zivudoBonusGame(const Stake& stake) {
-    return pickUntilBombs(ZivUdoBonusRules::kBoard, stake);
-}
-
 std::int64_t ozBonusGame(const Stake& stake) {
     return pickUntilBombs(PickBoards::kOz, stake);
 }
@@ -592,14 +369,6 @@ std::int64_t indiaBonusGame(const Stake& stake) {
 
 std::int64_t terracottaBonusGame(const Stake& stake) {
     return multiplierDraw(CoinBoards::kTerracotta, stake.lines, stake);
-}
-
-std::int64_t zevoBonusGame(const Stake& stake) {
-    return multiplierDraw(ZevoBonusRules::kMultipliers, stake.lines, stake);
-}
-
-std::int64_t vezurizBonusGame(const Stake& stake) {
-    return multiplierDraw(VezurizBonusRules::kMultipliers, stake.tableLines, stake);
 }
 
 std::int64_t iceBonusGame(const Stake& stake) {

@@ -9,16 +9,14 @@
 #include <cstdint>
 #include <vector>
 
-/// The bonus games of the machines as plain draws, with no screen: the return-to-player harness plays one
-/// wherever real play would push the bonus scene. Each stands for its machine's game with that game's rules
-/// and value tables, and returns the coins won. Draws come from the game's one random source, a draw from n
-/// being the next number modulo n.
+/// The classic bonus games as plain draws, with no screen (machine/BonusSimulation.h): each stands for its
+/// game with that game's rules and value tables, and returns the coins won.
 namespace TestBonusGames {
 
 // ---- The families, for the tests. Each plays a game's board or rows from bonus/rules/.
 
-/// Items until the first or the second bomb; a sum of 0 pays the lines.
-std::int64_t pickUntilBombs(const PickRules& board, const Stake& stake);
+using BonusSimulation::jackpotCalculate;
+using BonusSimulation::pickUntilBombs;
 
 /// A cover a row, until a fail; the top cover of a game that collects a row pays the row's sum. A sum of 0
 /// pays the lines.
@@ -49,27 +47,10 @@ std::vector<int> getJackpotEagleType(int level);
 std::vector<int> getZororuZirovoLampType(int level);
 /// Climbs a ladder of six levels: 0 ends, 1 climbs, a jackpot code wins that tier and ends.
 std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake);
-/// The tier of a code from 1000 (mini) to 1003 (grand), which starts again; 0 for any other code.
-std::int64_t jackpotCalculate(int code, int betIndex);
 
-std::int64_t sunBonusGame(const Stake& stake);
-std::int64_t dazovBonusGame(const Stake& stake);
-std::int64_t rererinewBonusGame(const Stake& stake);
-std::int64_t rivavavoBonusGame(const Stake& stake);
-std::int64_t zarazBonusGame(const Stake& stake);
 std::int64_t spartaBonusGame(const Stake& stake);
 std::int64_t chinaBonusGame(const Stake& stake);
-std::int64_t vezedurBonusGame(const Stake& stake);
-std::int64_t ravoBonusGame(const Stake& stake);
-std::int64_t vuvuzedoruzurBonusGame(const Stake& stake);
-std::int64_t austruliaNewBonusGame(const Stake& stake);
-std::int64_t orchardJackpotBonusGame(const Stake& stake);
-std::int64_t vovaroBonusGame(const Stake& stake);
-std::int64_t taobaoBonusGame(const Stake& stake);
-std::int64_t zozovoreJackpotBonusGame(const Stake& stake);
 std::int64_t zororuZirovoV2BonusGame(const Stake& stake);
-std::int64_t VampireBonusGame(const Stake& stake);
-std::int64_t dodozadERBonusGame(const Stake& stake);
 
 /// One game a machine, under the name by which the dispatch knows it: a family above with its board or rows.
 std::int64_t warBonusGame(const Stake& stake);
@@ -86,7 +67,6 @@ std::int64_t christmasBonusGame(const Stake& stake);
 std::int64_t cnDragonBonusGame(const Stake& stake);
 std::int64_t pigBonusGame(const Stake& stake);
 std::int64_t xmasBonusGame(const Stake& stake);
-std::int64_t zivudoBonusGame(const Stake& stake);
 std::int64_t ozBonusGame(const Stake& stake);
 std::int64_t newyearBonusGame(const Stake& stake);
 std::int64_t gorillaBonusGame(const Stake& stake);
@@ -98,8 +78,6 @@ std::int64_t classicalBonusGame(const Stake& stake);
 std::int64_t wolfBonusGame(const Stake& stake);
 std::int64_t indiaBonusGame(const Stake& stake);
 std::int64_t terracottaBonusGame(const Stake& stake);
-std::int64_t zevoBonusGame(const Stake& stake);
-std::int64_t vezurizBonusGame(const Stake& stake);
 std::int64_t iceBonusGame(const Stake& stake);
 std::int64_t kangarooBonusGame(const Stake& stake);
 std::int64_t mayaBonusGame(const Stake& stake);

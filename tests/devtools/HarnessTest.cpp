@@ -134,7 +134,7 @@ TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
     std::vector<std::int64_t> wins;
     for (int game = 0; game < 20; ++game) {
         engine::Random::get().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        wins.push_back(vezedurBonusGame(kStake));
+        wins.push_back(simulatorFor("Vezedur", false)(kStake));
     }
     // The same draws on a board that was left as the last game left it give other sums.
     EXPECT_GT(std::ranges::count_if(wins, [&](std::int64_t win) { return win != wins.front(); }), 0);

@@ -3,6 +3,10 @@
 struct MachineRow;
 struct MachineScreen;
 
+namespace BonusSimulation {
+struct Stake;
+}
+
 // A machine is one entry: a type in its folder, `themes/<key>/<Key>Machine.h`, that names what the machine
 // brings, and one line of the table in app/MachineTable.h. Each user of the table takes only the parts that
 // it reads, so that the rules, which read the rows, link no screen.
@@ -10,7 +14,11 @@ struct MachineScreen;
 //     struct OrchardMachine {
 //         static const MachineRow& row();    // OrchardRow.cpp: where it differs inside the shared code
 //         static MachineScreen screen();     // beside its screen: the loader, its hooks, its own bonus game
+//         static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);   // OrchardSimulator.cpp
 //     };
+//
+// `simulateBonus`, where the machine has a bonus game, plays it as plain draws for the return-to-player run
+// (machine/BonusSimulation.h).
 //
 // A catalogue group of generic machines gives `static std::span<const MachineRow> rows()` alone, and plays on
 // the generic screen.

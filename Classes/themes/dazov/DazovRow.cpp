@@ -10,7 +10,6 @@ constexpr MachineRow kRow{
     .outcome = {.listedWildMultipliers = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::Dazov},
 };
 
 } // namespace

@@ -17,7 +17,6 @@ constexpr MachineRow kRow{
     .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3"},
     .state = {.plainShortAmounts = true, .releaseSuffix = "_v3"},
     .lobby = {.zipSuffix = "_New", .cover = LobbyRow::Cover::Square},
-    .simulator = {.bonusGame = BonusSimulator::CollectedPot},
 };
 
 } // namespace

@@ -16,7 +16,6 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "OrchardNew_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .lobby = {.shipped = true, .newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
-    .simulator = {.bonusGame = BonusSimulator::OrchardJackpot},
 };
 
 } // namespace

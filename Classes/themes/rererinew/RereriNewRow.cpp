@@ -12,7 +12,6 @@ constexpr MachineRow kRow{
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::RereriNew},
 };
 
 } // namespace

@@ -8,7 +8,6 @@ constexpr MachineRow kRow{
     .levelKey = "RivavAvo",
     .reels = {.clearsCellOverlays = true, .clearsReelOverlays = true},
     .presentation = {.freeSpinMusic = "rivavAvo_bg.mp3", .reelStopSound = "sound_rivavAvo_reel_stop.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::RivavAvo},
 };
 
 } // namespace

@@ -9,7 +9,6 @@ constexpr MachineRow kRow{
     .reels = {.clearsCellOverlays = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
     .state = {.experienceFreeSpinControl = true},
-    .simulator = {.bonusGame = BonusSimulator::Sun},
 };
 
 } // namespace

@@ -11,7 +11,6 @@ constexpr MachineRow kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .outcome = {.reliefByScatters = true},
     .presentation = {.freeSpinMusic = "music_vezedur_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::Vezedur},
 };
 
 } // namespace

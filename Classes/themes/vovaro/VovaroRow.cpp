@@ -16,7 +16,6 @@ constexpr MachineRow kRow{
     .wins = {.noDoubleWinOffer = true},
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::VovaroBottles},
 };
 
 } // namespace

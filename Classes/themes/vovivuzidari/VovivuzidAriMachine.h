@@ -2,8 +2,11 @@
 
 #include "themes/common/MachineEntry.h"
 
+#include <cstdint>
+
 /// Outback Bounty (VovivuzidAri): its entry (themes/common/MachineEntry.h).
 struct VovivuzidAriMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

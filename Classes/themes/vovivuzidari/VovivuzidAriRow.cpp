@@ -10,7 +10,6 @@ constexpr MachineRow kRow{
     .outcome = {.reliefByScatters = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::AustruliaNew},
 };
 
 } // namespace

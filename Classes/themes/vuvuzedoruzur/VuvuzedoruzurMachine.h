@@ -2,8 +2,11 @@
 
 #include "themes/common/MachineEntry.h"
 
+#include <cstdint>
+
 /// Dolphin Reef (Vuvuzedoruzur): its entry (themes/common/MachineEntry.h).
 struct VuvuzedoruzurMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

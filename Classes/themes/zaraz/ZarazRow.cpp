@@ -13,7 +13,6 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
                      .reelRunSound = "sound_{lower}_reel_run.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::Zaraz},
 };
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "themes/common/MachineEntry.h"
 
+#include <cstdint>
+
 /// Tractor Farm (Zevo): its entry (themes/common/MachineEntry.h).
 struct ZevoMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

@@ -8,7 +8,6 @@ constexpr MachineRow kRow{
     .levelKey = "Zevo",
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::Zevo},
 };
 
 } // namespace

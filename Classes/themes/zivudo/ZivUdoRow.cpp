@@ -12,7 +12,6 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .state = {.countsBigWildReels = true},
-    .simulator = {.bonusGame = BonusSimulator::ZivUdo},
 };
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "themes/common/MachineEntry.h"
 
+#include <cstdint>
+
 /// Coin Tree Fortune (ZozoVore): its entry (themes/common/MachineEntry.h).
 struct ZozoVoreMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

@@ -28,7 +28,6 @@ constexpr MachineRow kRow{
                      .lines = 30, .tiers = kTwoFixedJackpotTiers, .betTableRows = 4, .seedOrder = 1}}},
     .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3", .reelStopSound = "ZozoVore_reel_stop.mp3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
-    .simulator = {.bonusGame = BonusSimulator::ZozoVoreJackpot},
 };
 
 } // namespace

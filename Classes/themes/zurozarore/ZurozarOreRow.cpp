@@ -17,7 +17,6 @@ constexpr MachineRow kRow{
     .wins = {.sevenPayPages = true},
     .presentation = {.freeSpinMusic = "music_vampire_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::Vampire},
 };
 
 } // namespace

@@ -10,7 +10,6 @@ constexpr MachineRow kRow{
     .screen = {.winStartsFromCollected = true},
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
-    .simulator = {.bonusGame = BonusSimulator::TaobaoBoxes},
 };
 
 } // namespace

@@ -1,0 +1,18 @@
+// The machine's bonus game as plain draws, for the return-to-player run.
+#include "themes/dodozader/DodozadERMachine.h"
+
+#include "engine/core/Random.h"
+#include "machine/BonusSimulation.h"
+#include "machine/MachineServices.h"
+#include "tables/CsvUtil.h"
+#include "themes/dodozader/DodozadERBonusRules.h"
+#include "themes/dodozader/GameModeDodozadER.h"
+
+std::int64_t DodozadERMachine::simulateBonus(const BonusSimulation::Stake&) {
+    DodozadERBonusRules::Round round =
+        DodozadERBonusRules::Round::draw(*CsvUtil::sharedCsvUtil()->getCsvLevelData(), engine::Random::get());
+    while (!round.over()) {
+        round.pick();
+    }
+    return machine::settings().getInt64(GameModeDodozadER::kMoneyKey) * round.multiplier();
+}
