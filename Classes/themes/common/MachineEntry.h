@@ -1,5 +1,6 @@
 #pragma once
 
+class ScreenTable;
 struct MachineRow;
 struct MachineScreen;
 
@@ -15,10 +16,12 @@ struct Stake;
 //         static const MachineRow& row();    // OrchardRow.cpp: where it differs inside the shared code
 //         static MachineScreen screen();     // beside its screen: the loader, its hooks, its own bonus game
 //         static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);   // OrchardSimulator.cpp
+//         static void addDevScreens(ScreenTable& screens);   // dev/OrchardScreens.cpp
 //     };
 //
 // `simulateBonus`, where the machine has a bonus game, plays it as plain draws for the return-to-player run
-// (machine/BonusSimulation.h).
+// (machine/BonusSimulation.h). `addDevScreens` plays the machine to each of its moments for `./dev open` and
+// `./dev shots` (tools/dev/ScreenTable.h); the files of `dev/` are built into ./dev alone.
 //
 // A catalogue group of generic machines gives `static std::span<const MachineRow> rows()` alone, and plays on
 // the generic screen.

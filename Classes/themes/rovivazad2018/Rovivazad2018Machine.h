@@ -6,4 +6,5 @@
 struct Rovivazad2018Machine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

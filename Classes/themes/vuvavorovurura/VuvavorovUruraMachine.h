@@ -6,4 +6,5 @@
 struct VuvavorovUruraMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

@@ -6,4 +6,5 @@
 struct ZazadozurAvizMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

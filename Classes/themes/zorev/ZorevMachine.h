@@ -6,4 +6,5 @@
 struct ZorevMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

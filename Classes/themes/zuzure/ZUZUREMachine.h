@@ -6,4 +6,5 @@
 struct ZUZUREMachine {
     static const MachineRow& row();
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

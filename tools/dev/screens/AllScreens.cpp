@@ -1,4 +1,6 @@
-// The features that have screens, in alphabetical order: each has a file in this folder and two lines here.
+// The features that have screens: each has a file in this folder and two lines here. A themed machine's stand
+// in its folder (themes/<key>/dev/), and come with its entry (app/MachineTable.h).
+#include "app/MachineTable.h"
 #include "tools/dev/ScreenTable.h"
 
 void addAppScreens(ScreenTable& screens);
@@ -11,15 +13,8 @@ void addJackpotScreens(ScreenTable& screens);
 void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
-void addGhostScreens(ScreenTable& screens);
-void addRureruScreens(ScreenTable& screens);
-void addVodizidoScreens(ScreenTable& screens);
-void addRevaveriScreens(ScreenTable& screens);
 void addLinkScreens(ScreenTable& screens);
-void addDudorEderavScreens(ScreenTable& screens);
-void addZazadozurAvizScreens(ScreenTable& screens);
 void addFixedReelScreens(ScreenTable& screens);
-void addOrchardScreens(ScreenTable& screens);
 void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
 void addRapidScreens(ScreenTable& screens);
@@ -27,34 +22,17 @@ void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
 void addRewardScreens(ScreenTable& screens);
-void addRivavAvoScreens(ScreenTable& screens);
 void addSocialScreens(ScreenTable& screens);
 void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
 void addTransformScreens(ScreenTable& screens);
-void addVovaroScreens(ScreenTable& screens);
-void addZoriruScreens(ScreenTable& screens);
-void addDazovScreens(ScreenTable& screens);
-void addDodozadERScreens(ScreenTable& screens);
-void addZurozarOreScreens(ScreenTable& screens);
-void addZozoVoreScreens(ScreenTable& screens);
-void addVuzidScreens(ScreenTable& screens);
-void addRovivazad2018Screens(ScreenTable& screens);
-void addVevivOzovivezuScreens(ScreenTable& screens);
-void addVezurizScreens(ScreenTable& screens);
-void addVuvavorovUruraScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
 void addWildTransformScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
-void addZUZUREScreens(ScreenTable& screens);
-void addZorevScreens(ScreenTable& screens);
-void addRerireduScreens(ScreenTable& screens);
 void addTwinRapidScreens(ScreenTable& screens);
-void addZevoScreens(ScreenTable& screens);
-void addDoriVeziScreens(ScreenTable& screens);
 void addRetiredScreens(ScreenTable& screens);
 void addRetiredBonusScreens(ScreenTable& screens);
 void addRetiredCatchPickClimbScreens(ScreenTable& screens);
@@ -71,15 +49,8 @@ ScreenTable ScreenTable::all() {
     addLobbyScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
-    addGhostScreens(screens);
-    addRureruScreens(screens);
-    addVodizidoScreens(screens);
-    addRevaveriScreens(screens);
     addLinkScreens(screens);
-    addDudorEderavScreens(screens);
-    addZazadozurAvizScreens(screens);
     addFixedReelScreens(screens);
-    addOrchardScreens(screens);
     addPickBoardScreens(screens);
     addQuestScreens(screens);
     addRapidScreens(screens);
@@ -87,36 +58,26 @@ ScreenTable ScreenTable::all() {
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
     addRewardScreens(screens);
-    addRivavAvoScreens(screens);
     addSocialScreens(screens);
     addMiniGameScreens(screens);
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);
     addTransformScreens(screens);
-    addVovaroScreens(screens);
-    addZoriruScreens(screens);
-    addDazovScreens(screens);
-    addDodozadERScreens(screens);
-    addZurozarOreScreens(screens);
-    addZozoVoreScreens(screens);
-    addVuzidScreens(screens);
-    addRovivazad2018Screens(screens);
-    addVevivOzovivezuScreens(screens);
-    addVezurizScreens(screens);
-    addVuvavorovUruraScreens(screens);
     addWildDropScreens(screens);
     addWildReelScreens(screens);
     addWildTransformScreens(screens);
     addWinScreens(screens);
-    addZUZUREScreens(screens);
-    addZorevScreens(screens);
-    addRerireduScreens(screens);
     addTwinRapidScreens(screens);
-    addZevoScreens(screens);
-    addDoriVeziScreens(screens);
     addRetiredScreens(screens);
     addRetiredBonusScreens(screens);
     addRetiredCatchPickClimbScreens(screens);
+    const auto addMachine = [&screens]<class Machine>(std::type_identity<Machine>) {
+        if constexpr (requires { Machine::addDevScreens(screens); }) {
+            Machine::addDevScreens(screens);
+        }
+    };
+    MachineTable::Live::forEach(addMachine);
+    MachineTable::Retired::forEach(addMachine);
     return screens;
 }

@@ -1,3 +1,5 @@
+#include "themes/dazov/DazovMachine.h"
+
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
@@ -83,7 +85,7 @@ void openBoxPick(Driver& game) {
 
 } // namespace
 
-void addDazovScreens(ScreenTable& screens) {
+void DazovMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("dazov/" + name, open).onMachine("Dazov").shotAfter(seconds);
     };

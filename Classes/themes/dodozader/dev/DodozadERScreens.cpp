@@ -1,3 +1,5 @@
+#include "themes/dodozader/DodozadERMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -66,7 +68,7 @@ void pickAll(Driver& game) {
 
 } // namespace
 
-void addDodozadERScreens(ScreenTable& screens) {
+void DodozadERMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
         screens.add("dodozader/" + name, std::move(open)).onMachine("DodozadER").shotAfter(seconds);
     };

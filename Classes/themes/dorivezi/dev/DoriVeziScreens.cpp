@@ -1,3 +1,5 @@
+#include "themes/dorivezi/DoriVeziMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -99,7 +101,7 @@ void moreSpins(Driver& game) {
 
 } // namespace
 
-void addDoriVeziScreens(ScreenTable& screens) {
+void DoriVeziMachine::addDevScreens(ScreenTable& screens) {
     screens.add("dorivezi/frames-appear", framesAppear).onMachine("DoriVezi").shotAfter(1.0f);
     screens.add("dorivezi/frames-held", framesHeld).onMachine("DoriVezi").shotAfter(0.5f);
     screens.add("dorivezi/settlement", settle).onMachine("DoriVezi").shotAfter(1.0f);

@@ -1,3 +1,5 @@
+#include "themes/dudorederav/DudorEderavMachine.h"
+
 // Firefly Hollow's moments: a round's start and its tip, the respins with the lit group's outline, the
 // count-up and the round's win panel, the scatters' choice, and a free spin's wild sliding onto its reel.
 
@@ -93,7 +95,7 @@ void movingWild(Driver& game) {
 
 } // namespace
 
-void addDudorEderavScreens(ScreenTable& screens) {
+void DudorEderavMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("dudorederav/" + name, open).onMachine("DudorEderav").shotAfter(seconds);
     };

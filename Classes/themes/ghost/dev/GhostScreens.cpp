@@ -1,3 +1,5 @@
+#include "themes/ghost/GhostMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -30,7 +32,7 @@ void playFreeSpin(Driver& /*game*/) {
 
 } // namespace
 
-void addGhostScreens(ScreenTable& screens) {
+void GhostMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("ghost/" + name, open).onMachine("Ghost").shotAfter(seconds);
     };

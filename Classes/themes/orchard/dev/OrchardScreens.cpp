@@ -1,3 +1,5 @@
+#include "themes/orchard/OrchardMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -44,7 +46,7 @@ void showSpecialWilds(Driver& game) {
 
 } // namespace
 
-void addOrchardScreens(ScreenTable& screens) {
+void OrchardMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("orchard/" + name, open).onMachine("OrchardNew").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/reriredu/RerireduMachine.h"
+
 // The moments of Election Night (Reriredu) for ./dev shots: at rest, a win, the candidate choice, the vote
 // box that comes in with the answer, the backed candidate's big wild over the fixed reel, the votes flying
 // into the box with their count, and the election's result, won and tied.
@@ -98,7 +100,7 @@ void result(Driver& /*game*/, int quennel, int borsk, bool borskBacked) {
 
 } // namespace
 
-void addRerireduScreens(ScreenTable& screens) {
+void RerireduMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
         screens.add("reriredu/" + name, std::move(open)).onMachine("Reriredu").shotAfter(seconds);
     };

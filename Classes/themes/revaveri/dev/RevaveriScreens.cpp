@@ -1,3 +1,5 @@
+#include "themes/revaveri/RevaveriMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -55,7 +57,7 @@ void playFreeSpin(Driver& game) {
 
 } // namespace
 
-void addRevaveriScreens(ScreenTable& screens) {
+void RevaveriMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("revaveri/" + name, open).onMachine("Revaveri").shotAfter(seconds);
     };

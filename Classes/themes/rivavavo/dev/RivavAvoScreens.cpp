@@ -1,3 +1,5 @@
+#include "themes/rivavavo/RivavAvoMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -37,7 +39,7 @@ void multiplyWild(Driver& game) {
 
 } // namespace
 
-void addRivavAvoScreens(ScreenTable& screens) {
+void RivavAvoMachine::addDevScreens(ScreenTable& screens) {
     screens.add("rivavavo/walking-wilds", walkWilds).onMachine("RivavAvo").shotAfter(2.4f);
     screens.add("rivavavo/stamped-wilds", walkWilds).onMachine("RivavAvo").shotAfter(8);
     screens.add("rivavavo/multiplier-wilds", multiplyWild).onMachine("RivavAvo").shotAfter(1);

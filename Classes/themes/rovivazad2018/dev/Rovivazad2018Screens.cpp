@@ -1,3 +1,5 @@
+#include "themes/rovivazad2018/Rovivazad2018Machine.h"
+
 #include "dialogs/PopUpLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -117,7 +119,7 @@ void freeSpinBanner(Driver& game) {
 
 } // namespace
 
-void addRovivazad2018Screens(ScreenTable& screens) {
+void Rovivazad2018Machine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("rovivazad2018/" + name, open).onMachine("Rovivazad2018").shotAfter(seconds);
     };

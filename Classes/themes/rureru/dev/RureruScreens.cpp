@@ -1,3 +1,5 @@
+#include "themes/rureru/RureruMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -37,7 +39,7 @@ void playFreeSpin(Driver& /*game*/) {
 
 } // namespace
 
-void addRureruScreens(ScreenTable& screens) {
+void RureruMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("rureru/" + name, open).onMachine("Rureru").shotAfter(seconds);
     };

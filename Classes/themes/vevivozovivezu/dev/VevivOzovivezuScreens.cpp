@@ -1,3 +1,5 @@
+#include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
@@ -115,7 +117,7 @@ void witchFlies(Driver& game) {
 
 } // namespace
 
-void addVevivOzovivezuScreens(ScreenTable& screens) {
+void VevivOzovivezuMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vevivozovivezu/" + name, open).onMachine("VevivOzovivezu").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/vezuriz/VezurizMachine.h"
+
 // Koi Lanterns's moments for ./dev shots: the lantern cell lit in free spins, its symbol turning wild, the
 // wilds of 2 of a wild lantern, and the lantern pick from its curtain to its result.
 
@@ -84,7 +86,7 @@ void wholePick(Driver& game) {
 
 } // namespace
 
-void addVezurizScreens(ScreenTable& screens) {
+void VezurizMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vezuriz/" + name, open).onMachine("Vezuriz").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/vodizido/VodizidoMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -48,7 +50,7 @@ void playFreeSpin(Driver& /*game*/) {
 
 } // namespace
 
-void addVodizidoScreens(ScreenTable& screens) {
+void VodizidoMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vodizido/" + name, open).onMachine("Vodizido").shotAfter(seconds);
     };

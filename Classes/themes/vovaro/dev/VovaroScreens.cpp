@@ -1,3 +1,5 @@
+#include "themes/vovaro/VovaroMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/screen/ScreenMessages.h"
@@ -55,7 +57,7 @@ void openFour(Driver& game) {
 
 } // namespace
 
-void addVovaroScreens(ScreenTable& screens) {
+void VovaroMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vovaro/" + name, open).onMachine("Vovaro").shotAfter(seconds);
     };

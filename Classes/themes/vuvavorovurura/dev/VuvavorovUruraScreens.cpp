@@ -1,3 +1,5 @@
+#include "themes/vuvavorovurura/VuvavorovUruraMachine.h"
+
 // Clockwork Tower's moments for ./dev shots: the mode popup, the reels at rest and as a tower, the special
 // line, its free spins, and the trade of the waiting spins with its coins.
 
@@ -79,7 +81,7 @@ void coins(Driver& game) {
 
 } // namespace
 
-void addVuvavorovUruraScreens(ScreenTable& screens) {
+void VuvavorovUruraMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vuvavorovurura/" + name, open).onMachine("VuvavorovUrura").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/vuzid/VuzidMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -92,7 +94,7 @@ void freeSpin(Driver& game) {
 
 } // namespace
 
-void addVuzidScreens(ScreenTable& screens) {
+void VuzidMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("vuzid/" + name, open).onMachine("Vuzid").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/zazadozuraviz/ZazadozurAvizMachine.h"
+
 // Storm Totem's moments: tall totems over a winning run, the reward round with its tall totem over reel 0 and
 // its fixed cells, and a free spin's wild reels.
 
@@ -62,7 +64,7 @@ void freeSpin(Driver& game) {
 
 } // namespace
 
-void addZazadozurAvizScreens(ScreenTable& screens) {
+void ZazadozurAvizMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("zazadozuraviz/" + name, open).onMachine("ZazadozurAviz").shotAfter(seconds);
     };

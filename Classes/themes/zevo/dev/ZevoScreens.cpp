@@ -1,3 +1,5 @@
+#include "themes/zevo/ZevoMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -54,7 +56,7 @@ void spinRoulette(Driver& game, bool toTheEnd) {
 
 } // namespace
 
-void addZevoScreens(ScreenTable& screens) {
+void ZevoMachine::addDevScreens(ScreenTable& screens) {
     screens.add("zevo/rest", [](Driver& game) { game.wait(1); }).onMachine("Zevo").shotAfter(0.5f);
     screens.add("zevo/tractors", driveTractors).onMachine("Zevo").shotAfter(4);
     screens.add("zevo/wilds", driveTractors).onMachine("Zevo").shotAfter(7);

@@ -1,3 +1,5 @@
+#include "themes/zorev/ZorevMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -57,7 +59,7 @@ void lock(Driver& game) {
 
 } // namespace
 
-void addZorevScreens(ScreenTable& screens) {
+void ZorevMachine::addDevScreens(ScreenTable& screens) {
     screens.add("zorev/steal-out", steal).onMachine("Zorev").shotAfter(0.4f);
     screens.add("zorev/steal-back", steal).onMachine("Zorev").shotAfter(2.0f);
     screens.add("zorev/police-car", policeCar).onMachine("Zorev").shotAfter(1.0f);

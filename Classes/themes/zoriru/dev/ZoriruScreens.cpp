@@ -1,3 +1,5 @@
+#include "themes/zoriru/ZoriruMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
@@ -56,7 +58,7 @@ void fixedUnits(Driver& game) {
 
 } // namespace
 
-void addZoriruScreens(ScreenTable& screens) {
+void ZoriruMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("zoriru/" + name, open).onMachine("Zoriru").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/zozovore/ZozoVoreMachine.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -89,7 +91,7 @@ void coinsFall(Driver& game) {
 
 } // namespace
 
-void addZozoVoreScreens(ScreenTable& screens) {
+void ZozoVoreMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("zozovore/" + name, open).onMachine("ZozoVore").shotAfter(seconds);
     };

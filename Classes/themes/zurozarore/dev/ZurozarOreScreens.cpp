@@ -1,3 +1,5 @@
+#include "themes/zurozarore/ZurozarOreMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -77,7 +79,7 @@ void pickSome(Driver& game, int picks) {
 
 } // namespace
 
-void addZurozarOreScreens(ScreenTable& screens) {
+void ZurozarOreMachine::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
         screens.add("zurozarore/" + name, std::move(open)).onMachine("ZurozarOre").shotAfter(seconds);
     };

@@ -1,3 +1,5 @@
+#include "themes/zuzure/ZUZUREMachine.h"
+
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -42,7 +44,7 @@ void rainbow(Driver& game) {
 
 } // namespace
 
-void addZUZUREScreens(ScreenTable& screens) {
+void ZUZUREMachine::addDevScreens(ScreenTable& screens) {
     screens.add("zuzure/bonus-path", turnBonus).onMachine("ZUZURE").shotAfter(1.8f);
     screens.add("zuzure/centre-turn", rainbow).onMachine("ZUZURE").shotAfter(0.75f);
     screens.add("zuzure/rainbow", rainbow).onMachine("ZUZURE").shotAfter(1.2f);
