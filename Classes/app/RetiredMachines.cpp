@@ -7,7 +7,6 @@
 #include "bonus/pick/BonusNewYearGame.h"
 #include "bonus/pick/BonusPigGame.h"
 #include "bonus/pick/BonusXmasGame.h"
-#include "bonus/pick/BonusZivUdoGame.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "machine/MachineRow.h"
 #include "themes/ravo/BonusRavoGame.h"
@@ -15,6 +14,7 @@
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "themes/sun/BonusSunGame.h"
+#include "themes/zivudo/BonusZivUdoGame.h"
 
 #include <vector>
 

@@ -5,11 +5,11 @@
 
 #include "engine/io/Settings.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
-#include "machine/freespins/pick/BonusRewardDodozadER.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
+#include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/DodozadERGameLayer.h"
 
 using namespace machine;

@@ -1,6 +1,5 @@
 #include "app/RetiredMachines.h"
 #include "bonus/pick/BonusPigGame.h"
-#include "bonus/pick/BonusZivUdoGame.h"
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -11,6 +10,7 @@
 #include "themes/ravo/RavoReward.h"
 #include "themes/sun/BonusSunGame.h"
 #include "themes/sun/SunReward.h"
+#include "themes/zivudo/BonusZivUdoGame.h"
 #include "util/GlobalSchedule.h"
 
 #include <numeric>

@@ -19,7 +19,6 @@ inline const PickRules kOz{.values = {0, 0, 60, 70, 80, 90, 100, 100}, .bombsToE
 inline const PickRules kShip{{0, 0, 0, 30, 40, 50, 60, 70, 80}};
 inline const PickRules kPanda{{0, 0, 80, 90, 100, 100, 110, 0}};
 inline const PickRules kWar{{0, 0, 0, 0, 40, 50, 60, 70, 80, 90}};
-inline const PickRules kZivUdo{{0, 0, 40, 50, 60, 70, 80, 90, 100, 40, 30, 30}};
 
 // The games of machines whose pick screen is still to come.
 inline const PickRules kPig{{0, 0, 50, 60, 70, 80, 90, 0, 0}};

@@ -1,4 +1,4 @@
-#include "machine/freespins/pick/BonusRewardDodozadER.h"
+#include "themes/dodozader/BonusRewardDodozadER.h"
 
 #include "dialogs/CustomerLayer.h"
 #include "dialogs/NodeSetters.h"

@@ -1,4 +1,4 @@
-#include "bonus/pick/BonusZivUdoGame.h"
+#include "themes/zivudo/BonusZivUdoGame.h"
 
 #include "bonus/ResultPanel.h"
 #include "engine/actions/Actions.h"

@@ -2,8 +2,8 @@
 
 #include "bonus/BonusGameFrame.h"
 #include "bonus/pick/BombItem.h"
-#include "bonus/rules/PickBoards.h"
 #include "bonus/rules/PickRound.h"
+#include "themes/zivudo/ZivUdoBonusRules.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ private:
     void gameOver();
     void showLabels();
 
-    PickRound m_round{PickBoards::kZivUdo, stake().lines};
+    PickRound m_round{ZivUdoBonusRules::kBoard, stake().lines};
     std::optional<int> m_lastJar;
     std::array<ZivUdoJiu*, 2> m_emptyJars{};
     int m_emptiesFound = 0;

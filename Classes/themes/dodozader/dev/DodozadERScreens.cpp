@@ -4,11 +4,11 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
-#include "machine/freespins/pick/BonusRewardDodozadER.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
+#include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
 
