@@ -18,7 +18,7 @@ constexpr int kAddSymbolCount = 3;
 struct LinkSymbol {
     TAG_SYMBOL_TYPE type;
     std::string_view layout;
-    std::string_view layoutOnViziRirid;
+    std::string_view ownLayout; ///< On a machine whose row asks for its own link symbols' layouts.
 };
 
 constexpr LinkSymbol kLinkSymbols[] = {
@@ -125,7 +125,7 @@ SymbolInfoTag Config::seachSymbolTypeInfo(TAG_SYMBOL_TYPE type) const {
     } else if (hasLinkSymbols(m_slotMode)) {
         const auto* link = std::ranges::find(kLinkSymbols, type, &LinkSymbol::type);
         if (link != std::end(kLinkSymbols)) {
-            show(stateRow().ownLinkSymbolLayouts ? link->layoutOnViziRirid : link->layout);
+            show(stateRow().ownLinkSymbolLayouts ? link->ownLayout : link->layout);
             info.symbolType = type;
         }
     }

@@ -1,4 +1,4 @@
-#include "machine/wins/RandomTimesAnima.h"
+#include "themes/rizozur/RandomTimesAnima.h"
 
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Sprite.h"

@@ -5,11 +5,11 @@
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "machine/wins/PayTableLayer.h"
-#include "machine/wins/RandomTimesAnima.h"
 #include "machine/wins/ScrollLabel.h"
 #include "machine/wins/StarLight.h"
 #include "machine/wins/WinCelebrations.h"
 #include "rewards/Privileges.h"
+#include "themes/rizozur/RandomTimesAnima.h"
 #include "tools/dev/ScreenTable.h"
 
 using namespace machine;

@@ -27,5 +27,3 @@ private:
     engine::RefPtr<engine::Label> m_scoreLabel;
     engine::RefPtr<engine::Label> m_greyedScoreLabel;
 };
-
-using BonusRewardRereriNew = BonusReward;
