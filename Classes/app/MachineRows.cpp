@@ -1,5 +1,6 @@
-// The themed machines: for each, its screen and what it adds to the machine screen (`ScreenHooks`). A level
-// key without a row gets the generic machine.
+// The themed machines, from their entries in MachineTable.h: each one's screen, what that adds to the machine
+// screen (`ScreenHooks`) and its own bonus game, and the draws of that game that the return-to-player run
+// plays. A level key without a screen of its own gets the generic machine.
 #include "app/FactoryTables.h"
 
 #include "app/MachineTable.h"
