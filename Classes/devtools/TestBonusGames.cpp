@@ -33,7 +33,6 @@ using BonusSimulation::drawNew;
 using BonusSimulation::kJackpotGrand;
 using BonusSimulation::kJackpotMini;
 using BonusSimulation::orLines;
-using BonusSimulation::shuffleForward;
 
 constexpr int kLadderLevels = ladder::kRows;
 
