@@ -33,14 +33,15 @@ class Picture:
 
 def png_bytes(image, colors=None):
     """The picture as a PNG. One without a clear pixel keeps no alpha channel. Given `colors`, it is stored with a
-    palette of that many, at a third of the size or less: an opaque one, a background of soft light and shapes, by
-    median cut, which keeps its gradients' steps fine; one with clear pixels, a tile or a panel, by the image
-    quantiser, which keeps their alpha and, dithering, the shading of lit shapes."""
+    palette of that many, at a quarter of the size or less: an opaque one, a background of soft light and shapes, by
+    median cut, which keeps its gradients' steps fine; one with clear pixels by an octree, which keeps their alpha.
+    (The image quantiser that Pillow links shades better, but takes seconds a picture where these take
+    milliseconds.)"""
     opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
     if opaque:
         image = image.convert("RGB")
     if colors:
-        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT if opaque else Image.Quantize.LIBIMAGEQUANT)
+        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT if opaque else Image.Quantize.FASTOCTREE)
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=4)
     return buffer.getvalue()
