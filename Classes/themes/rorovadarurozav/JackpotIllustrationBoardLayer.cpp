@@ -1,4 +1,4 @@
-#include "jackpots/JackpotIllustrationBoardLayer.h"
+#include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 
 void JackpotIllustrationBoardLayer::onNodeLoaded() {
     constexpr float kShowSeconds = 3;

@@ -1,7 +1,6 @@
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 
 #include "engine/scene/Label.h"
-#include "jackpots/JackpotIllustrationBoardLayer.h"
 #include "jackpots/popups/JackpotPopup.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
@@ -11,6 +10,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 #include "tournaments/TournamentGameNode.h"
 

@@ -1,5 +1,4 @@
 #include "jackpots/JackpotDisplay.h"
-#include "jackpots/JackpotIllustrationBoardLayer.h"
 #include "jackpots/JackpotTable.h"
 #include "jackpots/ladder/JackpotBonusOver.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
@@ -7,6 +6,7 @@
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
+#include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "tools/dev/ScreenTable.h"
 
 using namespace machine;
