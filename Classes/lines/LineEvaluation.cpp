@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -30,6 +31,11 @@ struct ReadGrid {
     int reels = 0;
     int rows = 0;
     std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> cells{};
+    // For each reel, a bit for each row holding a scatter or a bonus; and a bit for each reel holding one.
+    std::array<unsigned, kMaxReels> scatterRows{};
+    std::array<unsigned, kMaxReels> bonusRows{};
+    unsigned scatterReels = 0;
+    unsigned bonusReels = 0;
 
     ReadGrid(const SymbolGrid& grid, const LineRules& rules)
         : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
@@ -37,7 +43,11 @@ struct ReadGrid {
             for (int row = 0; row < rows; ++row) {
                 const TAG_SYMBOL_TYPE type = grid.at({row, reel});
                 cells[reel][row] = rules.secondIsTop && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
+                scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
+                bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
             }
+            scatterReels |= unsigned{scatterRows[reel] != 0} << reel;
+            bonusReels |= unsigned{bonusRows[reel] != 0} << reel;
         }
     }
 };
@@ -60,26 +70,18 @@ void tell(LineScanWatcher& watcher, std::span<const LineTypeTag> lines, const Wa
 /// One walk over the pay lines. It reads the grid once, and builds a record only for a win.
 class Scanner {
 public:
-    Scanner(const ReadGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
+    Scanner(const SymbolGrid& symbols, std::span<const LineTypeTag> lines, const LineRules& rules,
             LineScanWatcher* watcher, std::vector<LineInfoTag> spare,
             std::vector<WatcherCall>* told = nullptr)
-        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told), m_reels(grid.reels),
-          m_grid(grid.cells) {
+        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told),
+          m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules), m_grid(m_read.cells) {
         m_result.wins = std::move(spare);
         m_result.wins.clear();
-        for (int reel = 0; reel < m_reels; ++reel) {
-            for (int row = 0; row < grid.rows; ++row) {
-                const TAG_SYMBOL_TYPE type = m_grid[reel][row];
-                m_scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
-                m_bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
-            }
-            m_scatterReels |= unsigned{m_scatterRows[reel] != 0} << reel;
-            m_bonusReels |= unsigned{m_bonusRows[reel] != 0} << reel;
-        }
-        if (!rules.countsBonus) {
-            m_bonusReels = 0;
-        }
+        m_scatterReels = m_read.scatterReels;
+        m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
     }
+
+    const ReadGrid& read() const { return m_read; }
 
     LineWins run() {
         for (const LineTypeTag& line : m_lines) {
@@ -229,10 +231,12 @@ private:
     LineScanWatcher* m_watcher;
     std::vector<WatcherCall>* m_told;
     const int m_reels;
-    const std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels>& m_grid;
-    // For each reel, a bit for each row holding a scatter or a bonus; and a bit for each reel holding one.
-    std::array<unsigned, kMaxReels> m_scatterRows{};
-    std::array<unsigned, kMaxReels> m_bonusRows{};
+    // The grid as the lines read it, held in the walk itself, for every line reads it cell by cell.
+    const ReadGrid m_read;
+    const std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels>& m_grid = m_read.cells;
+    const std::array<unsigned, kMaxReels>& m_scatterRows = m_read.scatterRows;
+    const std::array<unsigned, kMaxReels>& m_bonusRows = m_read.bonusRows;
+    // A bit for each reel that holds a scatter, or a bonus that counts.
     unsigned m_scatterReels = 0;
     unsigned m_bonusReels = 0;
     LineWins m_result;
@@ -250,15 +254,25 @@ void multiplyRuns(std::vector<LineInfoTag>& wins, const ReadGrid& grid, std::spa
     if (!multiplier) {
         return;
     }
+    // Most wins share their wilds, and a multiplier is asked once for each.
+    std::array<std::array<int, kMaxRows>, kMaxReels> known{};
+    std::uint64_t asked = 0;
     for (LineInfoTag& win : wins) {
         if (win.symbolType == SYMBOL_SCATTER || win.symbolType == SYMBOL_BONUS) {
             continue;
         }
         const LineTypeTag& line = lines[static_cast<std::size_t>(win.lineIndex)];
         for (int reel = 0; reel < grid.reels; ++reel) {
-            if (grid.cells[reel][line.rowOnReel[reel]] == rules.wild) {
-                win.lineMultiplier *= multiplier(line.rowOnReel[reel], reel);
+            const int row = line.rowOnReel[reel];
+            if (grid.cells[reel][row] != rules.wild) {
+                continue;
             }
+            const std::uint64_t bit = std::uint64_t{1} << (reel * kMaxRows + row);
+            if ((asked & bit) == 0) {
+                known[reel][row] = multiplier(row, reel);
+                asked |= bit;
+            }
+            win.lineMultiplier *= known[reel][row];
         }
     }
 }
@@ -268,9 +282,9 @@ void multiplyRuns(std::vector<LineInfoTag>& wins, const ReadGrid& grid, std::spa
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
                        const WildMultiplier& multiplier, LineScanWatcher* watcher,
                        std::vector<LineInfoTag> spare) {
-    const ReadGrid read(grid, rules);
-    LineWins found = Scanner(read, lines, rules, watcher, std::move(spare)).run();
-    multiplyRuns(found.wins, read, lines, rules, multiplier);
+    Scanner scanner(grid, lines, rules, watcher, std::move(spare));
+    LineWins found = scanner.run();
+    multiplyRuns(found.wins, scanner.read(), lines, rules, multiplier);
     return found;
 }
 
@@ -366,9 +380,9 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
         return found;
     }
     ++m_pricings;
-    const ReadGrid read(grid, rules);
     last.calls.clear();
-    LineWins found = Scanner(read, lines, rules, watcher, std::move(spare), &last.calls).run();
+    Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls);
+    LineWins found = scanner.run();
     last.priced = true;
     last.grid = grid;
     last.lines = lines.data();
@@ -383,7 +397,7 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
     last.freeSpins = found.freeSpins;
     last.anyRun = found.anyRun;
     if (multiplier) {
-        multiplyRuns(found.wins, read, lines, rules, multiplier);
+        multiplyRuns(found.wins, scanner.read(), lines, rules, multiplier);
     }
     return found;
 }
