@@ -6,6 +6,8 @@
 
 void TouchWatch::onEnter() {
     Node::onEnter();
+    // A touch that was down as the lobby left the stage ended where the watch could not see it.
+    m_fingersDown = 0;
     // Drawn nowhere and aimed at by nothing; hidden, it still hears every touch.
     setVisible(false);
     // Served before every handler and swallowing nothing, so each touch goes on to the nodes after it.

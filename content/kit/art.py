@@ -31,17 +31,52 @@ class Picture:
         return self
 
 
+# Pictures with clear edges whose partly clear pixels are fewer than this share, such as tiles and panels, keep
+# most of their palette for their opaque body.
+_EDGE_SHARE = 0.08
+_EDGE_COLORS = 32
+
+
+def _palette_with_edges(image, colors):
+    """A palette image of `colors` entries: median cut over the colours of the body, which shades lit shapes far
+    better than an octree does, an octree over the few partly clear pixels of the edges, and one clear entry."""
+    alpha = image.getchannel("A")
+    partial = alpha.point(lambda a: 255 if 0 < a < 255 else 0)
+    clear = alpha.point(lambda a: 255 if a == 0 else 0)
+    body_count = colors - _EDGE_COLORS - 2
+    body = image.convert("RGB").quantize(body_count, method=Image.Quantize.MEDIANCUT)
+    edges = Image.new("RGBA", image.size)
+    edges.paste(image, mask=partial)
+    edges = edges.quantize(_EDGE_COLORS + 1, method=Image.Quantize.FASTOCTREE)
+    body_rgb = (body.getpalette() + [0] * 3 * body_count)[: 3 * body_count]
+    edge_rgba = (edges.getpalette("RGBA") + [0] * 4 * (_EDGE_COLORS + 1))[: 4 * (_EDGE_COLORS + 1)]
+    palette = [value for entry in range(body_count) for value in (*body_rgb[3 * entry: 3 * entry + 3], 255)]
+    palette += edge_rgba + [0, 0, 0, 0]
+    index = Image.composite(Image.frombytes("L", image.size, edges.tobytes()).point(lambda i: i + body_count),
+                            Image.frombytes("L", image.size, body.tobytes()), partial)
+    index = Image.composite(Image.new("L", image.size, colors - 1), index, clear)
+    result = Image.frombytes("P", image.size, index.tobytes())
+    result.putpalette(palette, rawmode="RGBA")
+    return result
+
+
 def png_bytes(image, colors=None):
     """The picture as a PNG. One without a clear pixel keeps no alpha channel. Given `colors`, it is stored with a
     palette of that many, at a quarter of the size or less: an opaque one, a background of soft light and shapes, by
-    median cut, which keeps its gradients' steps fine; one with clear pixels by an octree, which keeps their alpha.
-    (The image quantiser that Pillow links shades better, but takes seconds a picture where these take
-    milliseconds.)"""
+    median cut, which keeps its gradients' steps fine; one whose clear pixels lie at its edges, a tile or a panel,
+    by median cut over its body (`_palette_with_edges`); one with soft, partly clear glows by an octree, which keeps
+    their alpha."""
     opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
     if opaque:
         image = image.convert("RGB")
-    if colors:
-        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT if opaque else Image.Quantize.FASTOCTREE)
+    if colors and image.mode != "RGBA":
+        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT)
+    elif colors:
+        partly_clear = image.getchannel("A").point(lambda a: 1 if 0 < a < 255 else 0).histogram()[1]
+        if partly_clear < _EDGE_SHARE * image.width * image.height:
+            image = _palette_with_edges(image, colors)
+        else:
+            image = image.quantize(colors, method=Image.Quantize.FASTOCTREE)
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=4)
     return buffer.getvalue()

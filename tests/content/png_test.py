@@ -1,5 +1,6 @@
 """How a painted picture is stored: an opaque one keeps no alpha channel; given colours, an opaque one keeps its
-gradient's steps fine and one with clear and half-clear pixels keeps them, each within a step of what was painted.
+gradient's steps fine, one with clear and half-clear pixels keeps them, and one whose clear pixels lie at its edges
+keeps them and the shading of its body, each within a step of what was painted.
 """
 
 import io
@@ -19,6 +20,16 @@ def painted(clear):
         for y in range(64):
             alpha = 255 if not clear or y < 24 else 128 if y < 32 else 0
             image.putpixel((x, y), (x * 4, 60 + y, 250 - x * 3, alpha))
+    return image
+
+
+def framed():
+    """A gradient over 128 x 128 whose outer ring of pixels is clear and the next one half-clear, as a tile's edge."""
+    image = Image.new("RGBA", (128, 128))
+    for x in range(128):
+        for y in range(128):
+            ring = min(x, y, 127 - x, 127 - y)
+            image.putpixel((x, y), (x * 2, 60 + y, 250 - x, 0 if ring == 0 else 128 if ring == 1 else 255))
     return image
 
 
@@ -44,5 +55,17 @@ for clear, colors, mode, tolerance in [(False, None, "RGB", 0), (True, None, "RG
         failures.append(f"{case} comes back {error} off what was painted (at most {tolerance})")
     if clear and [back.getpixel((9, y))[3] for y in (10, 28, 50)] != [255, 128, 0]:
         failures.append(f"{case} lost its clear or half-clear pixels")
+edged = stored(framed(), 256)
+back = edged.convert("RGBA")
+if edged.mode != "P":
+    failures.append(f"a picture with clear edges in 256 colours is stored as {edged.mode}, not P")
+# The body keeps its shading within a step; the one-pixel ring, whatever colours it runs through, within two.
+for part, inside, tolerance in (("body", lambda a: a == 255, 12), ("half-clear edge", lambda a: 0 < a < 255, 24)):
+    error = max(abs(p - q) for pa, pb in zip(back.getdata(), framed().getdata()) if inside(pb[3]) for p, q in zip(pa, pb))
+    if error > tolerance:
+        failures.append(f"the {part} of a picture with clear edges comes back {error} off what was painted "
+                        f"(at most {tolerance})")
+if [back.getpixel((0, 60))[3], back.getpixel((1, 60))[3], back.getpixel((60, 60))[3]] != [0, 128, 255]:
+    failures.append("a picture with clear edges in 256 colours lost its clear or half-clear pixels")
 if failures:
     sys.exit("\n".join(failures))
