@@ -96,9 +96,13 @@ build() {
 # scratch_in_memory: points TMPDIR, where the tests and the tools make their throwaway profiles and servers,
 # at a fresh folder in memory when the machine has one and TMPDIR is not set; it is removed on exit. Every save
 # waits for the disk, so on a disk these runs spend most of their time waiting; a killed process loses nothing
-# that it wrote, on either.
+# that it wrote, on either. A memory folder with less than 2 GB free is left alone: random play downloads nearly
+# every machine into each of its profiles.
 scratch_in_memory() {
     [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]] || return 0
+    local free_kb
+    free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+    [[ ${free_kb:-0} -ge 2097152 ]] || return 0
     scratch=$(mktemp -d /dev/shm/reelhaven-XXXXXX) || return 0
     export TMPDIR=$scratch
     trap 'rm -rf "$scratch"' EXIT
