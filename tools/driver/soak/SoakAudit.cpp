@@ -10,6 +10,7 @@
 #include "state/Purchases.h"
 #include "store/PurchaseRoad.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/soak/PileUp.h"
 #include "util/SceneManage.h"
 #include "util/StringUtil.h"
 
@@ -31,7 +32,6 @@ constexpr int kTopUpBets = 100;
 constexpr std::size_t kNodeSlack = 120;
 constexpr std::size_t kTimerSlack = 12;
 constexpr std::size_t kObserverSlack = 12;
-constexpr std::size_t kFewestCensuses = 20;
 
 /// The games over the machine that may win or lose coins beyond its books: the double-up wheel stakes a win
 /// that the machine has booked, and its opener settles the outcome. A bonus game only wins, and the machine
@@ -322,16 +322,13 @@ void SoakAudit::finish() {
     checkPileUp("observers", &Census::observers, kObserverSlack);
 }
 
-/// What comes and goes leaves the lowest count alone, so that of the last quarter is held against the
-/// first's.
 void SoakAudit::checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack) {
-    if (m_censuses.size() < kFewestCensuses) {
-        return;
+    std::vector<std::size_t> counts;
+    counts.reserve(m_censuses.size());
+    for (const Census& census : m_censuses) {
+        counts.push_back(census.*count);
     }
-    const std::span<const Census> all = m_censuses;
-    const std::size_t early = std::ranges::min(all.first(all.size() / 4), {}, count).*count;
-    const std::size_t late = std::ranges::min(all.last(all.size() / 4), {}, count).*count;
-    if (late > early + slack) {
-        m_report.fail(fmt::format("{} pile up: from {} to {}", what, early, late));
+    if (const std::optional<PileUp> pileUp = findPileUp(counts, slack)) {
+        m_report.fail(fmt::format("{} pile up: from {} to {}", what, pileUp->early, pileUp->late));
     }
 }
