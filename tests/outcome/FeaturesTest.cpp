@@ -183,6 +183,17 @@ TEST_F(Features, AnOwedBigWinsShareOfThrownWildsIsDrawnBelowTheDebtUntilItFits) 
     ctrl().changeSymbolWildInfo();
     EXPECT_EQ(ctrl().getToWildPosVec().size(), 2u);
     EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+
+    // A first draw that fits stands: 1 gives two wilds, on the third and then the first cell off reel 2.
+    open(MODE_FREESPIN_FIX_BIG_WILD, {{"rand_change_to_wild_prob", always(0)}}, "ZazEdurev");
+    ctrl().setIsInBigWinCtrl(true);
+    enterFreeSpins(3);
+    evaluate(kLosing);
+    engine::rng().script({0, 1, 2, 0});
+    ctrl().randomChangeWildInfo();
+    ctrl().changeSymbolWildInfo();
+    EXPECT_THAT(ctrl().getToWildPosVec(), testing::UnorderedElementsAre(MatrixPos{2, 0}, MatrixPos{0, 0}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, TurnedSymbolsAreHeldUnlessTheyWin) {
@@ -481,6 +492,18 @@ TEST_F(Features, EachMovingRowDrawsItsRowItsCountAndItsReelsBeforeTheNext) {
     engine::rng().script({2, 0, 0, 1, 2});
     ctrl().randomMoveRowChangeToWildSymbolCtrl();
     EXPECT_EQ(ctrl().getVecChangeToWild(), (Cells{{2, 1}, {2, 3}}));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+
+    // A big win's share of eight: 3 stands at once; then 5 is drawn again and 2 stands; the last row takes
+    // the three left after a draw that does not count.
+    open(MODE_MOVE_ROW_CHANGE_TO_WILD, {{"move_row_change_to_wild_prob", always(2)}});
+    ctrl().setIsInBigWinCtrl(true);
+    evaluate({"B2678", "3B678", "52B78"});
+    engine::rng().script({0, 0, 3, 0, 0, 0, 0, 0, 5, 2, 4, 0, 0, 0, 0, 1, 1, 1});
+    ctrl().randomMoveRowChangeToWildSymbolCtrl();
+    EXPECT_THAT(ctrl().getVecMoveRows(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(ctrl().getVecChangeToWild(),
+              (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 0}, {2, 1}, {2, 2}, {2, 3}}));
     EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 

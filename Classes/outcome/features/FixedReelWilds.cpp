@@ -38,14 +38,11 @@ int FixedReelWilds::wildCount(int available, int fewest, int most) {
     if (owed > 0 && lines().getFreeSpinCount() == 1) {
         count = std::exchange(owed, 0);
     } else if (owed > 0) {
-        // One less than the count, drawn below the debt again until the count fits; a debt of one gives one.
-        const auto fits = [&](int less) { return less + 1 >= fewest && less + 1 <= most; };
-        int less = Draw::below(owed);
-        if (owed > 1) {
-            less = Draw::until([&] { return Draw::below(owed); }, fits);
-            if (!fits(less)) {
-                less = Draw::between(fewest, std::min(most, owed)) - 1;
-            }
+        // One less than the count, drawn below the debt until the count fits; a debt of one gives one.
+        const auto fits = [&](int less) { return owed == 1 || (less + 1 >= fewest && less + 1 <= most); };
+        int less = Draw::until([&] { return Draw::below(owed); }, fits);
+        if (!fits(less)) {
+            less = Draw::between(fewest, std::min(most, owed)) - 1;
         }
         count = less + 1;
     }

@@ -17,15 +17,15 @@ int takeShare(int& budget, bool lastRow) {
         return 0;
     }
     const auto fits = [](int share) { return share >= kFewestBigWinWilds && share <= grid::reels() - 1; };
-    int share = Draw::below(budget + 1);
+    const auto draw = [&] { return Draw::below(budget + 1); };
+    int share = budget;
     if (!lastRow && std::min(budget, grid::reels() - 1) >= kFewestBigWinWilds) {
-        share = Draw::until([&] { return Draw::below(budget + 1); }, fits);
+        share = Draw::until(draw, fits);
         if (!fits(share)) {
             share = Draw::between(kFewestBigWinWilds, std::min(budget, grid::reels() - 1));
         }
-    }
-    if (lastRow || !fits(share)) {
-        share = budget;
+    } else {
+        draw();
     }
     budget -= share;
     return share;
