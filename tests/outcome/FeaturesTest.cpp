@@ -410,6 +410,15 @@ TEST_F(Features, TheVariantsThatNoModeRunsPlaceTheirMarkers) {
     ctrl().features().existingBonus.randomExistBonusFixSymbolCtrl();
     ctrl().changeExistBonusBigWildToVaildLineData();
     EXPECT_THAT(shownGrid(), ElementsAre("BWWWW", "BWWWW", "BWWWW"));
+
+    // The marker variant draws a reel among those left and a row, both again while the cell holds a bonus:
+    // reel 0 at the top row is drawn again, and then reel 4 of the four left, at the bottom.
+    open(MODE_SMALL_WILD, {{"rand_change_to_wild_prob", always(2)}});
+    evaluate({"B2678", "34678", "52678"});
+    engine::rng().script({0, 0, 2, 0, 1, 3, 0});
+    ctrl().features().existingBonus.randomExistBonusFixSymbolCtrl();
+    EXPECT_THAT(shownGrid(), ElementsAre("B2678", "04678", "52670"));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
 TEST_F(Features, TheTopSymbolMeterCountsEverySpinAndFillsAtTen) {
