@@ -1,6 +1,14 @@
 // The features that have screens: each has a file in this folder and two lines here. A themed machine's stand
-// in its folder (themes/<key>/dev/), and come with its entry (app/MachineTable.h).
+// in its folder (themes/<key>/dev/), and come with its entry (app/MachineTable.h); a family core's stand in
+// its folder too, and come with its entry (themes/<family>/<Family>Family.h), called here at its place in the
+// list.
 #include "app/MachineTable.h"
+#include "themes/common/TransformFamily.h"
+#include "themes/fixedreel/FixedReelFamily.h"
+#include "themes/link/LinkFamily.h"
+#include "themes/pickboard/PickBoardFamily.h"
+#include "themes/rapid/RapidFamily.h"
+#include "themes/retired/RetiredFamily.h"
 #include "tools/dev/ScreenTable.h"
 
 void addAppScreens(ScreenTable& screens);
@@ -13,11 +21,7 @@ void addJackpotScreens(ScreenTable& screens);
 void addLobbyScreens(ScreenTable& screens);
 void addMachineScreens(ScreenTable& screens);
 void addNetScreens(ScreenTable& screens);
-void addLinkScreens(ScreenTable& screens);
-void addFixedReelScreens(ScreenTable& screens);
-void addPickBoardScreens(ScreenTable& screens);
 void addQuestScreens(ScreenTable& screens);
-void addRapidScreens(ScreenTable& screens);
 void addReelScreens(ScreenTable& screens);
 void addSetPieceScreens(ScreenTable& screens);
 void addSnakeLadderScreens(ScreenTable& screens);
@@ -27,15 +31,10 @@ void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
-void addTransformScreens(ScreenTable& screens);
 void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
 void addWildTransformScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
-void addTwinRapidScreens(ScreenTable& screens);
-void addRetiredScreens(ScreenTable& screens);
-void addRetiredBonusScreens(ScreenTable& screens);
-void addRetiredCatchPickClimbScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
     ScreenTable screens;
@@ -49,11 +48,11 @@ ScreenTable ScreenTable::all() {
     addLobbyScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
-    addLinkScreens(screens);
-    addFixedReelScreens(screens);
-    addPickBoardScreens(screens);
+    LinkFamily::addDevScreens(screens);
+    FixedReelFamily::addDevScreens(screens);
+    PickBoardFamily::addDevScreens(screens);
     addQuestScreens(screens);
-    addRapidScreens(screens);
+    RapidFamily::addDevScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
@@ -63,15 +62,13 @@ ScreenTable ScreenTable::all() {
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);
-    addTransformScreens(screens);
+    TransformFamily::addDevScreens(screens);
     addWildDropScreens(screens);
     addWildReelScreens(screens);
     addWildTransformScreens(screens);
     addWinScreens(screens);
-    addTwinRapidScreens(screens);
-    addRetiredScreens(screens);
-    addRetiredBonusScreens(screens);
-    addRetiredCatchPickClimbScreens(screens);
+    RapidFamily::addTwinDevScreens(screens);
+    RetiredFamily::addDevScreens(screens);
     const auto addMachine = [&screens]<class Machine>(std::type_identity<Machine>) {
         if constexpr (requires { Machine::addDevScreens(screens); }) {
             Machine::addDevScreens(screens);

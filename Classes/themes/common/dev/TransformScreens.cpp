@@ -1,6 +1,8 @@
 // The moments of the second set of wild-transform machines, for ./dev shots: each feature as it plays, its
 // free spins, and Leaf Spirit's cards.
 
+#include "themes/common/TransformFamily.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/screen/ScreenMessages.h"
@@ -223,7 +225,7 @@ void claws(Driver& game) {
 
 } // namespace
 
-void addTransformScreens(ScreenTable& screens) {
+void TransformFamily::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& machine, const std::string& name, void (*open)(Driver&),
                                 float seconds) { moments::addMoment(screens, machine, name, open, seconds); };
     add("WoolBall", "balls", woolBalls, 8);

@@ -1,3 +1,5 @@
+#include "themes/fixedreel/FixedReelFamily.h"
+
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -50,7 +52,7 @@ void playFreeSpins(Driver& /*game*/) {
 
 } // namespace
 
-void addFixedReelScreens(ScreenTable& screens) {
+void FixedReelFamily::addDevScreens(ScreenTable& screens) {
     for (const auto& machine : {std::pair{"ravo", "Ravo"}, {"zivudo", "ZivUdo"}}) {
         const char* folder = machine.first;
         const char* key = machine.second;

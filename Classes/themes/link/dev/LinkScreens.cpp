@@ -1,6 +1,8 @@
 // The link machines' moments: scatters and a tall wild, a round's start and banner, its respins under the
 // covers, the count-up, a jackpot of full reels, the result, and the free spins' big symbol with its coin.
 
+#include "themes/link/LinkFamily.h"
+
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -237,7 +239,7 @@ void bigCoinBolt(Driver& /*game*/) {
 
 } // namespace
 
-void addLinkScreens(ScreenTable& screens) {
+void LinkFamily::addDevScreens(ScreenTable& screens) {
     const auto on = [&screens](const char* key, const char* folder) {
         return [&screens, key, folder](const std::string& name, void (*open)(Driver&), float seconds) {
             screens.add(std::string(folder) + "/" + name, open).onMachine(key).shotAfter(seconds);

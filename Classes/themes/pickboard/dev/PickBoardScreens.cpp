@@ -1,3 +1,5 @@
+#include "themes/pickboard/PickBoardFamily.h"
+
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -119,7 +121,7 @@ void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
 
 } // namespace
 
-void addPickBoardScreens(ScreenTable& screens) {
+void PickBoardFamily::addDevScreens(ScreenTable& screens) {
     screens.add("pickboard/Vuvuzedoruzur", open<BonusGdophinGame>).onMachine("Vuvuzedoruzur").shotAfter(1.5f);
     screens.add("pickboard/Vuvuzedoruzur-result", playAll<BonusGdophinGame>)
         .onMachine("Vuvuzedoruzur")

@@ -1,3 +1,5 @@
+#include "themes/rapid/RapidFamily.h"
+
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -124,7 +126,7 @@ void addSpins(Driver& game) {
 
 } // namespace
 
-void addRapidScreens(ScreenTable& screens) {
+void RapidFamily::addDevScreens(ScreenTable& screens) {
     const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
         screens.add("ruvudarav/" + name, open).onMachine("RuvudArav").shotAfter(seconds);
     };

@@ -2,6 +2,8 @@
 // popup of a ladder row won by five rapid symbols, and the popup of the free spins that three scatters add in
 // free spins.
 
+#include "themes/rapid/RapidFamily.h"
+
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
@@ -133,7 +135,7 @@ void sideLook(Driver& game) {
 
 } // namespace
 
-void addTwinRapidScreens(ScreenTable& screens) {
+void RapidFamily::addTwinDevScreens(ScreenTable& screens) {
     for (const auto& [folder, key] : {std::pair{"razovozuved", "RazovoZuved"},
                                       std::pair{"zivorivovevizidazizo", "ZivoRivoveVizidAzizo"}}) {
         const std::string name(folder);

@@ -1,6 +1,8 @@
 // The moments of the bonus games that no spin opens, past their opening: `retired/NAME` in RetiredScreens.cpp
 // shows each as it opens.
 
+#include "themes/retired/RetiredFamily.h"
+
 #include "app/RetiredMachines.h"
 #include "bonus/pick/BombItem.h"
 #include "bonus/pick/BonusNewYearGame.h"
@@ -70,7 +72,7 @@ void climbLadder(Driver& driver, int picks) {
 
 } // namespace
 
-void addRetiredBonusScreens(ScreenTable& screens) {
+void RetiredFamily::addBonusDevScreens(ScreenTable& screens) {
     screens.add("retired/mermaid-ladder/picked", [](Driver& game) { climbLadder(game, 2); })
         .onMachine("Mermaid")
         .shotAfter(0.2f);

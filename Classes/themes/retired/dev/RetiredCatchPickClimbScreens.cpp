@@ -1,4 +1,6 @@
 // The bonus games that their machines never start, and the items of the treasure-and-ways game.
+#include "themes/retired/RetiredFamily.h"
+
 #include "app/RetiredMachines.h"
 #include "bonus/doors/VampireItems.h"
 #include "bonus/rules/DoorRound.h"
@@ -58,7 +60,7 @@ void showVampireItems(Driver& driver, bool picked) {
 
 } // namespace
 
-void addRetiredCatchPickClimbScreens(ScreenTable& screens) {
+void RetiredFamily::addCatchPickClimbDevScreens(ScreenTable& screens) {
     // What to tap, and when to look: a game under way, and its result. RetiredScreens.cpp lists each board.
     struct Moment {
         std::string_view game;

@@ -1,3 +1,5 @@
+#include "themes/retired/RetiredFamily.h"
+
 #include "app/RetiredMachines.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -302,7 +304,7 @@ void fillMedalRow(Driver& game) {
 
 } // namespace
 
-void addRetiredScreens(ScreenTable& screens) {
+void RetiredFamily::addDevScreens(ScreenTable& screens) {
     screens.add("vovur/rise", riseFruitReel).onMachine("Vovur").shotAfter(0.7f);
     screens.add("vovur/raised", riseFruitReel).onMachine("Vovur").shotAfter(1.6f);
     screens.add("zarer/dice", rollDice).onMachine("Zarer").shotAfter(2.2f);
@@ -371,4 +373,6 @@ void addRetiredScreens(ScreenTable& screens) {
                  })
             .onMachine(game.levelKey);
     }
+    addBonusDevScreens(screens);
+    addCatchPickClimbDevScreens(screens);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+class ScreenTable;
+
+/// The retired machines as a group: its entry for the developer tool, as a machine's
+/// (themes/common/MachineEntry.h).
+struct RetiredFamily {
+    /// The retired machines' moments and each bonus game as it opens (dev/RetiredScreens.cpp), then those of
+    /// the bonus games past their opening.
+    static void addDevScreens(ScreenTable& screens);
+
+private:
+    /// The bonus games that no spin opens, past their opening (dev/RetiredBonusScreens.cpp).
+    static void addBonusDevScreens(ScreenTable& screens);
+    /// The bonus games that their machines never start, and the items of the treasure-and-ways game
+    /// (dev/RetiredCatchPickClimbScreens.cpp).
+    static void addCatchPickClimbDevScreens(ScreenTable& screens);
+};
