@@ -1,15 +1,16 @@
-"""Golden Orchard: the tree between its jackpots, the special wilds, and the apple-picking game."""
+"""Golden Orchard: its title and tree between its jackpots, the special wilds, and the apple-picking game."""
 
 from content.catalogue import BY_KEY
 from content.jackpots.parts import TIERS, amount_plate, celebration, live_meters
 from content.kit import *
-from content.machine.screen import frame_size, machine_screen
+from content.machine.screen import frame_size, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["OrchardNew"]
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
 TREE_SIZE, APPLE_SIZE = 112, 150
+METER_SIZE, TITLE_HEIGHT = (156, 52), 56
 
 looks = Looks(MACHINE)
 
@@ -20,10 +21,21 @@ def tree_picture(size):
     return art.layered(size, size, art.emoji(size, size, "🌳"), *apples)
 
 
+def header():
+    """The title between the jackpots, in a row low enough for the room over the frame."""
+    grand, major, minor, mini = live_meters(*METER_SIZE)
+    room = gap(TREE_SIZE * 0.2)  # What of the tree stands beyond the title's end, and as much on the other side.
+    return row(grand, major, room, title_plate(MACHINE, height=TITLE_HEIGHT), room, minor, mini, spacing=6)
+
+
+def tree_x():
+    """The tree stands before the title's left end, where a banner's mascot stands: its x from the reels' middle."""
+    return TITLE_HEIGHT * 0.5 - title_plate(MACHINE, height=TITLE_HEIGHT).room[0] / 2
+
+
 def screen_with_tree():
-    grand, major, minor, mini = live_meters(206, 56)
-    tree = group(member="node_tree", z=10).at(0, frame_size(MACHINE)[1] / 2 + 12)
-    machine_screen(MACHINE, header=row(grand, major, gap(TREE_SIZE - 12), minor, mini, spacing=6), over_reels=[tree])
+    tree = group(member="node_tree", z=10).at(tree_x(), frame_size(MACHINE)[1] / 2 + 12)
+    machine_screen(MACHINE, header=header(), over_reels=[tree])
 
 
 def tree():
@@ -34,8 +46,10 @@ def tree():
     crown.play("actionframe", motion.pulse(0.8, 1.12)).play("actionframe3", motion.shake(0.6, 12), motion.pulse(0.6, 1.25))
     crown.play("actionframe2", rotation=[(0.6 + 0.1 * step, (0, 7, 0, -7)[step % 4]) for step in range(25)])
     whole = group(sprite(art.glow(170, 170), blend="add"), beams, crown)
+    # It comes down to the middle of the reels from its place before the title.
+    middle = (-tree_x(), -270)
     whole.play("actionframe2", scale=[(0, 1, "backOut"), (0.6, 4), (3.0, 4, "inOut"), (3.4, 1)],
-               move=[(0, (0, 0), "out"), (0.6, (0, -270)), (3.0, (0, -270), "inOut"), (3.4, (0, 0))])
+               move=[(0, (0, 0), "out"), (0.6, middle), (3.0, middle, "inOut"), (3.4, (0, 0))])
     layout("Socre_OrchardNew_12", group(whole), {"idleframe": 0})
     for name, picture in (("OrchardNew_jinbi_lizi.plist", None), ("OrchardNew_jinbi_lizi2.plist", art.emoji(64, 64, "🍎"))):
         effects.fountain(name, picture, count=36, duration=2.2, speed=160, angle=-90, area=(520, 0))
