@@ -17,13 +17,13 @@
 #include "social/InboxMode.h"
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/Packages.h"
 #include "store/PurchaseRoad.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
 #include "tournaments/TournamentManager.h"
+#include "util/FeatureCalls.h"
 
 void FactoryTables::fillFeatureCalls() {
     FeatureCalls& calls = FeatureCalls::shared();

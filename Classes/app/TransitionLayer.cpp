@@ -13,7 +13,7 @@
 #include "lobby/MainMenuScene.h"
 #include "machine/screen/GameScene.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/JniGameForAndroidNS.h"

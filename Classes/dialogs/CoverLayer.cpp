@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/screen/ScreenMessages.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "lines/OutcomeRow.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
+#include "state/OutcomeRow.h"
 
 #include <map>
 #include <optional>

@@ -5,12 +5,12 @@
 #include "engine/core/Registry.h"
 #include "lines/LineEvaluation.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/OutcomeRow.h"
 
 namespace {
 

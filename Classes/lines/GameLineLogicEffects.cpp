@@ -2,9 +2,9 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeRow.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/OutcomeRow.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "lines/SymbolLinkType.h"
 #include "state/MatrixPos.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "lines/SymbolGrid.h"
 #include "state/MatrixPos.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <initializer_list>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "lobby/TrialMachine.h"
 #include "lobby/VisitLayer.h"
 #include "social/InviteLayer.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/GlobalSchedule.h"
 #include "util/JniGameForAndroidNS.h"
 

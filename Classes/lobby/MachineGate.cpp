@@ -8,8 +8,8 @@
 #include "lobby/LobbyServices.h"
 #include "net/DownloadResourceClass.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
-#include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 
 namespace {

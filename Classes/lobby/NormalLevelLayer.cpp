@@ -8,7 +8,7 @@
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/TrialMachine.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
 

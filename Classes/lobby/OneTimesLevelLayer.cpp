@@ -7,7 +7,7 @@
 #include "lobby/TrialMachine.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "lobby/LobbyServices.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
 

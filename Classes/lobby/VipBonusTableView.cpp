@@ -2,7 +2,7 @@
 
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Sprite.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "lobby/VipCards.h"
 #include "state/DataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 #include "tournaments/TaskTip.h"
 #include "util/SoundEffectControl.h"
 

@@ -7,8 +7,8 @@
 #include "engine/ui/ScrollView.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/VipCards.h"
-#include "state/VipInfoManager.h"
 #include "store/CoinStoreLayer.h"
+#include "tables/VipInfoManager.h"
 #include "util/BaseUtil.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "engine/scene/Progress.h"
 #include "rewards/RewardServices.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 using namespace rewards;
 

@@ -2,8 +2,8 @@
 
 #include "net/ClientLog.h"
 #include "net/HttpSender.h"
-#include "state/FeatureCalls.h"
 #include "util/AppSettings.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 
 namespace DeviceReports {

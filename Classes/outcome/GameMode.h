@@ -3,7 +3,7 @@
 #include "engine/io/Json.h"
 #include "lines/LineTypeTag.h"
 #include "state/MatrixPos.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <vector>
 

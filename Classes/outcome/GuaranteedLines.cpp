@@ -1,5 +1,5 @@
 #include "outcome/GuaranteedLines.h"
-#include "lines/OutcomeRow.h"
+#include "state/OutcomeRow.h"
 
 #include "outcome/BigSymbols.h"
 #include "outcome/SymbolDraw.h"

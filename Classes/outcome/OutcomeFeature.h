@@ -2,10 +2,10 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/OutcomeRow.h"
 #include "util/Draw.h"
 
 /// What more than one feature writes. Only the features of the slot mode in play touch it.

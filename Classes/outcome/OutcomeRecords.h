@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "state/MatrixPos.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <cstdint>
 #include <memory>

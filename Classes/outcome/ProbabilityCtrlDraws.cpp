@@ -1,11 +1,11 @@
 // The draws over the weight rows of the level table.
 
-#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "outcome/WeightRow.h"
 #include "state/DataCenter.h"
+#include "state/OutcomeRow.h"
 #include "tables/CsvUtil.h"
 
 namespace {

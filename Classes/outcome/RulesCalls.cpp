@@ -1,7 +1,7 @@
 #include "outcome/RulesCalls.h"
 
 #include "outcome/ProbabilityCtrl.h"
-#include "state/FeatureCalls.h"
+#include "util/FeatureCalls.h"
 
 void fillRulesCalls(FeatureCalls& calls) {
     calls.levelTablesRead = [] { ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 /// Fills the window in groups of neighbouring reels that show one symbol, then redraws a few cells of each
 /// group to break the stacks up.

@@ -4,9 +4,9 @@
 
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
-#include "lines/OutcomeRow.h"
 #include "lines/SpinContext.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/OutcomeRow.h"
 
 void StopRewrite::apply() const {
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 /// Draws single symbols. A cell's type is proposed at random and then kept, 12 times in 12 + w for a weight
 /// w from the level table; otherwise it becomes a pay symbol. A negative weight never keeps it.

@@ -11,7 +11,7 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestRewardCoin.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <array>
 #include <string>

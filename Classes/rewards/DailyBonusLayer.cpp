@@ -8,7 +8,7 @@
 #include "rewards/RewardServices.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 #include "util/BaseUtil.h"
 #include "util/StringUtil.h"
 

@@ -3,7 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 #include "rewards/RewardNodes.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 /// The upright VIP bar of the bonus wheel's screen. It only ever fills towards the stored level and points;
 /// past a level it drains and fills again with what is left.

@@ -4,8 +4,8 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
 #include "tables/CsvUtil.h"
+#include "util/FeatureCalls.h"
 #include "util/SafeMath.h"
 
 namespace {

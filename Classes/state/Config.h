@@ -5,7 +5,7 @@
 #include "state/GameEnums.h"
 #include "state/MatrixPos.h"
 #include "state/SlotMode.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <array>
 #include <cstdint>

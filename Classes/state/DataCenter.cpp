@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/GlobalSchedule.h"
 #include "util/JniGameForAndroidNS.h"
 

@@ -3,7 +3,7 @@
 // What the machine in play shares between its rules, its reels and its screen. Nothing here is saved.
 
 #include "state/SpecialSymbolRaseInfo.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/io/Settings.h"
 #include "net/DownloadResourceClass.h"
 #include "state/GameCalendar.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/SceneManage.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
 #include "state/XMLParser.h"
+#include "tables/VipInfoManager.h"
 #include "util/NumAddAndSub.h"
 
 namespace {

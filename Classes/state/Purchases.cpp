@@ -3,11 +3,11 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 #include "util/Draw.h"
+#include "util/FeatureCalls.h"
 #include "util/GlobalConstants.h"
 #include "util/JniGameForAndroidNS.h"
 

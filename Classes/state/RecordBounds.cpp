@@ -2,9 +2,9 @@
 
 #include "engine/io/Files.h"
 #include "state/LevelMap.h"
-#include "state/VipInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "tables/ShippedTables.h"
+#include "tables/VipInfoManager.h"
 #include "util/NumAddAndSub.h"
 
 #include <algorithm>

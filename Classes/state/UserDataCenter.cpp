@@ -4,7 +4,6 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "state/FeatureCalls.h"
 #include "state/GameCalendar.h"
 #include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
@@ -12,6 +11,7 @@
 #include "state/XMLParser.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/NumAddAndSub.h"
 

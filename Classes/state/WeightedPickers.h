@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/GameEnums.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <span>
 #include <vector>

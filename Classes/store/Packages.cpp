@@ -2,7 +2,7 @@
 
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/layout/Layout.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 namespace engine {
 class Label;

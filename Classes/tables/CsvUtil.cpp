@@ -2,17 +2,17 @@
 
 #include "engine/core/Registry.h"
 #include "state/Config.h"
-#include "state/FeatureCalls.h"
 #include "state/LevelMap.h"
-#include "state/VipInfoManager.h"
 #include "tables/CsvTable.h"
 #include "tables/LevelTable.h"
 #include "tables/LobbyTable.h"
 #include "tables/PayoutControl.h"
 #include "tables/ShippedTables.h"
+#include "tables/VipInfoManager.h"
 #include "tables/download/DownloadChain.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/BaseUtil.h"
+#include "util/FeatureCalls.h"
 #include "util/StringUtil.h"
 
 struct CsvUtil::Tables {

@@ -1,7 +1,7 @@
 #include "tables/LevelTable.h"
 
-#include "state/SymbolType.h"
 #include "tables/CsvTable.h"
+#include "tables/SymbolType.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "tables/ShippedTables.h"
 
 #include "engine/core/Log.h"
-#include "state/VipInfoManager.h"
 #include "tables/LabelledRow.h"
+#include "tables/VipInfoManager.h"
 #include "util/StringUtil.h"
 
 #include <fmt/format.h>

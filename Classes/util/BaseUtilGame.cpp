@@ -2,9 +2,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/BaseUtil.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
 

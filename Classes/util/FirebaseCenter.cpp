@@ -1,7 +1,7 @@
 #include "util/FirebaseCenter.h"
 
 #include "engine/core/Registry.h"
-#include "state/FeatureCalls.h"
+#include "util/FeatureCalls.h"
 
 FirebaseCenter* FirebaseCenter::SharedFirebaseCenter() {
     return &engine::Registry::get<FirebaseCenter>();

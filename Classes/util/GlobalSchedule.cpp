@@ -7,9 +7,9 @@
 #include "engine/io/Settings.h"
 #include "outcome/OddsManager.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "util/AppSettings.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "machine/screen/GameMainLayer.h"
 #include "state/BonusGameTable.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 

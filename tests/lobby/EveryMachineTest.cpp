@@ -12,8 +12,8 @@
 #include "lobby/VipRoomScorllLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "net/DownloadLayer.h"
+#include "state/LevelInfoManager.h"
 #include "state/UserDataCenter.h"
-#include "tables/LevelInfoManager.h"
 #include "tests/lobby/LobbyTest.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "lobby/MainMenuScene.h"
 #include "lobby/OneTimesLevelLayer.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 
 #include "tools/standin/StandinServer.h"

@@ -15,9 +15,9 @@
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
 #include "store/BuyTip.h"
 #include "store/CoinStoreLayer.h"
+#include "tables/VipInfoManager.h"
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 

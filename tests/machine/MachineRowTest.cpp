@@ -2,7 +2,7 @@
 
 #include "machine/MachineRow.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "util/SceneManage.h"
 

@@ -10,7 +10,7 @@
 #include "minigames/LobbyMiniGames.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/NumAddAndSub.h"

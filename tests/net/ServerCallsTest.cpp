@@ -11,11 +11,11 @@
 #include "net/SendInfo2Server.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/LevelInfoManager.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
-#include "tables/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 

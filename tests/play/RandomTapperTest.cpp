@@ -9,7 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "state/DataCenter.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 

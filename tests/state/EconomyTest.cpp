@@ -1,6 +1,6 @@
 #include "engine/core/Clock.h"
-#include "state/VipInfoManager.h"
 #include "store/SalesManager.h"
+#include "tables/VipInfoManager.h"
 #include "tests/state/StateTest.h"
 #include "tools/standin/StandinServer.h"
 

@@ -1,6 +1,6 @@
 #include "state/RecordBounds.h"
-#include "state/VipInfoManager.h"
 #include "tables/CsvUtil.h"
+#include "tables/VipInfoManager.h"
 #include "tests/state/StateTest.h"
 
 #include <gtest/gtest.h>

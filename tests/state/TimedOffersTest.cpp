@@ -1,7 +1,7 @@
 #include "engine/core/Registry.h"
+#include "state/LevelInfoManager.h"
 #include "state/PiggySizes.h"
 #include "tables/CsvUtil.h"
-#include "tables/LevelInfoManager.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/state/StateTest.h"
 

@@ -1,7 +1,7 @@
 #include "tables/ShippedTables.h"
+#include "state/LevelInfoManager.h"
 #include "state/UserDataCenter.h"
-#include "state/VipInfoManager.h"
-#include "tables/LevelInfoManager.h"
+#include "tables/VipInfoManager.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/tables/TablesFixture.h"
 

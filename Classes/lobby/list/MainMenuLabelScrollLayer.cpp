@@ -13,8 +13,8 @@
 #include "minigames/LobbyMiniGames.h"
 #include "net/DownloadLayer.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
-#include "tables/LevelInfoManager.h"
 #include "util/BaseUtil.h"
 
 #include <climits>

@@ -12,9 +12,9 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "machine/wins/StarLayer.h"
 #include "net/DownloadLayer.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
-#include "tables/LevelInfoManager.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SceneManage.h"
 

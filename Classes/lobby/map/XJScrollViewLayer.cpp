@@ -12,9 +12,9 @@
 #include "machine/wins/StarLayer.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
-#include "tables/LevelInfoManager.h"
 #include "util/SceneManage.h"
 
 #include <set>

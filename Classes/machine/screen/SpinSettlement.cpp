@@ -15,10 +15,10 @@
 #include "machine/wins/WinCelebrations.h"
 #include "outcome/OddsManager.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/LevelInfoManager.h"
 #include "state/SaveDataThread.h"
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
-#include "tables/LevelInfoManager.h"
 #include "util/SafeMath.h"
 #include "util/StringUtil.h"
 

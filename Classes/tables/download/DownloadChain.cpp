@@ -2,10 +2,10 @@
 
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
-#include "state/FeatureCalls.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
-#include "state/FeatureCalls.h"
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tables/download/DownloadChain.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/BaseUtil.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/TimeUtil.h"
 

@@ -1,6 +1,6 @@
-#include "state/FeatureCalls.h"
 #include "tables/LabelledRow.h"
 #include "tables/download/DownloadedTables.h"
+#include "util/FeatureCalls.h"
 #include "util/SafePath.h"
 
 #include <algorithm>

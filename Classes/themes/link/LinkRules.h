@@ -2,7 +2,7 @@
 
 #include "outcome/SpinRules.h"
 #include "state/SpecialSymbolRaseInfo.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/link/LinkChipLook.h"
 #include "themes/riduzuvuda/RiduzUvudaMachine.h"

@@ -21,8 +21,8 @@
 #include "lobby/map/MainMenuSceneScrollLayer.h"
 #include "lobby/map/XJScrollViewLayer.h"
 #include "state/DataCenter.h"
+#include "state/LevelInfoManager.h"
 #include "state/UserDataCenter.h"
-#include "tables/LevelInfoManager.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "tools/driver/soak/GridChecks.h"
 #include "machine/screen/ScreenRow.h"
 
-#include "lines/OutcomeRow.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SlotGameModeTwo.h"
@@ -9,6 +8,7 @@
 #include "machine/screen/XJSlotReelNode.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/OutcomeRow.h"
 
 using namespace machine;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/MatrixPos.h"
-#include "state/SymbolType.h"
+#include "tables/SymbolType.h"
 
 #include <array>
 #include <optional>

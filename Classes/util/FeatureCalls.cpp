@@ -1,4 +1,4 @@
-#include "state/FeatureCalls.h"
+#include "util/FeatureCalls.h"
 
 #include "engine/core/Registry.h"
 

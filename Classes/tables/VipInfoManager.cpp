@@ -1,4 +1,4 @@
-#include "state/VipInfoManager.h"
+#include "tables/VipInfoManager.h"
 
 #include "engine/core/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "tables/LevelInfoManager.h"
+#include "state/LevelInfoManager.h"
 #include "tables/LobbyRow.h"
 
 #include "engine/core/Log.h"
