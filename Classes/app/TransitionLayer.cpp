@@ -14,6 +14,7 @@
 #include "machine/screen/GameScene.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
+#include "state/StateUtil.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/JniGameForAndroidNS.h"
@@ -180,7 +181,7 @@ void TransitionLayer::adjustLoadPic() {
 void TransitionLayer::listMachine(const std::string& key) {
     m_listedMachine = key;
     // Its files are found from now on, so that what is parsed of them ahead is what its screen reads.
-    Files::shared().addSearchPath(BaseUtil::getLevelPath());
+    Files::shared().addSearchPath(StateUtil::getLevelPath());
     m_machineFiles = listMachineFiles(key);
     schedule(&TransitionLayer::parseAhead);
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
+#include "state/DrawnSpin.h"
 #include "state/OutcomeRow.h"
 
 #include <map>
@@ -181,7 +181,7 @@ const std::vector<LineTypeTag>& GameLineConfig::getLineInfo() {
 
 void GameLineConfig::sharedGameLineMap3X3X6X3X3() {
     m_lines = parseLineFile(engine::Files::shared().read(kLineFile).value_or(""),
-                            ProbabilityCtrl::SharedProbaInfo()->isTallReel());
+                            DrawnSpin::current().isTallReel());
 }
 
 std::vector<LineTypeTag> GameLineConfig::parseLineFile(std::string_view json, bool tallReel) {

@@ -7,9 +7,9 @@
 #include "lines/Lists.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/DrawnSpin.h"
 #include "state/OutcomeRow.h"
 
 namespace {
@@ -92,8 +92,8 @@ bool GameLineLogic::scan(bool first) {
     };
     WildMultiplier multiplier;
     if (!first) {
-        multiplier = [&outcome = *ProbabilityCtrl::SharedProbaInfo()](int row, int reel) {
-            return outcome.getStructWildMulti(row, reel);
+        multiplier = [&drawn = DrawnSpin::current()](int row, int reel) {
+            return drawn.getStructWildMulti(row, reel);
         };
     }
     ReelMarks marks(*this, first, row);
@@ -124,7 +124,7 @@ void GameLineLogic::sharedGameLineInfo() {
 
 void GameLineLogic::updateLineTypeByCsv() {
     sharedGameLineInfo();
-    if (spin::slotMode() == MODE_CHANGE_BET_CHANGE_REEL && ProbabilityCtrl::SharedProbaInfo()->isTallReel()) {
+    if (spin::slotMode() == MODE_CHANGE_BET_CHANGE_REEL && DrawnSpin::current().isTallReel()) {
         return;
     }
     m_vecLineType.resize(
@@ -239,7 +239,7 @@ void GameLineLogic::removeSpecialVaildLine() {
         !outcomeRow().linkRespinLines) {
         return;
     }
-    if (ProbabilityCtrl::SharedProbaInfo()->getRandomBigSymbolType() == SYMBOL_SCATTER) {
+    if (DrawnSpin::current().getRandomBigSymbolType() == SYMBOL_SCATTER) {
         removeSpinValidLineInfoByType(SYMBOL_SCATTER);
         removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
     }

@@ -3,7 +3,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/Lists.h"
 #include "lines/SpinContext.h"
-#include "outcome/ProbabilityCtrl.h"
+#include "state/DrawnSpin.h"
 #include "state/OutcomeRow.h"
 
 namespace {
@@ -45,9 +45,9 @@ void GameLineLogic::saveCurrSpinAllEffectData() {
     m_iCurrFreeSpinTimes = m_iFreeSpinTimes;
     m_iHaveSquareAnimation = m_iSquareResult;
 
-    const ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    const DrawnSpin& outcome = DrawnSpin::current();
     m_vecCurrChangeWildReelIdx = outcome.getChangeReelIdx();
-    m_iCurrChangeMultiWildNum = lists::count(outcome.getVecStructChangeMultiWild());
+    m_iCurrChangeMultiWildNum = outcome.changedMultiWildCount();
     m_vecCurrBonusPos = outcome.getVecBonusPos();
     m_vecCurrScatterPos = outcome.getVecScatterPos();
     m_vecCurrNeedFixSymbolPos = outcome.getVecNeedFixSymbolPos();

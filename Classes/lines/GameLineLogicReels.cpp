@@ -3,9 +3,9 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/DrawnSpin.h"
 
 #include <algorithm>
 #include <array>
@@ -134,7 +134,7 @@ void GameLineLogic::repeatScatterAndBonusAction() {
 
 void GameLineLogic::repeatScatterActionByColLimt() {
     constexpr int kTooLateReel = 2;
-    const std::vector<int>& scatterReels = ProbabilityCtrl::SharedProbaInfo()->getScatterShowCol();
+    const std::vector<int> scatterReels = DrawnSpin::current().getScatterShowCol();
     if (scatterReels.empty()) {
         return;
     }
@@ -212,8 +212,7 @@ void GameLineLogic::setReelLenght() {
             m_arrReelActionType[3] = REEL_SECOND_HIT;
         }
     }
-    if (spin::slotMode() == MODE_MOVE_ALL_SYMBOL &&
-        !ProbabilityCtrl::SharedProbaInfo()->getVecValidSymbolInfo().empty()) {
+    if (spin::slotMode() == MODE_MOVE_ALL_SYMBOL && DrawnSpin::current().hasValidSymbolInfo()) {
         m_arrReelActionLength[0] = kShiftedFirstReelLength;
     }
 }

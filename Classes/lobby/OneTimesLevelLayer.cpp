@@ -8,6 +8,7 @@
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "state/LevelInfoManager.h"
+#include "state/StateUtil.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
 
@@ -112,7 +113,7 @@ void OneTimesLevelLayer::onButton(engine::Node* button) {
         const int tag = tileTag();
         data.getCsvNameByTag(tag, false, static_cast<int>(eSceneId::Lobby));
         if (m_ready && !m_downloading) {
-            BaseUtil::sendSimpleInfo("try", "", m_levelKey);
+            StateUtil::sendSimpleInfo("try", "", m_levelKey);
             unschedule(&OneTimesLevelLayer::updataDownloadingProg);
             MachineGate::lobby().enter(tag);
         } else if (!m_ready && !m_downloading) {

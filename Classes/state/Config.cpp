@@ -48,7 +48,7 @@ Config* Config::makeShared() {
 
 Config::Config() {
     CsvUtil& tables = *CsvUtil::sharedCsvUtil();
-    m_levels = tables.getVecLevelExperienceValue();
+    m_levels = tables.getVecLevelExperienceValue(LevelMap::getTotalLevelNum());
     m_rewards = tables.getVecRewardInfo();
     tables.loadVipInfoValue();
     tables.loadLevelUpFixedInfo();

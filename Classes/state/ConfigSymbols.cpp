@@ -1,9 +1,9 @@
 // The symbol table of the machine in play.
 
-#include "lines/GameLineLogic.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/DrawnSpin.h"
+#include "state/QueuedEffects.h"
 #include "state/StateRow.h"
 #include "tables/CsvLevelsInfo.h"
 
@@ -137,9 +137,9 @@ bool Config::showsSecondWild() const {
     const auto inFreeSpins = [] {
         const DataCenter& data = *DataCenter::SharedDataCenter();
         return data.getCurrSpinMode() == SPIN_MODE::Free || data.freeSpin.isInFreeSpin ||
-               GameLineLogic::SharedLineInfo()->getNowPlayEffectType() == EFFECT_FREE_SPIN_OVER;
+               QueuedEffects::current().isPlayingFreeSpinOver();
     };
-    const auto inRewardSpins = [] { return ProbabilityCtrl::SharedProbaInfo()->getIsRewardAutoSpin(); };
+    const auto inRewardSpins = [] { return DrawnSpin::current().getIsRewardAutoSpin(); };
 
     switch (m_slotMode) {
     case MODE_BONUS_CHOICE_PLAY_MODE:

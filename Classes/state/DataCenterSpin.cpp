@@ -2,12 +2,12 @@
 
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "lines/GameLineLogic.h"
 #include "state/BonusGameTable.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
 #include "state/OutcomeRow.h"
+#include "state/QueuedEffects.h"
 #include "state/StateRow.h"
 #include "tables/CsvUtil.h"
 #include "util/NumAddAndSub.h"
@@ -78,7 +78,7 @@ bool DataCenter::getQuickStopSlotMode() const {
 }
 
 void DataCenter::changeIsInFreeSpinFlag() {
-    const GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
+    const QueuedEffects& lines = QueuedEffects::current();
     if (lines.checkFreeSpinEffect()) {
         freeSpin.isInFreeSpin = true;
     } else if (lines.getFreeSpinCount() == 0) {
@@ -86,7 +86,7 @@ void DataCenter::changeIsInFreeSpinFlag() {
     }
     // This mode's free spins last for a number of wins, and this is the last of them.
     if (Config::SharedConfig()->getSlotMode() == MODE_RANDOM_WILD && freeSpin.freeHitsLeft == 1 &&
-        lines.checkNextSpinEffectType(EFFECT_SUB_FREESPIN_COUNT)) {
+        lines.checkSubFreeSpinCountEffect()) {
         freeSpin.isInFreeSpin = false;
     }
 }

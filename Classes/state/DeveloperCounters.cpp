@@ -1,11 +1,11 @@
 #include "state/DeveloperCounters.h"
 #include "state/StateRow.h"
 
-#include "lines/GameLineLogic.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/DeveloperTallies.h"
+#include "state/DrawnSpin.h"
+#include "state/QueuedEffects.h"
 #include "tables/CsvUtil.h"
 
 namespace {
@@ -54,7 +54,7 @@ void DeveloperCounters::addFreeSpinModeWinConut(std::int64_t win) {
         return;
     }
     // A round counts once, at its first win.
-    if (GameLineLogic::SharedLineInfo()->getNextFreeTimes() > 0) {
+    if (QueuedEffects::current().getNextFreeTimes() > 0) {
         run.freeSpinsAwaitWin = true;
     } else if (!inFreeSpins()) {
         run.freeSpinsAwaitWin = false;
@@ -71,8 +71,7 @@ void DeveloperCounters::addFreeSpinModeWinConut(std::int64_t win) {
 void DeveloperCounters::addRespinModeWinConut(std::int64_t win) {
     const bool hasRespins =
         Config::SharedConfig()->getSlotMode() == MODE_REWARD_AUTOSPIN_STACKED || stateRow().countsRespinWins;
-    if (hasRespins && game().respin.rewardSpinNum == 0 &&
-        ProbabilityCtrl::SharedProbaInfo()->getIsRewardAutoSpin()) {
+    if (hasRespins && game().respin.rewardSpinNum == 0 && DrawnSpin::current().getIsRewardAutoSpin()) {
         m_run->respinWins.add(win);
     }
 }

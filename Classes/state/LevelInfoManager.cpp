@@ -46,7 +46,7 @@ LevelInfoManager::LevelInfoManager() {
 
 void LevelInfoManager::initFixLevelInfo() {
     CsvUtil* tables = CsvUtil::sharedCsvUtil();
-    tables->LoadLevelInfo();
+    tables->LoadLevelInfo(LevelMap::kBigLevelsPerPage, LevelMap::kPages);
     m_fixLevels = tables->getLevelConfigLevelName();
     m_fixLevels.emplace(m_fixLevels.begin());
 }

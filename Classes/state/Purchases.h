@@ -58,7 +58,7 @@ struct PurchaseFields {
 class Purchases {
 public:
     static constexpr int kTierCount = 6;
-    static constexpr std::string_view kBoughtSomethingKey = "buy_something_success";
+    static constexpr std::string_view kBoughtSomethingKey = ::kBoughtSomethingKey;
     static constexpr std::string_view kSaleBuyTypeKey = "saleBuyType";
     static constexpr std::string_view kFirstBuySaleBonusKey = "first_buy_sale_bonus";
     static constexpr std::string_view kNowSaleProductKey = "now_sale_buy_product_idx";

@@ -16,7 +16,8 @@ RecordBounds RecordBounds::current() {
     // Without the table nothing is known of what the levels need, and nothing is held against it.
     std::vector<std::int64_t> experience(static_cast<std::size_t>(LevelMap::getTotalLevelNum()), 0);
     if (engine::Files::shared().exists(kExperienceTableFile)) {
-        const std::vector<EachLevelInfo> levels = CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue();
+        const std::vector<EachLevelInfo> levels =
+            CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue(LevelMap::getTotalLevelNum());
         for (std::size_t index = 0; index < levels.size() && index < experience.size(); ++index) {
             experience[index] = levels[index].experience;
         }

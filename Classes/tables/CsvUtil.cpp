@@ -1,8 +1,6 @@
 #include "tables/CsvUtil.h"
 
 #include "engine/core/Registry.h"
-#include "state/Config.h"
-#include "state/LevelMap.h"
 #include "tables/CsvTable.h"
 #include "tables/LevelTable.h"
 #include "tables/LobbyTable.h"
@@ -89,7 +87,7 @@ void CsvUtil::updataCsvForPayoutCtrlInTest(const std::string& levelKey) {
 }
 
 void CsvUtil::updataGameInfoByCsv() {
-    Config::SharedConfig()->updataSymbolTypeInfo();
+    FeatureCalls::ask(FeatureCalls::shared().levelSymbolsRead);
     FeatureCalls::ask(FeatureCalls::shared().levelTablesRead);
 }
 
@@ -113,8 +111,8 @@ void CsvUtil::logCurrCSVPayOut() {
     m_tables->payout.logTier();
 }
 
-void CsvUtil::LoadLevelInfo() {
-    m_tables->lobby.load();
+void CsvUtil::LoadLevelInfo(int tilesPerPage, int pages) {
+    m_tables->lobby.load(tilesPerPage, pages);
 }
 
 const std::vector<std::string>& CsvUtil::getLevelConfigLevelName() const {
@@ -133,8 +131,8 @@ bool CsvUtil::getCurrLevelAddLinkTop(const std::string& name) const {
     return m_tables->lobby.linkTop(name);
 }
 
-std::vector<EachLevelInfo> CsvUtil::getVecLevelExperienceValue() const {
-    return readExperienceTable(LevelMap::getTotalLevelNum());
+std::vector<EachLevelInfo> CsvUtil::getVecLevelExperienceValue(int levels) const {
+    return readExperienceTable(levels);
 }
 
 std::vector<RewardInfo> CsvUtil::getVecRewardInfo() const {

@@ -78,7 +78,8 @@ public:
 
     // The lobby table.
 
-    void LoadLevelInfo();
+    /// Reads the lobby table, whose tiles fill pages of the level map (LobbyTable::load).
+    void LoadLevelInfo(int tilesPerPage, int pages);
     const std::vector<std::string>& getLevelConfigLevelName() const;
     /// The default record for a name that the table lacks.
     const LevelInfoConfig& getLevelInfoConfig(const std::string& name) const;
@@ -87,8 +88,9 @@ public:
 
     // Progression, tournaments and lotto. The loaders read their file at every call.
 
-    /// Always one entry a player level: a short table is logged as an error, and its last row repeated.
-    std::vector<EachLevelInfo> getVecLevelExperienceValue() const;
+    /// Always one entry for each of the `levels` player levels: a short table is logged as an error, and its
+    /// last row repeated.
+    std::vector<EachLevelInfo> getVecLevelExperienceValue(int levels) const;
     std::vector<RewardInfo> getVecRewardInfo() const;
     /// Fills VipInfoManager.
     void loadVipInfoValue() const;

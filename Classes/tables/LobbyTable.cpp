@@ -1,7 +1,6 @@
 #include "tables/LobbyTable.h"
 
 #include "engine/core/Log.h"
-#include "state/LevelMap.h"
 #include "tables/LabelledRow.h"
 
 #include <utility>
@@ -9,10 +8,6 @@
 namespace {
 
 constexpr const char* kFileName = "Orchard_level_config.csv";
-/// A world and the coming-soon column at least; a world to each page of the level map at most, each
-/// with its columns counted afresh.
-constexpr std::size_t kFewestTiles = LevelMap::kBigLevelsPerPage + 1;
-constexpr std::size_t kMostTiles = LevelMap::kLastTag + 1;
 
 /// Hands out the columns: a large tile takes one, and two small ones in a row share one. A counter at 0 is
 /// "not set", which is why a pair at the very start does not share.
@@ -45,12 +40,15 @@ private:
 
 } // namespace
 
-void LobbyTable::load() {
+void LobbyTable::load(int tilesPerPage, int pages) {
+    // A world and the coming-soon column at least; a world to each page at most.
+    const auto fewestTiles = static_cast<std::size_t>(tilesPerPage) + 1;
+    const auto mostTiles = static_cast<std::size_t>(pages) * static_cast<std::size_t>(tilesPerPage) + 1;
     m_names.clear();
     m_tiles.clear();
     ColumnCounter columns;
     CsvTable table = csv::load(kFileName);
-    table.resize(std::min(table.size(), kMostTiles));
+    table.resize(std::min(table.size(), mostTiles));
     for (const CsvRow& cells : table) {
         LabelledRow row(cells);
         LevelInfoConfig tile;
@@ -63,7 +61,7 @@ void LobbyTable::load() {
         if (!row.isSound()) {
             continue;
         }
-        if (m_names.size() % LevelMap::kBigLevelsPerPage == 0) {
+        if (m_names.size() % static_cast<std::size_t>(tilesPerPage) == 0) {
             columns = {};
         }
         m_names.push_back(tile.name);
@@ -73,9 +71,9 @@ void LobbyTable::load() {
         m_linkTop[tile.name] = false;
         m_tiles[tile.name] = tile;
     }
-    if (m_names.size() < kFewestTiles) {
+    if (m_names.size() < fewestTiles) {
         engine::log::fault("{} has {} sound rows, but the lobby needs {}", kFileName, m_names.size(),
-                           kFewestTiles);
+                           fewestTiles);
     }
 }
 

@@ -5,8 +5,10 @@
 /// The lobby's tiles, in display order, and the column that each falls into.
 class LobbyTable {
 public:
-    /// Reads the table. One with too few sound rows is logged as an error, and gives the rows that it has.
-    void load();
+    /// Reads the table, whose tiles fill pages of the level map, `tilesPerPage` to a page and `pages` pages
+    /// at most, each page with its columns counted afresh. One with fewer sound rows than a page and the
+    /// coming-soon column is logged as an error, and gives the rows that it has.
+    void load(int tilesPerPage, int pages);
 
     const std::vector<std::string>& names() const { return m_names; }
     const LevelInfoConfig& find(const std::string& name) const;

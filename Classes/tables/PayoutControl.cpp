@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "outcome/OddsManager.h"
-#include "outcome/ProbabilityCtrl.h"
-#include "state/DataCenter.h"
 #include "tables/LevelTable.h"
+#include "util/FeatureCalls.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -28,9 +27,6 @@ constexpr std::array<Tier, 7> kTiers = {{
     {"_1p5", "1.5"},
 }};
 
-constexpr int kLastBeginnerLevel = 19;
-constexpr int kLastEvenLevel = 35;
-
 /// Null for a stored value that names no tier.
 const Tier* findTier(PAYOUT_CTRL_MODE tier) {
     const auto index = static_cast<std::size_t>(tier);
@@ -42,29 +38,6 @@ void logTierName(PAYOUT_CTRL_MODE tier) {
     if (const Tier* known = findTier(tier); known && known->logName) {
         engine::log::info("当前为 {} 赔率", known->logName);
     }
-}
-
-PAYOUT_CTRL_MODE tierForPlayer() {
-    DataCenter* data = DataCenter::SharedDataCenter();
-    if (data->machine.gemBetMode) {
-        return PAYOUT_2P0;
-    }
-    const int level = data->getCurrLevelIdx();
-    if (level <= kLastEvenLevel) {
-        return level <= kLastBeginnerLevel ? PAYOUT_1P2 : PAYOUT_1P0;
-    }
-    switch (OddsManager::getInstance()->getCurrOdds()) {
-    case ODDS_HIGH:
-        return PAYOUT_1P2;
-    case ODDS_LOW:
-        return PAYOUT_0P85;
-    default:
-        return PAYOUT_0P9;
-    }
-}
-
-bool isChangeReelMachine() {
-    return DataCenter::SharedDataCenter()->getCurrIsChangeReelLineCsvLevel();
 }
 
 } // namespace
@@ -88,7 +61,7 @@ bool PayoutControl::openMachine(const std::string& levelKey) {
 
 void PayoutControl::checkBeforeSpin(const std::string& levelKey) {
     if (takeChanges() && reload(levelKey)) {
-        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+        FeatureCalls::ask(FeatureCalls::shared().levelTablesRead);
     }
 }
 
@@ -99,12 +72,12 @@ void PayoutControl::reloadForTest(const std::string& levelKey) {
         logTierName(m_tier);
     }
     if (reload(levelKey)) {
-        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+        FeatureCalls::ask(FeatureCalls::shared().levelTablesRead);
     }
 }
 
 PAYOUT_CTRL_MODE PayoutControl::chooseTier() {
-    m_tier = tierForPlayer();
+    m_tier = FeatureCalls::ask(FeatureCalls::shared().playerPayoutTier);
     return m_tier;
 }
 
@@ -128,9 +101,8 @@ bool PayoutControl::takeChanges() {
     // Compared with the tier of the last check: a tool that only asked for the tier must not hide a change.
     const PAYOUT_CTRL_MODE last = std::exchange(m_checkedTier, chooseTier());
     bool changed = last != m_tier;
-    if (isChangeReelMachine()) {
-        const bool changeReel = ProbabilityCtrl::SharedProbaInfo()->isTallReel();
-        changed = std::exchange(m_changeReel, changeReel) != changeReel || changed;
+    if (const std::optional<bool> changeReel = FeatureCalls::ask(FeatureCalls::shared().changingReelsTall)) {
+        changed = std::exchange(m_changeReel, *changeReel) != *changeReel || changed;
     }
     if (changed) {
         saveTier();
@@ -139,7 +111,7 @@ bool PayoutControl::takeChanges() {
 }
 
 bool PayoutControl::reload(const std::string& levelKey) {
-    const bool changeReel = isChangeReelMachine() && ProbabilityCtrl::SharedProbaInfo()->isTallReel();
+    const bool changeReel = FeatureCalls::ask(FeatureCalls::shared().changingReelsTall).value_or(false);
     const std::string fileName = levelTableFileName(levelKey, m_tier, changeReel);
     if (!m_table.reload(fileName)) {
         engine::log::fault("The level table {} is missing or empty", fileName);

@@ -10,7 +10,8 @@ class LevelTable;
 std::string levelTableFileName(const std::string& levelKey, PAYOUT_CTRL_MODE tier, bool changeReel);
 
 /// Decides which tier of its level table the machine in play uses, and reloads the table when that changes.
-/// New players get generous tiers; from level 36 on, the odds pool of the current bet decides.
+/// The outcome control names the tier (`FeatureCalls::playerPayoutTier`): new players get generous tiers;
+/// from level 36 on, the odds pool of the current bet decides.
 class PayoutControl {
 public:
     explicit PayoutControl(LevelTable& table);

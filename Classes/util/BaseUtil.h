@@ -98,8 +98,6 @@ public:
     static std::string getUUID();
     /// Base64 of the hexadecimal MD5 digest.
     static std::string getSignString(std::string_view text);
-    /// Reports a "try", "delete" or "...Rate..." event to the log server; ignores any other type.
-    static void sendSimpleInfo(const std::string& type, const std::string& value, const std::string& game);
 
     // Files. Those that take full paths are safe on any thread.
 
@@ -131,8 +129,6 @@ public:
     static std::vector<std::string> getAllFilesInFolder(const std::string& folder);
     static void setFilePathAtVec(std::vector<std::string>& paths, const std::string& folder);
     static void removeAllFilesInFolderAndFolder(const std::string& folder);
-    /// The resource folder of the machine in play; relative for the one that ships with the app.
-    static std::string getLevelPath();
     static std::string getHolidayFolderPath();
 
 private:

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+/// Settings key: the player has bought something, or the support service counts them among the payers.
+inline constexpr std::string_view kBoughtSomethingKey = "buy_something_success";
+
 /// What the purchase in progress is for. A buy button stores it in DataCenter before it calls the store, and
 /// it chooses the notification that carries the store's answer.
 enum class BuyKind {

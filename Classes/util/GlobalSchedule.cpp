@@ -5,10 +5,8 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
-#include "outcome/OddsManager.h"
-#include "state/DataCenter.h"
-#include "state/LevelInfoManager.h"
 #include "util/AppSettings.h"
+#include "util/BuyKind.h"
 #include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -21,7 +19,7 @@ constexpr float kCustomerGroupSeconds = 60;
 constexpr float kCustomerGroupFirstDelay = 5;
 
 bool isOnline() {
-    return DataCenter::SharedDataCenter()->tournament.networkReachable;
+    return FeatureCalls::ask(FeatureCalls::shared().tournamentsOnline);
 }
 
 bool lacksCustomerGroup() {
@@ -81,7 +79,7 @@ private:
     }
 
     void globalUpdateSpecialTime() {
-        if (LevelInfoManager::SharedLevelInfoManager()->getDynamicLevelInfo().empty()) {
+        if (!FeatureCalls::ask(FeatureCalls::shared().trialMachinesListed)) {
             stop(Timer::TimedMachines);
         } else {
             engine::post(GlobalSchedule::kMsgTimedMachines);
@@ -113,10 +111,10 @@ private:
         auto& settings = engine::Settings::shared();
         settings.setInt(GlobalSchedule::kCustomerGroupKey, group);
         if (group > 0) {
-            settings.setBool(DataCenter::kBoughtSomethingKey, true);
+            settings.setBool(kBoughtSomethingKey, true);
         }
         settings.flush();
-        OddsManager::getInstance()->setWaterRate();
+        FeatureCalls::ask(FeatureCalls::shared().customerGroupChanged);
         unschedule(&Timers::globalUpdateCustomerLevel);
     }
 

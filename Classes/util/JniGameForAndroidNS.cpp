@@ -3,7 +3,8 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "platform/Platform.h"
-#include "state/DataCenter.h"
+#include "util/BuyKind.h"
+#include "util/FeatureCalls.h"
 
 namespace JniGameForAndroidNS {
 namespace {
@@ -22,19 +23,19 @@ Platform& host() {
 }
 
 void leave() {
-    DataCenter::SharedDataCenter()->ads.leftGameOnPurpose = true;
+    FeatureCalls::ask(FeatureCalls::shared().leftGameOnPurpose);
 }
 
 void holdAdsFor(int seconds) {
-    DataCenter::SharedDataCenter()->ads.lastAdTime = DataCenter::getCurrSystemTime() + seconds;
+    FeatureCalls::ask(FeatureCalls::shared().holdAds, seconds);
 }
 
 bool isPayer() {
-    return engine::Settings::shared().getBool(DataCenter::kBoughtSomethingKey);
+    return engine::Settings::shared().getBool(kBoughtSomethingKey);
 }
 
 bool isConnected() {
-    return DataCenter::SharedDataCenter()->control.loadingNetConnected;
+    return FeatureCalls::ask(FeatureCalls::shared().loadingNetConnected);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
+#include "state/StateUtil.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/support/GameTest.h"
@@ -77,8 +78,8 @@ TEST_F(Bridge, TokensStayOutOfTheSettingsAndTheLog) {
 }
 
 TEST_F(Bridge, SimpleEventsHaveTheKeysOfTheirType) {
-    BaseUtil::sendSimpleInfo("delete", "a\"b", "Candy");
-    BaseUtil::sendSimpleInfo("other", "", "Candy");
+    StateUtil::sendSimpleInfo("delete", "a\"b", "Candy");
+    StateUtil::sendSimpleInfo("other", "", "Candy");
     step();
     EXPECT_EQ(
         server().reports("delete").at(0).dump(),

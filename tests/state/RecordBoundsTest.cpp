@@ -1,4 +1,5 @@
 #include "state/RecordBounds.h"
+#include "state/LevelMap.h"
 #include "tables/CsvUtil.h"
 #include "tables/VipInfoManager.h"
 #include "tests/state/StateTest.h"
@@ -66,7 +67,10 @@ TEST_F(RecordBoundsOfTheGame, AreTheShippedTablesEvenBeforeTheyAreLoadedForPlay)
     EXPECT_EQ(bounds.highestVipLevel(), VipInfoManager::getInstance()->getVipLevelSize());
     EXPECT_GT(bounds.highestVipLevel(), 1);
     EXPECT_EQ(bounds.walkableExperience(bounds.highestLevel()),
-              2 * CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue().back().experience);
+              2 * CsvUtil::sharedCsvUtil()
+                      ->getVecLevelExperienceValue(LevelMap::getTotalLevelNum())
+                      .back()
+                      .experience);
     EXPECT_LT(bounds.walkableExperience(1), 1'000'000'000'000'000'000);
 }
 

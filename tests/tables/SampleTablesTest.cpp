@@ -6,6 +6,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "state/LevelInfoManager.h"
+#include "state/LevelMap.h"
 #include "store/Packages.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
@@ -44,7 +45,8 @@ TEST_F(SampleTables, EveryLobbyMachineHasEveryTierWithTheSamePays) {
 }
 
 TEST_F(SampleTables, EachBetLadderBeginsLikeTheNext) {
-    const std::vector<EachLevelInfo> levels = tables().getVecLevelExperienceValue();
+    const std::vector<EachLevelInfo> levels =
+        tables().getVecLevelExperienceValue(LevelMap::getTotalLevelNum());
     ASSERT_EQ(levels.size(), 269U);
     for (std::size_t level = 1; level < levels.size(); ++level) {
         const std::vector<std::int64_t>& lower = levels[level - 1].vecBetCoin;
@@ -102,7 +104,7 @@ TEST_F(SampleTables, APlainMachineReturnsWhatItsTierIsNamedAfter) {
 
 TEST_F(SampleTables, EveryTileThatShowsAJackpotHasItsPools) {
     LobbyTable tiles;
-    tiles.load();
+    tiles.load(LevelMap::kBigLevelsPerPage, LevelMap::kPages);
     int shown = 0;
     for (const std::string& name : tiles.names()) {
         if (tiles.find(name).isJackpot) {

@@ -1,5 +1,6 @@
 #include "tables/ShippedTables.h"
 #include "state/LevelInfoManager.h"
+#include "state/LevelMap.h"
 #include "state/UserDataCenter.h"
 #include "tables/VipInfoManager.h"
 #include "tables/download/DownloadedTables.h"
@@ -24,7 +25,7 @@ protected:
             text += fmt::format("n:{},s:{},l:1,k:0,f:empty,j:0\n", row, row < sizes.size() ? sizes[row] : 1);
         }
         write("Orchard_level_config.csv", text);
-        tables().LoadLevelInfo();
+        tables().LoadLevelInfo(LevelMap::kBigLevelsPerPage, LevelMap::kPages);
         std::vector<int> columns;
         for (std::size_t row = 0; row < sizes.size(); ++row) {
             columns.push_back(tables().getLevelInfoConfig(std::to_string(row)).nodeIndex);
@@ -54,7 +55,7 @@ TEST_F(ShippedTables, EachWorldOfTheLobbyCountsItsColumnsAfresh) {
 
 TEST_F(ShippedTables, ShortTablesAndRowsAreClearErrors) {
     write("Orchard_level_config.csv", "n:A,s:1,l:2,k:1,f:B,j:1\nn:Short,s:1\n");
-    tables().LoadLevelInfo();
+    tables().LoadLevelInfo(LevelMap::kBigLevelsPerPage, LevelMap::kPages);
     EXPECT_THAT(tables().getLevelConfigLevelName(), ElementsAre("A"));
     EXPECT_THAT(tables().getLevelInfoConfig("A"), FieldsAre("A", 0, 1, 2, true, "B", true, 1, true));
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Orchard_level_config.csv has 1 sound rows")));

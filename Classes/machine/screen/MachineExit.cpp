@@ -15,6 +15,7 @@
 #include "net/PlayerReports.h"
 #include "outcome/OddsManager.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/StateUtil.h"
 #include "state/UserDataCenter.h"
 #include "store/NoCoinProcessManager.h"
 #include "tables/CsvUtil.h"
@@ -122,7 +123,7 @@ void MachineExit::clearMachineState(TAG_SCREEN_TYPE next) {
     // An out-of-coins chain belongs to the machine that it began in: left running, it would send the bonus
     // wheel's back button into a machine that is no longer in play, built with another's tables.
     gameState().getNoCoinProcessManager()->setInNoCoinPrecess(false);
-    m_leftLevelPaths.push_back(BaseUtil::getLevelPath());
+    m_leftLevelPaths.push_back(StateUtil::getLevelPath());
 }
 
 void MachineExit::releaseLeftMachineFiles() {

@@ -1,6 +1,6 @@
-#include "state/DataCenter.h"
 #include "tables/LabelledRow.h"
 #include "tables/download/DownloadedTables.h"
+#include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
 
@@ -37,13 +37,11 @@ void readSettingRow(const CsvRow& row) {
     if (row.size() < 3) {
         return;
     }
-    DataCenter* data = DataCenter::SharedDataCenter();
+    const FeatureCalls& calls = FeatureCalls::shared();
     if (row[0] == "Odds_Control") {
-        data->control.oddsControlA = StringUtil::toInt(row[1]);
-        data->control.oddsControlB = StringUtil::toInt(row[2]);
+        FeatureCalls::ask(calls.oddsControlRead, StringUtil::toInt(row[1]), StringUtil::toInt(row[2]));
     } else if (row[0] == "Pub_Unclock_Control") {
-        data->control.pubUnclockOn = StringUtil::toInt(row[1]) != 0;
-        data->control.pubUnclockText = row[2];
+        FeatureCalls::ask(calls.unlockTextRead, StringUtil::toInt(row[1]) != 0, row[2]);
     }
 }
 

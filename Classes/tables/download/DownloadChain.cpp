@@ -1,7 +1,6 @@
 #include "tables/download/DownloadChain.h"
 
 #include "engine/io/Settings.h"
-#include "state/DataCenter.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
@@ -180,7 +179,7 @@ void DownloadChain::downControlCsvOk() {
     if (m_tables.controlInfo.count == 0) {
         return;
     }
-    DataCenter::SharedDataCenter()->control.controlTableReady = true;
+    FeatureCalls::ask(FeatureCalls::shared().controlTableRead);
     startStageFrom(0);
     applyAdSwitch();
 }
@@ -189,7 +188,7 @@ void DownloadChain::downControlCsvOk() {
 void DownloadChain::applyAdSwitch() const {
     engine::Settings& settings = engine::Settings::shared();
     const int stored = settings.getInt(kAdSwitchSaveFlagKey, -1);
-    DataCenter::SharedDataCenter()->ads.adSwitch = stored == -1 ? 1 : stored;
+    FeatureCalls::ask(FeatureCalls::shared().adSwitchRead, stored == -1 ? 1 : stored);
     settings.setInt(kAdSwitchSaveFlagKey, m_tables.controlInfo.stageFlag(ControlStage::AdSwitch));
     settings.flush();
 }
@@ -201,7 +200,7 @@ void DownloadChain::startPushVersionCsv() {
 void DownloadChain::downVersionCsvOk() {
     m_tables.parseVersionCsv(fileOf(DownloadKind::VersionTable));
     if (!m_tables.versionInfo.updateFlags.empty()) {
-        DataCenter::SharedDataCenter()->control.versionTableReady = true;
+        FeatureCalls::ask(FeatureCalls::shared().versionTableRead);
         startStageAfter(ControlStage::Version);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
-#include "state/LevelInfoManager.h"
 #include "tables/download/DownloadChain.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/BaseUtil.h"
@@ -72,11 +71,10 @@ void DownloadChain::downExperienceCsvOk() {
     }
     const bool isNewTable = !isCurrent(ControlStage::Experience);
 
-    LevelInfoManager* machines = LevelInfoManager::SharedLevelInfoManager();
-    machines->initDynamicLevelInfo();
-    const std::string& trial = machines->sOneTimePassLevelName;
+    const TrialMachine chosen = FeatureCalls::ask(FeatureCalls::shared().chooseTrialMachine);
+    const std::string& trial = chosen.name;
     const std::string& pictured =
-        machines->iOneTimePassLevel != 0 ? trial : m_tables.vecExperienceCsvInfo.front().levelName;
+        chosen.endLevel != 0 ? trial : m_tables.vecExperienceCsvInfo.front().levelName;
     if (!trial.empty() && (isNewTable || !engine::Settings::shared().getBool(trialPictureOf(pictured)))) {
         // The table's version is stored with its picture: stored before it, a picture that never came would
         // pass for the new one at the next start.
@@ -89,7 +87,7 @@ void DownloadChain::downExperienceCsvOk() {
 
 void DownloadChain::downExperiencePicOk() {
     engine::Settings& settings = engine::Settings::shared();
-    settings.setBool(trialPictureOf(LevelInfoManager::SharedLevelInfoManager()->sOneTimePassLevelName), true);
+    settings.setBool(trialPictureOf(FeatureCalls::ask(FeatureCalls::shared().trialMachine)), true);
     storeVersion(ControlStage::Experience);
     startStageAfter(ControlStage::Experience);
 }

@@ -2,9 +2,9 @@
 // only whether the pictures and archives are fetched again.
 
 #include "engine/core/Notifications.h"
-#include "state/DataCenter.h"
 #include "tables/download/DownloadChain.h"
 #include "tables/download/DownloadedTables.h"
+#include "util/FeatureCalls.h"
 
 void DownloadChain::startPushExciteCsv() {
     fetchForMarket(DownloadKind::ExciteTable);
@@ -86,7 +86,7 @@ void DownloadChain::downloadGamePromZipOk(bool unpacked) {
     if (unpacked) {
         storeVersion(ControlStage::GamePromotion);
         m_tables.isUncompress = true;
-        DataCenter::SharedDataCenter()->popups.gamePromotionReady = true;
+        FeatureCalls::ask(FeatureCalls::shared().gamePromotionReady);
         startStageAfter(ControlStage::GamePromotion);
     } else if (mayRetry()) {
         startPushGamePromZip();

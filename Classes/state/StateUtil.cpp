@@ -1,14 +1,14 @@
-// BaseUtil: the helpers that read the game's state.
+#include "state/StateUtil.h"
+
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
-#include "util/BaseUtil.h"
 #include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
 
-void BaseUtil::sendSimpleInfo(const std::string& type, const std::string& value, const std::string& game) {
+void StateUtil::sendSimpleInfo(const std::string& type, const std::string& value, const std::string& game) {
     const bool isRating = StringUtil::contains(type, "Rate");
     if (!isRating && type != "try" && type != "delete") {
         return;
@@ -25,7 +25,7 @@ void BaseUtil::sendSimpleInfo(const std::string& type, const std::string& value,
     FeatureCalls::ask(FeatureCalls::shared().report, event.dump());
 }
 
-std::string BaseUtil::getLevelPath() {
+std::string StateUtil::getLevelPath() {
     const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
     const auto& lobby = LevelInfoManager::SharedLevelInfoManager()->getLevelInfo(0);
     const bool shipped = lobby.size() > 1 && lobby[1] == key;
