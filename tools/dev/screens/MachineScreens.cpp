@@ -51,7 +51,7 @@ void spinToAnticipation(Driver& game) {
     SlotGameModeOne& reels = *screen.gameModeOne();
     // A stream of its own, so that the search does not depend on what the machine drew before: from this one
     // the second scatter comes within a few spins, before a feature holds the reels.
-    constexpr std::uint64_t kSeed = 3;
+    constexpr std::uint64_t kSeed = 1;
     engine::Random::get().seed(kSeed);
     for (int spin = 0; spin < kMostSpins; ++spin) {
         if (!game.waitUntil([&screen] { return screen.spinState().areGatesOpen(); }, 120)) {
