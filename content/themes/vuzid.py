@@ -5,7 +5,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import round_banner
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
 
 MACHINE = BY_KEY["Vuzid"]
@@ -15,16 +15,21 @@ WIDTH, HEIGHT = MACHINE.cell_size
 BLOCKS = ((1, 1), (1, 2), (1, 3), (2, 2), (3, 2), (2, 3), (4, 2), (3, 3), (5, 2), (4, 3), (5, 3))
 VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
 STEEL = (150, 164, 178)
+METER_SIZE, TITLE_HEIGHT = (150, 52), 56
 
 
 def header():
-    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101."""
+    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101, the Grand and the Major left of
+    the title and the Minor and the Mini right of it, in a row low enough for the room over the frame."""
+    title = title_plate(MACHINE, height=TITLE_HEIGHT)
+    width, height = METER_SIZE
+    pair = title.room[0] / 2 + 4 + width / 2
+    places = (-pair - width - 6, -pair, pair, pair + width + 6)
     meters, labels = [], []
-    for place, tier in enumerate(reversed(TIERS)):
-        x = (place - 1.5) * 206
-        meters.append(tier_meter(tier, group(), 200, 56).at(x, 0))
-        labels.append(label("0", 26, GOLD, 178, member=f"lab_{tier.lower()}", tag=102 + place).at(x, -14))
-    return group(group(*meters, *labels, tag=101), member="jackpotLayer")
+    for place, (tier, x) in enumerate(zip(reversed(TIERS), places)):
+        meters.append(tier_meter(tier, group(), width, height).at(x, 0))
+        labels.append(label("0", 24, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place).at(x, -12))
+    return group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
 
 
 def jackpot_pictures():
