@@ -1,5 +1,6 @@
-"""Each family of machines stands in a cabinet of its own: the shape of its title banner, what crowns the posts at
-the frame's sides, and what spreads behind the banner. With its look (material, ornaments, tiles, scene) that tells
+"""Each family of machines stands in a cabinet of its own: the outline of the cabinet round its frame and the pieces
+at the frame's corners, the shape of its title banner, what crowns the posts at the frame's sides, and what spreads
+behind the banner. With its look (material, ornaments, tiles, scene) that tells
 two machines apart at a glance; the machines of one family share the cabinet and differ in all the rest."""
 
 from typing import NamedTuple
@@ -8,6 +9,9 @@ BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "p
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests")
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown")
 CRESTS = ("none", "fan", "wings")
+# The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
+# pinnacles, a bank's stepped front, a stepped ticket, a cloud of bubbles, a marquee's lit board, or scallop shells.
+SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells")
 
 
 class Cabinet(NamedTuple):
@@ -15,18 +19,19 @@ class Cabinet(NamedTuple):
     finial: str  # What stands on top of each post.
     crest: str  # What spreads out behind the banner's ends.
     flank: str  # What stands beside the frame, outside its posts, on a window wider than the design's narrowest.
+    shape: str = "plain"  # The cabinet's outline over the frame, and the pieces at the frame's corners.
 
 
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none"),
-    "free_spins": Cabinet("arch", "orb", "fan", "curtains"),
-    "wilds": Cabinet("ribbon", "flame", "none", "wings"),
-    "transforms": Cabinet("scroll", "lantern", "none", "torches"),
-    "link": Cabinet("tablet", "gem", "fan", "towers"),
-    "rapid": Cabinet("ticket", "star", "wings", "pennants"),
-    "cascades": Cabinet("bubble", "orb", "none", "bubbles"),
-    "features": Cabinet("ticket", "crown", "none", "bulbs"),
-    "pick_boards": Cabinet("pennant", "star", "none", "chests"),
+    "free_spins": Cabinet("arch", "orb", "fan", "curtains", "dome"),
+    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown"),
+    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires"),
+    "link": Cabinet("tablet", "gem", "fan", "towers", "vault"),
+    "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps"),
+    "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud"),
+    "features": Cabinet("ticket", "crown", "none", "bulbs", "marquee"),
+    "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells"),
     "orchard": Cabinet("plate", "orb", "none", "none"),
 }
 FLANK_WIDTH = 150
@@ -35,6 +40,9 @@ PLAIN = CABINETS["plain"]
 # The points that a finial stands above its post, and that a crest adds at each end of the banner.
 FINIAL_HEIGHT = 30
 CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95}  # Of the banner's height.
+# How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
+RISE = {"plain": 0, "dome": 50, "crown": 60, "spires": 64, "vault": 34, "steps": 40, "cloud": 44, "marquee": 38,
+        "shells": 48}
 
 
 def cabinet_of(machine):

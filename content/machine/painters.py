@@ -60,12 +60,115 @@ def _cut(look):
 
 
 @art.painter
-def cabinet(image, palette, margin, look):
-    """What stands behind the reels, and shows between them; its shadow fills the `margin`."""
-    body = _outline(image.size, margin, 26 + margin, _cut(look))
-    paint.shadow(image, body, margin / 2.6, margin / 4, 0.75)
-    tone = paint.material_color(look.frame, palette.light)
-    paint.fill(image, body, paint.gradient(image.size, darker(tone, 0.8), darker(tone, 0.3), darker(tone, 0.8)))
+def cabinet(image, palette, margin, look, shape="plain", rise=0):
+    """What stands behind the reels, and shows between them; its shadow fills the `margin`. Its family's outline
+    stands `rise` points over the frame's top, at the top of the picture."""
+    size, tone = image.size, paint.material_color(look.frame, palette.light)
+    body = paint.Image.new("L", size)
+    body.paste(_outline((size[0], size[1] - rise), margin, 26 + margin, _cut(look)), (0, rise))
+    crown = _cabinet_top(size, shape, margin, rise + margin, rise)
+    outline = paint.ImageChops.lighter(body, crown)
+    paint.shadow(image, outline, margin / 2.6, margin / 4, 0.75)
+    paint.fill(image, outline, paint.gradient(size, darker(tone, 0.8), darker(tone, 0.3), darker(tone, 0.8)))
+    if not rise:
+        return
+    # The outline's own edge in the frame's material, round a face as dark as the cabinet's.
+    paint.fill(image, crown, paint.material(size, look.frame, palette.light))
+    inner = paint.blurred(crown.filter(paint.ImageFilter.MinFilter(13)), 0.8)
+    paint.fill(image, inner, paint.gradient(size, darker(tone, 0.55), darker(palette.dark, 0.3)))
+    light = paint.Image.new("L", size)
+    light.paste(paint.falloff((size[0], rise * 2), 1.2), (0, margin - rise // 2))
+    paint.fill(image, paint.both(inner, light), palette.light, 0.18)
+    paint.inner_shadow(image, inner, 3, 2, 0.5)
+    if shape == "shells":  # The ribs of each shell, fanning from its foot.
+        for x, radius in _shells(size, margin, rise):
+            ribs = [[(x, rise + margin), paint.around((x, rise + margin), radius * 0.92, angle)]
+                    for angle in range(-72, 73, 24)]
+            paint.fill(image, paint.both(inner, paint.stroke(size, 3, *ribs)), lighter(tone, 0.2), 0.7)
+    if shape in ("vault", "marquee"):
+        # Rivets along a vault's front, bulbs along a marquee's board.
+        piece = _ornament("rivets" if shape == "vault" else "bulbs", 16 if shape == "vault" else 22, palette, tone)
+        top, left, right = margin + 9, margin + size[0] * 0.14, size[0] - margin - size[0] * 0.14
+        count = max(2, round((right - left) / (30 if shape == "vault" else 34)))
+        for index in range(count + 1):
+            paint.place(image, piece, (left + (right - left) * index / count, top))
+
+
+def _cabinet_top(size, shape, margin, base, rise):
+    """The mask of what a cabinet's outline raises over the frame, whose top edge is at `base`: it reaches down into
+    the body, which covers its foot."""
+    if not rise or shape == "plain":
+        return paint.Image.new("L", size)
+    left, right, top, foot = margin, size[0] - margin, base - rise, base + 12
+    width = right - left
+
+    def at(t):
+        return left + width * t
+
+    def edge(points):
+        return paint.polygon(size, [(left, foot), *points, (right, foot)])
+
+    if shape == "dome":
+        steps = [index / 48 for index in range(49)]
+        return edge([(at(t), base - rise * max(0.0, 1 - abs(2 * t - 1) ** 6) ** 0.5) for t in steps])
+    if shape == "crown":
+        low, points = base - rise * 0.22, []
+        for index in range(9):
+            t = 0.06 + 0.88 * index / 8
+            points.append((at(t), top if index % 2 == 0 else low))
+        mask = edge([(left, low + 6), *points, (right, low + 6)])
+        for x, _ in points[::2]:  # A pearl on each point.
+            mask = paint.ImageChops.lighter(mask, paint.ellipse(size, (x - 9, top - 12, size[0] - x - 9, size[1] - top - 6)))
+        return mask
+    if shape == "spires":
+        low = base - rise * 0.3
+        points = [(left, low)]
+        for t in (0.03, 0.26, 0.74, 0.97):
+            x = at(t)
+            points += [(x - 24, low), (x - 13, low - 10), (x, top), (x + 13, low - 10), (x + 24, low)]
+        return edge([*points, (right, low)])
+    if shape == "vault":
+        shoulder = base - rise * 0.5
+        return edge([(left, shoulder), (at(0.1), shoulder), (at(0.12), top), (at(0.88), top), (at(0.9), shoulder),
+                     (right, shoulder)])
+    if shape == "steps":
+        return _stepped(size, left, right, base, rise, foot)
+    if shape == "cloud":
+        mask, count = paint.rounded(size, 6, (left, base - rise * 0.45, size[0] - right, size[1] - foot)), 11
+        for index in range(count):
+            t = index / (count - 1)
+            radius = rise * (0.5 + 0.22 * (1 - abs(2 * t - 1)) + 0.08 * (index % 2))
+            x, y = at(0.04 + 0.92 * t), base - radius * 0.9
+            mask = paint.ImageChops.lighter(mask, paint.ellipse(size, (x - radius, y - radius, size[0] - x - radius,
+                                                                       size[1] - y - radius)))
+        return mask
+    if shape == "marquee":
+        return paint.ImageChops.lighter(edge([(left, base - 6), (right, base - 6)]),
+                                        paint.rounded(size, 14, (at(0.05), top, size[0] - at(0.95), size[1] - foot)))
+    if shape == "shells":
+        mask = edge([(left, base - 8), (right, base - 8)])
+        for x, radius in _shells(size, margin, rise):
+            mask = paint.ImageChops.lighter(mask, paint.slice_of(size, -90, 90, (x - radius, base - radius - 4,
+                                                                                 size[0] - x - radius, size[1] - base - radius + 4)))
+        return mask
+    raise ValueError(f"no cabinet of the shape {shape!r}")
+
+
+def _shells(size, margin, rise, count=9):
+    """Where each scallop shell stands along the cabinet's top, and its reach: the larger and smaller by turns."""
+    width = size[0] - 2 * margin
+    return [(margin + width * (0.04 + 0.92 * index / (count - 1)), rise * (0.9 if index % 2 == 0 else 0.7))
+            for index in range(count)]
+
+
+def _stepped(size, left, right, base, rise, foot):
+    """Three steps, each narrower and higher than the one below it."""
+    width, mask = right - left, paint.Image.new("L", size)
+    for step, inset in enumerate((0.0, 0.1, 0.22)):
+        top = base - rise * (step + 1) / 3
+        mask = paint.ImageChops.lighter(mask, paint.rounded(size, 4, (left + width * inset, top,
+                                                                     size[0] - right + width * inset, size[1] - foot)))
+    return mask
 
 
 def _bulbs_around(size, inset, pitch):

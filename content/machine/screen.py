@@ -10,7 +10,7 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters
-from .cabinets import CREST_WIDTH, FINIAL_HEIGHT, FLANK_WIDTH, cabinet_of
+from .cabinets import CREST_WIDTH, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -88,6 +88,13 @@ def _flanks(machine, width, height):
     return [sprite(picture).at(-x, REELS_Y), sprite(picture, flip_x=True).at(x, REELS_Y)]
 
 
+def _cabinet(machine, width, height):
+    """The cabinet behind the frame, whose family's outline stands over the frame's top, beside the banner."""
+    shape = cabinet_of(machine).shape
+    picture = painters.cabinet(width + 56, height + 56 + RISE[shape], machine.palette, 30, machine.look, shape, RISE[shape])
+    return sprite(picture).at(0, REELS_Y + RISE[shape] / 2)
+
+
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
     finial = cabinet_of(machine).finial
@@ -123,7 +130,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     body = group(
         behind,
         _flanks(machine, width, height),
-        sprite(painters.cabinet(width + 56, height + 56, machine.palette, 30, machine.look)).at(0, REELS_Y),
+        _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),
         _posts(machine, width, height),
