@@ -246,6 +246,14 @@ def emoji(image, character):
     paint.place(image, paint.glyph(character, min(image.size)))
 
 
+def timed_emoji(width, height, character):
+    """The emblem of a prize of minutes, with a stopwatch at its foot, so that the number beside it ("10m") reads as
+    a time and not as an amount."""
+    side = min(width, height)
+    return layered(width, height, (emoji(side * 0.86, side * 0.86, character), -side * 0.06, side * 0.06),
+                   (emoji(side * 0.46, side * 0.46, "⏱️"), side * 0.3, -side * 0.28))
+
+
 @painter
 def words(image, text, color=GOLD, size=None):
     """Lettering as a picture, as large as fits. A newline starts a new line."""

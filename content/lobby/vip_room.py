@@ -69,8 +69,9 @@ for key, need in zip(ROOM, NEEDS):
 
 
 @art.painter
-def plaque(image, palette, glyph, title, lines):
-    """A tile that is no machine: a framed card with an emblem and a few words."""
+def plaque(image, palette, glyph, title, lines, subtitle=""):
+    """A tile that is no machine: a framed card with an emblem, its title (with a `subtitle` that finishes it) and a
+    few words below."""
     size = width, height = image.size
     body = paint.rounded(size, 24, 4)
     paint.shadow(image, body, 4, 4, 0.6)
@@ -78,19 +79,23 @@ def plaque(image, palette, glyph, title, lines):
     paint.place(image, art.rays(width * 1.4, width * 1.4, lighter(GOLD, 0.3), 16).image(), (width / 2, height * 0.34), 0.5)
     paint.place(image, paint.glyph(glyph, width * 0.5), (width / 2, height * 0.34))
     paint.place(image, paint.lettering(title, height * 0.08, GOLD, max_width=width - 40), (width / 2, height * 0.62))
+    if subtitle:
+        paint.place(image, paint.lettering(subtitle, height * 0.05, GOLD, max_width=width - 40), (width / 2, height * 0.695))
+    top = 0.8 if subtitle else 0.74
     for index, line in enumerate(lines):
-        paint.place(image, paint.lettering(line, height * 0.05, CREAM, max_width=width - 40),
-                    (width / 2, height * (0.74 + index * 0.07)))
+        paint.place(image, paint.lettering(line, height * 0.045, CREAM, max_width=width - 40),
+                    (width / 2, height * (top + index * 0.065)))
     ring = paint.without(paint.rounded(size, 24, 4), paint.rounded(size, 17, 11))
     paint.fill(image, ring, paint.metal(size, GOLD))
 
 
-def plaque_tile(name, cls, *picture):
-    root = group(sprite(plaque(*TILE, *picture)).at(TILE[0] / 2, TILE[1] / 2), cls=cls, size=TILE, anchor=(0.5, 0.5))
+def plaque_tile(name, cls, *picture, subtitle=""):
+    root = group(sprite(plaque(*TILE, *picture, subtitle)).at(TILE[0] / 2, TILE[1] / 2), cls=cls, size=TILE, anchor=(0.5, 0.5))
     layout(name, root, {"Default Timeline": 0})
 
 
-plaque_tile("Level_VipWelcome", "LevelVipWelcome", VELVET, "🥂", "WELCOME", ("TO THE VIP LOUNGE", "RICHER MACHINES,", "BIGGER BETS"))
+plaque_tile("Level_VipWelcome", "LevelVipWelcome", VELVET, "🥂", "WELCOME", ("Richer machines", "and bigger bets"),
+            subtitle="TO THE VIP LOUNGE")
 plaque_tile("Level_ComingSoon2", "LevelComingSoon2", NIGHT, "🎁", "COMING SOON", ("MORE VIP MACHINES", "ARE ON THEIR WAY"))
 
 # The strip: seven slots, the first at rest near the middle of any screen.

@@ -18,8 +18,8 @@ def vip_card(level):
     width, height = CARD
     return art.layered(width, height, art.card(width, height, tinted(VIP_COLORS[level - 1]), 16),
                        (vip_badge(level, 84), -width * 0.27, 0),
-                       (art.words(width * 0.5, 28, NAMES[level - 1], WHITE), width * 0.2, 14),
-                       (art.words(width * 0.4, 22, f"VIP {level}", CREAM), width * 0.2, -20))
+                       # The badge already says "VIP n"; the card names the level.
+                       (art.words(width * 0.5, 28, NAMES[level - 1], WHITE), width * 0.2, 0))
 
 
 for level in range(1, len(NAMES) + 1):

@@ -21,6 +21,8 @@ NIGHT = palette(262, accent=GOLD)
 PACKS = (5, 15, 25)
 PRICES = {"copper": ("1.99", "3.99", "4.99"), "silver": ("4.99", "8.99", "11.99"), "golden": ("8.99", "16.99", "23.99")}
 PRIZES = {"cion": "💰", "diamond": "💎", "respintime": "🔁", "doubleexp": "⚡", "multiplewheel": "🎡", "jackpot": "🏆"}
+# Prizes of minutes, shown as "15min" or "1h".
+TIMED = ("respintime", "doubleexp")
 PRIVILEGES = [("lab_respintime", "🔁", "RESPINS"), ("lab_doubletime", "⚡", "DOUBLE XP"), ("lab_multiwheel", "🎡", "WHEELS")]
 OPEN_X = (-300, 0, 300)
 
@@ -34,7 +36,8 @@ def pictures():
         card_picture(tier, *CARD).named(f"Orchard_lotto_Lottery_big_{number}.png")
     card_picture("silver", 96, 130).named("Orchard_lotto_introduce_Lottery_2.png")
     for name, glyph in PRIZES.items():
-        art.layered(150, 150, (art.rays(150, 150, GOLD, 12)), (art.emoji(110, 110, glyph), 0, 0)).named(f"Orchard_lotto_{name}.png")
+        emblem = art.timed_emoji(120, 120, glyph) if name in TIMED else art.emoji(110, 110, glyph)
+        art.layered(150, 150, (art.rays(150, 150, GOLD, 12)), (emblem, 0, 0)).named(f"Orchard_lotto_{name}.png")
     art.bar(492, 24, GOLD).named("Orchard_lotto_jindutiao_2.png")
     for frame in range(1, 7):
         art.glow(560, 70, lighter(GOLD, 0.1 * frame)).named(f"Orchard_lotto_progress_light_{frame}.png")

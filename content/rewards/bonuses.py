@@ -70,7 +70,7 @@ TILE = (128, 122)
 for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():
     art.card(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
 for name, picture in dict(cion=art.coin_pile(80, 66, 3), diamond=art.gem(70), vip=art.emoji(68, 68, "👑"),
-                          respin=art.emoji(64, 64, GLYPHS["respin"]), exp=art.emoji(66, 66, GLYPHS["double"]),
+                          respin=art.timed_emoji(76, 76, GLYPHS["respin"]), exp=art.timed_emoji(76, 76, GLYPHS["double"]),
                           mul=art.emoji(76, 76, GLYPHS["wheel"])).items():
     picture.named(f"Orchard_levelupbonus_prize_{name}.png")
 layout("Orchard_LevelUpNode", group(

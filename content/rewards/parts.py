@@ -3,7 +3,7 @@
 from content.kit import *
 
 GLYPHS = {"respin": "🔁", "double": "⚡", "wheel": "🎡"}
-PRIVILEGES = {"respin": "RESPIN TIME", "double": "DOUBLE EXP", "wheel": "MULTIPLIER WHEEL"}
+PRIVILEGES = {"respin": "RESPIN TIME", "double": "DOUBLE XP", "wheel": "MULTIPLIER WHEEL"}
 
 
 def pane(title, body, member, items=(), close=None, spacing=22, **options):

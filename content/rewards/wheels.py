@@ -38,7 +38,7 @@ for name, cls, color in (("Orchard_BonusRouletteChoose", "roulette_choose_layer"
 art.coin(56, 56).named("roulette_coin.png")
 art.gem(58).named("zuanshi.png")
 art.words(70, 44, "VIP", GOLD).named("roulette_font_vip.png")
-for privilege, words in (("respin", "RESPIN\n30 MIN"), ("double", "2× EXP\n30 MIN"), ("wheel", "WHEEL\n+1")):
+for privilege, words in (("respin", "RESPIN\n30 MIN"), ("double", "2× XP\n30 MIN"), ("wheel", "WHEEL\n+1")):
     art.layered(104, 130, (art.words(100, 58, words, WHITE), 0, 34), (art.emoji(54, 54, GLYPHS[privilege]), 0, -32)).named(
         f"roulette_font_{privilege}.png")
 
