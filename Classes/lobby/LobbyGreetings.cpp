@@ -1,13 +1,10 @@
 #include "lobby/LobbyGreetings.h"
 
 #include "dialogs/CoverLayer.h"
-#include "dialogs/CustomerLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/io/Files.h"
-#include "engine/scene/InputDispatcher.h"
-#include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
-#include "lobby/TouchWatch.h"
 #include "quests/CollectActivityDataManager.h"
 #include "quests/CollectActivityEntrance.h"
 #include "quests/QuestDataManager.h"
@@ -42,10 +39,7 @@ constexpr float kReminderDelay = 0.5f;
 constexpr int kCoverZ = 3;
 constexpr int kCoverStep = 2;
 constexpr int kPromotionZ = 100;
-/// How long the player's hands are left alone after a touch ends, and how often a waiting greeting asks
-/// again.
-constexpr float kQuietSeconds = 1.0f;
-constexpr float kWaitStep = 0.2f;
+constexpr float kWaitStep = TouchWatch::kWaitStep;
 constexpr int kTouchWatchTag = 513;
 
 /// The daily counters that a new day sets back.
@@ -68,24 +62,10 @@ bool opensSale(engine::Node& parent) {
     return sales().haveSale() && SaleLayer::open(&parent);
 }
 
-/// Something over the lobby takes touches before its bars: a popup, or a game that the lobby shows, whose
-/// touch priorities put it ahead of the bars' menus, or a layer that blocks every touch while a purchase
-/// runs. A menu alone is none: the lobby gives some of its own such a priority, to stand above its list.
-bool holdsPopup(const engine::Node* watch) {
-    return std::ranges::any_of(
-        engine::InputDispatcher::get().touchHandlers(), [watch](const engine::Node* node) {
-            return node != watch && (dynamic_cast<const CustomerLayer*>(node) != nullptr ||
-                                     (node->touchPriority() < engine::kMenuPriority &&
-                                      dynamic_cast<const engine::Menu*>(node) == nullptr));
-        });
-}
-
 } // namespace
 
 void LobbyGreetings::enter() {
-    if (!m_lobby.child(kTouchWatchTag)) {
-        m_lobby.addChild(engine::create<TouchWatch>(), 0, kTouchWatchTag);
-    }
+    TouchWatch::on(m_lobby, kTouchWatchTag);
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);
     m_lobby.observe(StoreMessage::kShowRemindBox, this, &LobbyGreetings::showRemindBox);
     m_lobby.observe(StoreMessage::kShowGamePromotion, this, &LobbyGreetings::showGamePromotion);
@@ -181,7 +161,7 @@ bool LobbyGreetings::mayGreet() const {
 
 bool LobbyGreetings::playerIsBusy() const {
     const auto* watch = m_lobby.child<TouchWatch>(kTouchWatchTag);
-    return (watch && !watch->isIdleFor(kQuietSeconds)) || holdsPopup(watch);
+    return (watch && !watch->isIdleFor()) || TouchWatch::popupIsUp();
 }
 
 void LobbyGreetings::showFirstSaleTip() {

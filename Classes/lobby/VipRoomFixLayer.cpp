@@ -3,6 +3,7 @@
 #include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/SwallowTouchLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyServices.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kFirstSaleDelay = 1.0f;
 constexpr float kBadgeDelay = 0.1f;
 constexpr float kVipSaleDelay = 1.0f;
+constexpr int kTouchWatchTag = 513;
 
 } // namespace
 
@@ -51,6 +53,7 @@ void VipRoomFixLayer::onNodeLoaded() {
 
 void VipRoomFixLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
+    TouchWatch::on(*this, kTouchWatchTag);
     scheduleOnce(&VipRoomFixLayer::showFirstSaleTip, kFirstSaleDelay);
     m_balance.enter();
     m_sale.enter();
@@ -84,12 +87,28 @@ void VipRoomFixLayer::showFirstSaleTip() {
     if (VipCards::playerLevel() < 2 || data.popups.saleStoreShown) {
         return;
     }
+    // As the lobby's greetings do, the offer waits for the player's hands and for any popup they opened, so
+    // that it never takes a tap meant for a button of the room.
+    if (handsAreBusy() || TouchWatch::popupIsUp()) {
+        scheduleOnce(&VipRoomFixLayer::showFirstSaleTip, TouchWatch::kWaitStep);
+        return;
+    }
     if (m_sale.openPromotedSale()) {
         data.popups.saleStoreShown = true;
     }
 }
 
+bool VipRoomFixLayer::handsAreBusy() const {
+    const auto* watch = child<TouchWatch>(kTouchWatchTag);
+    return watch && !watch->isIdleFor();
+}
+
 void VipRoomFixLayer::addVipSales() {
+    // The sale stands hidden over the room from the start, so only the hands are waited for.
+    if (handsAreBusy()) {
+        scheduleOnce(&VipRoomFixLayer::addVipSales, TouchWatch::kWaitStep);
+        return;
+    }
     if (auto* sale = dynamic_cast<VipSales*>(room() ? room()->child(VipRoomSceneTag::Sale) : nullptr)) {
         sale->actionAppear();
         sale->setVisible(true);

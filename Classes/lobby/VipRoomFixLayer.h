@@ -48,6 +48,8 @@ public:
 
 private:
     void showFirstSaleTip();
+    /// A finger is down on the room, or lifted less than a second ago.
+    bool handsAreBusy() const;
     void showBuySuccessTip();
     engine::Node* room();
 

@@ -19,6 +19,7 @@
 #include "rewards/DailyBonusLayer.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "store/CoinStoreLayer.h"
 #include "store/SaleDataManager.h"
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
@@ -226,6 +227,38 @@ TEST_F(VipRoomTest, TheSaleButtonStandsForAPromotedSaleAndOpensIt) {
     EXPECT_NE(textOf("sale_time_lab"), shown);
     ASSERT_TRUE(tap(sale));
     EXPECT_TRUE(waitFor<SaleStoreLayer>());
+}
+
+TEST_F(VipRoomTest, ThePromotedSaleOfTheFirstVisitWaitsForTheHandsAndForAPopupThePlayerOpened) {
+    standOn(2);
+    state().getSaleDataManager()->setCurrLayerID(0);
+    ASSERT_TRUE(state().getSaleDataManager()->isSalePromotion(false)) << "the pack's sample sales run";
+    state().popups.saleStoreShown = false;
+    SceneManage::switchThroughTransition(eSceneId::VipRoom);
+    ASSERT_TRUE(waitUntil([this] {
+        const auto* bar = find<VipRoomFixLayer>();
+        return bar && bar->isRunning();
+    }));
+    // A finger on the strip from the start: the sale, due a second after entering, waits until a second
+    // after it lifts.
+    const engine::Vec2 strip{engine::screenCenter().x, 400};
+    hold(strip, 2.5f);
+    EXPECT_FALSE(find<SaleStoreLayer>()) << "the sale came under a finger";
+    wait(0.7f);
+    EXPECT_FALSE(find<SaleStoreLayer>()) << "the sale came as the finger lifted";
+
+    // The player opens the store meanwhile: the sale waits for it to close rather than cover it.
+    engine::MenuItem* store = nullptr;
+    for (engine::Menu* menu : findAll<engine::Menu>({}, find<VipRoomFixLayer>())) {
+        store = store ? store : menu->item(static_cast<int>(VipRoomFixLayer::Button::CoinStore));
+    }
+    ASSERT_TRUE(store && tap(store));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(1));
+    wait(3);
+    EXPECT_FALSE(find<SaleStoreLayer>()) << "the sale covered the store that the player opened";
+    find<CoinStoreLayer>()->remove();
+    ASSERT_TRUE(waitFor<SaleStoreLayer>(2)) << "the sale comes once the room is quiet";
+    EXPECT_TRUE(state().popups.saleStoreShown);
 }
 
 TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedAndTheLobbysAlsoReportsTheOffersClosing) {

@@ -291,9 +291,9 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
     wait(1);
     before = coins();
     ASSERT_TRUE(spinTheWheel());
-    // With the tournament task's reward, which its toast pays meanwhile.
-    constexpr int kTaskReward = 100'000;
-    EXPECT_EQ(coins() - before, std::stoll(prize) * 5 / 2 + kTaskReward);
+    // The tournament task's toast has paid its reward by now, while the result waited for the hand that
+    // collected the first wheel to lift.
+    EXPECT_EQ(coins() - before, std::stoll(prize) * 5 / 2);
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(2);
     ASSERT_TRUE(waitUntilIdle());
@@ -380,6 +380,20 @@ TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
     ASSERT_TRUE(waitUntil([&] { return coins() != before; }));
     EXPECT_EQ(DataCenter::changeNumToString(coins() - before), offered);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+}
+
+TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheHandsOfThePlayer) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    skipTime(tournaments().getLeftTime(0) - 2);
+    tournaments().onEnterForeground();
+    // A finger on the reels as the cycle ends: the offer, which stands over every button of the machine,
+    // comes neither under it nor a moment after it lifts, when the player may be reaching for a button.
+    hold(engine::screenCenter(), 6);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came under a finger";
+    wait(0.7f);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the finger lifted";
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << "the news comes once the hands are still";
 }
 
 TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {

@@ -1,5 +1,6 @@
 #include "machine/screen/events/TournamentPanel.h"
 
+#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
+constexpr int kTouchWatchTag = 9998;
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -35,6 +37,13 @@ float scaleOfWin(std::int64_t win) {
         }
     }
     return 0.6f;
+}
+
+/// A finger is down on the machine, or lifted less than a second ago: the tournament's news, which comes by
+/// itself at the top of the screen, would take a tap meant for a button of the bars.
+bool handsAreBusy() {
+    const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
+    return watch && !watch->isIdleFor();
 }
 
 /// Only one of the tournament's popups shows at a time.
@@ -88,6 +97,9 @@ void TournamentPanel::onEnter() {
     m_screen.listen(Tournament::kMsgNoRank, &TournamentPanel::showTournamentNoRankTip);
     m_screen.listen(Tournament::kMsgRecordRank, &TournamentPanel::addTournamentRecordRankTip);
     m_screen.listen("update_wait_time", &TournamentPanel::backgroudBackUpdateTour);
+    if (m_bHaveTournament) {
+        TouchWatch::on(rootLayer(), kTouchWatchTag);
+    }
     if (!showsFigures()) {
         return;
     }
@@ -190,6 +202,10 @@ void TournamentPanel::delayShowTournamentRewardTip() {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
     }
+    if (handsAreBusy()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, TouchWatch::kWaitStep);
+        return;
+    }
     if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
         popup->setisGameLayer(true);
         showPopup(popup, RootTag::kTournamentResult);
@@ -201,6 +217,10 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
+    if (handsAreBusy()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, TouchWatch::kWaitStep);
+        return;
+    }
     showPopup(TournamentTipNoRank::create(&m_screen, m_iTournamentId), RootTag::kTournamentNoRank,
               std::numeric_limits<int>::max());
 }

@@ -1,12 +1,34 @@
-#include "lobby/TouchWatch.h"
+#include "dialogs/TouchWatch.h"
 
+#include "dialogs/CustomerLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/InputDispatcher.h"
+#include "engine/ui/Menu.h"
 
+#include <algorithm>
 #include <limits>
+
+TouchWatch* TouchWatch::on(engine::Node& host, int tag) {
+    if (auto* watch = host.child<TouchWatch>(tag)) {
+        return watch;
+    }
+    auto* watch = engine::create<TouchWatch>();
+    host.addChild(watch, 0, tag);
+    return watch;
+}
+
+bool TouchWatch::popupIsUp() {
+    return std::ranges::any_of(engine::InputDispatcher::get().touchHandlers(), [](const engine::Node* node) {
+        return dynamic_cast<const TouchWatch*>(node) == nullptr &&
+               (dynamic_cast<const CustomerLayer*>(node) != nullptr ||
+                (node->touchPriority() < engine::kMenuPriority &&
+                 dynamic_cast<const engine::Menu*>(node) == nullptr));
+    });
+}
 
 void TouchWatch::onEnter() {
     Node::onEnter();
-    // A touch that was down as the lobby left the stage ended where the watch could not see it.
+    // A touch that was down as the screen left the stage ended where the watch could not see it.
     m_fingersDown = 0;
     // Drawn nowhere and aimed at by nothing; hidden, it still hears every touch.
     setVisible(false);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+
+/// Sees every touch on the stage before anything else and takes none from the nodes after it: it knows
+/// whether a finger is down and how long ago the last one lifted. A screen's popups that come by themselves
+/// wait on it, so that one never comes up under a finger on its way to a button.
+class TouchWatch : public engine::Node {
+public:
+    /// How long the player's hands are left alone after a touch ends.
+    static constexpr float kQuietSeconds = 1.0f;
+    /// How often something that waits for the hands asks again.
+    static constexpr float kWaitStep = 0.2f;
+
+    /// The watch of `host`, added to it under `tag` when it has none yet.
+    static TouchWatch* on(engine::Node& host, int tag);
+    /// Something over the screen takes touches before its bars: a popup, or a game shown over it, whose
+    /// touch priorities put it ahead of the bars' menus, or a layer that blocks every touch while a purchase
+    /// runs. A menu alone is none: screens give some of their own such a priority, to stand above a list.
+    static bool popupIsUp();
+
+    void onEnter() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+    /// No finger is down, and none was for the last `seconds` of game time.
+    bool isIdleFor(float seconds = kQuietSeconds) const;
+
+private:
+    void lift();
+
+    int m_fingersDown = 0;
+    /// The frame of the last touch's end; the watch counts as idle from its start.
+    std::int64_t m_lastLift = -1'000'000;
+};
