@@ -39,3 +39,44 @@ with pack.folder("Common"):
                 (art.words(480, 50, "CONNECTION LOST"), 0, -10)).named("reconnect_bg.png")
     for name, color in (("btn_reconn.png", GREEN), ("btn_reconns.png", darker(GREEN))):
         art.layered(280, 80, art.button(280, 80, color), (art.words(210, 40, "RECONNECT", WHITE), 0, 3)).named(name)
+
+# The desktop's stand-in for an ad or a rewarded video: a card on the game's backdrop, with its headline on a ribbon,
+# a screen where the advertiser's film would run, a dial whose golden ring runs down the seconds, and a Skip button.
+AD_GLYPHS = ("🎬", "📺", "🍿", "⭐", "🎞️", "🎥")
+AD_SCREEN, AD_DIAL = (600, 200), 112
+
+
+@art.painter
+def ad_screen(image):
+    """A screen with a film's clapper in a burst of light, framed in gold."""
+    size = width, height = image.size
+    paint.fill(image, paint.rounded(size, 22), paint.metal(size, GOLD))
+    glass = paint.rounded(size, 18, 6)
+    paint.fill(image, glass, paint.gradient(size, mix(ROYAL.mid, ROYAL.light, 0.4), ROYAL.dark))
+    beams = art.rays(width, width, lighter(ROYAL.light, 0.3), 16).image()
+    paint.place(image, beams.crop((0, (width - height) // 2, width, (width + height) // 2)), (width / 2, height / 2), 0.5)
+    paint.place(image, paint.glyph("🎬", height * 0.7), (width / 2, height / 2))
+    for glyph, x, y in (("🍿", 0.16, 0.62), ("🎞️", 0.84, 0.4), ("⭐", 0.3, 0.26), ("⭐", 0.72, 0.76)):
+        paint.place(image, paint.glyph(glyph, height * 0.3), (width * x, height * y), 0.9)
+    paint.inner_shadow(image, glass, 5, 4, 0.7)
+    paint.gloss(image, paint.rounded(size, 18, (6, 6, 6, height * 0.5)), 0.12)
+
+
+@art.painter
+def ad_sweep(image):
+    """The ring of the dial that is left of the ad."""
+    paint.fill(image, paint.without(paint.ellipse(image.size), paint.ellipse(image.size, 12)),
+               paint.metal(image.size, GOLD))
+
+
+with pack.folder("Common"):
+    art.backdrop(*art.SCREEN, ROYAL, AD_GLYPHS).named("SampleAd_backdrop.png")
+    art.panel(240, 240, ROYAL).named("SampleAd_card.png")
+    art.ribbon(540, 96, RED).named("SampleAd_ribbon.png")
+    ad_screen(*AD_SCREEN).named("SampleAd_screen.png")
+    art.medal(AD_DIAL, AD_DIAL, ROYAL.dark, darker(GOLD, 0.6)).named("SampleAd_dial.png")
+    ad_sweep(AD_DIAL, AD_DIAL).named("SampleAd_sweep.png")
+    art.button(200, 64, BLUE).named("SampleAd_skip.png")
+    fonts.named_font("SampleAd_headline.fnt", 46)
+    fonts.named_font("SampleAd_count.fnt", 56, GOLD)
+    fonts.named_font("SampleAd_button.fnt", 30)

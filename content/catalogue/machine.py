@@ -64,6 +64,8 @@ class Machine:
     tile: str | None = None  # The shape of the high symbols.
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+    # Emoji of its tile's key art, the hero first, where its pay symbols would not make a scene of it.
+    key_art: str = ""
     family: str = ""  # The catalogue's module that lists it; set as the catalogue is read.
 
     def __post_init__(self):
@@ -79,6 +81,11 @@ class Machine:
         glyphs = [*self.glyphs.split(), self.wild, self.scatter, self.bonus]
         return looks.resolve(self.key, self.palette, glyphs, self.scene, self.frame, self.ornament, self.tile,
                              self.letters, self.face)
+
+    @property
+    def tile_glyphs(self):
+        """The five figures of its tile: the hero in the middle, two at its feet and two behind its shoulders."""
+        return tuple((self.key_art.split() + self.pay_glyphs)[:5]) if self.key_art else tuple(self.pay_glyphs[:5])
 
     @property
     def mascot(self):

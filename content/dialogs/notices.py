@@ -83,8 +83,12 @@ popup("Orchard_UnlockCharacterLayer", cls="unlock_layer", title="MACHINE LOCKED"
 ])
 
 # The engine's message box (the sandbox store's question among others) wears these where they are: a panel that
-# stretches to the box, and its first button, which goes ahead, in green beside the others, which hold back.
+# stretches to the box, its title on a ribbon over the panel's edge as every popup's is, and its first button, which
+# goes ahead, in green beside the others, which hold back in blue; the title and the buttons in the popups' lettering.
 with pack.folder("Common"):
     art.panel(240, 240, ROYAL).named("MessageBox_panel.png")
+    art.ribbon(520, 84, RED).named("MessageBox_ribbon.png")
     art.button(190, 64, GREEN).named("MessageBox_first_button.png")
-    art.button(190, 64, darker(SILVER, 0.45)).named("MessageBox_other_button.png")
+    art.button(190, 64, BLUE).named("MessageBox_other_button.png")
+    fonts.named_font("MessageBox_title.fnt", 40)
+    fonts.named_font("MessageBox_button.fnt", 30)

@@ -100,4 +100,8 @@ with pack.folder("Common"):
     repeat_result()
     respin_offer()
     respin_summary()
-    layout("Orchard_UserGuide", group(icon("👆", 84).play("point", motion.bob(0.9, 14))), {"point": Timeline(loop=True)}, "point")
+    # Code sets the guide a little below the middle of the button it points at. The finger hangs from there, its tip
+    # at that point and rising to touch the button's lower edge, so the hand stays off the caption.
+    hand = 84
+    layout("Orchard_UserGuide", group(icon("👆", hand).at(0, -hand / 2).play("point", motion.bob(0.9, 14))),
+           {"point": Timeline(loop=True)}, "point")

@@ -6,6 +6,10 @@ from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 # Where the title plate starts, from the top, on a large and on a small tile.
 LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
+# How far along the upper edge a small tile's jackpot sash reaches, and how far the lock's badge moves aside for it.
+SASH_REACH, SASH_CLEARANCE = 84, 40
+# How much lighter than its ground a hero must be, to stand out without a light behind it.
+DARK_HERO_MARGIN = 40
 
 
 @art.painter(colors=256)
@@ -38,7 +42,12 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     stage = paint.canvas(width, round(mascot * 0.5))
     paint.fill(stage, paint.falloff(stage.size, 1.3), lighter(palette.light, 0.4), 0.75)
     paint.place(image, stage, (width / 2, mascot_y + mascot * 0.46))
-    paint.place(image, paint.glyph(glyphs[0], mascot), (width / 2, mascot_y))
+    hero = paint.glyph(glyphs[0], mascot)
+    if _lightness(hero) < _lightness(image.crop(_box_of((width / 2, mascot_y), mascot))) + DARK_HERO_MARGIN:
+        # A hero about as dark as its ground would sink into it: a warm light stands behind it.
+        halo = art.glow(mascot * 1.5, mascot * 1.5, lighter(palette.accent, 0.55), 1.2).image()
+        paint.place(image, halo, (width / 2, mascot_y), 0.85)
+    paint.place(image, hero, (width / 2, mascot_y))
     for glyph, x in zip(glyphs[1:3], (0.2, 0.8)):
         paint.place(image, paint.glyph(glyph, small), (width * x, mascot_y + mascot * 0.36))
     coin = paint.glyph("🪙", small * 0.44)
@@ -73,13 +82,15 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
         paint.place(image, ribbon, (width / 2, height * 0.72))
         paint.place(image, paint.lettering("JACKPOT", 30, GOLD, max_width=width * 0.5), (width / 2, height * 0.715))
     elif jackpot:
-        # A small tile has no room above its plate: a sash across its upper right corner.
-        band = paint.canvas(width, 40)
+        # A small tile has no room above its plate: a sash across its upper right corner, clear of the lock's badge,
+        # which stands to the left of it on such a tile (`SASH_CLEARANCE`).
+        band = paint.canvas(width, 32)
         paint.fill(band, paint.rounded(band.size, 0), paint.metal(band.size, GOLD))
         paint.fill(band, paint.rounded(band.size, 0, (0, 3, 0, 3)), paint.gradient(band.size, lighter(RED, 0.15), darker(RED, 0.35)))
-        paint.place(band, paint.lettering("JACKPOT", 24, GOLD, max_width=width * 0.4))
+        paint.place(band, paint.lettering("JACKPOT", 20, GOLD, max_width=width * 0.3))
         sash = paint.canvas(*size)
-        paint.place(sash, band.rotate(-38, paint.Image.BICUBIC, expand=True), (width - 58, 50))
+        # Its middle runs 45 degrees across the corner, meeting the upper edge SASH_REACH points from the right.
+        paint.place(sash, band.rotate(-45, paint.Image.BICUBIC, expand=True), (width - SASH_REACH / 2, SASH_REACH / 2))
         paint.shadow(image, paint.both(sash.getchannel("A"), body), 2, 3, 0.5)
         sash.putalpha(paint.both(sash.getchannel("A"), body))
         image.alpha_composite(sash)
@@ -88,6 +99,22 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.fill(image, ring, paint.material(size, material, palette.light))
     paint.fill(image, paint.without(paint.rounded(size, radius - 6, 10), paint.rounded(size, radius - 7, 11)), INK, 0.5)
     paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
+
+
+def _lightness(image):
+    """The mean lightness of what an image shows, 0 to 255, weighted by how opaque it is."""
+    rgba = image.convert("RGBA")
+    alpha = rgba.getchannel("A")
+    shown = sum(alpha.getdata())
+    if not shown:
+        return 0
+    grey = rgba.convert("L")
+    return sum(value * weight for value, weight in zip(grey.getdata(), alpha.getdata())) / shown
+
+
+def _box_of(centre, side):
+    x, y = centre
+    return tuple(round(value) for value in (x - side / 2, y - side / 2, x + side / 2, y + side / 2))
 
 
 def _twinkles(image, *places):
@@ -100,7 +127,7 @@ def machine_tile(machine, width, height, jackpot=None):
     """The tile picture of a catalogue machine, in its own look."""
     look = machine.look
     backdrop = scenes.scene(width, height, machine.palette, look.scene, machine.key)
-    return tile_face(width, height, machine.palette, tuple(machine.pay_glyphs[:5]), machine.title,
+    return tile_face(width, height, machine.palette, machine.tile_glyphs, machine.title,
                      machine.jackpot if jackpot is None else jackpot, look, backdrop, look.face == "script")
 
 

@@ -10,21 +10,22 @@ LARGE_TILE, SMALL_TILE = (292, 512), (292, 248)
 COMING_SOON = "ComingSoon"
 
 
-def lock(size):
+def lock(size, jackpot=False):
     """The padlock and the level at which the machine opens, on a dark badge along the tile's upper edge, so that
-    they read as a mark on the tile and not as part of its picture; the mascot's face and the title stay clear."""
+    they read as a mark on the tile and not as part of its picture; the mascot's face and the title stay clear. On a
+    small tile with a jackpot it stands to the left, clear of the sash across the corner."""
     small = size[1] < 300
     # A machine that only waits for its download shows no padlock.
     waiting = {"visible": [(0, False)]}
     width, height = (172, 44) if small else (212, 54)
-    y = size[1] / 2 - height / 2 - 10
-    badge = sprite(art.button(width, height, INK)).set(opacity=225).at(0, y).play("showLevelNum", **waiting)
+    x, y = -painters.SASH_CLEARANCE if small and jackpot else 0, size[1] / 2 - height / 2 - 10
+    badge = sprite(art.button(width, height, INK)).set(opacity=225).at(x, y).play("showLevelNum", **waiting)
     return group(sprite(painters.veil(*size, 22, 0.55)), badge,
-                 icon("🔒", height * 0.78).at(-width / 2 + height * 0.55, y + 1).play("showLevelNum", **waiting),
-                 label("LEVEL", 17 if small else 21, CREAM, 64 if small else 78).at(-6 if small else -8, y + 1)
+                 icon("🔒", height * 0.78).at(x - width / 2 + height * 0.55, y + 1).play("showLevelNum", **waiting),
+                 label("LEVEL", 17 if small else 21, CREAM, 64 if small else 78).at(x + (-6 if small else -8), y + 1)
                  .play("showLevelNum", **waiting),
                  label("1", 26 if small else 32, GOLD, 64 if small else 80, member="level_num")
-                 .at(width / 2 - (38 if small else 46), y + 1),
+                 .at(x + width / 2 - (38 if small else 46), y + 1),
                  member="levellock", visible=False)
 
 
@@ -49,7 +50,7 @@ def download(size):
 
 
 def tile(machine, size):
-    face = sprite(painters.machine_tile(machine, *size), lock(size), download_tip(size), download(size))
+    face = sprite(painters.machine_tile(machine, *size), lock(size, machine.jackpot), download_tip(size), download(size))
     face.play("showLevelNum", motion.pulse(1.2, 1.02))
     root = group(face.at(size[0] / 2, size[1] / 2), cls=f"Level{machine.key}", size=size, anchor=(0.5, 0.5))
     layout(f"Orchard_Level_{machine.key}", root, {"Default Timeline": 0, "showLevelNum": Timeline(loop=True)})

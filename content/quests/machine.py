@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .pictures import TRAIL, TUBE
+from .pictures import TRAIL, TUBE, TUBE_RIM, tube_glass
 
 PRESSED = "clickBtn"
 # Slim, to stay in the margin left of the jackpots and the reels: the rows stand one above another and each row puts
@@ -20,13 +20,14 @@ FOLD = -(PANEL[0] - TAB[0] + 6)
 def task_row(number):
     """Each part of a row starts hidden; the panel shows the rows its level needs."""
     words_y = ROW[1] / 2 - WORDS[1] / 2
-    meter_y = words_y - WORDS[1] / 2 - 6 - (TUBE[1] + 8) / 2
-    tube_x, count_x = -46, 22
+    glass = (TUBE[0] + 2 * TUBE_RIM, TUBE[1] + 2 * TUBE_RIM)
+    meter_y = words_y - WORDS[1] / 2 - 4 - glass[1] / 2
+    tube_x, count_x = -48, 22
     return group(
         sprite(art.card(*WORDS, TRAIL, 14), member=f"word_bg{number}").at(0, words_y),
         label("", 22, CREAM, WORDS[0] - 8, member=f"task_desc{number}").at(0, words_y),
         # Code hangs the bar on the holder's origin, the bottom of the tube.
-        group(sprite(art.well(TUBE[0] + 8, TUBE[1] + 8, TRAIL, 9)).at(0, TUBE[1] / 2), member=f"progress{number}",
+        group(sprite(tube_glass(*glass)).at(0, TUBE[1] / 2), member=f"progress{number}",
               extent=TUBE).at(tube_x, meter_y - TUBE[1] / 2),
         sprite(art.well(88, 40, TRAIL, 18), member=f"num_bg{number}").at(count_x, meter_y),
         label("", 26, GOLD, 76, member=f"task_num{number}").at(count_x, meter_y),

@@ -16,8 +16,37 @@ def level_icon(key, size=150):
                        (art.words(size * 0.74, size * 0.14, machine.title.upper(), WHITE), 0, -size * 0.25))
 
 
-TUBE = (18, 50)
-art.bar(*TUBE, GREEN).named("Quest_pic_2.png")
+# A task's gauge on the machine's panel: a glass tube in a golden rim, which code fills from the bottom.
+TUBE, TUBE_RIM = (22, 48), 5
+
+
+@art.painter
+def tube_glass(image):
+    """The gauge's empty tube, with marks at each quarter."""
+    size = width, height = image.size
+    rim = paint.rounded(size, width / 2)
+    paint.shadow(image, rim, 2, 2, 0.5)
+    paint.fill(image, rim, paint.metal(size, GOLD))
+    glass = paint.rounded(size, width / 2 - TUBE_RIM + 1, TUBE_RIM - 1)
+    paint.fill(image, glass, paint.gradient(size, darker(TRAIL.dark, 0.55), TRAIL.dark))
+    paint.inner_shadow(image, glass, 3, 2)
+    for quarter in (1, 2, 3):
+        y = TUBE_RIM + (height - 2 * TUBE_RIM) * quarter / 4
+        paint.fill(image, paint.rounded(size, 0, (width * 0.62, y - 1, TUBE_RIM + 1, height - y - 1)), CREAM, 0.45)
+
+
+@art.painter
+def tube_fill(image, color=GREEN):
+    """What fills the tube: lit from the left, with a glint running its length."""
+    size = width, height = image.size
+    shape = paint.rounded(size, width / 2)
+    across = paint.gradient((height, width), lighter(color, 0.35), color, darker(color, 0.35)).rotate(90, expand=True)
+    paint.fill(image, shape, across.transpose(paint.Image.FLIP_LEFT_RIGHT))
+    paint.fill(image, paint.rounded(size, width * 0.1, (width * 0.22, 4, width * 0.58, 4)), WHITE, 0.55)
+    paint.fill(image, paint.rounded(size, width / 2, (0, 0, 0, height - width)), lighter(color, 0.5), 0.35)
+
+
+tube_fill(*TUBE).named("Quest_pic_2.png")
 
 
 def _hills(image, palette):

@@ -1,9 +1,11 @@
 #include "engine/ui/MessageBox.h"
 
 #include "engine/io/Files.h"
+#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/ui/Menu.h"
 
@@ -29,6 +31,15 @@ constexpr Color kOtherButtonColor{96, 100, 128};
 constexpr const char* kPanelPicture = "MessageBox_panel.png";
 constexpr const char* kFirstButtonPicture = "MessageBox_first_button.png";
 constexpr const char* kOtherButtonPicture = "MessageBox_other_button.png";
+// Likewise the title's ribbon, which straddles the panel's upper edge, and the lettering of the title and of
+// the buttons. Without them the title stands inside the panel and both are set in the system font.
+constexpr const char* kRibbonPicture = "MessageBox_ribbon.png";
+constexpr const char* kTitleFont = "MessageBox_title.fnt";
+constexpr const char* kButtonFont = "MessageBox_button.fnt";
+constexpr float kRibbonInset =
+    0.3f; // Of the ribbon's width: its tails and folds, which the title stays clear of.
+constexpr float kRibbonLift =
+    0.45f; // Of the ribbon's height: how far its middle stands above the text below it.
 
 Node* face(const char* picture, Color color, Size size) {
     if (Files::shared().exists(picture)) {
@@ -37,12 +48,24 @@ Node* face(const char* picture, Color color, Size size) {
     return create<ColorLayer>(color, size);
 }
 
+/// A line in the content's lettering where it has it, or else in the system font.
+Label* lettering(const std::string& text, const char* font, float fontSize, float maxWidth) {
+    Label* label = nullptr;
+    if (Files::shared().exists(font)) {
+        label = create<BitmapLabel>(text, font, 0, Align::Center);
+    } else {
+        label = create<TextLabel>(text, "", fontSize);
+    }
+    label->setMaxWidth(maxWidth);
+    return label;
+}
+
 MenuItem* makeButton(const std::string& caption, bool first) {
     auto* button = create<MenuItem>();
     button->setFace(first ? face(kFirstButtonPicture, kButtonColor, kButtonSize)
                           : face(kOtherButtonPicture, kOtherButtonColor, kButtonSize));
-    auto* label = button->add<TextLabel>(caption, "", kTextSize);
-    label->setMaxWidth(kButtonSize.width - kMargin);
+    Label* label = lettering(caption, kButtonFont, kTextSize, kButtonSize.width - kMargin);
+    button->addChild(label);
     label->setPosition(kButtonSize.center());
     return button;
 }
@@ -81,14 +104,29 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
     menu->alignInRow(kMargin);
 
     float top = kButtonSize.height + 2 * kMargin;
-    const auto stack = [&](const std::string& text, float fontSize, Color color) {
-        auto* label = panel->add<TextLabel>(text, "", fontSize, Size{kWidth - 2 * kMargin, 0});
-        label->setColor(color);
+    const auto stack = [&](Label* label) {
+        panel->addChild(label);
         label->setPosition(kWidth / 2, top + label->height() / 2);
         top += label->height() + kMargin;
     };
-    stack(m_message, kTextSize, kWhite);
-    stack(m_title, kTitleSize, kTitleColor);
+    auto* body = create<TextLabel>(m_message, "", kTextSize, Size{kWidth - 2 * kMargin, 0});
+    stack(body);
+    Label* heading = lettering(m_title, kTitleFont, kTitleSize, kWidth - 2 * kMargin);
+    if (!Files::shared().exists(kTitleFont)) {
+        heading->setColor(kTitleColor);
+    }
+    if (Files::shared().exists(kRibbonPicture)) {
+        // The ribbon stands on the panel's upper edge, half over it, with the title on its face.
+        auto* ribbon = panel->add<Sprite>(kRibbonPicture);
+        const float lift = ribbon->height() * kRibbonLift;
+        top += lift;
+        ribbon->setPosition(kWidth / 2, top);
+        heading->setMaxWidth(ribbon->width() * (1 - 2 * kRibbonInset));
+        ribbon->addChild(heading);
+        heading->setPosition(ribbon->size().center());
+    } else {
+        stack(heading);
+    }
     panel->setSize({kWidth, top});
     panel->setPosition(screenCenter() - panel->size().center());
     if (dressed) {

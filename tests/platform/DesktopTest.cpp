@@ -1,9 +1,13 @@
 #include "app/PlatformCallbacks.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/Progress.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Profile.h"
+#include "platform/desktop/SampleAd.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tools/dev/PlayCommands.h"
@@ -118,6 +122,37 @@ TEST_F(Desktop, TheStoreAsksEvenThroughThePurchaseShield) {
     EXPECT_EQ(DataCenter::SharedDataCenter()->purchase.iapReceipt, "sandbox:pack");
 }
 
+// The store's question wears the game's dress: its title rides a ribbon over the panel's upper edge, clear of
+// the question, and the title and the buttons are set in the popups' lettering.
+TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
+    host.buy("pack");
+    step();
+    engine::MessageBox* box = engine::MessageBox::current();
+    ASSERT_TRUE(box);
+    engine::Label* title = nullptr;
+    engine::Label* question = nullptr;
+    std::vector<std::string> captions;
+    for (engine::Label* label : findAll<engine::Label>({}, box)) {
+        if (label->text() == "Sandbox store") {
+            title = label;
+        } else if (label->text().starts_with("Buy this")) {
+            question = label;
+        } else if (dynamic_cast<engine::BitmapLabel*>(label)) {
+            captions.push_back(label->text());
+        }
+    }
+    ASSERT_TRUE(title && question) << describe();
+    EXPECT_TRUE(dynamic_cast<engine::BitmapLabel*>(title));
+    EXPECT_THAT(captions, ElementsAre("Buy", "Cancel"));
+    auto* ribbon = dynamic_cast<engine::Sprite*>(title->parent());
+    ASSERT_TRUE(ribbon);
+    const engine::Rect ribbonArea = ribbon->worldBounds();
+    const engine::Rect questionArea = question->worldBounds();
+    EXPECT_GT(ribbonArea.minY(), questionArea.maxY()) << "the ribbon stands above the question";
+    EXPECT_LT(title->worldBounds().size.width, ribbonArea.size.width)
+        << "the title stays within the ribbon's face";
+}
+
 TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
     recordOutcomes(JniGameForAndroidNS::kMsgVideoReward);
     host.showRewardVideo(0);
@@ -126,6 +161,26 @@ TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
     host.showMediatedRewardVideo();
     wait(10);
     EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+// The stand-in ad's clock runs down with the seconds: its number by the second, its ring smoothly, and at the
+// end it goes and says that it was watched.
+TEST_F(Desktop, TheAdsClockRunsDownItsSecondsAndItsEndCountsAsWatched) {
+    std::vector<bool> watched;
+    scene()->add<SampleAd>("Sample video", 4, [&](bool whole) { watched.push_back(whole); });
+    step();
+    auto* ring = find<engine::Progress>();
+    ASSERT_TRUE(ring) << describe();
+    EXPECT_GT(ring->percent(), 95);
+    EXPECT_TRUE(shows("4"));
+    wait(2.5f);
+    EXPECT_NEAR(ring->percent(), 37.5f, 3) << "a quarter of the time is left of 4 s after 2.5 s";
+    EXPECT_TRUE(shows("2"));
+    EXPECT_FALSE(shows("3"));
+    EXPECT_TRUE(watched.empty());
+    wait(2);
+    EXPECT_THAT(watched, ElementsAre(true));
+    EXPECT_FALSE(find<SampleAd>());
 }
 
 TEST_F(Desktop, TheDeviceAndTheLoginOutliveTheRun) {
