@@ -84,7 +84,9 @@ def reward_panel():
     amount.play(list(reveal), motion.pop_in(REVEALED + 0.3, 0.3))
     collect = menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -178)
     collect.play(list(reveal), motion.pop_in(REVEALED + 0.7, 0.25))
-    panel = group(sprite(art.panel(560, 460, NIGHT)), heading("YOU WON!", 44).at(0, 214), *beams, prize, amount, collect)
+    # Its ribbon stands clear below the screen's title.
+    panel = group(sprite(art.panel(560, 420, NIGHT)).at(0, -20), heading("YOU WON!", 44).at(0, 190), *beams, prize, amount,
+                  collect)
     body = group(shade(170), panel).play(list(reveal), motion.fade_in(0, 0.2), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
     body.play("defaultRun2", visible=[(0, True), (0.25, False)])
     return body.set(visible=False, member="node_reward")

@@ -47,8 +47,10 @@ def card_popup():
 
 def small_popups():
     symbols = row(*[sprite("Orchard_scratch_symbol_0.png", member=f"symbol{index}", extent=(CELL - 8, CELL - 8)) for index in range(3)])
-    popup("Orchard_ScratchCardOver", cls="ScratchCardOver", title="YOU WON!", palette=LUCKY,
-          body=[symbols, amount("lab_coin", "0", 48, 440, palette=LUCKY), buttons("menu_btn", "button", {1: "COLLECT"})])
+    # It comes over the card, lower than the card's own popup, so that its ribbon stands clear below the card's title.
+    won = window("YOU WON!", [symbols, amount("lab_coin", "0", 48, 440, palette=LUCKY), buttons("menu_btn", "button", {1: "COLLECT"})],
+                 palette=LUCKY)
+    overlay("Orchard_ScratchCardOver", won.at(0, -82), "ScratchCardOver")
     popup("Orchard_ScratchCardVideo", cls="ScratchCardVideo", title="ANOTHER CARD?", palette=LUCKY,
           body=[prize("🎬", 120), text("Watch a short video for one more scratch card.", width=480),
                 buttons("menu_btn", "button", {2: "NO, THANKS", 1: "WATCH"})])

@@ -40,7 +40,8 @@ def alien_choice(machine):
         area = sprite(art.blank(220, 300), member=f"touch{name}")
         words = label(f"{picks} PICKS", 34, GOLD, 220).at(0, -150)
         choices.append(group(area, face, words).at((index - 1) * 300, -20))
-    body = group(heading("CHOOSE YOUR ALIEN", 48).at(0, 230), *choices,
+    # Below the board's own title and its line of rules, which stay readable under the shade.
+    body = group(heading("CHOOSE YOUR ALIEN", 48).at(0, 160), *choices,
                  text("Its colour's tiles are worth more.", 28, width=700).at(0, -250), member="first_node")
     overlay("AlienbounsSelect", body, cls="zaraz_bonus_select", closing="hide", timelines={"hide": Timeline(duration=0.8)})
     for name, picture in (("27", PURPLE), ("34", GREEN), ("22", RED)):
