@@ -75,7 +75,7 @@ def quest_map(levels):
     for index, (x, y) in enumerate(places):
         anchors.append(group(name=f"Level_{index}", member=f"Level_{index}").at(x, y))
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
-    start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 200, 230)
+    start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 170, 230)
     finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
     # Clouds drift between the stops, clear of the marker over the level to play.
     clouds = [icon("☁️", 64 + 20 * (index % 3), opacity=220).play("drift", motion.bob(4.0, 6))

@@ -5,7 +5,7 @@ from content.kit import *
 from content.lobby import bars, painters
 
 from .map import HEIGHT as MAP_HEIGHT
-from .pictures import TRAIL, map_ground
+from .pictures import TRAIL, map_edge, map_ground
 
 PRESSED = "clickBtn"
 SALE, COIN_STORE, BACK, OPTIONS, PIGGY, LOTTERY = range(6)
@@ -59,5 +59,9 @@ def lottery_board():
 top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True)).pin("top", 0, -HEIGHT / 2)
 # Around the map's view, under the map, which the scene puts at -1.
 scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT)).pin().set(z=-2)
-root = layer(scenery, top, top_bar(), lottery_board(), cls="QuestMapUI")
+# In front of the map's view, whose sides stop short of the window's.
+EDGE = 120
+edges = [sprite(map_edge(EDGE, art.SCREEN[1], side)).pin(side, EDGE / 2 if side == "left" else -EDGE / 2, 0)
+         for side in ("left", "right")]
+root = layer(scenery, *edges, top, top_bar(), lottery_board(), cls="QuestMapUI")
 layout("Orchard_Quest_Map_UI", root, {"saleGlow": Timeline(1.4, loop=True)}, "saleGlow")

@@ -99,3 +99,17 @@ def trail_map(image, stops, palette):
         y = height - 70 - (index * 53) % 90
         if all(abs(x - px) > 90 or abs(y - py) > 110 for px, py in points):
             paint.place(image, art.emoji(54, 54, "🌲" if index % 3 else "🌳").image(), (x, y))
+
+
+@painter
+def map_edge(image, side):
+    """A column of trees along one side of the window ("left" or "right"), standing in front of the map's view, whose
+    edge some 50 points in from the window's they hide: the map reads as a clearing seen between them."""
+    width, height = image.size
+    # From the foot of the window to just under the top bar; each row a little further in than the last one up.
+    for index, y in enumerate(range(height - 36, 120, -54)):
+        size = 98 - (index % 3) * 10
+        inward = 22 + (index * 13) % 14
+        x = inward if side == "left" else width - inward
+        paint.place(image, art.emoji(size, size, "🌲" if index % 2 else "🌳").image(), (x, y))
+

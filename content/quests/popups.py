@@ -79,8 +79,12 @@ def reward_coin(name, glyph, size):
                     text("", 22, GOLD, width=150, lines=1, member="coin_num", align="left").at(-70, 0),
                     visible=False).at(0, size * 0.75)
     preview.play("showCoin", motion.shown(), motion.pop_in(), visible=[(0, True), (3.0, False)])
+    # While the reward waits, a hand above the coin points at it.
+    hand = icon("👇", size * 0.9).play("actionframe", motion.bob(1.0, 12))
+    pointer = group(hand, visible=False).at(0, size * 1.05)
+    pointer.play("actionframe", motion.shown()).play(["completed", "completedover"], motion.shown(False))
     # The root has the coin's size, so that a tap anywhere on the coin collects it.
-    body = group(shine, face, tick, preview).at(size / 2, size / 2)
+    body = group(shine, face, tick, preview, pointer).at(size / 2, size / 2)
     layout(name, group(body, cls="QuestCompletedCoin", size=(size, size), anchor=(0.5, 0.5)),
            {"actionframe": Timeline(1.0, loop=True), "completed": 0.7, "completedover": 0.1, "showCoin": 3.0})
 
