@@ -59,6 +59,32 @@ struct WatcherCall {
     unsigned reels;
 };
 
+/// The next record of `wins` to be written, as a default one: a record left from an earlier pricing is
+/// reused, its cells' lists kept with their memory, so that pricing grid after grid takes no memory anew for
+/// wins like the earlier ones. `used` counts the records written so far.
+LineInfoTag& nextRecord(std::vector<LineInfoTag>& wins, std::size_t& used) {
+    if (used == wins.size()) {
+        ++used;
+        LineInfoTag& win = wins.emplace_back();
+        win.winCells.reserve(kMaxReels);
+        return win;
+    }
+    LineInfoTag& win = wins[used++];
+    std::vector<engine::Vec2> points = std::move(win.linePoints);
+    std::vector<MatrixPos> cells = std::move(win.winCells);
+    win = LineInfoTag{};
+    points.clear();
+    cells.clear();
+    win.linePoints = std::move(points);
+    win.winCells = std::move(cells);
+    return win;
+}
+
+/// Drops the records past those written.
+void keepWritten(std::vector<LineInfoTag>& wins, std::size_t used) {
+    wins.erase(wins.begin() + static_cast<std::ptrdiff_t>(used), wins.end());
+}
+
 void tell(LineScanWatcher& watcher, std::span<const LineTypeTag> lines, const WatcherCall& call) {
     if (call.bonuses) {
         watcher.bonuses(lines[call.line], call.reels);
@@ -76,7 +102,6 @@ public:
         : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules), m_grid(m_read.cells) {
         m_result.wins = std::move(spare);
-        m_result.wins.clear();
         m_scatterReels = m_read.scatterReels;
         m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
     }
@@ -94,6 +119,7 @@ public:
             }
             m_result.anyRun |= scanRun();
         }
+        keepWritten(m_result.wins, m_written);
         return std::move(m_result);
     }
 
@@ -143,8 +169,12 @@ private:
 
         // A scatter win leads the list; three do not displace an earlier one.
         std::vector<LineInfoTag>& wins = m_result.wins;
-        const bool behind = count == kShortestWin && !wins.empty() && wins[0].symbolType == SYMBOL_SCATTER;
-        wins.insert(behind ? wins.end() : wins.begin(), record(SYMBOL_SCATTER, EFFECT_FREE_SPIN, m_scatters));
+        const bool behind = count == kShortestWin && m_written > 0 && wins[0].symbolType == SYMBOL_SCATTER;
+        record(SYMBOL_SCATTER, EFFECT_FREE_SPIN, m_scatters);
+        if (!behind) {
+            const auto end = wins.begin() + static_cast<std::ptrdiff_t>(m_written);
+            std::rotate(wins.begin(), end - 1, end);
+        }
     }
 
     void scanBonuses() {
@@ -158,7 +188,7 @@ private:
             return;
         }
         queue(EFFECT_BONUS);
-        m_result.wins.push_back(record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses));
+        record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses);
     }
 
     bool scanRun() {
@@ -184,46 +214,43 @@ private:
         return true;
     }
 
-    void payLeadingWilds(int length) {
-        LineInfoTag win = runRecord(SYMBOL_WILD, length);
-        const std::vector<MatrixPos> bonuses = cellsOn(m_bonuses);
-        win.winCells.insert(win.winCells.begin(), bonuses.begin(), bonuses.end());
-        m_result.wins.push_back(std::move(win));
-    }
+    /// The bonuses on the line lead its cells.
+    void payLeadingWilds(int length) { runRecord(SYMBOL_WILD, length, m_bonuses); }
 
     void payRun(TAG_SYMBOL_TYPE symbol, int length) {
-        LineInfoTag win = runRecord(symbol, length);
+        LineInfoTag& win = runRecord(symbol, length, 0);
         if (length == m_reels && (symbol != SYMBOL_SPECIAL_1 || m_rules.specialFiveOfKind)) {
             win.effectType = EFFECT_FIVE_OF_KIND;
             queue(EFFECT_FIVE_OF_KIND);
         }
-        m_result.wins.push_back(std::move(win));
     }
 
-    /// Its wilds multiply it later (`multiplyRuns`).
-    LineInfoTag runRecord(TAG_SYMBOL_TYPE symbol, int length) const {
-        return record(symbol, EFFECT_IDLE, (1U << length) - 1);
+    /// Its wilds multiply it later (`multiplyRuns`). The cells of `leading` come before the run's.
+    LineInfoTag& runRecord(TAG_SYMBOL_TYPE symbol, int length, unsigned leading) {
+        const unsigned run = (1U << length) - 1;
+        LineInfoTag& win = record(symbol, EFFECT_IDLE, leading);
+        win.matchCount = countOf(run);
+        addCells(win.winCells, run);
+        return win;
     }
 
-    LineInfoTag record(TAG_SYMBOL_TYPE symbol, SymbolLinkTypeTag effect, unsigned reelBits) const {
-        LineInfoTag win;
+    /// Writes the next record of the wins.
+    LineInfoTag& record(TAG_SYMBOL_TYPE symbol, SymbolLinkTypeTag effect, unsigned reelBits) {
+        LineInfoTag& win = nextRecord(m_result.wins, m_written);
         win.symbolType = symbol;
         win.effectType = effect;
         win.lineIndex = static_cast<int>(lineIndex());
         win.matchCount = countOf(reelBits);
-        win.winCells = cellsOn(reelBits);
+        addCells(win.winCells, reelBits);
         return win;
     }
 
-    std::vector<MatrixPos> cellsOn(unsigned reelBits) const {
-        std::vector<MatrixPos> cells;
-        cells.reserve(countOf(reelBits));
+    void addCells(std::vector<MatrixPos>& cells, unsigned reelBits) const {
         for (int reel = 0; reel < m_reels; ++reel) {
             if ((reelBits >> reel & 1) != 0) {
                 cells.push_back({m_line->rowOnReel[reel], reel});
             }
         }
-        return cells;
     }
 
     std::span<const LineTypeTag> m_lines;
@@ -240,6 +267,8 @@ private:
     unsigned m_scatterReels = 0;
     unsigned m_bonusReels = 0;
     LineWins m_result;
+    // The records of `m_result.wins` written; those after them are left from the list handed in.
+    std::size_t m_written = 0;
 
     // The line in hand, and a bit for each reel with a scatter or a bonus on it.
     const LineTypeTag* m_line = nullptr;
@@ -306,10 +335,9 @@ struct KeptWin {
         return {win.symbolType, win.effectType, win.lineIndex, win.matchCount, reels};
     }
 
-    /// The record again. A run's cells are its first `matchCount` reels, after the bonuses that lead a run
-    /// of wilds; the scatters' and the bonuses' are their reels, in order.
-    LineInfoTag record(std::span<const LineTypeTag> lines) const {
-        LineInfoTag win;
+    /// Writes the record again into `win`, a default one. A run's cells are its first `matchCount` reels,
+    /// after the bonuses that lead a run of wilds; the scatters' and the bonuses' are their reels, in order.
+    void writeInto(LineInfoTag& win, std::span<const LineTypeTag> lines) const {
         win.symbolType = symbol;
         win.effectType = effect;
         win.lineIndex = lineIndex;
@@ -317,7 +345,6 @@ struct KeptWin {
         const bool run = symbol != SYMBOL_SCATTER && symbol != SYMBOL_BONUS;
         const unsigned runReels = run ? (1U << matchCount) - 1 : reels;
         const LineTypeTag& line = lines[static_cast<std::size_t>(lineIndex)];
-        win.winCells.reserve(countOf(reels));
         for (const unsigned part : {reels & ~runReels, runReels}) {
             for (int reel = 0; reel < kMaxReels; ++reel) {
                 if ((part >> reel & 1U) != 0) {
@@ -325,7 +352,6 @@ struct KeptWin {
                 }
             }
         }
-        return win;
     }
 };
 
@@ -370,10 +396,11 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
                        .effects = last.effects,
                        .freeSpins = last.freeSpins,
                        .anyRun = last.anyRun};
-        found.wins.clear();
+        std::size_t written = 0;
         for (const KeptWin& win : last.wins) {
-            found.wins.push_back(win.record(lines));
+            win.writeInto(nextRecord(found.wins, written), lines);
         }
+        keepWritten(found.wins, written);
         if (multiplier && !found.wins.empty()) {
             multiplyRuns(found.wins, ReadGrid(grid, rules), lines, rules, multiplier);
         }

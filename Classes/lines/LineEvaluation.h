@@ -57,8 +57,8 @@ protected:
 /// spins and more award 2 each; three bonuses start the bonus game; a run of one symbol from the first reel,
 /// wilds standing in, pays from three (or `shortestTopWin` for the top symbol), and a run over every reel is
 /// a five of a kind. A line of leading wilds that ends on a scatter or bonus pays as wilds. The wins are
-/// written into `spare`, emptied first, so that a caller that prices grid after grid hands back its earlier
-/// wins and the list's memory is not taken anew each time.
+/// written over the records of `spare`, whatever they held, so that a caller that prices grid after grid
+/// hands back its earlier wins and neither the list nor the records' cells take memory anew each time.
 LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, const LineRules& rules,
                        const WildMultiplier& multiplier = {}, LineScanWatcher* watcher = nullptr,
                        std::vector<LineInfoTag> spare = {});

@@ -216,4 +216,40 @@ TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPri
     EXPECT_FALSE(first.effects.empty());
 }
 
+TEST(LinePricer, AListHandedBackIsWrittenOverWhateverItsRecordsHeld) {
+    // Scatters that lead and follow, leading wilds before a bonus, a five of a kind, and no win at all.
+    const std::vector<std::vector<std::string>> pictures{{"S1S2S", "33378", "S5SSS"},
+                                                         {"12345", "WWWB8", "5B781"},
+                                                         {"77777", "W3W7W", "56781"},
+                                                         {"12345", "67812", "34567"}};
+    const auto byRow = [](int row, int reel) { return row == 1 ? reel + 2 : 3; };
+    const auto stale = [] {
+        LineInfoTag old;
+        old.symbolType = SYMBOL_BONUS;
+        old.effectType = EFFECT_BONUS;
+        old.lineIndex = 9;
+        old.matchCount = 9;
+        old.lineMultiplier = 99;
+        old.linePoints = {{1, 1}, {2, 2}};
+        old.winCells = {{9, 9}, {8, 8}};
+        return std::vector<LineInfoTag>(6, old);
+    };
+    LinePricer pricer;
+    for (const std::vector<std::string>& picture : pictures) {
+        const SymbolGrid grid = gridOf(picture);
+        const LineWins expected = evaluateLines(grid, kLines, {}, byRow);
+        // Afresh and given again, each over a list of stale records longer than the wins.
+        for (int pass = 0; pass < 2; ++pass) {
+            const LineWins found = pricer.price(grid, kLines, 0, {}, byRow, nullptr, stale());
+            EXPECT_EQ(pricedAs(found, {}), pricedAs(expected, {})) << picture[0] << " pass " << pass;
+            for (const LineInfoTag& win : found.wins) {
+                EXPECT_THAT(win.linePoints, IsEmpty()) << picture[0];
+            }
+        }
+        EXPECT_EQ(pricedAs(evaluateLines(grid, kLines, {}, byRow, nullptr, stale()), {}),
+                  pricedAs(expected, {}))
+            << picture[0];
+    }
+}
+
 } // namespace

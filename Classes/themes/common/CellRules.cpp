@@ -31,6 +31,7 @@ int drawAgainstFirst(engine::Random& random, std::span<const int> row) {
 
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel) {
     std::vector<MatrixPos> cells;
+    cells.reserve(static_cast<std::size_t>(grid.rowsOn(reel)));
     for (int row = 0; row < grid.rowsOn(reel); ++row) {
         cells.push_back({.x = row, .y = reel});
     }

@@ -7,9 +7,12 @@ namespace {
 /// Every cell not in `taken`, reel by reel, rows upward.
 std::vector<MatrixPos> cellsOutside(const SymbolGrid& grid,
                                     std::initializer_list<const std::vector<MatrixPos>*> taken) {
+    // Drawn from several times a spin, so the cells are walked in place rather than listed reel by reel.
     std::vector<MatrixPos> cells;
+    cells.reserve(static_cast<std::size_t>(grid.reels() * grid.rows()));
     for (int reel = 0; reel < grid.reels(); ++reel) {
-        for (const MatrixPos& cell : rulekit::cellsOfReel(grid, reel)) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
             if (std::ranges::none_of(taken, [&](const auto* list) {
                     return (std::ranges::find(*list, cell) != list->end());
                 })) {

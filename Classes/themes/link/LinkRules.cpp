@@ -306,10 +306,16 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
         (m_row.scattersGiveWay == GiveWay::OnRoundSpins && (counter > 0 || startsHere))) {
         replaceWithPaySymbols(spin, SYMBOL_SCATTER);
     }
-    std::vector<MatrixPos> freeCells;
-    for (const MatrixPos& cell : spin.grid.cells()) {
-        if (!holds(m_locked, cell) && (!m_row.specialsSkipScatters || spin.grid.at(cell) != SYMBOL_SCATTER)) {
-            freeCells.push_back(cell);
+    // The cells left free stay for the spin's later steps, in a list that keeps its memory from spin to spin.
+    std::vector<MatrixPos>& freeCells = m_freeCells;
+    freeCells.clear();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
+            if (!holds(m_locked, cell) &&
+                (!m_row.specialsSkipScatters || spin.grid.at(cell) != SYMBOL_SCATTER)) {
+                freeCells.push_back(cell);
+            }
         }
     }
     count = std::min(count, static_cast<int>(freeCells.size()));
@@ -333,7 +339,6 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
         m_newSpecials.push_back(linkvalue::special(cell, valueOf(spin, free)));
         spin.grid.put(cell, symbolOf(m_newSpecials.back(), onMiddle));
     }
-    m_freeCells = std::move(freeCells);
     return static_cast<int>(m_newSpecials.size());
 }
 

@@ -104,8 +104,31 @@ std::optional<LineInfoTag> specialLineOf(const SymbolGrid& grid, const LineTypeT
 } // namespace
 
 std::vector<LineInfoTag> specialLines(const SymbolGrid& grid, std::span<const LineTypeTag> lines, Bars bars) {
+    // Most lines open on a cell that is neither wild nor bar. The rows of the first three reels that hold
+    // one are read once a grid, a bit a row, and a line that misses one of them is left at once.
+    constexpr int kOpening = 3;
+    std::array<unsigned, kOpening> opens{};
+    const int rows = std::min(grid.rows(), kMaxRows);
+    for (int reel = 0; reel < std::min(kOpening, grid.reels()); ++reel) {
+        for (int row = 0; row < rows; ++row) {
+            const TAG_SYMBOL_TYPE type = grid.at({.x = row, .y = reel});
+            opens[reel] |= unsigned{type == SYMBOL_WILD || isBar(type, bars)} << row;
+        }
+    }
+    const auto missesOpening = [&](const LineTypeTag& line) {
+        for (int reel = 0; reel < kOpening; ++reel) {
+            const int row = line.rowOnReel[reel];
+            if (row >= 0 && row < rows && (opens[reel] >> row & 1U) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<LineInfoTag> found;
     for (int index = 0; index < std::ssize(lines); ++index) {
+        if (missesOpening(lines[index])) {
+            continue;
+        }
         if (auto line = specialLineOf(grid, lines[index], index, bars)) {
             found.push_back(std::move(*line));
         }

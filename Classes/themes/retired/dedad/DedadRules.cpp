@@ -25,8 +25,9 @@ void DedadRules::shiftKeptGrid(Spin& spin) const {
         return;
     }
     for (int reel = spin.grid.reels() - 1; reel >= 1; --reel) {
-        for (const MatrixPos& cell : cellsOfReel(spin.grid, reel)) {
-            const MatrixPos from{.x = cell.x, .y = reel - 1};
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
+            const MatrixPos from{.x = row, .y = reel - 1};
             if (m_keptGrid->contains(from)) {
                 spin.grid.put(cell, m_keptGrid->at(from));
             }
