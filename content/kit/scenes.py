@@ -83,11 +83,34 @@ class _Scene:
             x += step * (self.chance.uniform(0.6, 1.4) if jagged else 1)
         return points + [(self.width + step, self.height + 2), (-step, self.height + 2)]
 
-    def layer(self, shapes, top, bottom=None):
-        """Fills polygons with a colour, which darkens downwards to `bottom`."""
+    def layer(self, shapes, top, bottom=None, rim=None, rim_width=3):
+        """Fills polygons with a colour, which darkens downwards to `bottom`. A `rim` colour lights their upper
+        edges, as the sky lights the crest of a hill, which stands it apart from what lies behind it."""
         mask = paint.polygon(self.size, *shapes)
         paint.fill(self.image, mask, self.gradient(top, bottom) if bottom else top)
+        if rim:
+            paint.fill(self.image, paint.without(mask, paint.shifted(mask, 0, rim_width)), rim, 0.55)
         return mask
+
+    def shade(self, mask, side, opacity=0.35):
+        """Darkens a layer away from the light at the left (`side` -1) or the right (1), so that it shows its slopes."""
+        across = paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize(self.size)
+        paint.fill(self.image, paint.both(mask, across), INK, opacity)
+
+    def tree(self, x, ground, tall, color, lit, side):
+        """A broad tree in front: a trunk under a crown of round leaves, lit on the sun's `side` and along its top."""
+        trunk = [(x - tall * 0.06, ground), (x - tall * 0.035, ground - tall * 0.6), (x + tall * 0.035, ground - tall * 0.6),
+                 (x + tall * 0.06, ground)]
+        bark = mix(color, (96, 64, 40), 0.6)
+        self.layer([trunk], bark, darker(bark, 0.5))
+        puffs = [(x + tall * dx, ground - tall * dy, tall * r) for dx, dy, r in
+                 ((0, 0.8, 0.24), (-0.2, 0.64, 0.19), (0.21, 0.62, 0.2), (-0.1, 0.96, 0.17), (0.13, 0.92, 0.18),
+                  (0.02, 0.58, 0.19))]
+        crown = self.layer([[paint.around((px, py), radius, angle) for angle in range(0, 360, 15)] for px, py, radius in puffs],
+                           color, darker(color, 0.45), rim=lighter(color, 0.45), rim_width=max(2, round(tall * 0.012)))
+        light = [[paint.around((px + side * radius * 0.35, py - radius * 0.35), radius * 0.55, angle)
+                  for angle in range(0, 360, 20)] for px, py, radius in puffs]
+        paint.fill(self.image, paint.both(crown, paint.blurred(paint.polygon(self.size, *light), tall * 0.014)), lit, 0.3)
 
     def mist(self, y, depth, opacity=0.35, color=None):
         """A band of haze at a height, which sets the layers behind it back."""
@@ -128,19 +151,34 @@ class _Scene:
 
 def _hills(s):
     s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.3), s.height * 0.08, lighter(s.glow, 0.5))
+    sun = s.chance.choice((0.08, 0.92))
+    side = -1 if sun < 0.5 else 1  # The side that the light comes from.
+    s.disc(s.x(sun), s.y(0.3), s.height * 0.08, lighter(s.glow, 0.5))
     s.rays(s.x(0.5), s.y(0.32), 16, 0.1)
     s.clouds(5, s.y(0.12), s.y(0.4))
     far, near = lighter(s.palette.mid, 0.25), s.palette.mid
+    # Three ranges, the far ones pale in the haze, each with its crest lit and its slopes shaded.
     for index, (base, amplitude) in enumerate(((0.56, 0.05), (0.66, 0.06), (0.78, 0.05))):
         top = mix(far, near, index / 2)
-        s.layer([s.ridge(s.y(base), s.y(amplitude), 2 + index)], top, darker(top, 0.45))
-        if index < 2:
+        mask = s.layer([s.ridge(s.y(base), s.y(amplitude), 2 + index)], top, darker(top, 0.45),
+                       rim=lighter(mix(top, s.glow, 0.4), 0.15), rim_width=2 + index)
+        s.shade(mask, side, 0.18 + 0.08 * index)
+        if index == 0:
             s.mist(s.y(base + 0.06), s.y(0.06), 0.25)
-    # Trees dotted over the nearest hill.
-    crowns = [[paint.around((x, y), r, angle) for angle in range(0, 360, 30)] for x, y, r in
-              ((s.x(s.chance.uniform(0, 1)), s.y(s.chance.uniform(0.74, 0.84)), s.y(0.025)) for _ in range(14))]
-    s.layer(crowns, darker(s.palette.mid, 0.25))
+        if index == 1:
+            # Rows of trees along the middle range, smaller with the distance.
+            crowns = [[paint.around((x, y), r, angle) for angle in range(0, 360, 30)] for x, y, r in
+                      ((s.x(s.chance.uniform(0, 1)), s.y(s.chance.uniform(0.64, 0.7)), s.y(0.014)) for _ in range(24))]
+            s.layer(crowns, darker(top, 0.3))
+    s.layer([s.ridge(s.y(0.88), s.y(0.02), 2)], darker(s.palette.mid, 0.3), darker(s.palette.mid, 0.6),
+            rim=lighter(s.palette.mid, 0.2))
+    # Broad trees in front at the sides, cut by the edges: the nearest things of all, and the sharpest. The reels
+    # cover the middle, so the sides are where the scene shows.
+    leaf = darker(mix(s.palette.mid, (58, 132, 60), 0.8), 0.2)
+    lit = lighter(mix(leaf, s.glow, 0.25), 0.4)
+    for x, tall, shade in ((s.x(s.chance.uniform(0.1, 0.13)), s.y(0.36), 0.0), (s.x(s.chance.uniform(0.87, 0.9)), s.y(0.34), 0.0),
+                           (s.x(s.chance.uniform(0.01, 0.04)), s.y(0.56), 0.25), (s.x(s.chance.uniform(0.96, 0.99)), s.y(0.52), 0.25)):
+        s.tree(x, s.y(1.0), tall, darker(leaf, shade), lit, side)
 
 
 def _dunes(s):
@@ -159,7 +197,9 @@ def _dunes(s):
     sand = mix(s.palette.light, s.glow, 0.3)
     for index, base in enumerate((0.64, 0.74, 0.86)):
         top = mix(sand, s.palette.mid, index / 2.5)
-        s.layer([s.ridge(s.y(base), s.y(0.04), 1.5 + index * 0.5)], top, darker(top, 0.5))
+        mask = s.layer([s.ridge(s.y(base), s.y(0.04), 1.5 + index * 0.5)], top, darker(top, 0.5),
+                       rim=lighter(mix(top, s.glow, 0.5), 0.3), rim_width=2 + index)
+        s.shade(mask, 1, 0.16 + 0.05 * index)
 
 
 def _canyon(s):
@@ -261,7 +301,9 @@ def _peaks(s):
     s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
     for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
         top = mix(lighter(s.palette.mid, 0.35), s.palette.dark, index / 2.2)
-        mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5))
+        mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5),
+                       rim=lighter(top, 0.45), rim_width=2 + index)
+        s.shade(mask, 1, 0.2)
         if index == 0:
             snow = paint.both(mask, paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(base - height * 0.35))))
             paint.fill(s.image, snow, lighter(s.palette.light, 0.7), 0.85)
@@ -323,7 +365,9 @@ def _snow(s):
     s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
     for index, base in enumerate((0.62, 0.74, 0.86)):
         top = mix(WHITE, s.palette.light, 0.3 + index * 0.25)
-        s.layer([s.ridge(s.y(base), s.y(0.05), 1.5 + index)], top, mix(top, s.palette.mid, 0.5))
+        mask = s.layer([s.ridge(s.y(base), s.y(0.05), 1.5 + index)], top, mix(top, s.palette.mid, 0.5), rim=WHITE,
+                       rim_width=2 + index)
+        s.shade(mask, 1, 0.12 + 0.06 * index)
     pines = []
     for x in (s.x(0.04), s.x(0.12), s.x(0.88), s.x(0.97)):
         bottom, tall = s.y(0.8), s.y(s.chance.uniform(0.18, 0.28))
@@ -411,8 +455,11 @@ def _festival(s):
     s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
     for index, base in enumerate((0.6, 0.72)):
         color = mix(lighter(s.palette.mid, 0.2), s.palette.dark, 0.4 + index * 0.4)
-        s.layer([s.ridge(s.y(base), s.y(0.1), 2 + index, jagged=index == 0)], color, darker(color, 0.4))
-        s.mist(s.y(base + 0.04), s.y(0.06), 0.35)
+        mask = s.layer([s.ridge(s.y(base), s.y(0.1), 2 + index, jagged=index == 0)], color, darker(color, 0.4),
+                       rim=lighter(mix(color, s.glow, 0.5), 0.2), rim_width=2 + index)
+        s.shade(mask, 1 if index else -1, 0.22)
+        if index == 0:
+            s.mist(s.y(base + 0.04), s.y(0.06), 0.35)
     # Strings of lanterns across the top corners.
     lamp = lighter(mix(s.palette.accent, (255, 80, 40), 0.4), 0.1)
     for side in (0, 1):
@@ -499,7 +546,7 @@ def _castle(s):
     s.dots(50, 0, s.y(0.45), WHITE, (0.6, 1.6), (0.3, 0.9))
     s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.2), s.height * 0.06, lighter(s.glow, 0.6))
     far = mix(s.palette.mid, s.palette.light, 0.3)
-    s.layer([s.ridge(s.y(0.66), s.y(0.05), 2)], far, darker(far, 0.4))
+    s.layer([s.ridge(s.y(0.66), s.y(0.05), 2)], far, darker(far, 0.4), rim=lighter(mix(far, s.glow, 0.5), 0.2))
     s.mist(s.y(0.68), s.y(0.05), 0.3)
     # A castle on a hill at one side: a keep between two towers with pointed roofs and pennants.
     side = s.chance.choice((0.07, 0.93))
