@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
 #include "quests/QuestDataManager.h"
@@ -14,6 +15,7 @@ constexpr int kTicks = 10;
 constexpr float kFoldDelay = 5;
 constexpr float kNarrowWindow = 1136;
 constexpr float kNarrowScale = 0.9f;
+constexpr float kFaceMargin = 12; // Below the last row that has a task.
 
 void showIf(engine::Node* node, bool visible) {
     if (node) {
@@ -74,6 +76,32 @@ void QuestShowNode::onNodeLoaded() {
             row.bar->setPercent(row.target);
         }
     }
+    fitFaceToRows(shown);
+}
+
+// A face that stretches ends a margin below the last row that has a task, its upper edge staying where it is,
+// so that a level of one or two tasks leaves no empty panel under them.
+void QuestShowNode::fitFaceToRows(int shown) {
+    auto* face = dynamic_cast<engine::NineSlice*>(m_face.get());
+    engine::Node* parent = face ? face->parent() : nullptr;
+    if (!parent || shown <= 0) {
+        return;
+    }
+    float lowest = face->worldBounds().maxY();
+    for (int index = 0; index < shown; ++index) {
+        for (const engine::Node* part : m_rows[static_cast<std::size_t>(index)].parts()) {
+            if (part) {
+                lowest = std::min(lowest, part->worldBounds().minY());
+            }
+        }
+    }
+    const float top = parent->toLocal({0, face->worldBounds().maxY()}).y;
+    const float bottom = parent->toLocal({0, lowest}).y - kFaceMargin;
+    if (top - bottom >= face->size().height) {
+        return;
+    }
+    face->setSize({face->size().width, top - bottom});
+    face->setPosition(face->position().x, bottom + face->size().height * face->anchor().y);
 }
 
 void QuestShowNode::showTask(int index, bool withEffect) {

@@ -56,6 +56,7 @@ private:
     void progressAnimation();
     void closeTip();
     void applyScale();
+    void fitFaceToRows(int shown);
 
     std::array<Row, kRows> m_rows;
     engine::RefPtr<engine::Node> m_face;

@@ -74,7 +74,8 @@ with pack.folder("Common"):
     art.panel(240, 240, ROYAL).named("SampleAd_card.png")
     art.ribbon(540, 96, RED).named("SampleAd_ribbon.png")
     ad_screen(*AD_SCREEN).named("SampleAd_screen.png")
-    art.medal(AD_DIAL, AD_DIAL, ROYAL.dark, darker(GOLD, 0.6)).named("SampleAd_dial.png")
+    # The spent part of the ring shows the dial's own rim, dark beside the gold that is left.
+    art.medal(AD_DIAL, AD_DIAL, ROYAL.dark, darker(ROYAL.mid, 0.45)).named("SampleAd_dial.png")
     ad_sweep(AD_DIAL, AD_DIAL).named("SampleAd_sweep.png")
     art.button(200, 64, BLUE).named("SampleAd_skip.png")
     fonts.named_font("SampleAd_headline.fnt", 46)

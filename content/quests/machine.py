@@ -9,6 +9,7 @@ PRESSED = "clickBtn"
 # its description over its tube and count. The screen shrinks it further where a narrow window leaves less room.
 PANEL = (186, 384)
 TAB = (26, 120)
+TAB_FROM_TOP = 92  # The middle of the tab, below the panel's upper edge.
 ROW = (146, 106)
 WORDS = (146, 44)
 HEADING_MARGIN = 16
@@ -39,11 +40,13 @@ def task_panel():
     rows = column([task_row(number) for number in (1, 2, 3)], spacing=6)
     # The tab lies inside the panel's right edge, so that the open panel reaches no further than its face.
     content_x = -TAB[0] / 2 - 2
+    # High on the panel's edge, where it stands on the face however few rows the level has.
     tab = menu(hit_box(TAB, sprite(art.button(*TAB, ORANGE, 12)), icon("🗺️", 20).at(0, 34),
                        label("QUEST", 18, width=110, rotation=90).at(0, -14), callback=PRESSED)
-               .at(PANEL[0] / 2 - TAB[0] / 2 - 4, 0))
-    # The screen fits the panel into its margin by this face's size.
-    panel = group(sprite(art.panel(*PANEL, TRAIL, 22, 4), member="panel_face"),
+               .at(PANEL[0] / 2 - TAB[0] / 2 - 4, PANEL[1] / 2 - TAB_FROM_TOP))
+    # The screen fits the panel into its margin by this face's size; the code ends the face below the last row that
+    # has a task.
+    panel = group(nine_slice(art.panel(*PANEL, TRAIL, 22, 4), PANEL, member="panel_face"),
                   # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view
                   # when the panel is folded.
                   label("QUEST TASKS", 22, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22),

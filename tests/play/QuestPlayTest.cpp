@@ -121,6 +121,14 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     ASSERT_TRUE(tapLabel("LET'S GO!"));
     QuestShowNode* panel = find<QuestShowNode>();
     ASSERT_TRUE(panel) << "its tasks show";
+    // The panel ends a little below the level's last task, with no empty panel under it.
+    const int rows = std::min(QuestShowNode::kRows, static_cast<int>(first.tasks.size()));
+    const engine::Node* face = find<engine::Node>("panel_face", panel);
+    const engine::Node* lastGauge = find<engine::Node>(fmt::format("progress{}", rows), panel);
+    ASSERT_TRUE(face && lastGauge);
+    const float under = lastGauge->worldBounds().minY() - face->worldBounds().minY();
+    EXPECT_GT(under, 0);
+    EXPECT_LT(under, 30) << "points of panel under its last task";
     ASSERT_TRUE(waitUntilIdle());
     wait(5.5f);
     EXPECT_TRUE(panel->isFolded()) << "the panel folds away after the introduction";
