@@ -36,6 +36,7 @@ ScratchCardLayer* ScratchCardLayer::create(engine::Node* /*owner*/) {
 
 void ScratchCardLayer::bind(engine::LayoutBinder& layout) {
     layout.member("scratch_card", m_cover);
+    layout.optionalMember("no_cards", m_noCards);
     layout.member("close", m_close);
     layout.member("lab_scratch", m_cardCount);
     layout.members("symbol{}", m_cells, 0);
@@ -148,6 +149,7 @@ void ScratchCardLayer::initEraserSprite() {
         m_eraser->setPosition(m_cover->position());
         cardHolder()->addChild(m_eraser, m_cover->zOrder());
     }
+    showIf(m_noCards, ScratchCards::cardsInHand() == 0);
 }
 
 void ScratchCardLayer::initSymbols() {

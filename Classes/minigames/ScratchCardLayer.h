@@ -52,6 +52,8 @@ private:
     engine::Node* cardHolder() const;
 
     rewards::SpriteRef m_cover;
+    /// Over the fresh cover that a player without cards cannot scratch: says why.
+    rewards::NodeRef m_noCards;
     rewards::MenuRef m_close;
     rewards::LabelRef m_cardCount;
     std::array<rewards::SpriteRef, ScratchCards::kCells> m_cells;

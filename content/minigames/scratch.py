@@ -34,7 +34,11 @@ def card_popup():
     cells = [sprite("Orchard_scratch_symbol_6.png", member=f"symbol{index}", extent=(CELL - 8, CELL - 8))
              .at((index % 3 - 1) * CELL, (1 - index // 3) * CELL) for index in range(9)]
     card = group(sprite(art.well(CARD_SIDE + 20, CARD_SIDE + 20, LUCKY, 26)), *cells,
-                 sprite("Orchard_scratch_mask.png", member="scratch_card"), extent=(CARD_SIDE + 20, CARD_SIDE + 20))
+                 sprite("Orchard_scratch_mask.png", member="scratch_card"),
+                 # Over the fresh cover when no card is left to scratch it with; above the cover that the code lays.
+                 group(sprite(art.box(340, 140, INK, 24)), label("NO CARDS LEFT", 36, CREAM, 300), member="no_cards",
+                       visible=False).set(z=1).at(0, -77),
+                 extent=(CARD_SIDE + 20, CARD_SIDE + 20))
     rows = [row(*[icon(SYMBOLS[kind], 34) for _ in range(3)], label(PRIZES[kind], 28, GOLD, 150, member=f"lab_coin{kind}", align="right"),
                 spacing=6) for kind in range(7)]
     table = group(sprite(art.card(340, 380, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 166),

@@ -193,6 +193,22 @@ TEST_F(ScratchCard, TheFirstCardEverLeavesAFreshCardAndTheNextClosesThePopup) {
     EXPECT_NE(settings().getInt64(ScratchCards::kLastShownKey), 0);
 }
 
+TEST_F(ScratchCard, TheFreshCardOfTheFirstFinishSaysWhenNoCardIsLeftToScratchIt) {
+    ASSERT_TRUE(start());
+    openCard(1);
+    EXPECT_FALSE(find("no_cards")->isShown()) << "a card is in hand";
+    scratchAll();
+    ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_NE(find<ScratchCardLayer>(), nullptr) << "the first finish stays";
+    EXPECT_EQ(textOf("lab_scratch"), "x0");
+    EXPECT_TRUE(find("no_cards")->isShown()) << "the fresh cover reads as one to scratch";
+    EXPECT_TRUE(shows("NO CARDS LEFT"));
+    scratchAll();
+    EXPECT_FALSE(find<ScratchCardLayer>()->eraser()->isEraserOk()) << "the cover is not to be scratched";
+}
+
 TEST_F(ScratchCard, ClosingBeforeTouchingKeepsThePrizeAndAfterItFinishesTheCard) {
     ASSERT_TRUE(start());
     openCard(3);
