@@ -40,7 +40,7 @@ ROWS = [
 
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
-            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114),
+            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔"),
     Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano"),
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
