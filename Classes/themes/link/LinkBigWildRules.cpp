@@ -8,6 +8,10 @@
 std::vector<LinkBigWild> LinkBigWilds::runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
                                               bool clearOfScatters) const {
     std::vector<LinkBigWild> runs;
+    // Most reels show no wild, so hold no run of them.
+    if (wildsOnly && !grid.reelShows(reel, SYMBOL_WILD)) {
+        return runs;
+    }
     // A new tall wild never covers a coin: the coin stays on its reel and in the round's count.
     const auto inRun = [&](const MatrixPos& cell) {
         const TAG_SYMBOL_TYPE symbol = grid.at(cell);

@@ -3,6 +3,7 @@
 #include "outcome/RulesAdapter.h"
 #include "themes/link/LinkRules.h"
 
+#include <type_traits>
 #include <utility>
 
 /// What the link rules ask of the game in play: the saved state's bet and last win, the machine's lines,
@@ -54,6 +55,14 @@ public:
     const Rules& rules() const { return m_rules; }
 
     LinkRules& linkRules() override { return m_rules; }
+
+    /// Rules that take no step before the lines are priced cost that hook nothing: the spin is not
+    /// gathered for it.
+    void operatNextSpinInfoBeforeLine() override {
+        if constexpr (!std::is_same_v<decltype(&Rules::beforeLines), void (SpinRules::*)(Spin&)>) {
+            LinkGameModeBase::operatNextSpinInfoBeforeLine();
+        }
+    }
 
 private:
     Rules m_rules{game()};

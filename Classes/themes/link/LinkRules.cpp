@@ -479,7 +479,15 @@ void LinkRules::breakTripleWildLines(Spin& spin) {
 }
 
 void LinkRules::queueScatterShow(Spin& spin) {
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    // Read every spin, into a list that keeps its memory.
+    m_scatters.clear();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (spin.grid.at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
+                m_scatters.push_back({.x = row, .y = reel});
+            }
+        }
+    }
     if (m_scatters.size() < 3 || m_scatters.size() > 5) {
         return;
     }

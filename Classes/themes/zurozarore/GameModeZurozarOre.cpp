@@ -13,6 +13,7 @@ constexpr int kReels = 5;
 void GameModeZurozarOre::operatNextSpinInfo() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     std::vector<int> starts;
+    starts.reserve(kReels);
     for (int reel = 0; reel < kReels; ++reel) {
         starts.push_back(outcome.getCtrlBigSymLocalData(reel));
     }
