@@ -98,19 +98,24 @@ class _Scene:
         paint.fill(self.image, paint.both(mask, across), INK, opacity)
 
     def tree(self, x, ground, tall, color, lit, side):
-        """A broad tree in front: a trunk under a crown of round leaves, lit on the sun's `side` and along its top."""
+        """A broad tree in front: a trunk under a crown of round leaves, lit on the sun's `side` and along its top.
+        It is painted on a canvas of its own size, which costs far less than one of the whole scene."""
+        width, height = round(tall * 1.0), round(tall * 1.22)
+        own = _Scene(paint.canvas(width, height), self.palette, 0)
+        x, ground, left, top = width / 2, height - 1, x - width / 2, ground - height + 1
         trunk = [(x - tall * 0.06, ground), (x - tall * 0.035, ground - tall * 0.6), (x + tall * 0.035, ground - tall * 0.6),
                  (x + tall * 0.06, ground)]
         bark = mix(color, (96, 64, 40), 0.6)
-        self.layer([trunk], bark, darker(bark, 0.5))
+        own.layer([trunk], bark, darker(bark, 0.5))
         puffs = [(x + tall * dx, ground - tall * dy, tall * r) for dx, dy, r in
                  ((0, 0.8, 0.24), (-0.2, 0.64, 0.19), (0.21, 0.62, 0.2), (-0.1, 0.96, 0.17), (0.13, 0.92, 0.18),
                   (0.02, 0.58, 0.19))]
-        crown = self.layer([[paint.around((px, py), radius, angle) for angle in range(0, 360, 15)] for px, py, radius in puffs],
-                           color, darker(color, 0.45), rim=lighter(color, 0.45), rim_width=max(2, round(tall * 0.012)))
+        crown = own.layer([[paint.around((px, py), radius, angle) for angle in range(0, 360, 15)] for px, py, radius in puffs],
+                          color, darker(color, 0.45), rim=lighter(color, 0.45), rim_width=max(2, round(tall * 0.012)))
         light = [[paint.around((px + side * radius * 0.35, py - radius * 0.35), radius * 0.55, angle)
                   for angle in range(0, 360, 20)] for px, py, radius in puffs]
-        paint.fill(self.image, paint.both(crown, paint.blurred(paint.polygon(self.size, *light), tall * 0.014)), lit, 0.3)
+        paint.fill(own.image, paint.both(crown, paint.blurred(paint.polygon(own.size, *light), tall * 0.014)), lit, 0.3)
+        paint.place(self.image, own.image, (left + width / 2, top + height / 2))
 
     def mist(self, y, depth, opacity=0.35, color=None):
         """A band of haze at a height, which sets the layers behind it back."""
@@ -471,6 +476,10 @@ def _festival(s):
             body = paint.canvas(s.y(0.05), s.y(0.06))
             paint.fill(body, paint.ellipse(body.size), paint.radial(body.size, lighter(lamp, 0.6), lamp))
             paint.place(s.image, body, (x, y + s.y(0.035)))
+    # Trees in blossom in front at the sides, under the lanterns.
+    bloom = mix(s.palette.light, (255, 176, 204), 0.55)
+    for x, tall in ((s.x(s.chance.uniform(0.0, 0.03)), s.y(0.5)), (s.x(s.chance.uniform(0.97, 1.0)), s.y(0.46))):
+        s.tree(x, s.y(1.0), tall, darker(bloom, 0.25), lighter(bloom, 0.5), 1)
     s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))
 
 
@@ -573,7 +582,13 @@ def _castle(s):
     paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.5), 0.9)
     hill = s.palette.dark
     s.layer([[(middle - s.x(0.2), s.height), (middle - s.x(0.12), ground), (middle + s.x(0.12), ground),
-              (middle + s.x(0.2), s.height)], s.ridge(s.y(0.84), s.y(0.03), 2)], hill, darker(hill, 0.5))
+              (middle + s.x(0.2), s.height)], s.ridge(s.y(0.84), s.y(0.03), 2)], hill, darker(hill, 0.5),
+            rim=lighter(mix(hill, s.glow, 0.4), 0.2))
+    # Dark trees in front on the other side, the nearest things of the night.
+    other = 1 - side
+    leaf = darker(mix(s.palette.dark, (40, 90, 60), 0.5), 0.1)
+    for x, tall in ((s.x(other + (0.02 if other < 0.5 else -0.02)), s.y(0.5)), (s.x(other + (0.11 if other < 0.5 else -0.11)), s.y(0.32))):
+        s.tree(x, s.y(1.0), tall, leaf, lighter(mix(leaf, s.glow, 0.3), 0.12), 1 if other < 0.5 else -1)
 
 
 def _volcano(s):
