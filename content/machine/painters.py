@@ -205,10 +205,19 @@ def _ornament(kind, side, palette, tone):
     return piece
 
 
-def _corner(kind, side, palette, look, tone):
-    """The medallion at each of a frame's corners."""
+_SQUARE_CORNERS, _DIAMOND_CORNERS = ("vault", "steps", "marquee"), ("crown", "spires")
+
+
+def _corner(kind, side, palette, look, tone, shape="plain"):
+    """The medallion at each of a frame's corners: a disc, or the bolted plate or the diamond of its cabinet's
+    outline."""
     piece = paint.canvas(side, side)
-    disc = paint.ellipse(piece.size, 1)
+    if shape in _SQUARE_CORNERS:
+        disc = paint.rounded(piece.size, side * 0.14, 1)
+    elif shape in _DIAMOND_CORNERS:
+        disc = paint.polygon(piece.size, [(side / 2, 0), (side, side / 2), (side / 2, side), (0, side / 2)])
+    else:
+        disc = paint.ellipse(piece.size, 1)
     paint.shadow(piece, disc, 2, 2, 0.6)
     paint.fill(piece, disc, paint.material(piece.size, look.frame, palette.light))
     face = paint.ellipse(piece.size, side * 0.2)
@@ -217,6 +226,12 @@ def _corner(kind, side, palette, look, tone):
     paint.gloss(piece, face, 0.5)
     if kind == "stars":
         paint.fill(piece, paint.polygon(piece.size, paint.star_points((side / 2, side / 2), side * 0.3, side * 0.13)), WHITE, 0.85)
+    if shape in _SQUARE_CORNERS:  # A bolt at each corner of the plate.
+        bolt = paint.canvas(round(side * 0.2), round(side * 0.2))
+        paint.fill(bolt, paint.ellipse(bolt.size), paint.radial(bolt.size, lighter(tone, 0.8), darker(tone, 0.45)))
+        for x in (side * 0.17, side * 0.83):
+            for y in (side * 0.17, side * 0.83):
+                paint.place(piece, bolt, (x, y))
     return piece
 
 
@@ -300,7 +315,7 @@ def _post_body(image, palette, look):
 
 
 @art.painter
-def reel_frame(image, palette, rim, look):
+def reel_frame(image, palette, rim, look, shape="plain"):
     """The hollow frame around the reels, in its machine's material, with its ornaments between two rails and a
     medallion at each corner. Neon is a dark tube that shines along its rails."""
     size, cut, radius = image.size, _cut(look), 30
@@ -326,7 +341,7 @@ def reel_frame(image, palette, rim, look):
         piece = _ornament(look.ornament, rim, palette, tone)
         for x, y in _bulbs_around(size, rim / 2, pitch):
             image.alpha_composite(piece, (round(x - rim / 2), round(y - rim / 2)))
-    medallion = _corner(look.ornament, round(rim * 1.7), palette, look, tone)
+    medallion = _corner(look.ornament, round(rim * 1.7), palette, look, tone, shape)
     for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
                  (size[0] - rim / 2, size[1] - rim / 2)):
         paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
