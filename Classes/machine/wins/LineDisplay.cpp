@@ -31,55 +31,12 @@ constexpr float kBlinkOffSeconds = 1;
 constexpr float kBlinkOnSeconds = 2.5f;
 constexpr float kCascadeLineSeconds = 1;
 
-bool isMode(std::initializer_list<TYPE_SLOT_GAME_MODE> modes) {
-    return std::ranges::count(modes, reelConfig().getSlotMode()) > 0;
-}
-
 bool drawsLines() {
-    return !winRow().noDrawnLines && !isMode({MODE_SCTTER_CHANGE_WILD});
-}
-
-bool animatesAllLines() {
-    return winRow().animatesAllLines ||
-           isMode({MODE_JACKPOT_LIGHTNING_LOCK, MODE_LONG_COLUMN_WILD, MODE_SCTTER_CHANGE_WILD,
-                   MODE_COMMON_SLOT_GAME_ONE_WILD, MODE_COMMON_SLOT_GAME_TWO_WILD,
-                   MODE_COMMON_SLOT_GAME_NORMAL});
+    return !winRow().noDrawnLines;
 }
 
 bool animatesBlinkingLines() {
-    return winRow().animatesBlinkingLines || (isMode({MODE_FREE_SPIN_CHANGE_WILD}) && isFreeSpinning()) ||
-           (isMode({MODE_CHANGE_TO_BIG_WILD}) && winRow().animatesBlinkingBigWildLines) ||
-           isMode({MODE_CHANGE_RANDOM_TO_BIG_WILD,
-                   MODE_FREE_SPIN_CHANGE_BIGWILD,
-                   MODE_FREESPIN_CHANGE_TO_BIGWILD,
-                   MODE_REWARD_AUTOSPIN,
-                   MODE_REWARD_AUTOSPIN_STACKED,
-                   MODE_FREESPIN_FIX_FIRST_REEL,
-                   MODE_FREESPIN_SPECIAL_CHANGE_BIGWILD,
-                   MODE_BONUS_ROUND_CHANGE_TO_WILD,
-                   MODE_BONUS_SYMBOL_CHANGE_WILD,
-                   MODE_FREESPIN_MOVE_BIG_WILD,
-                   MODE_BONUS_CHANGE_BIG_WILD,
-                   MODE_FREESPIN_SELECT_TYPE,
-                   MODE_RANDOM_WILD,
-                   MODE_OUSIDE_LINE_CHANGE_BIG_WILD,
-                   MODE_SMALL_WILD_FS_CHANGE_BIG_WILD,
-                   MODE_FREESPIN_DIVIDE_WILD,
-                   MODE_BONUS_CHANGE_TO_BIG_WILD,
-                   MODE_RANDOM_CHANG_WILD_FS_CHANG_BIG_WILD,
-                   MODE_FREESPIN_MOVE_END_LINE_UNIT,
-                   MODE_FS_ASSIGN_SYMBOL_CHANGE_WILD,
-                   MODE_RANDOM_CHANGE_WILD_FS_SHOW_BIG_WILD,
-                   MODE_BONUS_RANDOM_CHANGE_WILD,
-                   MODE_NEW_FREESPIN_FIX_BIG_WILD,
-                   MODE_BIG_WILD_MODE_FREESPIN_ONE_FULL_WILD,
-                   MODE_BONUS_RANDOM_CHANGE_WILD_FS_CHANGE_BIG_WILD,
-                   MODE_SPECIAL_SYMBOL_HIGHT_LIGHT,
-                   MODE_JACKPOT_LOCK_IT_LINK,
-                   MODE_JACKPOT_LIGHTNING_LOCK,
-                   MODE_LONG_COLUMN_WILD,
-                   MODE_SCTTER_CHANGE_WILD,
-                   MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE});
+    return winRow().animatesBlinkingLines || (winRow().animatesBlinkingLinesInFreeSpins && isFreeSpinning());
 }
 
 /// Unlike `stopAllActions`, lets a timeline of the screen play on.
@@ -151,14 +108,14 @@ bool LineDisplay::isScatterWin(int line) const {
 }
 
 bool LineDisplay::getIsShowAllSymbol() const {
-    return winRow().lightningLines || isMode({MODE_SCTTER_CHANGE_WILD});
+    return winRow().lightningLines;
 }
 
 // ---- Starting and stopping.
 
 void LineDisplay::displayValidLine() {
     const bool blinks = gameState().getCurrSpinMode() == SPIN_MODE::Auto ||
-                        (isMode({MODE_MOVE_WILD_AND_BIG_WILD}) && gameState().freeSpin.isInFreeSpin) ||
+                        (winRow().blinksLinesInFreeSpinRound && gameState().freeSpin.isInFreeSpin) ||
                         (isFreeSpinning() && !winRow().lightningLinesInFreeSpins);
     if (blinks) {
         displayHideAllLine();
@@ -223,14 +180,18 @@ void LineDisplay::showAllValidLine() {
     m_screen.balance().updateShowLastWinCoin();
 
     auto& pieces = m_screen.part<SetPieceState>();
-    if (isMode({MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL})) {
+    switch (winRow().afterAllLines) {
+    case WinRow::AfterAllLines::ChosenSymbolsRise:
         pieces.m_vecChooseLineSymbolPos = ProbabilityCtrl::SharedProbaInfo()->getVecChooseLineSymbolPos();
         m_screen.runLater(&SymbolUpPiece::playFreeSpinFirstSymbolUp, kLinesLead);
-    } else if (isMode({MODE_RANDOM_WILD})) {
+        break;
+    case WinRow::AfterAllLines::RandomWildsRestart:
         pieces.m_vecFreespinRandomWildPos = lineLogic().getVecCurrFreespinRandomWildPos();
         m_screen.runLater(&RandomWildRestarts::playFreespinAutoRestarEffect, kLinesLead);
-    } else {
+        break;
+    case WinRow::AfterAllLines::NextEffect:
         m_screen.showNewAllEffect();
+        break;
     }
 }
 
@@ -287,7 +248,7 @@ void LineDisplay::displayShowNormalAllLine() {
             }
         }
     }
-    if (animatesAllLines()) {
+    if (winRow().animatesAllLines) {
         playWinOnAllLines(false);
     }
 }
@@ -295,7 +256,7 @@ void LineDisplay::displayShowNormalAllLine() {
 void LineDisplay::displayAllValidLine() {
     constexpr float kReloadDelay = 2;
     setAllLineVisible(drawsLines() && !winRow().noDrawnLinesInBlink);
-    if (!isMode({MODE_ROTARY_BONUS})) {
+    if (!winRow().blinkLeavesScatterFrames) {
         showScatterFrames();
     }
     if (animatesBlinkingLines()) {
@@ -389,7 +350,7 @@ void LineDisplay::playWin(const MatrixPos& cell) {
     if (!symbol) {
         return;
     }
-    if (isMode({MODE_JACKPOT_LIGHTNING_LOCK})) {
+    if (winRow().lockedSymbolWins) {
         symbol->runJackpotLightningLockBigSymbolAni(cell.x, cell.y, false);
     } else {
         symbol->runAnimation(ANIM_ACTION);
@@ -402,10 +363,10 @@ void LineDisplay::playRest(const MatrixPos& cell) {
     if (!symbol) {
         return;
     }
-    if (isMode({MODE_JACKPOT_LIGHTNING_LOCK})) {
+    if (winRow().lockedSymbolWins) {
         symbol->runJackpotLightningLockBigSymbolAni(cell.x, cell.y, true);
     } else {
-        const bool neverRests = isMode({MODE_CHANGE_TO_SMALL_WILD}) && symbol->tag() == ReelTag::kMultiWild;
+        const bool neverRests = winRow().multiWildsNeverRest && symbol->tag() == ReelTag::kMultiWild;
         symbol->runAnimation(neverRests ? ANIM_ACTION : ANIM_IDLE);
     }
 }

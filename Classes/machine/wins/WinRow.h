@@ -4,6 +4,7 @@
 /// (machine/MachineRow.h).
 struct WinRow {
     // Wins.
+    /// Wins light up cell by cell, and the drawn lines give way to them.
     bool lightningLines = false;
     bool lightningLinesInFreeSpins = false;
     bool slowLightningLines = false;
@@ -12,14 +13,33 @@ struct WinRow {
     bool noDrawnLinesInTurn = false;
     bool noDrawnLinesInBlink = false;
     bool noFramesInTurn = false;
+    /// The winning symbols play when all the lines show at once, when they blink, and when they blink in free
+    /// spins.
     bool animatesAllLines = false;
     bool animatesBlinkingLines = false;
-    bool animatesBlinkingBigWildLines = false;
+    bool animatesBlinkingLinesInFreeSpins = false;
+    /// The lines blink, not one after another, all through a round of free spins.
+    bool blinksLinesInFreeSpinRound = false;
+    /// Blinking lines leave the scatters' frames as they are.
+    bool blinkLeavesScatterFrames = false;
     bool noScatterFramesInBlink = false;
     bool noScatterFramesInLightningBlink = false;
     bool noScatterFramesInLightningTurn = false;
     bool noFramesOnLandedScatters = false;
     bool reloadsBigWildsAfterBlink = false;
+    /// A winning symbol plays its win, and its rest, as a locked jackpot symbol does.
+    bool lockedSymbolWins = false;
+    /// A multiplying wild never goes back to rest: it keeps playing.
+    bool multiWildsNeverRest = false;
+    /// What follows the winning lines shown at once for the effect that raises the chosen symbols.
+    enum class AfterAllLines : unsigned char {
+        NextEffect,
+        /// The symbols chosen for the round rise to stay.
+        ChosenSymbolsRise,
+        /// The random wilds of the free spins play again.
+        RandomWildsRestart,
+    };
+    AfterAllLines afterAllLines = AfterAllLines::NextEffect;
     bool noDoubleWinOffer = false;
     bool newWinSounds = false;
     bool numberedWinSounds = false;

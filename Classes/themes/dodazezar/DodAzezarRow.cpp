@@ -19,6 +19,7 @@ constexpr MachineRow kRow{
     .screen = {.startsOwnMusic = true, .chainsOnRespinEffect = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
+             .animatesAllLines = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true,
              .numberedWinSounds = true},

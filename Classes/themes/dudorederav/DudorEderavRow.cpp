@@ -17,6 +17,7 @@ constexpr MachineRow kRow{
              .noDrawnLines = true,
              .noFramesInTurn = true,
              .animatesAllLines = true,
+             .animatesBlinkingLines = true,
              .noScatterFramesInBlink = true,
              .numberedWinSounds = true,
              .sixPayPages = true},

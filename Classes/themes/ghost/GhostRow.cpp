@@ -7,7 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Ghost",
     .reels = {.clearsMoreReelOverlays = true},
-    .wins = {.animatesBlinkingLines = true},
+    .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},

@@ -14,6 +14,7 @@ constexpr MachineRow kRow{
                 .forcesLineOnce = true,
                 .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_WILD, SYMBOL_WILD}},
     .setPieces = {.growth = SetPieceRow::Growth::Plain},
+    .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };

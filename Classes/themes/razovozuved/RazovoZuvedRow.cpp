@@ -18,6 +18,7 @@ constexpr MachineRow kRow{
     .screen = {.startsOwnMusic = true, .finalMultiplier = true, .ownLinePricing = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
+             .animatesAllLines = true,
              .newWinSounds = true,
              .ownNewLevelWinSounds = true},
     .jackpots = {.pools = twinRapidPools(14)},

@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "Reriredu",
     .reels = {.candidateBigWild = true},
     .setPieces = {.removesFixedBigWildAfterFreeSpins = true},
+    .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .state = {.countsElectionWins = true},
 };

@@ -13,6 +13,7 @@ constexpr MachineRow kRow{
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 2}},
     .outcome = {.reliefByScatters = true, .forcesLineOnce = true},
+    .wins = {.animatesBlinkingLines = true},
     .freeSpins = {.swallowsInRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_5.mp3"},

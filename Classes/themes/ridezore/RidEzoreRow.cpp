@@ -11,6 +11,7 @@ constexpr MachineRow kRow{
     .wins = {.noDrawnLines = true,
              .noFramesInTurn = true,
              .animatesAllLines = true,
+             .animatesBlinkingLines = true,
              .noScatterFramesInBlink = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",

@@ -12,7 +12,7 @@ constexpr MachineRow kRow{
               .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
     .outcome = {.reliefByOwnRules = true},
     .screen = {.startsOwnMusic = true, .finalMultiplier = true, .ownLinePricing = true},
-    .wins = {.ownPlainWinSounds = true},
+    .wins = {.animatesAllLines = true, .ownPlainWinSounds = true},
     .freeSpins = {.ownFreeSpinBannerSound = true, .noFreeSpinRepeat = true},
     .jackpots = {.pools = {JackpotPool{.lines = 30,
                                        .tiers = {{{10, 15}, {20, 30}, {50, 70}, {100, 200}, {800, 1000}}},

@@ -13,7 +13,7 @@ constexpr MachineRow kRow{
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
     .outcome = {.reliefByScatters = true, .fixedWildDropsWilds = true},
     .screen = {.changesWildInFixedBigWildSpins = true, .leavesFixedReelDown = true},
-    .wins = {.animatesBlinkingLines = true},
+    .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };

@@ -11,6 +11,7 @@ constexpr MachineRow kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.reliefByOwnRules = true},
     .screen = {.chainsOnRespinEffect = true},
+    .wins = {.animatesAllLines = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true, .rewardSpinHook = true},
     .presentation = {.freeSpinMusic = "music_ruzereraveva_freespin.bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},

@@ -25,6 +25,7 @@ constexpr MachineRow kRow{
     .screen = {.startsOwnMusic = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
+             .animatesBlinkingLines = true,
              .noScatterFramesInBlink = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true,

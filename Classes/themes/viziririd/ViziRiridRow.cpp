@@ -33,6 +33,7 @@ constexpr MachineRow kRow{
              .lightningLinesInFreeSpins = true,
              .slowLightningLines = true,
              .noDrawnLines = true,
+             .animatesBlinkingLines = true,
              .noScatterFramesInBlink = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true},

@@ -16,6 +16,7 @@ constexpr MachineRow kRow{
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,
+             .animatesBlinkingLines = true,
              .noScatterFramesInLightningTurn = true,
              .sevenPayPages = true},
     .freeSpins = {.noFreeSpinRepeat = true,

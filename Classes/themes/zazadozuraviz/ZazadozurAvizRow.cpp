@@ -10,6 +10,7 @@ constexpr MachineRow kRow{
     .outcome = {.noFiveOfKindEffect = true, .stickyCellsKeepType = true},
     .screen = {.repeatsSpecialWildsOutsideFreeSpins = true},
     .setPieces = {.holdsTwoKinds = true},
+    .wins = {.animatesAllLines = true},
     .freeSpins = {.quietRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "zazadozuraviz_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},

@@ -22,6 +22,7 @@ constexpr MachineRow kRow{
     .wins = {.lightningLines = true,
              .lightningLinesInFreeSpins = true,
              .noDrawnLines = true,
+             .animatesAllLines = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true,
              .newWinSounds = true,

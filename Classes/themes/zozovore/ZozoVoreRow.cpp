@@ -16,6 +16,7 @@ constexpr MachineRow kRow{
     .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
     .wins = {.lightningLines = true,
              .noDrawnLinesInBlink = true,
+             .animatesAllLines = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true,
              .numberedWinSounds = true},

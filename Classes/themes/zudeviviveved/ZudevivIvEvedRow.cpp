@@ -13,6 +13,7 @@ constexpr MachineRow kRow{
               .frameScales = {ReelRow::FrameScale{.x = 0.85f}}},
     .outcome = {.noFiveOfKindEffect = true},
     .screen = {.rewardSpinsFeedOddsPool = true},
+    .wins = {.animatesAllLines = true},
     .freeSpins = {.countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_emprorofqing_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_2.mp3"},

@@ -11,6 +11,7 @@ constexpr MachineRow kRow{
               .firstReelFrame = "Orchard_ReelEffect"},
     .screen = {.chainsOnSecondStepEffect = true, .movesWholeGrid = true},
     .setPieces = {.stopsMovingAtFreeSpinEnd = true},
+    .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "music_dedad_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };

@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Rorovur",
     .reels = {.clearsMoreReelOverlays = true},
+    .wins = {.animatesAllLines = true},
 };
 
 } // namespace

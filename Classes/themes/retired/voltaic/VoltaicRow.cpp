@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Voltaic",
     .reels = {.clearsMoreReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
+    .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},
     // The round's music file is spelt "vlotaic", unlike the machine's other files.
     .presentation = {.freeSpinMusic = "music_vlotaic_freespin_bg.mp3",
