@@ -1,4 +1,5 @@
 #include "machine/screen/EffectPlayer.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/core/Log.h"
 #include "machine/MachineServices.h"
@@ -30,16 +31,6 @@ constexpr int kPassingRootTags[] = {10001,
                                     RootTag::kFreeSpinResult,
                                     RootTag::kPrompt};
 constexpr int kPassingScreenTags[] = {126, 10008, 10010, 10011, 10012, 10013};
-
-/// Whether the rules of the mode carry their named cell lists from one spin into the next.
-bool keepsCellLists(TYPE_SLOT_GAME_MODE mode) {
-    constexpr TYPE_SLOT_GAME_MODE kExceptions[] = {
-        MODE_OUSIDE_LINE_CHANGE_BIG_WILD, MODE_SYMBOL_PAIR_CHANGE_BIG_WILD_STACKED,
-        MODE_FREESPIN_MOVE_END_LINE_UNIT, MODE_BIG_WILD_MODE_FREESPIN_ONE_FULL_WILD,
-        MODE_CHANGE_BET_CHANGE_REEL};
-    return mode >= MODE_MOVE_WILD_AND_BIG_WILD && mode != MODE_NONE &&
-           std::ranges::count(kExceptions, mode) == 0;
-}
 
 } // namespace
 
@@ -99,7 +90,7 @@ void EffectPlayer::endCycle() {
     if (!state.freeSpin.repeatDue) {
         m_screen.balance().updateShowLastWinCoin();
     }
-    if (!keepsCellLists(m_screen.slotMode())) {
+    if (!screenRow().keepsCellListsBetweenSpins) {
         state.clearEffectVecPosMap();
     }
     if (std::exchange(state.freeSpin.roundEnded, false)) {

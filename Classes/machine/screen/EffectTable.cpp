@@ -1,4 +1,5 @@
 #include "machine/screen/EffectTable.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusCollection.h"
@@ -40,26 +41,26 @@ void celebrateNormalWin(GameMainLayer& screen) {
 
 void clearRoundOfSlotMode(GameMainLayer& screen) {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    switch (screen.slotMode()) {
-    case MODE_FREE_SPIN_FIX_SYMBOL:
-    case MODE_BIG_WILD_AND_FIX_SYMBOL:
+    using Clearing = ScreenRow::RoundClearing;
+    switch (screenRow().roundClears) {
+    case Clearing::ChosenLineSymbols:
         return outcome.clearChooseLineSymol();
-    case MODE_FREE_SPIN_CHANGE_WILD:
+    case Clearing::ChangedReels:
         return outcome.clearReelIdxVec();
-    case MODE_FREESPIN_CHANGE_TYPE:
+    case Clearing::ChangedSymbols:
         return outcome.cleanFreeSpinChangeVec();
-    case MODE_FREESPIN_FIX_FIRST_REEL:
+    case Clearing::FixedReels:
         return outcome.cleanFreeSpinFixVec();
-    case MODE_FREESPIN_SELECT_TYPE:
+    case Clearing::SelectedSymbol:
         gameState().freeSpin.freeSpinSelectSymbol = SYMBOL_NONE;
         return;
-    case MODE_RANDOM_WILD:
+    case Clearing::RandomWilds:
         return outcome.cleanFreespinRandomWildInfo();
-    case MODE_BIG_WILD_MODE_FREESPIN_NORMAL_FIX_SYMBOL_MODE:
+    case Clearing::FixedUnits:
         return screen.clearFixUnitFreeSpinOver();
-    case MODE_FREESPIN_DIVIDE_WILD:
+    case Clearing::FixedUnitsLater:
         return screen.runLater(&GameMainLayer::clearFixUnitFreeSpinOver);
-    default:
+    case Clearing::Nothing:
         return;
     }
 }

@@ -32,7 +32,7 @@ void ScreenMeters::writeLevel() {
 void ScreenMeters::addCascadeBar() {
     constexpr int kOverTheReels = 127;
     engine::Node* holder = m_screen.nodes().m_downModeProgressNode;
-    if (m_screen.slotMode() != MODE_DOWN_PORGRESS_MODE || !holder) {
+    if (!screenRow().cascadeBar || !holder) {
         return;
     }
     holder->setZOrder(kOverTheReels);

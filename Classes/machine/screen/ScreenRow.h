@@ -61,7 +61,6 @@ struct ScreenRow {
     bool holdsLinesForBonus = false;
     bool movesWholeGrid = false;
     bool keepsSoundsInFreeSpins = false;
-    bool leavesFixedReelDown = false; ///< the fixed big wild's reel is not raised
     bool showsLinesWhilePending = false;
     bool candyCascade = false;
     /// The sound of a cascade's explosion; none for the common one.
@@ -69,6 +68,50 @@ struct ScreenRow {
 
     /// Its own screen takes touches behind the closed tournaments panel.
     bool touchesBehindTournamentPanel = false;
+
+    // What the screen does for its slot mode's round.
+    /// The named cell lists of the rules last from one spin into the next.
+    bool keepsCellListsBetweenSpins = false;
+    /// What the end of a round of free spins clears of what the round drew.
+    enum class RoundClearing : unsigned char {
+        Nothing,
+        ChosenLineSymbols,
+        ChangedReels,
+        ChangedSymbols,
+        FixedReels,
+        SelectedSymbol,
+        RandomWilds,
+        FixedUnits,
+        /// On the next frame, once the round's last effect has let go of them.
+        FixedUnitsLater,
+    };
+    RoundClearing roundClears = RoundClearing::Nothing;
+    /// The bar that counts a cascade's explosions stands over the reels, and each explosion fills it.
+    bool cascadeBar = false;
+    /// The reels stand on a picture of their own, "reel_bg_<level key>.jpg".
+    bool reelBackgroundPicture = false;
+    /// The square symbol's layout is read at load.
+    bool preloadsSquareSymbol = false;
+    /// The symbol type that the free spins play is drawn on entry and before each spin.
+    bool drawsFreeSpinSymbolType = false;
+    /// The reel that holds the round's chosen symbols stands over the others.
+    bool raisesHoldingReel = false;
+    /// The reel of the fixed big wild stands over the others.
+    bool raisesFixedBigWildReel = false;
+    /// Big symbols are laid on every spin's reels, as on a machine that always has them.
+    bool laysBigSymbolsEverySpin = false;
+    /// A press of the spin button while the grid's move is armed starts it at once.
+    bool pressStartsArmedGridMove = false;
+    /// The free spins count their hits left: the button shows those, and the settlement books the spin.
+    bool freeSpinsCountHits = false;
+    /// A spin that a feature grants runs the reels.
+    bool grantedSpinsRunReels = false;
+    /// A reward spin clears the last win.
+    bool rewardSpinsClearLastWin = false;
+    /// The bonus symbols offer a gift, not a bonus game.
+    bool bonusIsAGift = false;
+    /// The bonus symbols change the grid, and start no bonus game.
+    bool bonusChangesGrid = false;
 };
 
 /// This part of the row of the machine in play.

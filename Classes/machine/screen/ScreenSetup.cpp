@@ -81,9 +81,9 @@ void ScreenSetup::onLoaded() {
 
     initGameSceenData();
     m_screen.part<ScreenControls>().build();
-    if (m_screen.slotMode() == MODE_MOVE_ALL_SYMBOL) {
+    if (screenRow().reelBackgroundPicture) {
         addReelBackground();
-    } else if (m_screen.slotMode() == MODE_SQUARE_SYMBOL) {
+    } else if (screenRow().preloadsSquareSymbol) {
         engine::preloadLayout(fmt::format("Socre_{}_11.ccbi", themeName()));
     }
     gameState().machine.jackpotBetFlag = false;

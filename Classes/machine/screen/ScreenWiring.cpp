@@ -40,7 +40,7 @@ void ScreenWiring::onEnter() {
 
     sound().stopBackgroudMusic();
     reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
-    if (!screenRow().startsOwnMusic && m_screen.slotMode() != MODE_SCTTER_CHANGE_WILD) {
+    if (!screenRow().startsOwnMusic) {
         playMachineMusic();
     }
     if (!std::exchange(m_hasExtras, true)) {
@@ -96,7 +96,7 @@ void ScreenWiring::addExtras() {
     if (screenRow().bonusCollectMeter) {
         m_screen.part<BonusCollection>().addMeter();
     }
-    if (m_screen.slotMode() == MODE_FREESPIN_SELECT_TYPE) {
+    if (screenRow().drawsFreeSpinSymbolType) {
         ProbabilityCtrl::SharedProbaInfo()->randomFreespinSelectType();
     }
     ScreenHooks::shared().enterFirst(m_screen);

@@ -60,9 +60,9 @@ void SlotGameModeOne::chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode) {
         outcome().setFixReelNum(outcome().getRandomFixBigWildCol());
     }
     engine::Node* raised = nullptr;
-    if (isOneOf(slotMode, MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL)) {
+    if (screenRow().raisesHoldingReel) {
         raised = reelParent(kHoldingReel);
-    } else if (slotMode == MODE_FREESPIN_FIX_BIG_WILD && !screenRow().leavesFixedReelDown) {
+    } else if (screenRow().raisesFixedBigWildReel) {
         raised = reelParent(outcome().getFixReelNum());
     }
     if (raised) {
@@ -147,7 +147,7 @@ void SlotGameModeOne::RestartProbalitiyCtrl() {
     outcome().SlotProbabilityCtrl();
     lineLogic().lineLogicCalculate();
     lineLogic().setReelLenght();
-    if (isMode(MODE_FREESPIN_SELECT_TYPE)) {
+    if (screenRow().drawsFreeSpinSymbolType) {
         outcome().randomFreespinSelectType();
     }
     for (SlotReelLayer* column : m_reels) {
@@ -155,7 +155,7 @@ void SlotGameModeOne::RestartProbalitiyCtrl() {
         column->cleanReelSymbolInfo();
         column->setValidSymbolLocation(lineLogic().getReelActionLength(index));
         column->spinAfterGetAllSymbol();
-        if (SlotModeSteps::alwaysHasBigSymbols() || isMode(MODE_MOVE_ALL_SYMBOL)) {
+        if (SlotModeSteps::alwaysHasBigSymbols() || screenRow().laysBigSymbolsEverySpin) {
             column->coverValidBigSymbol();
             column->randomInvalidBigSymbol(outcome().getCtrlInvalidSymbolNum(index));
         }

@@ -1,4 +1,5 @@
 #include "machine/screen/SlotGameModeTwo.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/XJSlotReelNode.h"
@@ -92,7 +93,7 @@ void SlotGameModeTwo::reelSpinOver() {
     lineLogic().lineLogicCalculate();
     const bool explodes = lineLogic().checkDropOverForModeTwo();
     const bool isCandy = XJSlotReelNode::isCandy();
-    if (explodes && !isCandy && isMode(MODE_DOWN_PORGRESS_MODE)) {
+    if (explodes && !isCandy && screenRow().cascadeBar) {
         setpieces::advanceCascadeProgress(*m_gameLayer);
     }
     m_gameLayer->cleanValidSymbolFrameInfo();

@@ -124,7 +124,7 @@ void SpinBtnNode::showFreeSpinNum() {
     if (left < 1) {
         showWord(kSpinWord);
     } else {
-        const bool countsHits = reelConfig().getSlotMode() == MODE_RANDOM_WILD;
+        const bool countsHits = screenRow().freeSpinsCountHits;
         showCount(kFreeWords, countsHits ? gameState().freeSpin.freeHitsLeft : left);
     }
 }

@@ -1,6 +1,7 @@
 #include "machine/screen/SpinFlow.h"
 #include "machine/freespins/FreeSpinRow.h"
 #include "machine/screen/ScreenRow.h"
+#include "machine/wins/WinRow.h"
 
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
@@ -41,11 +42,6 @@ void endSpinGuide() {
     }
 }
 
-bool playsGrantedSpins(TYPE_SLOT_GAME_MODE mode) {
-    return mode == MODE_JACKPOT_LOCK_IT_LINK || mode == MODE_JACKPOT_LIGHTNING_LOCK ||
-           mode == MODE_LONG_COLUMN_WILD || mode == MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE;
-}
-
 } // namespace
 
 // ---- From a press to a spin.
@@ -66,7 +62,7 @@ void SpinFlow::onPress() {
     } else if (!isFreeSpinning() && (mayInterrupt || (state.areGatesOpen() && !state.isHeld()))) {
         m_screen.SpinBtnEnProc();
         scheduleCleanUps(0, true);
-    } else if (m_screen.slotMode() == MODE_MOVE_ALL_SYMBOL && state.m_bMoveAllSymbolAutoArmed) {
+    } else if (screenRow().pressStartsArmedGridMove && state.m_bMoveAllSymbolAutoArmed) {
         m_screen.cancel(&GameMainLayer::MoveAllSymbolToSpin);
         m_screen.MoveAllSymbolToSpin();
     }
@@ -156,7 +152,7 @@ void SpinFlow::startOrStop(bool starts) {
 void SpinFlow::normalSpinProc() {
     m_screen.settlement().openPaidSpin();
     if (std::exchange(gameState().spin.featureGrantedSpin, false)) {
-        if (playsGrantedSpins(m_screen.slotMode())) {
+        if (screenRow().grantedSpinsRunReels) {
             startReels();
         }
         afterReelsStarted();
@@ -290,7 +286,7 @@ void SpinFlow::resetSpriteBlock() {
 }
 
 void SpinFlow::restSymbol(SymbolSpriteUnit& symbol, int row, int reel) {
-    if (m_screen.slotMode() == MODE_CHANGE_TO_SMALL_WILD) {
+    if (winRow().multiWildsNeverRest) {
         symbol.runAnimation(symbol.tag() == ReelTag::kMultiWild ? ANIM_ACTION : ANIM_IDLE);
     } else if (screenRow().flagsReelsForIdle) {
         const bool flagged =
@@ -301,7 +297,7 @@ void SpinFlow::restSymbol(SymbolSpriteUnit& symbol, int row, int reel) {
         if (m_fixedReelUnit) {
             m_fixedReelUnit->runAnimation(ANIM_ACTION_2);
         }
-    } else if (m_screen.slotMode() == MODE_JACKPOT_LIGHTNING_LOCK) {
+    } else if (winRow().lockedSymbolWins) {
         symbol.runJackpotLightningLockBigSymbolAni(row, reel, true);
     } else if (screenRow().dropsSymbolCompletion) {
         symbol.onAnimationEnd(nullptr);
@@ -340,7 +336,7 @@ void SpinFlow::addTestModeNewCode() {
 
 /// The settlement counts the free spin itself.
 void SpinFlow::bookTestFreeSpin() {
-    if (m_screen.slotMode() == MODE_RANDOM_WILD) {
+    if (screenRow().freeSpinsCountHits) {
         return;
     }
     lineLogic().subOnceFreeSpinCount();
@@ -363,7 +359,7 @@ void SpinFlow::bookTestRewardSpin() {
     }
     gameState().addTotalSpinNum();
     m_screen.settlement().intervalSaveDataToXml();
-    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+    if (screenRow().rewardSpinsClearLastWin) {
         m_screen.runLater(&BalanceDisplay::cleanLastWinInfo);
     }
 }

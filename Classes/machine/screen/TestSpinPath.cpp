@@ -1,4 +1,5 @@
 #include "machine/screen/TestSpinPath.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/screen/events/EventHooks.h"
 
@@ -32,11 +33,6 @@ constexpr int kMostCascadeSteps = 100;
 
 std::int64_t lastWin() {
     return StringUtil::toInt64(gameState().getLastWin());
-}
-
-/// Bonus symbols on a machine whose grid they change, rather than start a game.
-bool bonusIsASetPiece(TYPE_SLOT_GAME_MODE mode) {
-    return mode == MODE_MOVE_CHANGE_TO_WILD;
 }
 
 } // namespace
@@ -160,9 +156,9 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         m_screen.spinState().m_bMoveAllSymbolPending = true;
         return;
     case EFFECT_BONUS:
-        if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+        if (screenRow().bonusIsAGift) {
             takeGift();
-        } else if (!bonusIsASetPiece(m_screen.slotMode())) {
+        } else if (!screenRow().bonusChangesGrid) {
             playBonusGame();
         }
         return;

@@ -16,7 +16,7 @@ constexpr MachineRow kRow{
               .reelStopHook = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .chainsOnRespinEffect = true},
+    .screen = {.startsOwnMusic = true, .chainsOnRespinEffect = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "DodozadER",
     .reels = {.collectsSpecials = true, .reelStopHook = true},
     .outcome = {.linkRespinLines = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

@@ -17,7 +17,7 @@ constexpr MachineRow kRow{
               .reelStopHook = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.topSymbolPaysPairs = true, .linkRespinLines = true, .reliefByScattersOverMode = true},
-    .screen = {.startsOwnMusic = true, .narrowWindowScale = 0.9f},
+    .screen = {.startsOwnMusic = true, .narrowWindowScale = 0.9f, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

@@ -12,7 +12,7 @@ constexpr MachineRow kRow{
               .stillLandedCoins = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .noFramesInTurn = true,

@@ -7,7 +7,10 @@ namespace {
 constexpr MachineRow kRows[] = {
     {
         .levelKey = "Candy",
-        .screen = {.multiplierBar = true, .candyCascade = true, .explosionSound = "sound_delete_candy.mp3"},
+        .screen = {.multiplierBar = true,
+                   .candyCascade = true,
+                   .explosionSound = "sound_delete_candy.mp3",
+                   .cascadeBar = true},
         .freeSpins = {.candyPickItems = true},
         .bonus = {.withholdsConsolation = true},
         .presentation = {.freeSpinMusic = "music_candy_background.mp3",
@@ -16,6 +19,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Egpyt",
+        .screen = {.cascadeBar = true},
         .presentation = {.freeSpinMusic = "sound_engpy_bgm1_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {80, 250, 255},
@@ -32,6 +36,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Maya",
+        .screen = {.cascadeBar = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {41, 252, 255},

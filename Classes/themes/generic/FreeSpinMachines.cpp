@@ -8,6 +8,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Pharaoh",
         .reels = {.clearsReelOverlays = true},
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChangedReels},
         .setPieces = {.wildsRideWithReels = true},
         .wins = {.animatesBlinkingLinesInFreeSpins = true},
         .presentation = {.freeSpinMusic = "pharaoh_freespin_music.mp3",
@@ -20,6 +21,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Halloween",
         .reels = {.clearsReelOverlays = true},
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChangedReels},
         .setPieces = {.wildsRideWithReels = true},
         .wins = {.animatesBlinkingLinesInFreeSpins = true},
         .freeSpins = {.freeSpinReelPictures = true},
@@ -32,6 +34,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Diamond",
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChangedSymbols},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_5.mp3",
@@ -41,6 +44,7 @@ constexpr MachineRow kRows[] = {
         .levelKey = "RovozaRedizeVuva",
         .reels = {.firstReelBigWild = true},
         .outcome = {.fixedWildFirstReel = true},
+        .screen = {.roundClears = ScreenRow::RoundClearing::FixedReels},
         .setPieces = {.clearsFixedSymbolsAfterFreeSpins = true, .wolfReplacesFixedSymbols = true},
         .wins = {.animatesBlinkingLines = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
@@ -50,6 +54,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Stoneage",
+        .screen = {.roundClears = ScreenRow::RoundClearing::FixedReels},
         .wins = {.animatesBlinkingLines = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
@@ -57,13 +62,14 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "ZazEdurev",
         .outcome = {.fixedWildThrowsWilds = true},
-        .screen = {.fixedReelUnitInFreeSpins = true},
+        .screen = {.fixedReelUnitInFreeSpins = true, .raisesFixedBigWildReel = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115}},
     },
     {
         .levelKey = "Lion",
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChosenLineSymbols, .raisesHoldingReel = true},
         .setPieces = {.dressesChosenAnimal = true},
         .wins = {.afterAllLines = WinRow::AfterAllLines::ChosenSymbolsRise},
         .freeSpins = {.freeSpinReelPictures = true},
@@ -73,6 +79,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Oz",
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChosenLineSymbols, .raisesHoldingReel = true},
         .setPieces = {.revealSound = "oz_change.mp3", .risenSymbolsSound = true},
         .wins = {.afterAllLines = WinRow::AfterAllLines::ChosenSymbolsRise},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
@@ -82,6 +89,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "ZidaDovud",
+        .screen = {.roundClears = ScreenRow::RoundClearing::ChosenLineSymbols, .raisesHoldingReel = true},
         .setPieces = {.framesRisenSymbols = true, .revealSound = "%s_change.mp3"},
         .wins = {.afterAllLines = WinRow::AfterAllLines::ChosenSymbolsRise},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
@@ -182,7 +190,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "NewYear",
         .reels = {.clearsReelOverlays = true},
-        .screen = {.waitsForChangedWildsInFreeSpins = true},
+        .screen = {.waitsForChangedWildsInFreeSpins = true, .keepsCellListsBetweenSpins = true},
         .setPieces = {.fireworks = true},
         .wins = {.animatesBlinkingLines = true},
         .freeSpins = {.freeSpinReelPictures = true, .waitsForSmallWilds = true},
@@ -217,6 +225,7 @@ constexpr MachineRow kRows[] = {
                   .movingWild = reels::art::kThirdWild,
                   .pushedWild = reels::art::kThirdWild},
         .outcome = {.bonusesSpreadWilds = true},
+        .screen = {.keepsCellListsBetweenSpins = true},
         .setPieces = {.train = true,
                       .clearsFixedUnitsAfterFreeSpins = true,
                       .bonusWildsBlast = true,
@@ -239,7 +248,9 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "QDragon",
         .reels = {.frameScales = {ReelRow::FrameScale{.y = 0.95f}}},
-        .screen = {.bindsProgressNode = true},
+        .screen = {.bindsProgressNode = true,
+                   .roundClears = ScreenRow::RoundClearing::SelectedSymbol,
+                   .drawsFreeSpinSymbolType = true},
         .wins = {.animatesBlinkingLines = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},

@@ -86,6 +86,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Wolf",
+        .screen = {.preloadsSquareSymbol = true},
         .presentation = {.freeSpinMusic = "wolf_game_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -96,6 +97,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Gorilla",
+        .screen = {.preloadsSquareSymbol = true},
         .presentation = {.freeSpinMusic = "gorilla_game_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -105,6 +107,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Cowboy",
+        .screen = {.preloadsSquareSymbol = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -114,6 +117,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Vantor",
+        .screen = {.preloadsSquareSymbol = true},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
@@ -124,6 +128,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Monkey",
+        .screen = {.preloadsSquareSymbol = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {80, 250, 255},
@@ -133,6 +138,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "HolyRing",
+        .screen = {.preloadsSquareSymbol = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {109, 209, 115},

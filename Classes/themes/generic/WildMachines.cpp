@@ -129,6 +129,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Christmas",
+        .screen = {.bonusChangesGrid = true},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
@@ -179,6 +180,7 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Dolphin",
+        .screen = {.roundClears = ScreenRow::RoundClearing::RandomWilds, .freeSpinsCountHits = true},
         .wins = {.animatesBlinkingLines = true, .afterAllLines = WinRow::AfterAllLines::RandomWildsRestart},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
@@ -186,7 +188,9 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Nilequeen",
         .reels = {.secondWildOnChange = true},
-        .screen = {.showsLinesAtOnce = true, .showsLinesWhilePending = true},
+        .screen = {.showsLinesAtOnce = true,
+                   .showsLinesWhilePending = true,
+                   .keepsCellListsBetweenSpins = true},
         .wins = {.blinksLinesInFreeSpinRound = true},
         .freeSpins = {.clearsMovingBigWildAfterFreeSpins = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
@@ -197,6 +201,7 @@ constexpr MachineRow kRows[] = {
         .levelKey = "Zezi",
         .reels = {.clearsReelOverlays = true,
                   .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+        .screen = {.keepsCellListsBetweenSpins = true, .rewardSpinsClearLastWin = true, .bonusIsAGift = true},
         .freeSpins = {.reloadsReelsAfterFreeSpins = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
@@ -207,7 +212,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Rhino",
         .reels = {.clearsReelOverlays = true, .firstActionBonus = true},
-        .screen = {.holdsLinesForBonus = true},
+        .screen = {.holdsLinesForBonus = true, .keepsCellListsBetweenSpins = true},
         .setPieces = {.rhino = true},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
@@ -247,7 +252,10 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Panda",
-        .screen = {.stretchesReelBackground = true},
+        .screen = {.stretchesReelBackground = true,
+                   .reelBackgroundPicture = true,
+                   .laysBigSymbolsEverySpin = true,
+                   .pressStartsArmedGridMove = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3"},
         .simulator = {.bonusGame = BonusSimulator::Panda},

@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Ghost",
     .reels = {.clearsMoreReelOverlays = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",

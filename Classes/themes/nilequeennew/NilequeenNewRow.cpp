@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "NilequeenNew",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},

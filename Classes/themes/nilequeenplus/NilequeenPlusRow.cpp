@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "NilequeenPlus",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true, .opensOnPaySymbols = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.noDrawnLines = true, .animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.reelStopSound = "Orchard_reel_stop_5.mp3"},
 };

@@ -9,6 +9,7 @@ constexpr MachineRow kRow{
     .reels = {.firstOpening = ReelRow::Opening::NoBonus,
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
     .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .jackpots = {.pools = {JackpotPool{.lines = 30,
                                        .tiers = {{{10, 15}, {20, 30}, {40, 60}, {200, 300}}},

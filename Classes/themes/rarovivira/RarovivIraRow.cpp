@@ -13,6 +13,7 @@ constexpr MachineRow kRow{
     .outcome = {.listedWildMultipliers = true,
                 .forcesLineOnce = true,
                 .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_WILD, SYMBOL_WILD}},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .setPieces = {.growth = SetPieceRow::Growth::Plain},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",

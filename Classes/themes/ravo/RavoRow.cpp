@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "Ravo",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
     .outcome = {.reliefByScatters = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},

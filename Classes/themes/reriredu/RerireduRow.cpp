@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Reriredu",
     .reels = {.candidateBigWild = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .setPieces = {.removesFixedBigWildAfterFreeSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},

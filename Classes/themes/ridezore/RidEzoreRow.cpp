@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "RidEzore",
     .reels = {.valueOverlayOnCell = true, .lastOpening = ReelRow::Opening::PaySymbols},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.noDrawnLines = true,
              .noFramesInTurn = true,
              .animatesAllLines = true,

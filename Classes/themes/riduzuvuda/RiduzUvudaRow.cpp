@@ -18,7 +18,7 @@ constexpr MachineRow kRow{
                 .listedWildMultipliers = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesBlinkingLines = true,

@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "RivavAvo",
     .reels = {.clearsCellOverlays = true, .clearsReelOverlays = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "rivavAvo_bg.mp3", .reelStopSound = "sound_rivavAvo_reel_stop.mp3"},
 };
 

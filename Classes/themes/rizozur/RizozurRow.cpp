@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Rizozur",
     .reels = {.firstActionBonus = true, .wholeReelLayout = reels::art::kLargeSymbol},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .freeSpins = {.repeatsChosenFreeSpins = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},

@@ -17,7 +17,7 @@ constexpr MachineRow kRow{
               .reelStopHook = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

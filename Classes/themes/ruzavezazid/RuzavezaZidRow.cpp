@@ -12,7 +12,7 @@ constexpr MachineRow kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
     .outcome = {.reliefByScatters = true, .fixedWildDropsWilds = true},
-    .screen = {.changesWildInFixedBigWildSpins = true, .leavesFixedReelDown = true},
+    .screen = {.changesWildInFixedBigWildSpins = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},

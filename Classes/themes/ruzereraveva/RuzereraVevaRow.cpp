@@ -10,7 +10,7 @@ constexpr MachineRow kRow{
               .lastOpening = ReelRow::Opening::PaySymbols,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.reliefByOwnRules = true},
-    .screen = {.chainsOnRespinEffect = true},
+    .screen = {.chainsOnRespinEffect = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true, .rewardSpinHook = true},
     .presentation = {.freeSpinMusic = "music_ruzereraveva_freespin.bg.mp3",

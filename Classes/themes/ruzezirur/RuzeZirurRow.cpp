@@ -13,7 +13,7 @@ constexpr MachineRow kRow{
               .coinStopSounds = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "SleepingBeauty",
     .reels = {.clearsReelOverlays = true, .clearsMoreReelOverlays = true},
     .outcome = {.bonusKeepsReelPace = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
 

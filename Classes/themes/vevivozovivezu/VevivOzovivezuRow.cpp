@@ -22,7 +22,7 @@ constexpr MachineRow kRow{
                 .linkRespinLines = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true},
+    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesBlinkingLines = true,

@@ -10,6 +10,7 @@ constexpr MachineRow kRow{
               .fixedWildIsBigWild = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .outcome = {.reliefByScatters = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_vezedur_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };

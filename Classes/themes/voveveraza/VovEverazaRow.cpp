@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "VovEveraza",
     .reels = {.firstActionBonus = true, .wholeReelLayout = reels::art::kBigWild, .bigWildFirstAction = true},
     .outcome = {.forcesLineOnce = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .setPieces = {.ownRotateEffect = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
 };

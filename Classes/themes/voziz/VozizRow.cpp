@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "Voziz",
     .reels = {.clearsReelOverlays = true, .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.reliefByScatters = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };

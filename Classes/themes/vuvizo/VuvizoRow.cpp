@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Vuvizo",
     .reels = {.shade = true, .clearsReelOverlays = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };

@@ -6,6 +6,7 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "WolfTotem",
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "wolfTotem_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",

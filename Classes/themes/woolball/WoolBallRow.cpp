@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "WoolBall",
     .reels = {.clearsCellOverlays = true, .specialOpensInPlace = true},
+    .screen = {.keepsCellListsBetweenSpins = true, .roundClears = ScreenRow::RoundClearing::FixedUnitsLater},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "wollball_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_3.mp3"},
 };

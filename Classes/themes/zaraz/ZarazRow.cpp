@@ -9,6 +9,7 @@ constexpr MachineRow kRow{
     .reels = {.clearsReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .outcome = {.reliefByScatters = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",

@@ -8,7 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "ZazadozurAviz",
     .reels = {.twoSpecialWilds = true, .steppedFrames = true},
     .outcome = {.noFiveOfKindEffect = true, .stickyCellsKeepType = true},
-    .screen = {.repeatsSpecialWildsOutsideFreeSpins = true},
+    .screen = {.repeatsSpecialWildsOutsideFreeSpins = true, .keepsCellListsBetweenSpins = true},
     .setPieces = {.holdsTwoKinds = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.quietRewardSpins = true, .countsTestRewardSpins = true},

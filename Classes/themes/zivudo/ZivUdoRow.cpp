@@ -9,6 +9,7 @@ constexpr MachineRow kRow{
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},

@@ -6,6 +6,7 @@ namespace {
 
 constexpr MachineRow kRow{
     .levelKey = "Zombie",
+    .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_6.mp3"},
 };
 

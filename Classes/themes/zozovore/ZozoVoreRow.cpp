@@ -14,6 +14,7 @@ constexpr MachineRow kRow{
               .silentReelStops = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
              .noDrawnLinesInBlink = true,
              .animatesAllLines = true,

@@ -12,7 +12,7 @@ constexpr MachineRow kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
               .frameScales = {ReelRow::FrameScale{.x = 0.85f}}},
     .outcome = {.noFiveOfKindEffect = true},
-    .screen = {.rewardSpinsFeedOddsPool = true},
+    .screen = {.rewardSpinsFeedOddsPool = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_emprorofqing_bg.mp3",

@@ -14,6 +14,7 @@ constexpr MachineRow kRow{
     .outcome = {.fourRowBigSymbol = true,
                 .forcesLineOnce = true,
                 .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_SCORE_7, SYMBOL_SCORE_1}},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .sevenPayPages = true},
     .presentation = {.freeSpinMusic = "music_vampire_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},

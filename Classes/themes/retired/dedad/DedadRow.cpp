@@ -9,7 +9,7 @@ constexpr MachineRow kRow{
     .reels = {.firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
               .firstReelFrame = "Orchard_ReelEffect"},
-    .screen = {.chainsOnSecondStepEffect = true, .movesWholeGrid = true},
+    .screen = {.chainsOnSecondStepEffect = true, .movesWholeGrid = true, .keepsCellListsBetweenSpins = true},
     .setPieces = {.stopsMovingAtFreeSpinEnd = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},

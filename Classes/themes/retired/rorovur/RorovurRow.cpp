@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Rorovur",
     .reels = {.clearsMoreReelOverlays = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
 };
 

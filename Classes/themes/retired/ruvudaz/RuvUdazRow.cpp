@@ -13,6 +13,7 @@ constexpr MachineRow kRow{
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f},
                               ReelRow::FrameScale{.x = 5.0f / 6}}},
     .outcome = {.stackedFill = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_icewolf_freespin_bg.mp3",

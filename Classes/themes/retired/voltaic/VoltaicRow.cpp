@@ -7,6 +7,7 @@ namespace {
 constexpr MachineRow kRow{
     .levelKey = "Voltaic",
     .reels = {.clearsMoreReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},
     // The round's music file is spelt "vlotaic", unlike the machine's other files.

@@ -8,6 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "Zuza",
     .reels = {.clearsMoreReelOverlays = true},
     .outcome = {.listedWildMultipliers = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_zevi_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
