@@ -120,7 +120,9 @@ void TextureCache::removeUnused() {
     std::erase_if(m_byPath, [](const auto& entry) { return entry.second->referenceCount() == 1; });
     m_kept.clear();
     m_keeps.clear();
-    std::erase_if(m_preloads, [](const Preload& preload) { return !preload.texture; });
+    // Those that something else still holds, as a font's pages or a sheet's picture, would otherwise be put
+    // in video memory for a scene that no longer draws them.
+    m_preloads.clear();
 }
 
 } // namespace engine

@@ -42,7 +42,8 @@ public:
     /// Has the next `load` read the file anew. Nodes keep the texture they have.
     void remove(std::string_view name);
     /// Drops those that no node or frame holds: a scene has gone, and what the next one draws is mostly
-    /// new. Those kept ready are let go of, to be dropped by the next removal.
+    /// new. Those kept ready are let go of, to be dropped by the next removal, and the preloads asked for
+    /// and not yet handed to the renderer are forgotten: they were for the scene that went.
     void removeUnused();
     std::size_t count() const { return m_byPath.size(); }
 

@@ -101,6 +101,7 @@ const TextureSlot& TextureStore::slot(Texture& texture, int level) {
 
 void TextureStore::preload(Texture& texture, bool alsoShrunk) {
     TextureResidence& residence = residenceOf(texture);
+    residence.wantedBy = m_scene;
     residence.alsoShrunk = residence.alsoShrunk || alsoShrunk;
     if (isWanting(residence)) {
         foresee(texture, residence);
@@ -109,7 +110,9 @@ void TextureStore::preload(Texture& texture, bool alsoShrunk) {
 }
 
 void TextureStore::keep(Texture& texture) {
-    residenceOf(texture).kept = true;
+    TextureResidence& residence = residenceOf(texture);
+    residence.kept = true;
+    residence.wantedBy = m_scene;
 }
 
 bool TextureStore::isWanting(const TextureResidence& residence) {
@@ -145,6 +148,13 @@ void TextureStore::uploadDecoded() {
                              std::max(decoded.pixels.width(), decoded.pixels.height()) <= m_maxSide &&
                              (!residence.alsoShrunk || std::ssize(decoded.halved) == kLevels - 1);
         if (!isWanting(residence)) {
+            texture = nullptr;
+            continue;
+        }
+        if (residence.wantedBy != m_scene) {
+            // Its scene went before its turn came: put in, it would take room that the next scene needs, with
+            // nothing drawing it. Drawn after all, it is put in then.
+            m_comingArea = std::max(m_comingArea - std::exchange(residence.foreseenArea, 0.0), 0.0);
             texture = nullptr;
             continue;
         }
@@ -550,6 +560,16 @@ void TextureStore::restartAtlas(const std::function<bool(const TextureResidence&
             }
         }
     }
+    // The pages that what stayed keeps are filled first, the fullest of them first: the empty ones are then
+    // left to go once the next scene has settled, where filling them first would keep every page.
+    const auto stayedArea = [](const Page& page) {
+        double area = 0;
+        for (const PageArea& stayed : page.stayed) {
+            area += static_cast<double>(stayed.width) * stayed.height;
+        }
+        return area;
+    };
+    std::ranges::stable_sort(m_pages, std::greater{}, stayedArea);
 }
 
 void TextureStore::letGoOfAtlas() {
@@ -565,7 +585,12 @@ void TextureStore::letGoOfAtlas() {
         m_sceneStarting = true;
         m_filePages.ranCodeOnce(m_now);
     }
+    ++m_scene;
     for (const auto& residence : m_residences) {
+        // What was kept ready is shown next, and is put in whenever its turn comes.
+        if (residence->kept) {
+            residence->wantedBy = m_scene;
+        }
         residence->kept = false;
     }
 }

@@ -88,6 +88,7 @@ public:
     const TextureSlot& slot(Texture& texture, int level);
     /// Has the texture's pixels decoded on a worker thread, to be put in video memory by a later
     /// `uploadDecoded` or when it is drawn, whichever comes first; with `alsoShrunk`, its halved copies too.
+    /// Asked for by a scene that has gone, it is put in only when drawn.
     void preload(Texture& texture, bool alsoShrunk = false);
     /// Keeps the texture in video memory however long it is not drawn, until `letGoOfAtlas`.
     void keep(Texture& texture);
@@ -100,9 +101,10 @@ public:
     void collect();
     /// Starts the atlas afresh, once a scene has gone and the pictures that it held have mostly died: a page
     /// holds them until then, and the next scene's would need pages of their own. Those still in use are put
-    /// back in a page when next drawn. The pages that the next scene leaves empty are freed
-    /// `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What `keep`
-    /// kept is let go of too. What is on screen, or kept to be shown next, keeps its place: it would
+    /// back in a page when next drawn. The next scene's pictures fill the pages that hold what stayed first,
+    /// which stay in any case, and the empty ones after them. The pages that the next scene leaves empty are
+    /// freed `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What
+    /// `keep` kept is let go of too. What is on screen, or kept to be shown next, keeps its place: it would
     /// otherwise be decoded again in the frame that draws it next.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
@@ -151,7 +153,7 @@ private:
     /// The pixels of the pages below their columns, less those of the pictures that stayed there.
     double freeRoom() const;
     std::optional<PageArea> reserve(Page& page, int width, int height) const;
-    /// Those for which `stays` is true keep their places.
+    /// Those for which `stays` is true keep their places; the pages that hold them come first.
     void restartAtlas(const std::function<bool(const TextureResidence&)>& stays = {});
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
@@ -183,6 +185,8 @@ private:
     double m_now = 0;
     /// The frames begun.
     std::uint64_t m_frame = 0;
+    /// The scenes that `letGoOfAtlas` saw go.
+    unsigned m_scene = 0;
     /// When `releaseIdle` last looked.
     double m_idleCheckedAt = 0;
     /// When the scene started or its pictures were last all put in video memory, until `kSettleSeconds`
@@ -214,6 +218,9 @@ struct TextureResidence {
     std::uint64_t drawnInFrame = 0;
     /// What its preload foresaw that it will take of the atlas, and it has not yet taken.
     double foreseenArea = 0;
+    /// The scene that last preloaded or kept it, counted as `TextureStore::m_scene`: the pictures of one
+    /// that has gone are still decoded, as the workers hold them, but not put in unless drawn.
+    unsigned wantedBy = 0;
 };
 
 } // namespace engine

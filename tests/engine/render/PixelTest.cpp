@@ -192,6 +192,66 @@ TEST_F(PixelTest, AtlasPagesAreMadeAsPicturesNeedThem) {
     EXPECT_EQ(pagesAfterDrawing(), 1);
 }
 
+TEST_F(PixelTest, TheNextSceneFillsThePageOfWhatStayedBeforeAnEmptyOne) {
+    const auto settle = [this] {
+        for (int frame = 0; frame <= static_cast<int>(TextureStore::kSettleSeconds * kFramesPerSecond);
+             ++frame) {
+            Clock::get().tick();
+        }
+        render();
+        return m_screen->renderer().statistics().atlasPages;
+    };
+    // Nine of these fill the first page; the tenth, the one shown as the scene goes, lies on the second.
+    std::vector<Sprite*> gone;
+    for (int picture = 0; picture < 9; ++picture) {
+        gone.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
+        render();
+    }
+    auto* shown = put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kGreen))));
+    ASSERT_EQ(settle(), 2);
+    for (Sprite* sprite : gone) {
+        sprite->removeFromParent();
+    }
+    ReleasePool::get().drain();
+    render();
+    TextureCache::get().removeUnused();
+    // The next scene's pictures, a page's worth less the one that stayed, take the second page's room: the
+    // first, left empty, goes once the scene has settled, and nothing is drawn from a page that went.
+    shown->setPosition(50, 50);
+    shown->setZOrder(1);
+    for (int picture = 0; picture < 8; ++picture) {
+        put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kRed))));
+        render();
+    }
+    EXPECT_EQ(settle(), 1);
+    EXPECT_EQ(colorsAt({{10, 10}, {60, 60}}), "RG");
+}
+
+TEST_F(PixelTest, PicturesPreloadedForASceneThatWentAreNotPutInUnlessDrawn) {
+    const auto videoMemory = [this] {
+        render();
+        return m_screen->renderer().statistics().textureBytes;
+    };
+    const std::size_t before = videoMemory();
+    // A page's worth and more, named to the decoders by a scene that goes before they are put in.
+    std::vector<Picture> preloaded;
+    for (int picture = 0; picture < 12; ++picture) {
+        preloaded.push_back(Picture::of(create<Texture>(Image(600, 600, picture % 2 ? kRed : kBlue))));
+        TextureCache::get().preload(*preloaded.back().texture);
+    }
+    render();
+    TextureCache::get().removeUnused();
+    for (int frame = 0; frame < 50; ++frame) {
+        render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(videoMemory(), before);
+    // One that the next scene draws after all is put in then, from its own pixels.
+    put<Sprite>(preloaded[1]);
+    EXPECT_EQ(colorsAt({{50, 50}}), "R");
+    EXPECT_GT(videoMemory(), before);
+}
+
 TEST_F(PixelTest, AtlasPagesAreMadeAsideBeforeTheFramesThatNeedThem) {
     const auto madeInFrame = [this] { return m_screen->renderer().statistics().atlasPagesMadeInFrame; };
     const auto pages = [this] { return m_screen->renderer().statistics().atlasPages; };
