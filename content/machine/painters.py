@@ -113,8 +113,8 @@ def _cabinet_top(size, shape, margin, base, rise):
         return edge([(at(t), base - rise * max(0.0, 1 - abs(2 * t - 1) ** 6) ** 0.5) for t in steps])
     if shape == "crown":
         low, points = base - rise * 0.22, []
-        for index in range(9):
-            t = 0.06 + 0.88 * index / 8
+        for index in range(17):
+            t = 0.04 + 0.92 * index / 16
             points.append((at(t), top if index % 2 == 0 else low))
         mask = edge([(left, low + 6), *points, (right, low + 6)])
         for x, _ in points[::2]:  # A pearl on each point.
