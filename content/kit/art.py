@@ -411,8 +411,8 @@ def _atlas(image, placed):
 @painter
 def _strip_cell(image, character, color):
     """A character as high as its cell, widened as every character of the strip is, so that the digits fill their
-    cells and a number reads as one word, not as letters spaced out. Punctuation keeps to the left of its cell, next to
-    the digit before it."""
+    cells and a number reads as one word, not as letters spaced out. Every character stands in the middle of its cell:
+    the label sets the marks between figures (",", "." and ":") closer, on a narrower room centred on their cell."""
     size = image.height * 0.86
     edge = 2 * paint.outline_width(size)
     left, _, right, _ = paint.lettering("0", size, color).getbbox()
@@ -420,8 +420,7 @@ def _strip_cell(image, character, color):
     art = paint.lettering(character, size, color)
     art = art.crop((art.getbbox()[0], 0, art.getbbox()[2], art.height))
     art = art.resize((min(image.width, round(art.width * widening)), art.height), Image.LANCZOS)
-    x = art.width / 2 + 1 if not character.isalnum() else image.width / 2
-    paint.place(image, art, (x, image.height / 2))
+    paint.place(image, art, (image.width / 2, image.height / 2))
 
 
 def glyph_strip(glyph_width, height, characters, color=GOLD):

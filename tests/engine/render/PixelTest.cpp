@@ -907,8 +907,13 @@ TEST_F(PixelTest, BitmapAndGlyphLabelsPlaceTheirLetters) {
     EXPECT_EQ(quarters(), "R.GR");
     label->removeFromParent();
 
-    put<GlyphLabel>("39", "quarters.png", Size{10, 10}, '0')->setText("392");
+    auto* glyphs = put<GlyphLabel>("39", "quarters.png", Size{10, 10}, '0');
+    glyphs->setText("392");
     EXPECT_EQ(colorsAt({{5, 5}, {15, 5}, {25, 5}}), "W.B");
+    // A mark between figures takes less than half a cell, so the figure after it comes closer.
+    glyphs->setText("2.3");
+    EXPECT_FLOAT_EQ(glyphs->width(), 10 + (10 * GlyphLabel::kMarkShare) + 10);
+    EXPECT_EQ(colorsAt({{5, 5}, {12, 5}, {20, 5}, {26, 5}}), "B.W.");
 }
 
 TEST_F(PixelTest, TextIsCentredInItsOutline) {
