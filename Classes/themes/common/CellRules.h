@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 /// What the machines that turn symbols into wilds, move scatters or write whole grids share of their rules,
@@ -142,17 +143,21 @@ std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid);
 /// refuses or by the reel's top; only runs of at least `shortest` cells.
 template <class InRun>
 std::vector<std::vector<MatrixPos>> runsOfReel(const SymbolGrid& grid, int reel, int shortest, InRun inRun) {
+    // Read many times a spin: each run kept takes its memory once, and is moved rather than copied.
     std::vector<std::vector<MatrixPos>> runs;
     std::vector<MatrixPos> run;
     const auto close = [&] {
         if (std::ssize(run) >= shortest) {
-            runs.push_back(run);
+            runs.push_back(std::move(run));
         }
         run.clear();
     };
     for (int row = 0; row < grid.rowsOn(reel); ++row) {
         const MatrixPos cell{.x = row, .y = reel};
         if (inRun(cell)) {
+            if (run.capacity() == 0) {
+                run.reserve(static_cast<std::size_t>(grid.rowsOn(reel)));
+            }
             run.push_back(cell);
         } else {
             close();
