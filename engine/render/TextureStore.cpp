@@ -570,6 +570,24 @@ void TextureStore::restartAtlas(const std::function<bool(const TextureResidence&
         return area;
     };
     std::ranges::stable_sort(m_pages, std::greater{}, stayedArea);
+    // A few small pictures, as a spinner's that were put in wherever there was room, would hold a page of
+    // their own for the whole of the next scene: they are put back beside the others when next drawn, which
+    // decodes little. A page's sixteenth is some seventy pictures of 60 by 60.
+    const double fewStayed = static_cast<double>(m_pageSide) * m_pageSide / 16;
+    for (auto page = std::next(m_pages.begin(), std::min<std::ptrdiff_t>(1, std::ssize(m_pages)));
+         page != m_pages.end(); ++page) {
+        if (page->stayed.empty() || stayedArea(*page) >= fewStayed) {
+            continue;
+        }
+        page->stayed.clear();
+        for (const auto& residence : m_residences) {
+            for (TextureSlot& slot : residence->levels) {
+                if (slot.handle == page->handle) {
+                    slot = {};
+                }
+            }
+        }
+    }
 }
 
 void TextureStore::letGoOfAtlas() {

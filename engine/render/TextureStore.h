@@ -105,7 +105,8 @@ public:
     /// which stay in any case, and the empty ones after them. The pages that the next scene leaves empty are
     /// freed `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What
     /// `keep` kept is let go of too. What is on screen, or kept to be shown next, keeps its place: it would
-    /// otherwise be decoded again in the frame that draws it next.
+    /// otherwise be decoded again in the frame that draws it next. Only a few small pictures on a page of
+    /// their own beside the fullest are put back beside the others when next drawn: they would hold it.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
     /// The pages made on the frame's own thread, which cleared each there, since the store was made.

@@ -227,6 +227,42 @@ TEST_F(PixelTest, TheNextSceneFillsThePageOfWhatStayedBeforeAnEmptyOne) {
     EXPECT_EQ(colorsAt({{10, 10}, {60, 60}}), "RG");
 }
 
+TEST_F(PixelTest, AFewSmallPicturesShownAsTheSceneGoesHoldNoPageOfTheirOwn) {
+    const auto settle = [this] {
+        for (int frame = 0; frame <= static_cast<int>(TextureStore::kSettleSeconds * kFramesPerSecond);
+             ++frame) {
+            Clock::get().tick();
+        }
+        render();
+        return m_screen->renderer().statistics().atlasPages;
+    };
+    // The small one lies on the first page beside nine large ones; the middle-sized one finds no room there.
+    auto* small = put<Sprite>("quarters.png");
+    std::vector<Sprite*> gone;
+    for (int picture = 0; picture < 9; ++picture) {
+        gone.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue)))));
+        render();
+    }
+    auto* middle = put<Sprite>(Picture::of(create<Texture>(Image(300, 300, kGreen))));
+    middle->setPosition(50, 50);
+    small->setZOrder(1);
+    middle->setZOrder(1);
+    ASSERT_EQ(settle(), 2);
+    for (Sprite* sprite : gone) {
+        sprite->removeFromParent();
+    }
+    ReleasePool::get().drain();
+    render();
+    TextureCache::get().removeUnused();
+    // Both are shown as the next scene starts; its pictures fit beside the middle-sized one.
+    for (int picture = 0; picture < 6; ++picture) {
+        put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kRed))));
+        render();
+    }
+    EXPECT_EQ(settle(), 1);
+    EXPECT_EQ(colorsAt({{5, 15}, {15, 5}, {30, 30}, {60, 60}}), "RWRG");
+}
+
 TEST_F(PixelTest, PicturesPreloadedForASceneThatWentAreNotPutInUnlessDrawn) {
     const auto videoMemory = [this] {
         render();
