@@ -8,8 +8,11 @@
 #include "tools/driver/Soak.h"
 
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,30 @@ TEST_F(BenchTest, SoaksOfOneGameAreReadInTheMachineOpenedAgainFromTheLobby) {
         EXPECT_TRUE(isInPlay(eSceneId::Machine));
     }));
     EXPECT_EQ(readings, 2);
+}
+
+/// `memory_growth` is the growth of what the game holds: a block held is counted whole, and freeing blocks
+/// takes off what they held, however many of their pages the heap keeps resident between the blocks still
+/// held.
+TEST(HeldMemoryTest, CountsWhatIsHeldRatherThanWhatTheHeapKeeps) {
+    // Small enough to be served from the heap rather than given a mapping of their own.
+    constexpr std::size_t kBlock = 32 * 1024;
+    constexpr std::size_t kBlocks = 1024;
+    constexpr double kMegabytes = static_cast<double>(kBlock * kBlocks) / (1024 * 1024);
+    const double before = heldMegabytes();
+    std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+    for (auto& block : blocks) {
+        block = std::make_unique<char[]>(kBlock);
+        std::memset(block.get(), 1, kBlock);
+    }
+    const double holding = heldMegabytes();
+    const double resident = residentMegabytes();
+    EXPECT_NEAR(holding - before, kMegabytes, 1);
+    for (std::size_t block = 0; block < kBlocks; block += 2) {
+        blocks[block].reset();
+    }
+    EXPECT_NEAR(holding - heldMegabytes(), kMegabytes / 2, 1);
+    EXPECT_GT(residentMegabytes(), resident - kMegabytes / 4) << "the heap gave the pages back after all";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,11 @@ public:
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has it; this compiler's headers do not declare it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 double cpuMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -80,6 +86,18 @@ double residentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double heldMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator serves every block in its place.
+    const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    // Every heap's blocks in use, and those large enough to have a mapping of their own.
+    const struct mallinfo2 heaps = mallinfo2();
+    const auto bytes = static_cast<double>(heaps.uordblks + heaps.hblkhd);
+#endif
+    return bytes / (1024.0 * 1024.0);
 }
 
 long minorFaults() {

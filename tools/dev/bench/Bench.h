@@ -29,6 +29,10 @@ double cpuMilliseconds();
 double threadCpuMilliseconds();
 /// The resident memory of this process.
 double residentMegabytes();
+/// The memory that this process holds in its heaps: the blocks allocated and not yet freed, video memory
+/// among them. Unlike the resident memory it falls only where the program frees what it held, never as an
+/// allocator gives free pages back to the system or the system drops pages of a file.
+double heldMegabytes();
 /// The page faults of this process so far that the system served without reading a file or the swap: memory
 /// that an allocator gave back and took again, or touched for the first time.
 long minorFaults();

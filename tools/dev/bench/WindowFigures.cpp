@@ -272,14 +272,55 @@ void benchOpenMachine(benchmark::State& state, const std::string& machine) {
     }
 }
 
-void benchWindowMemory(benchmark::State& state, const std::string& machine) {
-    constexpr int kFirstSpins = 1'000;
-    constexpr int kLaterSpins = 4'000;
-    // A frame every ten seconds of play is drawn: enough for what the player sees to be put in video memory,
-    // which the software rasteriser keeps in this process, without drawing the hundreds of frames of each
-    // spin.
+namespace {
+
+/// The memory of a game that draws its frames, as read after a soak.
+struct MemoryReading {
+    double resident = 0; ///< `residentMegabytes`
+    double held = 0;     ///< `heldMegabytes`
+    double video = 0;    ///< The renderer's video memory, in MB.
+};
+/// Soaks the machine for each count of `spins` in turn in the game that runs, as `soakInOneGame` does, drawn
+/// on `surface` as a window draws it (the spins now and then), and reads the memory after each soak in the
+/// machine opened again, drawn every frame for 3 s. Null when a soak fails.
+std::optional<std::vector<MemoryReading>> readMemoryOverSoaks(Driver& game, engine::Offscreen& surface,
+                                                              const std::string& machine,
+                                                              const std::vector<int>& spins) {
+    // The spins are drawn a frame every ten seconds of play: enough for what the player sees to be put in
+    // video memory, which the software rasteriser keeps in this process, without drawing the hundreds of
+    // frames of each spin. The way to the lobby and back, and the lobby, are drawn every frame, as a window
+    // draws them: drawn now and then, a scene could go before any frame had put in what it named.
     constexpr int kFramesBetweenDrawings = 600;
     constexpr float kSettleSeconds = 3;
+    const auto drawingTheSpinsNowAndThen = [&surface, frame = 0]() mutable {
+        if (!isInPlay(eSceneId::Machine) || ++frame % kFramesBetweenDrawings == 0) {
+            surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        }
+    };
+    // Each reading is taken in the machine, opened again from the lobby after the spins and drawn every
+    // frame for as long as the lobby was, so that the readings are of the same moment of play.
+    std::vector<MemoryReading> readings;
+    const auto read = [&](const SoakReport&) {
+        game.present = drawing(surface);
+        game.wait(kSettleSeconds);
+        readings.push_back(
+            {residentMegabytes(), heldMegabytes(),
+             static_cast<double>(surface.renderer().statistics().textureBytes) / (1024.0 * 1024.0)});
+        game.present = drawingTheSpinsNowAndThen;
+    };
+    game.present = drawingTheSpinsNowAndThen;
+    const bool soaked = soakInOneGame(game, machine, spins, read);
+    game.present = drawing(surface);
+    if (!soaked) {
+        return std::nullopt;
+    }
+    return readings;
+}
+
+} // namespace
+
+void benchWindowMemory(benchmark::State& state, const std::string& machine) {
+    constexpr float kLobbySeconds = 3;
     for (auto _ : state) {
         const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
         if (!surface) {
@@ -292,7 +333,7 @@ void benchWindowMemory(benchmark::State& state, const std::string& machine) {
         if (!game.start()) {
             return state.SkipWithError("the lobby did not open");
         }
-        game.wait(kSettleSeconds);
+        game.wait(kLobbySeconds);
         set(state, "memory_lobby MB", residentMegabytes());
         // A second more of the lobby, its pictures in video memory by now: what each of its frames faults in.
         constexpr int kLobbyFrames = 60;
@@ -300,29 +341,15 @@ void benchWindowMemory(benchmark::State& state, const std::string& machine) {
         game.step(kLobbyFrames);
         set(state, "lobby_frame_faults faults",
             static_cast<double>(minorFaults() - faultsAtStart) / kLobbyFrames);
-        // Each reading is taken in the machine, opened again from the lobby after the spins and drawn every
-        // frame for as long as the lobby was, so that the two are of the same moment of play. Video memory,
-        // the atlas's pages among it, is given beside each: whether the pictures that keep their places as
-        // the atlas starts afresh lie on two of its pages or on four is most of what the readings differ by.
-        std::vector<double> readings;
-        std::vector<double> videoMemory;
-        const auto read = [&](const SoakReport&) {
-            game.present = drawing(*surface);
-            game.wait(kSettleSeconds);
-            readings.push_back(residentMegabytes());
-            videoMemory.push_back(static_cast<double>(surface->renderer().statistics().textureBytes) /
-                                  (1024.0 * 1024.0));
-            game.present = drawing(*surface, kFramesBetweenDrawings);
-        };
-        game.present = drawing(*surface, kFramesBetweenDrawings);
-        if (!soakInOneGame(game, machine, {kFirstSpins, kLaterSpins}, read)) {
+        const auto readings = readMemoryOverSoaks(game, *surface, machine, {1'000, 4'000});
+        if (!readings) {
             return state.SkipWithError("the soak failed");
         }
-        set(state, "memory_after_1000_spins MB", readings.front());
-        set(state, "memory MB", readings.back());
-        set(state, "video_memory_after_1000_spins MB", videoMemory.front());
-        set(state, "video_memory MB", videoMemory.back());
-        set(state, "memory_growth MB", readings.back() - readings.front());
+        set(state, "memory_after_1000_spins MB", readings->front().resident);
+        set(state, "memory MB", readings->back().resident);
+        set(state, "video_memory_after_1000_spins MB", readings->front().video);
+        set(state, "video_memory MB", readings->back().video);
+        set(state, "memory_growth MB", readings->back().held - readings->front().held);
         game.present = {};
     }
 }
