@@ -288,6 +288,26 @@ TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult
     EXPECT_FALSE(machine().scarecrow()) << "it leaves with the result";
 }
 
+TEST_F(VevivOzovivezuTest, TheScarecrowStandsUnderThePopupsOfTheRoundLikeTheRestOfTheMachine) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // Minis, each with its popup
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().scarecrow() != nullptr; }, 30));
+    const auto drawnUnder = [this](const engine::Node* popup) {
+        const std::vector<engine::Node*> drawn = nodes();
+        const auto at = [&](const engine::Node* node) {
+            return std::ranges::find(drawn, node) - drawn.begin();
+        };
+        return at(machine().scarecrow()) < at(popup);
+    };
+    const auto* jackpot = waitFor<JackpotWonLayer>(120);
+    ASSERT_TRUE(jackpot);
+    EXPECT_TRUE(drawnUnder(jackpot)) << "under a jackpot's popup and its veil";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinOverLayer>() != nullptr; }));
+    ASSERT_TRUE(machine().scarecrow());
+    EXPECT_TRUE(drawnUnder(find<CustomRespinOverLayer>())) << "and under the round's result";
+}
+
 TEST_F(VevivOzovivezuTest, TheScarecrowStandsInTheWindowClearOfTheReelsOnAWideAndANarrowWindow) {
     for (const float width : {1370.f, 1024.f}) {
         SCOPED_TRACE(width);
@@ -410,3 +430,46 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
 }
 
 } // namespace
+
+/// What the coin of a reel wears on its label: the amount, and the art of a jackpot hung under it.
+std::pair<std::string, std::string> hungFace(const SymbolSpriteUnit* coin) {
+    const engine::Node* label = coin ? coin->layoutChild(ReelTag::kValueLabel) : nullptr;
+    for (const auto& child : label ? label->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+        if (const auto* value = dynamic_cast<const SymbolSpriteUnit*>(child.get())) {
+            std::string art;
+            for (const auto& inner : value->children()) {
+                if (const auto* jackpot = dynamic_cast<const SymbolSpriteUnit*>(inner.get())) {
+                    art = jackpot->getCCBName();
+                }
+            }
+            return {value->valueText(), art};
+        }
+    }
+    return {};
+}
+
+TEST_F(VevivOzovivezuTest, AJackpotCoinNamesItsJackpotFromTheMomentItLandsUntilItLocks) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
+    pressSpin();
+    const auto& locked = machine().round().coins();
+    int framesLanded = 0;
+    for (int frame = 0; frame < 600 && locked.empty(); ++frame) {
+        step();
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int row = 0; row < 3; ++row) {
+                const SymbolSpriteUnit* cell = screen().reelLayer(reel)->getSpUnitInRow(row);
+                const auto [amount, art] = hungFace(cell);
+                if (amount.empty() && art.empty()) {
+                    continue;
+                }
+                ++framesLanded;
+                EXPECT_EQ(amount, "") << "a Mini reads no multiple of the bet, at frame " << frame;
+                EXPECT_EQ(art, "Socre_VevivOzovivezu_Special_Jackpot1.ccbi") << "at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(framesLanded, 0) << "the coins were seen on the reels before they locked";
+    ASSERT_THAT(locked, testing::SizeIs(6));
+    EXPECT_EQ(locked.front()->getCCBName(), "Socre_VevivOzovivezu_Special_Jackpot1.ccbi") << "as its lock";
+}

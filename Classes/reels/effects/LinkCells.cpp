@@ -18,6 +18,8 @@ constexpr int kBadgeHolderTag = 100;
 constexpr int kBlockCoinTag = 123;
 constexpr int kBlockJackpotTag = 124;
 constexpr int kBlockJackpotPictureTag = 1235;
+/// A jackpot coin's art, by the number of its tier.
+constexpr const char* kJackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi";
 
 bool showsValue(const MatrixPos& cell) {
     return std::ranges::any_of(valuesAt(cell), &specialSymbolRaseInfo::showValue);
@@ -69,9 +71,20 @@ void LinkCells::hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* valu
 }
 
 void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell) {
-    if (const auto values = valuesAt(cell); !values.empty()) {
-        value.setValueText(betText(values.back().value));
+    const auto values = valuesAt(cell);
+    if (values.empty()) {
+        return;
     }
+    const specialSymbolRaseInfo& shown = values.back();
+    if (!shown.isJackpot) {
+        value.setValueText(betText(shown.value));
+        return;
+    }
+    // A jackpot's value is its tier's code, not a multiple of the bet: the coin names its jackpot from the
+    // moment it lands, as it will when it locks and when it is paid.
+    value.setValueText({});
+    value.addChild(SymbolSpriteUnit::createWithName(keyed(kJackpotCoin, getJackpotType(shown.jackpotType))),
+                   depth::kOverlay);
 }
 
 void LinkCells::showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
@@ -263,7 +276,7 @@ void LinkCells::reloadObSpecialSymbolAni(int row, TAG_SYMBOL_TYPE type, std::int
     SymbolSpriteUnit& overlay =
         addOverlay(row, keyed(isLit ? "Socre_%s_Bonus_Light_b.ccbi" : art::kValue), ReelTag::kValueOverlay);
     if (jackpot) {
-        const char* layout = isLit ? "Socre_%s_Bonus_Light_b%d.ccbi" : "Socre_%s_Special_Jackpot%d.ccbi";
+        const char* layout = isLit ? "Socre_%s_Bonus_Light_b%d.ccbi" : kJackpotCoin;
         overlay.addChild(SymbolSpriteUnit::createWithName(keyed(layout, getJackpotType(*jackpot))),
                          depth::kOverlay);
     } else {

@@ -179,8 +179,10 @@ constexpr engine::Vec2 kWitchTrailAt{0, -19};
 constexpr int kWitchSparksTag = 123;
 constexpr int kWitchGlowTag = 124;
 constexpr float kAnswerDelay = 1.0f;
-// Over the reels, under the popups.
-constexpr int kWitchDepth = 150;
+// Over the reels and the bars, which come first, and under every popup, which comes later or higher (a
+// round's result at 0), so that a popup's veil darkens the witch and the scarecrow with the rest of the
+// machine.
+constexpr int kWitchDepth = 0;
 // The scarecrow walks up from under the lower left of the window, from the window's middle.
 constexpr engine::Vec2 kScarecrowFrom{-630, -180};
 constexpr engine::Vec2 kScarecrowAt{-535, -260};
