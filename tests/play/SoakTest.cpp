@@ -13,6 +13,10 @@
 #include "tools/driver/soak/SoakAudit.h"
 #include "util/StringUtil.h"
 
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -133,10 +137,16 @@ TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
 }
 
 /// A restless player may buy the repeat of a round's free spins: its package, the largest with the bonus of a
-/// first purchase, comes to thousands of times the start, and the report says that it was bought.
+/// first purchase, comes to thousands of times the start, and the report says that it was bought. The round
+/// and a result that only a bought repeat leaves are arranged, so that any seed meets the offer; the player's
+/// whims are drawn from a fresh seed each run, which the test prints.
 TEST_F(SoakTest, CountsWhatThePlayerBoughtAmongTheOtherCredits) {
-    options.seed = 18; // a seed whose restless player meets the offer within the spins
-    const SoakReport report = soak(*this, "Pirates", 30);
+    constexpr const char* kBuyingMachine = "Pirates";
+    options.seed =
+        std::getenv("SOAK_TEST_SEED") ? std::stoull(std::getenv("SOAK_TEST_SEED")) : std::random_device{}();
+    std::cout << "the seed of this soak is " << options.seed << " (SOAK_TEST_SEED plays it again)\n";
+    ASSERT_TRUE(openWith<RepeatsARoundOfWins>(kBuyingMachine));
+    const SoakReport report = soak(*this, kBuyingMachine, 30);
     EXPECT_THAT(report.failures, testing::IsEmpty());
     EXPECT_GT(report.bought, 0);
     EXPECT_LE(report.bought, report.otherCredits);
