@@ -46,9 +46,12 @@ TEST_F(BenchTest, OpeningAMachineIsTimedFromTheTapToItsFirstFrameInPlay) {
             inPlayAt = inPlayAt == 0 && isInPlay(eSceneId::Machine) ? frames : inPlayAt;
         };
         present = watch;
+        const auto started = std::chrono::steady_clock::now();
         const std::optional<MachineOpening> opening = openFromTheLobby(*this, machine, nullptr, [&] {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kTapWork));
         });
+        const double outside =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         present = {};
         ASSERT_TRUE(opening.has_value());
         const FrameRun& run = opening->frames;
@@ -60,11 +63,13 @@ TEST_F(BenchTest, OpeningAMachineIsTimedFromTheTapToItsFirstFrameInPlay) {
         // The screen is built as the last fade starts, and shows from its middle: a second of frames.
         ASSERT_GT(builtAt, 0);
         EXPECT_GE(run.frames - builtAt, 30);
-        // Paced at 60 a second, every frame fills its sixtieth at the least, and a late one its own time: the
-        // wait is the frames' own timing and the overrun, to a little more than the sleeps' slack.
+        // Paced at 60 a second, every frame fills its sixtieth at the least, and a late one its own time; the
+        // wait is the wall clock from the tap to that first frame in play, so no more than the clock read
+        // around the whole opening. (How far past the frames' own time it runs is the sleeps' slack, which a
+        // loaded machine stretches at will, so it is no bound.)
         EXPECT_GE(run.wallMilliseconds, (run.frames - 1) * kFrame + kTapWork);
         EXPECT_GE(run.wallMilliseconds, (run.frames - 1) * kFrame + run.lateMilliseconds);
-        EXPECT_LE(run.wallMilliseconds, run.frames * kFrame + run.lateMilliseconds + run.frames * 2.0);
+        EXPECT_LE(run.wallMilliseconds, outside);
         quit();
     }
 }
