@@ -41,7 +41,7 @@ PLAIN = CABINETS["plain"]
 FINIAL_HEIGHT = 30
 CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95}  # Of the banner's height.
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
-RISE = {"plain": 0, "dome": 50, "crown": 60, "spires": 64, "vault": 34, "steps": 40, "cloud": 44, "marquee": 38,
+RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 34, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48}
 
 

@@ -1,0 +1,54 @@
+"""Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the
+top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
+bar or is cut by it."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+
+from content.catalogue import MACHINES
+from content.machine import painters
+from content.machine.cabinets import CABINETS, RISE, SHAPES
+from content.machine.screen import REELS_Y, SCREEN_HEIGHT, frame_size
+
+MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
+SHOWN = 64  # An alpha that shows.
+
+
+def drawn_top(picture):
+    """The rows of the picture above the first that shows."""
+    alpha = picture.image().getchannel("A")
+    for row in range(alpha.height):
+        if max(alpha.crop((0, row, alpha.width, row + 1)).getdata()) >= SHOWN:
+            return row
+    return alpha.height
+
+
+def main():
+    failures = []
+    assert set(RISE) == set(SHAPES), "every shape has its rise"
+    assert {cabinet.shape for cabinet in CABINETS.values()} <= set(SHAPES)
+    tallest = {}
+    for machine in MACHINES:
+        shape = CABINETS.get(machine.family, CABINETS["plain"]).shape
+        width, height = frame_size(machine)
+        tallest[shape] = max(tallest.get(shape, (0, None)), (height, machine), key=lambda pair: pair[0])
+    for shape, (height, machine) in sorted(tallest.items()):
+        width = frame_size(machine)[0]
+        picture = painters.cabinet(width + 2 * MARGIN, height + 2 * MARGIN + RISE[shape], machine.palette, 30,
+                                   machine.look, shape, RISE[shape])
+        top = REELS_Y + (height + 2 * MARGIN) / 2 + RISE[shape] - drawn_top(picture)
+        if top > SCREEN_HEIGHT / 2:
+            failures.append(f"{shape} ({machine.key}): its outline reaches {top:.0f}, over the screen's top at "
+                            f"{SCREEN_HEIGHT / 2:.0f}")
+        frame_top = REELS_Y + height / 2
+        if RISE[shape] and top < frame_top + RISE[shape] / 2:
+            failures.append(f"{shape} ({machine.key}): its outline barely shows over the frame ({top:.0f})")
+    if failures:
+        print("\n".join(failures))
+        sys.exit(1)
+    print(f"{len(tallest)} cabinet shapes stand within the room over their frames")
+
+
+main()
