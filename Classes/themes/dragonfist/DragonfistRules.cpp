@@ -3,6 +3,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace rulekit;
 
@@ -27,10 +28,11 @@ int drawFrom(engine::Random& random, std::span<const int> row) {
 template <class Joins>
 void addRuns(const SymbolGrid& grid, int reel, Joins joins,
              std::vector<DragonfistRules::DragonfistChangeInfo>& runs) {
+    // Read several times a spin: a run takes its memory once, and one that is kept is moved, not copied.
     DragonfistRules::DragonfistChangeInfo run;
     const auto close = [&] {
         if (run.count >= kFewestStacked) {
-            runs.push_back(run);
+            runs.push_back(std::move(run));
         }
         run = {};
     };
@@ -42,6 +44,7 @@ void addRuns(const SymbolGrid& grid, int reel, Joins joins,
         }
         if (run.count == 0) {
             run.start = cell;
+            run.cells.reserve(static_cast<std::size_t>(grid.rowsOn(reel) - row));
         }
         run.cells.push_back(cell);
         ++run.count;
@@ -121,6 +124,7 @@ bool DragonfistRules::getColIsAllDragonfist(const SymbolGrid& grid, int reel) {
 std::vector<DragonfistRules::DragonfistChangeInfo>
 DragonfistRules::getAllowSetChangeInfo(const Spin& spin) const {
     std::vector<DragonfistChangeInfo> places;
+    places.reserve(static_cast<std::size_t>(spin.grid.reels()));
     // An award's scatters are never covered: they end a place.
     const bool awards = spin.freeSpins.awarded > 0;
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
