@@ -108,7 +108,8 @@ constexpr int kBannerZ = 10005;
 
 } // namespace
 
-RorovadArurozavGameLayer::RorovadArurozavGameLayer() : LinkScreenWith(kLook) {
+RorovadArurozavGameLayer::RorovadArurozavGameLayer()
+    : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {}) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
@@ -385,36 +386,7 @@ void RorovadArurozavGameLayer::clearRound() {
     }
 }
 
-// ---- The jackpot locks, which no play of this machine shows.
-
-void RorovadArurozavGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
-    m_locks.showLocks(false, false);
-}
-
-void RorovadArurozavGameLayer::jackpotLockAni(JACKPOT_TYPE tier) {
-    m_locks.showTierLock(tier, true);
-}
-
-void RorovadArurozavGameLayer::jackpotUnlokAni(JACKPOT_TYPE tier) {
-    m_locks.showTierLock(tier, false);
-}
-
-void RorovadArurozavGameLayer::initJackpotUnlokPrompt() {
-    m_locks.loadPrompt("Socre_%s_Lefbar.ccbi");
-}
-
-void RorovadArurozavGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked,
-                                                              bool withSound) {
-    m_locks.showPrompt(tier, unlocked, withSound);
-}
-
-void RorovadArurozavGameLayer::updateJackpotPromptItemCloseAni() {
-    m_locks.closePrompt();
-}
-
-void RorovadArurozavGameLayer::hideJackpotPrompt() {
-    m_locks.hidePrompt();
-}
+// ---- The wave of the jackpot locks, which no play of this machine shows.
 
 void RorovadArurozavGameLayer::playWaveAni(bool unlocked) {
     m_locks.playWave(unlocked);

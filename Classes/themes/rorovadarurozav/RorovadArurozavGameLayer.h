@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/link/LinkJackpotLocks.h"
+#include "themes/link/LinkOpenJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/rorovadarurozav/GameModeRorovadArurozav.h"
 
@@ -10,7 +10,7 @@
 /// left, respins left), and its mermaid opens the board that explains the jackpots. A light burst stands
 /// behind the round's banner and popups, and landing scatters flash outside free spins while they still
 /// promise free spins.
-class RorovadArurozavGameLayer : public LinkScreenWith<GameModeRorovadArurozav> {
+class RorovadArurozavGameLayer : public LinkScreenWith<GameModeRorovadArurozav>, public LinkOpenJackpotLocks {
 public:
     RorovadArurozavGameLayer();
     /// The effects of its rules, for `ScreenHooks`.
@@ -36,19 +36,11 @@ public:
 
     // ---- Members that no path of this machine calls.
 
-    /// The jackpot-lock family, over `LinkJackpotLocks` as on Thunder Coins, whose bets lock no tier either:
-    /// the marks (every tier open at any bet), a tier's mark, the prompt ("Socre_%s_Lefbar.ccbi"), which
-    /// names no sound here, and the wave across the pools, whose end can be asked at once.
-    void setTopJackpotLockState(std::int64_t bet);
-    void jackpotLockAni(JACKPOT_TYPE tier);
-    void jackpotUnlokAni(JACKPOT_TYPE tier);
-    void initJackpotUnlokPrompt();
-    void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
-    void updateJackpotPromptItemCloseAni();
-    void hideJackpotPrompt();
+    /// The jackpot-lock family is `LinkOpenJackpotLocks`, as on Thunder Coins, whose bets lock no tier
+    /// either; its prompt names no sound here. Besides, the wave across the pools, whose end can be asked at
+    /// once.
     void playWaveAni(bool unlocked);
     void waveMoveAniEnd();
-    const LinkJackpotLocks& locks() const { return m_locks; }
     /// The locked coins play their ending, as at the end of a round's show.
     void animationCallBack();
 
@@ -76,7 +68,6 @@ private:
     void showFullReelJackpot();
     void fullReelJackpotClosed();
 
-    LinkJackpotLocks m_locks{*this, {}};
     engine::RefPtr<engine::Node> m_mermaidMenu;
     engine::WeakPtr<engine::Node> m_lightning;
     Describe m_describing = Describe::Normal;

@@ -147,7 +147,9 @@ std::map<TAG_SYMBOL_TYPE, int> symbolTypeZOrders() {
 
 } // namespace
 
-ViziRiridGameLayer::ViziRiridGameLayer() : LinkScreenWith(kLook) {
+ViziRiridGameLayer::ViziRiridGameLayer()
+    : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {.unlockSound = "viziririd_jackpot_unlock.mp3",
+                                                          .lockSound = "viziririd_jackpot_lock.mp3"}) {
     reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
                   LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown});
@@ -475,35 +477,6 @@ void ViziRiridGameLayer::startGrandJackpot(std::int64_t amount) {
 
 // ---- The jackpot locks, the bolts, the free-spin number and the big coin, which no play of this machine
 // shows.
-
-void ViziRiridGameLayer::setTopJackpotLockState(std::int64_t /*bet*/) {
-    // Every tier is open at any bet.
-    m_locks.showLocks(false, false);
-}
-
-void ViziRiridGameLayer::jackpotLockAni(JACKPOT_TYPE tier) {
-    m_locks.showTierLock(tier, true);
-}
-
-void ViziRiridGameLayer::jackpotUnlokAni(JACKPOT_TYPE tier) {
-    m_locks.showTierLock(tier, false);
-}
-
-void ViziRiridGameLayer::initJackpotUnlokPrompt() {
-    m_locks.loadPrompt("Socre_%s_Lefbar.ccbi");
-}
-
-void ViziRiridGameLayer::updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound) {
-    m_locks.showPrompt(tier, unlocked, withSound);
-}
-
-void ViziRiridGameLayer::updateJackpotPromptItemCloseAni() {
-    m_locks.closePrompt();
-}
-
-void ViziRiridGameLayer::hideJackpotPrompt() {
-    m_locks.hidePrompt();
-}
 
 void ViziRiridGameLayer::jackpotLightningAni(JACKPOT_TYPE tier) {
     m_jackpotBolt = boltToPool(tier, kBoltLength);

@@ -2,8 +2,8 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/link/LinkFreeSpinBar.h"
-#include "themes/link/LinkJackpotLocks.h"
 #include "themes/link/LinkJackpotNodes.h"
+#include "themes/link/LinkOpenJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/viziririd/GameModeViziRirid.h"
 
@@ -19,7 +19,7 @@
 /// reels for its landing: outside a round it goes back into its reel after it; the coins of the stop that
 /// starts a round and of its respins stay lifted until the next spin, which puts the first back into their
 /// reels.
-class ViziRiridGameLayer : public LinkScreenWith<GameModeViziRirid> {
+class ViziRiridGameLayer : public LinkScreenWith<GameModeViziRirid>, public LinkOpenJackpotLocks {
 public:
     /// The screen's looks: at rest, in free spins or a round, normal play.
     enum Style { kIdle = 0, kFeature = 1, kNormal = 2 };
@@ -72,25 +72,8 @@ public:
     void playRespinIdleAnima();
     void playRespinEndUnitAnima();
     void animationCallBack();
-    /// The jackpot-lock family: lock marks over the Major and the Grand on the pools' panel (tags 108 and
-    /// 107) and a prompt ("Socre_%s_Lefbar.ccbi", read into "jackpotLayer") that says a tier opened or
-    /// closed, with a wave across the pools. No bet locks a tier of this machine, so nothing of its play
-    /// shows them. The marks for a bet: every tier is open at any bet, so both go and the panel plays
-    /// "unlocked".
-    void setTopJackpotLockState(std::int64_t bet);
-    /// A tier's mark shows, and the panel plays "locked"; or it goes, and the panel plays "unlocked".
-    void jackpotLockAni(JACKPOT_TYPE tier);
-    void jackpotUnlokAni(JACKPOT_TYPE tier);
-    /// Reads the prompt into "jackpotLayer", its item hidden.
-    void initJackpotUnlokPrompt();
-    /// The prompt of a tier that opened or closed, with its sound when asked, and the wave; it closes
-    /// after five seconds.
-    void updateJackpotPromptItemShowAni(JACKPOT_TYPE tier, bool unlocked, bool withSound);
-    /// The prompt plays its closing.
-    void updateJackpotPromptItemCloseAni();
-    /// The prompt's item goes at once.
-    void hideJackpotPrompt();
-    const LinkJackpotLocks& locks() const { return m_locks; }
+    /// The jackpot-lock family is `LinkOpenJackpotLocks` (tags 108 and 107 on the pools' panel): no bet locks
+    /// a tier of this machine, so nothing of its play shows them.
     /// A bolt from the round's bar to a tier's pool.
     void jackpotLightningAni(JACKPOT_TYPE tier);
     /// The last bolt, while it shows.
@@ -170,8 +153,6 @@ private:
     int m_layerStyle = kNormal;
     engine::WeakPtr<engine::Node> m_jackpotBolt;
     JACKPOT_TYPE m_boltTier = JACKPOT_MINI;
-    LinkJackpotLocks m_locks{
-        *this, {.unlockSound = "viziririd_jackpot_unlock.mp3", .lockSound = "viziririd_jackpot_lock.mp3"}};
     LinkFreeSpinBar m_freeSpinBar;
     int m_bigCoinValue = 0;
     /// The big coin's value while its bolt is under way.
