@@ -1,5 +1,7 @@
+#include "engine/actions/Actions.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "lobby/NormalLevelLayer.h"
 #include "net/DataUploadAndDownload.h"
 #include "rewards/AppRaterLayer.h"
 #include "rewards/AppRaterLayerNew.h"
@@ -36,7 +38,10 @@
 #include "rewards/UpdateRewardLayer.h"
 #include "rewards/VideoReward.h"
 #include "state/DataCenter.h"
+#include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
+
+#include <cmath>
 
 namespace {
 
@@ -134,6 +139,65 @@ void addVideos(ScreenTable& screens) {
                 [](Driver& game) { addAt(game, TreasureChest::create(), engine::screenCenter()); });
 }
 
+/// The pager as a lobby would fill it, for its screen: a page a downloaded promotion's tile, fitted to the
+/// window, side by side, and turned every two seconds. The game's pager is only the frame, whose pages
+/// nothing draws.
+class ShownPromotionPager : public NewScrollViewPromLayer {
+protected:
+    static constexpr float kTurnSeconds = 0.4f;
+
+    void initPromViewSpr() override {
+        const DownloadCsvInfoTag& record = CsvUtil::sharedCsvUtil()->getPromotionInfo();
+        const engine::Size window = size();
+        m_shown = 0;
+        for (std::size_t app = 0; app < record.ccbNames.size() && app < record.zipNames.size(); ++app) {
+            if (m_shown == m_pictures.size()) {
+                break;
+            }
+            // Made as the lobby's promotion slot makes its tile.
+            engine::Node* tile = NormalLevelLayer::create(
+                this, record.ccbNames[app], "Prom_" + record.zipNames[app], static_cast<int>(app));
+            if (!tile) {
+                continue;
+            }
+            const engine::Size art = tile->size();
+            if (art.width > 0 && art.height > 0) {
+                tile->setScale(std::min(window.width / art.width, window.height / art.height));
+            }
+            tile->setPosition({window.width * (static_cast<float>(m_shown) + 0.5f), window.height / 2});
+            addChild(tile);
+            m_pictures[m_shown++] = tile;
+        }
+    }
+    void autoChangeViewProm() override {
+        if (m_shown < 2) {
+            return;
+        }
+        // Every page moves a window to the left, and the one that leaves joins the row again at its right
+        // end.
+        const float width = size().width;
+        const std::size_t leaving = static_cast<std::size_t>(m_currentPage) % m_shown;
+        m_currentPage = (m_currentPage + 1) % static_cast<int>(m_shown);
+        for (std::size_t page = 0; page < m_shown; ++page) {
+            engine::Node* picture = m_pictures[page].get();
+            const float slot = std::round(picture->position().x / width - 0.5f);
+            picture->stopAllActions();
+            picture->setPosition({width * (slot + 0.5f), picture->position().y});
+            auto slide =
+                engine::act::eased(engine::Ease::InOut, engine::act::moveBy(kTurnSeconds, {-width, 0}));
+            if (page != leaving) {
+                picture->run(std::move(slide));
+                continue;
+            }
+            const engine::Vec2 rejoin{width * (static_cast<float>(m_shown) - 0.5f), picture->position().y};
+            picture->run(engine::act::sequence(std::move(slide), engine::act::moveTo(0, rejoin)));
+        }
+    }
+
+private:
+    std::size_t m_shown = 0;
+};
+
 void addPromotions(ScreenTable& screens) {
     screens.add("rewards/timed-offer", [](Driver& game) {
         engine::Settings::shared().setInt64(TimedOffers::kOpenPromotionTimeKey,
@@ -142,7 +206,13 @@ void addPromotions(ScreenTable& screens) {
     });
     screens.popup<NormalPromotion>("rewards/store-invitation");
     screens.popup<PomotionInDouble>("rewards/store-reminder");
-    screens.add("rewards/promotion-pager", [](Driver& game) { game.scene()->add<NewScrollViewPromLayer>(); });
+    screens
+        .add("rewards/promotion-pager",
+             [](Driver& game) {
+                 game.wait(1); // the promotions' tiles come with the downloads
+                 game.scene()->add<ShownPromotionPager>();
+             })
+        .shotAfter(3);
     screens.add("rewards/more-games", [](Driver& game) {
         openDownloaded<ExciteLayer>(game);
         game.wait(1);
