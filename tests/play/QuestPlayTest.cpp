@@ -207,12 +207,16 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
     const engine::Node* face = find<engine::Node>("panel_face");
     ASSERT_TRUE(face);
     const engine::Rect panel = face->worldBounds();
-    // Shrunk where it must be, but still a panel to read.
-    EXPECT_GT(panel.size.width, 80);
+    // Shrunk where it must be, but still a panel to read: on a narrow window it stands over the frame's edge
+    // rather than shrink into the slim column beside it.
+    EXPECT_GE(panel.size.width, 100);
 
     const ScreenNodes& nodes = screen().nodes();
-    std::vector<const engine::Node*> clear{nodes.m_spriteInvalidReel.get(), nodes.m_spriteShotTop.get(),
+    std::vector<const engine::Node*> clear{nodes.m_spriteReelUnit[0].get(), nodes.m_spriteShotTop.get(),
                                            nodes.m_spriteMiddleBg.get()};
+    if (GetParam() > 1136) {
+        clear.push_back(nodes.m_spriteInvalidReel.get());
+    }
     ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isVisible())
         << "the level has a tournament";
     for (engine::Node* part : findAll<engine::Node>({}, nodes.m_nodeTournament.get())) {

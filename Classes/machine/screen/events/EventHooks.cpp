@@ -145,9 +145,13 @@ void EventHooks::placeQuestPanel() {
         }
     }
     const float bottom = rootLayer().toLocal({0, nodes.m_spriteMiddleBg->worldBounds().maxY()}).y + kGap;
+    // On a narrow window the column beside the frame is too slim to read the panel in: it may stand over the
+    // frame's edge there, as the tournament's panel above it does, so long as it leaves the reels clear.
+    const bool roomBesideTheFrame = !isNarrowWindow();
     float right = engine::visibleSize().width;
     const std::array<const engine::Node*, 3> machine{
-        nodes.m_spriteInvalidReel.get(), nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()};
+        roomBesideTheFrame ? nodes.m_spriteInvalidReel.get() : nullptr, nodes.m_spriteReelUnit[0].get(),
+        nodes.m_jackpotLayer.get()};
     for (const engine::Node* part : machine) {
         if (const auto area = drawnArea(part)) {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
