@@ -16,7 +16,7 @@ ROWS = [
     # Wilds and symbols that stay.
     Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅 🐍 🪲 🏺", palette(40, BLUE, 8), "👑", "🌞", "⚱️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, lobby_rank=54, pay_scale=0.53, scene="dunes", frame="gold", tile="arch",
-            face="classic"),
+            face="classic", key_art="🏺 🐈‍⬛ 👑 🦅 🐍"),
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518),
     Machine("Diamond", "Gem Vault", "👑 💍 🔶 🔷 🟣", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,

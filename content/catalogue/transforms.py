@@ -181,7 +181,8 @@ ROWS = [
             lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
-            slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic"),
+            slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
+            key_art="🐊 ⚡ 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐉 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
